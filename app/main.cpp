@@ -1,0 +1,31 @@
+// The analyzer application.
+#include "platform/systempaths.h"
+#include "shell/logger.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = SystemPaths::initFromArguments(app.arguments());
+    if (SystemPaths::isHostMode())
+        SystemPaths::prepareHostTree();
+    QDir().mkpath(SystemPaths::appDir());
+    QDir::setCurrent(SystemPaths::appDir());
+    Logger::initLog(QStringLiteral("Log"), 30, true);
+    qDebug() << __FILE__ << __FUNCTION__ << __LINE__ << "start in" << SystemPaths::appDir();
+
+    QLabel home(QObject::tr("Analyzer"));
+    home.setAlignment(Qt::AlignCenter);
+    home.resize(480, 272);
+    home.show();
+
+    // --quit-after MS ends the program by itself (smoke tests of the start-up).
+    const int quitIndex = arguments.indexOf(QStringLiteral("--quit-after"));
+    if (quitIndex >= 0 && quitIndex + 1 < arguments.size())
+        QTimer::singleShot(arguments.at(quitIndex + 1).toInt(), &app, &QApplication::quit);
+    return app.exec();
+}

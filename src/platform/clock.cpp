@@ -1,0 +1,64 @@
+#include "clock.h"
+
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+QMutex offsetMutex;
+qint64 offsetMs = 0;
+bool pinned = false;
+
+std::atomic<double>& scaleRef()
+{
+    static std::atomic<double> scale([] {
+        bool ok = false;
+        const double value = qEnvironmentVariable("ANALYZER_TIME_SCALE").toDouble(&ok);
+        return ok && value > 0 ? value : 1.0;
+    }());
+    return scale;
+}
+
+} // namespace
+
+QDateTime Clock::now()
+{
+    QMutexLocker lock(&offsetMutex);
+    const QDateTime system = QDateTime::currentDateTime();
+    return pinned ? system.addMSecs(offsetMs) : system;
+}
+
+void Clock::setNow(const QDateTime& time)
+{
+    QMutexLocker lock(&offsetMutex);
+    pinned = time.isValid();
+    offsetMs = pinned ? QDateTime::currentDateTime().msecsTo(time) : 0;
+}
+
+double Clock::timeScale()
+{
+    return scaleRef().load();
+}
+
+void Clock::setTimeScale(double scale)
+{
+    scaleRef().store(scale > 0 ? scale : 1.0);
+}
+
+int Clock::scaled(int ms)
+{
+    if (ms <= 0)
+        return ms;
+    const double value = std::round(ms * timeScale());
+    return value < 1 ? 1 : static_cast<int>(value);
+}
+
+void Clock::sleep(int ms)
+{
+    const int wait = scaled(ms);
+    if (wait > 0)
+        QThread::msleep(static_cast<unsigned long>(wait));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+
+// The program's time. Every wall-clock text (log lines, file names, report
+// dates) comes from Clock::now(), which a test can pin; every hardware wait,
+// time-out and poll interval goes through scaled(), so that
+// ANALYZER_TIME_SCALE=0.01 makes a 12-minute disc run take seconds.
+class Clock
+{
+public:
+    static QDateTime now();
+    // Pins the clock to `time` (it then moves on from there in real time);
+    // an invalid time returns to the system clock.
+    static void setNow(const QDateTime& time);
+
+    // The factor applied to every hardware wait (1.0 unless ANALYZER_TIME_SCALE).
+    static double timeScale();
+    static void setTimeScale(double scale);
+    // `ms` scaled; a positive wait never becomes 0.
+    static int scaled(int ms);
+    // Sleeps for scaled(ms).
+    static void sleep(int ms);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+
+// The CP2110 HID-to-UART bridge of the QR camera, as the functions the
+// vendor library offers (HidUart_Open, HidUart_Read, ...). There is no such
+// library on a host: the device backend is only available where it is
+// installed, and host mode talks to the simulator's camera over a Unix
+// socket at <root>/sim/cp2110.sock.
+class HidUart
+{
+public:
+    enum Status { Success = 0, DeviceNotFound = 1, InvalidHandle = 2, ReadTimedOut = 3,
+                  WriteError = 4, DeviceIoFailed = 5 };
+
+    virtual ~HidUart() = default;
+    virtual int GetNumDevices(quint32* count, quint16 vid, quint16 pid) = 0;
+    virtual int Open(quint32 index, quint16 vid, quint16 pid) = 0;
+    virtual int Close() = 0;
+    virtual bool IsOpened() const = 0;
+    virtual int SetUartConfig(quint32 baudRate, quint8 dataBits, quint8 parity, quint8 stopBits,
+                              quint8 flowControl) = 0;
+    virtual int GetUartConfig(quint32* baudRate, quint8* dataBits, quint8* parity,
+                              quint8* stopBits, quint8* flowControl) = 0;
+    virtual int SetTimeouts(quint32 readTimeoutMs, quint32 writeTimeoutMs) = 0;
+    virtual int GetPartNumber(quint8* partNumber, quint8* version) = 0;
+    // Reads up to `size` bytes into `data`; Success or ReadTimedOut with what arrived.
+    virtual int Read(QByteArray* data, quint32 size) = 0;
+    virtual int Write(const QByteArray& data, quint32* written) = 0;
+
+    static std::unique_ptr<HidUart> create();
+};

@@ -1,0 +1,142 @@
+#include "simchannel.h"
+
+#include <QtEndian>
+
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool readAll(int fd, char* data, qsizetype size, int timeoutMs)
+{
+    while (size > 0) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, timeoutMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t n = ::recv(fd, data, static_cast<size_t>(size), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+SimChannel::SimChannel(const QString& socketPath) : m_path(socketPath) {}
+
+SimChannel::~SimChannel()
+{
+    close();
+}
+
+bool SimChannel::connectToSimulator()
+{
+    QMutexLocker lock(&m_mutex);
+    return ensureConnected();
+}
+
+bool SimChannel::isConnected() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fd >= 0;
+}
+
+void SimChannel::close()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool SimChannel::ensureConnected()
+{
+    if (m_fd >= 0)
+        return true;
+    const QByteArray path = m_path.toLocal8Bit();
+    sockaddr_un addr{};
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof(addr.sun_path))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+bool SimChannel::request(const QByteArray& payload, QByteArray* reply, int timeoutMs)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!ensureConnected())
+        return false;
+    if (writeFrame(m_fd, payload) && readFrame(m_fd, reply, timeoutMs))
+        return true;
+    ::close(m_fd); // a half-read reply would desynchronise the stream
+    m_fd = -1;
+    return false;
+}
+
+bool SimChannel::send(const QByteArray& payload)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!ensureConnected())
+        return false;
+    if (writeFrame(m_fd, payload))
+        return true;
+    ::close(m_fd);
+    m_fd = -1;
+    return false;
+}
+
+bool SimChannel::writeFrame(int fd, const QByteArray& payload)
+{
+    char header[4];
+    qToBigEndian<quint32>(static_cast<quint32>(payload.size()), header);
+    return writeAll(fd, header, 4) && writeAll(fd, payload.constData(), payload.size());
+}
+
+bool SimChannel::readFrame(int fd, QByteArray* payload, int timeoutMs)
+{
+    char header[4];
+    if (!readAll(fd, header, 4, timeoutMs))
+        return false;
+    const quint32 size = qFromBigEndian<quint32>(header);
+    if (size > 64u * 1024u * 1024u)
+        return false;
+    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (!readAll(fd, data.data(), data.size(), timeoutMs))
+        return false;
+    if (payload)
+        *payload = data;
+    return true;
+}

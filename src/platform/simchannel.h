@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+// The host-mode wire to the instrument simulator: a Unix stream socket on
+// which each message is a 4-byte big-endian length followed by the payload.
+// A request is answered by exactly one reply. Blocking and thread-safe, so
+// a device backend can use it from whatever thread calls it.
+class SimChannel
+{
+public:
+    explicit SimChannel(const QString& socketPath);
+    ~SimChannel();
+    SimChannel(const SimChannel&) = delete;
+    SimChannel& operator=(const SimChannel&) = delete;
+
+    bool connectToSimulator();
+    bool isConnected() const;
+    void close();
+    // Sends `payload` and waits for the reply; false when the simulator is
+    // not there or the reply does not arrive within `timeoutMs`.
+    bool request(const QByteArray& payload, QByteArray* reply, int timeoutMs = 2000);
+    // Sends without waiting for a reply.
+    bool send(const QByteArray& payload);
+    QString socketPath() const { return m_path; }
+
+    // Framing helpers shared with the simulator's server side.
+    static bool writeFrame(int fd, const QByteArray& payload);
+    static bool readFrame(int fd, QByteArray* payload, int timeoutMs);
+
+private:
+    bool ensureConnected();
+
+    QString m_path;
+    int m_fd = -1;
+    mutable QMutex m_mutex;
+};

@@ -1,0 +1,118 @@
+#include "systemcommand.h"
+
+#include "systempaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+
+namespace {
+
+QMutex journalMutex;
+
+SystemCommand::Responder& responderRef()
+{
+    static SystemCommand::Responder responder;
+    return responder;
+}
+
+QString quoted(const QString& arg)
+{
+    if (!arg.isEmpty() && !arg.contains(QLatin1Char(' ')) && !arg.contains(QLatin1Char('\'')))
+        return arg;
+    QString text = arg;
+    text.replace(QLatin1String("'"), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+bool SystemCommand::runsOnHost(const QString& program)
+{
+    const QString name = QFileInfo(program).fileName();
+    return name == QLatin1String("7za") || name == QLatin1String("sync") ||
+           name == QLatin1String("gs");
+}
+
+QString SystemCommand::journalPath()
+{
+    return SystemPaths::isHostMode() ? SystemPaths::root() + QLatin1String("/commands.log")
+                                     : QString();
+}
+
+QStringList SystemCommand::journal()
+{
+    QMutexLocker lock(&journalMutex);
+    QFile file(journalPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void SystemCommand::setHostResponder(Responder responder)
+{
+    QMutexLocker lock(&journalMutex);
+    responderRef() = std::move(responder);
+}
+
+CommandResult SystemCommand::record(const QString& program, const QStringList& arguments)
+{
+    QStringList words{quoted(program)};
+    for (const QString& arg : arguments)
+        words << quoted(arg);
+    QMutexLocker lock(&journalMutex);
+    QFile file(journalPath());
+    if (file.open(QIODevice::Append))
+        file.write(words.join(QLatin1Char(' ')).toUtf8() + '\n');
+    CommandResult result;
+    if (responderRef()) {
+        if (auto answer = responderRef()(program, arguments))
+            result = *answer;
+    }
+    result.recorded = true;
+    return result;
+}
+
+int SystemCommand::execute(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    return run(program, arguments, timeoutMs).exitCode;
+}
+
+CommandResult SystemCommand::run(const QString& program, const QStringList& arguments,
+                                 int timeoutMs, const QByteArray& input)
+{
+    if (SystemPaths::isHostMode() && !runsOnHost(program))
+        return record(program, arguments);
+
+    CommandResult result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        result.exitCode = -2;
+        return result;
+    }
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        result.exitCode = -1;
+        result.output = process.readAll();
+        return result;
+    }
+    result.output = process.readAll();
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+bool SystemCommand::startDetached(const QString& program, const QStringList& arguments)
+{
+    if (SystemPaths::isHostMode() && !runsOnHost(program)) {
+        record(program, arguments);
+        return true;
+    }
+    return QProcess::startDetached(program, arguments);
+}

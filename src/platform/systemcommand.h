@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct CommandResult
+{
+    int exitCode = 0;      // the program's exit code; -2 not started, -1 crashed or timed out
+    QByteArray output;     // standard output and standard error, merged
+    bool recorded = false; // host mode: written to the journal instead of run
+};
+
+// The one way the program runs another program. A program and its argument
+// list, never a shell string.
+//
+// Device mode runs the program. Host mode appends one line per command to
+// <root>/commands.log and reports success, so that reboot, chpasswd, chmod,
+// ifconfig, hwclock and the like can never touch a development machine; only
+// a short allow-list of harmless tools (7za, sync, gs) really runs on a host.
+class SystemCommand
+{
+public:
+    using Responder =
+        std::function<std::optional<CommandResult>(const QString&, const QStringList&)>;
+
+    // Runs and waits; returns the exit code (QProcess::execute's meaning).
+    static int execute(const QString& program, const QStringList& arguments = {},
+                       int timeoutMs = 60000);
+    // Runs and waits, with the output and optional standard input. The input
+    // is never written to the journal (it may hold a password).
+    static CommandResult run(const QString& program, const QStringList& arguments = {},
+                             int timeoutMs = 60000, const QByteArray& input = QByteArray());
+    // Starts a program that outlives this one.
+    static bool startDetached(const QString& program, const QStringList& arguments = {});
+
+    static bool runsOnHost(const QString& program);
+    // <root>/commands.log; empty in device mode.
+    static QString journalPath();
+    // Host mode: the journal's lines so far.
+    static QStringList journal();
+    // Host mode: lets a test or the simulator answer a recorded command with
+    // its own output (an empty optional falls back to plain success).
+    static void setHostResponder(Responder responder);
+
+private:
+    static CommandResult record(const QString& program, const QStringList& arguments);
+};

@@ -1,0 +1,131 @@
+#include "globalvariable.h"
+
+const QString GlobalVariable::kDefaultServerHost = QStringLiteral("127.0.0.1");
+
+int GlobalVariable::slanguage = 1;
+int GlobalVariable::gs_starupType = 0;
+bool GlobalVariable::gs_fastboot = false;
+bool GlobalVariable::gs_projecttest = false;
+bool GlobalVariable::gs_nomix = false;
+bool GlobalVariable::debug_skipmix = false;
+bool GlobalVariable::debug_skipiqc = false;
+int GlobalVariable::sOutputMsgType = 2;
+int GlobalVariable::gs_debugagingtype = 6;
+bool GlobalVariable::da_needclean = false;
+QString GlobalVariable::gs_bootDavalue;
+
+std::atomic<int> GlobalVariable::gs_nettype{2};
+std::atomic<int> GlobalVariable::gs_netstate{5};
+int GlobalVariable::gs_LisConnectState = 1;
+Shared<QString> GlobalVariable::gs_wificonnectname;
+QString GlobalVariable::gs_mqttserver = GlobalVariable::kDefaultServerHost;
+QString GlobalVariable::gs_downloadserver = GlobalVariable::kDefaultServerHost;
+Shared<QString> GlobalVariable::gs_loginpsd;
+std::atomic<bool> GlobalVariable::gs_Datetime{false};
+int GlobalVariable::gs_datetimestate = 0;
+bool GlobalVariable::gs_LastCalibrateResult = false;
+QString GlobalVariable::gs_LastCalibrateTime;
+int GlobalVariable::gs_messageindex = 0;
+QDeviceWatcher* GlobalVariable::gs_watcher = nullptr;
+HttpProjectStatus GlobalVariable::gs_http_ptrdstatus;
+LoginUserInfo GlobalVariable::g_LoginUser;
+std::atomic<int> GlobalVariable::gs_motortype{0};
+int GlobalVariable::gs_A4printer = 0;
+
+AnalyzeResult GlobalVariable::sanalyzeresult;
+PatientInfo GlobalVariable::spatient;
+PanelLotIndex GlobalVariable::spanellotindex;
+PatientGet GlobalVariable::spatientget;
+QVector<PatientGet> GlobalVariable::patientvec;
+int GlobalVariable::ssampletype = 0;
+int GlobalVariable::scontroltype = 0;
+bool GlobalVariable::scalibratesample = false;
+int GlobalVariable::scannertype = 0;
+bool GlobalVariable::isIDwidget = false;
+bool GlobalVariable::biocheck = false;
+std::atomic<bool> GlobalVariable::scancel{false};
+bool GlobalVariable::serror = false;
+bool GlobalVariable::sfinish = false;
+bool GlobalVariable::bioexit = false;
+bool GlobalVariable::mixok = false;
+int GlobalVariable::phtest = 0;
+std::atomic<int> GlobalVariable::temp_state{0};
+bool GlobalVariable::gs_bWhooleBlood = false;
+bool GlobalVariable::gs_bDarkCollect = false;
+Shared<QString> GlobalVariable::gs_mixErrInfo;
+QMap<QString, double> GlobalVariable::stargetC;
+QMap<QString, double> GlobalVariable::sbackuptargetC;
+QMap<QString, double> GlobalVariable::slasttargetC;
+QVector<QMap<QString, CalibrateInfo::calibrateParameter>> GlobalVariable::scalibrateparameter;
+int GlobalVariable::slastmbox = 0;
+int GlobalVariable::slastmboxtwo = 0;
+
+AnalyzeResult GlobalVariable::immsanalyzeresult;
+PatientInfo GlobalVariable::immspatient;
+PanelLotIndex GlobalVariable::immspanellotindex;
+Shared<QVector<quint32>> GlobalVariable::immresultvec;
+QString GlobalVariable::immTmpDataPath;
+bool GlobalVariable::immcheck = false;
+bool GlobalVariable::immscancel = false;
+bool GlobalVariable::immserror = false;
+bool GlobalVariable::immsfinish = false;
+bool GlobalVariable::immexit = false;
+bool GlobalVariable::immnexttest = false;
+int GlobalVariable::immtestmode = 0;
+bool GlobalVariable::immsamepatient = false;
+int GlobalVariable::gs_immtest = 2;
+
+void GlobalVariable::resetInstanceForTest()
+{
+    slanguage = 1;
+    gs_starupType = 0;
+    gs_fastboot = gs_projecttest = gs_nomix = debug_skipmix = debug_skipiqc = false;
+    sOutputMsgType = 2;
+    gs_debugagingtype = 6;
+    da_needclean = false;
+    gs_bootDavalue.clear();
+
+    gs_nettype = 2;
+    gs_netstate = 5;
+    gs_LisConnectState = 1;
+    gs_wificonnectname = QString();
+    gs_mqttserver = gs_downloadserver = kDefaultServerHost;
+    gs_loginpsd = QString();
+    gs_Datetime = false;
+    gs_datetimestate = 0;
+    gs_LastCalibrateResult = false;
+    gs_LastCalibrateTime.clear();
+    gs_messageindex = 0;
+    gs_watcher = nullptr;
+    gs_http_ptrdstatus = HttpProjectStatus();
+    g_LoginUser = LoginUserInfo();
+    gs_motortype = 0;
+    gs_A4printer = 0;
+
+    sanalyzeresult = AnalyzeResult();
+    spatient = PatientInfo();
+    spanellotindex = PanelLotIndex();
+    spatientget = PatientGet();
+    patientvec.clear();
+    ssampletype = scontroltype = scannertype = phtest = 0;
+    scalibratesample = isIDwidget = biocheck = serror = sfinish = bioexit = mixok = false;
+    scancel = false;
+    temp_state = 0;
+    gs_bWhooleBlood = gs_bDarkCollect = false;
+    gs_mixErrInfo = QString();
+    stargetC.clear();
+    sbackuptargetC.clear();
+    slasttargetC.clear();
+    scalibrateparameter.clear();
+    slastmbox = slastmboxtwo = 0;
+
+    immsanalyzeresult = AnalyzeResult();
+    immspatient = PatientInfo();
+    immspanellotindex = PanelLotIndex();
+    immresultvec = QVector<quint32>();
+    immTmpDataPath.clear();
+    immcheck = immscancel = immserror = immsfinish = immexit = immnexttest = false;
+    immtestmode = 0;
+    immsamepatient = false;
+    gs_immtest = 2;
+}

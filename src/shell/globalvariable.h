@@ -1,0 +1,140 @@
+#pragma once
+
+#include "calc/calibrateinfo.h"
+#include "common/shared.h"
+#include "shell/patientget.h"
+#include "store/analyzeresult.h"
+#include "store/dbrecords.h"
+#include "store/panellotindex.h"
+#include "store/patientinfo.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <atomic>
+
+class QDeviceWatcher;
+
+// Status of a test started through the HTTP control server.
+struct HttpProjectStatus
+{
+    QString errCode = QStringLiteral("0000");
+    QString msg = QStringLiteral("初始状态");
+    qint32 countdown = 0;
+    QString status = QStringLiteral("IDLE"); // "IDLE", "ING", "DONE", "ERR"
+    QVariantMap summary;
+    qint32 reserved = 0; // only ever reset
+    qint64 errtype = 0;  // disc-check fault bits of the run
+};
+
+// The logged-in user. It keeps the account's row but never its password.
+struct LoginUserInfo
+{
+    LoginUserInfo() = default;
+    LoginUserInfo(const Struct_UserInfo& user) // NOLINT: assigned from a user row
+        : id(user.id), name(user.name), authority(user.authority), createTime(user.createTime),
+          modifyTime(user.modifyTime) {}
+
+    int id = 0;
+    QString name;
+    int authority = 0;
+    QDateTime createTime;
+    QDateTime modifyTime;
+};
+
+// Process-wide state that screens, run threads and links leave for each
+// other. Members that worker threads write while the GUI thread reads them
+// are atomics or Shared<> values.
+class GlobalVariable
+{
+public:
+    enum Language { NoLanguage = 0, CH = 1, EN, FR, IT, SP, RU, DE, PO, TU, POR, VI, CZ, KO };
+    enum analyzetype { PatientTest = 0, QCTest = 1 };
+    enum immanalyzetype { ImmPatientTest = 0, ImmQCTest = 1 };
+
+    GlobalVariable() = delete;
+
+    // Start mode and diagnostics
+    static int slanguage;
+    static int gs_starupType; // 0 normal, 1 factory, 2 local server, 3 restricted
+    static bool gs_fastboot;
+    static bool gs_projecttest;
+    static bool gs_nomix;
+    static bool debug_skipmix;
+    static bool debug_skipiqc;
+    static int sOutputMsgType;
+    static int gs_debugagingtype;
+    static bool da_needclean;
+    static QString gs_bootDavalue;
+
+    // Network, services and hardware facts
+    static std::atomic<int> gs_nettype;
+    static std::atomic<int> gs_netstate;
+    static int gs_LisConnectState;
+    static Shared<QString> gs_wificonnectname;
+    static QString gs_mqttserver;
+    static QString gs_downloadserver;
+    static Shared<QString> gs_loginpsd;
+    static std::atomic<bool> gs_Datetime;
+    static int gs_datetimestate;
+    static bool gs_LastCalibrateResult;
+    static QString gs_LastCalibrateTime;
+    static int gs_messageindex;
+    static QDeviceWatcher* gs_watcher;
+    static HttpProjectStatus gs_http_ptrdstatus;
+    static LoginUserInfo g_LoginUser;
+    static std::atomic<int> gs_motortype;
+    static int gs_A4printer;
+
+    // Biochemistry test in progress
+    static AnalyzeResult sanalyzeresult;
+    static PatientInfo spatient;
+    static PanelLotIndex spanellotindex;
+    static PatientGet spatientget;
+    static QVector<PatientGet> patientvec;
+    static int ssampletype; // 0 serum, 1 plasma, 2 whole blood
+    static int scontroltype;
+    static bool scalibratesample;
+    static int scannertype; // 0 none, 1 serial reader, 2 QR camera, 3 scan engine
+    static bool isIDwidget;
+    static bool biocheck;
+    static std::atomic<bool> scancel;
+    static bool serror;
+    static bool sfinish;
+    static bool bioexit;
+    static bool mixok;
+    static int phtest;
+    static std::atomic<int> temp_state;
+    static bool gs_bWhooleBlood;
+    static bool gs_bDarkCollect;
+    static Shared<QString> gs_mixErrInfo;
+    static QMap<QString, double> stargetC;
+    static QMap<QString, double> sbackuptargetC;
+    static QMap<QString, double> slasttargetC;
+    static QVector<QMap<QString, CalibrateInfo::calibrateParameter>> scalibrateparameter;
+    static int slastmbox;
+    static int slastmboxtwo;
+
+    // Immune test in progress
+    static AnalyzeResult immsanalyzeresult;
+    static PatientInfo immspatient;
+    static PanelLotIndex immspanellotindex;
+    static Shared<QVector<quint32>> immresultvec;
+    static QString immTmpDataPath;
+    static bool immcheck;
+    static bool immscancel;
+    static bool immserror;
+    static bool immsfinish;
+    static bool immexit;
+    static bool immnexttest;
+    static int immtestmode;
+    static bool immsamepatient;
+    static int gs_immtest; // 0 by the user, 1 at the module's request, 2 none yet
+
+    // The server host in force until start-up reads the configured one.
+    static const QString kDefaultServerHost;
+    // Puts every member back to its start value (tests start from a clean process state).
+    static void resetInstanceForTest();
+};
