@@ -1,0 +1,70 @@
+#include "motormonitor.h"
+
+#include "motorctl.h"
+#include "platform/clock.h"
+#include "shell/globalvariable.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kPauseMs = 1000;
+
+struct SpeedBand
+{
+    int nominal;
+    int limit;
+};
+
+// Panels 84 and 105 spin at half speed.
+SpeedBand bandFor(MotorMonitor::MonitorType mode)
+{
+    if (mode == MotorMonitor::KeepWatching)
+        return {1200, 80};
+    const int panel = GlobalVariable::spanellotindex.panelid;
+    if (panel == 84 || panel == 105)
+        return {600, 30};
+    return {1200, 50};
+}
+
+} // namespace
+
+MotorMonitor::MotorMonitor(MonitorType mode) : m_mode(mode) {}
+
+MotorMonitor::~MotorMonitor()
+{
+    m_stop = true;
+    wait();
+}
+
+void MotorMonitor::Start()
+{
+    m_stop = false;
+    start(QThread::InheritPriority);
+}
+
+void MotorMonitor::Stop()
+{
+    m_stop = true;
+}
+
+void MotorMonitor::run()
+{
+    if (m_stop)
+        return;
+    while (watchOnce()) {
+        Clock::sleep(kPauseMs);
+        if (m_stop)
+            return;
+    }
+}
+
+bool MotorMonitor::watchOnce()
+{
+    const SpeedBand band = bandFor(m_mode);
+    const int speed = MotorCtl::Instance()->ReadSpeed();
+    if (std::abs(speed - band.nominal) < band.limit)
+        return true;
+    emit motorabnormal(MotorCtl::Instance()->ReadSpeed());
+    return m_mode != StopAtFirstFault;
+}

@@ -1,0 +1,166 @@
+#include "tempctl.h"
+
+#include "comdata.h"
+#include "platform/clock.h"
+#include "shell/globalvariable.h"
+
+#include <array>
+
+using namespace MainBoard;
+
+namespace {
+
+constexpr int kSelfChkRounds = 3;
+constexpr int kFirstItemPauseMs = 100;
+constexpr int kAnswerWaitMs = 1000;
+constexpr int kFactoryStart = 1;
+
+// The items in the order the board is asked; item 5 goes first.
+constexpr std::array<quint8, 5> kStateItems = {5, 1, 2, 3, 4};
+
+// A faulty item's self-check state; with several faults the last one wins.
+struct ItemFault
+{
+    int item;
+    int state;
+};
+constexpr std::array<ItemFault, 5> kItemFaults = {{{5, 3}, {1, 6}, {2, 7}, {3, 4}, {4, 5}}};
+
+} // namespace
+
+TempCtl* TempCtl::_instance = nullptr;
+
+TempCtl* TempCtl::Instance()
+{
+    if (!_instance)
+        _instance = new TempCtl();
+    return _instance;
+}
+
+void TempCtl::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+TempCtl::TempCtl() : m_link(Comdata::Instance())
+{
+    Get606VersionCMD();
+}
+
+void TempCtl::send(const QByteArray& payload)
+{
+    QByteArray bytes = payload;
+    m_link->writeMyCom(bytes);
+}
+
+void TempCtl::Halt()
+{
+    send(payload(HeaterOff));
+}
+
+bool TempCtl::SetTemp(unsigned short t)
+{
+    send(payload(SetTemperature, static_cast<quint16>(t * 100)));
+    return true;
+}
+
+QByteArray TempCtl::syncSetTemp(unsigned short t)
+{
+    return frame(payload(SetTemperature, static_cast<quint16>(t * 100)));
+}
+
+bool TempCtl::allItemsAnswered() const
+{
+    for (quint8 item : kStateItems) {
+        if (m_link->tempState(item) == 2)
+            return false;
+    }
+    return true;
+}
+
+bool TempCtl::getTempstate()
+{
+    send(payload(GetTempState, kStateItems[0], 0));
+    Clock::sleep(kFirstItemPauseMs);
+    for (size_t i = 1; i < kStateItems.size(); ++i)
+        send(payload(GetTempState, kStateItems[i], 0));
+    Clock::sleep(kAnswerWaitMs);
+    return allItemsAnswered();
+}
+
+bool TempCtl::SelfChk()
+{
+    bool answered = false;
+    for (int round = 0; round < kSelfChkRounds && !answered; ++round)
+        answered = getTempstate();
+    if (!answered) {
+        m_selfChkState = SelfChkNoAnswer;
+        return false;
+    }
+    for (const ItemFault& fault : kItemFaults) {
+        if (m_link->tempState(fault.item) != 0)
+            m_selfChkState = fault.state;
+    }
+    return true;
+}
+
+bool TempCtl::Init()
+{
+    SelfChk();
+    SetTemp(36);
+    TempQueryAdjust();
+    return true;
+}
+
+void TempCtl::TempQueryAdjust()
+{
+    send(payload(GetTempAdjust));
+}
+
+void TempCtl::TempManualAdjust(int v)
+{
+    send(payload(SetTempAdjust, static_cast<quint16>(static_cast<qint16>(v))));
+}
+
+void TempCtl::TempAutoAdjust()
+{
+    send(payload(AutoTempAdjust, 0xF3, 0x33));
+}
+
+void TempCtl::Fan_start()
+{
+    if (GlobalVariable::gs_starupType != kFactoryStart)
+        send(payload(Fan, 0, 1));
+}
+
+void TempCtl::Fan_stop()
+{
+    if (GlobalVariable::gs_starupType != kFactoryStart)
+        send(payload(Fan, 0, 0));
+}
+
+void TempCtl::Get606VersionCMD()
+{
+    send(payload(GetVersion));
+}
+
+char TempCtl::GetCK(QByteArray bytes)
+{
+    return Comdata::GetCK(bytes);
+}
+
+TempValues TempCtl::GetTemp()
+{
+    const TempValues values{m_link->temperature(1), m_link->temperature(2), m_link->temperature(3)};
+    m_cached = values;
+    return values;
+}
+
+QString TempCtl::Get606Version() const
+{
+    QString text;
+    for (char byte : m_link->firmwareVersion())
+        text += QString::number(static_cast<quint8>(byte)).rightJustified(2, QLatin1Char('0'));
+    return text;
+}
