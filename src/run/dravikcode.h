@@ -1,0 +1,68 @@
+#pragma once
+
+#include "run/correctinfo.h"
+#include "run/immcodeinfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+// The process-wide decoder and holder of the last disc code and the last
+// immune card code. A code reaches it as plain bytes (new-format disc codes
+// are decrypted by the code readers first); every byte carries the value of
+// the byte minus 0x20.
+class DravikCode
+{
+public:
+    // Disc-code layouts.
+    static constexpr int kOldCodeLength = 174;
+    static constexpr int kNewCodeHeader = 19;
+    static constexpr int kNewCodeGroup = 8;
+    // Card-code layout.
+    static constexpr int kCardCodeHeader = 58;
+    static constexpr int kCardCodeGroup = 12;
+    static constexpr int kCardCodeMinimum = 70;
+
+    static DravikCode* Instance();
+    // Tests start from a fresh record.
+    static void resetInstanceForTest();
+
+    // Old format: exactly 174 bytes, none below 0x20.
+    bool checkCode_QR(QByteArray& code);
+    // New format: no byte below 0x20 and at least 19 + 8 n bytes.
+    bool checkNewCode_QR(QByteArray code);
+    // Decode into the disc record; false leaves the record untouched.
+    bool setCodes_QR(QByteArray& code);
+    bool setNewCodes_QR(QByteArray code);
+    // One correction group of eight values (bytes already reduced by 0x20).
+    CorrectInfo getcinf_QR(QByteArray group);
+    void clearInfo();
+
+    // Decode an immune card code into the card record; false leaves the
+    // record and immcode untouched.
+    bool setCodes_ImmQR(QByteArray& code);
+    void clearImmInfo();
+
+    // Disc record
+    QString date; // "yyMMdd", empty without a valid date
+    int panelid = 0;
+    int lot = 0;
+    int serial = 0;
+    bool valid = false;
+    int paneltype = 0;
+    int codeversion = 0;
+    QVector<CorrectInfo> correctinfos;
+    QString mark;
+    int variant = 0;
+    int extra = 0;
+    int nofilmprompt = 0;
+
+    // Card record and the raw text of the last accepted card code
+    ImmCodeInfo imminfo;
+    QByteArray immcode;
+
+private:
+    DravikCode();
+
+    static DravikCode* _instance;
+};
