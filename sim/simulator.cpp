@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include "simmainboard.h"
 #include "simsocketserver.h"
 
 #include "platform/systempaths.h"
@@ -19,6 +20,8 @@ bool Simulator::start()
     SystemPaths::prepareHostTree();
     // The devices register their servers here as they are simulated.
     bool ok = true;
+    m_mainBoard = std::make_unique<SimMainBoard>();
+    ok = m_mainBoard->start() && ok;
     for (auto& server : m_servers)
         ok = server->listen() && ok;
     return ok;
@@ -28,4 +31,6 @@ void Simulator::stop()
 {
     for (auto& server : m_servers)
         server->stop();
+    if (m_mainBoard)
+        m_mainBoard->stop();
 }

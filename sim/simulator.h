@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class SimMainBoard;
 class SimSocketServer;
 
 // The instrument simulator. One object brings up every simulated device of
@@ -19,8 +20,10 @@ public:
     bool start();
     void stop();
     QString root() const { return m_root; }
+    SimMainBoard* mainBoard() const { return m_mainBoard.get(); }
 
 private:
     QString m_root;
     std::vector<std::unique_ptr<SimSocketServer>> m_servers;
+    std::unique_ptr<SimMainBoard> m_mainBoard;
 };

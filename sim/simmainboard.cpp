@@ -1,0 +1,446 @@
+#include "simmainboard.h"
+
+#include "platform/clock.h"
+#include "platform/systempaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr quint8 kStart = 0xFC;
+constexpr int kFrameSize = 5;
+
+constexpr double kAmbient = 25.0;
+constexpr double kHeatTauS = 30.0;
+constexpr double kCoolTauS = 120.0;
+constexpr double kRampRpmPerS = 2000.0;
+constexpr double kSlowdownRpmPerS = 500.0;
+constexpr int kSpeedReportMs = 200;
+constexpr int kTempReportMs = 1000;
+constexpr int kDrawerReportMs = 1000;
+constexpr int kDrawerMoveMs = 1500;
+constexpr int kReaderPollMs = 50;
+
+enum DrawerState
+{
+    DrawerIn = 0,
+    DrawerOut = 1,
+    DrawerInFault = 2,
+    DrawerOutFault = 3
+};
+
+// The commands the board answers with the identical frame.
+constexpr std::array<quint8, 9> kEchoed = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x17, 0x1D, 0x31};
+
+quint8 checksum(const QByteArray& bytes)
+{
+    quint8 sum = 0;
+    for (char b : bytes)
+        sum = static_cast<quint8>(sum + static_cast<quint8>(b));
+    return sum;
+}
+
+quint16 word(quint8 d1, quint8 d2)
+{
+    return static_cast<quint16>((d1 << 8) | d2);
+}
+
+void makeRaw(int fd)
+{
+    termios tio{};
+    if (tcgetattr(fd, &tio) != 0)
+        return;
+    cfmakeraw(&tio);
+    tcsetattr(fd, TCSANOW, &tio);
+}
+
+} // namespace
+
+SimMainBoard::SimMainBoard() = default;
+
+SimMainBoard::~SimMainBoard()
+{
+    stop();
+}
+
+QByteArray SimMainBoard::frameOf(quint8 command, quint8 d1, quint8 d2)
+{
+    QByteArray bytes;
+    for (quint8 b : {kStart, command, d1, d2})
+        bytes.append(static_cast<char>(b));
+    bytes.append(static_cast<char>(checksum(bytes)));
+    return bytes;
+}
+
+bool SimMainBoard::start()
+{
+    if (m_master >= 0)
+        return true;
+    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    char name[128] = {};
+    if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0 ||
+        ptsname_r(m_master, name, sizeof name) != 0) {
+        stop();
+        return false;
+    }
+    // Held open so that the line stays up while the program reopens it.
+    m_slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_slave < 0) {
+        stop();
+        return false;
+    }
+    makeRaw(m_slave);
+    m_linkPath = SystemPaths::map(QStringLiteral("/dev/ttymxc1"));
+    QDir().mkpath(QFileInfo(m_linkPath).absolutePath());
+    QFile::remove(m_linkPath);
+    if (!QFile::link(QString::fromLocal8Bit(name), m_linkPath)) {
+        stop();
+        return false;
+    }
+    m_stop = false;
+    m_elapsed.start();
+    m_thread = std::thread([this] { loop(); });
+    return true;
+}
+
+void SimMainBoard::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
+        QFile::remove(m_linkPath);
+    for (int* fd : {&m_slave, &m_master}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+QList<QByteArray> SimMainBoard::receivedFrames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_frames;
+}
+
+QByteArray SimMainBoard::receivedBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bytes;
+}
+
+int SimMainBoard::countReceived(const QByteArray& frame) const
+{
+    QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_frames.count(frame));
+}
+
+void SimMainBoard::clearReceived()
+{
+    QMutexLocker lock(&m_mutex);
+    m_frames.clear();
+    m_bytes.clear();
+}
+
+void SimMainBoard::setFirmwareVersion(quint8 major, quint8 minor)
+{
+    m_versionWord = word(major, minor);
+}
+
+void SimMainBoard::setOpticalState(int sensor, quint8 state)
+{
+    if (sensor >= 1 && sensor <= 4)
+        m_opticalStates[sensor - 1] = state;
+}
+
+void SimMainBoard::setTempItemState(int item, quint8 state)
+{
+    if (item >= 1 && item <= 5)
+        m_tempItemStates[item - 1] = state;
+}
+
+qint64 SimMainBoard::boardMs() const
+{
+    return static_cast<qint64>(m_elapsed.nsecsElapsed() / 1e6 / Clock::timeScale());
+}
+
+void SimMainBoard::loop()
+{
+    while (!m_stop) {
+        pollfd pfd{m_master, POLLIN, 0};
+        if (::poll(&pfd, 1, 1) > 0 && (pfd.revents & POLLIN)) {
+            char buffer[1024];
+            const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+            if (n > 0)
+                receive(QByteArray(buffer, static_cast<int>(n)));
+        }
+        const qint64 now = boardMs();
+        advance(now);
+        flushAnswers(now);
+        sendReports(now);
+    }
+}
+
+// Frames are cut like the board's firmware does: hunt for 0xFC, take five
+// bytes, drop them when the checksum is wrong.
+void SimMainBoard::receive(const QByteArray& bytes)
+{
+    QList<QByteArray> frames;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bytes.append(bytes);
+        m_rx.append(bytes);
+        for (;;) {
+            const int start = static_cast<int>(m_rx.indexOf(static_cast<char>(kStart)));
+            if (start < 0) {
+                m_rx.clear();
+                break;
+            }
+            m_rx.remove(0, start);
+            if (m_rx.size() < kFrameSize)
+                break;
+            const QByteArray frame = m_rx.left(kFrameSize);
+            if (checksum(frame.left(4)) != static_cast<quint8>(frame.at(4))) {
+                m_rx.remove(0, 1);
+                continue;
+            }
+            m_rx.remove(0, kFrameSize);
+            m_frames.append(frame);
+            frames.append(frame);
+        }
+    }
+    for (const QByteArray& frame : frames)
+        handle(frame);
+}
+
+bool SimMainBoard::isEchoed(quint8 command) const
+{
+    return std::find(kEchoed.begin(), kEchoed.end(), command) != kEchoed.end();
+}
+
+void SimMainBoard::handle(const QByteArray& frame)
+{
+    const auto command = static_cast<quint8>(frame.at(1));
+    const auto d1 = static_cast<quint8>(frame.at(2));
+    const auto d2 = static_cast<quint8>(frame.at(3));
+    if (m_silent)
+        return;
+    if (m_dropCommands > 0) {
+        --m_dropCommands;
+        return;
+    }
+    handleMotor(command, d1, d2);
+    handleHeater(command, d1, d2);
+    handleDrawer(command, d1, d2);
+    handleQuery(command, d1, d2);
+    if (isEchoed(command))
+        answer(frame);
+}
+
+void SimMainBoard::handleMotor(quint8 command, quint8 d1, quint8 d2)
+{
+    const int value = word(d1, d2);
+    switch (command) {
+    case 0x10:
+    case 0x16:
+        m_running = false;
+        break;
+    case 0x11:
+        m_running = true;
+        break;
+    case 0x12:
+        m_direction = 1;
+        break;
+    case 0x13:
+        m_direction = 0;
+        break;
+    case 0x14:
+        m_setSpeed = value;
+        break;
+    case 0x15:
+        m_setSpeed = std::max(0, m_setSpeed - value);
+        break;
+    case 0x17:
+        m_setSpeed = m_setSpeed + value;
+        break;
+    case 0x1D:
+        m_direction = d1;
+        m_setSpeed = d2 * 25;
+        m_running = true;
+        break;
+    case 0x20:
+        m_angleOffset = d2;
+        break;
+    default:
+        break;
+    }
+}
+
+void SimMainBoard::handleHeater(quint8 command, quint8 d1, quint8 d2)
+{
+    switch (command) {
+    case 0x30:
+        m_heaterOn = false;
+        break;
+    case 0x31:
+        m_targetTemperature = word(d1, d2) / 100.0;
+        m_heaterOn = true;
+        break;
+    case 0x3B:
+        m_fanOn = d2 != 0;
+        break;
+    case 0x3D:
+        m_tempAdjust = static_cast<qint16>(word(d1, d2));
+        answer(frameOf(0x3E, 0xFF, 0xFF));
+        break;
+    default:
+        break;
+    }
+}
+
+void SimMainBoard::handleDrawer(quint8 command, quint8, quint8)
+{
+    if (command != 0x40 && command != 0x41)
+        return;
+    m_drawerTarget = command == 0x40 ? DrawerIn : DrawerOut;
+    m_drawerDone = boardMs() + kDrawerMoveMs;
+}
+
+void SimMainBoard::handleQuery(quint8 command, quint8 d1, quint8 d2)
+{
+    switch (command) {
+    case 0x21:
+        answer(frameOf(0x22, 0, m_angleOffset));
+        break;
+    case 0x32:
+        if (d1 >= 1 && d1 <= 5)
+            answer(frameOf(0x33, d1, m_tempItemStates[d1 - 1]));
+        break;
+    case 0x3C:
+        answer(frameOf(0x3E, static_cast<quint8>(static_cast<quint16>(m_tempAdjust) >> 8),
+                       static_cast<quint8>(m_tempAdjust & 0xFF)));
+        break;
+    case 0x42:
+        if (d1 >= 1 && d1 <= 4)
+            answer(frameOf(0x43, d1, m_opticalStates[d1 - 1]));
+        break;
+    case 0xA0:
+        answer(frameOf(0xA1, m_versionWord >> 8, m_versionWord & 0xFF));
+        break;
+    case 0xE2: {
+        const int duty = speed() / 4;
+        answer(frameOf(0xE3, static_cast<quint8>(duty >> 8), static_cast<quint8>(duty)));
+        break;
+    }
+    case 0xE8:
+        answer(frameOf(0xE9, m_motorTypeValue >> 8, m_motorTypeValue & 0xFF));
+        break;
+    case 0xF1:
+        if (d1 == 0xC3 && d2 == 0x3C)
+            answer(frameOf(0xF1, 0xC3, 0x3C));
+        break;
+    default:
+        break;
+    }
+}
+
+void SimMainBoard::answer(const QByteArray& frame)
+{
+    QByteArray bytes = frame;
+    if (m_corruptAnswers > 0) {
+        --m_corruptAnswers;
+        bytes[4] = static_cast<char>(bytes.at(4) + 1);
+    }
+    QMutexLocker lock(&m_mutex);
+    m_answers.append({boardMs() + m_answerDelayMs, bytes});
+}
+
+void SimMainBoard::flushAnswers(qint64 now)
+{
+    QList<QByteArray> due;
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!m_answers.isEmpty() && m_answers.first().due <= now)
+            due.append(m_answers.takeFirst().bytes);
+    }
+    for (const QByteArray& bytes : due)
+        sendFrame(bytes);
+}
+
+void SimMainBoard::report(quint8 command, quint16 value)
+{
+    sendFrame(frameOf(command, static_cast<quint8>(value >> 8), static_cast<quint8>(value)));
+}
+
+void SimMainBoard::sendFrame(const QByteArray& frame)
+{
+    if (!m_splitFrames) {
+        [[maybe_unused]] const ssize_t n = ::write(m_master, frame.constData(), frame.size());
+        return;
+    }
+    // The gap spans several polls of the program's reader.
+    const int gapMs = 3 * Clock::scaled(kReaderPollMs) + 1;
+    [[maybe_unused]] ssize_t n = ::write(m_master, frame.constData(), 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+    n = ::write(m_master, frame.constData() + 2, frame.size() - 2);
+}
+
+// Heater: a first-order approach to the set point (or to the room when
+// off). Rotor: a linear ramp to the set speed (or to a stop).
+void SimMainBoard::advance(qint64 now)
+{
+    const double dt = (now - m_lastAdvance) / 1000.0;
+    m_lastAdvance = now;
+    if (dt <= 0)
+        return;
+    const double goal = m_heaterOn ? m_targetTemperature.load() : kAmbient;
+    const double tau = m_heaterOn ? kHeatTauS : kCoolTauS;
+    const double t = m_temperature;
+    m_temperature = t + (goal - t) * (1.0 - std::exp(-dt / tau));
+
+    const double target = m_running ? m_setSpeed.load() : 0.0;
+    const double rate = m_running ? kRampRpmPerS : kSlowdownRpmPerS;
+    const double s = m_speed;
+    const double step = rate * dt;
+    m_speed = s < target ? std::min(target, s + step) : std::max(target, s - step);
+
+    if (m_drawerDone >= 0 && now >= m_drawerDone) {
+        m_drawerDone = -1;
+        const bool in = m_drawerTarget == DrawerIn;
+        m_drawerState = m_drawerFault ? (in ? DrawerInFault : DrawerOutFault) : m_drawerTarget;
+        m_nextDrawerReport = now;
+    }
+}
+
+void SimMainBoard::sendReports(qint64 now)
+{
+    if (!m_reportsEnabled)
+        return;
+    if (now >= m_nextSpeedReport) {
+        m_nextSpeedReport = now + kSpeedReportMs;
+        const int stuck = m_stuckSpeed;
+        report(0x1A, static_cast<quint16>(stuck >= 0 ? stuck : speed()));
+    }
+    if (now >= m_nextTempReport) {
+        m_nextTempReport = now + kTempReportMs;
+        const double override = m_temperatureOverride;
+        const double t1 = std::isnan(override) ? m_temperature.load() : override;
+        report(0x34, static_cast<quint16>(std::lround(t1 * 100)));
+        report(0x35, static_cast<quint16>(std::lround((m_temperature + 0.4) * 100)));
+        report(0x36, static_cast<quint16>(std::lround(kAmbient * 100)));
+    }
+    if (now >= m_nextDrawerReport) {
+        m_nextDrawerReport = now + kDrawerReportMs;
+        report(0x45, static_cast<quint16>(m_drawerState));
+    }
+}

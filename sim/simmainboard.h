@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+// The simulated main board: the board's side of the five-byte frame
+// protocol on a pseudo-terminal whose slave is linked at the mapped
+// "/dev/ttymxc1". It echoes commands, answers queries, heats towards the
+// set point, ramps the rotor, moves the drawer and reports speed,
+// temperatures and drawer state on its own. Its time follows Clock's scale.
+// Tests inject faults through the setters.
+class SimMainBoard
+{
+public:
+    SimMainBoard();
+    ~SimMainBoard();
+    SimMainBoard(const SimMainBoard&) = delete;
+    SimMainBoard& operator=(const SimMainBoard&) = delete;
+
+    // Opens the pseudo-terminal, links it and starts the board's thread.
+    bool start();
+    void stop();
+    QString linkPath() const { return m_linkPath; }
+
+    // What the board received: every well-formed frame, and every byte.
+    QList<QByteArray> receivedFrames() const;
+    QByteArray receivedBytes() const;
+    int countReceived(const QByteArray& frame) const;
+    void clearReceived();
+
+    // The board's state.
+    double temperature() const { return m_temperature; }
+    double targetTemperature() const { return m_targetTemperature; }
+    bool heaterOn() const { return m_heaterOn; }
+    bool fanOn() const { return m_fanOn; }
+    int speed() const { return static_cast<int>(std::lround(m_speed.load())); }
+    int setSpeed() const { return m_setSpeed; }
+    bool rotorRunning() const { return m_running; }
+    int direction() const { return m_direction; }
+    int drawerState() const { return m_drawerState; }
+    qint16 tempAdjust() const { return m_tempAdjust; }
+
+    // Board set-up.
+    void setFirmwareVersion(quint8 major, quint8 minor);
+    void setMotorTypeValue(quint16 value) { m_motorTypeValue = value; }
+    void setTemperature(double celsius) { m_temperature = celsius; }
+    void setOpticalState(int sensor, quint8 state);
+
+    // Faults.
+    // The board ignores every command, as if the line were cut (reports go on).
+    void setSilent(bool silent) { m_silent = silent; }
+    // Echoes and replies leave this long (board time) after the command.
+    void setAnswerDelay(int ms) { m_answerDelayMs = ms; }
+    // The next `count` commands are lost on the line: no effect, no answer.
+    void dropNextCommands(int count) { m_dropCommands = count; }
+    // The next `count` answers carry a wrong checksum.
+    void corruptNextAnswers(int count) { m_corruptAnswers = count; }
+    // Every frame leaves in two pieces, far enough apart for two reads.
+    void setSplitFrames(bool split) { m_splitFrames = split; }
+    // The reported speed stays at `rpm` whatever the rotor is told (-1: off).
+    void setStuckSpeed(int rpm) { m_stuckSpeed = rpm; }
+    // Temperature 1 is reported as this value (NaN: off).
+    void setTemperatureOverride(double celsius) { m_temperatureOverride = celsius; }
+    // The state the board answers for a temperature item (1 to 5).
+    void setTempItemState(int item, quint8 state);
+    // The drawer stops half way and reports the fault state.
+    void setDrawerFault(bool fault) { m_drawerFault = fault; }
+    // Unsolicited speed, temperature and drawer reports.
+    void setReportsEnabled(bool enabled) { m_reportsEnabled = enabled; }
+
+    // The frame of a payload, as the board computes it.
+    static QByteArray frameOf(quint8 command, quint8 d1, quint8 d2);
+
+private:
+    struct Outgoing
+    {
+        qint64 due;
+        QByteArray bytes;
+    };
+
+    void loop();
+    qint64 boardMs() const;
+    void receive(const QByteArray& bytes);
+    void handle(const QByteArray& frame);
+    void handleMotor(quint8 command, quint8 d1, quint8 d2);
+    void handleHeater(quint8 command, quint8 d1, quint8 d2);
+    void handleDrawer(quint8 command, quint8 d1, quint8 d2);
+    void handleQuery(quint8 command, quint8 d1, quint8 d2);
+    void answer(const QByteArray& frame);
+    void report(quint8 command, quint16 value);
+    void sendFrame(const QByteArray& frame);
+    void advance(qint64 now);
+    void sendReports(qint64 now);
+    void flushAnswers(qint64 now);
+    bool isEchoed(quint8 command) const;
+
+    QString m_linkPath;
+    int m_master = -1;
+    int m_slave = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    QElapsedTimer m_elapsed;
+    qint64 m_lastAdvance = 0;
+    qint64 m_nextSpeedReport = 0;
+    qint64 m_nextTempReport = 0;
+    qint64 m_nextDrawerReport = 0;
+    qint64 m_drawerDone = -1;
+    int m_drawerTarget = 0;
+
+    mutable QMutex m_mutex; // the logs and the answer queue
+    QList<QByteArray> m_frames;
+    QByteArray m_bytes;
+    QByteArray m_rx;
+    QList<Outgoing> m_answers;
+
+    std::atomic<double> m_temperature{25.0};
+    std::atomic<double> m_targetTemperature{0.0};
+    std::atomic<bool> m_heaterOn{false};
+    std::atomic<bool> m_fanOn{false};
+    std::atomic<double> m_speed{0.0};
+    std::atomic<int> m_setSpeed{0};
+    std::atomic<bool> m_running{false};
+    std::atomic<int> m_direction{1};
+    std::atomic<int> m_drawerState{0};
+    std::atomic<qint16> m_tempAdjust{0};
+    std::atomic<quint8> m_angleOffset{0};
+    std::atomic<quint16> m_versionWord{(1 << 8) | 45};
+    std::atomic<quint16> m_motorTypeValue{200};
+    std::array<std::atomic<quint8>, 5> m_tempItemStates{};
+    std::array<std::atomic<quint8>, 4> m_opticalStates{};
+
+    std::atomic<bool> m_silent{false};
+    std::atomic<int> m_answerDelayMs{0};
+    std::atomic<int> m_dropCommands{0};
+    std::atomic<int> m_corruptAnswers{0};
+    std::atomic<bool> m_splitFrames{false};
+    std::atomic<int> m_stuckSpeed{-1};
+    std::atomic<double> m_temperatureOverride{std::nan("")};
+    std::atomic<bool> m_drawerFault{false};
+    std::atomic<bool> m_reportsEnabled{true};
+};
