@@ -1,0 +1,3 @@
+#include "testres.h"
+
+Shared<QString> TestRes::sTmpDataPath;
