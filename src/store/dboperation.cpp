@@ -1,0 +1,84 @@
+#include "dboperation.h"
+
+#include "platform/systemcommand.h"
+#include "store/sqliteinterface.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QThread>
+
+DbOperation::DbOperation(SqliteInterface& store) : m_store(store)
+{
+    m_open = m_store.openDatabase();
+    if (m_open)
+        m_store.m_queryGuard.lock();
+}
+
+DbOperation::~DbOperation()
+{
+    if (!m_open)
+        return;
+    const QString name = connectionName();
+    if (!m_live)
+        QSqlDatabase::database(name, false).close();
+    m_store.m_queryGuard.unlock();
+    if (m_sync)
+        SystemCommand::execute(QStringLiteral("sync"));
+    if (!m_live)
+        QSqlDatabase::removeDatabase(name);
+}
+
+QSqlQuery DbOperation::query() const
+{
+    return QSqlQuery(QSqlDatabase::database(connectionName(), false));
+}
+
+bool DbOperation::exec(const QString& statement, const QVariantList& values) const
+{
+    QSqlQuery q = query();
+    if (!q.prepare(statement))
+        return false;
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    return q.exec();
+}
+
+QSqlQuery DbOperation::select(const QString& statement, const QVariantList& values) const
+{
+    QSqlQuery q = query();
+    q.setForwardOnly(true);
+    if (q.prepare(statement)) {
+        for (const QVariant& value : values)
+            q.addBindValue(value);
+        q.exec();
+    }
+    return q;
+}
+
+bool DbOperation::insert(const QString& table, const Fields& fields) const
+{
+    QStringList columns;
+    QVariantList values;
+    for (const auto& field : fields) {
+        columns << field.first;
+        values << field.second;
+    }
+    const QString places =
+        QStringList(QVector<QString>(columns.size(), QStringLiteral("?"))).join(',');
+    return exec(
+        QStringLiteral("insert into %1 (%2) values (%3)").arg(table, columns.join(','), places),
+        values);
+}
+
+QSqlQuery DbOperation::keepLive(QSqlQuery query)
+{
+    if (!query.isActive())
+        return QSqlQuery();
+    m_live = true;
+    return query;
+}
+
+QString DbOperation::connectionName()
+{
+    return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+}

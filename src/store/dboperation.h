@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPair>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class SqliteInterface;
+
+// One database operation of SqliteInterface: opens the calling thread's own
+// connection, holds the query guard while it lives, then closes the
+// connection, releases the guard, flushes the file system when asked to and
+// removes the connection. A live query keeps the connection open and
+// registered, so the caller can step through its rows after the guard is
+// released; the thread's next operation ends it.
+class DbOperation
+{
+public:
+    using Fields = QVector<QPair<QString, QVariant>>;
+
+    explicit DbOperation(SqliteInterface& store);
+    ~DbOperation();
+    DbOperation(const DbOperation&) = delete;
+    DbOperation& operator=(const DbOperation&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // A new query on this thread's connection.
+    QSqlQuery query() const;
+    // Prepares, binds `values` in order to its "?" places and runs `statement`.
+    bool exec(const QString& statement, const QVariantList& values = {}) const;
+    // Runs a prepared query whose values were bound; returns it for reading.
+    QSqlQuery select(const QString& statement, const QVariantList& values = {}) const;
+    // Inserts one row naming each column.
+    bool insert(const QString& table, const Fields& fields) const;
+    // Hands out `query` as a live query (an empty one when it failed).
+    QSqlQuery keepLive(QSqlQuery query);
+    // Runs "sync" once the guard is released.
+    void syncAfter() { m_sync = true; }
+
+    static QString connectionName();
+
+private:
+    SqliteInterface& m_store;
+    bool m_open = false;
+    bool m_live = false;
+    bool m_sync = false;
+};

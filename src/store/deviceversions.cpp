@@ -1,0 +1,54 @@
+#include "deviceversions.h"
+
+const QString DeviceVersions::kSoftwareVersion = QStringLiteral("2.2.0.9");
+
+QString DeviceVersions::softwarePart()
+{
+    return kSoftwareVersion.section('.', -1, -1);
+}
+
+QString DeviceVersions::mainBoard()
+{
+    return call(sources().mainBoard);
+}
+
+QString DeviceVersions::fpga()
+{
+    return call(sources().fpga);
+}
+
+QString DeviceVersions::immuneMachineId()
+{
+    return call(sources().immuneMachineId);
+}
+
+QString DeviceVersions::immuneHardware()
+{
+    return call(sources().immuneHardware);
+}
+
+QString DeviceVersions::deviceId()
+{
+    return call(sources().deviceId);
+}
+
+QString DeviceVersions::lastSix(const QString& id)
+{
+    return id.right(6);
+}
+
+void DeviceVersions::setSources(const Sources& newSources)
+{
+    sources() = newSources;
+}
+
+DeviceVersions::Sources& DeviceVersions::sources()
+{
+    static Sources registered;
+    return registered;
+}
+
+QString DeviceVersions::call(const Getter& getter)
+{
+    return getter ? getter() : QString();
+}

@@ -1,0 +1,154 @@
+#include "sqliteinterface.h"
+
+#include "platform/systempaths.h"
+#include "store/dboperation.h"
+#include "store/dbschema.h"
+#include "store/panelkinds.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSqlDatabase>
+
+namespace {
+
+SqliteInterface*& instanceRef()
+{
+    static SqliteInterface* instance = nullptr;
+    return instance;
+}
+
+} // namespace
+
+SqliteInterface* SqliteInterface::Instance()
+{
+    SqliteInterface*& instance = instanceRef();
+    if (!instance)
+        instance = new SqliteInterface;
+    return instance;
+}
+
+void SqliteInterface::resetInstanceForTest()
+{
+    delete instanceRef();
+    instanceRef() = nullptr;
+}
+
+SqliteInterface::SqliteInterface()
+{
+    if (!openDatabase()) {
+        QSqlDatabase::removeDatabase(DbOperation::connectionName());
+        return;
+    }
+    {
+        DbOperation operation(*this);
+        QSqlDatabase db = QSqlDatabase::database(DbOperation::connectionName(), false);
+        DbSchema::apply(db);
+    }
+    initProjectENZHHash();
+    initTipVector();
+}
+
+SqliteInterface::~SqliteInterface() = default;
+
+bool SqliteInterface::openDatabase()
+{
+    QMutexLocker locker(&m_openGuard);
+    const QString name = DbOperation::connectionName();
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(name)) {
+        db = QSqlDatabase::database(name, true);
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(SystemPaths::map(QStringLiteral("./") + kFileName));
+    }
+    return db.isOpen() || db.open();
+}
+
+QString SqliteInterface::timeText(const QDateTime& time, const char* format)
+{
+    return time.toString(QString::fromLatin1(format));
+}
+
+QDateTime SqliteInterface::textTime(const QString& text, const char* format)
+{
+    return QDateTime::fromString(text, QString::fromLatin1(format));
+}
+
+void SqliteInterface::addschema()
+{
+    DbOperation operation(*this);
+    if (operation.isOpen())
+        operation.exec(QStringLiteral("alter table PanelChkResult add column patientupdate int"));
+}
+
+void SqliteInterface::clear()
+{
+    static const char* const tables[] = {
+        "ProjectNameId", "QualityControlResult",    "PanelChkResult", "PanelChkResult_Fac",
+        "PanelChkErr",   "ImmQualityControlResult", "ImmChkResult",   "ImmChkResult_Fac",
+        "ImmChkErr",     "SPECIESVERSION",
+    };
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return;
+    for (const char* table : tables)
+        operation.exec(QStringLiteral("delete from ") + QLatin1String(table));
+}
+
+void SqliteInterface::clearProjectNameID()
+{
+    DbOperation operation(*this);
+    if (operation.isOpen())
+        operation.exec(QStringLiteral("delete from ProjectNameId"));
+}
+
+int SqliteInterface::getspeciesVersion(int id)
+{
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return 0;
+    QSqlQuery query =
+        operation.select(QStringLiteral("select version from SPECIESVERSION where ID = ?"), {id});
+    return query.next() ? query.value(0).toString().toInt() : 0;
+}
+
+void SqliteInterface::UpdateSpeciesVersion(int id, const QString& version)
+{
+    DbOperation operation(*this);
+    if (operation.isOpen())
+        operation.exec(QStringLiteral("update SPECIESVERSION set version = ? where ID = ?"),
+                       {version, id});
+}
+
+void SqliteInterface::initProjectENZHHash()
+{
+    m_projectNames.clear();
+    for (const PanelKinds::DisplayName& name : PanelKinds::displayNames())
+        m_projectNames.insert(name.id, QCoreApplication::translate("SqliteInterface", name.source));
+    m_projectNames.insert(PanelKinds::kInternalElectrolyteId,
+                          QString::fromUtf8(PanelKinds::kInternalElectrolyteName));
+}
+
+void SqliteInterface::initTipVector()
+{
+    m_astIds = PanelKinds::astIds();
+    m_xaIds = PanelKinds::xaIds();
+    m_xqIds = PanelKinds::xqIds();
+    m_oriIds = PanelKinds::oriIds();
+}
+
+void SqliteInterface::getProjectENZHHash(QHash<int, QString>& out) const
+{
+    out = m_projectNames;
+    qDebug() << "getProjectENZHHash: " << m_projectNames.keys();
+}
+
+void SqliteInterface::getProjectName(QMap<int, QString>& out)
+{
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return;
+    QSqlQuery query = operation.select(QStringLiteral("select id, ProjectName from ProjectNameId"));
+    while (query.next())
+        out[query.value(0).toInt()] = query.value(1).toString();
+}
