@@ -1,0 +1,82 @@
+#include "refrange/builtinranges.h"
+#include "refrange/rangefiles.h"
+#include "refrange/rangekeys.h"
+#include "refrange/referencerangeinterface.h"
+
+using namespace UnitConversion;
+
+// The built-in tables are in SI units; under the conventional unit system
+// the 17 analytes of the unit-system table are converted, uric acid included.
+void ReferenceRangeInterface::convertToConventional(RangeMap& sexes)
+{
+    for (auto sex = sexes.begin(); sex != sexes.end(); ++sex) {
+        QVariantMap ages = sex.value().toMap();
+        for (auto age = ages.begin(); age != ages.end(); ++age) {
+            RangeMap analytes = age.value().toMap();
+            applySteps(analytes, unitSystemSteps(Conventional));
+            age.value() = analytes;
+        }
+        sex.value() = ages;
+    }
+}
+
+ReferenceRangeInterface::RangeMap ReferenceRangeInterface::builtinSpecies(const QString& species)
+{
+    RangeMap sexes = BuiltinRanges::speciesMap(species);
+    if (m_services->getUnittype() == Conventional)
+        convertToConventional(sexes);
+    return sexes;
+}
+
+void ReferenceRangeInterface::insertBuiltin(int which, const QStringList& species)
+{
+    for (const QString& key : species)
+        tree(which).insert(key, builtinSpecies(key));
+}
+
+void ReferenceRangeInterface::AddBig(int which)
+{
+    insertBuiltin(which, BuiltinRanges::farmSpecies());
+}
+
+void ReferenceRangeInterface::AddRat(int which)
+{
+    insertBuiltin(which, {RangeKeys::kRat});
+}
+
+void ReferenceRangeInterface::AddMouse(int which)
+{
+    insertBuiltin(which, {RangeKeys::kMouse});
+}
+
+// Rebuilds both range sets from the built-in tables and the extra-species
+// file. Each file's set and flag change only when that file was written.
+bool ReferenceRangeInterface::GenerateRRfile()
+{
+    RangeMap user;
+    const QStringList species = BuiltinRanges::defaultFileSpecies() + BuiltinRanges::farmSpecies() +
+                                QStringList{RangeKeys::kRat, RangeKeys::kMouse};
+    for (const QString& key : species)
+        user.insert(key, builtinSpecies(key));
+    std::optional<int> userVersion;
+    mergeExtraSpecies(0, user, &userVersion);
+    if (!RangeFiles::writeTree(RangeFiles::path(RangeFiles::kUserFile), user))
+        return false;
+    rrMap = user;
+    storeExtraSpeciesVersion(0, userVersion);
+    m_services->setReference(1);
+
+    // The factory set gets the same species, and keeps those merged for it.
+    RangeMap factory = user;
+    std::optional<int> factoryVersion;
+    mergeExtraSpecies(1, factory, &factoryVersion);
+    const bool factoryWritten =
+        RangeFiles::writeTree(RangeFiles::path(RangeFiles::kFactoryFile), factory);
+    if (factoryWritten) {
+        factoryRRMap = factory;
+        storeExtraSpeciesVersion(1, factoryVersion);
+        m_services->setfactoryReference(1);
+    }
+    RangeFiles::sync();
+    return factoryWritten;
+}

@@ -1,0 +1,122 @@
+#include "refrange/builtinranges.h"
+#include "refrange/rangefiles.h"
+#include "refrange/rangekeys.h"
+#include "refrange/rangeupgrades.h"
+#include "refrange/referencerangeinterface.h"
+
+namespace {
+
+// Analyte keys of older releases and their current spellings.
+const QList<QPair<QString, QString>> kLegacyAnalytes = {
+    {"PHOS", "P"}, {"GLOB", "GLO"}, {"Ca2+", "Ca"}, {"Mg2+", "Mg"}, {"GSP", "FRU"}};
+
+// Renames analyte keys only: a species name or unit text that happens to
+// hold the same letters keeps them.
+void renameLegacyAnalytes(QVariantMap& tree)
+{
+    for (auto species = tree.begin(); species != tree.end(); ++species) {
+        if (species.value().typeId() != QMetaType::QVariantMap)
+            continue;
+        QVariantMap sexes = species.value().toMap();
+        for (auto sex = sexes.begin(); sex != sexes.end(); ++sex) {
+            if (sex.value().typeId() != QMetaType::QVariantMap)
+                continue;
+            QVariantMap ages = sex.value().toMap();
+            for (auto age = ages.begin(); age != ages.end(); ++age) {
+                if (age.value().typeId() != QMetaType::QVariantMap)
+                    continue;
+                QVariantMap analytes = age.value().toMap();
+                for (const auto& [old, current] : kLegacyAnalytes) {
+                    if (analytes.contains(old))
+                        analytes.insert(current, analytes.take(old));
+                }
+                age.value() = analytes;
+            }
+            sex.value() = ages;
+        }
+        species.value() = sexes;
+    }
+}
+
+} // namespace
+
+bool ReferenceRangeInterface::loadfromRRfile()
+{
+    return loadRangeFile(0);
+}
+
+bool ReferenceRangeInterface::loadfromfactoryRRfile()
+{
+    return loadRangeFile(1);
+}
+
+bool ReferenceRangeInterface::backupHolds(const QString& species) const
+{
+    bool ok = false;
+    const QVariantMap backup = RangeFiles::readTree(RangeFiles::path(RangeFiles::kBackupFile), &ok);
+    return ok && backup.contains(species);
+}
+
+// Loads a range file (0 user, 1 factory), brings an older content up to date
+// and writes it back. The ranges in memory change only when that write succeeds.
+bool ReferenceRangeInterface::loadRangeFile(int which)
+{
+    const bool user = which == 0;
+    const QString path = RangeFiles::path(user ? RangeFiles::kUserFile : RangeFiles::kFactoryFile);
+    QByteArray bytes;
+    if (!RangeFiles::read(path, &bytes))
+        return false;
+    bool ok = false;
+    RangeMap loaded = RangeFiles::parse(bytes, &ok);
+    if (!ok)
+        return false;
+    renameLegacyAnalytes(loaded);
+    const bool si = m_services->getUnittype() == UnitConversion::SI;
+    loaded.remove(RangeKeys::kOldRodent);
+    loaded.remove(RangeKeys::kVersion);
+
+    const bool rebuildFarm =
+        (user ? m_services->getReference() : m_services->getfactoryReference()) == 0;
+    if (rebuildFarm) {
+        for (const QString& species : BuiltinRanges::farmSpecies())
+            loaded.insert(species, builtinSpecies(species));
+    }
+    // A rat or mouse that the user deleted (and whose ranges the backup
+    // keeps) is not added back.
+    for (const QString& species : {RangeKeys::kRat, RangeKeys::kMouse}) {
+        if (!loaded.contains(species) && !(user && backupHolds(species)))
+            loaded.insert(species, builtinSpecies(species));
+    }
+    upgradeSpecies(loaded, si);
+    std::optional<int> extraVersion;
+    mergeExtraSpecies(which, loaded, &extraVersion);
+
+    if (!RangeFiles::writeTree(path, loaded))
+        return false;
+    tree(which) = loaded;
+    storeExtraSpeciesVersion(which, extraVersion);
+    if (rebuildFarm && user)
+        m_services->setReference(1);
+    else if (rebuildFarm)
+        m_services->setfactoryReference(1);
+    RangeFiles::sync();
+    return !user || !loaded.isEmpty();
+}
+
+void ReferenceRangeInterface::upgradeSpecies(RangeMap& loaded, bool si) const
+{
+    for (auto species = loaded.begin(); species != loaded.end(); ++species) {
+        const SpeciesUpgrade upgrade(species.key(), si);
+        QVariantMap sexes = species.value().toMap();
+        for (auto sex = sexes.begin(); sex != sexes.end(); ++sex) {
+            QVariantMap ages = sex.value().toMap();
+            for (auto age = ages.begin(); age != ages.end(); ++age) {
+                QVariantMap analytes = age.value().toMap();
+                upgrade.apply(age.key(), &analytes);
+                age.value() = analytes;
+            }
+            sex.value() = ages;
+        }
+        species.value() = sexes;
+    }
+}
