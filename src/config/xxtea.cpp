@@ -1,5 +1,7 @@
 #include "xxtea.h"
 
+#include "config/devicesettingini.h"
+
 const QString XXTEA::kFailed = QStringLiteral("false_false");
 
 namespace {
@@ -35,6 +37,11 @@ QString XXTEA::xxtea_decrypt(QString text, QString key)
         return kFailed;
     return QString::fromUtf8(
         upToZero(QByteArray(reinterpret_cast<const char*>(plain.data()), int(plain.size()))));
+}
+
+QString XXTEA::decryptCode(const QString& text)
+{
+    return xxtea_decrypt(text, DeviceSettingIni::Instance()->getCodeKey());
 }
 
 std::string XXTEA::base64_decode(const std::string& text)

@@ -24,6 +24,8 @@ public:
 
     // Base64 text to plain text, or "false_false".
     static QString xxtea_decrypt(QString text, QString key);
+    // xxtea_decrypt with the configured disc-code key.
+    static QString decryptCode(const QString& text);
     // RFC 4648 Base64; the first character outside the alphabet ends the
     // input, a single leftover character gives no byte.
     static std::string base64_decode(const std::string& text);

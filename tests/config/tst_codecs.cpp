@@ -3,6 +3,7 @@
 
 #include "config/cfgencrypt.h"
 #include "config/configdefaults.h"
+#include "config/devicesettingini.h"
 #include "config/md5.h"
 #include "config/xxtea.h"
 #include "testroot.h"
@@ -73,6 +74,7 @@ private slots:
     void xxteaFiveByteMessage();
     void xxteaIgnoresTextAfterPadding();
     void xxteaKeyPaddingAndZeroCut();
+    void xxteaWithConfiguredKey();
     void xxteaFailures_data();
     void xxteaFailures();
     void base64Decoding_data();
@@ -203,6 +205,18 @@ void TestCodecs::xxteaKeyPaddingAndZeroCut()
              QString("LONG"));
     QCOMPARE(XXTEA::xxtea_decrypt(pythonEncrypt(QByteArray("AB\0CD", 5), kKey), kKey),
              QString("AB"));
+}
+
+void TestCodecs::xxteaWithConfiguredKey()
+{
+    TestRoot root;
+    DeviceSettingIni::resetInstanceForTest();
+    const QString encrypted = pythonEncrypt("CONFIGURED", kKey);
+    QCOMPARE(XXTEA::decryptCode(encrypted), QString("CONFIGURED"));
+    QVERIFY(TestRoot::writeFile(root.app("Setting.ini"), "[security]\ncodekey=0123456789\n"));
+    DeviceSettingIni::resetInstanceForTest();
+    QCOMPARE(XXTEA::decryptCode(encrypted), XXTEA::kFailed);
+    DeviceSettingIni::resetInstanceForTest();
 }
 
 void TestCodecs::xxteaFailures_data()
