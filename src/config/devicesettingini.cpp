@@ -2,6 +2,7 @@
 
 #include "config/configdefaults.h"
 #include "platform/systempaths.h"
+#include "store/sqliteinterface.h"
 
 #include <QDebug>
 #include <QFile>
@@ -139,7 +140,9 @@ QVariant readDefaultOf(const char* key)
 
 std::function<QString()>& machineIdSource()
 {
-    static std::function<QString()> source = [] { return QStringLiteral("unset"); };
+    static std::function<QString()> source = [] {
+        return SqliteInterface::Instance()->getMachineID();
+    };
     return source;
 }
 

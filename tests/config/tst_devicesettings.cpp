@@ -4,6 +4,7 @@
 
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
+#include "store/sqliteinterface.h"
 #include "testroot.h"
 #include "tooling.h"
 
@@ -214,11 +215,11 @@ private slots:
     {
         root = std::make_unique<TestRoot>();
         DeviceSettingIni::resetInstanceForTest();
-        DeviceSettingIni::setMachineIdSource([] { return QStringLiteral("unset"); });
     }
     void cleanup()
     {
         DeviceSettingIni::resetInstanceForTest();
+        SqliteInterface::resetInstanceForTest();
         root.reset();
     }
 
@@ -256,6 +257,7 @@ void TestDeviceSettings::firstRunWritesTheFullSet()
 
 void TestDeviceSettings::firstRunTakesTheMachineId()
 {
+    const auto database = [] { return SqliteInterface::Instance()->getMachineID(); };
     DeviceSettingIni::setMachineIdSource([] { return QStringLiteral("VX2301001"); });
     QCOMPARE(DeviceSettingIni::Instance()->getDeviceID(), QString("VX2301001"));
     QCOMPARE(parseIni(settingsPath()).value("device/deviceID"), QString("VX2301001"));
@@ -264,6 +266,7 @@ void TestDeviceSettings::firstRunTakesTheMachineId()
     DeviceSettingIni::setMachineIdSource([] { return QStringLiteral("other"); });
     QCOMPARE(fresh()->getLanguage(), 2);
     QCOMPARE(DeviceSettingIni::Instance()->getDeviceID(), QString("VX2301001"));
+    DeviceSettingIni::setMachineIdSource(database);
 }
 
 void TestDeviceSettings::missingKeysReadTheirDefaults()
