@@ -1,12 +1,14 @@
 #include "refrange/rangestoreservices.h"
 
 #include "platform/systempaths.h"
+#include "store/sqliteinterface.h"
 
 #include <QSettings>
 
 namespace {
 
-// Reads the unit settings and file flags of "./Setting.ini".
+// The unit settings and file flags of "./Setting.ini", the versions and
+// common species of the database.
 class SettingsFileServices : public RangeStoreServices
 {
 public:
@@ -17,9 +19,21 @@ public:
     void setReference(int value) override { setValue("reference/big", value); }
     int getfactoryReference() const override { return value("factoryreference/big", 0); }
     void setfactoryReference(int value) override { setValue("factoryreference/big", value); }
-    int getspeciesVersion(int) override { return 0; }
-    void UpdateSpeciesVersion(int, const QString&) override {}
-    QStringList commonTypeNames() override { return {}; }
+    int getspeciesVersion(int which) override
+    {
+        return SqliteInterface::Instance()->getspeciesVersion(which);
+    }
+    void UpdateSpeciesVersion(int which, const QString& version) override
+    {
+        SqliteInterface::Instance()->UpdateSpeciesVersion(which, version);
+    }
+    QStringList commonTypeNames() override
+    {
+        QStringList names;
+        for (const Struct_CommonTypeName& row : SqliteInterface::Instance()->GetAllCommonTypeName())
+            names.append(row.typeName);
+        return names;
+    }
 
 private:
     static QString file() { return SystemPaths::map(QStringLiteral("./Setting.ini")); }
