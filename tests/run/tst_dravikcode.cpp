@@ -1,3 +1,4 @@
+#include "config/xxtea.h"
 #include "run/dravikcode.h"
 #include "testroot.h"
 
@@ -158,6 +159,54 @@ QByteArray cardCode(const CardCode& c)
     return chars(v);
 }
 
+// What the disc maker does to a new-format code: the bytes, zero padding to
+// whole words and a little-endian length word, encrypted with XXTEA under a
+// 128-bit key and written as Base64.
+QString encrypt(const QByteArray& plain, const QByteArray& keyText)
+{
+    QByteArray message = plain;
+    while (message.size() % 4)
+        message.append('\0');
+    const quint32 length = plain.size();
+    for (int i = 0; i < 4; ++i)
+        message.append(static_cast<char>((length >> (8 * i)) & 0xff));
+    auto word = [](const QByteArray& bytes, int i) {
+        quint32 w = 0;
+        for (int j = 0; j < 4; ++j) {
+            const int at = 4 * i + j;
+            const quint32 byte = at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+            w |= byte << (8 * j);
+        }
+        return w;
+    };
+    const int n = message.size() / 4;
+    QVector<quint32> v(n);
+    quint32 key[4];
+    for (int i = 0; i < n; ++i)
+        v[i] = word(message, i);
+    for (int i = 0; i < 4; ++i)
+        key[i] = word(keyText, i);
+    const quint32 delta = 0x9e3779b9;
+    quint32 sum = 0;
+    quint32 z = v[n - 1];
+    for (int rounds = 6 + 52 / n; rounds > 0; --rounds) {
+        sum += delta;
+        const quint32 e = (sum >> 2) & 3;
+        for (int p = 0; p < n; ++p) {
+            const quint32 y = v[(p + 1) % n];
+            const quint32 mx = (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^
+                               ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
+            z = v[p] += mx;
+        }
+    }
+    QByteArray cipher;
+    for (quint32 w : v) {
+        for (int j = 0; j < 4; ++j)
+            cipher.append(static_cast<char>((w >> (8 * j)) & 0xff));
+    }
+    return QString::fromLatin1(cipher.toBase64());
+}
+
 DravikCode* code()
 {
     return DravikCode::Instance();
@@ -184,6 +233,7 @@ private slots:
     void newFormatMarks_data();
     void newFormatMarks();
     void newFormatWithoutGroups();
+    void newFormatThroughDecryption();
     void newFormatRejects_data();
     void newFormatRejects();
     void clearingBetweenFormats();
@@ -457,6 +507,36 @@ void TestDravikCode::newFormatWithoutGroups()
     QVERIFY(code()->setNewCodes_QR(text));
     QVERIFY(code()->valid);
     QVERIFY(code()->correctinfos.isEmpty());
+}
+
+// The reader's road: Base64 and XXTEA, Latin-1 bytes, check, decode.
+void TestDravikCode::newFormatThroughDecryption()
+{
+    const QByteArray key = "K7disc2023";
+    NewCode c;
+    c.panel = 89;
+    c.variant = 1;
+    c.groups = QVector<Group>(27);
+    c.groups[26] = {1, 28, 29, 1, {true, 632, false, 1}, {false, 173, true, 2}};
+    const QByteArray plain = newCode(c);
+    const QString scanned = encrypt(plain, key);
+
+    const QByteArray decrypted = XXTEA::xxtea_decrypt(scanned, QString::fromLatin1(key)).toLatin1();
+    QCOMPARE(decrypted, plain);
+    QVERIFY(code()->checkNewCode_QR(decrypted));
+    QVERIFY(code()->setNewCodes_QR(decrypted));
+    QCOMPARE(code()->panelid, 89);
+    QCOMPARE(code()->variant, 1);
+    QCOMPARE(code()->correctinfos.size(), 27);
+    QCOMPARE(code()->correctinfos.last().hole, 28);
+    QCOMPARE(code()->correctinfos.last().k, -6320.0);
+    QCOMPARE(code()->correctinfos.last().b, 1.73);
+
+    const QByteArray wrongKey =
+        XXTEA::xxtea_decrypt(scanned, QStringLiteral("K7disc2024")).toLatin1();
+    QVERIFY(!code()->checkNewCode_QR(wrongKey));
+    QVERIFY(!code()->setNewCodes_QR(wrongKey));
+    QCOMPARE(code()->panelid, 89);
 }
 
 void TestDravikCode::newFormatRejects_data()
