@@ -63,7 +63,11 @@ QString SystemPaths::map(const QString& path)
         // Already mapped (a caller mapped twice, or a path built from appDir()).
         if (path == root || path.startsWith(root + QLatin1Char('/')))
             return path;
-        return QDir::cleanPath(root + QLatin1String("/sys") + path);
+        // Clean first, so that ".." cannot climb out of the device tree.
+        QString device = QDir::cleanPath(path);
+        while (device.startsWith(QLatin1String("/..")))
+            device = device.mid(3);
+        return root + QLatin1String("/sys") + (device.isEmpty() ? QStringLiteral("/") : device);
     }
     if (path.startsWith(QLatin1String(":/")))
         return path; // a resource

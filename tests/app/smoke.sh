@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Starts the simulator and the app in a fresh root; the app must end by
+# itself with exit code 0, log its start and leave the host untouched.
+set -euo pipefail
+app=$1
+sim=$2
+root=$(mktemp -d)
+trap 'kill $simpid 2>/dev/null || true; rm -rf "$root"' EXIT
+"$sim" --root "$root" >/dev/null &
+simpid=$!
+"$app" --root "$root" --quit-after 1500
+ls "$root"/app/Log/*_log.html >/dev/null
+grep -q 'start in' "$root"/app/Log/*_log.html
+kill -0 $simpid

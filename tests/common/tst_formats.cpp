@@ -1,0 +1,73 @@
+// Number texts with printf rounding, and data streams in the stored version.
+#include "common/legacydatastream.h"
+#include "common/numberformat.h"
+
+#include <QtTest>
+
+class TestFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbersRoundLikePrintf_data();
+    void numbersRoundLikePrintf();
+    void argUsesTheGeneralForm();
+    void dataStreamsUseVersion12();
+};
+
+void TestFormats::numbersRoundLikePrintf_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<char>("format");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tie to even down") << 4.5 << 'f' << 0 << "4";
+    QTest::newRow("tie to even up") << 5.5 << 'f' << 0 << "6";
+    QTest::newRow("exact binary tie") << 0.125 << 'f' << 2 << "0.12";
+    QTest::newRow("not a tie") << 0.126 << 'f' << 2 << "0.13";
+    QTest::newRow("binary below half") << 2.675 << 'f' << 2 << "2.67";
+    QTest::newRow("negative") << -1.5 << 'f' << 0 << "-2";
+    QTest::newRow("general") << 12.345678 << 'g' << 6 << "12.3457";
+    QTest::newRow("general exponent") << 0.000012345 << 'g' << 6 << "1.2345e-05";
+    QTest::newRow("exponent") << 1234.5 << 'e' << 2 << "1.23e+03";
+    QTest::newRow("default precision") << 3.0 << 'f' << -1 << "3.000000";
+}
+
+void TestFormats::numbersRoundLikePrintf()
+{
+    QFETCH(double, value);
+    QFETCH(char, format);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QCOMPARE(NumberFormat::number(value, format, precision), text);
+}
+
+void TestFormats::argUsesTheGeneralForm()
+{
+    QCOMPARE(NumberFormat::arg("%1 mmol/L", 7.0), QString("7 mmol/L"));
+    QCOMPARE(NumberFormat::arg("v=%1", 1234567.0), QString("v=1.23457e+06"));
+    QCOMPARE(NumberFormat::general(0.1), QString("0.1"));
+}
+
+void TestFormats::dataStreamsUseVersion12()
+{
+    QByteArray bytes;
+    {
+        LegacyDataStream out(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(out.version(), 12);
+        out << QString("AB") << 1.5 << qint32(-2);
+    }
+    // QString: length in bytes, UTF-16 big-endian; double: 8 bytes big-endian.
+    QCOMPARE(bytes.toHex(), QByteArray("0000000400410042" "3ff8000000000000" "fffffffe"));
+    LegacyDataStream in(bytes);
+    QString text;
+    double number = 0;
+    qint32 integer = 0;
+    in >> text >> number >> integer;
+    QCOMPARE(text, QString("AB"));
+    QCOMPARE(number, 1.5);
+    QCOMPARE(integer, -2);
+}
+
+QTEST_GUILESS_MAIN(TestFormats)
+#include "tst_formats.moc"

@@ -1,0 +1,141 @@
+// The host-mode device backends reach the simulator over its sockets.
+#include "testroot.h"
+
+#include "platform/gpiodevice.h"
+#include "platform/simchannel.h"
+#include "platform/spidevice.h"
+#include "platform/systempaths.h"
+#include "platform/termiosport.h"
+#include "platform/ueventsocket.h"
+#include "sim/simsocketserver.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+class TestDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spiTransfersThroughTheSimulator();
+    void spiWithoutSimulatorCannotOpen();
+    void gpioSendsThePinWord();
+    void channelSurvivesLargeAndEmptyFrames();
+    void ueventDatagramsArrive();
+    void serialPortSpeaksOverAPseudoTerminal();
+};
+
+void TestDevices::spiTransfersThroughTheSimulator()
+{
+    TestRoot root;
+    // An echo device that inverts every byte.
+    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [](const QByteArray& tx) {
+        QByteArray rx = tx;
+        for (char& c : rx)
+            c = static_cast<char>(~c);
+        return rx;
+    });
+    QVERIFY(fpga.listen());
+    auto spi = SpiDevice::open("/dev/spidev3.0");
+    QVERIFY(spi);
+    QByteArray rx;
+    QVERIFY(spi->transfer(QByteArray::fromHex("00ff1234"), &rx));
+    QCOMPARE(rx, QByteArray::fromHex("ff00edcb"));
+}
+
+void TestDevices::spiWithoutSimulatorCannotOpen()
+{
+    TestRoot root;
+    QVERIFY(!SpiDevice::open("/dev/spidev3.0"));
+}
+
+void TestDevices::gpioSendsThePinWord()
+{
+    TestRoot root;
+    QList<quint32> words;
+    SimSocketServer gpio(SystemPaths::map("/dev/gpio"), [&](const QByteArray& word) {
+        words << qFromBigEndian<quint32>(word.constData());
+        return QByteArray("ok");
+    });
+    QVERIFY(gpio.listen());
+    auto device = GpioDevice::open();
+    QVERIFY(device);
+    QVERIFY(device->setPin(1, true));
+    QVERIFY(device->setPin(3, false));
+    gpio.stop();
+    QCOMPARE(words, QList<quint32>({0x80000001u, 3u}));
+}
+
+void TestDevices::channelSurvivesLargeAndEmptyFrames()
+{
+    TestRoot root;
+    SimSocketServer echo(SystemPaths::simFile("echo.sock"), [](const QByteArray& in) {
+        return in.isEmpty() ? QByteArray("") : in;
+    });
+    QVERIFY(echo.listen());
+    SimChannel channel(SystemPaths::simFile("echo.sock"));
+    const QByteArray big(300000, 'x');
+    QByteArray reply;
+    QVERIFY(channel.request(big, &reply));
+    QCOMPARE(reply, big);
+    QVERIFY(channel.request(QByteArray(), &reply));
+    QVERIFY(reply.isEmpty());
+}
+
+void TestDevices::ueventDatagramsArrive()
+{
+    TestRoot root;
+    auto socket = UeventSocket::open();
+    QVERIFY(socket);
+    const QByteArray message("add@/devices/usb1/1-1\0ACTION=add\0SUBSYSTEM=usb", 46);
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray path = SystemPaths::simFile("uevent.sock").toLocal8Bit();
+    memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    QCOMPARE(::sendto(fd, message.constData(), static_cast<size_t>(message.size()), 0,
+                      reinterpret_cast<sockaddr*>(&addr), sizeof(addr)),
+             static_cast<ssize_t>(message.size()));
+    ::close(fd);
+    QCOMPARE(socket->receive(), message);
+    QVERIFY(socket->receive().isEmpty());
+}
+
+void TestDevices::serialPortSpeaksOverAPseudoTerminal()
+{
+    TestRoot root;
+    int master = -1, slave = -1;
+    char name[256];
+    QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    QVERIFY(QFile::link(QString::fromLocal8Bit(name), SystemPaths::map("/dev/ttymxc1")));
+    TermiosPort port;
+    QVERIFY(port.open("/dev/ttymxc1", 19200));
+    const QByteArray frame = QByteArray::fromHex("fc310e74af");
+    QCOMPARE(port.write(frame), qint64(5));
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    QByteArray sent;
+    auto drain = [&] {
+        char buffer[16];
+        const ssize_t n = ::read(master, buffer, sizeof(buffer));
+        if (n > 0)
+            sent.append(buffer, static_cast<int>(n));
+        return sent.size();
+    };
+    QTRY_COMPARE(drain(), 5);
+    QCOMPARE(sent, frame);
+    QCOMPARE(::write(master, "\xfc\x01\x02\x03\x02", 5), ssize_t(5));
+    QByteArray got;
+    QTRY_VERIFY((got += port.read()).size() == 5);
+    QCOMPARE(got, QByteArray("\xfc\x01\x02\x03\x02", 5));
+    ::close(slave);
+    ::close(master);
+}
+
+QTEST_GUILESS_MAIN(TestDevices)
+#include "tst_devices.moc"

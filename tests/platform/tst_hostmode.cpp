@@ -1,0 +1,179 @@
+// Host mode must never reach the host: device commands are recorded, device
+// paths are re-rooted, and only the harmless tools really run.
+#include "testroot.h"
+
+#include "platform/clock.h"
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+class TestHostMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dangerousCommandsAreOnlyRecorded();
+    void recordedCommandQuotesItsArguments();
+    void harmlessToolsReallyRun();
+    void standardInputIsNeverJournalled();
+    void responderAnswersRecordedCommands();
+    void devicePathsMapUnderTheRoot_data();
+    void devicePathsMapUnderTheRoot();
+    void rootComesFromArgumentsOrEnvironment();
+    void deviceModeKeepsPaths();
+    void clockScalesWaits();
+    void clockCanBePinned();
+};
+
+void TestHostMode::dangerousCommandsAreOnlyRecorded()
+{
+    TestRoot root;
+    // A file we own: if chmod really ran, its permissions would change.
+    const QString probe = root.path() + "/probe";
+    QVERIFY(TestRoot::writeFile(probe, "x"));
+    const auto before = QFileInfo(probe).permissions();
+    const auto systemBefore = QFileInfo("/usr/lib").permissions();
+
+    QCOMPARE(SystemCommand::execute("reboot"), 0);
+    const CommandResult passwd =
+        SystemCommand::run("chpasswd", {}, 1000, QByteArray("root:secret\n"));
+    QCOMPARE(passwd.exitCode, 0);
+    QVERIFY(passwd.recorded);
+    QCOMPARE(SystemCommand::execute("chmod", {"-R", "555", "/usr/lib"}), 0);
+    QCOMPARE(SystemCommand::execute("chmod", {"000", probe}), 0);
+    QVERIFY(SystemCommand::startDetached("/sbin/reboot", {"-f"}));
+
+    QCOMPARE(SystemCommand::journal(),
+             QStringList({"reboot", "chpasswd", "chmod -R 555 /usr/lib", "chmod 000 " + probe,
+                          "/sbin/reboot -f"}));
+    QCOMPARE(QFileInfo(probe).permissions(), before);
+    QCOMPARE(QFileInfo("/usr/lib").permissions(), systemBefore);
+}
+
+void TestHostMode::recordedCommandQuotesItsArguments()
+{
+    TestRoot root;
+    SystemCommand::execute("wpa_passphrase", {"my net", "it's", ""});
+    QCOMPARE(SystemCommand::journal(), QStringList({"wpa_passphrase 'my net' 'it'\\''s' ''"}));
+}
+
+void TestHostMode::harmlessToolsReallyRun()
+{
+    TestRoot root;
+    const CommandResult sync = SystemCommand::run("sync");
+    QCOMPARE(sync.exitCode, 0);
+    QVERIFY(!sync.recorded);
+    QVERIFY(SystemCommand::journal().isEmpty());
+    QCOMPARE(SystemCommand::run("7za", {"i"}).exitCode, 0);
+    QVERIFY(SystemCommand::runsOnHost("/usr/bin/gs"));
+    QVERIFY(!SystemCommand::runsOnHost("hwclock"));
+}
+
+void TestHostMode::standardInputIsNeverJournalled()
+{
+    TestRoot root;
+    SystemCommand::run("chpasswd", {}, 1000, QByteArray("root:hunter2\n"));
+    QVERIFY(!TestRoot::readFile(SystemCommand::journalPath()).contains("hunter2"));
+}
+
+void TestHostMode::responderAnswersRecordedCommands()
+{
+    TestRoot root;
+    SystemCommand::setHostResponder([](const QString& program, const QStringList&) {
+        std::optional<CommandResult> answer;
+        if (program == "hwclock")
+            answer = CommandResult{1, "no rtc", false};
+        return answer;
+    });
+    const CommandResult clock = SystemCommand::run("hwclock", {"-w"});
+    SystemCommand::setHostResponder(nullptr);
+    QCOMPARE(clock.exitCode, 1);
+    QCOMPARE(clock.output, QByteArray("no rtc"));
+    QVERIFY(clock.recorded);
+    QCOMPARE(SystemCommand::run("ifconfig", {"eth0", "up"}).exitCode, 0);
+}
+
+void TestHostMode::devicePathsMapUnderTheRoot_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("relative"); // under the root
+    QTest::newRow("eth0 setting") << "/etc/eth0-setting" << "sys/etc/eth0-setting";
+    QTest::newRow("pointercal") << "/etc/pointercal" << "sys/etc/pointercal";
+    QTest::newRow("main board") << "/dev/ttymxc1" << "sys/dev/ttymxc1";
+    QTest::newRow("fpga") << "/dev/spidev3.0" << "sys/dev/spidev3.0";
+    QTest::newRow("gpio") << "/dev/gpio" << "sys/dev/gpio";
+    QTest::newRow("printer") << "/dev/lp0" << "sys/dev/lp0";
+    QTest::newRow("frame buffer") << "/dev/fb0" << "sys/dev/fb0";
+    QTest::newRow("usb serial") << "/proc/tty/driver/usbserial" << "sys/proc/tty/driver/usbserial";
+    QTest::newRow("usb devices") << "/sys/bus/usb/devices/1-1" << "sys/sys/bus/usb/devices/1-1";
+    QTest::newRow("net") << "/sys/class/net/eth0/carrier" << "sys/sys/class/net/eth0/carrier";
+    QTest::newRow("stick") << "/media/sda1/x.user" << "sys/media/sda1/x.user";
+    QTest::newRow("sdcard") << "/sdcard/a" << "sys/sdcard/a";
+    QTest::newRow("usr local") << "/usr/local/app/Setting.ini" << "sys/usr/local/app/Setting.ini";
+    QTest::newRow("bin") << "/bin/busybox" << "sys/bin/busybox";
+    QTest::newRow("dot dot cannot escape") << "/etc/../../../x" << "sys/x";
+    QTest::newRow("installation file") << "./Setting.ini" << "app/Setting.ini";
+    QTest::newRow("relative") << "Log/a.html" << "app/Log/a.html";
+}
+
+void TestHostMode::devicePathsMapUnderTheRoot()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, relative);
+    TestRoot root;
+    const QString mapped = SystemPaths::map(path);
+    QCOMPARE(mapped, root.path() + "/" + relative);
+    QVERIFY(mapped.startsWith(root.path() + "/"));
+    QCOMPARE(SystemPaths::map(mapped), mapped);
+}
+
+void TestHostMode::rootComesFromArgumentsOrEnvironment()
+{
+    QTemporaryDir dir;
+    const QStringList rest =
+        SystemPaths::initFromArguments({"analyzer", "--root", dir.path(), "-qws"});
+    QCOMPARE(rest, QStringList({"analyzer", "-qws"}));
+    QVERIFY(SystemPaths::isHostMode());
+    QCOMPARE(SystemPaths::appDir(), dir.path() + "/app");
+
+    qputenv("ANALYZER_ROOT", dir.path().toUtf8());
+    SystemPaths::initFromArguments({"analyzer"});
+    qunsetenv("ANALYZER_ROOT");
+    QCOMPARE(SystemPaths::root(), dir.path());
+    SystemPaths::setRoot(QString());
+}
+
+void TestHostMode::deviceModeKeepsPaths()
+{
+    SystemPaths::setRoot(QString());
+    QVERIFY(!SystemPaths::isHostMode());
+    QCOMPARE(SystemPaths::map("/etc/eth0-setting"), QString("/etc/eth0-setting"));
+    QVERIFY(SystemCommand::journalPath().isEmpty());
+}
+
+void TestHostMode::clockScalesWaits()
+{
+    const double saved = Clock::timeScale();
+    Clock::setTimeScale(0.01);
+    QCOMPARE(Clock::scaled(1000), 10);
+    QCOMPARE(Clock::scaled(20), 1); // a wait never vanishes
+    QCOMPARE(Clock::scaled(0), 0);
+    Clock::setTimeScale(1.0);
+    QCOMPARE(Clock::scaled(1000), 1000);
+    Clock::setTimeScale(saved);
+}
+
+void TestHostMode::clockCanBePinned()
+{
+    const QDateTime midnight(QDate(2026, 1, 2), QTime(23, 59, 59));
+    Clock::setNow(midnight);
+    QVERIFY(qAbs(Clock::now().secsTo(midnight)) <= 1);
+    Clock::setNow(QDateTime());
+    QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) <= 1);
+}
+
+QTEST_GUILESS_MAIN(TestHostMode)
+#include "tst_hostmode.moc"

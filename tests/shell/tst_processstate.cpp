@@ -1,0 +1,122 @@
+// Process-wide state and the worklist record.
+#include "testroot.h"
+
+#include "shell/globalvariable.h"
+
+#include <QtTest>
+
+class TestProcessState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startValues();
+    void loginUserKeepsNoPassword();
+    void worklistRecordClearsAndCopies();
+    void sharedTextsAreSafeAcrossThreads();
+    void resultRecordClearKeepsTheTestTime();
+    void timestampsAreEightHoursBehind();
+};
+
+void TestProcessState::startValues()
+{
+    TestRoot root;
+    QCOMPARE(GlobalVariable::slanguage, 1);
+    QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
+    QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
+    QCOMPARE(GlobalVariable::gs_immtest, 2);
+    QCOMPARE(GlobalVariable::gs_debugagingtype, 6);
+    QCOMPARE(GlobalVariable::sOutputMsgType, 2);
+    QCOMPARE(GlobalVariable::gs_LisConnectState, 1);
+    QCOMPARE(GlobalVariable::spatient.getAge(), -1);
+    QCOMPARE(GlobalVariable::spanellotindex.panelid, 0);
+    QCOMPARE(GlobalVariable::sanalyzeresult.panelID, QString("-1"));
+    QCOMPARE(GlobalVariable::sanalyzeresult.getLotNo(), QString("0"));
+    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QString("IDLE"));
+    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.errCode, QString("0000"));
+    QVERIFY(!GlobalVariable::gs_mqttserver.isEmpty());
+    QVERIFY(GlobalVariable::gs_watcher == nullptr);
+
+    GlobalVariable::scancel = true;
+    GlobalVariable::gs_mixErrInfo = QString("MIX:timeout");
+    GlobalVariable::resetInstanceForTest();
+    QVERIFY(!GlobalVariable::scancel);
+    QVERIFY(GlobalVariable::gs_mixErrInfo.get().isEmpty());
+}
+
+void TestProcessState::loginUserKeepsNoPassword()
+{
+    Struct_UserInfo row;
+    row.id = 7;
+    row.name = "vet";
+    row.password = "s3cret";
+    row.authority = 1;
+    GlobalVariable::g_LoginUser = row;
+    QCOMPARE(GlobalVariable::g_LoginUser.name, QString("vet"));
+    QCOMPARE(GlobalVariable::g_LoginUser.id, 7);
+    QCOMPARE(GlobalVariable::g_LoginUser.authority, 1);
+    const QByteArray raw(reinterpret_cast<const char*>(&GlobalVariable::g_LoginUser),
+                         sizeof(LoginUserInfo));
+    QVERIFY(!raw.contains("s3cret"));
+}
+
+void TestProcessState::worklistRecordClearsAndCopies()
+{
+    TestRoot root;
+    PatientGet patient;
+    patient.ID = "P1";
+    patient.Species = "dog";
+    patient.Birthday = "20200101";
+    GlobalVariable::patientvec.append(patient);
+    GlobalVariable::spatientget = GlobalVariable::patientvec.first();
+    GlobalVariable::spatientget.clear();
+    QVERIFY(GlobalVariable::spatientget.ID.isNull());
+    QVERIFY(GlobalVariable::spatientget.Birthday.isNull());
+    QCOMPARE(GlobalVariable::patientvec.first().ID, QString("P1"));
+    PatientGet empty;
+    empty.clear();
+    QVERIFY(empty.Species.isEmpty() && empty.Swatchtype.isEmpty());
+}
+
+void TestProcessState::sharedTextsAreSafeAcrossThreads()
+{
+    TestRoot root;
+    QThread* writer = QThread::create([] {
+        for (int i = 0; i < 20000; ++i) {
+            GlobalVariable::gs_mixErrInfo = QString("cmd%1:err").arg(i);
+            GlobalVariable::immresultvec.update([i](QVector<quint32>& v) { v.append(i); });
+        }
+    });
+    writer->start();
+    while (!writer->isFinished()) {
+        const QString text = GlobalVariable::gs_mixErrInfo;
+        QVERIFY(text.isEmpty() || text.endsWith(":err"));
+    }
+    writer->wait();
+    delete writer;
+    QCOMPARE(GlobalVariable::immresultvec.get().size(), 20000);
+}
+
+void TestProcessState::resultRecordClearKeepsTheTestTime()
+{
+    AnalyzeResult result;
+    result.setDateTime(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+    result.patientId = "A";
+    result.patientAge = 12;
+    result.setLotNo("QC1");
+    result.clear();
+    QCOMPARE(result.getDate(), QDate(2026, 5, 6));
+    QCOMPARE(result.getTime(), QTime(7, 8, 9));
+    QVERIFY(result.patientId.isEmpty());
+    QCOMPARE(result.patientAge, -1);
+    QCOMPARE(result.getLotNo(), QString("0"));
+}
+
+void TestProcessState::timestampsAreEightHoursBehind()
+{
+    const QDateTime utc(QDate(1970, 1, 2), QTime(0, 0), Qt::UTC);
+    QCOMPARE(AnalyzeResult::GetTimestamp(utc), qint64(86400 - 28800));
+}
+
+QTEST_GUILESS_MAIN(TestProcessState)
+#include "tst_processstate.moc"
