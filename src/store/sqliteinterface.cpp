@@ -54,12 +54,15 @@ bool SqliteInterface::openDatabase()
 {
     QMutexLocker locker(&m_openGuard);
     const QString name = DbOperation::connectionName();
-    QSqlDatabase db;
-    if (QSqlDatabase::contains(name)) {
-        db = QSqlDatabase::database(name, true);
-    } else {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(SystemPaths::map(QStringLiteral("./") + kFileName));
+    const QString file = SystemPaths::map(QStringLiteral("./") + kFileName);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // A connection a live query left open may still name the file of another
+    // installation folder (tests move it).
+    if (db.databaseName() != file) {
+        db.close();
+        db.setDatabaseName(file);
     }
     return db.isOpen() || db.open();
 }
