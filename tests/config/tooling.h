@@ -3,7 +3,10 @@
 // Runs the independent reference tools (python3, md5sum, objcopy, iconv)
 // that the configuration tests compare against.
 
+#include "common/json.h"
+
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -29,4 +32,22 @@ inline QByteArray runPython(const QByteArray& script, const QStringList& argumen
 {
     return runTool(QStringLiteral("python3"),
                    QStringList{"-c", QString::fromUtf8(script)} + arguments, input);
+}
+
+// Every section/key of an INI file as configparser reads it, "section/key".
+inline QMap<QString, QString> parseIni(const QString& path)
+{
+    const QByteArray json = runPython(R"PY(
+import configparser, json, sys
+p = configparser.RawConfigParser(strict=False)
+p.optionxform = str
+p.read(sys.argv[1], encoding='utf-8')
+print(json.dumps({s + '/' + k: v for s in p.sections() for k, v in p.items(s)}))
+)PY",
+                                      {path});
+    QMap<QString, QString> values;
+    const QVariantMap object = Json::parse(json).toMap();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        values.insert(it.key(), it.value().toString());
+    return values;
 }

@@ -10,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 #include <functional>
@@ -171,24 +169,6 @@ QList<Row> keyRows()
          [](DeviceSettingIni* s) { return QVariant(s->getNetConfig().Gateway); }},
         {"4GInfo/needUpdate", -1, "-", "-", G(Get4GInfo)},
     };
-}
-
-// Every section/key of an INI file as configparser reads it, "section/key".
-QMap<QString, QString> parseIni(const QString& path)
-{
-    const QByteArray json = runPython(R"PY(
-import configparser, json, sys
-p = configparser.RawConfigParser(strict=False)
-p.optionxform = str
-p.read(sys.argv[1], encoding='utf-8')
-print(json.dumps({s + '/' + k: v for s in p.sections() for k, v in p.items(s)}))
-)PY",
-                                      {path});
-    QMap<QString, QString> values;
-    const QJsonObject object = QJsonDocument::fromJson(json).object();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        values.insert(it.key(), it.value().toString());
-    return values;
 }
 
 QString settingsPath()
