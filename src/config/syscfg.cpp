@@ -1,0 +1,113 @@
+#include "syscfg.h"
+
+#include "config/devicesettingini.h"
+#include "platform/systempaths.h"
+#include "refrange/referencerangeinterface.h"
+
+#include <QFile>
+#include <QTextCodec>
+
+std::unique_ptr<SysCfg> SysCfg::_instance;
+
+namespace {
+
+const QStringList kWavelengthNames = {"340nm", "405nm", "450nm", "505nm", "546nm",
+                                      "600nm", "630nm", "700nm", "800nm", "WHT"};
+
+} // namespace
+
+SysCfg* SysCfg::Instance()
+{
+    if (!_instance)
+        _instance.reset(new SysCfg());
+    return _instance.get();
+}
+
+void SysCfg::resetInstanceForTest()
+{
+    _instance.reset();
+}
+
+SysCfg::SysCfg()
+{
+    DeviceSettingIni::Instance();
+    migrateLegacyFile();
+    ReferenceRangeInterface::Instance();
+}
+
+void SysCfg::migrateLegacyFile()
+{
+    const QString path = SystemPaths::map(kLegacyFile);
+    if (!QFile::exists(path))
+        return;
+    if (load()) {
+        DeviceSettingIni* settings = DeviceSettingIni::Instance();
+        settings->setPrinttips(printtips);
+        settings->setPrinttype(printtype);
+        settings->setHosptialinfo({reporttitle, QString(), QString()});
+        settings->setLastuploaddate(lastuploaddate);
+    }
+    QFile::remove(path);
+}
+
+QString SysCfg::getWL(int index) const
+{
+    return kWavelengthNames.value(index);
+}
+
+QString SysCfg::getUnit(QString analyte) const
+{
+    return ReferenceRangeInterface::Instance()->getUnit(analyte);
+}
+
+QString SysCfg::getUnit_u(QString analyte) const
+{
+    return getUnit(analyte);
+}
+
+QString SysCfg::ageGroup(int age)
+{
+    return age != -1 && age <= kYoungMaxAgeDays ? QStringLiteral("young") : QStringLiteral("adult");
+}
+
+bool SysCfg::getLimitMap(QString species, QString sex, int age, QMap<QString, QVariant>& map) const
+{
+    map.clear();
+    return ReferenceRangeInterface::Instance()->getReferenceRange(species, sex, ageGroup(age), map);
+}
+
+QPair<double, double> SysCfg::getLimitPair(QString species, QString sex, int age,
+                                           QString analyte) const
+{
+    QMap<QString, QVariant> map;
+    getLimitMap(species, sex, age, map);
+    const QVariantList limits = map.value(analyte).toList();
+    if (limits.size() < 3)
+        return {0.0, 0.0};
+    return {limits.at(1).toDouble(), limits.at(2).toDouble()};
+}
+
+bool SysCfg::Load(QStringList& list, const QString& path)
+{
+    QFile file(SystemPaths::map(path));
+    QTextCodec* codec = QTextCodec::codecForName("GB2312");
+    if (!codec || !file.exists() || !file.open(QIODevice::ReadWrite | QIODevice::Text))
+        return false;
+    const QString text = codec->toUnicode(file.readAll());
+    list = text.split(QLatin1Char('\n'));
+    if (list.last().isEmpty())
+        list.removeLast();
+    return true;
+}
+
+bool SysCfg::load()
+{
+    QStringList lines;
+    if (!Load(lines, kLegacyFile) || lines.size() < 3 || lines.size() > 4)
+        return false;
+    printtips = lines.at(0).toInt();
+    reporttitle = lines.at(1);
+    printtype = lines.at(2).toInt();
+    lastuploaddate = lines.value(3);
+    return true;
+}

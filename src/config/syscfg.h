@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// Carries the settings of the legacy "syscfg.cfg" over into "./Setting.ini"
+// once, names the photometer wavelengths, and looks up analyte units and a
+// patient's reference limits with the age group chosen from the age.
+class SysCfg
+{
+public:
+    static constexpr char kLegacyFile[] = "./syscfg.cfg";
+    // Ages (in days) up to this count as "young"; -1 (not given) is "adult".
+    static constexpr int kYoungMaxAgeDays = 209;
+
+    static SysCfg* Instance();
+    static void resetInstanceForTest();
+
+    SysCfg(const SysCfg&) = delete;
+    SysCfg& operator=(const SysCfg&) = delete;
+
+    // "340nm" ... "800nm" for 0 to 8, "WHT" for 9, else empty.
+    QString getWL(int index) const;
+    QString getUnit(QString analyte) const;
+    QString getUnit_u(QString analyte) const;
+    // The reference ranges' answer for the patient's species, sex and age
+    // group; the map then holds analyte -> [unit text, low, high].
+    bool getLimitMap(QString species, QString sex, int age, QMap<QString, QVariant>& map) const;
+    // Low and high limit of one analyte; (0, 0) when it has none.
+    QPair<double, double> getLimitPair(QString species, QString sex, int age,
+                                       QString analyte) const;
+    static QString ageGroup(int age);
+
+    // Reads a GB2312 text file, one entry per line.
+    static bool Load(QStringList& list, const QString& path);
+    // Reads "syscfg.cfg" (three or four lines) into the fields.
+    bool load();
+
+    int printtips = 0;
+    QString reporttitle;
+    int printtype = 0;
+    QString lastuploaddate;
+
+private:
+    SysCfg();
+    void migrateLegacyFile();
+
+    static std::unique_ptr<SysCfg> _instance;
+};

@@ -1,0 +1,140 @@
+#include "wifipasswd.h"
+
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSettings>
+
+#include <functional>
+
+namespace {
+
+const QString kGroupMark = QStringLiteral("Wifi-");
+
+QString filePath(const QString& file)
+{
+    return SystemPaths::map(file);
+}
+
+QStringList wifiGroups()
+{
+    QSettings settings(filePath(kWifiPasswdFile), QSettings::IniFormat);
+    QStringList groups;
+    for (const QString& group : settings.childGroups()) {
+        if (group.contains(kGroupMark))
+            groups << group;
+    }
+    return groups;
+}
+
+QString valueOf(const QString& group, const QString& key)
+{
+    QSettings settings(filePath(kWifiPasswdFile), QSettings::IniFormat);
+    return settings.value(group + QLatin1Char('/') + key).toString();
+}
+
+// One change, written and closed, then flushed to disk.
+bool change(const QString& file, const std::function<void(QSettings&)>& edit)
+{
+    bool written = false;
+    {
+        QSettings settings(filePath(file), QSettings::IniFormat);
+        edit(settings);
+        settings.sync();
+        written = settings.status() == QSettings::NoError;
+    }
+    QFile::setPermissions(filePath(file), QFile::ReadOwner | QFile::WriteOwner);
+    SystemCommand::execute(QStringLiteral("sync"));
+    if (!written)
+        qWarning() << "could not write" << filePath(file);
+    return written;
+}
+
+} // namespace
+
+int getWifiCount()
+{
+    QSettings settings(filePath(kWifiPasswdFile), QSettings::IniFormat);
+    return settings.value("Global/wifiCount", 0).toInt();
+}
+
+int getWifiNumber()
+{
+    int highest = 0;
+    for (const QString& group : wifiGroups())
+        highest = qMax(highest, group.mid(kGroupMark.size()).toInt());
+    return highest + 1;
+}
+
+QString getWifiGroup(const QString& ssid)
+{
+    if (getWifiCount() == 0)
+        return QString();
+    for (const QString& group : wifiGroups()) {
+        if (valueOf(group, "ssid") == ssid)
+            return group;
+    }
+    return QString();
+}
+
+QString getWifiPasswd(const QString& ssid)
+{
+    const QString group = getWifiGroup(ssid);
+    return group.isEmpty() ? QString() : valueOf(group, "passwd");
+}
+
+bool isWifiPasswdExist(const QString& ssid)
+{
+    return !getWifiPasswd(ssid).isEmpty();
+}
+
+void saveWifiPasswd(const QString& ssid, const QString& passwd)
+{
+    const QString found = getWifiGroup(ssid);
+    if (!found.isEmpty()) {
+        saveString(kWifiPasswdFile, found, "passwd", passwd);
+        return;
+    }
+    const int count = getWifiCount();
+    const QString group = kGroupMark + QString::number(getWifiNumber());
+    saveString(kWifiPasswdFile, group, "ssid", ssid);
+    saveString(kWifiPasswdFile, group, "passwd", passwd);
+    saveWifiCount(count + 1);
+}
+
+void RemoveWifi(QString ssid)
+{
+    const QString group = getWifiGroup(ssid);
+    if (group.isEmpty())
+        return;
+    saveWifiCount(getWifiCount() - 1);
+    RemoveString(kWifiPasswdFile, group);
+}
+
+void getAllConnectedWiFiInfo(QVector<WiFiConnectedInfo>& list)
+{
+    for (const QString& group : wifiGroups())
+        list.append({valueOf(group, "ssid"), valueOf(group, "passwd")});
+}
+
+bool saveString(const QString& file, const QString& group, const QString& key, const QString& value)
+{
+    return change(file, [&](QSettings& s) { s.setValue(group + QLatin1Char('/') + key, value); });
+}
+
+bool saveInt(const QString& file, const QString& group, const QString& key, int value)
+{
+    return change(file, [&](QSettings& s) { s.setValue(group + QLatin1Char('/') + key, value); });
+}
+
+bool RemoveString(const QString& file, const QString& group)
+{
+    return change(file, [&](QSettings& s) { s.remove(group); });
+}
+
+bool saveWifiCount(int count)
+{
+    return saveInt(kWifiPasswdFile, "Global", "wifiCount", count);
+}
