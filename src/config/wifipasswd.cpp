@@ -35,9 +35,21 @@ QString valueOf(const QString& group, const QString& key)
     return settings.value(group + QLatin1Char('/') + key).toString();
 }
 
+// The file holds passwords: it is created owner-only before anything is
+// written into it, and kept so after every rewrite.
+void restrictToOwner(const QString& path)
+{
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        created.open(QIODevice::WriteOnly);
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 // One change, written and closed, then flushed to disk.
 bool change(const QString& file, const std::function<void(QSettings&)>& edit)
 {
+    restrictToOwner(filePath(file));
     bool written = false;
     {
         QSettings settings(filePath(file), QSettings::IniFormat);
@@ -45,7 +57,7 @@ bool change(const QString& file, const std::function<void(QSettings&)>& edit)
         settings.sync();
         written = settings.status() == QSettings::NoError;
     }
-    QFile::setPermissions(filePath(file), QFile::ReadOwner | QFile::WriteOwner);
+    restrictToOwner(filePath(file));
     SystemCommand::execute(QStringLiteral("sync"));
     if (!written)
         qWarning() << "could not write" << filePath(file);
