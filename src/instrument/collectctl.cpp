@@ -1,0 +1,154 @@
+#include "collectctl.h"
+
+#include "fpgaregisters.h"
+#include "spidatathread.h"
+
+#include "common/legacydatastream.h"
+#include "platform/clock.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCountPolls = 100;
+constexpr int kCountPauseMs = 10;
+
+QMutex& linkMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+CollectCtl::EngineeringLink& engineeringLink()
+{
+    static CollectCtl::EngineeringLink link;
+    return link;
+}
+
+QList<QByteArray>& recorded()
+{
+    static QList<QByteArray> notices;
+    return notices;
+}
+
+} // namespace
+
+CollectCtl* CollectCtl::_instance = nullptr;
+
+void CollectCtl::setEngineeringLink(const EngineeringLink& link)
+{
+    QMutexLocker lock(&linkMutex());
+    engineeringLink() = link;
+}
+
+QList<QByteArray> CollectCtl::recordedNotices()
+{
+    QMutexLocker lock(&linkMutex());
+    return recorded();
+}
+
+QByteArray CollectCtl::countErrorNotice(unsigned char code, const QString& clientId)
+{
+    QByteArray payload;
+    LegacyDataStream stream(&payload, QIODevice::WriteOnly);
+    QByteArray opcode;
+    opcode.append(static_cast<char>(code)).append('\0');
+    stream << opcode << clientId;
+    return payload;
+}
+
+void CollectCtl::publishCountError(unsigned char code)
+{
+    QMutexLocker lock(&linkMutex());
+    const EngineeringLink link = engineeringLink();
+    const QString clientId = link.clientId ? link.clientId() : QString();
+    const QByteArray payload = countErrorNotice(code, clientId);
+    if (link.publish)
+        link.publish(payload);
+    else
+        recorded().append(payload);
+}
+
+CollectCtl* CollectCtl::Instance()
+{
+    if (!_instance)
+        _instance = new CollectCtl();
+    return _instance;
+}
+
+void CollectCtl::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+    QMutexLocker lock(&linkMutex());
+    engineeringLink() = EngineeringLink();
+    recorded().clear();
+}
+
+CollectCtl::CollectCtl() : spi(SPIdataThread::Instance()) {}
+
+unsigned CollectCtl::ReadRAM_CurrCount(int count)
+{
+    unsigned char word[4];
+    SPIdataThread::ulong2array(Fpga::word(Fpga::ReadWord, Fpga::SampleCounter), word);
+    QVector<unsigned char> reply;
+    spi->readMySPI(word, reply, count);
+    return reply.size() < 2 ? 0U : static_cast<unsigned>(reply.at(0) * 256 + reply.at(1));
+}
+
+bool CollectCtl::Read_count(int rounds, unsigned char code)
+{
+    const unsigned target = static_cast<unsigned>(rounds * Fpga::kBlockSamples);
+    for (int i = 0; i < kCountPolls; ++i) {
+        if (ReadRAM_CurrCount(static_cast<int>(target)) >= target)
+            return true;
+        if (i + 1 < kCountPolls)
+            Clock::sleep(kCountPauseMs);
+    }
+    qDebug() << "count error";
+    publishCountError(code);
+    return false;
+}
+
+void CollectCtl::readBlock(unsigned char addressRegister, unsigned char dataRegister,
+                           unsigned char block, QVector<unsigned short>& out)
+{
+    out.clear();
+    QVector<unsigned char> reply;
+    for (int i = 0; i < Fpga::kBlockSamples; ++i) {
+        const auto address = static_cast<unsigned short>(block * Fpga::kBlockSamples + i + 1);
+        spi->readAddressed(addressRegister, address, dataRegister, reply);
+        out.append(static_cast<unsigned short>(reply.at(0) * 256 + reply.at(1)));
+    }
+}
+
+void CollectCtl::Read_CHANNEL1_AD(const unsigned char& block, QVector<unsigned short>& out)
+{
+    readBlock(Fpga::Channel1Address, Fpga::Channel1Data, block, out);
+    ch1Block = out;
+}
+
+void CollectCtl::Read_CHANNEL2_AD(const unsigned char& block, QVector<unsigned short>& out)
+{
+    readBlock(Fpga::Channel2Address, Fpga::Channel2Data, block, out);
+    ch2Block = out;
+}
+
+unsigned short CollectCtl::ReadAD1Max_FPGA(const unsigned char& block)
+{
+    QVector<unsigned short> samples;
+    Read_CHANNEL1_AD(block, samples);
+    std::sort(ch1Block.begin(), ch1Block.end());
+    return ch1Block.isEmpty() ? 0 : ch1Block.last();
+}
+
+unsigned short CollectCtl::ReadAD2Max_FPGA(const unsigned char& block)
+{
+    QVector<unsigned short> samples;
+    Read_CHANNEL2_AD(block, samples);
+    std::sort(ch2Block.begin(), ch2Block.end());
+    return ch2Block.isEmpty() ? 0 : ch2Block.last();
+}

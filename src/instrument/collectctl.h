@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class SPIdataThread;
+
+// The FPGA's two-channel sample memory: the sample counter, waiting for it,
+// and 100-sample blocks read back per channel, of which the program uses
+// the largest sample.
+class CollectCtl
+{
+public:
+    // Where the failure notice of a measurement asked for by the engineering
+    // PC goes: the engineering MQTT connection's client id and its publish.
+    // Until that connection registers itself, notices are only recorded.
+    struct EngineeringLink
+    {
+        std::function<QString()> clientId;
+        std::function<void(const QByteArray& payload)> publish;
+    };
+    static void setEngineeringLink(const EngineeringLink& link);
+    // The notices published so far through the recording stand-in.
+    static QList<QByteArray> recordedNotices();
+    // The notice for an opcode: a version-12 data stream of [code, 0x00] and the client id.
+    static QByteArray countErrorNotice(unsigned char code, const QString& clientId);
+
+    static CollectCtl* Instance();
+    static void resetInstanceForTest();
+
+    unsigned ReadRAM_CurrCount(int count);
+    // Waits up to about a second for rounds x 100 samples.
+    bool Read_count(int rounds, unsigned char code);
+    void Read_CHANNEL1_AD(const unsigned char& block, QVector<unsigned short>& out);
+    void Read_CHANNEL2_AD(const unsigned char& block, QVector<unsigned short>& out);
+    unsigned short ReadAD1Max_FPGA(const unsigned char& block);
+    unsigned short ReadAD2Max_FPGA(const unsigned char& block);
+
+    QVector<unsigned short> channel1Block() const { return ch1Block; }
+    QVector<unsigned short> channel2Block() const { return ch2Block; }
+
+private:
+    CollectCtl();
+
+    void readBlock(unsigned char addressRegister, unsigned char dataRegister, unsigned char block,
+                   QVector<unsigned short>& out);
+    static void publishCountError(unsigned char code);
+
+    static CollectCtl* _instance;
+
+    SPIdataThread* spi;
+    QVector<unsigned short> ch1Block;
+    QVector<unsigned short> ch2Block;
+};

@@ -1,0 +1,126 @@
+#include "spidatathread.h"
+
+#include "platform/spidevice.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int kSpiMode = 0;
+constexpr int kSpiBits = 8;
+constexpr int kSpiSpeed = 500000;
+constexpr int kReadTries = 3;
+
+quint16 replyValue(const QVector<unsigned char>& reply)
+{
+    return reply.size() < 2 ? 0 : static_cast<quint16>(reply.at(0) << 8 | reply.at(1));
+}
+
+} // namespace
+
+SPIdataThread* SPIdataThread::_instance = nullptr;
+
+SPIdataThread* SPIdataThread::Instance()
+{
+    if (!_instance) {
+        _instance = new SPIdataThread();
+        _instance->startspi();
+    }
+    return _instance;
+}
+
+void SPIdataThread::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+SPIdataThread::SPIdataThread() = default;
+SPIdataThread::~SPIdataThread() = default;
+
+bool SPIdataThread::startspi()
+{
+    descriptor = SpiDevice::open(QString::fromLatin1(kDevicePath), kSpiMode, kSpiBits, kSpiSpeed);
+    if (!descriptor) {
+        qDebug() << "cannot open /dev/spidev3.0";
+        return false;
+    }
+    return true;
+}
+
+bool SPIdataThread::ulong2array(unsigned long word, unsigned char (&out)[4])
+{
+    out[0] = static_cast<unsigned char>(word >> 24);
+    out[1] = static_cast<unsigned char>(word >> 16);
+    out[2] = static_cast<unsigned char>(word >> 8);
+    out[3] = static_cast<unsigned char>(word);
+    return true;
+}
+
+bool SPIdataThread::writeMySPI(const unsigned char* word)
+{
+    const QByteArray tx(reinterpret_cast<const char*>(word), 4);
+    const bool ok = descriptor && descriptor->transfer(tx, nullptr);
+    result = ok ? tx.size() : -1;
+    if (!ok)
+        qDebug() << "SPI write error";
+    return ok;
+}
+
+void SPIdataThread::readSPI(const unsigned char* word, QVector<unsigned char>& out)
+{
+    QMutexLocker lock(&spimutex);
+    out.clear();
+    const QByteArray tx(reinterpret_cast<const char*>(word), 4);
+    QByteArray rx(4, '\0');
+    const bool ok = descriptor && descriptor->transfer(tx, &rx) && rx.size() == 4;
+    result = ok ? rx.size() : -1;
+    if (!ok) {
+        qDebug() << "can't send spi message";
+        out << 0 << 0;
+        return;
+    }
+    out << static_cast<unsigned char>(rx.at(2)) << static_cast<unsigned char>(rx.at(3));
+}
+
+bool SPIdataThread::replyAccepted(const unsigned char* word, const QVector<unsigned char>& reply,
+                                  int count)
+{
+    const quint16 value = replyValue(reply);
+    switch (word[1]) {
+    case Fpga::Version:
+    case Fpga::Channel1Data:
+    case Fpga::Channel2Data:
+    case Fpga::CorrectionZero:
+    case Fpga::CorrectionNonZero:
+        return value != 0x0000 && value != 0xFFFF;
+    case Fpga::SampleCounter:
+        return static_cast<int>(value) > count;
+    case Fpga::DiscPresent:
+        return (value & 0x01) != 0;
+    default:
+        return false;
+    }
+}
+
+void SPIdataThread::readMySPI(const unsigned char* word, QVector<unsigned char>& out, int count)
+{
+    for (int i = 0; i < kReadTries; ++i) {
+        readSPI(word, out);
+        if (replyAccepted(word, out, count))
+            return;
+    }
+}
+
+void SPIdataThread::readAddressed(unsigned char addressRegister, unsigned short address,
+                                  unsigned char dataRegister, QVector<unsigned char>& out)
+{
+    unsigned char addressWord[4];
+    unsigned char readWord[4];
+    ulong2array(Fpga::word(Fpga::WriteWord, addressRegister, address), addressWord);
+    ulong2array(Fpga::word(Fpga::ReadWord, dataRegister), readWord);
+    QMutexLocker lock(&pairMutex);
+    writeMySPI(addressWord);
+    readMySPI(readWord, out, 0);
+}

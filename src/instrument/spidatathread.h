@@ -1,0 +1,58 @@
+#pragma once
+
+#include "fpgaregisters.h"
+
+#include <QMutex>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+class SpiDevice;
+
+// The SPI link to the FPGA on "/dev/spidev3.0": four-byte register words,
+// written without a lock and read under one lock, with the per-register
+// validity retry of the reads. It has no thread of its own; every caller
+// uses it on its own thread.
+class SPIdataThread
+{
+public:
+    static constexpr char kDevicePath[] = "/dev/spidev3.0";
+
+    static SPIdataThread* Instance();
+    // Closes the device and forgets the instance.
+    static void resetInstanceForTest();
+
+    bool startspi();
+    // Splits the word most significant byte first; always true.
+    static bool ulong2array(unsigned long word, unsigned char (&out)[4]);
+    bool writeMySPI(const unsigned char* word);
+    // One read transfer: out becomes [high, low] of the register, or [0, 0]
+    // when the transfer failed.
+    void readSPI(const unsigned char* word, QVector<unsigned char>& out);
+    // Up to three transfers until the register's reply is plausible; out
+    // keeps the last reply. `count` is the bound of the sample counter.
+    void readMySPI(const unsigned char* word, QVector<unsigned char>& out, int count);
+    // Writes `address` to an address register and reads the data register
+    // it selects as one step, so that another thread's pair cannot come in
+    // between the two words.
+    void readAddressed(unsigned char addressRegister, unsigned short address,
+                       unsigned char dataRegister, QVector<unsigned char>& out);
+
+    // True when the reply is accepted for the register read by `word`.
+    static bool replyAccepted(const unsigned char* word, const QVector<unsigned char>& reply,
+                              int count);
+    int lastResult() const { return result; }
+
+private:
+    SPIdataThread();
+    ~SPIdataThread();
+
+    static SPIdataThread* _instance;
+
+    std::unique_ptr<SpiDevice> descriptor;
+    std::atomic<int> result{0};
+    QMutex spimutex;
+    QMutex pairMutex;
+};

@@ -1,0 +1,134 @@
+#include "xenonflashctl.h"
+
+#include "fpgaregisters.h"
+#include "spidatathread.h"
+
+#include "platform/clock.h"
+
+namespace {
+
+constexpr int kArmPauseMs = 1;
+constexpr int kForcePauseMs = 10;
+
+// The int settings travel as value / 256 and its low byte.
+unsigned short settingData(int v)
+{
+    return static_cast<unsigned short>(((v / 256) & 0xFF) << 8 | (v & 0xFF));
+}
+
+} // namespace
+
+XenonFlashCtl* XenonFlashCtl::_instance = nullptr;
+
+XenonFlashCtl* XenonFlashCtl::Instance()
+{
+    if (!_instance)
+        _instance = new XenonFlashCtl();
+    return _instance;
+}
+
+void XenonFlashCtl::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+XenonFlashCtl::XenonFlashCtl() : spi(SPIdataThread::Instance()) {}
+
+bool XenonFlashCtl::writeRegister(unsigned char reg, unsigned short value)
+{
+    unsigned char word[4];
+    SPIdataThread::ulong2array(Fpga::word(Fpga::WriteWord, reg, value), word);
+    return spi->writeMySPI(word);
+}
+
+unsigned long XenonFlashCtl::tableWord(unsigned char index, unsigned char hole, unsigned char wl1,
+                                       unsigned char wl2)
+{
+    const auto ids = static_cast<quint8>(wl1 | 16 * wl2);
+    return Fpga::word(Fpga::TableWord, index, static_cast<quint16>(hole << 8 | ids));
+}
+
+bool XenonFlashCtl::XENONFlash_Count(const unsigned char& n)
+{
+    return writeRegister(Fpga::FlashCount, n);
+}
+
+bool XenonFlashCtl::XENONFlash_Core(const unsigned char& hole, const unsigned char& wl1,
+                                    const unsigned char& wl2, const unsigned char& count)
+{
+    unsigned char word[4];
+    for (int i = 0; i < count; ++i) {
+        SPIdataThread::ulong2array(tableWord(static_cast<unsigned char>(i), hole, wl1, wl2), word);
+        spi->writeMySPI(word);
+    }
+    return XENONFlash_Count(count);
+}
+
+bool XenonFlashCtl::XENONFlash_Delay(const unsigned short& delay)
+{
+    return writeRegister(Fpga::FlashDelay, delay);
+}
+
+bool XenonFlashCtl::XENONFlash_Zero(const int& v)
+{
+    return writeRegister(Fpga::FlashZero, settingData(v));
+}
+
+bool XenonFlashCtl::XENONFlash_Time(const int& v)
+{
+    return writeRegister(Fpga::FlashTime, settingData(v));
+}
+
+bool XenonFlashCtl::XENONFlash_Cylinder(const int& v)
+{
+    return writeRegister(Fpga::FlashCylinder, settingData(v));
+}
+
+bool XenonFlashCtl::XENONFlash_Interval(const int& v)
+{
+    return writeRegister(Fpga::FlashInterval, settingData(v));
+}
+
+bool XenonFlashCtl::armPulse()
+{
+    bool ok = true;
+    for (unsigned short level : {0, 1, 0}) {
+        ok = writeRegister(Fpga::Arm, level);
+        Clock::sleep(kArmPauseMs);
+    }
+    return ok;
+}
+
+bool XenonFlashCtl::startEdge()
+{
+    writeRegister(Fpga::Start, 0);
+    return writeRegister(Fpga::Start, 1);
+}
+
+bool XenonFlashCtl::XENONFlash_Start()
+{
+    armPulse();
+    writeRegister(Fpga::FlashMode, NormalMode);
+    return startEdge();
+}
+
+bool XenonFlashCtl::XENONFlash_Force()
+{
+    armPulse();
+    writeRegister(Fpga::FlashMode, ForcedFlash);
+    Clock::sleep(kForcePauseMs);
+    return startEdge();
+}
+
+bool XenonFlashCtl::Startcheck()
+{
+    armPulse();
+    return startEdge();
+}
+
+bool XenonFlashCtl::Reset()
+{
+    writeRegister(Fpga::FlashReset, 1);
+    return writeRegister(Fpga::FlashReset, 0);
+}
