@@ -7,85 +7,103 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <atomic>
+#include <initializer_list>
+
 #include <tslib.h>
 
 namespace {
 
-// The simulator answers each request with a status byte followed by data.
+// The simulator answers each request with a status byte followed by data;
+// the bridge's configuration lives there, so a read-back shows what the
+// simulated bridge really holds.
 class SimHidUart : public HidUart
 {
 public:
     SimHidUart() : m_channel(SystemPaths::simFile(QStringLiteral("cp2110.sock"))) {}
 
-    int GetNumDevices(quint32* count, quint16, quint16) override
+    int GetNumDevices(quint32* count, quint16 vid, quint16 pid) override
     {
         QByteArray reply;
-        *count = call("count", {}, &reply) == Success && !reply.isEmpty()
-                     ? static_cast<quint8>(reply.at(0))
-                     : 0;
-        return Success;
+        const int status = call("count", numbers({vid, pid}), &reply);
+        *count = status == Success ? reply.toUInt() : 0;
+        return status;
     }
-    int Open(quint32, quint16, quint16) override
+    int Open(quint32 index, quint16 vid, quint16 pid) override
     {
-        m_open = call("open", {}, nullptr) == Success;
-        return m_open ? Success : DeviceNotFound;
+        const int status = call("open", numbers({index, vid, pid}), nullptr);
+        m_open = status == Success;
+        return status;
     }
     int Close() override
     {
+        if (!m_open)
+            return InvalidHandle;
         m_open = false;
         return call("close", {}, nullptr);
     }
     bool IsOpened() const override { return m_open; }
     int SetUartConfig(quint32 baud, quint8 bits, quint8 parity, quint8 stop, quint8 flow) override
     {
-        m_baud = baud;
-        m_bits = bits;
-        m_parity = parity;
-        m_stop = stop;
-        m_flow = flow;
-        return opened();
+        return openedCall("setconfig", numbers({baud, bits, parity, stop, flow}), nullptr);
     }
     int GetUartConfig(quint32* baud, quint8* bits, quint8* parity, quint8* stop,
                       quint8* flow) override
     {
-        *baud = m_baud;
-        *bits = m_bits;
-        *parity = m_parity;
-        *stop = m_stop;
-        *flow = m_flow;
-        return opened();
+        QByteArray reply;
+        const int status = openedCall("getconfig", {}, &reply);
+        const QList<QByteArray> values = reply.split(' ');
+        if (status != Success || values.size() != 5)
+            return status == Success ? DeviceIoFailed : status;
+        *baud = values.at(0).toUInt();
+        *bits = static_cast<quint8>(values.at(1).toUInt());
+        *parity = static_cast<quint8>(values.at(2).toUInt());
+        *stop = static_cast<quint8>(values.at(3).toUInt());
+        *flow = static_cast<quint8>(values.at(4).toUInt());
+        return Success;
     }
-    int SetTimeouts(quint32 readMs, quint32) override
+    int SetTimeouts(quint32 readMs, quint32 writeMs) override
     {
-        m_readTimeout = readMs;
-        return opened();
+        const int status = openedCall("timeouts", numbers({readMs, writeMs}), nullptr);
+        if (status == Success)
+            m_readTimeout = readMs;
+        return status;
     }
     int GetPartNumber(quint8* part, quint8* version) override
     {
-        *part = 0x0A; // CP2110
-        *version = 1;
-        return opened();
+        QByteArray reply;
+        const int status = openedCall("part", {}, &reply);
+        if (status != Success || reply.size() != 2)
+            return status == Success ? DeviceIoFailed : status;
+        *part = static_cast<quint8>(reply.at(0));
+        *version = static_cast<quint8>(reply.at(1));
+        return Success;
     }
     int Read(QByteArray* data, quint32 size) override
     {
-        if (!m_open)
-            return InvalidHandle;
-        QByteArray args;
-        QDataStream(&args, QIODevice::WriteOnly) << size << m_readTimeout;
-        const int status = call("read", args, data);
+        data->clear();
+        const int status = openedCall("read", numbers({size, m_readTimeout}), data);
         return status == Success && data->isEmpty() ? ReadTimedOut : status;
     }
     int Write(const QByteArray& data, quint32* written) override
     {
-        if (!m_open)
-            return InvalidHandle;
-        const int status = call("write", data, nullptr);
+        const int status = openedCall("write", data, nullptr);
         *written = status == Success ? static_cast<quint32>(data.size()) : 0;
         return status;
     }
 
 private:
-    int opened() const { return m_open ? Success : InvalidHandle; }
+    static QByteArray numbers(std::initializer_list<quint32> values)
+    {
+        QByteArrayList texts;
+        for (quint32 v : values)
+            texts << QByteArray::number(v);
+        return texts.join(' ');
+    }
+    int openedCall(const QByteArray& verb, const QByteArray& args, QByteArray* data)
+    {
+        return m_open ? call(verb, args, data) : InvalidHandle;
+    }
     int call(const QByteArray& verb, const QByteArray& args, QByteArray* data)
     {
         QByteArray reply;
@@ -97,9 +115,7 @@ private:
     }
 
     SimChannel m_channel;
-    bool m_open = false;
-    quint32 m_baud = 115200;
-    quint8 m_bits = 3, m_parity = 0, m_stop = 0, m_flow = 0;
+    std::atomic<bool> m_open{false};
     quint32 m_readTimeout = 0;
 };
 

@@ -37,6 +37,10 @@ std::unique_ptr<UeventSocket> UeventSocket::open()
         ::socket(PF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_KOBJECT_UEVENT);
     if (fd < 0)
         return nullptr;
+    // A burst of events (a hub with several devices) queues in the kernel
+    // while the GUI thread is busy; a refusal is not fatal.
+    const int bufferSize = 16 * 1024 * 1024;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &bufferSize, sizeof(bufferSize));
     sockaddr_nl addr{};
     addr.nl_family = AF_NETLINK;
     addr.nl_pid = static_cast<__u32>(getpid());

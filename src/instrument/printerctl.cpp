@@ -1,0 +1,213 @@
+#include "printerctl.h"
+
+#include "platform/clock.h"
+#include "platform/termiosport.h"
+#include "shell/globalvariable.h"
+
+#include <QDebug>
+#include <QMap>
+#include <QTextCodec>
+
+namespace {
+
+constexpr char ESC = 0x1B;
+constexpr char FS = 0x1C;
+constexpr int kBaud = 9600;
+constexpr int kIdentifyWaitMs = 1000;
+
+// ESC t m by the operation's argument and by the interface language.
+const QMap<int, int> kCodeTableByNumber = {{1, 6}, {2, 16}, {3, 30}, {4, 32}};
+const QMap<int, int> kCodeTableByLanguage = {{6, 6}, {8, 30}, {5, 16}, {7, 16}, {9, 32}, {10, 32}};
+
+// Text encodings. Czech and Vietnamese texts are encoded although no code
+// table is selected for them.
+const QMap<int, QByteArray> kEncodingByNumber = {
+    {1, "windows-1251"}, {2, "windows-1252"}, {3, "windows-1250"}, {4, "windows-1254"}};
+const QMap<int, QByteArray> kEncodingByLanguage = {
+    {6, "windows-1251"}, {8, "windows-1250"}, {12, "windows-1250"}, {5, "windows-1252"},
+    {7, "windows-1252"}, {9, "windows-1254"}, {10, "windows-1254"}, {11, "windows-1258"}};
+
+} // namespace
+
+PrinterCtl* PrinterCtl::_instance = nullptr;
+
+PrinterCtl::PrinterCtl() = default;
+PrinterCtl::~PrinterCtl() = default;
+
+PrinterCtl* PrinterCtl::Instance()
+{
+    if (!_instance)
+        _instance = new PrinterCtl;
+    return _instance;
+}
+
+void PrinterCtl::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+bool PrinterCtl::StartComm(const QString& name)
+{
+    if (isOpen())
+        return true;
+    m_port = std::make_unique<TermiosPort>();
+    if (!m_port->open(QStringLiteral("/dev/") + name, kBaud)) {
+        qDebug() << "can't open ttySAC1";
+        return false;
+    }
+    SetArray(6);
+    SetFont(1);
+    Setstate();
+    Clock::sleep(kIdentifyWaitMs);
+    if (QString::fromLatin1(ReadMyCom()).contains(QLatin1String("RD-PRINTER")))
+        return true;
+    CloseComm();
+    return false;
+}
+
+bool PrinterCtl::CloseComm()
+{
+    m_port.reset();
+    return true;
+}
+
+bool PrinterCtl::isOpen() const
+{
+    return m_port && m_port->isOpen();
+}
+
+int PrinterCtl::writeMyCom(QByteArray data)
+{
+    if (!isOpen())
+        return 0;
+    return static_cast<int>(m_port->write(data));
+}
+
+QByteArray PrinterCtl::ReadMyCom()
+{
+    QByteArray all;
+    if (!isOpen())
+        return all;
+    for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
+        all += part;
+    return all;
+}
+
+bool PrinterCtl::printLine(const QByteArray& encoding, const QString& text)
+{
+    QByteArray line;
+    if (QTextCodec* codec = encoding.isEmpty() ? nullptr : QTextCodec::codecForName(encoding))
+        line = codec->fromUnicode(text);
+    line.append('\n');
+    writeMyCom(line);
+    return true;
+}
+
+bool PrinterCtl::LPrint(QString text)
+{
+    return printLine("GB2312", text);
+}
+
+bool PrinterCtl::LPrint_other(QString text, int n)
+{
+    return printLine(encodingFor(n), text);
+}
+
+bool PrinterCtl::LPrint_other(QString text)
+{
+    return printLine(encodingForLanguage(GlobalVariable::slanguage), text);
+}
+
+void PrinterCtl::command(char first, char second)
+{
+    const char bytes[] = {first, second};
+    writeMyCom(QByteArray(bytes, sizeof(bytes)));
+}
+
+void PrinterCtl::command(char first, char second, char n)
+{
+    const char bytes[] = {first, second, n};
+    writeMyCom(QByteArray(bytes, sizeof(bytes)));
+}
+
+void PrinterCtl::Reset()
+{
+    command(ESC, 0x40);
+}
+void PrinterCtl::Setprintmode(char n)
+{
+    command(ESC, 0x21, n);
+}
+void PrinterCtl::Setdirection(char n)
+{
+    command(ESC, 0x7B, n);
+}
+void PrinterCtl::Setfonttest(char n)
+{
+    command(ESC, 0x4D, n);
+}
+void PrinterCtl::SetArray(char n)
+{
+    command(ESC, 0x31, n);
+}
+void PrinterCtl::SetFont(char n)
+{
+    command(ESC, 0x55, n);
+}
+void PrinterCtl::PFeed(char n)
+{
+    command(ESC, 0x4A, n);
+}
+void PrinterCtl::SetMode()
+{
+    command(FS, 0x26);
+}
+void PrinterCtl::Setcanclemode()
+{
+    command(FS, 0x2E);
+}
+void PrinterCtl::Setstate()
+{
+    command(ESC, 0x75);
+}
+void PrinterCtl::Setpaper()
+{
+    command(ESC, 0x76);
+}
+
+void PrinterCtl::Setcodepage(int n)
+{
+    selectCodeTable(codeTableFor(n));
+}
+
+void PrinterCtl::Setcodepage()
+{
+    selectCodeTable(codeTableForLanguage(GlobalVariable::slanguage));
+}
+
+void PrinterCtl::selectCodeTable(int table)
+{
+    if (table >= 0)
+        command(ESC, 0x74, static_cast<char>(table));
+}
+
+int PrinterCtl::codeTableFor(int n)
+{
+    return kCodeTableByNumber.value(n, -1);
+}
+
+int PrinterCtl::codeTableForLanguage(int language)
+{
+    return kCodeTableByLanguage.value(language, -1);
+}
+
+QByteArray PrinterCtl::encodingFor(int n)
+{
+    return kEncodingByNumber.value(n);
+}
+
+QByteArray PrinterCtl::encodingForLanguage(int language)
+{
+    return kEncodingByLanguage.value(language);
+}

@@ -1,0 +1,231 @@
+#include "scanenginectl.h"
+
+#include "instrument/scannedcode.h"
+#include "instrument/usbdevices.h"
+#include "platform/clock.h"
+#include "platform/termiosport.h"
+#include "run/dravikcode.h"
+#include "shell/globalvariable.h"
+
+namespace {
+
+constexpr int kBaud = 9600;
+constexpr int kReadPeriodMs = 200;
+// The hexadecimal text of the seven bytes a model-2 engine sends ahead of a
+// patient ID.
+constexpr char CODEBAR_PREFIX[] = "02000001003331";
+constexpr int kPrefixLength = 7;
+
+struct Engine
+{
+    const char* vendor;
+    const char* product;
+    int model;
+    QByteArray trigger;
+};
+
+const Engine kEngines[] = {
+    {"v1EAB", "p1D06", 1, QByteArray::fromHex("1b31")},
+    {"v152A", "p880F", 2, QByteArray::fromHex("7e000801000201abcd")},
+};
+
+int firstDigit(const QByteArray& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) >= '0' && text.at(i) <= '9')
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+ScanEngineCtl* ScanEngineCtl::_instance = nullptr;
+
+ScanEngineCtl::ScanEngineCtl() = default;
+
+ScanEngineCtl::~ScanEngineCtl()
+{
+    CloseComm();
+}
+
+ScanEngineCtl* ScanEngineCtl::Instance()
+{
+    if (!_instance)
+        _instance = new ScanEngineCtl;
+    return _instance;
+}
+
+void ScanEngineCtl::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+bool ScanEngineCtl::CommCanOpend()
+{
+    const QString port = getcomm();
+    return !port.isEmpty() && StartComm(port);
+}
+
+QString ScanEngineCtl::getcomm()
+{
+    for (const QString& entry : UsbDevices::entries()) {
+        const QString modalias = UsbDevices::modalias(entry);
+        for (const Engine& engine : kEngines) {
+            if (!modalias.contains(QLatin1String(engine.vendor)))
+                continue;
+            if (modalias.contains(QLatin1String(engine.product))) {
+                const QString port = UsbDevices::acmPort(entry);
+                if (!port.isEmpty()) {
+                    m_model = engine.model;
+                    return port;
+                }
+            }
+            break;
+        }
+    }
+    return QString();
+}
+
+bool ScanEngineCtl::StartComm(const QString& port)
+{
+    if (isOpen())
+        return true;
+    m_port = std::make_unique<TermiosPort>();
+    if (!m_port->open(port, kBaud))
+        return false;
+    return StartThread();
+}
+
+bool ScanEngineCtl::StartThread()
+{
+    {
+        QMutexLocker lock(&m_bufferMutex);
+        m_buffer.clear();
+    }
+    m_stop = false;
+    start(QThread::InheritPriority);
+    return true;
+}
+
+void ScanEngineCtl::StopThread()
+{
+    m_stop = true;
+    wait();
+}
+
+bool ScanEngineCtl::CloseComm()
+{
+    StopThread();
+    m_port.reset();
+    return true;
+}
+
+bool ScanEngineCtl::isOpen() const
+{
+    return m_port && m_port->isOpen();
+}
+
+void ScanEngineCtl::SetScan()
+{
+    if (!isOpen())
+        return;
+    for (const Engine& engine : kEngines) {
+        if (engine.model == m_model)
+            m_port->write(engine.trigger);
+    }
+}
+
+int ScanEngineCtl::checkPrefix(QByteArray& data)
+{
+    return data.size() >= kPrefixLength && data.toHex().contains(CODEBAR_PREFIX) ? kPrefixLength
+                                                                                 : -1;
+}
+
+void ScanEngineCtl::run()
+{
+    while (!m_stop) {
+        Clock::sleep(kReadPeriodMs);
+        QByteArray data;
+        for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
+            data += part;
+        unpack(data);
+    }
+}
+
+void ScanEngineCtl::unpack(QByteArray& data)
+{
+    Emits emits;
+    {
+        QMutexLocker lock(&m_bufferMutex);
+        m_buffer += data;
+        emits = GlobalVariable::isIDwidget ? unpackId() : unpackCode();
+    }
+    for (const auto& signal : emits)
+        signal();
+}
+
+ScanEngineCtl::Emits ScanEngineCtl::takeId(const QByteArray& text)
+{
+    const QString id = QString::fromLatin1(text).trimmed();
+    m_buffer.clear();
+    if (!ScannedCode::isPatientId(id))
+        return {[this] { emit getwrongcode_ID(); }};
+    m_stop = true;
+    return {[this, id] { emit getcode_ID(id); }};
+}
+
+ScanEngineCtl::Emits ScanEngineCtl::unpackId()
+{
+    const Emits wrong = {[this] { emit getwrongcode_ID(); }};
+    if (m_model == 1)
+        return takeId(m_buffer.mid(qMax(0, firstDigit(m_buffer))));
+    if (m_model != 2)
+        return {};
+    if (checkPrefix(m_buffer) < 0) {
+        m_buffer.clear();
+        return wrong;
+    }
+    const QByteArray rest = m_buffer.mid(kPrefixLength);
+    return rest.isEmpty() ? wrong : takeId(rest);
+}
+
+ScanEngineCtl::Emits ScanEngineCtl::unpackCode()
+{
+    const Emits wrongDisc = {[this] { emit getwrongcode(); }};
+    const Emits wrongCard = {[this] { emit getimmwrongcode(); }};
+    QByteArray body;
+    auto accepted = [this](bool ok, const Emits& good, const Emits& bad) {
+        m_buffer.clear();
+        if (!ok)
+            return bad;
+        m_stop = true;
+        return good;
+    };
+    if (m_buffer.contains(ScannedCode::CODEBAR_HEAD)) {
+        if (!ScannedCode::hasOldDiscCode(m_buffer, &body))
+            return wrongDisc;
+        return accepted(ScannedCode::acceptOldDiscCode(body), {[this] { emit getcode(); }},
+                        wrongDisc);
+    }
+    if (m_buffer.contains(ScannedCode::IMMCODEBAR_HEAD)) {
+        if (!ScannedCode::hasCardCode(m_buffer, &body))
+            return wrongCard;
+        return accepted(ScannedCode::acceptCardCode(body), {[this] { emit getimmcode(); }},
+                        wrongCard);
+    }
+    if (m_buffer.contains(ScannedCode::CODEBAR_START)) {
+        if (!ScannedCode::hasNewDiscCode(m_buffer, &body))
+            return wrongDisc;
+        return accepted(ScannedCode::acceptNewDiscCode(body), {[this] { emit getcode(); }},
+                        wrongDisc);
+    }
+    m_buffer.clear();
+    return wrongDisc + wrongCard;
+}
+
+void ScanEngineCtl::ClearBarCodeInfo()
+{
+    DravikCode::Instance()->clearInfo();
+}

@@ -1,0 +1,73 @@
+#include "scannedcode.h"
+
+#include "config/xxtea.h"
+#include "run/dravikcode.h"
+
+namespace ScannedCode {
+
+bool cut(const QByteArray& text, const char* startMarker, const char* endMarker, QByteArray* body)
+{
+    const qsizetype start = text.indexOf(startMarker);
+    const qsizetype lastEnd = text.lastIndexOf(endMarker);
+    if (start < 0 || lastEnd < 0 || start >= lastEnd)
+        return false;
+    const qsizetype from = start + qstrlen(startMarker);
+    const qsizetype end = text.indexOf(endMarker, from);
+    if (end < 0)
+        return false;
+    *body = text.mid(from, end - from);
+    return true;
+}
+
+bool hasOldDiscCode(const QByteArray& text, QByteArray* body)
+{
+    return cut(text, CODEBAR_HEAD, CODEBAR_END, body);
+}
+
+bool hasNewDiscCode(const QByteArray& text, QByteArray* body)
+{
+    return cut(text, CODEBAR_START, CODEBAR_LAST, body);
+}
+
+bool hasCardCode(const QByteArray& text, QByteArray* body)
+{
+    return cut(text, IMMCODEBAR_HEAD, IMMCODEBAR_END, body);
+}
+
+bool hasStartMarker(const QByteArray& text)
+{
+    return text.contains(CODEBAR_HEAD) || text.contains(CODEBAR_START) ||
+           text.contains(IMMCODEBAR_HEAD);
+}
+
+bool acceptOldDiscCode(QByteArray body)
+{
+    DravikCode* decoder = DravikCode::Instance();
+    return body.size() == DravikCode::kOldCodeLength && decoder->checkCode_QR(body) &&
+           decoder->setCodes_QR(body);
+}
+
+bool acceptNewDiscCode(const QByteArray& body)
+{
+    const QByteArray plain = XXTEA::decryptCode(QString::fromLatin1(body)).toLatin1();
+    DravikCode* decoder = DravikCode::Instance();
+    return decoder->checkNewCode_QR(plain) && decoder->setNewCodes_QR(plain);
+}
+
+bool acceptCardCode(QByteArray body)
+{
+    return DravikCode::Instance()->setCodes_ImmQR(body);
+}
+
+bool isPatientId(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace ScannedCode
