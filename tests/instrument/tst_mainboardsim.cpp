@@ -1,0 +1,197 @@
+// The simulated main board: its line, its answers and its plausible
+// physics, seen through a raw port and through the program's link.
+#include "mainboardfixture.h"
+
+#include "platform/clock.h"
+#include "platform/systempaths.h"
+#include "platform/termiosport.h"
+#include "shell/globalvariable.h"
+#include "sim/simulator.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Reads from the raw port until `frame` came or the time is up.
+bool awaitFrame(TermiosPort& port, const QByteArray& frame, int timeoutMs = 3000)
+{
+    QByteArray seen;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        seen += port.read();
+        if (seen.contains(frame))
+            return true;
+        QTest::qWait(1);
+    }
+    return false;
+}
+
+void send(std::initializer_list<int> payload)
+{
+    QByteArray bytes;
+    for (int b : payload)
+        bytes.append(static_cast<char>(b));
+    Comdata::Instance()->writeMyCom(bytes);
+}
+
+} // namespace
+
+class TestMainBoardSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_bench = std::make_unique<MainBoardBench>(); }
+    void cleanup() { m_bench.reset(); }
+
+    void simulatorLinksTheLine()
+    {
+        resetMainBoardLink();
+        m_bench->board.stop();
+        const QString link = SystemPaths::map(QStringLiteral("/dev/ttymxc1"));
+        QVERIFY(!QFileInfo::exists(link));
+        {
+            Simulator simulator(m_bench->root.path());
+            QVERIFY(simulator.start());
+            QVERIFY(simulator.mainBoard());
+            QVERIFY(QFileInfo(link).isSymLink());
+            QVERIFY(QFileInfo(link).symLinkTarget().startsWith(QStringLiteral("/dev/pts/")));
+            TermiosPort port;
+            QVERIFY(port.open(QStringLiteral("/dev/ttymxc1"), 19200));
+            port.write(expectedFrame({0xA0, 0, 0}));
+            QVERIFY(awaitFrame(port, expectedFrame({0xA1, 0x01, 0x2D})));
+            port.write(expectedFrame({0x14, 0x04, 0xB0}));
+            QVERIFY(awaitFrame(port, expectedFrame({0x14, 0x04, 0xB0})));
+        }
+        QVERIFY(!QFileInfo::exists(link));
+    }
+
+    void heatingCurveFollowsTheSetPoint()
+    {
+        SimMainBoard& board = m_bench->board;
+        board.setTemperature(25.0);
+        TempCtl::Instance()->SetTemp(37);
+        double last = 25.0;
+        QElapsedTimer timer;
+        timer.start();
+        // A first-order approach: rising all the way, never past the set point.
+        while (board.temperature() < 36.9 && timer.elapsed() < 20000) {
+            const double t = board.temperature();
+            QVERIFY(t >= last && t <= 37.0);
+            last = t;
+            QTest::qWait(5);
+        }
+        QVERIFY(board.temperature() >= 36.9);
+        QTRY_VERIFY(TempCtl::Instance()->GetTemp().temp1 >= 36.9);
+        // Not a jump: reaching the set point takes the board more than a minute.
+        QVERIFY(timer.elapsed() >= Clock::scaled(60000) / 2);
+        TempCtl::Instance()->Halt();
+        QTRY_VERIFY(board.temperature() < 36.5);
+        QVERIFY(!board.heaterOn());
+    }
+
+    void rotorRampsToTheSetSpeed()
+    {
+        SimMainBoard& board = m_bench->board;
+        MotorCtl* motor = MotorCtl::Instance();
+        QSignalSpy rotate(Comdata::Instance(), &Comdata::Signal_MotorRotate);
+        motor->BLDC_SetSpeed(1200, false);
+        motor->BLDC_Run(false);
+        QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(1200));
+        const QVector<int> ramp = Comdata::Instance()->lastSpeeds();
+        QVERIFY(std::is_sorted(ramp.begin(), ramp.end()));
+        QCOMPARE(rotate.count(), 1);
+        motor->BLDC_Speedup(300);
+        QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(1500));
+        motor->BLDC_Halt();
+        QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(0));
+        QCOMPARE(rotate.count(), 2);
+        QVERIFY(!board.rotorRunning());
+    }
+
+    void drawerMovesAndReports_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::addColumn<int>("out");
+        QTest::addColumn<int>("in");
+        QTest::newRow("moves") << false << 1 << 0;
+        QTest::newRow("jams") << true << 3 << 2;
+    }
+    void drawerMovesAndReports()
+    {
+        QFETCH(bool, fault);
+        QFETCH(int, out);
+        QFETCH(int, in);
+        m_bench->board.setDrawerFault(fault);
+        QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(0));
+        QSignalSpy changes(Comdata::Instance(), &Comdata::Signal_ChamberChanged);
+        send({0x41, 0, 0});
+        QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(out));
+        send({0x40, 0, 0});
+        QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(in));
+        QCOMPARE(changes.count(), 2);
+    }
+
+    void queriesAreAnswered()
+    {
+        SimMainBoard& board = m_bench->board;
+        board.setOpticalState(3, 1);
+        board.setMotorTypeValue(351);
+        Comdata* link = Comdata::Instance();
+        send({0x42, 3, 0});
+        send({0x42, 4, 0});
+        MotorCtl::Instance()->BLDC_Type();
+        MotorCtl::Instance()->BLDC_setAngleOff(9);
+        MotorCtl::Instance()->BLDC_CMD_getAngleOff();
+        QTRY_COMPARE(link->opticalState(3), uchar(1));
+        QTRY_COMPARE(link->opticalState(4), uchar(0));
+        QTRY_COMPARE(GlobalVariable::gs_motortype.load(), 1);
+        QTRY_COMPARE(link->angle(), uchar(9));
+        send({0xF1, 0xC3, 0x3C});
+        // Reading the status resets it, so it is read once per poll.
+        QString status;
+        for (int poll = 0; poll < 1000 && status != QStringLiteral("hand"); ++poll) {
+            QTest::qWait(2);
+            status = link->command_back();
+        }
+        QCOMPARE(status, QStringLiteral("hand"));
+    }
+
+    void framesSplitAcrossReads()
+    {
+        SimMainBoard& board = m_bench->board;
+        board.setSplitFrames(true);
+        board.setTemperatureOverride(36.75);
+        QSignalSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
+        QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 36.75);
+        board.setFirmwareVersion(2, 3);
+        TempCtl::Instance()->Get606VersionCMD();
+        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0203"));
+        QVERIFY(!frames.isEmpty());
+    }
+
+    void badChecksumsAreDropped()
+    {
+        SimMainBoard& board = m_bench->board;
+        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0145"));
+        board.setFirmwareVersion(2, 7);
+        board.corruptNextAnswers(1);
+        TempCtl::Instance()->Get606VersionCMD();
+        QTest::qWait(Clock::scaled(500) + 50);
+        QCOMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0145"));
+        TempCtl::Instance()->Get606VersionCMD();
+        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0207"));
+    }
+
+private:
+    std::unique_ptr<MainBoardBench> m_bench;
+};
+
+QTEST_GUILESS_MAIN(TestMainBoardSim)
+#include "tst_mainboardsim.moc"
