@@ -1,0 +1,415 @@
+#include "fakerangeservices.h"
+#include "rangefixtures.h"
+#include "testroot.h"
+
+#include "refrange/builtinranges.h"
+#include "refrange/rangefiles.h"
+#include "refrange/referencerangeinterface.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace RangeFixtures;
+
+namespace {
+
+const QString kCat = QStringLiteral("猫");
+const QString kDog = QStringLiteral("狗");
+const QString kRat = QStringLiteral("大鼠");
+const QString kMouse = QStringLiteral("小鼠");
+const QString kHorse = QStringLiteral("马");
+const QString kCattle = QStringLiteral("牛");
+
+QString userFile()
+{
+    return RangeFiles::path(RangeFiles::kUserFile);
+}
+
+QString factoryFile()
+{
+    return RangeFiles::path(RangeFiles::kFactoryFile);
+}
+
+QString backupFile()
+{
+    return RangeFiles::path(RangeFiles::kBackupFile);
+}
+
+// One analyte map under one species, sex and age group.
+QVariantMap oneMap(const QString& species, const QString& sex, const QString& age,
+                   const QVariantMap& analytes)
+{
+    return {{species, QVariantMap{{sex, QVariantMap{{age, analytes}}}}}};
+}
+
+// Writes `tree` as the user file (and as the factory file when asked) and
+// starts a store on it; rat and mouse stay out unless `backup` is given.
+struct Loaded
+{
+    TestRoot root;
+    std::shared_ptr<FakeRangeServices> services = std::make_shared<FakeRangeServices>();
+    std::unique_ptr<ReferenceRangeInterface> store;
+
+    void start(const QByteArray& user, const QByteArray& backup = R"({"大鼠":1,"小鼠":1})")
+    {
+        TestRoot::writeFile(userFile(), user);
+        TestRoot::writeFile(factoryFile(), "{}");
+        if (!backup.isNull())
+            TestRoot::writeFile(backupFile(), backup);
+        store = std::make_unique<ReferenceRangeInterface>(services);
+    }
+    QVariantMap userOnDisk() const { return parse(TestRoot::readFile(userFile())); }
+};
+
+} // namespace
+
+class TestLoaders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void legacyAnalyteKeysRenamed();
+    void obsoleteMembersRemoved();
+    void farmSpeciesRebuiltOnce();
+    void ratAndMouseAddedUnlessDeleted();
+    void upgradeRules_data();
+    void upgradeRules();
+    void missingAnalytes_data();
+    void missingAnalytes();
+    void carbonDioxideRenamed();
+    void malformedValuesBecomeMaps();
+    void emptyAndArrayFiles();
+    void unreadableFileKeepsRanges();
+    void secondLoadChangesNothing();
+    void factoryLoader();
+    void factoryLoaderFailures();
+};
+
+void TestLoaders::legacyAnalyteKeysRenamed()
+{
+    Loaded l;
+    const QVariantMap old{{"PHOS", entry("mmol/L", 1, 2)}, {"GLOB", entry("g/L", 3, 4)},
+                          {"Ca2+", entry("mmol/L", 5, 6)}, {"Mg2+", entry("mmol/L", 7, 8)},
+                          {"GSP", entry("umol/L", 9, 10)}, {"P", entry("x", 0, 0)}};
+    QVariantMap tree = oneMap(kDog, "male", "adult", old);
+    // A species or unit text holding the same letters keeps them.
+    tree.insert("GSPHOS", species({{"ALT", entry("PHOS", 1, 2)}}));
+    l.start(Json::serialize(tree));
+
+    const QVariantMap map = at(l.userOnDisk(), kDog);
+    QCOMPARE(map.value("P").toList(), entry("mmol/L", 1, 2));
+    QCOMPARE(map.value("GLO").toList(), entry("g/L", 3, 4));
+    QCOMPARE(map.value("Ca").toList(), entry("mmol/L", 5, 6));
+    QCOMPARE(map.value("Mg").toList(), entry("mmol/L", 7, 8));
+    QCOMPARE(map.value("FRU").toList(), entry("umol/L", 9, 10));
+    for (const char* key : {"PHOS", "GLOB", "Ca2+", "Mg2+", "GSP"})
+        QVERIFY(!map.contains(key));
+    QCOMPARE(at(l.userOnDisk(), "GSPHOS").value("ALT").toList(), entry("PHOS", 1, 2));
+}
+
+void TestLoaders::obsoleteMembersRemoved()
+{
+    Loaded l;
+    l.start(R"({"version":4,"老鼠":{},"狗":{}})");
+    QCOMPARE(l.userOnDisk().keys(), QStringList{kDog});
+    QCOMPARE(l.store->userRanges().keys(), QStringList{kDog});
+}
+
+void TestLoaders::farmSpeciesRebuiltOnce()
+{
+    const QVariantMap edited = species(analytes({{"ALB", entry("g/L", 1, 2)}, {"EXTRA", 1}}));
+    Loaded l;
+    l.services->referenceBig = 0;
+    l.start(Json::serialize(QVariantMap{{kHorse, edited}}));
+    QCOMPARE(l.services->referenceBig, 1);
+    QCOMPARE(l.store->userRanges().value(kHorse).toMap(), BuiltinRanges::speciesMap(kHorse));
+    QCOMPARE(l.userOnDisk().size(), 7);
+
+    Loaded kept;
+    kept.start(Json::serialize(QVariantMap{{kHorse, edited}}));
+    QCOMPARE(at(kept.userOnDisk(), kHorse).value("ALB").toList(), entry("g/L", 1, 2));
+    QCOMPARE(kept.services->referenceBig, 1);
+}
+
+void TestLoaders::ratAndMouseAddedUnlessDeleted()
+{
+    const QByteArray dog = Json::serialize(QVariantMap{{kDog, species(analytes())}});
+    Loaded none;
+    none.start(dog, QByteArray());
+    QCOMPARE(none.store->userRanges().keys(), (QStringList{kRat, kMouse, kDog}));
+    QCOMPARE(none.store->userRanges().value(kRat).toMap(), BuiltinRanges::speciesMap(kRat));
+    QCOMPARE(TestRoot::readFile(backupFile()), QByteArray());
+
+    Loaded ratDeleted;
+    ratDeleted.start(dog, R"({"大鼠":{}})");
+    QCOMPARE(ratDeleted.store->userRanges().keys(), (QStringList{kMouse, kDog}));
+
+    Loaded brokenBackup;
+    brokenBackup.start(dog, "{oops");
+    QCOMPARE(brokenBackup.store->userRanges().keys(), (QStringList{kRat, kMouse, kDog}));
+}
+
+void TestLoaders::upgradeRules_data()
+{
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<int>("unitType");
+    QTest::addColumn<QString>("analyte");
+    QTest::addColumn<QVariantList>("stored");
+    QTest::addColumn<QVariantList>("expected");
+    const QString y = "young";
+    const QString a = "adult";
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    row("dog ALT ints") << kDog << a << 1 << "ALT" << entry("U/L", 10, 118)
+                        << entry("U/L", 10.0, 140.0);
+    row("dog ALT doubles") << kDog << a << 0 << "ALT" << entry("U/L", 10.0, 118.0)
+                           << entry("U/L", 10.0, 140.0);
+    row("dog ALT one limit") << kDog << a << 1 << "ALT" << entry("U/L", 10, 140)
+                             << entry("U/L", 10, 140);
+    row("dog P young") << kDog << y << 1 << "P" << entry("mmol/L", 1.48, 3.35)
+                       << entry("mmol/L", 0.81, 2.2);
+    row("dog P adult keeps") << kDog << a << 1 << "P" << entry("mmol/L", 1.48, 3.35)
+                             << entry("mmol/L", 1.48, 3.35);
+    row("dog P adult") << kDog << a << 1 << "P" << entry("mmol/L", 0.94, 2.13)
+                       << entry("mmol/L", 0.81, 2.2);
+    row("dog GLU SI pair under conv")
+        << kDog << a << 0 << "GLU" << entry("mmol/L", 3.3, 6.1) << entry("mmol/L", 3.3, 6.1);
+    row("dog GLU conv") << kDog << a << 0 << "GLU" << entry("mg/dL", 59, 110)
+                        << entry("mg/dL", 70.0, 143.0);
+    row("dog GLU conv pair under SI")
+        << kDog << a << 1 << "GLU" << entry("mg/dL", 59, 110) << entry("mg/dL", 59, 110);
+    row("dog GLU unit not compared")
+        << kDog << a << 1 << "GLU" << entry("mg/dL", 3.3, 6.1) << entry("mmol/L", 3.89, 7.95);
+    row("dog unit system 2") << kDog << a << 2 << "GLU" << entry("mg/dL", 59, 110)
+                             << entry("mg/dL", 70.0, 143.0);
+    row("dog AMY") << kDog << a << 1 << "AMY" << entry("U/L", 200, 1800)
+                   << entry("U/L", 400.0, 3500.0);
+    row("dog AMY other") << kDog << a << 1 << "AMY" << entry("U/L", 200, 1700)
+                         << entry("U/L", 200, 1700);
+    row("dog TBA") << kDog << a << 1 << "TBA" << entry("umol/L", 0, 15.0)
+                   << entry("umol/L", 0.0, 20.0);
+    row("dog LPS of the cat") << kDog << a << 1 << "LPS" << entry("U/L", 25, 35)
+                              << entry("U/L", 25, 35);
+    row("cat ALT") << kCat << a << 1 << "ALT" << entry("U/L", 20, 100) << entry("U/L", 8.2, 123.0);
+    row("cat ALT mixed") << kCat << a << 0 << "ALT" << entry("U/L", 8.2, 100)
+                         << entry("U/L", 8.2, 123.0);
+    row("cat ALT other") << kCat << a << 1 << "ALT" << entry("U/L", 20, 123)
+                         << entry("U/L", 20, 123);
+    row("cat AMY crossed pairs") << kCat << a << 1 << "AMY" << entry("U/L", 300, 2500)
+                                 << entry("U/L", 300, 2500);
+    row("cat P young") << kCat << y << 1 << "P" << entry("mmol/L", 1.48, 3.35)
+                       << entry("mmol/L", 1.0, 2.74);
+    row("cat P conv young") << kCat << y << 0 << "P" << entry("mg/dL", 4.6, 10.4)
+                            << entry("mg/dL", 3.1, 8.5);
+    row("cat P conv adult") << kCat << a << 0 << "P" << entry("mg/dL", 4.6, 10.4)
+                            << entry("mg/dL", 4.6, 10.4);
+    row("cat Cl-") << kCat << a << 0 << "Cl-" << entry("mmol/L", 112, 126)
+                   << entry("mmol/L", 100.0, 126.0);
+    row("cat UA unit not compared")
+        << kCat << a << 0 << "UA" << entry("umol/L", 1.0, 9.0) << entry("mg/dL", 0.0, 1.0);
+    row("cat TBA no rule") << kCat << a << 1 << "TBA" << entry("umol/L", 0, 15)
+                           << entry("umol/L", 0, 15);
+    row("cat LPS of the dog") << kCat << a << 1 << "LPS" << entry("U/L", 25, 125)
+                              << entry("U/L", 25, 125);
+    row("rat LAC") << kRat << y << 1 << "LAC" << entry("mmol/L", 0, 0) << entry("mmol/L", 0.5, 3.0);
+    row("rat GLO conv") << kRat << a << 0 << "GLO" << entry("g/L", 0.0, 0.0)
+                        << entry("g/dL", 1.0, 5.0);
+    row("rat GLO SI") << kRat << a << 1 << "GLO" << entry("g/L", 0.0, 0.0)
+                      << entry("g/L", 10.0, 50.0);
+    row("rat IBIL") << kRat << a << 1 << "IBIL" << entry("umol/L", 0, 12) << entry("umol/L", 0, 12);
+    row("rat HCY") << kRat << a << 1 << "HCY" << entry("umol/L", 0, 0)
+                   << entry("mmol/L", 5.0, 20.0);
+    row("mouse GLO conv") << kMouse << a << 0 << "GLO" << entry("g/L", 0.0, 0.0)
+                          << entry("g/dL", 0.5, 4.0);
+    row("mouse IBIL system 2") << kMouse << a << 2 << "IBIL" << entry("umol/L", 0, 0)
+                               << entry("mg/dL", 0.0, 0.9);
+    row("mouse TG no rule") << kMouse << a << 1 << "TG" << entry("mmol/L", 0, 0)
+                            << entry("mmol/L", 0, 0);
+    row("cattle AMY") << kCattle << y << 1 << "AMY" << entry("mg/dL", 41.3, 196.6)
+                      << entry("U/L", 0.0, 28.0);
+    row("cattle AMY other") << kCattle << y << 1 << "AMY" << entry("U/L", 40, 196.6)
+                            << entry("U/L", 40, 196.6);
+    row("dairy cow AMY") << "奶牛" << y << 1 << "AMY" << entry("U/L", 41.3, 196.6)
+                         << entry("U/L", 41.3, 196.6);
+}
+
+void TestLoaders::upgradeRules()
+{
+    QFETCH(QString, species);
+    QFETCH(QString, age);
+    QFETCH(int, unitType);
+    QFETCH(QString, analyte);
+    QFETCH(QVariantList, stored);
+    QFETCH(QVariantList, expected);
+    Loaded l;
+    l.services->unitType = unitType;
+    l.start(Json::serialize(oneMap(species, "neuter", age, {{analyte, stored}})));
+    const QVariantList loaded = at(l.userOnDisk(), species, "neuter", age).value(analyte).toList();
+    QCOMPARE(loaded, expected);
+    for (int i = 1; i < 3; ++i)
+        QCOMPARE(loaded[i].typeId(), expected[i].typeId());
+}
+
+void TestLoaders::missingAnalytes_data()
+{
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<int>("unitType");
+    QTest::addColumn<QString>("analyte");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("dog LPS") << kDog << 1 << "LPS" << QVariant(entry("U/L", 0.0, 258.0));
+    QTest::newRow("dog TG SI") << kDog << 1 << "TG" << QVariant(entry("mmol/L", 0.1, 0.9));
+    QTest::newRow("dog TG conv") << kDog << 0 << "TG" << QVariant(entry("mg/dL", 8.9, 79.7));
+    QTest::newRow("dog ALT stays missing") << kDog << 1 << "ALT" << QVariant();
+    QTest::newRow("cat fSAA") << kCat << 1 << "fSAA" << QVariant(entry("mg/L", 0.0, 10.0));
+    QTest::newRow("cat cCRP") << kCat << 1 << "cCRP" << QVariant(entry("mg/L", 0.0, 0.0));
+    QTest::newRow("cat TBA") << kCat << 1 << "TBA" << QVariant(entry("umol/L", 0.0, 15.0));
+    QTest::newRow("rat HCY") << kRat << 1 << "HCY" << QVariant(entry("mmol/L", 5.0, 20.0));
+    QTest::newRow("rat TG conv") << kRat << 0 << "TG" << QVariant(entry("mg/dL", 26.7, 108.0));
+    QTest::newRow("rat GLO stays missing") << kRat << 1 << "GLO" << QVariant();
+    QTest::newRow("mouse TG SI") << kMouse << 1 << "TG" << QVariant(entry("mmol/L", 0.62, 1.63));
+    QTest::newRow("horse fSAA") << kHorse << 1 << "fSAA" << QVariant(entry("mg/L", 0.0, 0.0));
+    QTest::newRow("added NH3 conv") << "Lizard" << 0 << "NH3" << QVariant(entry("ug/dL", 0.0, 0.0));
+    QTest::newRow("added TBA") << "Lizard" << 0 << "TBA" << QVariant(entry("umol/L", 0.0, 15.0));
+    // The cattle have no defaults of their own: they get the placeholders.
+    QTest::newRow("cattle TG") << kCattle << 1 << "TG" << QVariant(entry("mmol/L", 0.0, 0.0));
+    QTest::newRow("cattle pH") << kCattle << 1 << "pH" << QVariant(entry("", 0.0, 0.0));
+}
+
+void TestLoaders::missingAnalytes()
+{
+    QFETCH(QString, species);
+    QFETCH(int, unitType);
+    QFETCH(QString, analyte);
+    QFETCH(QVariant, expected);
+    Loaded l;
+    l.services->unitType = unitType;
+    QVariantMap map = analytes();
+    map.remove(analyte);
+    l.start(Json::serialize(oneMap(species, "male", "young", map)));
+    QCOMPARE(at(l.userOnDisk(), species, "male", "young").value(analyte), expected);
+}
+
+void TestLoaders::carbonDioxideRenamed()
+{
+    Loaded l;
+    l.start(Json::serialize(
+        oneMap(kDog, "male", "adult", {{"CO2", entry("x", 1, 2)}, {"tCO2", entry("y", 3, 4)}})));
+    const QVariantMap map = at(l.userOnDisk(), kDog);
+    QCOMPARE(map.value("tCO2").toList(), entry("x", 1, 2));
+    QVERIFY(!map.contains("CO2"));
+}
+
+void TestLoaders::malformedValuesBecomeMaps()
+{
+    Loaded l;
+    l.start(R"({"蛇":5,"狗":{"male":"x","female":{"adult":[1]}}})");
+    const QVariantMap tree = l.userOnDisk();
+    QCOMPARE(tree.value("蛇").toMap(), QVariantMap());
+    QCOMPARE(tree.value(kDog).toMap().value("male").toMap(), QVariantMap());
+    const QVariantMap adult = at(tree, kDog, "female", "adult");
+    QCOMPARE(adult.size(), 15);
+    QCOMPARE(adult.value("LPS").toList(), entry("U/L", 0.0, 258.0));
+}
+
+void TestLoaders::emptyAndArrayFiles()
+{
+    Loaded array;
+    array.start("[1,2]", QByteArray());
+    QCOMPARE(array.store->userRanges().keys(), (QStringList{kRat, kMouse}));
+    QCOMPARE(array.userOnDisk(), array.store->userRanges());
+
+    // Nothing left to load: the loader reports failure and the defaults are written.
+    Loaded empty;
+    empty.start("{}");
+    TestRoot::writeFile(userFile(), "{}");
+    TestRoot::writeFile(backupFile(), R"({"大鼠":1,"小鼠":1})");
+    QVERIFY(!empty.store->loadfromRRfile());
+    QCOMPARE(TestRoot::readFile(userFile()), QByteArray("{}"));
+    QVERIFY(empty.store->userRanges().isEmpty());
+}
+
+void TestLoaders::unreadableFileKeepsRanges()
+{
+    Loaded l;
+    l.start(Json::serialize(QVariantMap{{kDog, species(analytes())}}));
+    const QVariantMap ranges = l.store->userRanges();
+    l.services->referenceBig = 0;
+
+    TestRoot::writeFile(userFile(), "{not json");
+    QVERIFY(!l.store->loadfromRRfile());
+    QCOMPARE(l.store->userRanges(), ranges);
+    QCOMPARE(TestRoot::readFile(userFile()), QByteArray("{not json"));
+    QCOMPARE(l.services->referenceBig, 0);
+
+    QFile::remove(userFile());
+    QVERIFY(!l.store->loadfromRRfile());
+    QCOMPARE(l.store->userRanges(), ranges);
+}
+
+void TestLoaders::secondLoadChangesNothing()
+{
+    Loaded l;
+    l.services->referenceBig = 0;
+    l.start(
+        Json::serialize(QVariantMap{{kDog, species(analytes({{"ALT", entry("U/L", 10, 118)},
+                                                             {"P", entry("mmol/L", 1.48, 3.35)}}))},
+                                    {kCat, species(analytes({{"AMY", entry("U/L", 300, 1100)}}))}}),
+        QByteArray());
+    const QByteArray first = TestRoot::readFile(userFile());
+    QVERIFY(l.store->loadfromRRfile());
+    QCOMPARE(TestRoot::readFile(userFile()), first);
+}
+
+void TestLoaders::factoryLoader()
+{
+    Loaded l;
+    l.services->factoryReferenceBig = 0;
+    l.start(Json::serialize(QVariantMap{{kDog, species(analytes())}}));
+    // An empty factory file gets the farm species, rat and mouse.
+    QCOMPARE(l.services->factoryReferenceBig, 1);
+    const QStringList built = BuiltinRanges::farmSpecies() + QStringList{kRat, kMouse};
+    QCOMPARE(l.store->factoryRanges().size(), built.size());
+    for (const QString& key : built)
+        QCOMPARE(l.store->factoryRanges().value(key).toMap(), BuiltinRanges::speciesMap(key));
+    QCOMPARE(parse(TestRoot::readFile(factoryFile())), l.store->factoryRanges());
+
+    // Once built, a stored horse stays; the same upgrades apply as to the user file.
+    QVariantMap horse = species(analytes());
+    QVariantMap dog =
+        species(analytes({{"AMY", entry("U/L", 200, 1800)}, {"ALT", entry("U/L", 10.0, 118)}}));
+    TestRoot::writeFile(
+        factoryFile(),
+        Json::serialize(
+            QVariantMap{{kHorse, horse}, {kDog, dog}, {"version", 2}, {"Ca2+", 1}, {"老鼠", 1}}));
+    QVariantMap map = analytes();
+    map.remove("fSAA");
+    TestRoot::writeFile(factoryFile(), Json::serialize(QVariantMap{
+                                           {kHorse, species(map)}, {kDog, dog}, {"version", 2}}));
+    QVERIFY(l.store->loadfromfactoryRRfile());
+    const QVariantMap factory = parse(TestRoot::readFile(factoryFile()));
+    QCOMPARE(factory.keys(), (QStringList{kRat, kMouse, kDog, kHorse}));
+    QCOMPARE(at(factory, kHorse).value("fSAA").toList(), entry("mg/L", 0.0, 0.0));
+    QCOMPARE(at(factory, kHorse).value("ALB").toList(), entry("x", 1, 2));
+    QCOMPARE(at(factory, kDog).value("AMY").toList(), entry("U/L", 400.0, 3500.0));
+    QCOMPARE(at(factory, kDog).value("ALT").toList(), entry("U/L", 10.0, 140.0));
+}
+
+void TestLoaders::factoryLoaderFailures()
+{
+    Loaded l;
+    l.start(Json::serialize(QVariantMap{{kDog, species(analytes())}}));
+    const QVariantMap ranges = l.store->factoryRanges();
+    l.services->factoryReferenceBig = 0;
+    QFile::remove(factoryFile());
+    QVERIFY(!l.store->loadfromfactoryRRfile());
+    QCOMPARE(l.store->factoryRanges(), ranges);
+    QCOMPARE(l.services->factoryReferenceBig, 0);
+
+    TestRoot::writeFile(factoryFile(), "nope");
+    QVERIFY(!l.store->loadfromfactoryRRfile());
+    QCOMPARE(l.store->factoryRanges(), ranges);
+    QCOMPARE(l.services->factoryReferenceBig, 0);
+}
+
+QTEST_GUILESS_MAIN(TestLoaders)
+#include "tst_loaders.moc"
