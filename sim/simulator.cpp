@@ -1,5 +1,8 @@
 #include "simulator.h"
 
+#include "simdisc.h"
+#include "simfpga.h"
+#include "simgpio.h"
 #include "simmainboard.h"
 #include "simsocketserver.h"
 
@@ -22,6 +25,13 @@ bool Simulator::start()
     bool ok = true;
     m_mainBoard = std::make_unique<SimMainBoard>();
     ok = m_mainBoard->start() && ok;
+    m_disc = std::make_unique<SimDisc>();
+    m_fpga = std::make_unique<SimFpga>(m_disc.get());
+    SimMainBoard* board = m_mainBoard.get();
+    m_fpga->setSpeedSource([board] { return board->speed(); });
+    m_gpio = std::make_unique<SimGpio>(m_fpga.get());
+    ok = m_fpga->start() && ok;
+    ok = m_gpio->start() && ok;
     for (auto& server : m_servers)
         ok = server->listen() && ok;
     return ok;
@@ -31,6 +41,10 @@ void Simulator::stop()
 {
     for (auto& server : m_servers)
         server->stop();
+    if (m_gpio)
+        m_gpio->stop();
+    if (m_fpga)
+        m_fpga->stop();
     if (m_mainBoard)
         m_mainBoard->stop();
 }

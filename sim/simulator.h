@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+class SimDisc;
+class SimFpga;
+class SimGpio;
 class SimMainBoard;
 class SimSocketServer;
 
@@ -21,9 +24,15 @@ public:
     void stop();
     QString root() const { return m_root; }
     SimMainBoard* mainBoard() const { return m_mainBoard.get(); }
+    SimDisc* disc() const { return m_disc.get(); }
+    SimFpga* fpga() const { return m_fpga.get(); }
+    SimGpio* gpio() const { return m_gpio.get(); }
 
 private:
     QString m_root;
     std::vector<std::unique_ptr<SimSocketServer>> m_servers;
     std::unique_ptr<SimMainBoard> m_mainBoard;
+    std::unique_ptr<SimDisc> m_disc;
+    std::unique_ptr<SimFpga> m_fpga;
+    std::unique_ptr<SimGpio> m_gpio;
 };

@@ -30,21 +30,38 @@ private:
     int m_fd;
 };
 
+// Pin writes travel to the simulator in batches (a bitstream load is
+// millions of them): a request carries up to kBatchWords ioctl arguments
+// and is sent when full and when the device is closed.
 class SimGpioDevice : public GpioDevice
 {
 public:
+    static constexpr int kBatchWords = 4096;
+
     explicit SimGpioDevice(const QString& socketPath) : m_channel(socketPath) {}
+    ~SimGpioDevice() override { flush(); }
     bool connect() { return m_channel.connectToSimulator(); }
     bool setPin(int pin, bool high) override
     {
-        QByteArray word(4, '\0');
-        qToBigEndian<quint32>(pinWord(pin, high), word.data());
-        QByteArray reply;
-        return m_channel.request(word, &reply) && reply == "ok";
+        const int at = m_pending.size();
+        m_pending.resize(at + 4);
+        qToBigEndian<quint32>(pinWord(pin, high), m_pending.data() + at);
+        return m_pending.size() < kBatchWords * 4 || flush();
     }
 
 private:
+    bool flush()
+    {
+        if (m_pending.isEmpty())
+            return true;
+        QByteArray reply;
+        const bool ok = m_channel.request(m_pending, &reply) && reply == "ok";
+        m_pending.resize(0);
+        return ok;
+    }
+
     SimChannel m_channel;
+    QByteArray m_pending;
 };
 
 } // namespace

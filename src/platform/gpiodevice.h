@@ -6,7 +6,8 @@
 
 // The board's GPIO driver ("/dev/gpio"): one ioctl per pin change, the pin
 // number or-ed with 0x80000000 to drive it high. In host mode the simulator
-// receives the same 32-bit argument over a Unix socket at the mapped path.
+// receives the same 32-bit arguments, batched, over a Unix socket at the
+// mapped path; they reach it at the latest when the device is closed.
 class GpioDevice
 {
 public:

@@ -59,8 +59,9 @@ void TestDevices::gpioSendsThePinWord()
 {
     TestRoot root;
     QList<quint32> words;
-    SimSocketServer gpio(SystemPaths::map("/dev/gpio"), [&](const QByteArray& word) {
-        words << qFromBigEndian<quint32>(word.constData());
+    SimSocketServer gpio(SystemPaths::map("/dev/gpio"), [&](const QByteArray& batch) {
+        for (int i = 0; i + 4 <= batch.size(); i += 4)
+            words << qFromBigEndian<quint32>(batch.constData() + i);
         return QByteArray("ok");
     });
     QVERIFY(gpio.listen());
@@ -68,6 +69,7 @@ void TestDevices::gpioSendsThePinWord()
     QVERIFY(device);
     QVERIFY(device->setPin(1, true));
     QVERIFY(device->setPin(3, false));
+    device.reset(); // closing sends what is still batched
     gpio.stop();
     QCOMPARE(words, QList<quint32>({0x80000001u, 3u}));
 }

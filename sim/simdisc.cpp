@@ -1,0 +1,201 @@
+#include "simdisc.h"
+
+#include <QMutexLocker>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+// Tests whose curve the disc does not model: derived from other tests, or
+// read as a clotting curve rather than an absorbance.
+const QStringList kFlatTests = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2",
+                                "APTT", "PT",    "TT",    "FIB"};
+
+constexpr int kTestFields = 15;
+constexpr double kPlasticAbsorbance = 0.05;
+constexpr double kLiquidAbsorbance = 0.25;
+constexpr double kShortWaveExtra = 0.15;
+// An end-point reaction has run this long when the measuring starts, and
+// settles with this time constant.
+constexpr double kEndPointLeadSeconds = 60.0;
+constexpr double kEndPointTau = 20.0;
+constexpr double kRateSlopeFactor = 15.0;
+// Rate curves keep this margin from the flex range over this many cycles.
+constexpr double kFlexMargin = 0.1;
+constexpr int kRateCycles = 45;
+
+} // namespace
+
+SimDisc::SimDisc() = default;
+
+void SimDisc::setInserted(bool inserted)
+{
+    QMutexLocker lock(&m_mutex);
+    m_inserted = inserted;
+    m_reactionStartMs = -1;
+}
+
+bool SimDisc::inserted() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_inserted;
+}
+
+void SimDisc::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_tests.clear();
+    m_reactions.clear();
+    m_emptyHoles.clear();
+    m_reactionStartMs = -1;
+}
+
+void SimDisc::startReactionClock(qint64 boardMs)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_reactionStartMs < 0)
+        m_reactionStartMs = boardMs;
+}
+
+double SimDisc::secondsAt(qint64 boardMs) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_reactionStartMs < 0 ? 0.0 : (boardMs - m_reactionStartMs) / 1000.0;
+}
+
+void SimDisc::setEmptyHole(int hole, bool empty)
+{
+    QMutexLocker lock(&m_mutex);
+    m_emptyHoles.removeAll(hole);
+    if (empty)
+        m_emptyHoles.append(hole);
+}
+
+void SimDisc::setCyclePeriodMs(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_cyclePeriodMs = ms > 0 ? ms : 4000;
+}
+
+int SimDisc::cyclePeriodMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cyclePeriodMs;
+}
+
+SimDisc::Reaction SimDisc::reactionOf(const Test& test) const
+{
+    Reaction r;
+    r.wl = test.wl1;
+    if (test.k == 0.0)
+        return r;
+    if (test.method == 0) {
+        r.amplitude = (test.truth - test.b) / test.k;
+        return r;
+    }
+    r.rate = true;
+    const double perCycle = (test.truth - test.b) / (kRateSlopeFactor * test.k);
+    r.perSecond = perCycle * 1000.0 / m_cyclePeriodMs;
+    const double change = perCycle * kRateCycles;
+    // Points beyond the flex range are cut off the fit: above it for a
+    // positive slope factor, below it for a negative one.
+    r.start = test.k > 0 ? test.flexRange - kFlexMargin - std::max(0.0, change)
+                         : test.flexRange + kFlexMargin + std::max(0.0, -change);
+    return r;
+}
+
+void SimDisc::addTest(const Test& test)
+{
+    QMutexLocker lock(&m_mutex);
+    m_tests.append(test);
+    if (kFlatTests.contains(test.name))
+        return;
+    m_reactions[test.hole].append(reactionOf(test));
+}
+
+QList<SimDisc::Test> SimDisc::parsePanel(const QString& script)
+{
+    QList<Test> tests;
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (!line.startsWith(QLatin1Char('&')))
+            continue;
+        const QStringList f = line.mid(1).split(QLatin1Char('*'));
+        if (f.size() < kTestFields)
+            continue;
+        Test t;
+        t.name = f.at(0);
+        t.method = f.at(1).toInt();
+        t.hole = f.at(2).toInt();
+        t.controlHole = f.at(3).toInt();
+        t.wl1 = f.at(4).toInt();
+        t.wl2 = f.at(5).toInt();
+        t.truth = (f.at(6).toDouble() + f.at(7).toDouble()) / 2.0;
+        t.k = f.at(8).toDouble();
+        t.b = f.at(9).toDouble();
+        t.flexRange = f.at(14).toDouble();
+        tests.append(t);
+    }
+    return tests;
+}
+
+int SimDisc::loadPanel(const QString& script, const QMap<QString, double>& truths,
+                       const QMap<QString, QPair<double, double>>& kb)
+{
+    clear();
+    const QList<Test> tests = parsePanel(script);
+    for (Test t : tests) {
+        t.truth = truths.value(t.name, t.truth);
+        if (kb.contains(t.name)) {
+            t.k = kb.value(t.name).first;
+            t.b = kb.value(t.name).second;
+        }
+        addTest(t);
+    }
+    return tests.size();
+}
+
+QList<SimDisc::Test> SimDisc::tests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_tests;
+}
+
+double SimDisc::baseAbsorbance(int hole, int wl) const
+{
+    if (m_emptyHoles.contains(hole))
+        return kPlasticAbsorbance;
+    const int index = qBound(0, wl, 8);
+    return kLiquidAbsorbance + kShortWaveExtra * (8 - index) / 8.0;
+}
+
+double SimDisc::reactionAbsorbance(const Reaction& r, double seconds) const
+{
+    if (r.rate)
+        return r.start + r.perSecond * seconds;
+    return r.amplitude * (1.0 - std::exp(-(seconds + kEndPointLeadSeconds) / kEndPointTau));
+}
+
+double SimDisc::absorbance(int hole, int wl, double seconds) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_inserted)
+        return 0.0;
+    double a = baseAbsorbance(hole, wl);
+    if (m_emptyHoles.contains(hole))
+        return a;
+    for (const Reaction& r : m_reactions.value(hole)) {
+        if (r.wl == wl)
+            a += reactionAbsorbance(r, seconds);
+    }
+    return a;
+}
+
+double SimDisc::testAbsorbance(const Test& test, double seconds) const
+{
+    return (absorbance(test.hole, test.wl1, seconds) - absorbance(test.hole, test.wl2, seconds)) -
+           (absorbance(test.controlHole, test.wl1, seconds) -
+            absorbance(test.controlHole, test.wl2, seconds));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPair>
+#include <QString>
+
+// The optical model of a reagent disc in the simulated photometer: the
+// absorbance of every hole at every wavelength over the time of the
+// measuring collection. A loaded panel turns each test into a reaction in
+// its measuring hole at its main wavelength, sized so that the program's
+// calculation (test absorbance = measuring minus control hole, each at the
+// main minus the second wavelength; result = absorbance x k + b, for rate
+// tests with the absorbance change per cycle x 15) gives the test's true
+// value back.
+class SimDisc
+{
+public:
+    static constexpr int kHoles = 30;
+    static constexpr int kWavelengths = 10; // 0..8 the photometer's, 9 white
+
+    struct Test
+    {
+        QString name;
+        int method = 0; // 0 end point, otherwise rate
+        int hole = 0;
+        int controlHole = 29;
+        int wl1 = 0;
+        int wl2 = 0;
+        double k = 1.0;
+        double b = 0.0;
+        double flexRange = 0.0;
+        double truth = 0.0;
+    };
+
+    SimDisc();
+
+    // A disc lies in the drawer.
+    void setInserted(bool inserted);
+    bool inserted() const;
+
+    // Back to a blank disc: every hole holds diluted sample and no reaction.
+    void clear();
+    // Marks a hole as empty (no liquid in the light path).
+    void setEmptyHole(int hole, bool empty = true);
+    void addTest(const Test& test);
+    // Loads the test lines of a panel script. A test's true value comes from
+    // `truths` (default: the middle of its report range) and its slope and
+    // intercept from `kb` (default: the script's K and B). Returns the
+    // number of tests taken; tests without their own optics (coagulation
+    // curves, derived tests) are left flat.
+    int loadPanel(const QString& script, const QMap<QString, double>& truths = {},
+                  const QMap<QString, QPair<double, double>>& kb = {});
+    QList<Test> tests() const;
+
+    // The period of the FPGA's measuring cycles; rate reactions are sized
+    // per cycle of this length.
+    void setCyclePeriodMs(int ms);
+    int cyclePeriodMs() const;
+
+    // The reactions' clock: started (once per loaded disc) by the FPGA when
+    // its measuring collection starts; board milliseconds.
+    void startReactionClock(qint64 boardMs);
+    double secondsAt(qint64 boardMs) const;
+
+    // Absorbance of a hole at a wavelength index, `seconds` after the
+    // measuring collection started.
+    double absorbance(int hole, int wl, double seconds) const;
+    // The test absorbance the program should see at that time.
+    double testAbsorbance(const Test& test, double seconds) const;
+
+    // The test lines of a script as tests, without truths applied.
+    static QList<Test> parsePanel(const QString& script);
+
+private:
+    struct Reaction
+    {
+        int wl = 0;
+        bool rate = false;
+        double amplitude = 0; // end point: final absorbance change
+        double start = 0;     // rate: absorbance at time 0
+        double perSecond = 0; // rate: change per second
+    };
+
+    double baseAbsorbance(int hole, int wl) const;
+    double reactionAbsorbance(const Reaction& r, double seconds) const;
+    Reaction reactionOf(const Test& test) const;
+
+    mutable QMutex m_mutex;
+    bool m_inserted = false;
+    qint64 m_reactionStartMs = -1;
+    int m_cyclePeriodMs = 4000;
+    QList<Test> m_tests;
+    QMap<int, QList<Reaction>> m_reactions;
+    QList<int> m_emptyHoles;
+};

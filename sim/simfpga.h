@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QVector>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class SimDisc;
+class SimSocketServer;
+
+// The simulated FPGA of the photometer board, served at the mapped
+// "/dev/spidev3.0": every request is a run of four-byte register words and
+// the reply the bytes clocked back. It keeps the registers, runs the flash
+// and collection sequencer on the board's clock (Clock's scale) and fills
+// its two-channel sample memory from a photometer model:
+//   AD = dark + gain(wavelength) x DA x lamp x 10^-absorbance (+ noise),
+// the absorbance coming from the disc model. Tests inject faults through
+// the setters.
+class SimFpga
+{
+public:
+    // Board time per flash of a block sequence, and before the first one.
+    static constexpr int kFlashPeriodMs = 10;
+    static constexpr int kFlashLatencyMs = 2;
+    static constexpr int kMemorySize = 65536;
+
+    explicit SimFpga(SimDisc* disc);
+    ~SimFpga();
+    SimFpga(const SimFpga&) = delete;
+    SimFpga& operator=(const SimFpga&) = delete;
+
+    bool start();
+    void stop();
+    // One SPI request: the words clocked out, the reply clocked in.
+    QByteArray transfer(const QByteArray& tx);
+
+    // What the FPGA received.
+    QList<quint32> writtenWords() const;
+    int readCount(quint8 reg) const;
+    void clearLog();
+    quint16 registerValue(quint8 reg) const;
+    quint16 daValue(int channel) const;
+    int beeps() const;
+    bool loaded() const;
+    // The bitstream loader marks the configuration.
+    void setLoaded(bool loaded);
+
+    // Set-up.
+    void setVersion(quint8 high, quint8 low);
+    void setCorrections(quint16 zero, quint16 nonZero);
+    // The rotor speed in rpm that the position latch measures.
+    void setSpeedSource(std::function<int()> source);
+    void setNoise(double relative, double counts);
+    void setRailLevels(quint16 plus12, quint16 minus12, quint16 ground);
+    // Sample memory written directly (channel 1 or 2, address from 1).
+    void setSamples(int channel, int address, const QVector<quint16>& values);
+    quint16 sample(int channel, int address) const;
+
+    // Faults.
+    // The lamp is this many times as bright (above about 5 the AD saturates).
+    void setLampScale(double scale);
+    // The lamp does not fire: samples hold only the dark level.
+    void setNoFlash(bool noFlash);
+    // The sample counter stops at `value` (-1: off).
+    void setCounterStall(int value);
+    // The sample counter reads `value` whatever was collected (-1: off).
+    void setCounterOverride(int value);
+    // The lamp loses (or gains) this fraction of its light per minute of board time.
+    void setDrift(double perMinute);
+    // The next `count` transfers fail on the wire.
+    void failNextTransfers(int count);
+    // The next reads of a register return these values first.
+    void queueReadValues(quint8 reg, const QList<quint16>& values);
+    // Every read of a register returns `value` (-1: off), e.g. 0x0000 or 0xFFFF.
+    void setStuckRead(quint8 reg, int value);
+
+private:
+    struct Entry
+    {
+        quint8 hole = 0;
+        quint8 wl1 = 0;
+        quint8 wl2 = 0;
+    };
+
+    qint64 boardMs() const;
+    quint32 handleWord(quint32 word);
+    void writeRegister(quint8 reg, quint16 value);
+    quint16 readRegister(quint8 reg);
+    quint16 readRegisterValue(quint8 reg);
+    void startSequence();
+    void advance();
+    void fireBlock(int index, qint64 at);
+    void fireCycle(int cycle, qint64 at);
+    // The level a channel sees for a wavelength id through a hole, before noise.
+    double level(int channel, quint8 hole, quint8 wl, double lamp, double seconds) const;
+    double lampAt(qint64 at);
+    quint16 noisy(double value);
+    quint16 counterValue() const;
+    void latchLocations();
+
+    SimDisc* m_disc;
+    std::unique_ptr<SimSocketServer> m_server;
+    QElapsedTimer m_clock;
+
+    mutable QMutex m_mutex;
+    std::array<quint16, 256> m_registers{};
+    std::array<Entry, 256> m_table{};
+    std::array<quint16, 60> m_locations{};
+    QVector<quint16> m_memory[2];
+    QList<quint32> m_written;
+    QHash<quint8, int> m_reads;
+    QHash<quint8, QList<quint16>> m_queued;
+    QHash<quint8, int> m_stuck;
+    QRandomGenerator m_random{20261217};
+
+    // Sequencer.
+    bool m_running = false;
+    int m_mode = 0;
+    qint64 m_startMs = 0;
+    int m_flashes = 0; // flashes (blocks or cycles) stored since the start
+    int m_counter = 0;
+    QVector<Entry> m_sequence;
+    bool m_discLatch = false;
+    int m_beeps = 0;
+    bool m_loaded = true;
+
+    quint8 m_versionHigh = 3;
+    quint8 m_versionLow = 2;
+    quint16 m_zero = 25000;
+    quint16 m_nonZero = 26000;
+    std::function<int()> m_speed;
+    double m_noiseRelative = 0.002;
+    double m_noiseCounts = 3.0;
+    std::array<quint16, 3> m_rails{{30000, 20000, 40}};
+
+    double m_lampScale = 1.0;
+    bool m_noFlash = false;
+    int m_counterStall = -1;
+    int m_counterOverride = -1;
+    double m_driftPerMinute = 0.0;
+    int m_failTransfers = 0;
+};
