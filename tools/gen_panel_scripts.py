@@ -391,10 +391,10 @@ LAOHUA = [
 def qrc(compressed, plain):
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/DRAVIK_Project">']
     for name in sorted(compressed):
-        lines.append('    <file alias="%s" compress-algo="zlib" threshold="0">panels/%s</file>'
+        lines.append('    <file alias="%s" compression-algorithm="zlib" threshold="0">panels/%s</file>'
                      % (name, name))
     for name in plain:
-        lines.append('    <file alias="%s" compress-algo="none">panels/%s</file>' % (name, name))
+        lines.append('    <file alias="%s" compression-algorithm="none">panels/%s</file>' % (name, name))
     lines += ["</qresource>", "</RCC>", ""]
     QRC.write_text("\n".join(lines))
 

@@ -1,0 +1,133 @@
+#include "run/projectinfo.h"
+
+#include "config/cfgfile.h"
+#include "run/dravikcode.h"
+#include "shell/globalvariable.h"
+
+#include <QStringList>
+
+// The scripts' resource file lives in a static library: registering it here
+// makes every program that loads a panel link it.
+static void registerPanelScripts()
+{
+    Q_INIT_RESOURCE(panels);
+}
+
+const QString ProjectInfo::kResourceFolder = QStringLiteral(":/DRAVIK_Project/");
+const QString ProjectInfo::kScriptSuffix = QStringLiteral(".dvk");
+const QString ProjectInfo::kWholeBlood = QStringLiteral("_wholeblood");
+
+namespace {
+
+const QString kNameMark = QStringLiteral("#");
+const QString kMixMark = QStringLiteral("$$");
+const QString kTestMark = QStringLiteral("&");
+const QChar kVariantSeparator = QLatin1Char('*');
+constexpr int kMinimumLines = 3;
+
+// The mixing script of the disc's variant number: 1 the second, 2 the
+// third, anything else (or a variant the line lacks) the first.
+QString chooseVariant(const QString& mixing, int variant)
+{
+    if (!mixing.contains(kVariantSeparator))
+        return mixing;
+    const QStringList variants = mixing.split(kVariantSeparator, Qt::KeepEmptyParts);
+    if ((variant == 1 || variant == 2) && variant < variants.size())
+        return variants.at(variant);
+    return variants.first();
+}
+
+// A decoded value outside what the setter's byte can carry is refused like
+// any other out-of-range value.
+template <typename Setter> void applyByte(TestInfo& test, Setter setter, int value)
+{
+    if (value >= 0 && value <= 0xff)
+        (test.*setter)(static_cast<unsigned char>(value));
+}
+
+void applyCorrection(TestInfo& test, const CorrectInfo& correction)
+{
+    applyByte(test, &TestInfo::setHole, correction.hole);
+    applyByte(test, &TestInfo::setContHole, correction.conthole);
+    applyByte(test, &TestInfo::setMethod, correction.method);
+    applyByte(test, &TestInfo::setWl1, correction.wl1);
+    applyByte(test, &TestInfo::setWl2, correction.wl2);
+}
+
+} // namespace
+
+void ProjectInfo::registerScripts()
+{
+    static const bool registered = [] {
+        registerPanelScripts();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+void ProjectInfo::setName(QString name_)
+{
+    name = name_;
+}
+
+void ProjectInfo::setMix(QString& mix_)
+{
+    mix = mix_;
+}
+
+void ProjectInfo::setTests(QVector<TestInfo>& tests_)
+{
+    tests = tests_;
+}
+
+void ProjectInfo::clear()
+{
+    name.clear();
+    mix.clear();
+    tests.clear();
+}
+
+bool ProjectInfo::loadFile(QString& path)
+{
+    registerScripts();
+    QStringList lines;
+    if (CfgFile::Load(lines, path, false) != 1 || lines.size() < kMinimumLines)
+        return false;
+    const QString title = lines.first().mid(1);
+    if (title.isEmpty())
+        return false;
+    name = title;
+    name.remove(kWholeBlood);
+    tests.clear();
+
+    const DravikCode* code = DravikCode::Instance();
+    const QVector<CorrectInfo> corrections = code->correctinfos;
+    int used = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(kTestMark)) {
+            QString fields = line.mid(kTestMark.size());
+            TestInfo test(fields);
+            if (!code->valid) {
+                tests.append(test);
+            } else if (used < corrections.size()) {
+                applyCorrection(test, corrections.at(used++));
+                tests.append(test);
+            }
+        } else if (line.startsWith(kMixMark)) {
+            mix = chooseVariant(line.mid(kMixMark.size()), GlobalVariable::spanellotindex.variant);
+        }
+    }
+    if (tests.isEmpty()) {
+        clear();
+        return false;
+    }
+    return true;
+}
+
+bool ProjectInfo::saveFile(QString path)
+{
+    QStringList lines = {kNameMark + name, kMixMark + mix};
+    for (const TestInfo& test : tests)
+        lines.append(kTestMark + test.getSaveStr());
+    return CfgFile::Save(lines, path, false) == 1;
+}
