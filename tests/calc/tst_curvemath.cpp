@@ -1,59 +1,16 @@
 #include "calc/i2absb.h"
+#include "curvefixtures.h"
 #include "messagecapture.h"
 
 #include <QtTest>
 
 #include <cmath>
-#include <vector>
 
-using Series = QVector<double>;
 using Counts = QVector<unsigned long>;
 using Dark = QVector<unsigned char>;
+using namespace CurveFixtures;
 
 namespace {
-
-// Least squares by modified Gram-Schmidt on the Vandermonde columns, in long
-// double: a second method, independent of the normal equations.
-Series leastSquares(const Series& x, const Series& y, int degree)
-{
-    const int n = x.size();
-    const int m = degree + 1;
-    std::vector<std::vector<long double>> q(m, std::vector<long double>(n));
-    std::vector<std::vector<long double>> r(m, std::vector<long double>(m, 0));
-    for (int j = 0; j < m; ++j) {
-        for (int i = 0; i < n; ++i)
-            q[j][i] = std::pow(static_cast<long double>(x[i]), j);
-    }
-    for (int j = 0; j < m; ++j) {
-        for (int k = 0; k < j; ++k) {
-            long double dot = 0;
-            for (int i = 0; i < n; ++i)
-                dot += q[k][i] * q[j][i];
-            r[k][j] = dot;
-            for (int i = 0; i < n; ++i)
-                q[j][i] -= dot * q[k][i];
-        }
-        long double norm = 0;
-        for (int i = 0; i < n; ++i)
-            norm += q[j][i] * q[j][i];
-        r[j][j] = std::sqrt(norm);
-        for (int i = 0; i < n; ++i)
-            q[j][i] /= r[j][j];
-    }
-    std::vector<long double> qty(m, 0);
-    for (int j = 0; j < m; ++j) {
-        for (int i = 0; i < n; ++i)
-            qty[j] += q[j][i] * y[i];
-    }
-    Series c(m);
-    for (int j = m - 1; j >= 0; --j) {
-        long double sum = qty[j];
-        for (int k = j + 1; k < m; ++k)
-            sum -= r[j][k] * c[k];
-        c[j] = double(sum / r[j][j]);
-    }
-    return c;
-}
 
 void compareSeries(const Series& actual, const Series& expected, double tolerance)
 {
@@ -62,14 +19,6 @@ void compareSeries(const Series& actual, const Series& expected, double toleranc
         if (std::fabs(actual[i] - expected[i]) > tolerance)
             QFAIL(qPrintable(QString("index %1: %2 != %3").arg(i).arg(actual[i]).arg(expected[i])));
     }
-}
-
-Series axis(int n)
-{
-    Series x(n);
-    for (int i = 0; i < n; ++i)
-        x[i] = i + 1;
-    return x;
 }
 
 } // namespace
