@@ -108,6 +108,27 @@ CommandResult SystemCommand::run(const QString& program, const QStringList& argu
     return result;
 }
 
+int SystemCommand::runToFile(const QString& program, const QStringList& arguments,
+                             const QString& outputPath, int timeoutMs)
+{
+    if (SystemPaths::isHostMode() && !runsOnHost(program))
+        return record(program, arguments + QStringList{QStringLiteral(">"), outputPath}).exitCode;
+
+    QProcess process;
+    process.setStandardOutputFile(outputPath, QIODevice::Append);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return -2;
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 bool SystemCommand::startDetached(const QString& program, const QStringList& arguments)
 {
     if (SystemPaths::isHostMode() && !runsOnHost(program)) {

@@ -34,6 +34,10 @@ public:
     // is never written to the journal (it may hold a password).
     static CommandResult run(const QString& program, const QStringList& arguments = {},
                              int timeoutMs = 60000, const QByteArray& input = QByteArray());
+    // Runs and waits with the program's standard output written to
+    // `outputPath` (such as a printer device); returns the exit code.
+    static int runToFile(const QString& program, const QStringList& arguments,
+                         const QString& outputPath, int timeoutMs = 60000);
     // Starts a program that outlives this one.
     static bool startDetached(const QString& program, const QStringList& arguments = {});
 

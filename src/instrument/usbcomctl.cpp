@@ -1,0 +1,119 @@
+#include "usbcomctl.h"
+
+#include "immune/immunecomdata.h"
+#include "instrument/printerctl.h"
+#include "links/pcconnect.h"
+#include "platform/systempaths.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+struct Role
+{
+    QString name;
+    std::function<bool(const QString&)> start;
+    std::function<bool()> isOpen;
+    std::function<void()> close;
+};
+
+// The roles in the order in which a free port is offered to them.
+const QVector<Role>& roleTable()
+{
+    static const QVector<Role> roles = {
+        {QStringLiteral("immune"),
+         [](const QString& port) { return ImmuneComdata::Instance()->StartComm(port); },
+         [] { return ImmuneComdata::Instance()->isOpen(); },
+         [] { ImmuneComdata::Instance()->CloseComm(); }},
+        {QStringLiteral("print"),
+         [](const QString& port) { return PrinterCtl::Instance()->StartComm(port); },
+         [] { return PrinterCtl::Instance()->isOpen(); },
+         [] { PrinterCtl::Instance()->CloseComm(); }},
+        {QStringLiteral("pcconnect"),
+         [](const QString& port) { return pcconnect::Instance()->StartComm(port); },
+         [] { return pcconnect::Instance()->isOpen(); },
+         [] { pcconnect::Instance()->CloseComm(); }},
+    };
+    return roles;
+}
+
+} // namespace
+
+USBcomCtl* USBcomCtl::_instance = nullptr;
+
+USBcomCtl::USBcomCtl()
+{
+    Add_comm();
+}
+
+USBcomCtl::~USBcomCtl() = default;
+
+USBcomCtl* USBcomCtl::Instance()
+{
+    if (!_instance)
+        _instance = new USBcomCtl;
+    return _instance;
+}
+
+void USBcomCtl::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+QVector<QString> USBcomCtl::getcomm()
+{
+    QVector<QString> ports;
+    QFile file(SystemPaths::map(QStringLiteral("/proc/tty/driver/usbserial")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << QStringLiteral("Cannot\u3000open\u3000usbserial");
+        return ports;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        if (!line.contains(QLatin1String("vendor")))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() < 4 || parts.at(2) != QLatin1String("vendor:067b") ||
+            (parts.at(3) != QLatin1String("product:2303") &&
+             parts.at(3) != QLatin1String("product:23a3")))
+            continue;
+        ports << QStringLiteral("ttyUSB") + parts.at(0).section(QLatin1Char(':'), 0, 0);
+    }
+    return ports;
+}
+
+void USBcomCtl::Add_comm()
+{
+    for (const QString& port : getcomm()) {
+        if (m_roles.contains(port))
+            continue;
+        for (const Role& role : roleTable()) {
+            if (m_roles.key(role.name).isEmpty() && role.start(port)) {
+                m_roles.insert(port, role.name);
+                break;
+            }
+        }
+    }
+}
+
+void USBcomCtl::Remove_comm()
+{
+    const QVector<QString> present = getcomm();
+    const QStringList assigned = m_roles.keys();
+    for (const QString& port : assigned) {
+        if (present.contains(port))
+            continue;
+        const QString name = m_roles.take(port);
+        for (const Role& role : roleTable()) {
+            if (role.name != name || !role.isOpen())
+                continue;
+            role.close();
+            if (name == QLatin1String("immune"))
+                emit getimm();
+        }
+    }
+}

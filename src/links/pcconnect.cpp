@@ -1,0 +1,58 @@
+#include "pcconnect.h"
+
+#include "config/devicesettingini.h"
+#include "platform/termiosport.h"
+
+#include <QDebug>
+
+namespace {
+
+// The stored rate choice 0 to 4.
+const int kRates[] = {115200, 57600, 38400, 19200, 9600};
+
+} // namespace
+
+pcconnect* pcconnect::_instance = nullptr;
+
+pcconnect::pcconnect() = default;
+pcconnect::~pcconnect() = default;
+
+pcconnect* pcconnect::Instance()
+{
+    if (!_instance)
+        _instance = new pcconnect;
+    return _instance;
+}
+
+void pcconnect::resetInstanceForTest()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+bool pcconnect::StartComm(const QString& port)
+{
+    if (isOpen())
+        return true;
+    const int choice = DeviceSettingIni::Instance()->getRate();
+    const int baud = choice >= 0 && choice < 5 ? kRates[choice] : kRates[0];
+    m_port = std::make_unique<TermiosPort>();
+    if (!m_port->open(QStringLiteral("/dev/") + port, baud)) {
+        qDebug() << "can't open ttyUSB";
+        m_port.reset();
+        return false;
+    }
+    m_portName = port;
+    return true;
+}
+
+bool pcconnect::CloseComm()
+{
+    m_port.reset();
+    return true;
+}
+
+bool pcconnect::isOpen() const
+{
+    return m_port && m_port->isOpen();
+}
