@@ -123,6 +123,7 @@ class TestPanelScripts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void bundledScriptsMatchThePanelTable();
     void everyScript_data();
@@ -137,11 +138,18 @@ private:
     std::unique_ptr<TestRoot> m_root;
 };
 
-void TestPanelScripts::init()
+// One root serves every script: the tests only read the resources and save
+// each script under its own name.
+void TestPanelScripts::initTestCase()
 {
     m_root = std::make_unique<TestRoot>();
-    DravikCode::resetInstanceForTest();
     ProjectInfo::registerScripts();
+}
+
+void TestPanelScripts::init()
+{
+    DravikCode::resetInstanceForTest();
+    GlobalVariable::spanellotindex = PanelLotIndex();
 }
 
 void TestPanelScripts::bundledScriptsMatchThePanelTable()
