@@ -1,5 +1,8 @@
 #include "deviceversions.h"
 
+#include "config/devicesettingini.h"
+#include "instrument/tempctl.h"
+
 const QString DeviceVersions::kSoftwareVersion = QStringLiteral("2.2.0.9");
 
 QString DeviceVersions::softwarePart()
@@ -42,9 +45,17 @@ void DeviceVersions::setSources(const Sources& newSources)
     sources() = newSources;
 }
 
+DeviceVersions::Sources DeviceVersions::defaultSources()
+{
+    Sources defaults;
+    defaults.mainBoard = [] { return TempCtl::Instance()->Get606Version(); };
+    defaults.deviceId = [] { return DeviceSettingIni::Instance()->getDeviceID(); };
+    return defaults;
+}
+
 DeviceVersions::Sources& DeviceVersions::sources()
 {
-    static Sources registered;
+    static Sources registered = defaultSources();
     return registered;
 }
 

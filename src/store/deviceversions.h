@@ -5,9 +5,10 @@
 #include <functional>
 
 // The version and identity texts that the store writes into its rows. They
-// are kept by the board links, the immunoassay link and the device settings;
-// start-up registers their getters here, so that the store depends on none of
-// them. A getter that is not registered yields the empty text.
+// are kept by the board links, the immunoassay link and the device settings.
+// The device id and the main-board version are read from their keepers by
+// default; start-up registers the FPGA and immunoassay getters. Tests
+// register their own. A getter that is not registered yields the empty text.
 class DeviceVersions
 {
 public:
@@ -38,6 +39,8 @@ public:
 
     // Registers the getters (start-up, before any other thread runs).
     static void setSources(const Sources& sources);
+    // The getters of the program's own keepers.
+    static Sources defaultSources();
 
 private:
     static Sources& sources();

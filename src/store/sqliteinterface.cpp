@@ -74,7 +74,9 @@ QString SqliteInterface::timeText(const QDateTime& time, const char* format)
 
 QDateTime SqliteInterface::textTime(const QString& text, const char* format)
 {
-    return QDateTime::fromString(text, QString::fromLatin1(format));
+    const QDateTime time = QDateTime::fromString(text, QString::fromLatin1(format));
+    // Rows that other tools wrote may carry milliseconds or a zone.
+    return time.isValid() ? time : QDateTime::fromString(text, Qt::ISODate);
 }
 
 void SqliteInterface::addschema()

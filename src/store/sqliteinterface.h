@@ -1,8 +1,13 @@
 #pragma once
 
+#include "store/analyzeresult.h"
 #include "store/dbrecords.h"
+#include "store/panellotindex.h"
+#include "store/sqlcondition.h"
 
+#include <QDate>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -89,6 +94,78 @@ public:
     bool DeleteCommonTypeName(Struct_CommonTypeName item);
     QVector<Struct_CommonTypeName> GetAllCommonTypeName();
 
+    // Storing results and failed runs. Each returns whether the row was
+    // stored (a row of the same disc and time already stored is kept).
+    bool insertChkResultData(AnalyzeResult* record, int valid);
+    bool insertChkResultData_Fac(AnalyzeResult* record);
+    bool insertChkErrData(AnalyzeResult* record);
+    bool insertImmResultData(AnalyzeResult* record);
+    bool insertImmResultData_Fac(AnalyzeResult* record);
+    bool insertImmErrData(AnalyzeResult* record);
+
+    // Live queries of the result rows, columns in the documented order
+    // (every column but test_User), by check time; newest first unless `asc`.
+    // `limit` rows from `offset` on (-1: all). A condition on "analyzeDate"
+    // is taken for one on "chkdatetime" by the two biochemistry result queries.
+    QSqlQuery queryPatientData_new(const SqlCondition& where, bool asc, int limit = -1,
+                                   int offset = 0);
+    QSqlQuery queryImmData(const SqlCondition& where, bool asc, int limit = -1, int offset = 0);
+    QSqlQuery queryPatientData_Fac(const SqlCondition& where);
+    QSqlQuery queryImmData_Fac(const SqlCondition& where);
+    QSqlQuery queryPatientErr_new(const SqlCondition& where);
+    QSqlQuery queryImmPatientErr_new(const SqlCondition& where);
+
+    // Marks of stored rows, found by the time stamp of their check time.
+    bool updatePatientData(const QString& species, const QString& name, const QString& mastername,
+                           const QString& id, const QString& age, const QString& sex,
+                           int timestamp);
+    void updateState(int timestamp);
+    void updateChkResultState(int timestamp, int panelid, const QString& panellot, int panelindex);
+    void updateChkErrState(int timestamp, int panelid, const QString& panellot, int panelindex);
+    void updateImmChkResultState(int timestamp, int panelid, const QString& panellot,
+                                 int panelindex);
+    void updateImmChkErrState(int timestamp, int panelid, const QString& panellot, int panelindex);
+    void updateQCState(int timestamp, const QString& discType);
+    void updateResultState(const QDateTime& checkTime);
+
+    // True when the disc (card) was used before.
+    bool isPanelLotIndexDuplicate(const PanelLotIndex& disc);
+    bool isImmPanelLotIndexDuplicate(const PanelLotIndex& card);
+
+    // Distinct values of the biochemistry results that meet a condition, in
+    // the order of first appearance; an empty condition gives none.
+    void getLot(const SqlCondition& where, QStringList& lots);
+    void getChktype(const SqlCondition& where, QVector<int>& panelIds);
+    // The measured tests, computed items left out, CO2 as tCO2, UREA as BUN.
+    void getTestName(const SqlCondition& where, QVector<QString>& names);
+    // The biochemistry results of the days from..to (or all), newest first,
+    // without runs that ended in error or were cancelled.
+    void querysearchResult(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
+                           bool all);
+
+    // QC values. The stores return whether every value was stored.
+    bool createQualityControlData(AnalyzeResult* record);
+    bool createImmQualityControlData(AnalyzeResult* record);
+    // Distinct values in the order of first appearance. The analysis-type
+    // lists take an empty condition for every row; the others give nothing.
+    void getQCChktype(const SqlCondition& where, QStringList& types);
+    void getImmQCChktype(const SqlCondition& where, QStringList& types);
+    void getQCLot(const SqlCondition& where, QStringList& lots);
+    void getImmQCLot(const SqlCondition& where, QStringList& lots);
+    void getQCTime(const SqlCondition& where, QList<QTime>& times);
+    void getImmQCTime(const SqlCondition& where, QList<QTime>& times);
+    // Whole values in table order (biochemistry: an empty condition reads all).
+    void getQCResult(const SqlCondition& where, QVector<QualityControlResult>& rows);
+    void getImmQCResult(const SqlCondition& where, QVector<ImmQualityControlResult>& rows);
+    // Display lines in table order.
+    void getQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines);
+    void getImmQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines);
+    // The biochemistry QC values of the days from..to (or all) in groups of
+    // one analysis type, lot and time of day, keys 0, 1, ... in the order
+    // the groups first appear.
+    void querysearchQCResult(QMap<int, QVector<QualityControlResult>>& groups, const QDate& from,
+                             const QDate& to, bool all);
+
     // The stored form of a time, and back.
     static QString timeText(const QDateTime& time, const char* format = kDateTimeFormat);
     static QDateTime textTime(const QString& text, const char* format = kDateTimeFormat);
@@ -97,6 +174,14 @@ private:
     friend class DbOperation;
 
     SqliteInterface();
+    bool insertRecord(const QString& table, const QVector<QPair<QString, QVariant>>& fields);
+    QSqlQuery liveQuery(const QString& table, const QString& columns, const SqlCondition& where,
+                        bool asc, int limit = -1, int offset = 0);
+    void markUploaded(const QString& table, int timestamp, int panelid, const QString& panellot,
+                      int panelindex);
+    bool rowExists(const QString& statement, const QVariantList& values);
+    QStringList distinctTexts(const QString& statement, const SqlCondition& where,
+                              bool emptyReadsAll);
     bool insertFault(const QString& table, const QString& stampColumn,
                      const QVector<QPair<QString, QVariant>>& fields);
     void markFaultSent(const QString& table, int stamp);

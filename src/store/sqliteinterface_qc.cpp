@@ -1,0 +1,262 @@
+// QC values: storing, the distinct-value lists, the rows and display lines,
+// and the search in groups.
+#include "sqliteinterface.h"
+
+#include "shell/globalvariable.h"
+#include "store/dboperation.h"
+
+namespace {
+
+// QC results are stored as "%g" text with six significant digits.
+QString resultText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QualityControlResult qcValue(const QSqlQuery& row)
+{
+    QualityControlResult v;
+    v.name = row.value(0).toString();
+    v.lot = row.value(1).toString();
+    v.result = row.value(2).toDouble();
+    v.analyzeType = row.value(3).toString();
+    v.analyzeDate = QDate::fromString(row.value(4).toString(), Qt::ISODate);
+    v.analyzeTime = QTime::fromString(row.value(5).toString(), Qt::ISODate);
+    v.unit = row.value(6).toString();
+    v.discType = row.value(7).toString();
+    v.netupdate = row.value(8).toInt();
+    v.curvestamp = row.value(9).toUInt();
+    v.lastcalibratetime = row.value(10).toUInt();
+    return v;
+}
+
+const QString kQcColumns = QStringLiteral("name,lot,result,analyzeType,analyzeDate,analyzeTime,"
+                                          "unit,discType,netupdate,curvestamp,lastcalibratetime");
+
+// "yyyy-MM-dd hh:mm" in the Chinese interface, "dd/MM/yyyy hh:mm" otherwise.
+QString displayTime(const QVariant& date, const QVariant& time)
+{
+    const QString dateFormat = GlobalVariable::slanguage == GlobalVariable::CH
+                                   ? QStringLiteral("yyyy-MM-dd ")
+                                   : QStringLiteral("dd/MM/yyyy ");
+    return QDate::fromString(date.toString(), Qt::ISODate).toString(dateFormat) +
+           QTime::fromString(time.toString(), Qt::ISODate).toString(QStringLiteral("hh:mm"));
+}
+
+QString whereText(const SqlCondition& where)
+{
+    return where.isEmpty() ? QString() : QStringLiteral(" where ") + where.text();
+}
+
+} // namespace
+
+bool SqliteInterface::createQualityControlData(AnalyzeResult* record)
+{
+    const QVector<QualityControlResult> values = record->getQualityControlDB();
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return false;
+    operation.syncAfter();
+    bool all = true;
+    for (const QualityControlResult& v : values)
+        all &= operation.insert(QStringLiteral("QualityControlResult"),
+                                {{"name", v.name},
+                                 {"lot", v.lot},
+                                 {"result", resultText(v.result)},
+                                 {"analyzeType", v.analyzeType},
+                                 {"analyzeDate", SqlCondition::storedForm(v.analyzeDate)},
+                                 {"analyzeTime", SqlCondition::storedForm(v.analyzeTime)},
+                                 {"unit", v.unit},
+                                 {"discType", v.discType},
+                                 {"netupdate", 0},
+                                 {"curvestamp", record->curvestamp},
+                                 {"test_User", GlobalVariable::g_LoginUser.name},
+                                 {"lastcalibratetime", record->lastcalibratetime}});
+    return all;
+}
+
+bool SqliteInterface::createImmQualityControlData(AnalyzeResult* record)
+{
+    const QVector<ImmQualityControlResult> values = record->getImmQualityControlDB();
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return false;
+    operation.syncAfter();
+    bool all = true;
+    for (const ImmQualityControlResult& v : values)
+        all &= operation.insert(QStringLiteral("ImmQualityControlResult"),
+                                {{"machineid", v.machineid},
+                                 {"name", v.name},
+                                 {"lot", v.lot},
+                                 {"result", resultText(v.result)},
+                                 {"analyzeType", v.analyzeType},
+                                 {"analyzeDate", SqlCondition::storedForm(v.analyzeDate)},
+                                 {"analyzeTime", SqlCondition::storedForm(v.analyzeTime)},
+                                 {"unit", v.unit},
+                                 {"discType", v.discType},
+                                 {"netupdate", 0}});
+    return all;
+}
+
+void SqliteInterface::getQCChktype(const SqlCondition& where, QStringList& types)
+{
+    types =
+        distinctTexts(QStringLiteral("select analyzeType from QualityControlResult"), where, true);
+}
+
+void SqliteInterface::getImmQCChktype(const SqlCondition& where, QStringList& types)
+{
+    types = distinctTexts(QStringLiteral("select analyzeType from ImmQualityControlResult"), where,
+                          true);
+}
+
+void SqliteInterface::getQCLot(const SqlCondition& where, QStringList& lots)
+{
+    lots = distinctTexts(QStringLiteral("select lot from QualityControlResult"), where, false);
+}
+
+void SqliteInterface::getImmQCLot(const SqlCondition& where, QStringList& lots)
+{
+    lots = distinctTexts(QStringLiteral("select lot from ImmQualityControlResult"), where, false);
+}
+
+void SqliteInterface::getQCTime(const SqlCondition& where, QList<QTime>& times)
+{
+    times.clear();
+    for (const QString& text : distinctTexts(
+             QStringLiteral("select analyzeTime from QualityControlResult"), where, false))
+        times.append(QTime::fromString(text, Qt::ISODate));
+}
+
+void SqliteInterface::getImmQCTime(const SqlCondition& where, QList<QTime>& times)
+{
+    times.clear();
+    for (const QString& text : distinctTexts(
+             QStringLiteral("select analyzeTime from ImmQualityControlResult"), where, false))
+        times.append(QTime::fromString(text, Qt::ISODate));
+}
+
+void SqliteInterface::getQCResult(const SqlCondition& where, QVector<QualityControlResult>& rows)
+{
+    rows.clear();
+    DbOperation operation(*this);
+    if (!operation.isOpen() || !where.isValid())
+        return;
+    QSqlQuery query = operation.select(
+        QStringLiteral("select %1 from QualityControlResult%2").arg(kQcColumns, whereText(where)),
+        where.values());
+    while (query.next())
+        rows.append(qcValue(query));
+}
+
+void SqliteInterface::getImmQCResult(const SqlCondition& where,
+                                     QVector<ImmQualityControlResult>& rows)
+{
+    rows.clear();
+    DbOperation operation(*this);
+    if (where.isEmpty() || !where.isValid() || !operation.isOpen())
+        return;
+    QSqlQuery query = operation.select(
+        QStringLiteral("select machineid,name,lot,result,analyzeType,analyzeDate,analyzeTime,unit,"
+                       "discType from ImmQualityControlResult where ") +
+            where.text(),
+        where.values());
+    while (query.next()) {
+        ImmQualityControlResult v;
+        v.machineid = query.value(0).toString();
+        v.name = query.value(1).toString();
+        v.lot = query.value(2).toString();
+        v.result = query.value(3).toDouble();
+        v.analyzeType = query.value(4).toString();
+        v.analyzeDate = QDate::fromString(query.value(5).toString(), Qt::ISODate);
+        v.analyzeTime = QTime::fromString(query.value(6).toString(), Qt::ISODate);
+        v.unit = query.value(7).toString();
+        v.discType = query.value(8).toString();
+        rows.append(v);
+    }
+}
+
+void SqliteInterface::getQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines)
+{
+    lines.clear();
+    DbOperation operation(*this);
+    if (where.isEmpty() || !where.isValid() || !operation.isOpen())
+        return;
+    QSqlQuery query = operation.select(
+        QStringLiteral("select name,result,unit,analyzeDate,analyzeTime,discType,curvestamp,"
+                       "lastcalibratetime from QualityControlResult where ") +
+            where.text(),
+        where.values());
+    while (query.next()) {
+        QCDisplayStruct line;
+        line.name = query.value(0).toString();
+        line.result = query.value(1).toString();
+        line.unit = query.value(2).toString();
+        line.analyzeDateTime = displayTime(query.value(3), query.value(4));
+        line.discType = query.value(5).toString();
+        line.curvestamp = query.value(6).toInt();
+        line.lastcalibratetime = query.value(7).toInt();
+        lines.append(line);
+    }
+}
+
+void SqliteInterface::getImmQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines)
+{
+    lines.clear();
+    DbOperation operation(*this);
+    if (where.isEmpty() || !where.isValid() || !operation.isOpen())
+        return;
+    QSqlQuery query =
+        operation.select(QStringLiteral("select name,result,unit,analyzeDate,analyzeTime,discType "
+                                        "from ImmQualityControlResult where ") +
+                             where.text(),
+                         where.values());
+    while (query.next()) {
+        QCDisplayStruct line;
+        line.name = query.value(0).toString();
+        line.result = query.value(1).toString();
+        line.unit = query.value(2).toString();
+        line.analyzeDateTime = displayTime(query.value(3), query.value(4));
+        line.discType = query.value(5).toString();
+        lines.append(line);
+    }
+}
+
+void SqliteInterface::querysearchQCResult(QMap<int, QVector<QualityControlResult>>& groups,
+                                          const QDate& from, const QDate& to, bool all)
+{
+    groups.clear();
+    SqlCondition range;
+    if (!all)
+        range.onDays("analyzeDate", from, to);
+    QVector<QualityControlResult> values;
+    getQCResult(range, values);
+
+    // Groups of one analysis type, lot and time of day: types in the order
+    // they first appear, lots within a type and times within a lot likewise;
+    // the values of a group in table order.
+    using LotKey = QPair<QString, QString>;
+    using GroupKey = QPair<LotKey, int>;
+    QStringList types;
+    QMap<QString, QStringList> lotsOfType;
+    QMap<LotKey, QList<int>> timesOfLot;
+    QMap<GroupKey, QVector<QualityControlResult>> members;
+    for (const QualityControlResult& v : values) {
+        const LotKey lotKey{v.analyzeType, v.lot};
+        const int time = v.analyzeTime.msecsSinceStartOfDay();
+        if (!types.contains(v.analyzeType))
+            types.append(v.analyzeType);
+        QStringList& lots = lotsOfType[v.analyzeType];
+        if (!lots.contains(v.lot))
+            lots.append(v.lot);
+        QList<int>& times = timesOfLot[lotKey];
+        if (!times.contains(time))
+            times.append(time);
+        members[{lotKey, time}].append(v);
+    }
+    int key = 0;
+    for (const QString& type : types)
+        for (const QString& lot : lotsOfType[type])
+            for (int time : timesOfLot[{type, lot}])
+                groups.insert(key++, members[{{type, lot}, time}]);
+}

@@ -1,0 +1,414 @@
+// Storing, querying and marking the result rows; duplicate discs; the lot,
+// panel and test-name lists; the result search.
+#include "sqliteinterface.h"
+
+#include "shell/globalvariable.h"
+#include "store/dboperation.h"
+#include "store/deviceversions.h"
+#include "store/resultrows.h"
+
+#include <QSet>
+
+namespace {
+
+using Fields = DbOperation::Fields;
+
+// The stored check time of a time stamp.
+QString stampText(int timestamp)
+{
+    return SqliteInterface::timeText(AnalyzeResult::timestampToDateTime(timestamp));
+}
+
+// The columns every result and error row of a disc starts with.
+Fields discFields(const AnalyzeResult& r)
+{
+    return {{"panelid", r.panelID.toInt(nullptr, 10)},
+            {"panellot", r.panellot},
+            {"panelindex", r.panelindex},
+            {"chkdatetime", SqliteInterface::timeText(r.getDateTime())},
+            {"versionsoft", DeviceVersions::softwarePart()},
+            {"errcode", r.panelErrcode},
+            {"sampletype", r.swatchType}};
+}
+
+Fields patientFields(const AnalyzeResult& r)
+{
+    return {{"patientspecies", r.patientSpecies},
+            {"name", r.petName},
+            {"mastername", r.masterName},
+            {"id", r.patientId},
+            {"age", r.patientAge},
+            {"sex", r.patientSex}};
+}
+
+Fields boardFields(const AnalyzeResult& r)
+{
+    return {{"versionh606", r.versionh606},
+            {"versionfpga", r.versionfpga},
+            {"panelmark", r.panelmark},
+            {"grade", r.panelGrade},
+            {"curvestamp", r.curvestamp}};
+}
+
+QString loginUser()
+{
+    return GlobalVariable::g_LoginUser.name;
+}
+
+// Statement text for a condition: " where ..." or nothing.
+QString whereText(const SqlCondition& where)
+{
+    return where.isEmpty() ? QString() : QStringLiteral(" where ") + where.text();
+}
+
+// Escapes the LIKE wildcards of a text compared with "escape '\'".
+QString likeLiteral(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return escaped;
+}
+
+const QSet<QString> kComputedItems = {"GLO",  "A/G",     "BUN/CRE", "Na+/K+",
+                                      "IBIL", "AST/ALT", "Ca*P",    "AG"};
+
+QString storedTestName(const QString& name)
+{
+    if (name == QLatin1String("CO2"))
+        return QStringLiteral("tCO2");
+    if (name == QLatin1String("UREA"))
+        return QStringLiteral("BUN");
+    return name;
+}
+
+} // namespace
+
+bool SqliteInterface::insertRecord(const QString& table, const Fields& fields)
+{
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return false;
+    operation.syncAfter();
+    return operation.insert(table, fields);
+}
+
+bool SqliteInterface::insertChkResultData(AnalyzeResult* r, int valid)
+{
+    Fields fields = discFields(*r) + patientFields(*r) + boardFields(*r);
+    fields += {{"result", AnalyzeResult::encodeTestDB(r->getTestDB())},
+               {"patientupdate", 0},
+               {"netupdate", 0},
+               {"test_User", loginUser()},
+               {"summary", r->summary},
+               {"valid", valid},
+               {"bloodtype", r->bloodtype},
+               {"lastcalibratetime", r->lastcalibratetime},
+               {"summary1", r->summary1}};
+    return insertRecord(QStringLiteral("PanelChkResult"), fields);
+}
+
+bool SqliteInterface::insertChkResultData_Fac(AnalyzeResult* r)
+{
+    Fields fields = discFields(*r) + patientFields(*r) + boardFields(*r);
+    fields += {{"result", AnalyzeResult::encodeTestDB(r->getTestDB())}};
+    return insertRecord(QStringLiteral("PanelChkResult_Fac"), fields);
+}
+
+bool SqliteInterface::insertChkErrData(AnalyzeResult* r)
+{
+    Fields fields = discFields(*r) + boardFields(*r);
+    fields += {{"summary", r->summary},
+               {"result", AnalyzeResult::encodeTestDB(r->getTestDB())},
+               {"netupdate", 0},
+               {"test_User", loginUser()}};
+    return insertRecord(QStringLiteral("PanelChkErr"), fields);
+}
+
+bool SqliteInterface::insertImmResultData(AnalyzeResult* r)
+{
+    Fields fields = discFields(*r) + patientFields(*r);
+    fields += {{"machineid", r->machineid},
+               {"result", AnalyzeResult::encodeImmTestDB(r->getImmTestDB())},
+               {"versionhardware", r->versionhardware},
+               {"patientupdate", 0},
+               {"checktype", r->checktype},
+               {"netupdate", 0}};
+    return insertRecord(QStringLiteral("ImmChkResult"), fields);
+}
+
+bool SqliteInterface::insertImmResultData_Fac(AnalyzeResult* r)
+{
+    Fields fields = discFields(*r) + patientFields(*r);
+    fields += {{"machineid", r->machineid},
+               {"result", AnalyzeResult::encodeImmTestDB(r->getImmTestDB())},
+               {"versionhardware", r->versionhardware},
+               {"checktype", r->checktype}};
+    return insertRecord(QStringLiteral("ImmChkResult_Fac"), fields);
+}
+
+bool SqliteInterface::insertImmErrData(AnalyzeResult* r)
+{
+    Fields fields = discFields(*r);
+    fields += {{"machineid", r->machineid},
+               {"summary", r->summary},
+               {"versionhardware", r->versionhardware},
+               {"checktype", r->checktype},
+               {"netupdate", 0}};
+    return insertRecord(QStringLiteral("ImmChkErr"), fields);
+}
+
+QSqlQuery SqliteInterface::liveQuery(const QString& table, const QString& columns,
+                                     const SqlCondition& where, bool asc, int limit, int offset)
+{
+    DbOperation operation(*this);
+    if (!operation.isOpen() || !where.isValid())
+        return QSqlQuery();
+    QString statement = QStringLiteral("select %1 from %2%3 order by chkdatetime %4")
+                            .arg(columns, table, whereText(where), asc ? "asc" : "desc");
+    if (limit >= 0)
+        statement += QStringLiteral(" limit %1 offset %2").arg(limit).arg(qMax(0, offset));
+    return operation.keepLive(operation.select(statement, where.values()));
+}
+
+QSqlQuery SqliteInterface::queryPatientData_new(const SqlCondition& where, bool asc, int limit,
+                                                int offset)
+{
+    return liveQuery("PanelChkResult", ResultRows::kChkResultColumns,
+                     where.renamed("analyzeDate", "chkdatetime"), asc, limit, offset);
+}
+
+QSqlQuery SqliteInterface::queryImmData(const SqlCondition& where, bool asc, int limit, int offset)
+{
+    return liveQuery("ImmChkResult", ResultRows::kImmResultColumns, where, asc, limit, offset);
+}
+
+QSqlQuery SqliteInterface::queryPatientData_Fac(const SqlCondition& where)
+{
+    return liveQuery("PanelChkResult_Fac", ResultRows::kChkResultFacColumns,
+                     where.renamed("analyzeDate", "chkdatetime"), false);
+}
+
+QSqlQuery SqliteInterface::queryImmData_Fac(const SqlCondition& where)
+{
+    return liveQuery("ImmChkResult_Fac", ResultRows::kImmResultFacColumns, where, false);
+}
+
+QSqlQuery SqliteInterface::queryPatientErr_new(const SqlCondition& where)
+{
+    return liveQuery("PanelChkErr", ResultRows::kChkErrColumns, where, false);
+}
+
+QSqlQuery SqliteInterface::queryImmPatientErr_new(const SqlCondition& where)
+{
+    return liveQuery("ImmChkErr", ResultRows::kImmErrColumns, where, false);
+}
+
+bool SqliteInterface::updatePatientData(const QString& species, const QString& name,
+                                        const QString& mastername, const QString& id,
+                                        const QString& age, const QString& sex, int timestamp)
+{
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return false;
+    const QString time = stampText(timestamp);
+    QSqlQuery row = operation.select(
+        QStringLiteral("select patientspecies,name,mastername,id,age,sex from PanelChkResult "
+                       "where chkdatetime = ?"),
+        {time});
+    if (!row.next())
+        return false;
+    const int ageDays = age.toInt(nullptr, 10);
+    const bool same = row.value(0).toString() == species && row.value(1).toString() == name &&
+                      row.value(2).toString() == mastername && row.value(3).toString() == id &&
+                      row.value(4).toInt() == ageDays && row.value(5).toString() == sex;
+    row.finish();
+    if (same)
+        return false;
+    return operation.exec(
+        QStringLiteral("update PanelChkResult set patientspecies = ?, name = ?, mastername = ?, "
+                       "id = ?, age = ?, sex = ?, patientupdate = 1 where chkdatetime = ?"),
+        {species, name, mastername, id, ageDays, sex, time});
+}
+
+void SqliteInterface::updateState(int timestamp)
+{
+    DbOperation operation(*this);
+    if (operation.isOpen())
+        operation.exec(
+            QStringLiteral("update PanelChkResult set patientupdate = 2 where chkdatetime = ?"),
+            {stampText(timestamp)});
+}
+
+void SqliteInterface::markUploaded(const QString& table, int timestamp, int panelid,
+                                   const QString& panellot, int panelindex)
+{
+    DbOperation operation(*this);
+    if (operation.isOpen())
+        operation.exec(QStringLiteral("update %1 set netupdate = 1 where chkdatetime = ? and "
+                                      "panelid = ? and panellot = ? and panelindex = ?")
+                           .arg(table),
+                       {stampText(timestamp), panelid, panellot, panelindex});
+}
+
+void SqliteInterface::updateChkResultState(int timestamp, int panelid, const QString& panellot,
+                                           int panelindex)
+{
+    markUploaded("PanelChkResult", timestamp, panelid, panellot, panelindex);
+}
+
+void SqliteInterface::updateChkErrState(int timestamp, int panelid, const QString& panellot,
+                                        int panelindex)
+{
+    // A failed run the report kept among the results (valid 2) is marked there.
+    const bool inErrors = rowExists(
+        QStringLiteral("select 1 from PanelChkErr where chkdatetime = ?"), {stampText(timestamp)});
+    markUploaded(inErrors ? "PanelChkErr" : "PanelChkResult", timestamp, panelid, panellot,
+                 panelindex);
+}
+
+void SqliteInterface::updateImmChkResultState(int timestamp, int panelid, const QString& panellot,
+                                              int panelindex)
+{
+    markUploaded("ImmChkResult", timestamp, panelid, panellot, panelindex);
+}
+
+void SqliteInterface::updateImmChkErrState(int timestamp, int panelid, const QString& panellot,
+                                           int panelindex)
+{
+    markUploaded("ImmChkErr", timestamp, panelid, panellot, panelindex);
+}
+
+void SqliteInterface::updateQCState(int timestamp, const QString& discType)
+{
+    const QDateTime time = AnalyzeResult::timestampToDateTime(timestamp);
+    DbOperation operation(*this);
+    if (operation.isOpen())
+        operation.exec(QStringLiteral("update QualityControlResult set netupdate = 1 where "
+                                      "analyzeDate = ? and analyzeTime = ? and discType = ?"),
+                       {SqlCondition::storedForm(time.date()),
+                        SqlCondition::storedForm(time.time()), discType});
+}
+
+void SqliteInterface::updateResultState(const QDateTime& checkTime)
+{
+    DbOperation operation(*this);
+    if (operation.isOpen())
+        operation.exec(QStringLiteral("update PanelChkResult set valid = 1, netupdate = 2 "
+                                      "where chkdatetime = ?"),
+                       {timeText(checkTime)});
+}
+
+bool SqliteInterface::rowExists(const QString& statement, const QVariantList& values)
+{
+    DbOperation operation(*this);
+    return operation.isOpen() && operation.select(statement, values).next();
+}
+
+bool SqliteInterface::isPanelLotIndexDuplicate(const PanelLotIndex& disc)
+{
+    const QVariantList key = {disc.panelid, disc.panellot, disc.panelindex};
+    const QString suffix =
+        QStringLiteral("-%1-%2-%3").arg(disc.panelid).arg(disc.panellot).arg(disc.panelindex);
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return false;
+    for (const char* table : {"PanelChkResult", "PanelChkErr"})
+        if (operation
+                .select(QStringLiteral("select 1 from %1 where panelid = ? and panellot = ? and "
+                                       "panelindex = ? limit 1")
+                            .arg(table),
+                        key)
+                .next())
+            return true;
+    return operation
+        .select(QStringLiteral("select 1 from QualityControlResult where discType like ? "
+                               "escape '\\' limit 1"),
+                {QStringLiteral("%") + likeLiteral(suffix)})
+        .next();
+}
+
+bool SqliteInterface::isImmPanelLotIndexDuplicate(const PanelLotIndex& card)
+{
+    const QVariantList key = {card.panelid, card.panellot, card.panelindex};
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return false;
+    for (const char* table : {"ImmChkResult", "ImmChkErr"})
+        if (operation
+                .select(QStringLiteral("select 1 from %1 where panelid = ? and panellot = ? and "
+                                       "panelindex = ? limit 1")
+                            .arg(table),
+                        key)
+                .next())
+            return true;
+    return false;
+}
+
+QStringList SqliteInterface::distinctTexts(const QString& statement, const SqlCondition& where,
+                                           bool emptyReadsAll)
+{
+    QStringList texts;
+    if ((where.isEmpty() && !emptyReadsAll) || !where.isValid())
+        return texts;
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return texts;
+    QSqlQuery query = operation.select(statement + whereText(where), where.values());
+    while (query.next()) {
+        const QString text = query.value(0).toString();
+        if (!texts.contains(text))
+            texts.append(text);
+    }
+    return texts;
+}
+
+void SqliteInterface::getLot(const SqlCondition& where, QStringList& lots)
+{
+    lots = distinctTexts(QStringLiteral("select panellot from PanelChkResult"), where, false);
+}
+
+void SqliteInterface::getChktype(const SqlCondition& where, QVector<int>& panelIds)
+{
+    panelIds.clear();
+    for (const QString& id :
+         distinctTexts(QStringLiteral("select panelid from PanelChkResult"), where, false))
+        if (!panelIds.contains(id.toInt()))
+            panelIds.append(id.toInt());
+}
+
+void SqliteInterface::getTestName(const SqlCondition& where, QVector<QString>& names)
+{
+    names.clear();
+    if (where.isEmpty() || !where.isValid())
+        return;
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return;
+    QSqlQuery query = operation.select(
+        QStringLiteral("select result from PanelChkResult") + whereText(where), where.values());
+    QVector<TestDB> tests;
+    while (query.next()) {
+        AnalyzeResult::decodeTestDB(query.value(0).toByteArray(), tests);
+        for (const TestDB& test : tests) {
+            const QString name = storedTestName(test.name);
+            if (!kComputedItems.contains(test.name) && !names.contains(name))
+                names.append(name);
+        }
+    }
+}
+
+void SqliteInterface::querysearchResult(QVector<AnalyzeResult>& out, const QDate& from,
+                                        const QDate& to, bool all)
+{
+    out.clear();
+    const QString tag = AnalyzeResult::machineTag();
+    SqlCondition where;
+    if (!all)
+        where.onDays("chkdatetime", from, to);
+    QSqlQuery rows = queryPatientData_new(where, false);
+    while (rows.next()) {
+        const int valid = rows.value(ResultRows::kChkResultValid).toInt();
+        if (valid != 2 && valid != 3)
+            out.append(ResultRows::chkResultForSearch(rows, tag));
+    }
+}
