@@ -1,3 +1,4 @@
+#include "panelchecks.h"
 #include "run/dravikcode.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
@@ -233,17 +234,7 @@ void TestPanelScripts::everyScript()
     ProjectInfo copy = panel;
     const QString saved = m_root->app(script + ".dvk");
     QVERIFY(copy.saveFile(saved));
-    for (int variant : {0, 1, 2}) {
-        GlobalVariable::spanellotindex.variant = variant;
-        QString savedPath = saved;
-        ProjectInfo again;
-        QVERIFY(again.loadFile(savedPath));
-        QCOMPARE(again.name, panel.name);
-        QCOMPARE(again.mix, panel.mix);
-        QCOMPARE(again.tests.size(), panel.tests.size());
-        for (int i = 0; i < panel.tests.size(); ++i)
-            QCOMPARE(again.tests[i].getSaveStr(), panel.tests[i].getSaveStr());
-    }
+    verifyLoadsBackAs(saved, panel);
 }
 
 void TestPanelScripts::wholeBloodTwins()

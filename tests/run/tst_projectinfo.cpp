@@ -1,4 +1,5 @@
 #include "config/syscfg.h"
+#include "panelchecks.h"
 #include "run/dravikcode.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
@@ -358,8 +359,6 @@ void TestProjectInfo::setterRanges()
         QCOMPARE(test.getSaveStr(), before.getSaveStr());
 }
 
-// A saved panel holds one mixing variant, so it loads back the same under
-// every variant number.
 void TestProjectInfo::saveAndLoadBack()
 {
     GlobalVariable::spanellotindex.variant = 1;
@@ -374,17 +373,7 @@ void TestProjectInfo::saveAndLoadBack()
              QByteArray("#example\n$$" + kSecondMix.toUtf8() +
                         "\n&GLU*0*12*26*0*7*1*40*20.5*-1.25*-1*-2*0*0.03*0\n"
                         "&ALT*1*20*29*0*1*5*900*-6000*2.5*1*-2*0*0*0.25\n"));
-    for (int variant : {0, 1, 2}) {
-        GlobalVariable::spanellotindex.variant = variant;
-        QString savedPath = saved;
-        ProjectInfo again;
-        QVERIFY(again.loadFile(savedPath));
-        QCOMPARE(again.name, panel.name);
-        QCOMPARE(again.mix, kSecondMix);
-        QCOMPARE(again.tests.size(), panel.tests.size());
-        for (int i = 0; i < panel.tests.size(); ++i)
-            QCOMPARE(again.tests[i].getSaveStr(), panel.tests[i].getSaveStr());
-    }
+    verifyLoadsBackAs(saved, panel);
 }
 
 void TestProjectInfo::saveToUnwritablePath()
