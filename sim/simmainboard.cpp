@@ -31,6 +31,14 @@ constexpr int kDrawerReportMs = 1000;
 constexpr int kDrawerMoveMs = 1500;
 constexpr int kReaderPollMs = 50;
 
+// The firmware loader: start and handshake frames, and its block replies.
+constexpr quint8 kLoaderStart = 0xF0;
+constexpr quint8 kLoaderHandshake = 0xF1;
+constexpr quint8 kLoaderBlockReply = 0xF2;
+constexpr quint8 kBlockNext = 0x01;
+constexpr quint8 kBlockError = 0x04;
+constexpr quint8 kBlockFinished = 0x05;
+
 enum DrawerState
 {
     DrawerIn = 0,
@@ -192,35 +200,87 @@ void SimMainBoard::loop()
 }
 
 // Frames are cut like the board's firmware does: hunt for 0xFC, take five
-// bytes, drop them when the checksum is wrong.
+// bytes, drop the start byte when the checksum is wrong. The loader takes
+// its length-prefixed firmware blocks besides its two command frames.
 void SimMainBoard::receive(const QByteArray& bytes)
 {
-    QList<QByteArray> frames;
+    QList<QByteArray> units;
     {
         QMutexLocker lock(&m_mutex);
         m_bytes.append(bytes);
         m_rx.append(bytes);
-        for (;;) {
-            const int start = static_cast<int>(m_rx.indexOf(static_cast<char>(kStart)));
-            if (start < 0) {
-                m_rx.clear();
-                break;
-            }
-            m_rx.remove(0, start);
-            if (m_rx.size() < kFrameSize)
-                break;
-            const QByteArray frame = m_rx.left(kFrameSize);
-            if (checksum(frame.left(4)) != static_cast<quint8>(frame.at(4))) {
-                m_rx.remove(0, 1);
-                continue;
-            }
-            m_rx.remove(0, kFrameSize);
-            m_frames.append(frame);
-            frames.append(frame);
+        QByteArray unit;
+        while (takeUnit(&unit)) {
+            if (unit.size() == kFrameSize)
+                m_frames.append(unit);
+            units.append(unit);
         }
     }
-    for (const QByteArray& frame : frames)
-        handle(frame);
+    for (const QByteArray& unit : units) {
+        if (unit.size() == kFrameSize)
+            handle(unit);
+        else
+            handleBlock(unit);
+    }
+}
+
+bool SimMainBoard::takeUnit(QByteArray* unit)
+{
+    for (;;) {
+        const int start = static_cast<int>(m_rx.indexOf(static_cast<char>(kStart)));
+        if (start < 0) {
+            m_rx.clear();
+            return false;
+        }
+        m_rx.remove(0, start);
+        if (m_rx.size() < 3)
+            return false;
+        const auto second = static_cast<quint8>(m_rx.at(1));
+        if (m_loader && second != kLoaderStart && second != kLoaderHandshake) {
+            const int size =
+                3 + word(static_cast<quint8>(m_rx.at(1)), static_cast<quint8>(m_rx.at(2)));
+            if (m_rx.size() < size)
+                return false;
+            *unit = m_rx.left(size);
+            m_rx.remove(0, size);
+            return true;
+        }
+        if (m_rx.size() < kFrameSize)
+            return false;
+        if (checksum(m_rx.left(4)) == static_cast<quint8>(m_rx.at(4))) {
+            *unit = m_rx.left(kFrameSize);
+            m_rx.remove(0, kFrameSize);
+            return true;
+        }
+        m_rx.remove(0, 1);
+    }
+}
+
+// A firmware block: 0xFC, length, 0x01, address, data, and the 16-bit sum
+// of the bytes from 0x01 to the last data byte. The block without data at
+// the configuration address ends the update.
+void SimMainBoard::handleBlock(const QByteArray& block)
+{
+    if (m_silent)
+        return;
+    const QByteArray body = block.mid(3, block.size() - 5);
+    quint16 sum = 0;
+    for (char b : body)
+        sum = static_cast<quint16>(sum + static_cast<quint8>(b));
+    const quint16 check = word(static_cast<quint8>(block.at(block.size() - 2)),
+                               static_cast<quint8>(block.at(block.size() - 1)));
+    if (body.size() < 5 || sum != check) {
+        answer(frameOf(kLoaderBlockReply, 0, kBlockError));
+        return;
+    }
+    const QByteArray address = body.mid(1, 4);
+    if (body.size() == 5 && address == QByteArray::fromHex("00f80000")) {
+        m_loader = false;
+        answer(frameOf(kLoaderBlockReply, 0, kBlockFinished));
+        return;
+    }
+    ++m_flashedBlocks;
+    answer(frameOf(kLoaderBlockReply, 0, kBlockNext));
 }
 
 bool SimMainBoard::isEchoed(quint8 command) const
@@ -345,9 +405,15 @@ void SimMainBoard::handleQuery(quint8 command, quint8 d1, quint8 d2)
     case 0xE8:
         answer(frameOf(0xE9, m_motorTypeValue >> 8, m_motorTypeValue & 0xFF));
         break;
-    case 0xF1:
+    case kLoaderStart:
+        if (d1 == 0x3C && d2 == 0xC3) {
+            m_loader = true;
+            answer(frameOf(kLoaderHandshake, 0xC3, 0x3C));
+        }
+        break;
+    case kLoaderHandshake:
         if (d1 == 0xC3 && d2 == 0x3C)
-            answer(frameOf(0xF1, 0xC3, 0x3C));
+            answer(frameOf(kLoaderHandshake, 0xC3, 0x3C));
         break;
     default:
         break;
@@ -422,9 +488,10 @@ void SimMainBoard::advance(qint64 now)
     }
 }
 
+// The loader sends no reports: the board's firmware is not running.
 void SimMainBoard::sendReports(qint64 now)
 {
-    if (!m_reportsEnabled)
+    if (!m_reportsEnabled || m_loader)
         return;
     if (now >= m_nextSpeedReport) {
         m_nextSpeedReport = now + kSpeedReportMs;

@@ -30,7 +30,7 @@ public:
     void stop();
     QString linkPath() const { return m_linkPath; }
 
-    // What the board received: every well-formed frame, and every byte.
+    // What the board received: every well-formed five-byte frame, and every byte.
     QList<QByteArray> receivedFrames() const;
     QByteArray receivedBytes() const;
     int countReceived(const QByteArray& frame) const;
@@ -47,6 +47,9 @@ public:
     int direction() const { return m_direction; }
     int drawerState() const { return m_drawerState; }
     qint16 tempAdjust() const { return m_tempAdjust; }
+    // The firmware loader runs (from the update start frame to the end block).
+    bool inLoader() const { return m_loader; }
+    int flashedBlocks() const { return m_flashedBlocks; }
 
     // Board set-up.
     void setFirmwareVersion(quint8 major, quint8 minor);
@@ -89,7 +92,9 @@ private:
     void loop();
     qint64 boardMs() const;
     void receive(const QByteArray& bytes);
+    bool takeUnit(QByteArray* unit);
     void handle(const QByteArray& frame);
+    void handleBlock(const QByteArray& block);
     void handleMotor(quint8 command, quint8 d1, quint8 d2);
     void handleHeater(quint8 command, quint8 d1, quint8 d2);
     void handleDrawer(quint8 command, quint8 d1, quint8 d2);
@@ -131,6 +136,8 @@ private:
     std::atomic<int> m_direction{1};
     std::atomic<int> m_drawerState{0};
     std::atomic<qint16> m_tempAdjust{0};
+    std::atomic<bool> m_loader{false};
+    std::atomic<int> m_flashedBlocks{0};
     std::atomic<quint8> m_angleOffset{0};
     std::atomic<quint16> m_versionWord{(1 << 8) | 45};
     std::atomic<quint16> m_motorTypeValue{200};

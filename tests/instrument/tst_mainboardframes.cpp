@@ -159,6 +159,7 @@ private slots:
         temp()->Get606VersionCMD();
         QTRY_COMPARE(temp()->Get606Version(), QStringLiteral("01%1").arg(minor));
         motor()->BLDC_SetSpeed(5000, false);
+        QTRY_VERIFY(board.countReceived(expectedFrame({0x14, 0x13, 0x88})) > 0);
         board.clearReceived();
         motor()->BLDC_Run(false);
         QTRY_COMPARE(board.receivedFrames(), QList<QByteArray>{frame});
@@ -169,8 +170,11 @@ private slots:
         resetMainBoardLink();
         SimMainBoard& board = m_bench->board;
         board.setSilent(true);
+        board.clearReceived();
         motor()->BLDC_SetSpeed(5000, false);
         QVERIFY(temp()->Get606Version().isEmpty());
+        QTRY_VERIFY(board.countReceived(expectedFrame({0xA0, 0, 0})) > 0);
+        QTRY_VERIFY(board.countReceived(expectedFrame({0x14, 0x13, 0x88})) > 0);
         board.clearReceived();
         motor()->BLDC_Run(false);
         QTRY_COMPARE(board.receivedFrames(), QList<QByteArray>{expectedFrame({0x11, 0, 0})});

@@ -154,13 +154,45 @@ private slots:
         QTRY_COMPARE(GlobalVariable::gs_motortype.load(), 1);
         QTRY_COMPARE(link->angle(), uchar(9));
         send({0xF1, 0xC3, 0x3C});
-        // Reading the status resets it, so it is read once per poll.
-        QString status;
-        for (int poll = 0; poll < 1000 && status != QStringLiteral("hand"); ++poll) {
-            QTest::qWait(2);
-            status = link->command_back();
-        }
-        QCOMPARE(status, QStringLiteral("hand"));
+        QCOMPARE(awaitStatus(), QStringLiteral("hand"));
+    }
+
+    // The loader's side of a firmware update: start, handshake, blocks and
+    // the end block, each answered with the status the updater polls for.
+    void firmwareLoader()
+    {
+        SimMainBoard& board = m_bench->board;
+        Comdata* link = Comdata::Instance();
+        send({0xF0, 0x3C, 0xC3});
+        QCOMPARE(awaitStatus(), QStringLiteral("hand"));
+        QVERIFY(board.inLoader());
+        send({0xF1, 0xC3, 0x3C});
+        QCOMPARE(awaitStatus(), QStringLiteral("hand"));
+
+        QByteArray block = QByteArray::fromHex("0100000400") + QByteArray(2048, char(0x5A));
+        quint16 sum = 0;
+        for (char b : block)
+            sum = static_cast<quint16>(sum + static_cast<quint8>(b));
+        block.append(static_cast<char>(sum >> 8)).append(static_cast<char>(sum & 0xFF));
+        QByteArray frame = QByteArray(1, char(0xFC)) + QByteArray::fromHex("0807") + block;
+        QCOMPARE(frame.size(), 2058);
+        link->writeMyCom_updateHardware(frame);
+        QCOMPARE(awaitStatus(), QStringLiteral("next"));
+        QCOMPARE(board.flashedBlocks(), 1);
+
+        QByteArray damaged = frame;
+        damaged[100] = 0;
+        link->writeMyCom_updateHardware(damaged);
+        QCOMPARE(awaitStatus(), QStringLiteral("again"));
+        link->writeMyCom_updateHardware(damaged);
+        QCOMPARE(awaitStatus(), QStringLiteral("failed"));
+
+        QSignalSpy running(link, &Comdata::Signal_Get_ChamberState);
+        QByteArray end = QByteArray::fromHex("fc00070100f8000000f9");
+        link->writeMyCom_updateHardware(end);
+        QCOMPARE(awaitStatus(), QStringLiteral("finshed"));
+        QVERIFY(!board.inLoader());
+        QTRY_VERIFY(!running.isEmpty());
     }
 
     void framesSplitAcrossReads()
@@ -190,6 +222,17 @@ private slots:
     }
 
 private:
+    // Reading the status resets it, so it is read once per poll.
+    static QString awaitStatus()
+    {
+        QString status = QStringLiteral(" ");
+        for (int poll = 0; poll < 2000 && status == QStringLiteral(" "); ++poll) {
+            QTest::qWait(2);
+            status = Comdata::Instance()->command_back();
+        }
+        return status;
+    }
+
     std::unique_ptr<MainBoardBench> m_bench;
 };
 

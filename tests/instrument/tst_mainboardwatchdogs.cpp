@@ -73,6 +73,7 @@ private slots:
         QFETCH(QList<double>, samples);
         QFETCH(QStringList, events);
         QFETCH(int, endsAt);
+        detachBoard();
         TempMonitor monitor(37, 1.0, static_cast<TempMonitor::MonitorType>(mode));
         QStringList seen;
         connect(&monitor, &TempMonitor::tempabnormal, this,
@@ -119,6 +120,7 @@ private slots:
         QFETCH(int, panel);
         QFETCH(int, speed);
         QFETCH(bool, reported);
+        detachBoard();
         GlobalVariable::spanellotindex.panelid = panel;
         MotorMonitor monitor(static_cast<MotorMonitor::MonitorType>(mode));
         QSignalSpy abnormal(&monitor, &MotorMonitor::motorabnormal);
@@ -232,6 +234,14 @@ private slots:
     }
 
 private:
+    // The samples come from the test alone: no board, no reader thread.
+    void detachBoard()
+    {
+        resetMainBoardLink();
+        m_bench->board.stop();
+        QVERIFY(!Comdata::Instance()->isOpen());
+    }
+
     void reportTemperatureFromBoard(double celsius)
     {
         m_bench->board.setTemperatureOverride(celsius);
