@@ -1,9 +1,13 @@
 #include "spidatathread.h"
 
+#include "platform/clock.h"
 #include "platform/spidevice.h"
 
 #include <QDebug>
 #include <QMutexLocker>
+#include <QThread>
+
+#include <cmath>
 
 namespace {
 
@@ -11,6 +15,8 @@ constexpr int kSpiMode = 0;
 constexpr int kSpiBits = 8;
 constexpr int kSpiSpeed = 500000;
 constexpr int kReadTries = 3;
+constexpr quint16 kEchoPattern = 0x01F3;
+constexpr double kEchoPauseUs = 100.0;
 
 quint16 replyValue(const QVector<unsigned char>& reply)
 {
@@ -123,4 +129,16 @@ void SPIdataThread::readAddressed(unsigned char addressRegister, unsigned short 
     QMutexLocker lock(&pairMutex);
     writeMySPI(addressWord);
     readMySPI(readWord, out, 0);
+}
+
+bool SPIdataThread::echoTest()
+{
+    unsigned char word[4];
+    ulong2array(Fpga::word(Fpga::WriteWord, Fpga::Echo, kEchoPattern), word);
+    writeMySPI(word);
+    QThread::usleep(static_cast<unsigned long>(std::ceil(kEchoPauseUs * Clock::timeScale())));
+    ulong2array(Fpga::word(Fpga::ReadWord, Fpga::Echo), word);
+    QVector<unsigned char> reply;
+    readMySPI(word, reply, 0);
+    return static_cast<quint16>(~replyValue(reply)) == kEchoPattern;
 }

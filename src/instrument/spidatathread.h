@@ -40,6 +40,10 @@ public:
     void readAddressed(unsigned char addressRegister, unsigned short address,
                        unsigned char dataRegister, QVector<unsigned char>& out);
 
+    // The start-up echo test: writes 0x01F3 into the echo register and
+    // expects its bitwise complement back.
+    bool echoTest();
+
     // True when the reply is accepted for the register read by `word`.
     static bool replyAccepted(const unsigned char* word, const QVector<unsigned char>& reply,
                               int count);
