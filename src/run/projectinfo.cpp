@@ -6,12 +6,16 @@
 
 #include <QStringList>
 
-// The scripts' resource file lives in a static library: registering it here
-// makes every program that loads a panel link it.
-static void registerPanelScripts()
+// The scripts' resource file lives in a static library, whose linker keeps
+// only what is referenced: registering it when this file starts up makes every
+// program that handles panels carry the scripts from its start.
+static bool registerPanelScripts()
 {
     Q_INIT_RESOURCE(panels);
+    return true;
 }
+
+[[maybe_unused]] static const bool kPanelScriptsRegistered = registerPanelScripts();
 
 const QString ProjectInfo::kResourceFolder = QStringLiteral(":/DRAVIK_Project/");
 const QString ProjectInfo::kScriptSuffix = QStringLiteral(".dvk");
@@ -56,15 +60,6 @@ void applyCorrection(TestInfo& test, const CorrectInfo& correction)
 
 } // namespace
 
-void ProjectInfo::registerScripts()
-{
-    static const bool registered = [] {
-        registerPanelScripts();
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
-
 void ProjectInfo::setName(QString name_)
 {
     name = name_;
@@ -89,7 +84,6 @@ void ProjectInfo::clear()
 
 bool ProjectInfo::loadFile(QString& path)
 {
-    registerScripts();
     QStringList lines;
     if (CfgFile::Load(lines, path, false) != 1 || lines.size() < kMinimumLines)
         return false;

@@ -22,10 +22,6 @@ public:
 
     ProjectInfo() = default;
 
-    // Makes the bundled scripts available under kResourceFolder; loadFile
-    // does it itself, other readers of the folder call it first.
-    static void registerScripts();
-
     void setName(QString name);
     void setMix(QString& mix);
     void setTests(QVector<TestInfo>& tests);

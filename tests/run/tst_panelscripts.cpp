@@ -144,7 +144,6 @@ private:
 void TestPanelScripts::initTestCase()
 {
     m_root = std::make_unique<TestRoot>();
-    ProjectInfo::registerScripts();
 }
 
 void TestPanelScripts::init()
