@@ -1,5 +1,6 @@
 #include "refrange/rangefiles.h"
 #include "refrange/rangekeys.h"
+#include "refrange/rangetree.h"
 #include "refrange/referencerangeinterface.h"
 
 #include <QDebug>
@@ -10,15 +11,6 @@ namespace {
 
 // A full analyte map holds 40 entries; 33 or fewer is a damaged map.
 constexpr int kMinimumAnalytes = 34;
-
-bool holdsAll(const QVariantMap& map, const QStringList& keys)
-{
-    for (const QString& key : keys) {
-        if (!map.contains(key))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -52,36 +44,27 @@ void ReferenceRangeInterface::applySteps(RangeMap& analytes, const QVector<Step>
 
 bool ReferenceRangeInterface::convertTree(RangeMap& target, const AnalyteConversion& convert)
 {
-    const RangeMap savedUnits = unitMap;
     RangeMap converted = target;
-    for (auto species = converted.begin(); species != converted.end(); ++species) {
-        if (species.key() == RangeKeys::kVersion)
-            continue;
-        QVariantMap sexes = species.value().toMap();
-        bool whole = holdsAll(sexes, RangeKeys::sexes());
-        for (auto sex = sexes.begin(); whole && sex != sexes.end(); ++sex) {
-            QVariantMap ages = sex.value().toMap();
-            whole = holdsAll(ages, RangeKeys::ages());
-            for (auto age = ages.begin(); whole && age != ages.end(); ++age) {
-                RangeMap analytes = age.value().toMap();
-                whole = convert(analytes);
-                age.value() = analytes;
-            }
-            sex.value() = ages;
-        }
-        if (!whole) {
-            unitMap = savedUnits;
-            return false;
-        }
-        species.value() = sexes;
+    const QVariant version = converted.take(RangeKeys::kVersion);
+    const RangeMap savedUnits = unitMap;
+    const bool done = RangeTree::isWhole(converted) &&
+                      RangeTree::forEachAnalyteMap(
+                          converted, [&](const QString&, const QString&, QVariantMap& analytes) {
+                              return convert(analytes);
+                          });
+    if (!done) {
+        unitMap = savedUnits;
+        return false;
     }
+    if (version.isValid())
+        converted.insert(RangeKeys::kVersion, version);
     target = converted;
     return true;
 }
 
 bool ReferenceRangeInterface::convertStore(int which, const AnalyteConversion& convert)
 {
-    if (which != 0 && !holdsAll(factoryRRMap, RangeKeys::builtinSpecies()))
+    if (which != 0 && !RangeTree::holdsAll(factoryRRMap, RangeKeys::builtinSpecies()))
         return false;
     const RangeMap savedUnits = unitMap;
     RangeMap converted = tree(which);

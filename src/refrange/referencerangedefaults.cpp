@@ -1,31 +1,24 @@
 #include "refrange/builtinranges.h"
 #include "refrange/rangefiles.h"
 #include "refrange/rangekeys.h"
+#include "refrange/rangetree.h"
 #include "refrange/referencerangeinterface.h"
 
 using namespace UnitConversion;
 
 // The built-in tables are in SI units; under the conventional unit system
 // the 17 analytes of the unit-system table are converted, uric acid included.
-void ReferenceRangeInterface::convertToConventional(RangeMap& sexes)
-{
-    for (auto sex = sexes.begin(); sex != sexes.end(); ++sex) {
-        QVariantMap ages = sex.value().toMap();
-        for (auto age = ages.begin(); age != ages.end(); ++age) {
-            RangeMap analytes = age.value().toMap();
-            applySteps(analytes, unitSystemSteps(Conventional));
-            age.value() = analytes;
-        }
-        sex.value() = ages;
-    }
-}
-
 ReferenceRangeInterface::RangeMap ReferenceRangeInterface::builtinSpecies(const QString& species)
 {
-    RangeMap sexes = BuiltinRanges::speciesMap(species);
-    if (m_services->getUnittype() == Conventional)
-        convertToConventional(sexes);
-    return sexes;
+    RangeMap tree{{species, BuiltinRanges::speciesMap(species)}};
+    if (m_services->getUnittype() == Conventional) {
+        RangeTree::forEachAnalyteMap(tree,
+                                     [this](const QString&, const QString&, QVariantMap& map) {
+                                         applySteps(map, unitSystemSteps(Conventional));
+                                         return true;
+                                     });
+    }
+    return tree.value(species).toMap();
 }
 
 void ReferenceRangeInterface::insertBuiltin(int which, const QStringList& species)

@@ -91,7 +91,6 @@ private:
     bool systemConversion(RangeMap& analytes, int unitSystem);
     bool specialConversion(RangeMap& analytes, int item, int previousUricAcid);
     RangeMap builtinSpecies(const QString& species);
-    void convertToConventional(RangeMap& sexes);
     void insertBuiltin(int which, const QStringList& species);
     bool loadRangeFile(int which);
     void upgradeSpecies(RangeMap& tree, bool si) const;

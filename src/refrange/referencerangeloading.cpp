@@ -1,6 +1,7 @@
 #include "refrange/builtinranges.h"
 #include "refrange/rangefiles.h"
 #include "refrange/rangekeys.h"
+#include "refrange/rangetree.h"
 #include "refrange/rangeupgrades.h"
 #include "refrange/referencerangeinterface.h"
 
@@ -14,28 +15,13 @@ const QList<QPair<QString, QString>> kLegacyAnalytes = {
 // hold the same letters keeps them.
 void renameLegacyAnalytes(QVariantMap& tree)
 {
-    for (auto species = tree.begin(); species != tree.end(); ++species) {
-        if (species.value().typeId() != QMetaType::QVariantMap)
-            continue;
-        QVariantMap sexes = species.value().toMap();
-        for (auto sex = sexes.begin(); sex != sexes.end(); ++sex) {
-            if (sex.value().typeId() != QMetaType::QVariantMap)
-                continue;
-            QVariantMap ages = sex.value().toMap();
-            for (auto age = ages.begin(); age != ages.end(); ++age) {
-                if (age.value().typeId() != QMetaType::QVariantMap)
-                    continue;
-                QVariantMap analytes = age.value().toMap();
-                for (const auto& [old, current] : kLegacyAnalytes) {
-                    if (analytes.contains(old))
-                        analytes.insert(current, analytes.take(old));
-                }
-                age.value() = analytes;
-            }
-            sex.value() = ages;
+    RangeTree::forEachAnalyteMap(tree, [](const QString&, const QString&, QVariantMap& analytes) {
+        for (const auto& [old, current] : kLegacyAnalytes) {
+            if (analytes.contains(old))
+                analytes.insert(current, analytes.take(old));
         }
-        species.value() = sexes;
-    }
+        return true;
+    });
 }
 
 } // namespace
@@ -105,18 +91,9 @@ bool ReferenceRangeInterface::loadRangeFile(int which)
 
 void ReferenceRangeInterface::upgradeSpecies(RangeMap& loaded, bool si) const
 {
-    for (auto species = loaded.begin(); species != loaded.end(); ++species) {
-        const SpeciesUpgrade upgrade(species.key(), si);
-        QVariantMap sexes = species.value().toMap();
-        for (auto sex = sexes.begin(); sex != sexes.end(); ++sex) {
-            QVariantMap ages = sex.value().toMap();
-            for (auto age = ages.begin(); age != ages.end(); ++age) {
-                QVariantMap analytes = age.value().toMap();
-                upgrade.apply(age.key(), &analytes);
-                age.value() = analytes;
-            }
-            sex.value() = ages;
-        }
-        species.value() = sexes;
-    }
+    RangeTree::forEachAnalyteMap(
+        loaded, [si](const QString& species, const QString& age, QVariantMap& analytes) {
+            SpeciesUpgrade(species, si).apply(age, &analytes);
+            return true;
+        });
 }
