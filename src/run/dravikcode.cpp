@@ -11,7 +11,7 @@ namespace {
 constexpr char kValueOffset = 0x20;
 constexpr int kHoleUnset = 29; // a coded hole 0 means the empty reference hole
 
-// Byte values below this make a code unreadable.
+// No character of a code lies below 0x20 (bytes compared unsigned).
 bool hasControlByte(const QByteArray& code)
 {
     for (char c : code) {
