@@ -1,14 +1,11 @@
 #include "motormonitor.h"
 
 #include "motorctl.h"
-#include "platform/clock.h"
 #include "shell/globalvariable.h"
 
 #include <cstdlib>
 
 namespace {
-
-constexpr int kPauseMs = 1000;
 
 struct SpeedBand
 {
@@ -33,30 +30,7 @@ MotorMonitor::MotorMonitor(MonitorType mode) : m_mode(mode) {}
 
 MotorMonitor::~MotorMonitor()
 {
-    m_stop = true;
-    wait();
-}
-
-void MotorMonitor::Start()
-{
-    m_stop = false;
-    start(QThread::InheritPriority);
-}
-
-void MotorMonitor::Stop()
-{
-    m_stop = true;
-}
-
-void MotorMonitor::run()
-{
-    if (m_stop)
-        return;
-    while (watchOnce()) {
-        Clock::sleep(kPauseMs);
-        if (m_stop)
-            return;
-    }
+    finish();
 }
 
 bool MotorMonitor::watchOnce()

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QThread>
-
-#include <atomic>
+#include "monitorthread.h"
 
 // Watches the reported rotor speed once a second against its nominal value.
-class MotorMonitor : public QThread
+class MotorMonitor : public MonitorThread
 {
     Q_OBJECT
 
@@ -19,18 +17,12 @@ public:
     explicit MotorMonitor(MonitorType mode);
     ~MotorMonitor() override;
 
-    void Start();
-    void Stop();
     // One sample: reads the speed and checks it; false when the watch ends.
-    bool watchOnce();
+    bool watchOnce() override;
 
 signals:
     void motorabnormal(ushort speed);
 
-protected:
-    void run() override;
-
 private:
-    std::atomic<bool> m_stop{false};
     MonitorType m_mode;
 };

@@ -1,6 +1,5 @@
 #include "tempmonitor.h"
 
-#include "platform/clock.h"
 #include "tempctl.h"
 
 #include <QDebug>
@@ -10,7 +9,6 @@
 
 namespace {
 
-constexpr int kPauseMs = 1000;
 constexpr int kFrozenSamples = 5;
 // A temperature this high in mode 0 may be a frozen sensor: the next
 // samples decide.
@@ -27,26 +25,18 @@ TempMonitor::TempMonitor(unsigned char target, double tolerance, MonitorType mod
 
 TempMonitor::~TempMonitor()
 {
-    m_stop = true;
-    wait();
+    finish();
 }
 
-void TempMonitor::Start()
+// The previous temperature and the sample count carry over: a restarted
+// watch compares its first sample with the last one of the watch before.
+void TempMonitor::beginWatch()
 {
-    m_stop = false;
     m_frozenCheck = false;
-    {
-        QMutexLocker lock(&m_summaryMutex);
-        m_max = 0.0;
-        m_min = 255.0;
-        m_temps.clear();
-    }
-    start(QThread::InheritPriority);
-}
-
-void TempMonitor::Stop()
-{
-    m_stop = true;
+    QMutexLocker lock(&m_summaryMutex);
+    m_max = 0.0;
+    m_min = 255.0;
+    m_temps.clear();
 }
 
 double TempMonitor::tempMax() const
@@ -65,17 +55,6 @@ QVector<double> TempMonitor::temps() const
 {
     QMutexLocker lock(&m_summaryMutex);
     return m_temps;
-}
-
-void TempMonitor::run()
-{
-    if (m_stop)
-        return;
-    while (watchOnce()) {
-        Clock::sleep(kPauseMs);
-        if (m_stop)
-            return;
-    }
 }
 
 bool TempMonitor::watchOnce()

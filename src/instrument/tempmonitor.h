@@ -1,14 +1,15 @@
 #pragma once
 
+#include "monitorthread.h"
+
 #include <QMutex>
-#include <QThread>
 #include <QVector>
 
 #include <atomic>
 
 // Watches temperature 1 of the main board once a second while a disc spins:
 // against the target band, against sudden jumps and against a frozen reading.
-class TempMonitor : public QThread
+class TempMonitor : public MonitorThread
 {
     Q_OBJECT
 
@@ -22,10 +23,8 @@ public:
     TempMonitor(unsigned char target, double tolerance, MonitorType mode);
     ~TempMonitor() override;
 
-    void Start();
-    void Stop();
     // One sample: reads temperature 1 and checks it; false when the watch ends.
-    bool watchOnce();
+    bool watchOnce() override;
 
     // The samples of the watch since Start(): highest, lowest and all of them.
     double tempMax() const;
@@ -38,20 +37,19 @@ signals:
     void temp02135B(double temp, double previous, int count);
 
 protected:
-    void run() override;
+    void beginWatch() override;
 
 private:
     void keepSample(double t);
     bool checkFrozen(double t);
     bool checkBand(double t);
 
-    std::atomic<bool> m_stop{false};
     unsigned char m_target;
     double m_tolerance;
     MonitorType m_mode;
     double m_previous = 0.0;
     int m_count = 0;
-    bool m_frozenCheck = false;
+    std::atomic<bool> m_frozenCheck{false};
     QVector<double> m_frozenSamples;
 
     mutable QMutex m_summaryMutex;
