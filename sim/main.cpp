@@ -4,13 +4,18 @@
 #include "platform/systempaths.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <csignal>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The printer draws its receipts with fonts, which need a GUI
+    // application; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     SystemPaths::initFromArguments(app.arguments());
     if (!SystemPaths::isHostMode()) {
         QTextStream(stderr) << "usage: analyzer-sim --root DIR (or ANALYZER_ROOT=DIR)\n";

@@ -4,6 +4,7 @@
 #include "simfpga.h"
 #include "simgpio.h"
 #include "simmainboard.h"
+#include "simperipherals.h"
 #include "simsocketserver.h"
 
 #include "platform/systempaths.h"
@@ -32,6 +33,8 @@ bool Simulator::start()
     m_gpio = std::make_unique<SimGpio>(m_fpga.get());
     ok = m_fpga->start() && ok;
     ok = m_gpio->start() && ok;
+    m_peripherals = std::make_unique<SimPeripherals>();
+    ok = m_peripherals->start() && ok;
     for (auto& server : m_servers)
         ok = server->listen() && ok;
     return ok;
@@ -39,6 +42,8 @@ bool Simulator::start()
 
 void Simulator::stop()
 {
+    if (m_peripherals)
+        m_peripherals->stop();
     for (auto& server : m_servers)
         server->stop();
     if (m_gpio)

@@ -9,6 +9,7 @@ class SimDisc;
 class SimFpga;
 class SimGpio;
 class SimMainBoard;
+class SimPeripherals;
 class SimSocketServer;
 
 // The instrument simulator. One object brings up every simulated device of
@@ -24,6 +25,7 @@ public:
     void stop();
     QString root() const { return m_root; }
     SimMainBoard* mainBoard() const { return m_mainBoard.get(); }
+    SimPeripherals* peripherals() const { return m_peripherals.get(); }
     SimDisc* disc() const { return m_disc.get(); }
     SimFpga* fpga() const { return m_fpga.get(); }
     SimGpio* gpio() const { return m_gpio.get(); }
@@ -32,6 +34,7 @@ private:
     QString m_root;
     std::vector<std::unique_ptr<SimSocketServer>> m_servers;
     std::unique_ptr<SimMainBoard> m_mainBoard;
+    std::unique_ptr<SimPeripherals> m_peripherals;
     std::unique_ptr<SimDisc> m_disc;
     std::unique_ptr<SimFpga> m_fpga;
     std::unique_ptr<SimGpio> m_gpio;

@@ -1,0 +1,144 @@
+#include "simperipherals.h"
+
+#include "simcodes.h"
+#include "simprinter.h"
+#include "simqrcamera.h"
+#include "simscanner.h"
+#include "simserialpeer.h"
+#include "simsocketserver.h"
+
+#include "platform/systempaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The seven bytes a model-2 engine sends ahead of a patient ID.
+const QByteArray kEngineIdPrefix = QByteArray::fromHex("02000001003331");
+
+} // namespace
+
+SimPeripherals::SimPeripherals()
+    : m_printer(std::make_unique<SimPrinter>(&m_usb)),
+      m_module(std::make_unique<SimSerialPeer>(&m_usb, SimSerialPeer::immuneModule())),
+      m_cable(std::make_unique<SimSerialPeer>(&m_usb, SimSerialPeer::pcCable())),
+      m_scanner(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::Handheld)),
+      m_engine1(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel1)),
+      m_engine2(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel2)),
+      m_camera(std::make_unique<SimQrCamera>(&m_usb))
+{
+}
+
+SimPeripherals::~SimPeripherals()
+{
+    stop();
+}
+
+bool SimPeripherals::start()
+{
+    const QString lp0 = SystemPaths::map(QStringLiteral("/dev/lp0"));
+    QDir().mkpath(QFileInfo(lp0).absolutePath());
+    QFile printerDevice(lp0);
+    bool ok = printerDevice.open(QIODevice::Append);
+    ok = m_camera->start() && ok;
+    m_control = std::make_unique<SimSocketServer>(
+        SystemPaths::simFile(QStringLiteral("peripherals.sock")),
+        [this](const QByteArray& request) { return control(request); });
+    ok = m_control->listen() && ok;
+    ok = m_printer->plug() && ok;
+    return m_scanner->plug() && ok;
+}
+
+void SimPeripherals::stop()
+{
+    if (m_control)
+        m_control->stop();
+    m_control.reset();
+    m_camera->stop();
+    for (SimSerialDevice* device : {static_cast<SimSerialDevice*>(m_printer.get()),
+                                    static_cast<SimSerialDevice*>(m_module.get()),
+                                    static_cast<SimSerialDevice*>(m_cable.get()),
+                                    static_cast<SimSerialDevice*>(m_scanner.get()),
+                                    static_cast<SimSerialDevice*>(m_engine1.get()),
+                                    static_cast<SimSerialDevice*>(m_engine2.get())})
+        device->unplug();
+}
+
+SimScanner* SimPeripherals::engine(int model) const
+{
+    return model == 2 ? m_engine2.get() : m_engine1.get();
+}
+
+QByteArray SimPeripherals::reading(const QByteArray& kind, const QByteArray& text,
+                                   bool engineModel2)
+{
+    if (kind == "id")
+        return (engineModel2 ? kEngineIdPrefix : QByteArray()) + text + "\r\n";
+    if (kind == "disc")
+        return SimCodes::newDiscCode(text) + "\r\n";
+    if (kind == "olddisc")
+        return SimCodes::oldDiscCode(text) + "\r\n";
+    if (kind == "card")
+        return SimCodes::cardCode(text) + "\r\n";
+    return QByteArray();
+}
+
+QByteArray SimPeripherals::plugCommand(bool plug, const QByteArray& name)
+{
+    if (name == "camera") {
+        if (plug)
+            m_camera->plug();
+        else
+            m_camera->unplug();
+        return "ok";
+    }
+    SimSerialDevice* device = nullptr;
+    if (name == "printer")
+        device = m_printer.get();
+    else if (name == "module")
+        device = m_module.get();
+    else if (name == "cable")
+        device = m_cable.get();
+    else if (name == "scanner")
+        device = m_scanner.get();
+    else if (name == "engine1" || name == "engine2")
+        device = engine(name == "engine2" ? 2 : 1);
+    if (!device)
+        return "error: no device " + name;
+    if (!plug) {
+        device->unplug();
+        return "ok";
+    }
+    return device->plug() ? QByteArray("ok") : QByteArray("error: cannot plug " + name);
+}
+
+QByteArray SimPeripherals::control(const QByteArray& command)
+{
+    const QList<QByteArray> words = command.trimmed().split(' ');
+    const QByteArray verb = words.value(0);
+    if ((verb == "plug" || verb == "unplug") && words.size() == 2)
+        return plugCommand(verb == "plug", words.at(1));
+    if (verb == "paper" && words.size() == 2) {
+        m_printer->setPaperOut(words.at(1) == "out");
+        return "ok";
+    }
+    if (verb == "receipt")
+        return m_printer->renderReceipt(SimPrinter::receiptFile()) ? "ok" : "error: no receipt";
+    if ((verb == "scan" || verb == "engine" || verb == "camera") && words.size() >= 3) {
+        const QByteArray text = words.mid(2).join(' ');
+        const bool model2 = verb == "engine" && m_engine2->isPlugged();
+        const QByteArray bytes = reading(words.at(1), text, model2);
+        if (bytes.isEmpty())
+            return "error: no kind " + words.at(1);
+        if (verb == "scan")
+            m_scanner->send(bytes);
+        else if (verb == "engine")
+            engine(model2 ? 2 : 1)->queueReading(bytes);
+        else
+            m_camera->queueReading(bytes);
+        return "ok";
+    }
+    return "error: unknown command";
+}

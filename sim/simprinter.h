@@ -1,0 +1,71 @@
+#pragma once
+
+#include "simserialdevice.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// The thermal printer behind a PL2303 adapter. It answers the
+// identification and paper-sensor requests and prints what it is sent:
+// each line is decoded in the active character set (GB2312 in Chinese mode,
+// otherwise the code table chosen with ESC t) and kept with its size, written
+// to <root>/sim/printer.txt, and drawn into <root>/sim/receipt.png, a 384-dot
+// receipt a person can look at (drawn when paper is fed, or on request).
+class SimPrinter : public SimSerialDevice
+{
+public:
+    struct Line
+    {
+        QString text;
+        int widthScale = 1;
+        int heightScale = 1;
+        bool bold = false;
+        bool upsideDown = false;
+        int feedDots = 0; // a paper feed instead of text
+    };
+
+    explicit SimPrinter(SimUsb* usb, quint16 product = 0x2303);
+    ~SimPrinter() override;
+
+    void setPaperOut(bool out) { m_paperOut = out; }
+    // Silent: the device behind the adapter does not answer (not a printer).
+    void setSilent(bool silent) { m_silent = silent; }
+    QList<Line> lines() const;
+    QStringList textLines() const;
+    int codeTable() const { return m_codeTable; }
+    bool chineseMode() const { return m_chinese; }
+    // The character set of a code table ("windows-1251"), IBM437 for others.
+    static QByteArray encodingOfTable(int table);
+
+    // Draws the receipt of everything printed so far.
+    bool renderReceipt(const QString& path) const;
+    static QString textFile();
+    static QString receiptFile();
+
+protected:
+    void receive(const QByteArray& bytes) override;
+
+private:
+    void reset();
+    // Interprets one command or text byte at the start of `m_pending`;
+    // 0 when more bytes are needed.
+    int interpret();
+    void endLine();
+    void feed(int dots);
+    void append(const Line& line);
+
+    QByteArray m_pending;
+    QByteArray m_lineBytes;
+    mutable QMutex m_linesMutex;
+    QList<Line> m_lines;
+    std::atomic<bool> m_paperOut{false};
+    std::atomic<bool> m_silent{false};
+    std::atomic<bool> m_chinese{true};
+    std::atomic<int> m_codeTable{0};
+    int m_printMode = 0;
+    int m_magnification = 1;
+    bool m_upsideDown = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "simpty.h"
+#include "simusb.h"
+
+#include <QByteArray>
+#include <QMutex>
+
+// A simulated USB device with a serial port (a CDC device or a device behind
+// a USB-serial adapter): plugging it opens its pseudo-terminal at its
+// "/dev/tty..." node and announces it on the bus; pulling it reverses that.
+class SimSerialDevice
+{
+public:
+    SimSerialDevice(SimUsb* usb, SimUsb::Kind kind, quint16 vendor, quint16 product);
+    virtual ~SimSerialDevice();
+    SimSerialDevice(const SimSerialDevice&) = delete;
+    SimSerialDevice& operator=(const SimSerialDevice&) = delete;
+
+    bool plug();
+    void unplug();
+    bool isPlugged() const { return m_pty.isOpen(); }
+    // "ttyACM0", "ttyUSB1", ...; empty while not plugged.
+    QString tty() const { return m_device.tty; }
+    SimUsb::Device usbDevice() const { return m_device; }
+    quint16 product() const { return m_product; }
+
+    // Everything the program wrote to the device.
+    QByteArray received() const;
+    void clearReceived();
+    // Bytes to the program.
+    void send(const QByteArray& bytes);
+
+protected:
+    virtual void receive(const QByteArray& bytes) = 0;
+
+private:
+    SimUsb* m_usb;
+    SimUsb::Kind m_kind;
+    quint16 m_vendor;
+    quint16 m_product;
+    SimUsb::Device m_device;
+    SimPty m_pty;
+    mutable QMutex m_mutex;
+    QByteArray m_received;
+};
