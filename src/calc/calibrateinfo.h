@@ -1,8 +1,29 @@
 #pragma once
 
-// The calibration-data store. (Only the calibration point type so far.)
-class CalibrateInfo
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The process-wide store of lot calibrations, downloaded from the cloud
+// calibration service or entered on the instrument:
+//  - biochemistry: panel name -> test name -> disc lot -> [k, b];
+//  - immunoassay: project number -> coefficient set -> card lot -> [c0, c1, c2, c3].
+// Each tree lives in its JSON file in the installation folder, loaded (with
+// the age rule) when the store is created and rewritten whole, atomically,
+// after every change. Every operation takes the store's lock, so the run
+// threads, the HTTP control server and the GUI thread may use it at once.
+class CalibrateInfo : public QObject
 {
+    Q_OBJECT
+
 public:
     // A calibration point (target concentration, raw value before slope and
     // intercept) or the line through two of them (slope, intercept).
@@ -11,4 +32,80 @@ public:
         double first = 0;
         double second = 0;
     };
+
+    // One biochemistry entry.
+    struct CalInfo
+    {
+        QString projectName;
+        QString testName;
+        QString lot;
+        double k = 0;
+        double b = 0;
+    };
+
+    static constexpr char kCalJsonFile[] = "./calibration_curve.json";
+    static constexpr char kImmCalJsonFile[] = "./immcalibration_curve.json";
+    static constexpr char kServicePath[] = "/Calibrate/calibrate.php";
+
+    static CalibrateInfo* Instance();
+    // Drops the store; the next Instance() loads the current folder's files.
+    static void resetInstanceForTest();
+    // Where the immunoassay request takes the module's machine id from (the
+    // immune link, once it has reported one); empty by default.
+    static void setImmuneMachineIdSource(std::function<QString()> source);
+
+    ~CalibrateInfo() override;
+
+    bool loadfromCalfile();
+    bool loadfromImmCalfile();
+    bool saveCalfile();
+    bool saveImmCalfile();
+
+    bool getCalibratename(QString panel);
+    bool getCalibratelot(QString panel, QString lot);
+    void getCalibrate(QString panel, QString lot, QMap<QString, QVariant>& out);
+    bool getCalibratedTest(QStringList& out);
+    bool IsTestCalibrated(const QString& panel, const QString& test, const QString& lot, double& k,
+                          double& b);
+    bool IsTestImmCalibrated(const QString& project, const QString& set, const QString& lot,
+                             double& c0, double& c1, double& c2, double& c3);
+    // Merges a biochemistry tree and saves; false when the file could not be written.
+    bool setCalibtrate(QMap<QString, QVariant> entries);
+    // Sets one lot of an existing panel and test in memory (no save).
+    bool addCalibrateInfo(CalInfo& info);
+    // The line y = k x + b through two points (x = second, y = first).
+    calibrateParameter calc(calibrateParameter& p1, calibrateParameter& p2);
+    bool delCalibrateData(QString& name);
+
+    // Copies of the two trees.
+    QVariantMap calibrations() const;
+    QVariantMap immCalibrations() const;
+
+    // Asks the calibration service for data issued since the last download:
+    // kind 0 biochemistry, any other immunoassay. Returns at once; the reply
+    // is merged when it arrives.
+    void requestCalibrateData(int kind);
+
+signals:
+    // A download was stored and its calibration time recorded: the cloud
+    // connection reports the new time.
+    void calibrationTimeUpdated(bool immune);
+
+private slots:
+    void readNetworkData(QNetworkReply* reply);
+
+private:
+    CalibrateInfo();
+
+    QByteArray requestBody(int kind) const;
+    void postRequest(const QByteArray& body);
+    void mergeDownload(QVariantMap tree, bool immune, const QString& lastUpdate);
+
+    mutable QMutex m_mutex;
+    QMap<QString, QVariant> m_calMap;
+    QMap<QString, QVariant> m_immCalMap;
+    QNetworkAccessManager* m_manager = nullptr;
+    QUrl m_url;
+
+    static CalibrateInfo* _instance;
 };

@@ -1,15 +1,100 @@
 #pragma once
 
 #include "common/shared.h"
+#include "run/ads_hole.h"
+#include "run/correctinfo.h"
+#include "run/testinfo.h"
 
+#include <QMap>
 #include <QString>
+#include <QVector>
 
-// The per-test results of a run. (Only the run's data folder so far.)
-class TestRes
+// Slope and intercept of a result line.
+struct kb
+{
+    double k = 0;
+    double b = 0;
+};
+
+// The working record of one test of a running biochemistry disc: the run
+// hands it each cycle's samples of the measuring and the control hole and
+// calls calc(), which keeps the absorbance series and, once the run has
+// set calc_ready, computes the result A * k + b by the test's method (rate,
+// end point, two-phase HDL-C, or a clotting time for the coagulation tests).
+// A value type: the report works on a copy of the run's records.
+class TestRes : public TestInfo
 {
 public:
+    // Result markers the report recognises.
+    static constexpr double kNoClottingPoint = -200.0;
+    static constexpr double kTooFewPoints = -100000.0;
+    static constexpr double kOverRange = 100000.0;
+    static constexpr double kR2NotComputed = 255.0;
+
+    TestRes() = default;
+    // Takes the dark values per wavelength from the photometer parameters.
+    explicit TestRes(TestInfo& definition);
+
+    QVector<ads_ad> Getad() const { return ad; }
+    void saveMhole(ads_hole sample);
+    void saveChole(ads_hole sample);
+    void calc();
+    void getk_b();
+    void CREchange(double& k, double& b, bool calibrated);
+    bool getspecialInfection(double firstAbsb);
+    bool IsNameCalibrated(const QString& name, const int& lot, double& k, double& b);
+    // Replaces the disc-code correction table; the first entry of a name wins.
+    static void setCorrectInfo(const QVector<CorrectInfo>& list);
+
+    double absb = 0;
+    unsigned short mhole_i = 0;
+    unsigned short mhole_i0 = 0;
+    unsigned short chole_i = 0;
+    unsigned short chole_i0 = 0;
+    double mhole_absb = 0;
+    double chole_absb = 0;
+    QString absb_info;
+    QString result_str;
+    double result = 0;
+    QVector<double> absbs;
+    double calc_absb = 0;
+    QVector<unsigned char> dark1;
+    QVector<unsigned char> dark2;
+    bool calc_ready = false;
+    int lot = 0;
+    double k = 0;
+    double b = 0;
+    unsigned char flex_count = 0;
+    bool few_points = false;
+    QVector<double> tbil_absbs;
+    QVector<double> dbil_absbs;
+    bool hdl_second = false;
+    QVector<ads_ad> ad;
+    ads_ad cur_ad;
+    double r2 = kR2NotComputed;
+    bool special = false;
+    int source = 0; // 2 selects the coagulation detections on the stored absorbances
+    bool aptt_v3 = false;
+
+    // The panel being run: the first key of the calibration store. Set by
+    // the run's constructor on the GUI thread, read by the run's thread.
+    static Shared<QString> m_pname;
     // The folder of the current run's temporary data, "./TmpData/" followed
     // by the panel and the test's date and time; empty until a test starts.
     // The test flow sets it while the recorder threads read it.
     static Shared<QString> sTmpDataPath;
+    // The disc code's corrections by test name.
+    static Shared<QMap<QString, kb>> m_CorrectInfo;
+
+private:
+    // The absorbance of a sample; 4.0 (unreadable) when the photometer
+    // parameters hold no dark value for the test's wavelengths.
+    double absorbance(const ads_hole& sample) const;
+    void renewResultText();
+    void rateResult();
+    void endPointResult();
+    void hdlResult();
+    void coagulationResult();
+    // The clotting index of one fit degree (0 none, -1 no downward bend).
+    int clottingIndex(const QVector<double>& x, const QVector<double>& series, int degree) const;
 };
