@@ -1,5 +1,6 @@
 #include "tempmonitor.h"
 
+#include "common/numberformat.h"
 #include "tempctl.h"
 
 #include <QDebug>
@@ -93,7 +94,7 @@ bool TempMonitor::checkBand(double t)
 {
     if (t >= m_target - m_tolerance && t <= m_target + m_tolerance)
         return true;
-    qDebug() << QStringLiteral("temp float: %1").arg(t);
+    qDebug().noquote() << NumberFormat::arg(QStringLiteral("temp float: %1"), t);
     qWarning("temp float: %f", t);
     emit tempabnormal(t);
     if (m_mode != StopAtFirstFault)

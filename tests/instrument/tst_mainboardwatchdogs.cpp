@@ -135,12 +135,15 @@ private slots:
     {
         m_bench->board.setTemperatureOverride(40.0);
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 40.0);
+        LogCapture log;
         TempMonitor monitor(37, 1.0, TempMonitor::StopAtFirstFault);
         QSignalSpy abnormal(&monitor, &TempMonitor::tempabnormal);
         monitor.Start();
         QVERIFY(monitor.wait(5000));
         QCOMPARE(abnormal.count(), 1);
         QCOMPARE(abnormal.at(0).at(0).toDouble(), 40.0);
+        QCOMPARE(LogCapture::matching(QStringLiteral("temp float:")),
+                 QStringList({"temp float: 40", "temp float: 40.000000"}));
         QCOMPARE(monitor.temps(), QVector<double>{40.0});
         QCOMPARE(monitor.tempMax(), 40.0);
     }
