@@ -72,6 +72,19 @@ const char* const kIndexes[] = {
     "create index if not exists panelerr on PanelChkErr (panelid, panellot, panelindex)",
 };
 
+// Indexes the records screens and the links need on a device that holds years
+// of results; they come after the column additions, so that an older file
+// gains them too.
+const char* const kSearchIndexes[] = {
+    "create index if not exists resulttime on PanelChkResult (chkdatetime)",
+    "create index if not exists resultpatient on PanelChkResult (id, chkdatetime)",
+    "create index if not exists resulterrtime on PanelChkErr (chkdatetime)",
+    "create index if not exists immresulttime on ImmChkResult (chkdatetime)",
+    "create index if not exists immpanel on ImmChkResult (panelid, panellot, panelindex)",
+    "create index if not exists immerrpanel on ImmChkErr (panelid, panellot, panelindex)",
+    "create index if not exists qcdate on QualityControlResult (analyzeDate)",
+};
+
 void exec(QSqlQuery& query, const QString& statement)
 {
     query.exec(statement); // the pass ignores each outcome: what exists stays
@@ -215,6 +228,8 @@ void apply(QSqlDatabase& db)
     for (const ColumnAddition& add : columnAdditions())
         exec(query,
              QStringLiteral("alter table %1 add %2 %3").arg(add.table, add.column, add.type));
+    for (const char* index : kSearchIndexes)
+        exec(query, QString::fromLatin1(index));
     db.commit();
 }
 

@@ -92,6 +92,18 @@ const char kOldLayout[] =
     "primary key (errdatetime));"
     "insert into MachineErr values ('2020-01-02T10:00:00', 1234, 'old fault', '5', '', '', 0);";
 
+// The indexes of every file: the disc keys and those the searches use.
+const QStringList kIndexes = {
+    "ImmChkErr:immerrpanel",        "ImmChkResult:immpanel",     "ImmChkResult:immresulttime",
+    "PanelChkErr:panelerr",         "PanelChkErr:resulterrtime", "PanelChkResult:panel",
+    "PanelChkResult:resultpatient", "PanelChkResult:resulttime", "QualityControlResult:qcdate"};
+
+QStringList indexes(const QString& file)
+{
+    return SqliteCli::lines(file, "select tbl_name || ':' || name from sqlite_master where "
+                                  "type='index' and sql is not null order by 1;");
+}
+
 QString dbFile()
 {
     return QDir::current().absoluteFilePath(SqliteInterface::kFileName);
@@ -129,12 +141,7 @@ private slots:
                  QStringList(kNewLayout.keys()));
         for (auto it = kNewLayout.cbegin(); it != kNewLayout.cend(); ++it)
             QCOMPARE(SqliteCli::columns(file, it.key()).join('|'), it.value());
-        QCOMPARE(SqliteCli::run(file, "select name from sqlite_master where type='index' "
-                                      "and tbl_name='PanelChkResult' and sql is not null;"),
-                 QStringLiteral("panel"));
-        QCOMPARE(SqliteCli::run(file, "select count(*) from sqlite_master where type='index' "
-                                      "and tbl_name='PanelChkErr' and sql is not null;"),
-                 QStringLiteral("1"));
+        QCOMPARE(indexes(file), kIndexes);
     }
 
     void newFileHoldsTheSeedRows()
@@ -200,9 +207,7 @@ private slots:
         QCOMPARE(SqliteCli::run(file, "select ProjectName from ProjectNameId where id = 50;"),
                  QStringLiteral("renamedbyhand"));
         QCOMPARE(SqliteCli::run(file, "select count(*) from ProjectNameId;"), QStringLiteral("62"));
-        QCOMPARE(SqliteCli::run(file, "select count(*) from sqlite_master where type='index' "
-                                      "and name='panel';"),
-                 QStringLiteral("1"));
+        QCOMPARE(indexes(file), kIndexes);
     }
 
     void clearProjectNameIdReseedsAtTheNextStart()

@@ -1,0 +1,211 @@
+// The finished-test record: defaults and clearing, time stamps, curve
+// stamps and the result blobs (written here by hand in the stored layout).
+#include "testroot.h"
+
+#include "config/devicesettingini.h"
+#include "store/analyzeresult.h"
+
+#include <QDataStream>
+#include <QtTest>
+
+#include <cstdlib>
+
+namespace {
+
+// The expectations below are those of a device whose local time is UTC.
+void useUtc()
+{
+    qputenv("TZ", "UTC");
+    tzset();
+}
+Q_CONSTRUCTOR_FUNCTION(useUtc)
+
+QDataStream& version12(QDataStream& stream)
+{
+    stream.setVersion(QDataStream::Qt_4_8);
+    return stream;
+}
+
+// A blob in the stored layout, written field by field without the record's code.
+QByteArray oldLayoutBlob()
+{
+    QByteArray blob;
+    QDataStream out(&blob, QIODevice::WriteOnly);
+    version12(out);
+    out << quint32(2);
+    out << QString("ALT") << 10.0 << 125.0 << QString("U/L") << 5.0 << 1000.0 << 42.5;
+    out << QString("BUN/CRE") << 0.0 << 0.0 << QString() << 0.0 << 0.0 << 18.25;
+    return blob;
+}
+
+QByteArray oldLayoutImmBlob()
+{
+    QByteArray blob;
+    QDataStream out(&blob, QIODevice::WriteOnly);
+    version12(out);
+    out << quint32(1) << QString("SDMA") << 0.0 << 14.0 << QString("ug/dL") << 0.0 << 100.0 << 22.0
+        << qint32(1) << quint32(2) << 14.0 << 20.0;
+    return blob;
+}
+
+} // namespace
+
+class RecordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_root.reset(new TestRoot); }
+    void cleanup()
+    {
+        DeviceSettingIni::resetInstanceForTest();
+        m_root.reset();
+    }
+
+    void newAndClearedRecords()
+    {
+        AnalyzeResult r;
+        QCOMPARE(r.patientAge, -1);
+        QCOMPARE(r.panelID, QStringLiteral("-1"));
+        QCOMPARE(r.getLotNo(), QStringLiteral("0"));
+        QCOMPARE(r.panelindex, -1);
+        QVERIFY(r.getTestDB().isEmpty() && r.getQualityControlDB().isEmpty());
+
+        r.petName = "Rex";
+        r.patientSpecies = "犬";
+        r.swatchType = "serum";
+        r.panelmark = "M";
+        r.versionh606 = "0140";
+        r.curvestamp = 7;
+        r.bloodtype = "serum";
+        r.valid = 2;
+        r.qrcode = "code";
+        r.setDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        r.setTestDB({TestDB()});
+        r.clear();
+        QVERIFY(r.petName.isNull() && r.qrcode.isEmpty() && r.getTestDB().isEmpty());
+        QCOMPARE(r.valid, 0);
+        QCOMPARE(r.patientSpecies, QStringLiteral("犬"));
+        QCOMPARE(r.swatchType, QStringLiteral("serum"));
+        QCOMPARE(r.panelmark, QStringLiteral("M"));
+        QCOMPARE(r.versionh606, QStringLiteral("0140"));
+        QCOMPARE(r.curvestamp, 7u);
+        QCOMPARE(r.getDateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    }
+
+    void listSettersAppend()
+    {
+        AnalyzeResult r;
+        TestDB a, b;
+        a.name = "A";
+        b.name = "B";
+        r.setTestDB({a, b});
+        r.setTestDB({a, b});
+        QCOMPARE(r.getTestDB().size(), 4);
+        QCOMPARE(r.getTestDB()[2].name, QStringLiteral("A"));
+    }
+
+    void timeStamps()
+    {
+        const QDate epoch(1970, 1, 1);
+        QCOMPARE(AnalyzeResult::GetTimestamp(QDateTime(epoch, QTime(8, 0))), 0);
+        QCOMPARE(AnalyzeResult::GetTimestamp(QDateTime(epoch, QTime(7, 59, 59, 500))), 0);
+        QCOMPARE(AnalyzeResult::GetTimestamp(QDateTime(epoch, QTime(7, 59, 59))), -1);
+        QCOMPARE(AnalyzeResult::ConvertTimeToString(0), QStringLiteral("7001010800"));
+        const QDateTime checked(QDate(2024, 3, 5), QTime(14, 7, 9));
+        QCOMPARE(AnalyzeResult::timestampToDateTime(AnalyzeResult::GetTimestamp(checked)), checked);
+    }
+
+    void calibrationStamps()
+    {
+        AnalyzeResult r;
+        r.setCurveStamp();
+        r.setLastCalibrateTime();
+        QCOMPARE(r.curvestamp, 0u);
+        QCOMPARE(r.lastcalibratetime, 0u);
+        DeviceSettingIni::Instance()->setLastCalibratetime("202001010800");
+        DeviceSettingIni::Instance()->setLastCalibrateSuccess("2020-01-01 08:00:10");
+        r.setCurveStamp();
+        r.setLastCalibrateTime();
+        QCOMPARE(r.curvestamp, 1577836800u);
+        QCOMPARE(r.lastcalibratetime, 1577836810u);
+    }
+
+    void blobLayout()
+    {
+        QCOMPARE(AnalyzeResult::encodeTestDB({}).toHex(), QByteArray("00000000"));
+        TestDB nullUnit;
+        nullUnit.name = "K";
+        const QByteArray blob = AnalyzeResult::encodeTestDB({nullUnit});
+        // count, "K", refLow and refHigh, then the null unit.
+        QCOMPARE(blob.mid(4 + 4 + 2 + 16, 4).toHex(), QByteArray("ffffffff"));
+        QVector<TestDB> back;
+        QVERIFY(AnalyzeResult::decodeTestDB(blob, back));
+        QVERIFY(back.value(0).unit.isNull());
+
+        ImmTestDB noCutoffs;
+        noCutoffs.rangeType = 3;
+        QVERIFY(AnalyzeResult::encodeImmTestDB({noCutoffs})
+                    .endsWith(QByteArray("\0\0\0\3\0\0\0\0", 8)));
+    }
+
+    void oldLayoutBlobsDecode()
+    {
+        QVector<TestDB> tests;
+        QVERIFY(AnalyzeResult::decodeTestDB(oldLayoutBlob(), tests));
+        QCOMPARE(tests.size(), 2);
+        QCOMPARE(tests[0].name, QStringLiteral("ALT"));
+        QCOMPARE(tests[0].refHigh, 125.0);
+        QCOMPARE(tests[0].unit, QStringLiteral("U/L"));
+        QCOMPARE(tests[0].value, 42.5);
+        QVERIFY(tests[1].unit.isNull());
+        QCOMPARE(AnalyzeResult::encodeTestDB(tests), oldLayoutBlob());
+
+        QVector<ImmTestDB> imm;
+        QVERIFY(AnalyzeResult::decodeImmTestDB(oldLayoutImmBlob(), imm));
+        QCOMPARE(imm.value(0).rangeType, 1);
+        QCOMPARE(imm.value(0).cutoffs, QVector<double>({14.0, 20.0}));
+        QCOMPARE(AnalyzeResult::encodeImmTestDB(imm), oldLayoutImmBlob());
+
+        QVERIFY(AnalyzeResult::decodeTestDB(QByteArray(), tests));
+        QVERIFY(tests.isEmpty());
+    }
+
+    void corruptBlobsGiveAnError_data()
+    {
+        QTest::addColumn<QByteArray>("blob");
+        QTest::addColumn<bool>("immune");
+        QByteArray hugeCount = oldLayoutBlob();
+        hugeCount.replace(0, 4, QByteArray::fromHex("7fffffff"));
+        QTest::newRow("count beyond the data") << hugeCount << false;
+        QTest::newRow("cut short") << oldLayoutBlob().left(60) << false;
+        QTest::newRow("three bytes") << QByteArray("\0\0\1", 3) << false;
+        QByteArray hugeText = oldLayoutBlob();
+        hugeText.replace(4, 4, QByteArray::fromHex("7ffffffe"));
+        QTest::newRow("text length beyond the data") << hugeText << false;
+        QByteArray hugeCutoffs = oldLayoutImmBlob();
+        hugeCutoffs.replace(hugeCutoffs.size() - 20, 4, QByteArray::fromHex("7fffffff"));
+        QTest::newRow("cut-off count beyond the data") << hugeCutoffs << true;
+        QTest::newRow("immune cut short") << oldLayoutImmBlob().chopped(3) << true;
+    }
+    void corruptBlobsGiveAnError()
+    {
+        QFETCH(QByteArray, blob);
+        QFETCH(bool, immune);
+        if (immune) {
+            QVector<ImmTestDB> tests(1);
+            QVERIFY(!AnalyzeResult::decodeImmTestDB(blob, tests));
+            QVERIFY(tests.isEmpty());
+        } else {
+            QVector<TestDB> tests(1);
+            QVERIFY(!AnalyzeResult::decodeTestDB(blob, tests));
+            QVERIFY(tests.isEmpty());
+        }
+    }
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+};
+
+QTEST_GUILESS_MAIN(RecordTest)
+#include "tst_record.moc"
