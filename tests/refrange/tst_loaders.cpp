@@ -83,6 +83,8 @@ private slots:
     void secondLoadChangesNothing();
     void factoryLoader();
     void factoryLoaderFailures();
+    void currentDefaultsAreTheBuiltinRanges_data();
+    void currentDefaultsAreTheBuiltinRanges();
 };
 
 void TestLoaders::legacyAnalyteKeysRenamed()
@@ -409,6 +411,100 @@ void TestLoaders::factoryLoaderFailures()
     QVERIFY(!l.store->loadfromfactoryRRfile());
     QCOMPARE(l.store->factoryRanges(), ranges);
     QCOMPARE(l.services->factoryReferenceBig, 0);
+}
+
+using OlderPairs = QMap<QString, QPair<double, double>>;
+
+void TestLoaders::currentDefaultsAreTheBuiltinRanges_data()
+{
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<int>("unitType");
+    QTest::addColumn<OlderPairs>("older");
+    QTest::addColumn<QVariantMap>("differences");
+    // The loader's conventional TG default keeps 8.9 where the converted
+    // table rounds 0.1 x 88.5 (just below 8.85) to 8.8.
+    const QVariantMap tg{{"TG", entry("mg/dL", 8.9, 79.7)}};
+    QTest::newRow("dog SI") << kDog << 1 << OlderPairs{{"LPS", {25, 125}},   {"ALT", {10, 118}},
+                                                       {"AST", {14, 45}},    {"AMY", {200, 1200}},
+                                                       {"Cl-", {106, 120}},  {"DBIL", {0, 2.1}},
+                                                       {"GLU", {3.3, 6.1}},  {"P", {0.94, 2.13}},
+                                                       {"UA", {59, 535}},    {"CRE", {27, 115}},
+                                                       {"NH3", {11, 75}},    {"TBIL", {0, 10.3}},
+                                                       {"TP", {54, 82}},     {"CHOL", {3.2, 7}},
+                                                       {"ALB", {25, 44}},    {"Ca", {2.15, 2.95}},
+                                                       {"BUN", {2.5, 8.9}},  {"APTT", {21, 60}},
+                                                       {"PT", {6, 18}},      {"FIB", {1.5, 4.0}},
+                                                       {"Mg", {0.74, 0.99}}, {"TBA", {0, 15}}}
+                            << QVariantMap();
+    QTest::newRow("dog conventional")
+        << kDog << 0
+        << OlderPairs{{"LPS", {25, 125}},   {"ALT", {10, 118}},     {"AST", {14, 45}},
+                      {"AMY", {200, 1200}}, {"Cl-", {106, 120}},    {"DBIL", {0, 0.12}},
+                      {"GLU", {59, 110}},   {"P", {2.9, 6.6}},      {"UA", {1.0, 9.0}},
+                      {"CRE", {0.3, 1.3}},  {"NH3", {18.7, 127.5}}, {"TBIL", {0, 0.6}},
+                      {"TP", {5.4, 8.2}},   {"CHOL", {124, 271}},   {"ALB", {2.5, 4.4}},
+                      {"Ca", {8.6, 11.8}},  {"BUN", {7, 25}},       {"APTT", {21, 60}},
+                      {"PT", {6, 18}},      {"FIB", {1.5, 4.0}},    {"Mg", {1.8, 2.4}},
+                      {"TBA", {0, 15}}}
+        << tg;
+    QTest::newRow("cat SI")
+        << kCat << 1 << OlderPairs{{"LPS", {25, 35}},   {"ALT", {20, 100}},   {"AST", {12, 43}},
+                                   {"Cl-", {112, 126}}, {"AMY", {300, 1100}}, {"DBIL", {0, 2.1}},
+                                   {"GLU", {3.9, 8.3}}, {"P", {1.1, 2.74}},   {"UA", {59, 535}},
+                                   {"CRE", {27, 141}},  {"NH3", {17, 60}},    {"TBIL", {0, 10.3}},
+                                   {"TP", {54, 82}},    {"CHOL", {2.3, 5.3}}, {"ALB", {27, 45}},
+                                   {"Ca", {2, 2.95}},   {"BUN", {3.6, 10.7}}, {"APTT", {18, 70}},
+                                   {"PT", {6, 25}},     {"FIB", {0.8, 2.6}},  {"Mg", {0.82, 1.03}}}
+        << QVariantMap();
+    QTest::newRow("cat conventional")
+        << kCat << 0 << OlderPairs{{"LPS", {25, 35}},   {"ALT", {20, 100}},   {"AST", {12, 43}},
+                                   {"Cl-", {112, 126}}, {"AMY", {300, 1100}}, {"DBIL", {0, 0.12}},
+                                   {"GLU", {70, 149}},  {"P", {3.4, 8.5}},    {"UA", {1.0, 9.0}},
+                                   {"CRE", {0.3, 1.6}}, {"NH3", {28.9, 102}}, {"TBIL", {0, 0.6}},
+                                   {"TP", {5.4, 8.2}},  {"CHOL", {89, 205}},  {"ALB", {2.7, 4.5}},
+                                   {"Ca", {8, 11.8}},   {"BUN", {10, 30}},    {"APTT", {18, 70}},
+                                   {"PT", {6, 25}},     {"FIB", {0.8, 2.6}},  {"Mg", {2.0, 2.5}}}
+        << tg;
+}
+
+// The loader's current defaults of dog and cat, reached through their older
+// pairs and the missing-analyte step, are the built-in tables (converted
+// under conventional units), value for value.
+void TestLoaders::currentDefaultsAreTheBuiltinRanges()
+{
+    QFETCH(QString, species);
+    QFETCH(int, unitType);
+    QFETCH(OlderPairs, older);
+    QFETCH(QVariantMap, differences);
+    Loaded l;
+    l.services->unitType = unitType;
+    l.services->referenceBig = 0;
+    l.start("{}", QByteArray());
+    QVERIFY(l.store->DefaultRRFile());
+    QVariantMap builtin = at(l.store->userRanges(), species);
+    QCOMPARE(builtin.size(), 40);
+
+    QVariantMap stored = builtin;
+    for (auto it = older.cbegin(); it != older.cend(); ++it) {
+        const QString unit = builtin.value(it.key()).toList()[0].toString();
+        stored.insert(it.key(), entry(unit, it.value().first, it.value().second));
+    }
+    for (const char* key : {"HCY", "LAC", "FRU", "pH", "cCRP", "fSAA", "TT", "TG", "HDL-C"})
+        stored.remove(key);
+    TestRoot::writeFile(userFile(), Json::serialize(oneMap(species, "male", "adult", stored)));
+    QVERIFY(l.store->loadfromRRfile());
+
+    const QVariantMap loaded = at(l.store->userRanges(), species);
+    QCOMPARE(loaded.size(), 40);
+    for (auto it = differences.cbegin(); it != differences.cend(); ++it)
+        builtin.insert(it.key(), it.value());
+    for (auto it = builtin.cbegin(); it != builtin.cend(); ++it) {
+        const QVariantList want = it.value().toList();
+        const QVariantList got = loaded.value(it.key()).toList();
+        QVERIFY2(got.size() == 3 && got[0] == want[0] && got[1].toDouble() == want[1].toDouble() &&
+                     got[2].toDouble() == want[2].toDouble(),
+                 qPrintable(it.key()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLoaders)
