@@ -1,0 +1,200 @@
+// The scan engine: its two models, triggering, the receive buffer kept across
+// turns, the failure signals that drive re-triggering, and patient IDs.
+
+#include "instrument/scanenginectl.h"
+#include "peripheralsfixture.h"
+#include "platform/systempaths.h"
+#include "shell/globalvariable.h"
+#include "sim/simcodes.h"
+#include "sim/simscanner.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Every signal of the engine in the order it came, "id:<text>" for IDs.
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(ScanEngineCtl* engine)
+    {
+        auto note = [this](const QString& name) { return [this, name] { seen << name; }; };
+        connect(engine, &ScanEngineCtl::getcode, this, note("code"));
+        connect(engine, &ScanEngineCtl::getimmcode, this, note("card"));
+        connect(engine, &ScanEngineCtl::getwrongcode, this, note("wrong"));
+        connect(engine, &ScanEngineCtl::getimmwrongcode, this, note("wrongcard"));
+        connect(engine, &ScanEngineCtl::getwrongcode_ID, this, note("wrongid"));
+        connect(engine, &ScanEngineCtl::getcode_ID, this,
+                [this](const QString& id) { seen << "id:" + id; });
+    }
+    QStringList take()
+    {
+        QStringList out = seen;
+        seen.clear();
+        return out;
+    }
+    QStringList seen;
+};
+
+// An engine of the model plugged and found, its port not opened.
+ScanEngineCtl* engineOfModel(SimUsb* usb, std::unique_ptr<SimScanner>* device, int model)
+{
+    *device = std::make_unique<SimScanner>(usb, model == 2 ? SimScanner::Model::EngineModel2
+                                                           : SimScanner::Model::EngineModel1);
+    (*device)->plug();
+    ScanEngineCtl::Instance()->getcomm();
+    return ScanEngineCtl::Instance();
+}
+
+} // namespace
+
+class TestScanEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsEitherModel();
+    void codeModeKeepsPartialCodes_data();
+    void codeModeKeepsPartialCodes();
+    void idModeByModel_data();
+    void idModeByModel();
+    void triggerFindsTheCodeAndStopsTheReader();
+    void noTriggerWithoutPortOrModel();
+};
+
+void TestScanEngine::findsEitherModel()
+{
+    PeripheralBench bench;
+    SimScanner handheld(&bench.usb, SimScanner::Model::Handheld);
+    SimScanner engine(&bench.usb, SimScanner::Model::EngineModel2);
+    QVERIFY(handheld.plug());
+    QCOMPARE(ScanEngineCtl::Instance()->getcomm(), QString());
+    QCOMPARE(ScanEngineCtl::Instance()->model(), 0);
+    QVERIFY(engine.plug());
+    QCOMPARE(ScanEngineCtl::Instance()->getcomm(), "/dev/" + engine.tty());
+    QCOMPARE(ScanEngineCtl::Instance()->model(), 2);
+    // An engine whose port node is gone is passed over; the model stays.
+    QFile::remove(SystemPaths::map("/dev/" + engine.tty()));
+    QCOMPARE(ScanEngineCtl::Instance()->getcomm(), QString());
+    QCOMPARE(ScanEngineCtl::Instance()->model(), 2);
+}
+
+void TestScanEngine::codeModeKeepsPartialCodes_data()
+{
+    QTest::addColumn<QList<QByteArray>>("turns");
+    QTest::addColumn<QStringList>("expected");
+    const QByteArray old = SimCodes::oldDiscCode(TestCodes::oldDisc());
+    const QByteArray card = SimCodes::cardCode(TestCodes::card());
+    const QByteArray fresh = SimCodes::newDiscCode(TestCodes::newDiscPlain());
+    QTest::newRow("old code over two turns")
+        << QList<QByteArray>{old.left(104), old.mid(104)} << QStringList{"wrong", "code"};
+    QTest::newRow("noise") << QList<QByteArray>{"xyz"} << QStringList{"wrong", "wrongcard"};
+    QTest::newRow("noise before a code is dropped")
+        << QList<QByteArray>{"xyz", old.left(104), old.mid(104)}
+        << QStringList{"wrong", "wrongcard", "wrong", "code"};
+    QTest::newRow("noise inside a code spoils it")
+        << QList<QByteArray>{old.left(104), "xyz", old.mid(104)}
+        << QStringList{"wrong", "wrong", "wrong"};
+    QTest::newRow("card over two turns")
+        << QList<QByteArray>{card.left(20), card.mid(20)} << QStringList{"wrongcard", "card"};
+    QTest::newRow("new code") << QList<QByteArray>{fresh} << QStringList{"code"};
+    QTest::newRow("new code, half") << QList<QByteArray>{fresh.left(20)} << QStringList{"wrong"};
+    QTest::newRow("old code, wrong length")
+        << QList<QByteArray>{SimCodes::oldDiscCode(TestCodes::oldDisc().left(170))}
+        << QStringList{"wrong"};
+    QTest::newRow("card rejected")
+        << QList<QByteArray>{SimCodes::cardCode("x")} << QStringList{"wrongcard"};
+}
+
+void TestScanEngine::codeModeKeepsPartialCodes()
+{
+    QFETCH(QList<QByteArray>, turns);
+    QFETCH(QStringList, expected);
+    PeripheralBench bench;
+    Recorder recorder(ScanEngineCtl::Instance());
+    for (QByteArray turn : turns)
+        ScanEngineCtl::Instance()->unpack(turn);
+    QCOMPARE(recorder.take(), expected);
+}
+
+void TestScanEngine::idModeByModel_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QByteArray>("turn");
+    QTest::addColumn<QStringList>("expected");
+    const QByteArray prefix = QByteArray::fromHex("02000001003331");
+    QTest::newRow("model 2 with prefix") << 2 << prefix + "0012345\r\n"
+                                         << QStringList{"id:0012345"};
+    QTest::newRow("model 2 without prefix")
+        << 2 << QByteArray("0012345\r\n") << QStringList{"wrongid"};
+    QTest::newRow("model 2 prefix only") << 2 << prefix << QStringList{"wrongid"};
+    QTest::newRow("model 1 after a control byte") << 1
+                                                  << QByteArray("\x02"
+                                                                "4711")
+                                                  << QStringList{"id:4711"};
+    QTest::newRow("model 1 letters") << 1 << QByteArray("12A45") << QStringList{"wrongid"};
+    QTest::newRow("model 1 bare line end") << 1 << QByteArray("\r\n") << QStringList{"wrongid"};
+    QTest::newRow("no model") << 0 << QByteArray("4711") << QStringList{};
+}
+
+void TestScanEngine::idModeByModel()
+{
+    QFETCH(int, model);
+    QFETCH(QByteArray, turn);
+    QFETCH(QStringList, expected);
+    PeripheralBench bench;
+    std::unique_ptr<SimScanner> device;
+    ScanEngineCtl* engine =
+        model == 0 ? ScanEngineCtl::Instance() : engineOfModel(&bench.usb, &device, model);
+    QCOMPARE(engine->model(), model);
+    GlobalVariable::isIDwidget = true;
+    Recorder recorder(engine);
+    engine->unpack(turn);
+    QCOMPARE(recorder.take(), expected);
+}
+
+void TestScanEngine::triggerFindsTheCodeAndStopsTheReader()
+{
+    PeripheralBench bench(0.01);
+    for (int model : {1, 2}) {
+        std::unique_ptr<SimScanner> device;
+        ScanEngineCtl* engine = engineOfModel(&bench.usb, &device, model);
+        QVERIFY(engine->CommCanOpend());
+        Recorder recorder(engine);
+        device->queueReading(SimCodes::newDiscCode(TestCodes::newDiscPlain()));
+        engine->SetScan();
+        QTRY_VERIFY(recorder.seen.contains("code"));
+        QCOMPARE(device->received(), SimScanner::triggerOf(device->model()));
+        QTRY_VERIFY(engine->isFinished());
+        QCOMPARE(DravikCode::Instance()->panelid, 84);
+
+        // The next code is read after the screen starts the reader again.
+        device->queueReading(SimCodes::cardCode(TestCodes::card()));
+        engine->SetScan();
+        QTest::qWait(Clock::scaled(200) * 3);
+        QVERIFY(!recorder.seen.contains("card"));
+        engine->StartThread();
+        QTRY_VERIFY(recorder.seen.contains("card"));
+        QVERIFY(engine->CloseComm());
+        ScanEngineCtl::resetInstanceForTest();
+    }
+}
+
+void TestScanEngine::noTriggerWithoutPortOrModel()
+{
+    PeripheralBench bench(0.01);
+    std::unique_ptr<SimScanner> device;
+    ScanEngineCtl* engine = engineOfModel(&bench.usb, &device, 1);
+    engine->SetScan(); // found, not opened
+    QVERIFY(engine->CommCanOpend());
+    engine->StopThread();
+    device->unplug();
+    engine->CloseComm();
+    engine->SetScan();
+    QVERIFY(device->received().isEmpty());
+    QCOMPARE(device->triggerCount(), 0);
+}
+
+QTEST_MAIN(TestScanEngine)
+#include "tst_scannerengine.moc"
