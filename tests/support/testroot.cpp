@@ -1,5 +1,10 @@
 #include "testroot.h"
 
+#include "config/cfgencrypt.h"
+#include "config/cfgsettingini.h"
+#include "config/devicesettingini.h"
+#include "config/resultsetini.h"
+#include "config/syscfg.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
@@ -15,6 +20,18 @@ TestRoot::TestRoot()
     QDir::setCurrent(SystemPaths::appDir());
     Clock::setNow(QDateTime());
     GlobalVariable::resetInstanceForTest();
+    resetConfigStores();
+}
+
+// The configuration stores hold their files open: the next use reopens
+// them in this root.
+void TestRoot::resetConfigStores()
+{
+    DeviceSettingIni::resetInstanceForTest();
+    CfgSettingIni::resetInstanceForTest();
+    ResultSetIni::resetInstanceForTest();
+    SysCfg::resetInstanceForTest();
+    CfgEncrypt::setEncryptState(true);
 }
 
 TestRoot::~TestRoot()

@@ -21,5 +21,7 @@ public:
     static QByteArray readFile(const QString& path);
 
 private:
+    static void resetConfigStores();
+
     QTemporaryDir m_dir;
 };
