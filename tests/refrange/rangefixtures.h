@@ -2,11 +2,39 @@
 
 #include "common/json.h"
 #include "refrange/builtinranges.h"
+#include "refrange/rangefiles.h"
 
 #include <QVariantMap>
 
 // Small trees for the store tests.
 namespace RangeFixtures {
+
+inline const QString kCat = QStringLiteral("猫");
+inline const QString kDog = QStringLiteral("狗");
+inline const QString kHorse = QStringLiteral("马");
+inline const QString kCattle = QStringLiteral("牛");
+inline const QString kRat = QStringLiteral("大鼠");
+inline const QString kMouse = QStringLiteral("小鼠");
+
+inline QString userFile()
+{
+    return RangeFiles::path(RangeFiles::kUserFile);
+}
+
+inline QString factoryFile()
+{
+    return RangeFiles::path(RangeFiles::kFactoryFile);
+}
+
+inline QString backupFile()
+{
+    return RangeFiles::path(RangeFiles::kBackupFile);
+}
+
+inline QString extraFile()
+{
+    return RangeFiles::path(RangeFiles::kExtraSpeciesFile);
+}
 
 inline QVariantList entry(const QString& unit, const QVariant& low, const QVariant& high)
 {

@@ -14,13 +14,6 @@ using namespace RangeFixtures;
 
 namespace {
 
-const QString kCat = QStringLiteral("猫");
-const QString kDog = QStringLiteral("狗");
-const QString kHorse = QStringLiteral("马");
-const QString kCattle = QStringLiteral("牛");
-const QString kRat = QStringLiteral("大鼠");
-const QString kMouse = QStringLiteral("小鼠");
-
 const QStringList kAllSpecies{"猫", "狗", "大象", "猴子", "小鼠", "大鼠", "马",
                               "牛", "猪", "山羊", "绵羊", "兔子", "奶牛"};
 
@@ -122,16 +115,6 @@ const Cells kHorseCells[] = {
     {"FIB", "g/L", 0, 0, 0, 0},
 };
 
-QString userFile()
-{
-    return RangeFiles::path(RangeFiles::kUserFile);
-}
-
-QString factoryFile()
-{
-    return RangeFiles::path(RangeFiles::kFactoryFile);
-}
-
 QByteArray expectedFile(const char* name)
 {
     return TestRoot::readFile(QStringLiteral(REFRANGE_TEST_DATA "/") + QLatin1String(name));
@@ -217,9 +200,9 @@ private slots:
     void defaultFilesInSiUnits();
     void defaultFilesInConventionalUnits();
     void ratAndMouseAdditions();
-    void ratAndMouseConverted();
     void farmBuilder();
-    void farmBuilderConverted();
+    void convertedEntries_data();
+    void convertedEntries();
     void sexesAreIndependentCopies();
     void defaultFileFailures();
     void extraSpeciesReachBothFiles();
@@ -376,27 +359,6 @@ void TestBuiltin::ratAndMouseAdditions()
     QCOMPARE(s.store->userRanges(), user);
 }
 
-void TestBuiltin::ratAndMouseConverted()
-{
-    DefaultStore s;
-    s.services->unitType = 0;
-    s.store->AddMouse(1);
-    s.store->AddRat(0);
-    const QVariantMap mouse = at(s.store->factoryRanges(), kMouse, "neuter", "young");
-    QCOMPARE(mouse.value("GLU").toList(), entry("mg/dL", 63.0, 192.0));
-    QCOMPARE(mouse.value("DBIL").toList(), entry("mg/dL", 0.0, 0.3));
-    QCOMPARE(mouse.value("HDL-C").toList(), entry("mg/dL", 0.0, 0.0));
-    QCOMPARE(mouse.value("NH3").toList(), entry("ug/dL", 0.0, 153.0));
-    QCOMPARE(mouse.value("ALT").toList(), entry("U/L", 28, 132));
-    QCOMPARE(mouse.value("ALT").toList()[1].typeId(), QMetaType::Int);
-    const QVariantMap rat = at(s.store->userRanges(), kRat, "female", "adult");
-    QCOMPARE(rat.value("CRE").toList(), entry("mg/dL", 0.2, 0.8));
-    QCOMPARE(s.store->userRanges().value(kRat).toMap().value("male"),
-             s.store->userRanges().value(kRat).toMap().value("neuter"));
-    for (const char* analyte : {"ALB", "BUN", "CRE", "UA", "NH3", "HDL-C", "DBIL"})
-        QCOMPARE(s.store->getUnit(analyte), rat.value(analyte).toList()[0].toString());
-}
-
 void TestBuiltin::farmBuilder()
 {
     DefaultStore s;
@@ -425,24 +387,69 @@ void TestBuiltin::farmBuilder()
     }
 }
 
-void TestBuiltin::farmBuilderConverted()
+void TestBuiltin::convertedEntries_data()
 {
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("analyte");
+    QTest::addColumn<QVariantList>("expected");
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    row("mouse GLU, no decimals") << kMouse << "young"
+                                  << "GLU" << entry("mg/dL", 63.0, 192.0);
+    row("mouse DBIL, two decimals") << kMouse << "young"
+                                    << "DBIL" << entry("mg/dL", 0.0, 0.3);
+    row("mouse HDL-C zeros") << kMouse << "adult"
+                             << "HDL-C" << entry("mg/dL", 0.0, 0.0);
+    row("mouse NH3") << kMouse << "adult"
+                     << "NH3" << entry("ug/dL", 0.0, 153.0);
+    row("mouse ALT kept") << kMouse << "adult"
+                          << "ALT" << entry("U/L", 28, 132);
+    row("rat CRE") << kRat << "adult"
+                   << "CRE" << entry("mg/dL", 0.2, 0.8);
+    row("rat UA") << kRat << "adult"
+                  << "UA" << entry("mg/dL", 1.2, 7.6);
+    row("horse ALB") << kHorse << "young"
+                     << "ALB" << entry("g/dL", 2.2, 3.7);
+    row("horse BUN") << kHorse << "young"
+                     << "BUN" << entry("mg/dL", 7.0, 25.0);
+    row("horse CRE") << kHorse << "young"
+                     << "CRE" << entry("mg/dL", 0.6, 2.2);
+    row("horse TBIL") << kHorse << "young"
+                      << "TBIL" << entry("mg/dL", 0.5, 2.3);
+    row("horse HDL-C zeros") << kHorse << "young"
+                             << "HDL-C" << entry("mg/dL", 0.0, 0.0);
+    row("horse ALP kept") << kHorse << "young"
+                          << "ALP" << entry("U/L", 50, 170);
+    row("horse IBIL young") << kHorse << "young"
+                            << "IBIL" << entry("mg/dL", 0.0, 2.3);
+    row("horse IBIL adult") << kHorse << "adult"
+                            << "IBIL" << entry("mg/dL", 0.5, 2.3);
+    row("cattle DBIL") << kCattle << "adult"
+                       << "DBIL" << entry("mg/dL", 0.04, 0.44);
+}
+
+// The builders convert their own tables once, however often they run.
+void TestBuiltin::convertedEntries()
+{
+    QFETCH(QString, species);
+    QFETCH(QString, age);
+    QFETCH(QString, analyte);
+    QFETCH(QVariantList, expected);
     DefaultStore s;
     s.services->unitType = 0;
-    s.store->AddBig(1);
-    s.store->AddBig(1);
-    const QVariantMap young = at(s.store->factoryRanges(), kHorse, "male", "young");
-    const QVariantMap adult = at(s.store->factoryRanges(), kHorse, "male", "adult");
-    QCOMPARE(young.value("ALB").toList(), entry("g/dL", 2.2, 3.7));
-    QCOMPARE(young.value("BUN").toList(), entry("mg/dL", 7.0, 25.0));
-    QCOMPARE(young.value("CRE").toList(), entry("mg/dL", 0.6, 2.2));
-    QCOMPARE(young.value("TBIL").toList(), entry("mg/dL", 0.5, 2.3));
-    QCOMPARE(young.value("HDL-C").toList(), entry("mg/dL", 0.0, 0.0));
-    QCOMPARE(young.value("ALP").toList(), entry("U/L", 50, 170));
-    QCOMPARE(young.value("IBIL").toList(), entry("mg/dL", 0.0, 2.3));
-    QCOMPARE(adult.value("IBIL").toList(), entry("mg/dL", 0.5, 2.3));
-    QCOMPARE(at(s.store->factoryRanges(), kCattle, "neuter", "adult").value("DBIL").toList(),
-             entry("mg/dL", 0.04, 0.44));
+    for (int i = 0; i < 2; ++i) {
+        s.store->AddMouse(1);
+        s.store->AddRat(1);
+        s.store->AddBig(1);
+    }
+    const QVariantMap sexes = s.store->factoryRanges().value(species).toMap();
+    QCOMPARE(sexes.value("male"), sexes.value("neuter"));
+    QCOMPARE(sexes.value("male"), sexes.value("female"));
+    const QVariantList converted =
+        at(s.store->factoryRanges(), species, "neuter", age).value(analyte).toList();
+    QCOMPARE(converted, expected);
+    QCOMPARE(converted[1].typeId(), expected[1].typeId());
+    QCOMPARE(s.store->getUnit(analyte), expected[0].toString());
 }
 
 void TestBuiltin::sexesAreIndependentCopies()

@@ -13,19 +13,6 @@ using namespace RangeFixtures;
 
 namespace {
 
-const QString kCat = QStringLiteral("猫");
-const QString kDog = QStringLiteral("狗");
-
-QString userFile()
-{
-    return RangeFiles::path(RangeFiles::kUserFile);
-}
-
-QString factoryFile()
-{
-    return RangeFiles::path(RangeFiles::kFactoryFile);
-}
-
 // One entry under the neuter sex.
 QVariantList range(const QVariantMap& tree, const QString& species, const QString& analyte,
                    const QString& age = QStringLiteral("adult"))

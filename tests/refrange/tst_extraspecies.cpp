@@ -18,11 +18,6 @@ namespace {
 const QString kLizard = QStringLiteral("绿鬣蜥");
 const QString kTurtle = QStringLiteral("射纹龟");
 
-QString extraFile()
-{
-    return RangeFiles::path(RangeFiles::kExtraSpeciesFile);
-}
-
 // An extra species as the file states it: conventional units, uric acid in
 // mg/dL, enzymes in U/L.
 QVariantMap extraSpecies()

@@ -13,28 +13,6 @@ using namespace RangeFixtures;
 
 namespace {
 
-const QString kCat = QStringLiteral("猫");
-const QString kDog = QStringLiteral("狗");
-const QString kRat = QStringLiteral("大鼠");
-const QString kMouse = QStringLiteral("小鼠");
-const QString kHorse = QStringLiteral("马");
-const QString kCattle = QStringLiteral("牛");
-
-QString userFile()
-{
-    return RangeFiles::path(RangeFiles::kUserFile);
-}
-
-QString factoryFile()
-{
-    return RangeFiles::path(RangeFiles::kFactoryFile);
-}
-
-QString backupFile()
-{
-    return RangeFiles::path(RangeFiles::kBackupFile);
-}
-
 // One analyte map under one species, sex and age group.
 QVariantMap oneMap(const QString& species, const QString& sex, const QString& age,
                    const QVariantMap& analytes)

@@ -13,24 +13,6 @@ using namespace RangeFixtures;
 
 namespace {
 
-const QString kCat = QStringLiteral("猫");
-const QString kDog = QStringLiteral("狗");
-
-QString userFile()
-{
-    return RangeFiles::path(RangeFiles::kUserFile);
-}
-
-QString factoryFile()
-{
-    return RangeFiles::path(RangeFiles::kFactoryFile);
-}
-
-QString backupFile()
-{
-    return RangeFiles::path(RangeFiles::kBackupFile);
-}
-
 QByteArray readFile(const QString& path)
 {
     return TestRoot::readFile(path);
@@ -44,12 +26,10 @@ struct SmallStore
     std::shared_ptr<FakeRangeServices> services = std::make_shared<FakeRangeServices>();
     std::unique_ptr<ReferenceRangeInterface> store;
 
-    explicit SmallStore(const QVariantMap& extraUser = {})
+    SmallStore()
     {
-        QVariantMap tree{{kCat, species(analytes({{"ALB", entry("g/L", 22.0, 45.0)}}))},
-                         {kDog, species(analytes())}};
-        for (auto it = extraUser.cbegin(); it != extraUser.cend(); ++it)
-            tree.insert(it.key(), it.value());
+        const QVariantMap tree{{kCat, species(analytes({{"ALB", entry("g/L", 22.0, 45.0)}}))},
+                               {kDog, species(analytes())}};
         TestRoot::writeFile(userFile(), Json::serialize(tree));
         TestRoot::writeFile(factoryFile(), Json::serialize(tree));
         TestRoot::writeFile(backupFile(), R"({"大鼠":{},"小鼠":{}})");
