@@ -104,10 +104,10 @@ ASSAYS = {
     "UA": assay(END_POINT, 4, 7, 10, 1500, 1250, -5),
     # cCRP and fSAA: C = K * A^3 + B * A^2 + K1 * A + B1, K1 and B1 from
     # their second entry.
-    "cCRP": assay(END_POINT, 0, 8, 5, 200, 20, 10),
-    "cCRP1": assay(END_POINT, 0, 8, 5, 200, 60, -0.5),
-    "fSAA": assay(END_POINT, 0, 8, 5, 225, 15, 12),
-    "fSAA1": assay(END_POINT, 0, 8, 5, 225, 55, -0.5),
+    "cCRP": assay(END_POINT, 4, 8, 5, 200, 20, 10),
+    "cCRP1": assay(END_POINT, 4, 8, 5, 200, 60, -0.5),
+    "fSAA": assay(END_POINT, 4, 8, 5, 225, 15, 12),
+    "fSAA1": assay(END_POINT, 4, 8, 5, 225, 55, -0.5),
     "pH": assay(END_POINT, 4, 6, 6.5, 8, 2.1, 6.2),
     "tCO2": assay(END_POINT, 0, 1, 5, 50, -30, 45),
 }
