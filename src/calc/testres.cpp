@@ -321,10 +321,10 @@ void TestRes::getk_b()
     if (IsNameCalibrated(name, lot, k0, b0)) {
         if (name == "CRE")
             CREchange(k0, b0, true);
-        qDebug() << QString("project:%1,name:%2,lot:%3 calibrated k=%4,b=%5")
-                        .arg(m_pname.get(), name)
-                        .arg(lot)
-                        .arg(NumberFormat::general(k0), NumberFormat::general(b0));
+        qDebug().noquote() << QString("project:%1,name:%2,lot:%3 calibrated k=%4,b=%5")
+                                  .arg(m_pname.get(), name)
+                                  .arg(lot)
+                                  .arg(NumberFormat::general(k0), NumberFormat::general(b0));
     } else {
         const QMap<QString, kb> corrections = m_CorrectInfo.get();
         const kb disc = corrections.value(name);
