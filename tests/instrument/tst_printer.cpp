@@ -1,0 +1,277 @@
+// The thermal printer against the simulated one: identification, command
+// bytes, code tables and text encodings per language (checked with Python's
+// codecs), the paper sensor and the rendered receipt.
+
+#include "instrument/printerctl.h"
+#include "peripheralsfixture.h"
+#include "shell/globalvariable.h"
+#include "sim/simprinter.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Python's own decoding of the bytes in the named code page.
+QString pythonDecode(const QByteArray& bytes, const QString& codec)
+{
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import sys; sys.stdout.buffer.write(bytes.fromhex(sys.argv[1])"
+                             ".decode(sys.argv[2]).encode('utf-8'))",
+                             QString::fromLatin1(bytes.toHex()), codec});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return QStringLiteral("<python failed: %1>")
+            .arg(QString::fromUtf8(python.readAllStandardError()));
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+// A printer plugged and opened, with the opening bytes cleared.
+struct PrinterBench
+{
+    PrinterBench() : printer(&bench.usb)
+    {
+        printer.plug();
+        opened = PrinterCtl::Instance()->StartComm(printer.tty());
+        printer.clearReceived();
+    }
+    // What the printer got for `action`, once it has all arrived.
+    QByteArray sent(const std::function<void()>& action, int expectedSize)
+    {
+        printer.clearReceived();
+        action();
+        QElapsedTimer timer;
+        timer.start();
+        while (printer.received().size() < expectedSize && timer.elapsed() < 5000)
+            QTest::qWait(5);
+        QTest::qWait(20);
+        return printer.received();
+    }
+
+    PeripheralBench bench;
+    SimPrinter printer;
+    bool opened = false;
+};
+
+} // namespace
+
+class TestPrinter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identifiesThePrinter();
+    void deviceWithoutAnswerIsNotThePrinter();
+    void commandBytes_data();
+    void commandBytes();
+    void languagesEncodeInTheirCodePage_data();
+    void languagesEncodeInTheirCodePage();
+    void paperSensor();
+    void receiptIsRendered();
+};
+
+void TestPrinter::identifiesThePrinter()
+{
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    QVERIFY(PrinterCtl::Instance()->isOpen());
+    // Opened again: true, and the printer hears nothing.
+    QVERIFY(PrinterCtl::Instance()->StartComm(bench.printer.tty()));
+    QTest::qWait(50);
+    QVERIFY(bench.printer.received().isEmpty());
+    QVERIFY(PrinterCtl::Instance()->CloseComm());
+    QVERIFY(!PrinterCtl::Instance()->isOpen());
+    QCOMPARE(PrinterCtl::Instance()->writeMyCom("x"), 0);
+    QVERIFY(PrinterCtl::Instance()->ReadMyCom().isEmpty());
+}
+
+void TestPrinter::deviceWithoutAnswerIsNotThePrinter()
+{
+    PeripheralBench bench;
+    SimPrinter other(&bench.usb);
+    other.setSilent(true);
+    QVERIFY(other.plug());
+    QVERIFY(!PrinterCtl::Instance()->StartComm(other.tty()));
+    QVERIFY(!PrinterCtl::Instance()->isOpen());
+    // The probe it got: ESC 1 6, ESC U 1, ESC u.
+    QCOMPARE(other.received(), QByteArray::fromHex("1b3106"
+                                                   "1b5501"
+                                                   "1b75"));
+
+    QTest::ignoreMessage(QtDebugMsg, "can't open ttySAC1");
+    QVERIFY(!PrinterCtl::Instance()->StartComm("ttyUSB7"));
+}
+
+void TestPrinter::commandBytes_data()
+{
+    QTest::addColumn<std::function<void()>>("action");
+    QTest::addColumn<QByteArray>("bytes");
+    // The printer is looked up when the row runs: each test has its own.
+    auto p = [] { return PrinterCtl::Instance(); };
+    auto row = [](const char* name, std::function<void()> action, const char* hex) {
+        QTest::newRow(name) << action << QByteArray::fromHex(hex);
+    };
+    row(
+        "Reset", [p] { p()->Reset(); }, "1b40");
+    row(
+        "Setprintmode", [p] { p()->Setprintmode(0x38); }, "1b2138");
+    row(
+        "Setdirection", [p] { p()->Setdirection(1); }, "1b7b01");
+    row(
+        "Setfonttest", [p] { p()->Setfonttest(1); }, "1b4d01");
+    row(
+        "SetArray", [p] { p()->SetArray(6); }, "1b3106");
+    row(
+        "SetFont", [p] { p()->SetFont(2); }, "1b5502");
+    row(
+        "PFeed", [p] { p()->PFeed(50); }, "1b4a32");
+    row(
+        "SetMode", [p] { p()->SetMode(); }, "1c26");
+    row(
+        "Setcanclemode", [p] { p()->Setcanclemode(); }, "1c2e");
+    row(
+        "Setstate", [p] { p()->Setstate(); }, "1b75");
+    row(
+        "Setpaper", [p] { p()->Setpaper(); }, "1b76");
+    row(
+        "Setcodepage(1)", [p] { p()->Setcodepage(1); }, "1b7406");
+    row(
+        "Setcodepage(2)", [p] { p()->Setcodepage(2); }, "1b7410");
+    row(
+        "Setcodepage(3)", [p] { p()->Setcodepage(3); }, "1b741e");
+    row(
+        "Setcodepage(4)", [p] { p()->Setcodepage(4); }, "1b7420");
+    row(
+        "Setcodepage(5) sends nothing", [p] { p()->Setcodepage(5); }, "");
+    row(
+        "LPrint", [p] { p()->LPrint("AB"); }, "41420a");
+    row(
+        "LPrint_other, table 7", [p] { p()->LPrint_other("AB", 7); }, "0a");
+    row(
+        "LPrint_other, table 2", [p] { p()->LPrint_other(QString::fromUtf8("Aé"), 2); }, "41e90a");
+}
+
+void TestPrinter::commandBytes()
+{
+    QFETCH(std::function<void()>, action);
+    QFETCH(QByteArray, bytes);
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    QCOMPARE(bench.sent(action, bytes.size()), bytes);
+}
+
+void TestPrinter::languagesEncodeInTheirCodePage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("table");     // -1: no ESC t
+    QTest::addColumn<QString>("codec"); // Python's name; empty: the text is left out
+    QTest::newRow("1 Chinese") << 1 << QString::fromUtf8("血液分析仪") << -1 << "gb2312";
+    QTest::newRow("2 English") << 2 << QString("Glucose") << -1 << "";
+    QTest::newRow("3 French") << 3 << QString::fromUtf8("Créatinine") << -1 << "";
+    QTest::newRow("4 Italian") << 4 << QString::fromUtf8("Attività") << -1 << "";
+    QTest::newRow("5 Spanish") << 5 << QString::fromUtf8("Año señal ¿qué?") << 16 << "cp1252";
+    QTest::newRow("6 Russian") << 6 << QString::fromUtf8("Глюкоза в крови") << 6 << "cp1251";
+    QTest::newRow("7 German") << 7 << QString::fromUtf8("Größe Äpfel") << 16 << "cp1252";
+    QTest::newRow("8 Polish") << 8 << QString::fromUtf8("Zażółć gęślą jaźń") << 30 << "cp1250";
+    QTest::newRow("9 Turkish") << 9 << QString::fromUtf8("Işık ğüşiö") << 32 << "cp1254";
+    QTest::newRow("10 Portuguese") << 10 << QString::fromUtf8("Ação ção") << 32 << "cp1254";
+    QTest::newRow("11 Vietnamese") << 11 << QString::fromUtf8("Đơn giá") << -1 << "cp1258";
+    QTest::newRow("12 Czech") << 12 << QString::fromUtf8("Příliš žluťoučký") << -1 << "cp1250";
+    QTest::newRow("13 Korean") << 13 << QString::fromUtf8("혈액") << -1 << "";
+}
+
+void TestPrinter::languagesEncodeInTheirCodePage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(int, table);
+    QFETCH(QString, codec);
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    GlobalVariable::slanguage = language;
+    PrinterCtl* printer = PrinterCtl::Instance();
+
+    const QByteArray select = bench.sent([printer] { printer->Setcodepage(); }, table < 0 ? 0 : 3);
+    QCOMPARE(select, table < 0 ? QByteArray() : QByteArray::fromHex("1b74") + char(table));
+
+    const bool chinese = language == 1;
+    const QByteArray line = bench.sent(
+        [&] {
+            if (chinese)
+                printer->LPrint(text);
+            else
+                printer->LPrint_other(text);
+        },
+        codec.isEmpty() ? 1 : text.size() + 1);
+    QVERIFY(line.endsWith('\n'));
+    const QByteArray body = line.chopped(1);
+    if (codec.isEmpty()) {
+        QVERIFY(body.isEmpty());
+        return;
+    }
+    QCOMPARE(pythonDecode(body, codec), text);
+    // The printer shows the text as it was meant where its code table is
+    // selected (or in its Chinese mode).
+    if (chinese || table >= 0) {
+        if (!chinese)
+            printer->Setcanclemode();
+        bench.sent([&] { printer->LPrint_other(text); }, 1);
+        QTRY_COMPARE(bench.printer.textLines().value(chinese ? 0 : 1), text);
+    }
+}
+
+void TestPrinter::paperSensor()
+{
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    PrinterCtl* printer = PrinterCtl::Instance();
+    for (bool out : {false, true}) {
+        bench.printer.setPaperOut(out);
+        printer->Setpaper();
+        Clock::sleep(100);
+        QTRY_VERIFY(!bench.printer.received().isEmpty());
+        QTest::qWait(20);
+        const QByteArray answer = printer->ReadMyCom();
+        QVERIFY(!answer.isEmpty());
+        QCOMPARE(answer.at(0) == 1, out);
+        bench.printer.clearReceived();
+    }
+}
+
+void TestPrinter::receiptIsRendered()
+{
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    PrinterCtl* printer = PrinterCtl::Instance();
+    printer->Reset();
+    printer->Setprintmode(0x30);
+    printer->LPrint(QString::fromUtf8("检测报告"));
+    printer->Setprintmode(0);
+    printer->Setcanclemode();
+    GlobalVariable::slanguage = 6;
+    printer->Setcodepage();
+    printer->LPrint_other(QString::fromUtf8("Глюкоза 5.6 ммоль/л"));
+    printer->PFeed(50);
+    QTRY_VERIFY(QFile::exists(SimPrinter::receiptFile()));
+    const QList<SimPrinter::Line> lines = bench.printer.lines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0).text, QString::fromUtf8("检测报告"));
+    QCOMPARE(lines.at(0).heightScale, 2);
+    QCOMPARE(lines.at(0).widthScale, 2);
+    QCOMPARE(lines.at(1).text, QString::fromUtf8("Глюкоза 5.6 ммоль/л"));
+    QCOMPARE(lines.at(2).feedDots, 50);
+    QImage receipt(SimPrinter::receiptFile());
+    QCOMPARE(receipt.width(), 384);
+    QVERIFY(receipt.height() > 2 * 24);
+    QFile text(SimPrinter::textFile());
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(text.readAll()),
+             QString::fromUtf8("检测报告\nГлюкоза 5.6 ммоль/л\n"));
+}
+
+QTEST_MAIN(TestPrinter)
+#include "tst_printer.moc"
