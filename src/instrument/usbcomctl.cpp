@@ -69,7 +69,7 @@ QVector<QString> USBcomCtl::getcomm()
     QVector<QString> ports;
     QFile file(SystemPaths::map(QStringLiteral("/proc/tty/driver/usbserial")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << QStringLiteral("Cannot\u3000open\u3000usbserial");
+        qDebug().noquote() << QStringLiteral("Cannot\u3000open\u3000usbserial");
         return ports;
     }
     while (!file.atEnd()) {

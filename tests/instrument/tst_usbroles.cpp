@@ -1,0 +1,181 @@
+// USB-serial role assignment: the driver table, the order in which free ports
+// are offered to the immunoassay module, the printer and the PC link, and
+// freeing roles when adapters go.
+
+#include "instrument/usbcomctl.h"
+#include "peripheralsfixture.h"
+#include "platform/systempaths.h"
+#include "sim/simprinter.h"
+#include "sim/simserialpeer.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Roles = QMap<QString, QString>;
+
+// One adapter of a set, plugged in the order given (the kernel numbers them
+// in that order).
+std::unique_ptr<SimSerialDevice> adapter(SimUsb* usb, const QString& kind)
+{
+    if (kind == "printer")
+        return std::make_unique<SimPrinter>(usb);
+    if (kind == "printer23a3")
+        return std::make_unique<SimPrinter>(usb, 0x23A3);
+    if (kind == "printer2304")
+        return std::make_unique<SimPrinter>(usb, 0x2304);
+    if (kind == "module")
+        return std::make_unique<SimSerialPeer>(usb, SimSerialPeer::immuneModule());
+    return std::make_unique<SimSerialPeer>(usb, SimSerialPeer::pcCable());
+}
+
+} // namespace
+
+class TestUsbRoles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void driverTableLines_data();
+    void driverTableLines();
+    void unreadableDriverTable();
+    void rolesForAdapterSets_data();
+    void rolesForAdapterSets();
+    void assignedPortIsNotProbedAgain();
+    void removalClosesTheLinkAndFreesTheRole();
+};
+
+void TestUsbRoles::driverTableLines_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QVector<QString>>("ports");
+    const QByteArray head = "usbserinfo:1.0 driver:2.0\n";
+    QTest::newRow("built-in driver")
+        << head + "0: name:\"pl2303\" vendor:067b product:2303 num_ports:1 port:0 path:usb-1\n"
+                  "3: name:\"pl2303\" vendor:067b product:23a3 num_ports:1 port:0 path:usb-2\n"
+        << QVector<QString>{"ttyUSB0", "ttyUSB3"};
+    QTest::newRow("other product and vendor")
+        << head + "0: name:\"pl2303\" vendor:067b product:2304 num_ports:1\n"
+                  "1: name:\"ftdi\" vendor:0403 product:2303 num_ports:1\n"
+        << QVector<QString>{};
+    QTest::newRow("driver as a module shifts the fields")
+        << head + "0: module:pl2303 name:\"pl2303\" vendor:067b product:2303 num_ports:1\n"
+        << QVector<QString>{};
+    QTest::newRow("upper-case identity") << head + "0: name:\"pl2303\" vendor:067B product:2303\n"
+                                         << QVector<QString>{};
+    QTest::newRow("too few fields") << head + "0: vendor:067b\n" << QVector<QString>{};
+}
+
+void TestUsbRoles::driverTableLines()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QVector<QString>, ports);
+    PeripheralBench bench;
+    QVERIFY(TestRoot::writeFile(SystemPaths::map("/proc/tty/driver/usbserial"), table));
+    QCOMPARE(USBcomCtl::Instance()->getcomm(), ports);
+}
+
+void TestUsbRoles::unreadableDriverTable()
+{
+    PeripheralBench bench;
+    QTest::ignoreMessage(QtDebugMsg, QString::fromUtf8("Cannot　open　usbserial").toUtf8());
+    QVERIFY(USBcomCtl::Instance()->getcomm().isEmpty());
+}
+
+void TestUsbRoles::rolesForAdapterSets_data()
+{
+    QTest::addColumn<QStringList>("adapters");
+    QTest::addColumn<QStringList>("roles"); // by port number
+    QTest::newRow("module, printer, cable")
+        << QStringList{"module", "printer", "cable"} << QStringList{"immune", "print", "pcconnect"};
+    QTest::newRow("cable, printer, module")
+        << QStringList{"cable", "printer", "module"} << QStringList{"pcconnect", "print", "immune"};
+    QTest::newRow("printer, module")
+        << QStringList{"printer", "module"} << QStringList{"print", "immune"};
+    QTest::newRow("two printers") << QStringList{"printer", "printer"}
+                                  << QStringList{"print", "pcconnect"};
+    QTest::newRow("two cables") << QStringList{"cable", "cable"} << QStringList{"pcconnect", ""};
+    QTest::newRow("product 23a3") << QStringList{"printer23a3"} << QStringList{"print"};
+    QTest::newRow("product 2304 is not a PL2303") << QStringList{"printer2304"} << QStringList{""};
+}
+
+void TestUsbRoles::rolesForAdapterSets()
+{
+    QFETCH(QStringList, adapters);
+    QFETCH(QStringList, roles);
+    PeripheralBench bench(0.01);
+    std::vector<std::unique_ptr<SimSerialDevice>> devices;
+    for (const QString& kind : adapters) {
+        devices.push_back(adapter(&bench.usb, kind));
+        QVERIFY(devices.back()->plug());
+    }
+    Roles expected;
+    for (int i = 0; i < roles.size(); ++i) {
+        if (!roles.at(i).isEmpty())
+            expected.insert(devices.at(i)->tty(), roles.at(i));
+    }
+    QCOMPARE(USBcomCtl::Instance()->roles(), expected);
+    QCOMPARE(ImmuneComdata::Instance()->isOpen(), roles.contains("immune"));
+    QCOMPARE(PrinterCtl::Instance()->isOpen(), roles.contains("print"));
+    QCOMPARE(pcconnect::Instance()->isOpen(), roles.contains("pcconnect"));
+}
+
+void TestUsbRoles::assignedPortIsNotProbedAgain()
+{
+    PeripheralBench bench(0.01);
+    SimPrinter printer(&bench.usb);
+    QVERIFY(printer.plug());
+    QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
+    printer.clearReceived();
+    // The immune role is free, yet the printer's port is left alone.
+    USBcomCtl::Instance()->Add_comm();
+    QTest::qWait(20);
+    QVERIFY(printer.received().isEmpty());
+    QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
+}
+
+void TestUsbRoles::removalClosesTheLinkAndFreesTheRole()
+{
+    PeripheralBench bench(0.01);
+    SimSerialPeer module(&bench.usb, SimSerialPeer::immuneModule());
+    SimPrinter printer(&bench.usb);
+    SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
+    for (SimSerialDevice* device :
+         {static_cast<SimSerialDevice*>(&module), static_cast<SimSerialDevice*>(&printer),
+          static_cast<SimSerialDevice*>(&cable)})
+        QVERIFY(device->plug());
+    USBcomCtl* roles = USBcomCtl::Instance();
+    QCOMPARE(roles->roles().size(), 3);
+    QSignalSpy lostModule(roles, &USBcomCtl::getimm);
+
+    const QString moduleTty = module.tty();
+    module.unplug();
+    roles->Remove_comm();
+    QCOMPARE(lostModule.count(), 1);
+    QVERIFY(!ImmuneComdata::Instance()->isOpen());
+    QVERIFY(!roles->roles().contains(moduleTty));
+
+    printer.unplug();
+    cable.unplug();
+    roles->Remove_comm();
+    QVERIFY(roles->roles().isEmpty());
+    QVERIFY(!PrinterCtl::Instance()->isOpen());
+    QVERIFY(!pcconnect::Instance()->isOpen());
+
+    // The module comes back on its old port, is assigned, then its link is
+    // closed before the adapter goes: the role is freed without a signal.
+    QVERIFY(module.plug());
+    roles->Add_comm();
+    QCOMPARE(roles->roles(), (Roles{{module.tty(), "immune"}}));
+    ImmuneComdata::Instance()->CloseComm();
+    module.unplug();
+    roles->Remove_comm();
+    QCOMPARE(lostModule.count(), 1);
+    QVERIFY(roles->roles().isEmpty());
+}
+
+QTEST_MAIN(TestUsbRoles)
+#include "tst_usbroles.moc"
