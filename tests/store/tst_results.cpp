@@ -1,0 +1,380 @@
+// Result rows: storing, loading, acknowledging, patient edits, the raw
+// queries, duplicate discs, the lot, panel and test-name lists and the
+// result search, checked with sqlite3 where the stored form matters.
+#include "sqlitecli.h"
+#include "testroot.h"
+
+#include "config/devicesettingini.h"
+#include "shell/globalvariable.h"
+#include "store/deviceversions.h"
+#include "store/sqliteinterface.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+const QDateTime kChecked(QDate(2024, 3, 5), QTime(14, 7, 9));
+
+QString dbFile()
+{
+    return QDir::current().absoluteFilePath(SqliteInterface::kFileName);
+}
+
+TestDB test(const QString& name, double value)
+{
+    TestDB t;
+    t.name = name;
+    t.value = value;
+    t.unit = "g/L";
+    return t;
+}
+
+AnalyzeResult chemistry(int panelid, const QString& lot, int index, const QDateTime& when)
+{
+    AnalyzeResult r;
+    r.panelID = QString::number(panelid);
+    r.panellot = lot;
+    r.panelindex = index;
+    r.setDateTime(when);
+    r.versionsoft = "old";
+    r.versionh606 = "12";
+    r.versionfpga = "34";
+    r.petName = "Rex";
+    r.masterName = "Ann";
+    r.patientId = "P1";
+    r.patientAge = 400;
+    r.patientSex = "公";
+    r.patientSpecies = "犬";
+    r.swatchType = "血清";
+    r.panelmark = "M";
+    r.panelGrade = 2;
+    r.curvestamp = 4000000000u;
+    r.lastcalibratetime = 77;
+    r.summary = "s";
+    r.summary1 = "s1";
+    r.bloodtype = "serum";
+    r.setTestDB({test("ALB", 3.2), test("CO2", 20), test("GLO", 4), test("UREA", 6)});
+    return r;
+}
+
+AnalyzeResult immune(int panelid, const QString& lot, int index, const QDateTime& when)
+{
+    AnalyzeResult r = chemistry(panelid, lot, index, when);
+    r.testDB.clear();
+    r.machineid = "345678";
+    r.versionhardware = "H2";
+    r.checktype = 1;
+    ImmTestDB t;
+    t.name = "SDMA";
+    t.value = 15;
+    t.cutoffs = {14, 20};
+    r.setImmTestDB({t});
+    return r;
+}
+
+int stamp(const QDateTime& when)
+{
+    return int(AnalyzeResult::GetTimestamp(when));
+}
+
+QString sql(const QString& statement)
+{
+    return SqliteCli::run(dbFile(), statement);
+}
+
+QStringList ids(QSqlQuery query, int column)
+{
+    QStringList out;
+    while (query.next())
+        out << query.value(column).toString();
+    return out;
+}
+
+} // namespace
+
+class ResultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_root.reset(new TestRoot);
+        SqliteInterface::resetInstanceForTest();
+        DeviceSettingIni::resetInstanceForTest();
+        DeviceSettingIni::Instance()->setDeviceID("VX2201708514");
+        DeviceVersions::setSources(DeviceVersions::defaultSources());
+        GlobalVariable::g_LoginUser.name = "anna";
+        m_db = SqliteInterface::Instance();
+    }
+    void cleanup()
+    {
+        SqliteInterface::resetInstanceForTest();
+        DeviceSettingIni::resetInstanceForTest();
+        m_root.reset();
+    }
+
+    void storeLoadPackAcknowledge()
+    {
+        AnalyzeResult record = chemistry(5, "230112", 17, kChecked);
+        QVERIFY(m_db->insertChkResultData(&record, 1));
+        GlobalVariable::g_LoginUser.name = "bert"; // the user of the moment of storing counts
+        QCOMPARE(sql("select panelid, panellot, panelindex, chkdatetime, versionsoft, test_User, "
+                     "patientupdate, netupdate, valid, curvestamp, lastcalibratetime, summary1 "
+                     "from PanelChkResult;"),
+                 QStringLiteral("5|230112|17|2024-03-05T14:07:09|9|anna|0|0|1|4000000000|77|s1"));
+
+        QVector<AnalyzeResult> results, imm, qc, errors, immErrors;
+        AnalyzeResult::GetAll(results, imm, qc, errors, immErrors);
+        QCOMPARE(results.size(), 1);
+        const AnalyzeResult loaded = results[0];
+        QCOMPARE(loaded.discType, QStringLiteral("708514-9-12-34-05-230112-17"));
+        QCOMPARE(loaded.getDateTime(), kChecked);
+        QCOMPARE(loaded.petName, QStringLiteral("Rex"));
+        QCOMPARE(loaded.patientAge, 400);
+        QCOMPARE(loaded.curvestamp, 4000000000u);
+        QCOMPARE(loaded.valid, 1);
+        QCOMPARE(loaded.getTestDB().size(), 4);
+        QCOMPARE(loaded.getTestDB()[3].name, QStringLiteral("UREA"));
+        QCOMPARE(loaded.lastcalibratetime, 0u); // not read back
+
+        const QByteArray payload = loaded.packChkResult();
+        QVERIFY(
+            payload.contains(QStringLiteral("\"chkdatetime\":%1,").arg(stamp(kChecked)).toUtf8()));
+        m_db->updateChkResultState(stamp(kChecked), 5, "230112", 18); // another disc
+        QCOMPARE(sql("select netupdate from PanelChkResult;"), QStringLiteral("0"));
+        m_db->updateChkResultState(stamp(kChecked), 5, "230112", 17);
+        QCOMPARE(sql("select netupdate from PanelChkResult;"), QStringLiteral("1"));
+    }
+
+    void secondStoreOfTheSameDiscAndTimeFails()
+    {
+        AnalyzeResult first = chemistry(60, "230112", 1, kChecked);
+        AnalyzeResult second = first;
+        second.petName = "Other";
+        QVERIFY(m_db->insertChkResultData(&first, 1));
+        QVERIFY(!m_db->insertChkResultData(&second, 1));
+        QCOMPARE(sql("select count(*), name from PanelChkResult;"), QStringLiteral("1|Rex"));
+    }
+
+    void panelIdsAndEmptyTestLists()
+    {
+        AnalyzeResult cleared;
+        cleared.setDateTime(kChecked);
+        QVERIFY(m_db->insertChkResultData(&cleared, 3));
+        AnalyzeResult odd = chemistry(1, "L", 1, kChecked.addSecs(1));
+        odd.panelID = "6x";
+        odd.testDB.clear();
+        QVERIFY(m_db->insertChkResultData(&odd, 1));
+        QCOMPARE(sql("select panelid, hex(result) from PanelChkResult order by chkdatetime;"),
+                 QStringLiteral("-1|00000000\n0|00000000"));
+    }
+
+    void errorsImmuneAndFactoryRows()
+    {
+        AnalyzeResult failed = chemistry(60, "L1", 1, kChecked);
+        QVERIFY(m_db->insertChkErrData(&failed));
+        AnalyzeResult keptAsResult = chemistry(60, "L1", 2, kChecked.addSecs(60));
+        QVERIFY(m_db->insertChkResultData(&keptAsResult, 2));
+        m_db->updateChkErrState(stamp(kChecked), 60, "L1", 1);
+        m_db->updateChkErrState(stamp(kChecked.addSecs(60)), 60, "L1", 2);
+        QCOMPARE(sql("select netupdate, test_User from PanelChkErr;"), QStringLiteral("1|anna"));
+        QCOMPARE(sql("select netupdate, valid from PanelChkResult;"), QStringLiteral("1|2"));
+
+        AnalyzeResult card = immune(13, "240101", 8, kChecked);
+        QVERIFY(m_db->insertImmResultData(&card));
+        QVERIFY(m_db->insertImmErrData(&card));
+        QVERIFY(m_db->insertImmResultData_Fac(&card));
+        QVERIFY(m_db->insertChkResultData_Fac(&failed));
+        m_db->updateImmChkResultState(stamp(kChecked), 13, "240101", 8);
+        m_db->updateImmChkErrState(stamp(kChecked), 13, "240101", 8);
+        QCOMPARE(sql("select machineid, netupdate, patientupdate, checktype, versionsoft from "
+                     "ImmChkResult;"),
+                 QStringLiteral("345678|1|0|1|9"));
+        QCOMPARE(sql("select netupdate, summary from ImmChkErr;"), QStringLiteral("1|s"));
+        QCOMPARE(sql("select count(*) from ImmChkResult_Fac;"), QStringLiteral("1"));
+        QCOMPARE(sql("select count(*) from PanelChkResult_Fac;"), QStringLiteral("1"));
+
+        DeviceSettingIni::Instance()->setDeviceID("OTHER1");
+        QVector<AnalyzeResult> results, imm, qc, errors, immErrors;
+        AnalyzeResult::GetAll(results, imm, qc, errors, immErrors);
+        QCOMPARE(imm.value(0).discType, QStringLiteral("345678-9-H2-13-240101-8"));
+        QCOMPARE(imm.value(0).getImmTestDB().value(0).cutoffs, QVector<double>({14, 20}));
+        QCOMPARE(immErrors.value(0).discType, QStringLiteral("345678-9-H2-13-240101-8"));
+        QCOMPARE(errors.value(0).discType, QStringLiteral("OTHER1-9-12-34-60-L1-1"));
+        QCOMPARE(results.value(0).valid, 2);
+    }
+
+    void rawQueriesOrderAndConditions()
+    {
+        for (int i = 0; i < 3; ++i) {
+            AnalyzeResult r = chemistry(60, "L", i, kChecked.addDays(i));
+            r.patientId = QStringLiteral("P%1").arg(i);
+            QVERIFY(m_db->insertChkResultData(&r, 1));
+        }
+        QCOMPARE(ids(m_db->queryPatientData_new(SqlCondition(), false), 9),
+                 QStringList({"P2", "P1", "P0"}));
+        QCOMPARE(m_db->updatePatientData("犬", "Rex", "Ann", "P1", "400", "公", stamp(kChecked)),
+                 true);
+        QCOMPARE(
+            ids(m_db->queryPatientData_new(SqlCondition().equals("patientupdate", 1), true), 9),
+            QStringList({"P1"}));
+        const SqlCondition day = SqlCondition().onDays("analyzeDate", kChecked.date().addDays(1),
+                                                       kChecked.date().addDays(1));
+        QCOMPARE(ids(m_db->queryPatientData_new(day, true), 9), QStringList({"P1"}));
+        QVERIFY(!m_db->queryImmData(day, true).isActive());
+        QCOMPARE(ids(m_db->queryPatientData_new(SqlCondition(), false, 1, 1), 9),
+                 QStringList({"P1"}));
+        QVERIFY(!m_db->queryPatientData_new(SqlCondition().equals("id; drop", 1), true).isActive());
+    }
+
+    void patientEdits()
+    {
+        AnalyzeResult r = chemistry(60, "L", 1, kChecked);
+        QVERIFY(m_db->insertChkResultData(&r, 1));
+        QVERIFY(!m_db->updatePatientData("犬", "Rex", "Ann", "P1", "400", "公", stamp(kChecked)));
+        QCOMPARE(sql("select patientupdate from PanelChkResult;"), QStringLiteral("0"));
+        QVERIFY(!m_db->updatePatientData("猫", "x", "y", "z", "1", "母", stamp(kChecked) + 1));
+        const QString hostile = "O'Brien'; DROP TABLE PanelChkResult; --%1";
+        QVERIFY(m_db->updatePatientData("猫", hostile, "%1%2", "'", "abc", "母", stamp(kChecked)));
+        QCOMPARE(sql("select patientspecies, name, mastername, id, age, sex, patientupdate "
+                     "from PanelChkResult;"),
+                 "猫|" + hostile + "|%1%2|'|0|母|1");
+        m_db->updateState(stamp(kChecked));
+        QCOMPARE(sql("select patientupdate from PanelChkResult;"), QStringLiteral("2"));
+        m_db->updateResultState(kChecked);
+        QCOMPARE(sql("select valid, netupdate from PanelChkResult;"), QStringLiteral("1|2"));
+    }
+
+    void duplicateDiscs()
+    {
+        PanelLotIndex disc{60, "230112", 17, "M", 0};
+        QVERIFY(!m_db->isPanelLotIndexDuplicate(disc));
+        AnalyzeResult r = chemistry(60, "230112", 17, kChecked);
+        QVERIFY(m_db->insertChkErrData(&r));
+        QVERIFY(m_db->isPanelLotIndexDuplicate(disc));
+        QVERIFY(!m_db->isImmPanelLotIndexDuplicate(disc));
+
+        AnalyzeResult qc;
+        QualityControlResult value;
+        value.name = "ALB";
+        value.discType = "708514-9-12-34-61-2301X2-5";
+        qc.setQualityControlDB({value});
+        QVERIFY(m_db->createQualityControlData(&qc));
+        QVERIFY(m_db->isPanelLotIndexDuplicate({61, "2301X2", 5, "", 0}));
+        QVERIFY(!m_db->isPanelLotIndexDuplicate({61, "2301_2", 5, "", 0}));
+        QVERIFY(!m_db->isPanelLotIndexDuplicate({61, "%", 5, "", 0}));
+        QVERIFY(!m_db->isImmPanelLotIndexDuplicate({61, "2301X2", 5, "", 0}));
+
+        AnalyzeResult card = immune(13, "240101", 8, kChecked);
+        QVERIFY(m_db->insertImmResultData(&card));
+        QVERIFY(m_db->isImmPanelLotIndexDuplicate({13, "240101", 8, "", 0}));
+        QVERIFY(!m_db->isImmPanelLotIndexDuplicate({13, "240101", 9, "", 0}));
+        QVERIFY(!m_db->isImmPanelLotIndexDuplicate({13, "' or '1'='1", 8, "", 0}));
+    }
+
+    void lotPanelAndTestNameLists()
+    {
+        const QStringList lots = {"abc", "ABC", "abc", "a'c"};
+        for (int i = 0; i < lots.size(); ++i) {
+            AnalyzeResult r = chemistry(60 + i % 2, lots[i], i, kChecked.addSecs(i));
+            if (i == 1)
+                r.setTestDB({test("BUN", 1), test("Na+/K+", 2)});
+            QVERIFY(m_db->insertChkResultData(&r, 1));
+        }
+        const SqlCondition all =
+            SqlCondition().where("panelindex", SqlCondition::GreaterOrEqual, 0);
+        QStringList found;
+        m_db->getLot(all, found);
+        QCOMPARE(found, QStringList({"abc", "ABC", "a'c"}));
+        m_db->getLot(SqlCondition(), found);
+        QVERIFY(found.isEmpty());
+        QVector<int> panels;
+        m_db->getChktype(all, panels);
+        QCOMPARE(panels, QVector<int>({60, 61}));
+        QVector<QString> names;
+        m_db->getTestName(all, names);
+        QCOMPARE(names, QVector<QString>({"ALB", "tCO2", "BUN"}));
+        m_db->getTestName(SqlCondition(all).equals("panellot", "a'c"), names);
+        QCOMPARE(names, QVector<QString>({"ALB", "tCO2", "BUN"}));
+        m_db->getTestName(SqlCondition(), names);
+        QVERIFY(names.isEmpty());
+    }
+
+    void searchByDays()
+    {
+        const QDate day(2024, 3, 10);
+        const QList<QPair<QDateTime, int>> rows = {
+            {QDateTime(day.addDays(-1), QTime(23, 59, 59)), 1},
+            {QDateTime(day, QTime(0, 0, 0)), 1},
+            {QDateTime(day, QTime(12, 0, 0)), 2},
+            {QDateTime(day, QTime(13, 0, 0)), 3},
+            {QDateTime(day, QTime(23, 59, 59)), 0},
+            {QDateTime(day.addDays(1), QTime(0, 0, 0)), 1},
+        };
+        for (int i = 0; i < rows.size(); ++i) {
+            AnalyzeResult r = chemistry(60, "L", i, rows[i].first);
+            QVERIFY(m_db->insertChkResultData(&r, rows[i].second));
+        }
+        QVector<AnalyzeResult> out(3);
+        m_db->querysearchResult(out, day, day, false);
+        QCOMPARE(out.size(), 2);
+        QCOMPARE(out[0].getDateTime(), QDateTime(day, QTime(23, 59, 59)));
+        QCOMPARE(out[1].getDateTime(), QDateTime(day, QTime(0, 0, 0)));
+        QCOMPARE(out[0].discType, QStringLiteral("708514-9-60-L-4"));
+        QVERIFY(out[0].panelmark.isEmpty());
+        m_db->querysearchResult(out, day, day.addDays(-1), false);
+        QVERIFY(out.isEmpty());
+        m_db->querysearchResult(out, day, day, true);
+        QCOMPARE(out.size(), 4);
+    }
+
+    void hostileTextsInEveryField()
+    {
+        const QStringList texts = {"O'Brien", "%1", "'; DROP TABLE PanelChkResult; --",
+                                   "\"q\" \\ %2 '%1'"};
+        for (int i = 0; i < texts.size(); ++i) {
+            AnalyzeResult r = chemistry(60, texts[i], i, kChecked.addSecs(i));
+            r.petName = r.masterName = r.patientId = r.patientSex = r.patientSpecies = texts[i];
+            r.swatchType = r.panelmark = r.summary = r.summary1 = r.bloodtype = texts[i];
+            r.testDB = {test(texts[i], i)};
+            QVERIFY(m_db->insertChkResultData(&r, 1));
+            QVERIFY(m_db->insertChkErrData(&r));
+        }
+        for (int i = 0; i < texts.size(); ++i) {
+            QSqlQuery rows =
+                m_db->queryPatientData_new(SqlCondition().equals("id", texts[i]), true);
+            QVERIFY(rows.next());
+            QCOMPARE(rows.value(1).toString(), texts[i]);
+            for (int column : {6, 7, 8, 9, 11, 12, 17, 21, 23, 25})
+                QCOMPARE(rows.value(column).toString(), texts[i]);
+            QVERIFY(!rows.next());
+            QVERIFY(m_db->isPanelLotIndexDuplicate({60, texts[i], i, "", 0}));
+        }
+        QVector<AnalyzeResult> results, imm, qc, errors, immErrors;
+        AnalyzeResult::GetAll(results, imm, qc, errors, immErrors);
+        QCOMPARE(results.size(), texts.size());
+        QCOMPARE(errors.size(), texts.size());
+        QCOMPARE(results.last().getTestDB().value(0).name, texts[0]);
+    }
+
+    void corruptBlobStillLoadsTheRecord()
+    {
+        AnalyzeResult r = chemistry(60, "L", 1, kChecked);
+        QVERIFY(m_db->insertChkResultData(&r, 1));
+        sql("update PanelChkResult set result = x'7fffffff0000';");
+        QVector<AnalyzeResult> results, imm, qc, errors, immErrors;
+        AnalyzeResult::GetAll(results, imm, qc, errors, immErrors);
+        QCOMPARE(results.size(), 1);
+        QVERIFY(results[0].getTestDB().isEmpty());
+        QCOMPARE(results[0].petName, QStringLiteral("Rex"));
+    }
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+    SqliteInterface* m_db = nullptr;
+};
+
+QTEST_GUILESS_MAIN(ResultsTest)
+#include "tst_results.moc"
