@@ -37,6 +37,15 @@ const char kServicePasswordKey[] = "CalibrateService/password";
 const char kDefaultServiceUser[] = "vextal";
 const char kDefaultServicePassword[] = "Vx7kCal2019Srv#q4Tz";
 
+// A lot's list; anything but a list reads as an empty one (a text would
+// otherwise convert into a list of its characters).
+QVariantList asList(const QVariant& value)
+{
+    const int type = value.typeId();
+    return type == QMetaType::QVariantList || type == QMetaType::QStringList ? value.toList()
+                                                                             : QVariantList();
+}
+
 QByteArray renameTests(QByteArray text)
 {
     for (const auto& [from, to] : kTestRenames)
@@ -69,7 +78,7 @@ QVariantMap withoutOldLots(const QVariantMap& store)
             const QVariantMap givenLots = test.value().toMap();
             for (auto lot = givenLots.cbegin(); lot != givenLots.cend(); ++lot) {
                 if (lotIsCurrent(lot.key()))
-                    lots.insert(lot.key(), lot.value().toList());
+                    lots.insert(lot.key(), asList(lot.value()));
             }
             if (!lots.isEmpty())
                 tests.insert(test.key(), lots);
@@ -114,7 +123,7 @@ void merge(QVariantMap& store, const QVariantMap& given)
             QVariantMap lots = tests.value(test.key()).toMap();
             const QVariantMap givenLots = test.value().toMap();
             for (auto lot = givenLots.cbegin(); lot != givenLots.cend(); ++lot)
-                lots.insert(lot.key(), lot.value().toList());
+                lots.insert(lot.key(), asList(lot.value()));
             tests.insert(test.key(), lots);
         }
         store.insert(panel.key(), tests);
@@ -127,7 +136,7 @@ QVariantList lotValue(const QVariantMap& store, const QString& first, const QStr
 {
     const QVariantMap tests = store.value(first).toMap();
     const QVariantMap lots = tests.value(second).toMap();
-    return lots.value(lot).toList();
+    return asList(lots.value(lot));
 }
 
 // Loads a store file: false when it cannot be read or does not parse (the
@@ -196,7 +205,7 @@ void logDownload(const QVariantMap& tree, bool immune, const QString& lastUpdate
         for (auto second = seconds.cbegin(); second != seconds.cend(); ++second) {
             const QVariantMap lots = second.value().toMap();
             for (auto lot = lots.cbegin(); lot != lots.cend(); ++lot) {
-                const QVariantList list = lot.value().toList();
+                const QVariantList list = asList(lot.value());
                 QStringList numbers;
                 for (int i = 0; i < values; ++i)
                     numbers << (i < list.size() ? NumberFormat::general(list[i].toDouble())
@@ -293,7 +302,7 @@ void CalibrateInfo::getCalibrate(QString panel, QString lot, QMap<QString, QVari
     for (auto test = tests.cbegin(); test != tests.cend(); ++test) {
         const QVariantMap lots = test.value().toMap();
         if (lots.contains(lot))
-            out.insert(test.key(), lots.value(lot).toList());
+            out.insert(test.key(), asList(lots.value(lot)));
     }
 }
 
