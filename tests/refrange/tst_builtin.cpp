@@ -510,6 +510,16 @@ void TestBuiltin::extraSpeciesReachBothFiles()
     ReferenceRangeInterface again(services);
     QVERIFY(again.factoryRanges().contains("Lizard"));
     QVERIFY(again.userRanges().contains("Lizard"));
+
+    // A version already merged into the user set but not into the factory
+    // set reaches the factory file alone.
+    services->versions = {{0, 4}, {1, 3}};
+    TestRoot::writeFile(RangeFiles::path(RangeFiles::kExtraSpeciesFile),
+                        Json::serialize(QVariantMap{{"version", 4}, {"Gecko", lizard}}));
+    QVERIFY(again.DefaultRRFile());
+    QVERIFY(!parse(TestRoot::readFile(userFile())).contains("Gecko"));
+    QVERIFY(parse(TestRoot::readFile(factoryFile())).contains("Gecko"));
+    QVERIFY(again.factoryRanges().contains("Gecko"));
 }
 
 QTEST_GUILESS_MAIN(TestBuiltin)

@@ -318,6 +318,11 @@ void TestStore::numbersKeepTheirKind()
     // Species keys in raw UTF-8, members sorted, no blank anywhere.
     QVERIFY(text.startsWith("{\"狗\":{\"female\":{\"adult\":{\"ALB\":"));
     QVERIFY(!text.contains(' ') && !text.contains('\n'));
+
+    QVERIFY(s.store->setReferenceRange("a\"b\\c", "male", "adult", analytes()));
+    // A quote and a backslash in a key are escaped.
+    const QByteArray escaped = "{\"a\\\"b\\\\c\":{\"female\":";
+    QVERIFY(TestRoot::readFile(userFile()).startsWith(escaped));
 }
 
 void TestStore::latinSpeciesGivesUnitMap()
