@@ -20,14 +20,16 @@
 // ("./referencerange_factory.json") and the ranges of deleted species
 // ("./speciesbackup.json"), held in the units in force.
 //
-// Every change is all or nothing: when a file cannot be written or a tree is
-// malformed, the ranges in memory stay as they were and the result is false.
+// Every change is all or nothing: a set of ranges in memory changes only
+// together with its file; when the file cannot be written or a tree is
+// malformed, the set stays as it was and the result is false.
 class ReferenceRangeInterface
 {
 public:
     using RangeMap = QMap<QString, QVariant>;
 
-    // Loads (or first writes) the range files; see Instance().
+    // Loads the range files (writing the default ones when there are none),
+    // with the settings and database that `services` stand for.
     explicit ReferenceRangeInterface(std::shared_ptr<RangeStoreServices> services);
 
     // The process-wide store over the installation folder's files.
