@@ -1,5 +1,8 @@
-// Database look-ups on a device that has stored years of results: 100,000
-// result rows, then the machine-error and user look-ups. Prints its figures.
+// The result database on a device that has stored years of results: 100,000
+// result rows, 2,000 machine faults, 30,000 QC values and 50 users. Times the
+// look-ups of the machine errors and users, the records screen's day list
+// and patient search, the duplicate-disc check and the QC grouping of a
+// month. Prints its figures.
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "store/sqliteinterface.h"
@@ -7,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -18,7 +22,9 @@ namespace {
 
 constexpr int kResults = 100000;
 constexpr int kFaults = 2000;
+constexpr int kQcValues = 30000;
 constexpr int kUsers = 50;
+const QDateTime kStart(QDate(2019, 1, 1), QTime(8, 0));
 
 void report(const char* what, int repeats, const std::function<void()>& work)
 {
@@ -26,12 +32,37 @@ void report(const char* what, int repeats, const std::function<void()>& work)
     timer.start();
     for (int i = 0; i < repeats; ++i)
         work();
-    std::printf("%-44s %10.3f ms\n", what, double(timer.nsecsElapsed()) / 1e6 / repeats);
+    std::printf("%-52s %10.3f ms\n", what, double(timer.nsecsElapsed()) / 1e6 / repeats);
+}
+
+// The resident set's high-water mark in kB.
+long peakMemoryKb()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+QByteArray resultBlob()
+{
+    QVector<TestDB> tests;
+    for (const char* name : {"ALB", "ALP", "ALT", "AMY", "BUN", "Ca", "CHOL", "CRE", "GGT", "GLU",
+                             "PHOS", "TBIL", "TP", "GLOB", "A/G", "BUN/CRE"}) {
+        TestDB t;
+        t.name = name;
+        t.unit = "mg/dL";
+        t.value = 12.5;
+        tests << t;
+    }
+    return AnalyzeResult::encodeTestDB(tests);
 }
 
 // Bulk rows go in through one transaction of a plain connection: the store's
 // own inserts flush the file system after every row.
-void fillResults(const QString& file)
+void fill(const QString& file)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench");
     db.setDatabaseName(file);
@@ -42,30 +73,64 @@ void fillResults(const QString& file)
                   "versionsoft, errcode, patientspecies, name, mastername, id, age, sex, "
                   "sampletype, result, netupdate, valid) "
                   "values (?, ?, ?, ?, '9', 0, '犬', 'Rex', 'Ann', ?, 3, '公', '血清', ?, 0, 1)");
-    const QDateTime start(QDate(2019, 1, 1), QTime(8, 0));
-    const QByteArray blob(600, 'x');
+    const QByteArray blob = resultBlob();
     for (int i = 0; i < kResults; ++i) {
         query.addBindValue(50 + i % 60);
         query.addBindValue(QString::number(230000 + i / 500));
         query.addBindValue(i % 500);
-        query.addBindValue(SqliteInterface::timeText(start.addSecs(qint64(i) * 1800)));
+        query.addBindValue(SqliteInterface::timeText(kStart.addSecs(qint64(i) * 1800)));
         query.addBindValue(QStringLiteral("P%1").arg(i % 5000));
         query.addBindValue(blob);
         query.exec();
     }
-    QSqlQuery faults(db);
-    faults.prepare("insert into MachineErr (errdatetime, errcode, summary, errupdate) "
-                   "values (?, ?, 'fault', ?)");
+    query.prepare("insert into MachineErr (errdatetime, errcode, summary, errupdate) "
+                  "values (?, ?, 'fault', ?)");
     for (int i = 0; i < kFaults; ++i) {
-        faults.addBindValue(SqliteInterface::timeText(start.addSecs(qint64(i) * 3600)));
-        faults.addBindValue(1000 + i);
-        faults.addBindValue(i < kFaults - 20 ? 1 : 0);
-        faults.exec();
+        query.addBindValue(SqliteInterface::timeText(kStart.addSecs(qint64(i) * 3600)));
+        query.addBindValue(1000 + i);
+        query.addBindValue(i < kFaults - 20 ? 1 : 0);
+        query.exec();
+    }
+    query.prepare("insert into QualityControlResult (name, lot, result, analyzeType, analyzeDate, "
+                  "analyzeTime, unit, discType, netupdate) values (?, ?, '3.2', ?, ?, ?, 'g/L', "
+                  "?, 0)");
+    for (int i = 0; i < kQcValues; ++i) {
+        const QDateTime when = kStart.addSecs(qint64(i / 10) * 7200);
+        query.addBindValue(QStringLiteral("T%1").arg(i % 10));
+        query.addBindValue(QStringLiteral("L%1").arg(i / 2000));
+        query.addBindValue(QStringLiteral("panel%1").arg(i / 10 % 3));
+        query.addBindValue(when.date().toString("yyyy-MM-dd"));
+        query.addBindValue(when.time().toString("HH:mm:ss"));
+        query.addBindValue(QStringLiteral("708514-9-12-34-60-L-%1").arg(i / 10));
+        query.exec();
     }
     db.commit();
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("bench");
+}
+
+void addUsers(SqliteInterface* db)
+{
+    for (int i = 0; i < kUsers; ++i) {
+        Struct_UserInfo user;
+        user.name = QStringLiteral("user%1").arg(i);
+        user.password = QStringLiteral("pw%1").arg(i);
+        user.createTime = user.modifyTime = Clock::now();
+        db->AddUserInfo(user);
+    }
+}
+
+// Reads a query's rows into records, as the records screen does.
+int readRecords(QSqlQuery rows)
+{
+    int count = 0;
+    while (rows.next()) {
+        QVector<TestDB> tests;
+        AnalyzeResult::decodeTestDB(rows.value(13).toByteArray(), tests);
+        count += tests.isEmpty() ? 0 : 1;
+    }
+    return count;
 }
 
 } // namespace
@@ -79,15 +144,10 @@ int main(int argc, char** argv)
     QDir::setCurrent(SystemPaths::appDir());
 
     SqliteInterface* db = SqliteInterface::Instance();
-    report("insert 100000 result rows (one transaction)", 1,
-           [] { fillResults(SystemPaths::map("./database.db3")); });
-    for (int i = 0; i < kUsers; ++i) {
-        Struct_UserInfo user;
-        user.name = QStringLiteral("user%1").arg(i);
-        user.password = QStringLiteral("pw%1").arg(i);
-        user.createTime = user.modifyTime = Clock::now();
-        db->AddUserInfo(user);
-    }
+    report("fill: 100000 results, 2000 faults, 30000 QC values", 1,
+           [] { fill(SystemPaths::map("./database.db3")); });
+    addUsers(db);
+    const long memoryBefore = peakMemoryKb();
 
     report("queryMachineErrData (20 unsent of 2000)", 200, [db] {
         QSqlQuery query = db->queryMachineErrData();
@@ -104,5 +164,33 @@ int main(int argc, char** argv)
     report("GetIsOpenInfo", 200, [] { SqliteInterface::GetIsOpenInfo(); });
     report("VerifyUserPassword (salted digest)", 20,
            [db] { db->VerifyUserPassword("user42", "pw42"); });
+
+    const QDate day = kStart.addSecs(qint64(kResults / 2) * 1800).date();
+    report("result list of one day (48 records)", 50, [db, day] {
+        readRecords(
+            db->queryPatientData_new(SqlCondition().onDays("chkdatetime", day, day), false));
+    });
+    report("search by patient id (20 records)", 50, [db] {
+        readRecords(db->queryPatientData_new(SqlCondition().equals("id", "P4711"), false));
+    });
+    report("one page of all results (newest 4)", 50,
+           [db] { readRecords(db->queryPatientData_new(SqlCondition(), false, 4, 0)); });
+    report("duplicate-disc check (not used before)", 50, [db] {
+        db->isPanelLotIndexDuplicate({60, "999999", 1, "", 0});
+    });
+    report("duplicate-disc check (used)", 50, [db] {
+        db->isPanelLotIndexDuplicate({60, "230010", 10, "", 0});
+    });
+    report("QC values of a month (3600)", 20, [db] {
+        QVector<QualityControlResult> values;
+        db->getQCResult(SqlCondition().onDays("analyzeDate", QDate(2019, 6, 1), QDate(2019, 6, 30)),
+                        values);
+    });
+    report("QC grouping of a month", 20, [db] {
+        QMap<int, QVector<QualityControlResult>> groups;
+        db->querysearchQCResult(groups, QDate(2019, 6, 1), QDate(2019, 6, 30), false);
+    });
+    std::printf("%-52s %10ld kB\n", "peak memory growth during the look-ups",
+                peakMemoryKb() - memoryBefore);
     return 0;
 }
