@@ -1,8 +1,8 @@
 #include "cfgsettingini.h"
 
+#include "config/inifile.h"
 #include "platform/systempaths.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -160,14 +160,14 @@ void CfgSettingIni::writeFirstRun()
     settings->setValue("mcucfg/wl2id", encodeList(kWl2Tag, nineZeros));
     for (const ScalarKey<FacInf>& key : facKeys())
         settings->setValue(keyOf("facinf", key.name), key.firstRun);
-    sync();
+    IniFile::sync(*settings);
 }
 
 void CfgSettingIni::reloadIni()
 {
     QMutexLocker lock(&m_mutex);
     settings.reset();
-    settings = std::make_unique<QSettings>(SystemPaths::map(kFileName), QSettings::IniFormat);
+    settings = IniFile::open(kFileName);
 }
 
 McuCfg CfgSettingIni::getMcucfg()
@@ -183,7 +183,7 @@ bool CfgSettingIni::setMcucfg(const McuCfg& cfg)
 {
     QMutexLocker lock(&m_mutex);
     writeRecord(*settings, "mcucfg", mcuKeys(), cfg);
-    return sync();
+    return IniFile::sync(*settings);
 }
 
 FacInf CfgSettingIni::getFacInf()
@@ -207,7 +207,7 @@ bool CfgSettingIni::setFacInf(const FacInf& inf)
 {
     QMutexLocker lock(&m_mutex);
     writeRecord(*settings, "facinf", facKeys(), inf);
-    return sync();
+    return IniFile::sync(*settings);
 }
 
 QString CfgSettingIni::encodeList(const QString& tag, const QList<quint8>& values)
@@ -230,14 +230,4 @@ QList<quint8> CfgSettingIni::decodeList(const QString& text)
     for (const QString& piece : pieces)
         values << static_cast<quint8>(piece.toUShort());
     return values;
-}
-
-// Called with the mutex held.
-bool CfgSettingIni::sync()
-{
-    settings->sync();
-    if (settings->status() == QSettings::NoError)
-        return true;
-    qWarning() << "could not write" << settings->fileName() << "status" << settings->status();
-    return false;
 }

@@ -77,7 +77,6 @@ public:
 private:
     CfgSettingIni();
     void writeFirstRun();
-    bool sync();
 
     static std::unique_ptr<CfgSettingIni> _instance;
     QMutex m_mutex;

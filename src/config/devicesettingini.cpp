@@ -1,6 +1,7 @@
 #include "devicesettingini.h"
 
 #include "config/configdefaults.h"
+#include "config/inifile.h"
 #include "platform/systempaths.h"
 #include "store/sqliteinterface.h"
 
@@ -184,7 +185,7 @@ void DeviceSettingIni::writeFirstRun()
         else if (row.firstRun.isValid())
             settings->setValue(row.key, row.firstRun);
     }
-    flush();
+    IniFile::sync(*settings);
 }
 
 void DeviceSettingIni::RestoreFac()
@@ -194,14 +195,14 @@ void DeviceSettingIni::RestoreFac()
         if (row.factory.isValid())
             settings->setValue(row.key, row.factory);
     }
-    flush();
+    IniFile::sync(*settings);
 }
 
 void DeviceSettingIni::reloadIni()
 {
     QMutexLocker lock(&m_mutex);
     settings.reset();
-    settings = std::make_unique<QSettings>(SystemPaths::map(kFileName), QSettings::IniFormat);
+    settings = IniFile::open(kFileName);
 }
 
 QVariant DeviceSettingIni::read(const char* key)
@@ -230,17 +231,7 @@ bool DeviceSettingIni::write(std::initializer_list<std::pair<const char*, QVaria
     QMutexLocker lock(&m_mutex);
     for (const auto& [key, value] : values)
         settings->setValue(key, value);
-    return flush();
-}
-
-// Called with the mutex held.
-bool DeviceSettingIni::flush()
-{
-    settings->sync();
-    if (settings->status() == QSettings::NoError)
-        return true;
-    qWarning() << "could not write" << settings->fileName() << "status" << settings->status();
-    return false;
+    return IniFile::sync(*settings);
 }
 
 // clang-format off

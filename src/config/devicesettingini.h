@@ -240,7 +240,6 @@ private:
     QString readString(const char* key);
     // Writes the keys and values in order, then flushes once.
     bool write(std::initializer_list<std::pair<const char*, QVariant>> values);
-    bool flush();
 
     static std::unique_ptr<DeviceSettingIni> _instance;
     QMutex m_mutex;

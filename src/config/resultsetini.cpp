@@ -1,8 +1,8 @@
 #include "resultsetini.h"
 
+#include "config/inifile.h"
 #include "platform/systempaths.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSettings>
 
@@ -37,7 +37,7 @@ void ResultSetIni::reloadIni()
 {
     QMutexLocker lock(&m_mutex);
     settings.reset();
-    settings = std::make_unique<QSettings>(SystemPaths::map(kFileName), QSettings::IniFormat);
+    settings = IniFile::open(kFileName);
 }
 
 bool ResultSetIni::setDeviceID(ResultInfo info)
@@ -55,7 +55,7 @@ bool ResultSetIni::setDeviceID(ResultInfo info)
     settings->setValue("imm/swatchtype", info.swatchtype);
     settings->setValue("imm/versionsoft", info.versionsoft);
     settings->setValue("imm/versionhardware", info.versionhardware);
-    return sync();
+    return IniFile::sync(*settings);
 }
 
 void ResultSetIni::getDeviceID(ResultInfo& info)
@@ -79,15 +79,5 @@ bool ResultSetIni::removeDeviceID()
 {
     QMutexLocker lock(&m_mutex);
     settings->remove("imm");
-    return sync();
-}
-
-// Called with the mutex held.
-bool ResultSetIni::sync()
-{
-    settings->sync();
-    if (settings->status() == QSettings::NoError)
-        return true;
-    qWarning() << "could not write" << settings->fileName() << "status" << settings->status();
-    return false;
+    return IniFile::sync(*settings);
 }

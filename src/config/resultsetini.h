@@ -47,7 +47,6 @@ public:
 
 private:
     ResultSetIni();
-    bool sync();
 
     static std::unique_ptr<ResultSetIni> _instance;
     QMutex m_mutex;

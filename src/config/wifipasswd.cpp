@@ -1,9 +1,9 @@
 #include "wifipasswd.h"
 
+#include "config/inifile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSettings>
 
@@ -18,11 +18,15 @@ QString filePath(const QString& file)
     return SystemPaths::map(file);
 }
 
+std::unique_ptr<QSettings> openWifiFile()
+{
+    return IniFile::open(kWifiPasswdFile);
+}
+
 QStringList wifiGroups()
 {
-    QSettings settings(filePath(kWifiPasswdFile), QSettings::IniFormat);
     QStringList groups;
-    for (const QString& group : settings.childGroups()) {
+    for (const QString& group : openWifiFile()->childGroups()) {
         if (group.contains(kGroupMark))
             groups << group;
     }
@@ -31,8 +35,7 @@ QStringList wifiGroups()
 
 QString valueOf(const QString& group, const QString& key)
 {
-    QSettings settings(filePath(kWifiPasswdFile), QSettings::IniFormat);
-    return settings.value(group + QLatin1Char('/') + key).toString();
+    return openWifiFile()->value(group + QLatin1Char('/') + key).toString();
 }
 
 // The file holds passwords: it is created owner-only before anything is
@@ -52,15 +55,12 @@ bool change(const QString& file, const std::function<void(QSettings&)>& edit)
     restrictToOwner(filePath(file));
     bool written = false;
     {
-        QSettings settings(filePath(file), QSettings::IniFormat);
-        edit(settings);
-        settings.sync();
-        written = settings.status() == QSettings::NoError;
+        const std::unique_ptr<QSettings> settings = IniFile::open(file);
+        edit(*settings);
+        written = IniFile::sync(*settings);
     }
     restrictToOwner(filePath(file));
     SystemCommand::execute(QStringLiteral("sync"));
-    if (!written)
-        qWarning() << "could not write" << filePath(file);
     return written;
 }
 
@@ -68,8 +68,7 @@ bool change(const QString& file, const std::function<void(QSettings&)>& edit)
 
 int getWifiCount()
 {
-    QSettings settings(filePath(kWifiPasswdFile), QSettings::IniFormat);
-    return settings.value("Global/wifiCount", 0).toInt();
+    return openWifiFile()->value("Global/wifiCount", 0).toInt();
 }
 
 int getWifiNumber()
