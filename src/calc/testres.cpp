@@ -129,22 +129,26 @@ double TestRes::absorbance(const ads_hole& sample) const
                         wl1(), wl2());
 }
 
-void TestRes::saveMhole(ads_hole sample)
+bool TestRes::takeSample(const ads_hole& sample, double& absorbanceOut, unsigned short& i,
+                         unsigned short& i0) const
 {
     if (sample.gain1 * sample.gain2 == 0)
-        return;
-    mhole_absb = absorbance(sample);
-    mhole_i = sample.i;
-    mhole_i0 = sample.i0;
+        return false;
+    absorbanceOut = absorbance(sample);
+    i = sample.i;
+    i0 = sample.i0;
+    return true;
+}
+
+void TestRes::saveMhole(ads_hole sample)
+{
+    takeSample(sample, mhole_absb, mhole_i, mhole_i0);
 }
 
 void TestRes::saveChole(ads_hole sample)
 {
-    if (sample.gain1 * sample.gain2 == 0)
+    if (!takeSample(sample, chole_absb, chole_i, chole_i0))
         return;
-    chole_absb = absorbance(sample);
-    chole_i = sample.i;
-    chole_i0 = sample.i0;
     if (Name() == "TBIL")
         tbil_absbs.append(chole_absb);
     else if (Name() == "DBIL")

@@ -90,6 +90,10 @@ private:
     // The absorbance of a sample; 4.0 (unreadable) when the photometer
     // parameters hold no dark value for the test's wavelengths.
     double absorbance(const ads_hole& sample) const;
+    // Stores a sample's absorbance and intensities; false (nothing stored)
+    // when a gain is 0.
+    bool takeSample(const ads_hole& sample, double& absorbanceOut, unsigned short& i,
+                    unsigned short& i0) const;
     void renewResultText();
     void rateResult();
     void endPointResult();
