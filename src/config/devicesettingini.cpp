@@ -149,10 +149,15 @@ std::function<QString()>& machineIdSource()
 
 } // namespace
 
+// The first-run set is written once the instance is reachable: fetching the
+// machine id opens the database, whose code may ask for the settings too.
 DeviceSettingIni* DeviceSettingIni::Instance()
 {
-    if (!_instance)
+    if (!_instance) {
         _instance.reset(new DeviceSettingIni());
+        if (!QFile::exists(SystemPaths::map(kFileName)))
+            _instance->writeFirstRun();
+    }
     return _instance.get();
 }
 
@@ -169,8 +174,6 @@ void DeviceSettingIni::setMachineIdSource(std::function<QString()> source)
 DeviceSettingIni::DeviceSettingIni()
 {
     reloadIni();
-    if (!QFile::exists(SystemPaths::map(kFileName)))
-        writeFirstRun();
 }
 
 DeviceSettingIni::~DeviceSettingIni() = default;
