@@ -1,7 +1,8 @@
 #include "simdisc.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMutexLocker>
-#include <QStringList>
 
 #include <cmath>
 
@@ -9,8 +10,8 @@ namespace {
 
 // Tests whose curve the disc does not model: derived from other tests, or
 // read as a clotting curve rather than an absorbance.
-const QStringList kFlatTests = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2",
-                                "APTT", "PT",    "TT",    "FIB"};
+const QStringList kDerivedTests = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2"};
+const QStringList kClottingTests = {"APTT", "PT", "TT", "FIB"};
 
 constexpr int kTestFields = 15;
 constexpr double kPlasticAbsorbance = 0.05;
@@ -109,7 +110,7 @@ void SimDisc::addTest(const Test& test)
 {
     QMutexLocker lock(&m_mutex);
     m_tests.append(test);
-    if (kFlatTests.contains(test.name))
+    if (kDerivedTests.contains(test.name) || kClottingTests.contains(test.name))
         return;
     m_reactions[test.hole].append(reactionOf(test));
 }
@@ -145,6 +146,11 @@ int SimDisc::loadPanel(const QString& script, const QMap<QString, double>& truth
                        const QMap<QString, QPair<double, double>>& kb)
 {
     clear();
+    setTruths(truths, kb);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_panelName = script.section(QLatin1Char('\n'), 0, 0).trimmed().mid(1);
+    }
     const QList<Test> tests = parsePanel(script);
     for (Test t : tests) {
         t.truth = truths.value(t.name, t.truth);
@@ -161,6 +167,76 @@ QList<SimDisc::Test> SimDisc::tests() const
 {
     QMutexLocker lock(&m_mutex);
     return m_tests;
+}
+
+QString SimDisc::panelName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_panelName;
+}
+
+void SimDisc::setTruths(const QMap<QString, double>& truths,
+                        const QMap<QString, QPair<double, double>>& kb)
+{
+    QMutexLocker lock(&m_mutex);
+    m_truths = truths;
+    m_kb = kb;
+}
+
+void SimDisc::setPanelLibrary(const QStringList& scripts)
+{
+    QMutexLocker lock(&m_mutex);
+    m_library = scripts;
+}
+
+int SimDisc::loadPanelLibrary(const QString& folder)
+{
+    QStringList scripts;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.dvk")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            scripts.append(QString::fromUtf8(file.readAll()));
+    }
+    setPanelLibrary(scripts);
+    return scripts.size();
+}
+
+QList<SimDisc::PlanEntry> SimDisc::planOf(const QList<Test>& tests)
+{
+    QList<PlanEntry> plan;
+    for (const Test& t : tests) {
+        const PlanEntry control{t.controlHole, t.wl1, t.wl2};
+        if (!kDerivedTests.contains(t.name) && !plan.contains(control))
+            plan.append(control);
+    }
+    for (const Test& t : tests) {
+        if (!kDerivedTests.contains(t.name))
+            plan.append({t.hole, t.wl1, t.wl2});
+    }
+    return plan;
+}
+
+bool SimDisc::recognisePlan(const QList<PlanEntry>& plan)
+{
+    QStringList library;
+    QMap<QString, double> truths;
+    QMap<QString, QPair<double, double>> kb;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_tests.isEmpty() && planOf(m_tests) == plan)
+            return true;
+        library = m_library;
+        truths = m_truths;
+        kb = m_kb;
+    }
+    for (const QString& script : library) {
+        if (planOf(parsePanel(script)) == plan) {
+            loadPanel(script, truths, kb);
+            return true;
+        }
+    }
+    return false;
 }
 
 double SimDisc::baseAbsorbance(int hole, int wl) const

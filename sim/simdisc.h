@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // The optical model of a reagent disc in the simulated photometer: the
 // absorbance of every hole at every wavelength over the time of the
@@ -34,6 +35,18 @@ public:
         double truth = 0.0;
     };
 
+    // One entry of the FPGA's collection plan.
+    struct PlanEntry
+    {
+        int hole = 0;
+        int wl1 = 0;
+        int wl2 = 0;
+        bool operator==(const PlanEntry& o) const
+        {
+            return hole == o.hole && wl1 == o.wl1 && wl2 == o.wl2;
+        }
+    };
+
     SimDisc();
 
     // A disc lies in the drawer.
@@ -53,6 +66,24 @@ public:
     int loadPanel(const QString& script, const QMap<QString, double>& truths = {},
                   const QMap<QString, QPair<double, double>>& kb = {});
     QList<Test> tests() const;
+    QString panelName() const;
+
+    // The true values and slopes that panels loaded from now on take.
+    void setTruths(const QMap<QString, double>& truths,
+                   const QMap<QString, QPair<double, double>>& kb = {});
+
+    // Panel scripts the disc recognises by the collection plan a run sends
+    // to the FPGA; the truths and slopes of the last loadPanel() apply.
+    void setPanelLibrary(const QStringList& scripts);
+    // Reads every "*.dvk" of a folder into the library; returns their number.
+    int loadPanelLibrary(const QString& folder);
+    // Loads the library panel whose plan this is, unless it is loaded
+    // already; false when no panel has this plan.
+    bool recognisePlan(const QList<PlanEntry>& plan);
+    // The plan a run builds from a panel's tests: each distinct control
+    // entry in order of first use, then one measuring entry per test;
+    // derived tests take none.
+    static QList<PlanEntry> planOf(const QList<Test>& tests);
 
     // The period of the FPGA's measuring cycles; rate reactions are sized
     // per cycle of this length.
@@ -91,7 +122,11 @@ private:
     bool m_inserted = false;
     qint64 m_reactionStartMs = -1;
     int m_cyclePeriodMs = 4000;
+    QString m_panelName;
     QList<Test> m_tests;
+    QStringList m_library;
+    QMap<QString, double> m_truths;
+    QMap<QString, QPair<double, double>> m_kb;
     QMap<int, QList<Reaction>> m_reactions;
     QList<int> m_emptyHoles;
 };

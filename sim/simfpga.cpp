@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 
+#include <QDir>
 #include <QMutexLocker>
 #include <QtEndian>
 
@@ -69,6 +70,9 @@ SimFpga::~SimFpga()
 
 bool SimFpga::start()
 {
+    const QString library = SystemPaths::simFile(QStringLiteral("panels"));
+    if (QDir(library).exists())
+        m_disc->loadPanelLibrary(library);
     m_server = std::make_unique<SimSocketServer>(
         SystemPaths::map(QStringLiteral("/dev/spidev3.0")),
         [this](const QByteArray& request) { return transfer(request); });
@@ -211,8 +215,13 @@ void SimFpga::startSequence()
     m_flashes = 0;
     m_counter = 0;
     m_running = true;
-    if (m_mode == 0)
+    if (m_mode == 0) {
+        QList<SimDisc::PlanEntry> plan;
+        for (const Entry& e : m_sequence)
+            plan.append({e.hole, e.wl1, e.wl2});
+        m_disc->recognisePlan(plan);
         m_disc->startReactionClock(m_startMs);
+    }
 }
 
 void SimFpga::advance()
@@ -245,7 +254,7 @@ double SimFpga::lampAt(qint64 at)
     if (m_noFlash)
         return 0.0;
     const double jitter = m_random.bounded(2.0) - 1.0;
-    const double minutes = at / 60000.0;
+    const double minutes = (at - m_driftStartMs) / 60000.0;
     return m_lampScale * (1.0 + jitter * kFlashJitterFactor * m_noiseRelative) *
            (1.0 + m_driftPerMinute * minutes);
 }
@@ -453,6 +462,7 @@ void SimFpga::setDrift(double perMinute)
 {
     QMutexLocker lock(&m_mutex);
     m_driftPerMinute = perMinute;
+    m_driftStartMs = boardMs();
 }
 
 void SimFpga::failNextTransfers(int count)

@@ -22,8 +22,10 @@ class SimSocketServer;
 // and collection sequencer on the board's clock (Clock's scale) and fills
 // its two-channel sample memory from a photometer model:
 //   AD = dark + gain(wavelength) x DA x lamp x 10^-absorbance (+ noise),
-// the absorbance coming from the disc model. Tests inject faults through
-// the setters.
+// the absorbance coming from the disc model. A measuring collection shows
+// the disc which panel runs (its plan); the panel scripts it can recognise
+// are read from <root>/sim/panels/*.dvk when the FPGA starts. Tests inject
+// faults through the setters.
 class SimFpga
 {
 public:
@@ -73,7 +75,8 @@ public:
     void setCounterStall(int value);
     // The sample counter reads `value` whatever was collected (-1: off).
     void setCounterOverride(int value);
-    // The lamp loses (or gains) this fraction of its light per minute of board time.
+    // From now on the lamp loses (or gains) this fraction of its light per
+    // minute of board time.
     void setDrift(double perMinute);
     // The next `count` transfers fail on the wire.
     void failNextTransfers(int count);
@@ -146,5 +149,6 @@ private:
     int m_counterStall = -1;
     int m_counterOverride = -1;
     double m_driftPerMinute = 0.0;
+    qint64 m_driftStartMs = 0;
     int m_failTransfers = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/gpiodevice.h"
+#include "platform/systempaths.h"
 #include "sim/simgpio.h"
 #include "sim/simulator.h"
 
@@ -161,6 +162,46 @@ private slots:
         QCOMPARE(disc.absorbance(12, 0, seconds), 0.0);
     }
 
+    // The run only sends its plan; the disc recognises the panel by it.
+    void panelIsRecognisedByItsPlan()
+    {
+        const QString other =
+            "#other\n$${SETTEMP:37}\n&TP*0*15*26*4*8*10*120*146*12.5*0*-1*0*0.03*0\n";
+        QVERIFY(TestRoot::writeFile(SystemPaths::simFile("panels/other.dvk"), other.toUtf8()));
+        QVERIFY(TestRoot::writeFile(SystemPaths::simFile("panels/simpanel.dvk"), kPanel));
+        QVERIFY(TestRoot::writeFile(SystemPaths::simFile("panels/notes.txt"), "ignored"));
+        SimDisc& disc = m_bench->disc;
+        QCOMPARE(disc.loadPanelLibrary(SystemPaths::simFile("panels")), 2);
+        disc.setTruths({{"ALT", 300.0}});
+        disc.setInserted(true);
+
+        auto sendPlan = [](const QVector<PlanEntry>& plan) {
+            XenonFlashCtl* flash = XenonFlashCtl::Instance();
+            flash->XENONFlash_Count(static_cast<unsigned char>(plan.size()));
+            flash->writeRegister(0x11, 0);
+            for (int i = 0; i < plan.size(); ++i) {
+                unsigned char word[4];
+                SPIdataThread::ulong2array(XenonFlashCtl::tableWord(static_cast<unsigned char>(i),
+                                                                    plan[i].hole, plan[i].wl1,
+                                                                    plan[i].wl2),
+                                           word);
+                SPIdataThread::Instance()->writeMySPI(word);
+            }
+            flash->Startcheck();
+        };
+        sendPlan({{26, 0, 7}, {29, 0, 1}, {12, 0, 7}, {20, 0, 1}});
+        QCOMPARE(disc.panelName(), QString("simpanel"));
+        const QList<SimDisc::Test> tests = disc.tests();
+        QCOMPARE(tests.size(), 2);
+        QCOMPARE(tests[0].truth, 20.5); // the middle of its report range
+        QCOMPARE(tests[1].truth, 300.0);
+        // A plan of no panel (the DA test's holes) leaves the disc as it is.
+        sendPlan({{5, 0, 8}, {6, 0, 8}, {7, 0, 8}});
+        QCOMPARE(disc.panelName(), QString("simpanel"));
+        sendPlan({{26, 4, 8}, {15, 4, 8}});
+        QCOMPARE(disc.panelName(), QString("other"));
+    }
+
     void saturatedLampReadsFullScale()
     {
         m_bench->fpga.setLampScale(10);
@@ -226,7 +267,8 @@ private slots:
         QCOMPARE(stopped % 3, 0u);
         Clock::sleep(8000);
         QCOMPARE(collect->ReadRAM_CurrCount(0), stopped);
-        // A new start restarts the counter.
+        // A new start restarts the counter (one cycle at once, the next much later).
+        m_bench->disc.setCyclePeriodMs(1000000);
         flash->Startcheck();
         QVERIFY(collect->ReadRAM_CurrCount(0) <= 3);
     }
