@@ -1,6 +1,7 @@
 #include "deviceversions.h"
 
 #include "config/devicesettingini.h"
+#include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 
 const QString DeviceVersions::kSoftwareVersion = QStringLiteral("2.2.0.9");
@@ -49,6 +50,7 @@ DeviceVersions::Sources DeviceVersions::defaultSources()
 {
     Sources defaults;
     defaults.mainBoard = [] { return TempCtl::Instance()->Get606Version(); };
+    defaults.fpga = [] { return McuCtl::Instance()->fpgaVersion; };
     defaults.deviceId = [] { return DeviceSettingIni::Instance()->getDeviceID(); };
     return defaults;
 }

@@ -62,6 +62,11 @@ QString SqlCondition::text() const
     return parts.join(QStringLiteral(" and "));
 }
 
+QString SqlCondition::whereClause() const
+{
+    return isEmpty() ? QString() : QStringLiteral(" where ") + text();
+}
+
 QVariantList SqlCondition::values() const
 {
     QVariantList list;

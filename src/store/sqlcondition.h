@@ -43,6 +43,8 @@ public:
     bool isValid() const;
     // "a = ? and b < ?" (empty for no clause), and the values in that order.
     QString text() const;
+    // " where " and the text, or nothing for no clause.
+    QString whereClause() const;
     QVariantList values() const;
     // The same condition with the column `from` named `to`.
     SqlCondition renamed(const QString& from, const QString& to) const;

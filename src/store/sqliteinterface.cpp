@@ -79,6 +79,11 @@ QDateTime SqliteInterface::textTime(const QString& text, const char* format)
     return time.isValid() ? time : QDateTime::fromString(text, Qt::ISODate);
 }
 
+QString SqliteInterface::stampTimeText(qint64 stamp)
+{
+    return timeText(AnalyzeResult::timestampToDateTime(stamp));
+}
+
 void SqliteInterface::addschema()
 {
     DbOperation operation(*this);

@@ -169,6 +169,8 @@ public:
     // The stored form of a time, and back.
     static QString timeText(const QDateTime& time, const char* format = kDateTimeFormat);
     static QDateTime textTime(const QString& text, const char* format = kDateTimeFormat);
+    // The stored check time that an upload time stamp names.
+    static QString stampTimeText(qint64 stamp);
 
 private:
     friend class DbOperation;

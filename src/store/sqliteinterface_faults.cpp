@@ -10,12 +10,6 @@ namespace {
 // Same-second faults move on by one second at a time, at most this far.
 constexpr int kMaxSecondsAhead = 60;
 
-// The stored time of an upload stamp (the inverse of the stamp's eight-hour shift).
-QString stampText(int stamp)
-{
-    return SqliteInterface::timeText(QDateTime::fromSecsSinceEpoch(qint64(stamp) + 28800));
-}
-
 } // namespace
 
 bool SqliteInterface::insertMachineErrData(ErrData err)
@@ -94,7 +88,7 @@ void SqliteInterface::markFaultSent(const QString& table, int stamp)
     DbOperation operation(*this);
     if (operation.isOpen())
         operation.exec(QStringLiteral("update %1 set errupdate=1 where errdatetime = ?").arg(table),
-                       {stampText(stamp)});
+                       {stampTimeText(stamp)});
 }
 
 QString SqliteInterface::getMachineID()

@@ -43,11 +43,6 @@ QString displayTime(const QVariant& date, const QVariant& time)
            QTime::fromString(time.toString(), Qt::ISODate).toString(QStringLiteral("hh:mm"));
 }
 
-QString whereText(const SqlCondition& where)
-{
-    return where.isEmpty() ? QString() : QStringLiteral(" where ") + where.text();
-}
-
 } // namespace
 
 bool SqliteInterface::createQualityControlData(AnalyzeResult* record)
@@ -142,9 +137,9 @@ void SqliteInterface::getQCResult(const SqlCondition& where, QVector<QualityCont
     DbOperation operation(*this);
     if (!operation.isOpen() || !where.isValid())
         return;
-    QSqlQuery query = operation.select(
-        QStringLiteral("select %1 from QualityControlResult%2").arg(kQcColumns, whereText(where)),
-        where.values());
+    QSqlQuery query = operation.select(QStringLiteral("select %1 from QualityControlResult%2")
+                                           .arg(kQcColumns, where.whereClause()),
+                                       where.values());
     while (query.next())
         rows.append(qcValue(query));
 }

@@ -13,12 +13,6 @@ namespace {
 
 using Fields = DbOperation::Fields;
 
-// The stored check time of a time stamp.
-QString stampText(int timestamp)
-{
-    return SqliteInterface::timeText(AnalyzeResult::timestampToDateTime(timestamp));
-}
-
 // The columns every result and error row of a disc starts with.
 Fields discFields(const AnalyzeResult& r)
 {
@@ -53,12 +47,6 @@ Fields boardFields(const AnalyzeResult& r)
 QString loginUser()
 {
     return GlobalVariable::g_LoginUser.name;
-}
-
-// Statement text for a condition: " where ..." or nothing.
-QString whereText(const SqlCondition& where)
-{
-    return where.isEmpty() ? QString() : QStringLiteral(" where ") + where.text();
 }
 
 // Escapes the LIKE wildcards of a text compared with "escape '\'".
@@ -164,7 +152,7 @@ QSqlQuery SqliteInterface::liveQuery(const QString& table, const QString& column
     if (!operation.isOpen() || !where.isValid())
         return QSqlQuery();
     QString statement = QStringLiteral("select %1 from %2%3 order by chkdatetime %4")
-                            .arg(columns, table, whereText(where), asc ? "asc" : "desc");
+                            .arg(columns, table, where.whereClause(), asc ? "asc" : "desc");
     if (limit >= 0)
         statement += QStringLiteral(" limit %1 offset %2").arg(limit).arg(qMax(0, offset));
     return operation.keepLive(operation.select(statement, where.values()));
@@ -210,7 +198,7 @@ bool SqliteInterface::updatePatientData(const QString& species, const QString& n
     DbOperation operation(*this);
     if (!operation.isOpen())
         return false;
-    const QString time = stampText(timestamp);
+    const QString time = stampTimeText(timestamp);
     QSqlQuery row = operation.select(
         QStringLiteral("select patientspecies,name,mastername,id,age,sex from PanelChkResult "
                        "where chkdatetime = ?"),
@@ -236,7 +224,7 @@ void SqliteInterface::updateState(int timestamp)
     if (operation.isOpen())
         operation.exec(
             QStringLiteral("update PanelChkResult set patientupdate = 2 where chkdatetime = ?"),
-            {stampText(timestamp)});
+            {stampTimeText(timestamp)});
 }
 
 void SqliteInterface::markUploaded(const QString& table, int timestamp, int panelid,
@@ -247,7 +235,7 @@ void SqliteInterface::markUploaded(const QString& table, int timestamp, int pane
         operation.exec(QStringLiteral("update %1 set netupdate = 1 where chkdatetime = ? and "
                                       "panelid = ? and panellot = ? and panelindex = ?")
                            .arg(table),
-                       {stampText(timestamp), panelid, panellot, panelindex});
+                       {stampTimeText(timestamp), panelid, panellot, panelindex});
 }
 
 void SqliteInterface::updateChkResultState(int timestamp, int panelid, const QString& panellot,
@@ -260,8 +248,9 @@ void SqliteInterface::updateChkErrState(int timestamp, int panelid, const QStrin
                                         int panelindex)
 {
     // A failed run the report kept among the results (valid 2) is marked there.
-    const bool inErrors = rowExists(
-        QStringLiteral("select 1 from PanelChkErr where chkdatetime = ?"), {stampText(timestamp)});
+    const bool inErrors =
+        rowExists(QStringLiteral("select 1 from PanelChkErr where chkdatetime = ?"),
+                  {stampTimeText(timestamp)});
     markUploaded(inErrors ? "PanelChkErr" : "PanelChkResult", timestamp, panelid, panellot,
                  panelindex);
 }
@@ -353,7 +342,7 @@ QStringList SqliteInterface::distinctTexts(const QString& statement, const SqlCo
     DbOperation operation(*this);
     if (!operation.isOpen())
         return texts;
-    QSqlQuery query = operation.select(statement + whereText(where), where.values());
+    QSqlQuery query = operation.select(statement + where.whereClause(), where.values());
     while (query.next()) {
         const QString text = query.value(0).toString();
         if (!texts.contains(text))
@@ -385,7 +374,7 @@ void SqliteInterface::getTestName(const SqlCondition& where, QVector<QString>& n
     if (!operation.isOpen())
         return;
     QSqlQuery query = operation.select(
-        QStringLiteral("select result from PanelChkResult") + whereText(where), where.values());
+        QStringLiteral("select result from PanelChkResult") + where.whereClause(), where.values());
     QVector<TestDB> tests;
     while (query.next()) {
         AnalyzeResult::decodeTestDB(query.value(0).toByteArray(), tests);
