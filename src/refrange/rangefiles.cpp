@@ -59,7 +59,8 @@ QVariantMap readTree(const QString& path, bool* ok)
 {
     QByteArray bytes;
     if (!readCreating(path, &bytes)) {
-        *ok = false;
+        if (ok)
+            *ok = false;
         return {};
     }
     return parse(bytes, ok);

@@ -30,8 +30,9 @@ void sync();
 // Parses a tree: a JSON object, an empty text (an empty tree) or a
 // top-level array (also an empty tree); false for any other text.
 QVariantMap parse(const QByteArray& bytes, bool* ok);
-// Parses a file read by readCreating(); false when it cannot be opened or parsed.
-QVariantMap readTree(const QString& path, bool* ok);
+// Parses a file read by readCreating(); false when it cannot be opened or
+// parsed, and then an empty tree.
+QVariantMap readTree(const QString& path, bool* ok = nullptr);
 QByteArray serialize(const QVariantMap& tree);
 bool writeTree(const QString& path, const QVariantMap& tree);
 

@@ -96,7 +96,6 @@ private:
     void insertBuiltin(int which, const QStringList& species);
     bool loadRangeFile(int which);
     void upgradeSpecies(RangeMap& tree, bool si) const;
-    bool backupHolds(const QString& species) const;
     bool mergeExtraSpecies(int which, RangeMap& tree, std::optional<int>* version);
     void storeExtraSpeciesVersion(int which, const std::optional<int>& version);
 

@@ -36,13 +36,6 @@ bool ReferenceRangeInterface::loadfromfactoryRRfile()
     return loadRangeFile(1);
 }
 
-bool ReferenceRangeInterface::backupHolds(const QString& species) const
-{
-    bool ok = false;
-    const QVariantMap backup = RangeFiles::readTree(RangeFiles::path(RangeFiles::kBackupFile), &ok);
-    return ok && backup.contains(species);
-}
-
 // Loads a range file (0 user, 1 factory), brings an older content up to date
 // and writes it back. The ranges in memory change only when that write succeeds.
 bool ReferenceRangeInterface::loadRangeFile(int which)
@@ -68,9 +61,11 @@ bool ReferenceRangeInterface::loadRangeFile(int which)
             loaded.insert(species, builtinSpecies(species));
     }
     // A rat or mouse that the user deleted (and whose ranges the backup
-    // keeps) is not added back.
+    // keeps) is not added back to the user file.
+    const QVariantMap backup =
+        user ? RangeFiles::readTree(RangeFiles::path(RangeFiles::kBackupFile)) : QVariantMap();
     for (const QString& species : {RangeKeys::kRat, RangeKeys::kMouse}) {
-        if (!loaded.contains(species) && !(user && backupHolds(species)))
+        if (!loaded.contains(species) && !backup.contains(species))
             loaded.insert(species, builtinSpecies(species));
     }
     upgradeSpecies(loaded, si);

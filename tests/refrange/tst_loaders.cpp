@@ -120,6 +120,13 @@ void TestLoaders::ratAndMouseAddedUnlessDeleted()
     QCOMPARE(none.store->userRanges().value(kRat).toMap(), BuiltinRanges::speciesMap(kRat));
     QCOMPARE(TestRoot::readFile(backupFile()), QByteArray());
 
+    // The backup is created on every load of the user file.
+    Loaded both;
+    both.start(
+        Json::serialize(QVariantMap{{kRat, species(analytes())}, {kMouse, species(analytes())}}),
+        QByteArray());
+    QVERIFY(QFile::exists(backupFile()));
+
     Loaded ratDeleted;
     ratDeleted.start(dog, R"({"大鼠":{}})");
     QCOMPARE(ratDeleted.store->userRanges().keys(), (QStringList{kMouse, kDog}));

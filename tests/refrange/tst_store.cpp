@@ -249,7 +249,8 @@ void TestStore::restoreFactoryRanges()
     QVERIFY(s.store->setReferenceRange(kCat, "male", "adult", analytes()));
     QVERIFY(s.store->delSpecies(kDog));
     QVERIFY(s.store->restorefactoryResultLimit());
-    QVERIFY(!QFile::exists(backupFile()));
+    // The backup is gone; the loader opened it again, empty.
+    QCOMPARE(readFile(backupFile()), QByteArray());
     // Without the backup the loader adds rat and mouse back.
     QCOMPARE(s.store->userRanges().keys(), (QStringList{"大鼠", "小鼠", kDog, kCat}));
     QCOMPARE(at(s.store->userRanges(), kCat).value("ALB").toList(), entry("g/L", 22.0, 45.0));
