@@ -72,6 +72,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(link));
     }
 
+    // Reports that nobody reads fill the line; the board drops them and
+    // keeps going, and a program that opens the line later hears it.
+    void unreadLineDoesNotStallTheBoard()
+    {
+        resetMainBoardLink();
+        m_bench->board.setTemperatureOverride(36.25);
+        QTest::qWait(1500);
+        QVERIFY(!m_bench->board.receivedBytes().size());
+        QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 36.25);
+        QElapsedTimer timer;
+        timer.start();
+        resetMainBoardLink();
+        m_bench->board.stop();
+        QVERIFY(timer.elapsed() < 1000);
+    }
+
     void heatingCurveFollowsTheSetPoint()
     {
         SimMainBoard& board = m_bench->board;
