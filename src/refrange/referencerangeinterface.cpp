@@ -228,10 +228,13 @@ bool ReferenceRangeInterface::restorefactoryResultLimit()
     const QString user = RangeFiles::path(RangeFiles::kUserFile);
     const QString backup = RangeFiles::path(RangeFiles::kBackupFile);
     QByteArray bytes;
+    bool parsed = false;
     if (!QFile::exists(factory) || !RangeFiles::read(factory, &bytes))
         return false;
+    // A factory file that does not parse would only destroy the user's ranges.
+    RangeFiles::parse(bytes, &parsed);
     // Replaced in one step, so that a failure never leaves the user file missing.
-    if (!RangeFiles::write(user, bytes))
+    if (!parsed || !RangeFiles::write(user, bytes))
         return false;
     if (QFile::exists(backup) && !QFile::remove(backup))
         return false;

@@ -266,11 +266,12 @@ void TestStore::restoreWithoutFactoryFile()
     QCOMPARE(readFile(userFile()), user);
     QVERIFY(QFile::exists(backupFile()));
 
-    // A factory file that does not parse leaves the ranges in force.
+    // A factory file that does not parse leaves the ranges in force and their file.
     TestRoot::writeFile(factoryFile(), "not json");
     const QVariantMap ranges = s.store->userRanges();
     QVERIFY(!s.store->restorefactoryResultLimit());
     QCOMPARE(s.store->userRanges(), ranges);
+    QCOMPARE(readFile(userFile()), user);
 }
 
 void TestStore::speciesPickerOrder()
