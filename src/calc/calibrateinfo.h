@@ -47,6 +47,8 @@ public:
     static constexpr char kImmCalJsonFile[] = "./immcalibration_curve.json";
     static constexpr char kServicePath[] = "/Calibrate/calibrate.php";
 
+    // Created on first use; start-up creates it on the GUI thread, whose
+    // event loop then carries every download.
     static CalibrateInfo* Instance();
     // Drops the store; the next Instance() loads the current folder's files.
     static void resetInstanceForTest();

@@ -431,10 +431,11 @@ QVector<double> I2Absb::guass_lie(QMap<int, QVector<double>> rows, QVector<doubl
         return {-1.0};
     std::vector<double> a(std::size_t(n) * n);
     auto at = [&a, n](int i, int j) -> double& { return a[std::size_t(i) * n + j]; };
+    // A missing row or value reads as 0 (and so makes the system singular).
     for (int i = 0; i < n; ++i) {
-        const QVector<double>& row = rows[i];
+        const QVector<double> row = rows.value(i);
         for (int j = 0; j < n; ++j)
-            at(i, j) = row[j];
+            at(i, j) = row.value(j);
     }
     QVector<double>& b = rhs;
     const double tiny = 1e-6;
@@ -571,6 +572,9 @@ int I2Absb::getPT(QVector<double> x, QVector<double> y, int degree)
 int I2Absb::getAPTT(QVector<double> v)
 {
     const QVector<double> d2 = diff(diff(v));
+    // A curve of fewer than three values has no bend at all.
+    if (d2.isEmpty())
+        return 0;
     if (d2[0] > -0.09)
         return -1;
     return firstLocalMax(d2);

@@ -63,7 +63,8 @@ public:
     static int getTT(QVector<double> v, double threshold);
     static int getTTV2(QVector<double> v, double threshold);
     static int getPT(QVector<double> x, QVector<double> y, int degree);
-    // -1 when the curve does not start with a marked downward bend.
+    // -1 when the curve does not start with a marked downward bend; 0 for
+    // fewer than three values.
     static int getAPTT(QVector<double> v);
     static int getDiff1Point(QVector<double> y, int from, int to, int degree, double leastPeak,
                              double& fitQuality, double& peak);

@@ -299,6 +299,9 @@ void ClottingTest::plainApttPoint()
     QFETCH(Series, secondDifferences);
     QFETCH(int, expected);
     QCOMPARE(I2Absb::getAPTT(fromSecondDifferences(secondDifferences)), expected);
+    // Too short a curve for a second difference.
+    QCOMPARE(I2Absb::getAPTT({1, 2}), 0);
+    QCOMPARE(I2Absb::getAPTT({}), 0);
 }
 
 void ClottingTest::steepestPoint()

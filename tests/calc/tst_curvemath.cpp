@@ -340,6 +340,9 @@ void CurveMathTest::linearSolver()
         {2, 3, -1}, 1e-12);
     QCOMPARE(I2Absb::guass_lie(Rows{{0, {1, 2}}, {1, {2, 4}}}, {1, 2}), Series{-1.0});
     QCOMPARE(I2Absb::guass_lie(Rows{{0, {1e-7, 0}}, {1, {0, 1}}}, {1, 2}), Series{-1.0});
+    // A missing row, or a row too short, reads as zeros.
+    QCOMPARE(I2Absb::guass_lie(Rows{{0, {1, 0}}}, {1, 2}), Series{-1.0});
+    QCOMPARE(I2Absb::guass_lie(Rows{{0, {1, 0}}, {1, {0}}}, {1, 2}), Series{-1.0});
 }
 
 void CurveMathTest::curve()
