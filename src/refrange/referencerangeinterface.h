@@ -95,6 +95,7 @@ private:
     RangeMap builtinSpecies(const QString& species);
     void insertBuiltin(int which, const QStringList& species);
     bool loadRangeFile(int which);
+    void bringUpToDate(int which, RangeMap& loaded, bool rebuildFarm);
     void upgradeSpecies(RangeMap& tree, bool si) const;
     bool mergeExtraSpecies(int which, RangeMap& tree, std::optional<int>* version);
     void storeExtraSpeciesVersion(int which, const std::optional<int>& version);

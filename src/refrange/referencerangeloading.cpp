@@ -49,26 +49,9 @@ bool ReferenceRangeInterface::loadRangeFile(int which)
     RangeMap loaded = RangeFiles::parse(bytes, &ok);
     if (!ok)
         return false;
-    renameLegacyAnalytes(loaded);
-    const bool si = m_services->getUnittype() == UnitConversion::SI;
-    loaded.remove(RangeKeys::kOldRodent);
-    loaded.remove(RangeKeys::kVersion);
-
     const bool rebuildFarm =
         (user ? m_services->getReference() : m_services->getfactoryReference()) == 0;
-    if (rebuildFarm) {
-        for (const QString& species : BuiltinRanges::farmSpecies())
-            loaded.insert(species, builtinSpecies(species));
-    }
-    // A rat or mouse that the user deleted (and whose ranges the backup
-    // keeps) is not added back to the user file.
-    const QVariantMap backup =
-        user ? RangeFiles::readTree(RangeFiles::path(RangeFiles::kBackupFile)) : QVariantMap();
-    for (const QString& species : {RangeKeys::kRat, RangeKeys::kMouse}) {
-        if (!loaded.contains(species) && !backup.contains(species))
-            loaded.insert(species, builtinSpecies(species));
-    }
-    upgradeSpecies(loaded, si);
+    bringUpToDate(which, loaded, rebuildFarm);
     std::optional<int> extraVersion;
     mergeExtraSpecies(which, loaded, &extraVersion);
 
@@ -82,6 +65,27 @@ bool ReferenceRangeInterface::loadRangeFile(int which)
         m_services->setfactoryReference(1);
     RangeFiles::sync();
     return !user || !loaded.isEmpty();
+}
+
+void ReferenceRangeInterface::bringUpToDate(int which, RangeMap& loaded, bool rebuildFarm)
+{
+    renameLegacyAnalytes(loaded);
+    loaded.remove(RangeKeys::kOldRodent);
+    loaded.remove(RangeKeys::kVersion);
+    if (rebuildFarm) {
+        for (const QString& species : BuiltinRanges::farmSpecies())
+            loaded.insert(species, builtinSpecies(species));
+    }
+    // A rat or mouse that the user deleted (and whose ranges the backup
+    // keeps) is not added back to the user file.
+    const QVariantMap backup = which == 0
+                                   ? RangeFiles::readTree(RangeFiles::path(RangeFiles::kBackupFile))
+                                   : QVariantMap();
+    for (const QString& species : {RangeKeys::kRat, RangeKeys::kMouse}) {
+        if (!loaded.contains(species) && !backup.contains(species))
+            loaded.insert(species, builtinSpecies(species));
+    }
+    upgradeSpecies(loaded, m_services->getUnittype() == UnitConversion::SI);
 }
 
 void ReferenceRangeInterface::upgradeSpecies(RangeMap& loaded, bool si) const
