@@ -242,6 +242,10 @@ private slots:
         for (int sensor = 1; sensor <= 4; ++sensor)
             m_bench->main.board.setOpticalState(sensor, states[sensor - 1]);
         McuCtl* mcu = McuCtl::Instance();
+        // The link keeps the states of the first query, so that the logged
+        // states do not depend on the answers arriving within the wait.
+        mcu->Get_optical();
+        QTRY_COMPARE(Comdata::Instance()->opticalState(4), quint8(7));
         LogCapture log;
         mcu->Get_optical();
         QStringList sensorLines;
@@ -253,7 +257,7 @@ private slots:
         QCOMPARE(sensorLines,
                  QStringList({"one not blocked", "two blocked", "three without state"}));
         for (int sensor = 1; sensor <= 4; ++sensor)
-            QCOMPARE(m_bench->main.board.countReceived(expectedFrame({0x42, sensor, 0})), 1);
+            QTRY_COMPARE(m_bench->main.board.countReceived(expectedFrame({0x42, sensor, 0})), 2);
     }
 
 private:
