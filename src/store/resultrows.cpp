@@ -77,9 +77,8 @@ QString immIdentity(const AnalyzeResult& r)
                                         QString::number(r.panelindex)});
 }
 
-} // namespace
-
-AnalyzeResult chkResult(const QSqlQuery& row, const QString& machineTag)
+// The disc, patient, tests and board versions of a biochemistry result row.
+AnalyzeResult chkResultCore(const QSqlQuery& row)
 {
     AnalyzeResult r;
     readDisc(row, 0, r);
@@ -88,6 +87,14 @@ AnalyzeResult chkResult(const QSqlQuery& row, const QString& machineTag)
     readTests(row.value(13), r);
     r.versionh606 = row.value(14).toString();
     r.versionfpga = row.value(15).toString();
+    return r;
+}
+
+} // namespace
+
+AnalyzeResult chkResult(const QSqlQuery& row, const QString& machineTag)
+{
+    AnalyzeResult r = chkResultCore(row);
     r.panelmark = row.value(17).toString();
     r.panelGrade = row.value(18).toInt();
     r.netupdate = row.value(19).toInt();
@@ -102,13 +109,7 @@ AnalyzeResult chkResult(const QSqlQuery& row, const QString& machineTag)
 
 AnalyzeResult chkResultForSearch(const QSqlQuery& row, const QString& machineTag)
 {
-    AnalyzeResult r;
-    readDisc(row, 0, r);
-    r.panelErrcode = row.value(5).toInt();
-    readPatient(row, 6, r);
-    readTests(row.value(13), r);
-    r.versionh606 = row.value(14).toString();
-    r.versionfpga = row.value(15).toString();
+    AnalyzeResult r = chkResultCore(row);
     r.discType = AnalyzeResult::discIdentity({machineTag, r.versionsoft,
                                               AnalyzeResult::twoDigitPanel(r.panelID), r.panellot,
                                               QString::number(r.panelindex)});

@@ -43,54 +43,96 @@ QString displayTime(const QVariant& date, const QVariant& time)
            QTime::fromString(time.toString(), Qt::ISODate).toString(QStringLiteral("hh:mm"));
 }
 
+ImmQualityControlResult immQcValue(const QSqlQuery& row)
+{
+    ImmQualityControlResult v;
+    v.machineid = row.value(0).toString();
+    v.name = row.value(1).toString();
+    v.lot = row.value(2).toString();
+    v.result = row.value(3).toDouble();
+    v.analyzeType = row.value(4).toString();
+    v.analyzeDate = QDate::fromString(row.value(5).toString(), Qt::ISODate);
+    v.analyzeTime = QTime::fromString(row.value(6).toString(), Qt::ISODate);
+    v.unit = row.value(7).toString();
+    v.discType = row.value(8).toString();
+    return v;
+}
+
+// A display line from the columns name, result, unit, date, time and disc type.
+QCDisplayStruct displayLine(const QSqlQuery& row)
+{
+    QCDisplayStruct line;
+    line.name = row.value(0).toString();
+    line.result = row.value(1).toString();
+    line.unit = row.value(2).toString();
+    line.analyzeDateTime = displayTime(row.value(3), row.value(4));
+    line.discType = row.value(5).toString();
+    return line;
+}
+
+// Replaces `out` with one element per row of `statement` restricted by
+// `where`, in table order. An empty condition reads every row only when
+// `emptyReadsAll`; otherwise it reads none.
+template <typename Row, typename Read>
+void readRows(SqliteInterface& store, const QString& statement, const SqlCondition& where,
+              bool emptyReadsAll, QVector<Row>& out, Read read)
+{
+    out.clear();
+    if ((where.isEmpty() && !emptyReadsAll) || !where.isValid())
+        return;
+    DbOperation operation(store);
+    if (!operation.isOpen())
+        return;
+    QSqlQuery query = operation.select(statement + where.whereClause(), where.values());
+    while (query.next())
+        out.append(read(query));
+}
+
+// Stores the values of one QC run in one operation; "sync" follows once. The
+// columns both tables have come from the value, `more` adds the table's own.
+template <typename Value, typename More>
+bool storeQcValues(SqliteInterface& store, const QString& table, const QVector<Value>& values,
+                   More more)
+{
+    DbOperation operation(store);
+    if (!operation.isOpen())
+        return false;
+    operation.syncAfter();
+    bool all = true;
+    for (const Value& v : values)
+        all &= operation.insert(
+            table, DbOperation::Fields{{"name", v.name},
+                                       {"lot", v.lot},
+                                       {"result", resultText(v.result)},
+                                       {"analyzeType", v.analyzeType},
+                                       {"analyzeDate", SqlCondition::storedForm(v.analyzeDate)},
+                                       {"analyzeTime", SqlCondition::storedForm(v.analyzeTime)},
+                                       {"unit", v.unit},
+                                       {"discType", v.discType},
+                                       {"netupdate", 0}} +
+                       more(v));
+    return all;
+}
+
 } // namespace
 
 bool SqliteInterface::createQualityControlData(AnalyzeResult* record)
 {
-    const QVector<QualityControlResult> values = record->getQualityControlDB();
-    DbOperation operation(*this);
-    if (!operation.isOpen())
-        return false;
-    operation.syncAfter();
-    bool all = true;
-    for (const QualityControlResult& v : values)
-        all &= operation.insert(QStringLiteral("QualityControlResult"),
-                                {{"name", v.name},
-                                 {"lot", v.lot},
-                                 {"result", resultText(v.result)},
-                                 {"analyzeType", v.analyzeType},
-                                 {"analyzeDate", SqlCondition::storedForm(v.analyzeDate)},
-                                 {"analyzeTime", SqlCondition::storedForm(v.analyzeTime)},
-                                 {"unit", v.unit},
-                                 {"discType", v.discType},
-                                 {"netupdate", 0},
+    return storeQcValues(*this, QStringLiteral("QualityControlResult"),
+                         record->getQualityControlDB(), [record](const QualityControlResult&) {
+                             return DbOperation::Fields{
                                  {"curvestamp", record->curvestamp},
                                  {"test_User", GlobalVariable::g_LoginUser.name},
-                                 {"lastcalibratetime", record->lastcalibratetime}});
-    return all;
+                                 {"lastcalibratetime", record->lastcalibratetime}};
+                         });
 }
 
 bool SqliteInterface::createImmQualityControlData(AnalyzeResult* record)
 {
-    const QVector<ImmQualityControlResult> values = record->getImmQualityControlDB();
-    DbOperation operation(*this);
-    if (!operation.isOpen())
-        return false;
-    operation.syncAfter();
-    bool all = true;
-    for (const ImmQualityControlResult& v : values)
-        all &= operation.insert(QStringLiteral("ImmQualityControlResult"),
-                                {{"machineid", v.machineid},
-                                 {"name", v.name},
-                                 {"lot", v.lot},
-                                 {"result", resultText(v.result)},
-                                 {"analyzeType", v.analyzeType},
-                                 {"analyzeDate", SqlCondition::storedForm(v.analyzeDate)},
-                                 {"analyzeTime", SqlCondition::storedForm(v.analyzeTime)},
-                                 {"unit", v.unit},
-                                 {"discType", v.discType},
-                                 {"netupdate", 0}});
-    return all;
+    return storeQcValues(*this, QStringLiteral("ImmQualityControlResult"),
+                         record->getImmQualityControlDB(), [](const ImmQualityControlResult& v) {
+                             return DbOperation::Fields{{"machineid", v.machineid}};
+                         });
 }
 
 void SqliteInterface::getQCChktype(const SqlCondition& where, QStringList& types)
@@ -133,88 +175,38 @@ void SqliteInterface::getImmQCTime(const SqlCondition& where, QList<QTime>& time
 
 void SqliteInterface::getQCResult(const SqlCondition& where, QVector<QualityControlResult>& rows)
 {
-    rows.clear();
-    DbOperation operation(*this);
-    if (!operation.isOpen() || !where.isValid())
-        return;
-    QSqlQuery query = operation.select(QStringLiteral("select %1 from QualityControlResult%2")
-                                           .arg(kQcColumns, where.whereClause()),
-                                       where.values());
-    while (query.next())
-        rows.append(qcValue(query));
+    readRows(*this, QStringLiteral("select %1 from QualityControlResult").arg(kQcColumns), where,
+             true, rows, qcValue);
 }
 
 void SqliteInterface::getImmQCResult(const SqlCondition& where,
                                      QVector<ImmQualityControlResult>& rows)
 {
-    rows.clear();
-    DbOperation operation(*this);
-    if (where.isEmpty() || !where.isValid() || !operation.isOpen())
-        return;
-    QSqlQuery query = operation.select(
-        QStringLiteral("select machineid,name,lot,result,analyzeType,analyzeDate,analyzeTime,unit,"
-                       "discType from ImmQualityControlResult where ") +
-            where.text(),
-        where.values());
-    while (query.next()) {
-        ImmQualityControlResult v;
-        v.machineid = query.value(0).toString();
-        v.name = query.value(1).toString();
-        v.lot = query.value(2).toString();
-        v.result = query.value(3).toDouble();
-        v.analyzeType = query.value(4).toString();
-        v.analyzeDate = QDate::fromString(query.value(5).toString(), Qt::ISODate);
-        v.analyzeTime = QTime::fromString(query.value(6).toString(), Qt::ISODate);
-        v.unit = query.value(7).toString();
-        v.discType = query.value(8).toString();
-        rows.append(v);
-    }
+    readRows(*this,
+             QStringLiteral("select machineid,name,lot,result,analyzeType,analyzeDate,analyzeTime,"
+                            "unit,discType from ImmQualityControlResult"),
+             where, false, rows, immQcValue);
 }
 
 void SqliteInterface::getQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines)
 {
-    lines.clear();
-    DbOperation operation(*this);
-    if (where.isEmpty() || !where.isValid() || !operation.isOpen())
-        return;
-    QSqlQuery query = operation.select(
-        QStringLiteral("select name,result,unit,analyzeDate,analyzeTime,discType,curvestamp,"
-                       "lastcalibratetime from QualityControlResult where ") +
-            where.text(),
-        where.values());
-    while (query.next()) {
-        QCDisplayStruct line;
-        line.name = query.value(0).toString();
-        line.result = query.value(1).toString();
-        line.unit = query.value(2).toString();
-        line.analyzeDateTime = displayTime(query.value(3), query.value(4));
-        line.discType = query.value(5).toString();
-        line.curvestamp = query.value(6).toInt();
-        line.lastcalibratetime = query.value(7).toInt();
-        lines.append(line);
-    }
+    readRows(*this,
+             QStringLiteral("select name,result,unit,analyzeDate,analyzeTime,discType,curvestamp,"
+                            "lastcalibratetime from QualityControlResult"),
+             where, false, lines, [](const QSqlQuery& row) {
+                 QCDisplayStruct line = displayLine(row);
+                 line.curvestamp = row.value(6).toInt();
+                 line.lastcalibratetime = row.value(7).toInt();
+                 return line;
+             });
 }
 
 void SqliteInterface::getImmQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines)
 {
-    lines.clear();
-    DbOperation operation(*this);
-    if (where.isEmpty() || !where.isValid() || !operation.isOpen())
-        return;
-    QSqlQuery query =
-        operation.select(QStringLiteral("select name,result,unit,analyzeDate,analyzeTime,discType "
-                                        "from ImmQualityControlResult where ") +
-                             where.text(),
-                         where.values());
-    while (query.next()) {
-        QCDisplayStruct line;
-        line.name = query.value(0).toString();
-        line.result = query.value(1).toString();
-        line.unit = query.value(2).toString();
-        line.analyzeDateTime = displayTime(query.value(3), query.value(4));
-        line.discType = query.value(5).toString();
-        lines.append(line);
-    }
+    readRows(*this,
+             QStringLiteral("select name,result,unit,analyzeDate,analyzeTime,discType "
+                            "from ImmQualityControlResult"),
+             where, false, lines, displayLine);
 }
 
 void SqliteInterface::querysearchQCResult(QMap<int, QVector<QualityControlResult>>& groups,

@@ -69,6 +69,21 @@ QString storedTestName(const QString& name)
     return name;
 }
 
+// True when one of the tables holds a row of the disc.
+bool usedIn(const DbOperation& operation, std::initializer_list<const char*> tables,
+            const PanelLotIndex& disc)
+{
+    for (const char* table : tables)
+        if (operation
+                .select(QStringLiteral("select 1 from %1 where panelid = ? and panellot = ? and "
+                                       "panelindex = ? limit 1")
+                            .arg(QLatin1String(table)),
+                        {disc.panelid, disc.panellot, disc.panelindex})
+                .next())
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool SqliteInterface::insertRecord(const QString& table, const Fields& fields)
@@ -295,20 +310,14 @@ bool SqliteInterface::rowExists(const QString& statement, const QVariantList& va
 
 bool SqliteInterface::isPanelLotIndexDuplicate(const PanelLotIndex& disc)
 {
-    const QVariantList key = {disc.panelid, disc.panellot, disc.panelindex};
-    const QString suffix =
-        QStringLiteral("-%1-%2-%3").arg(disc.panelid).arg(disc.panellot).arg(disc.panelindex);
     DbOperation operation(*this);
     if (!operation.isOpen())
         return false;
-    for (const char* table : {"PanelChkResult", "PanelChkErr"})
-        if (operation
-                .select(QStringLiteral("select 1 from %1 where panelid = ? and panellot = ? and "
-                                       "panelindex = ? limit 1")
-                            .arg(table),
-                        key)
-                .next())
-            return true;
+    if (usedIn(operation, {"PanelChkResult", "PanelChkErr"}, disc))
+        return true;
+    // A QC run names its disc at the end of the disc identification.
+    const QString suffix =
+        QStringLiteral("-%1-%2-%3").arg(disc.panelid).arg(disc.panellot).arg(disc.panelindex);
     return operation
         .select(QStringLiteral("select 1 from QualityControlResult where discType like ? "
                                "escape '\\' limit 1"),
@@ -318,19 +327,8 @@ bool SqliteInterface::isPanelLotIndexDuplicate(const PanelLotIndex& disc)
 
 bool SqliteInterface::isImmPanelLotIndexDuplicate(const PanelLotIndex& card)
 {
-    const QVariantList key = {card.panelid, card.panellot, card.panelindex};
     DbOperation operation(*this);
-    if (!operation.isOpen())
-        return false;
-    for (const char* table : {"ImmChkResult", "ImmChkErr"})
-        if (operation
-                .select(QStringLiteral("select 1 from %1 where panelid = ? and panellot = ? and "
-                                       "panelindex = ? limit 1")
-                            .arg(table),
-                        key)
-                .next())
-            return true;
-    return false;
+    return operation.isOpen() && usedIn(operation, {"ImmChkResult", "ImmChkErr"}, card);
 }
 
 QStringList SqliteInterface::distinctTexts(const QString& statement, const SqlCondition& where,
