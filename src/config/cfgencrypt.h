@@ -14,8 +14,8 @@ class CfgEncrypt
 public:
     CfgEncrypt() = default;
 
-    // The scrambler key (seven different decimal digits). Start-up may set
-    // it once from the settings; every writer and the reader use it.
+    // The scrambler key (seven different decimal digits), taken from the
+    // settings when they are first opened; every writer and the reader use it.
     static QString skey;
     // When false the four scrambling operations return their text unchanged.
     static bool m_isEncrypt;

@@ -1,5 +1,6 @@
 #include "devicesettingini.h"
 
+#include "config/cfgencrypt.h"
 #include "config/configdefaults.h"
 #include "config/inifile.h"
 #include "platform/systempaths.h"
@@ -151,12 +152,14 @@ std::function<QString()>& machineIdSource()
 
 // The first-run set is written once the instance is reachable: fetching the
 // machine id opens the database, whose code may ask for the settings too.
+// The scrambler key is taken here, at start-up, before any line is written.
 DeviceSettingIni* DeviceSettingIni::Instance()
 {
     if (!_instance) {
         _instance.reset(new DeviceSettingIni());
         if (!QFile::exists(SystemPaths::map(kFileName)))
             _instance->writeFirstRun();
+        CfgEncrypt::skey = _instance->getScramblerKey();
     }
     return _instance.get();
 }

@@ -200,7 +200,8 @@ public:
     int getHttpServerPos();
     bool setHttpServerPos(int value);
     // The line scrambler's and the disc codes' keys (not written by the
-    // first run; an older file reads the built-in defaults).
+    // first run; an older file reads the built-in defaults). Instance()
+    // hands the scrambler key to CfgEncrypt::skey.
     QString getScramblerKey();
     QString getCodeKey();
 

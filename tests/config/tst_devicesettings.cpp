@@ -2,6 +2,7 @@
 // files of older installations, failed writes. Files are read back with
 // Python's configparser, independently of QSettings.
 
+#include "config/cfgencrypt.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
 #include "store/sqliteinterface.h"
@@ -206,6 +207,7 @@ private slots:
     void firstRunWritesTheFullSet();
     void firstRunTakesTheMachineId();
     void missingKeysReadTheirDefaults();
+    void configuredKeys();
     void olderFileLoads();
     void settersWriteAtOnceAndSurvive();
     void recordsRoundTrip();
@@ -257,12 +259,26 @@ void TestDeviceSettings::missingKeysReadTheirDefaults()
         QCOMPARE(row.get(s).toString(), row.readDefault.toString());
     QCOMPARE(s->getScramblerKey(), QString::fromLatin1(ConfigDefaults::kScramblerKey));
     QCOMPARE(s->getCodeKey(), QString::fromLatin1(ConfigDefaults::kCodeKey));
+    QCOMPARE(CfgEncrypt::skey, QString::fromLatin1(ConfigDefaults::kScramblerKey));
     // Nothing was added to an existing file.
     QCOMPARE(parseIni(settingsPath()).keys(), QStringList{"unrelated/key"});
 }
 
 // A file as the old program wrote it: QSettings INI without a codec, so
 // characters outside ASCII are \x escapes and commas make quoted values.
+void TestDeviceSettings::configuredKeys()
+{
+    QVERIFY(TestRoot::writeFile(settingsPath(),
+                                "[security]\nscramblerkey=2581470\ncodekey=AbCdEf1234\n"));
+    DeviceSettingIni* s = fresh();
+    QCOMPARE(CfgEncrypt::skey, QString("2581470"));
+    QCOMPARE(s->getCodeKey(), QString("AbCdEf1234"));
+    fresh();
+    QVERIFY(QFile::remove(settingsPath()));
+    fresh();
+    QCOMPARE(CfgEncrypt::skey, QString::fromLatin1(ConfigDefaults::kScramblerKey));
+}
+
 void TestDeviceSettings::olderFileLoads()
 {
     QVERIFY(TestRoot::writeFile(settingsPath(),
