@@ -59,6 +59,7 @@ private slots:
     void emptyAndArrayFiles();
     void unreadableFileKeepsRanges();
     void secondLoadChangesNothing();
+    void olderFormRewrittenByteForByte();
     void factoryLoader();
     void factoryLoaderFailures();
     void currentDefaultsAreTheBuiltinRanges_data();
@@ -345,6 +346,18 @@ void TestLoaders::secondLoadChangesNothing()
     const QByteArray first = TestRoot::readFile(userFile());
     QVERIFY(l.store->loadfromRRfile());
     QCOMPARE(TestRoot::readFile(userFile()), first);
+}
+
+// An older file (legacy key, CO2, an old default, "老鼠", "version") and the
+// text it must become, written by another JSON writer.
+void TestLoaders::olderFormRewrittenByteForByte()
+{
+    const QString data = QStringLiteral(REFRANGE_TEST_DATA "/");
+    Loaded l;
+    l.start(TestRoot::readFile(data + "old_dog.json"));
+    const QByteArray expected = TestRoot::readFile(data + "upgraded_dog.json");
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(TestRoot::readFile(userFile()), expected);
 }
 
 void TestLoaders::factoryLoader()
