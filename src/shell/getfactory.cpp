@@ -3,6 +3,7 @@
 #include "common/json.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "instrument/usbctl.h"
 #include "platform/systempaths.h"
 
 #include <QFile>
@@ -48,8 +49,11 @@ int integerOf(const QVariant& value)
 
 } // namespace
 
-void GetFactory(const QString& stickFolder)
+void GetFactory()
 {
+    const QString stickFolder = USBCtl::Instance()->USBname();
+    if (stickFolder.isEmpty())
+        return;
     QFile file(SystemPaths::map(stickFolder + QStringLiteral("config.bin")));
     if (!file.open(QIODevice::ReadOnly))
         return;

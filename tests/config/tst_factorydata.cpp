@@ -17,10 +17,11 @@ class TestFactoryData : public QObject
 
 private:
     std::unique_ptr<TestRoot> root;
-    const QString stick = QStringLiteral("/media/sda1/");
+    // A stick's first partition, sdb1, with the file in its mount folder.
     void writeConfig(const QByteArray& json)
     {
-        QVERIFY(TestRoot::writeFile(root->sys("/media/sda1/config.bin"), json));
+        QVERIFY(TestRoot::writeFile(root->sys("/dev/sdb1"), QByteArray()));
+        QVERIFY(TestRoot::writeFile(root->sys("/media/sdb1/config.bin"), json));
     }
     void resetStores()
     {
@@ -52,7 +53,7 @@ void TestFactoryData::machineIdOnly()
     const McuCfg before = CfgSettingIni::Instance()->getMcucfg();
     const FacInf facBefore = CfgSettingIni::Instance()->getFacInf();
     writeConfig(R"({"machineid":"VX2023120001","unknown":5})");
-    GetFactory(stick);
+    GetFactory();
     QCOMPARE(DeviceSettingIni::Instance()->getDeviceID(), QString("VX2023120001"));
     resetStores();
     const McuCfg after = CfgSettingIni::Instance()->getMcucfg();
@@ -68,7 +69,7 @@ void TestFactoryData::everyMember()
     writeConfig(R"({"ad340":300,"ad405":1,"ad450":2,"ad505":3,"ad546":4,"ad600":5,)"
                 R"("ad630":6,"ad700":7,"ad800":8,"agnd":2500,"cuv":70,"ir":140,)"
                 R"("n12v":1800,"p12v":70000,"xdelay":520})");
-    GetFactory(stick);
+    GetFactory();
     resetStores();
     const McuCfg mcu = CfgSettingIni::Instance()->getMcucfg();
     const FacInf fac = CfgSettingIni::Instance()->getFacInf();
@@ -90,7 +91,7 @@ void TestFactoryData::everyMember()
 void TestFactoryData::numbersAsText()
 {
     writeConfig(R"({"ad405":"17","agnd":"none","ir":"150"})");
-    GetFactory(stick);
+    GetFactory();
     const FacInf fac = CfgSettingIni::Instance()->getFacInf();
     QCOMPARE(fac.wl405, quint8(17));
     QCOMPARE(fac.IR_threshold, quint16(0));
@@ -99,12 +100,18 @@ void TestFactoryData::numbersAsText()
 
 void TestFactoryData::unreadableOrBrokenFile()
 {
-    GetFactory(stick); // no file: nothing is created
+    // No stick, even with a config.bin in the installation folder.
+    QVERIFY(TestRoot::writeFile(root->app("config.bin"), R"({"machineid":"X"})"));
+    GetFactory();
     QVERIFY(!QFile::exists(root->app("CfgSetting.ini")));
     QVERIFY(!QFile::exists(root->app("Setting.ini")));
+    // A stick without the file.
+    QVERIFY(TestRoot::writeFile(root->sys("/dev/sdb1"), QByteArray()));
+    GetFactory();
+    QVERIFY(!QFile::exists(root->app("CfgSetting.ini")));
 
     writeConfig("{not json");
-    GetFactory(stick);
+    GetFactory();
     const McuCfg mcu = CfgSettingIni::Instance()->getMcucfg();
     QCOMPARE(mcu.ir, quint16(128));
     QVERIFY(!QFile::exists(root->app("Setting.ini")));
