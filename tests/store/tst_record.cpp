@@ -4,6 +4,7 @@
 
 #include "config/devicesettingini.h"
 #include "store/analyzeresult.h"
+#include "store/patientinfo.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -201,6 +202,30 @@ private slots:
             QVERIFY(!AnalyzeResult::decodeTestDB(blob, tests));
             QVERIFY(tests.isEmpty());
         }
+    }
+
+    void patientRecord()
+    {
+        PatientInfo patient;
+        QCOMPARE(patient.getAge(), -1);
+        QVERIFY(patient.getID().isEmpty() && patient.getSwatchType().isEmpty());
+        patient.setID(" P1 ");
+        patient.setSex("母");
+        patient.setAge(0);
+        patient.setSpecies("猫");
+        patient.setSwatchType("血清");
+        patient.setPetName("Mimi");
+        patient.setMasterName("");
+        PatientInfo copy = patient;
+        copy.setPetName("Other");
+        QCOMPARE(patient.getPetName(), QStringLiteral("Mimi"));
+        QCOMPARE(patient.getID(), QStringLiteral(" P1 "));
+        QCOMPARE(patient.getAge(), 0);
+        patient.clear();
+        QCOMPARE(patient.getAge(), -1);
+        QVERIFY(patient.getID().isNull() && patient.getSex().isNull() &&
+                patient.getSpecies().isNull() && patient.getSwatchType().isNull() &&
+                patient.getPetName().isNull());
     }
 
 private:
