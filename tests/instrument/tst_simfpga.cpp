@@ -11,6 +11,7 @@
 #include "sim/simulator.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -40,18 +41,24 @@ double slopeOf(const QVector<double>& y)
     return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
-// Sends a bitstream as the start-up load does: configuration start on pin
-// 3, one clock on pin 4 per bit with the bit on pin 5, done pulse on pin 2.
-void bitBang(GpioDevice* gpio, const QByteArray& image, bool msbFirst)
+// Sends a bitstream file as the start-up load does: configuration start on
+// pin 3; the file in whole chunks of 10,240 bytes, one clock on pin 4 per
+// bit with the bit on pin 5; the done pulse on pin 2.
+void loadBitstream(GpioDevice* gpio, const QString& path, bool msbFirst)
 {
     for (bool level : {true, false, true})
         gpio->setPin(3, level);
-    for (char byte : image) {
-        for (int i = 0; i < 8; ++i) {
-            const int bit = msbFirst ? 7 - i : i;
-            gpio->setPin(5, (static_cast<quint8>(byte) >> bit) & 1);
-            gpio->setPin(4, false);
-            gpio->setPin(4, true);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray chunk(10240, '\0');
+    while (file.read(chunk.data(), chunk.size()) > 0) {
+        for (char byte : chunk) {
+            for (int i = 0; i < 8; ++i) {
+                const int bit = msbFirst ? 7 - i : i;
+                gpio->setPin(5, (static_cast<quint8>(byte) >> bit) & 1);
+                gpio->setPin(4, false);
+                gpio->setPin(4, true);
+            }
         }
     }
     for (bool level : {true, false, true})
@@ -254,6 +261,15 @@ private slots:
         QCOMPARE(m_bench->fpga.readCount(0x26), 300);
     }
 
+    void beeperCountsItsRisingEdges()
+    {
+        XenonFlashCtl* flash = XenonFlashCtl::Instance();
+        for (unsigned short level : {1, 0, 0, 1, 1, 0})
+            flash->writeRegister(0x0F, level);
+        QCOMPARE(m_bench->fpga.beeps(), 2);
+        QCOMPARE(m_bench->fpga.registerValue(0x0F), quint16(0));
+    }
+
     void measuringCyclesFollowThePlan()
     {
         XenonFlashCtl* flash = XenonFlashCtl::Instance();
@@ -306,7 +322,7 @@ private slots:
         QTest::addColumn<bool>("msbFirst");
         QTest::addColumn<int>("size");
         QTest::newRow("least significant bit first, two chunks") << false << 10241;
-        QTest::newRow("most significant bit first") << true << 3000;
+        QTest::newRow("most significant bit first, one chunk") << true << 3000;
     }
     void bitstreamIsReassembledBitForBit()
     {
@@ -315,18 +331,21 @@ private slots:
         SimGpio gpio(&m_bench->fpga);
         QVERIFY(gpio.start());
         QByteArray image(size, '\0');
-        QRandomGenerator random(size);
+        QRandomGenerator random(static_cast<quint32>(size));
         for (char& byte : image)
             byte = static_cast<char>(random.bounded(256));
+        const QString path = SystemPaths::map("./Corvianta_FPGA.rbf");
+        QVERIFY(TestRoot::writeFile(path, image));
 
         auto device = GpioDevice::open();
         QVERIFY(device);
-        bitBang(device.get(), image, msbFirst);
+        loadBitstream(device.get(), path, msbFirst);
         device.reset();
-        QCOMPARE(gpio.bitCount(), qint64(size) * 8);
-        QCOMPARE(gpio.bitstream(msbFirst), image);
-        QCOMPARE(gpio.writeCount(4), qint64(size) * 16);
-        QCOMPARE(gpio.writeCount(5), qint64(size) * 8);
+        const qint64 clocked = (size + 10239) / 10240 * 10240;
+        QCOMPARE(gpio.bitCount(), clocked * 8);
+        QCOMPARE(gpio.bitstream(msbFirst).left(size), image);
+        QCOMPARE(gpio.writeCount(4), clocked * 16);
+        QCOMPARE(gpio.writeCount(5), clocked * 8);
         QCOMPARE(gpio.completedLoads(), 1);
         QList<int> pins;
         for (const SimGpio::PinEvent& e : gpio.events())
