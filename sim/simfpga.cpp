@@ -206,7 +206,9 @@ void SimFpga::startSequence()
 {
     advance();
     m_mode = m_registers[Fpga::FlashMode];
-    const bool single = m_mode == 2 || m_mode == 3;
+    // A forced collection takes one block; a forced flash, like the timed
+    // sequence, flashes the table's entries up to the count.
+    const bool single = m_mode == 3;
     const int count = single ? 1 : (m_registers[Fpga::FlashCount] & 0xFF);
     m_sequence.clear();
     for (int i = 0; i < count; ++i)

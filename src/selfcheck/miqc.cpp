@@ -1,0 +1,307 @@
+#include "miqc.h"
+
+#include "calc/testres.h"
+#include "config/cfgencrypt.h"
+#include "config/devicesettingini.h"
+#include "config/syscfg.h"
+#include "run/dravikcode.h"
+#include "selfcheck/textfill.h"
+#include "shell/globalvariable.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr char kDeviceLog[] = "deviceinfo.txt";
+
+std::function<void()>& shutdownHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+struct ImmFaultText
+{
+    MiQC::ImmiQCERRType bit;
+    const char* code;
+    const char* text;
+};
+
+constexpr ImmFaultText kImmFaults[] = {
+    {MiQC::ImmCommunication, "0401", "ImmCommunication"},
+    {MiQC::ImmClose, "0402", "ImmClose"},
+    {MiQC::ImmInflectionpoint, "0405", "ImmInflectionpoint"},
+    {MiQC::ImmReadCount, "0406", "read_count:%1"},
+    {MiQC::Immdefault, "0407", "Immdefault"},
+};
+
+void setEntry(QMap<QString, QVariant>& map, const QString& key, const QVariant& value)
+{
+    if (key.isEmpty())
+        map.clear();
+    else
+        map.insert(key, value);
+}
+
+// Discs made from December 2024 on get the albumin channel notes.
+bool isNewDisc(const QString& yyMMdd)
+{
+    const QDate date = QDate::fromString(QStringLiteral("20") + yyMMdd, QStringLiteral("yyyyMMdd"));
+    if (yyMMdd.isEmpty() || !date.isValid())
+        return false;
+    return date.year() >= 2025 || (date.year() == 2024 && date.month() == 12);
+}
+
+} // namespace
+
+McuCfg MiQC::mcucfg;
+FacInf MiQC::facinf;
+int MiQC::pollutionEvents = 0;
+unsigned char MiQC::DA_SET = 15;
+
+MiQC::MiQC() = default;
+
+MiQC::MiQC(const MiQC& other)
+{
+    *this = other;
+}
+
+MiQC& MiQC::operator=(const MiQC& other)
+{
+    if (this == &other)
+        return *this;
+    QMutexLocker source(&other.m_lock);
+    QMutexLocker target(&m_lock);
+    m_iQCErrType = other.m_iQCErrType;
+    m_ImmiQCErrType = other.m_ImmiQCErrType;
+    m_iQCSummary1 = other.m_iQCSummary1;
+    m_iQCSummary = other.m_iQCSummary;
+    m_ImmiQCSummary = other.m_ImmiQCSummary;
+    m_iQCGrade = other.m_iQCGrade;
+    return *this;
+}
+
+MiQC::~MiQC() = default;
+
+void MiQC::AddiQCErrType(iQCERRType bits)
+{
+    QMutexLocker lock(&m_lock);
+    m_iQCErrType |= bits;
+}
+
+void MiQC::AddImmiQCErrType(ImmiQCERRType bits)
+{
+    QMutexLocker lock(&m_lock);
+    m_ImmiQCErrType = static_cast<ImmiQCERRType>(m_ImmiQCErrType | bits);
+}
+
+void MiQC::AddiQCSummary(QString key, QVariant value)
+{
+    QMutexLocker lock(&m_lock);
+    setEntry(m_iQCSummary, key, value);
+}
+
+void MiQC::AddiQCSummary1(QString key, QVariant value)
+{
+    QMutexLocker lock(&m_lock);
+    setEntry(m_iQCSummary1, key, value);
+}
+
+void MiQC::AddImmiQCSummary(QString key, QVariant value)
+{
+    QMutexLocker lock(&m_lock);
+    setEntry(m_ImmiQCSummary, key, value);
+}
+
+void MiQC::AddImmiQCFault(ImmiQCERRType bit, int readCount)
+{
+    for (const ImmFaultText& fault : kImmFaults) {
+        if (fault.bit != bit)
+            continue;
+        AddImmiQCErrType(bit);
+        AddImmiQCSummary(QLatin1String(fault.code),
+                         QString::fromLatin1(fault.text)
+                             .replace(QLatin1String("%1"), QString::number(readCount)));
+    }
+}
+
+void MiQC::SaveSummary_backup(QMap<QString, QVariant> summary)
+{
+    QMutexLocker lock(&m_lock);
+    for (auto it = summary.cbegin(); it != summary.cend(); ++it)
+        m_iQCSummary.insert(it.key(), it.value());
+}
+
+iQCERRType MiQC::iQCErrType() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_iQCErrType;
+}
+
+MiQC::ImmiQCERRType MiQC::immiQCErrType() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_ImmiQCErrType;
+}
+
+int MiQC::iQCGrade() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_iQCGrade;
+}
+
+QMap<QString, QVariant> MiQC::iQCSummary() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_iQCSummary;
+}
+
+QMap<QString, QVariant> MiQC::iQCSummary1() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_iQCSummary1;
+}
+
+QMap<QString, QVariant> MiQC::immiQCSummary() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_ImmiQCSummary;
+}
+
+bool MiQC::savetoDevData(QStringList& lines)
+{
+    const QString folder = TestRes::sTmpDataPath.get();
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + QLatin1String(kDeviceLog));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    for (const QString& line : lines)
+        out << (GlobalVariable::gs_projecttest ? line : CfgEncrypt::scramble(line)) << '\n';
+    return true;
+}
+
+void MiQC::setShutdownHandler(std::function<void()> handler)
+{
+    shutdownHandler() = std::move(handler);
+}
+
+void MiQC::shutdown()
+{
+    if (shutdownHandler())
+        shutdownHandler()();
+    else
+        qWarning() << "Analyzer close: no power-off prompt registered";
+}
+
+bool MiQC::finishCheck(bool passed, QStringList& lines, const QMap<QString, QVariant>& summary)
+{
+    savetoDevData(lines);
+    SaveSummary_backup(summary);
+    return passed || GlobalVariable::debug_skipiqc;
+}
+
+bool MiQC::PreTestChk(QMap<int, QVector<int>> light, QVector<int> panelWavelengths)
+{
+    QStringList lines;
+    QMap<QString, QVariant> summary;
+    bool passed = false;
+    {
+        QMutexLocker lock(&m_lock);
+        passed = Test_0215(light, panelWavelengths, lines, summary, m_iQCErrType);
+    }
+    return finishCheck(passed, lines, summary);
+}
+
+bool MiQC::PreTestChk(QMap<int, QVector<int>> light, QMap<HoleWaveInfo, ads_hole> holes)
+{
+    const PanelLotIndex disc = GlobalVariable::spanellotindex;
+    QStringList lines;
+    QMap<QString, QVariant> summary;
+    bool passed = false;
+    {
+        QMutexLocker lock(&m_lock);
+        passed = Test_0234(light, holes, disc.variant, disc.panelid, lines, summary, m_iQCErrType);
+    }
+    return finishCheck(passed, lines, summary);
+}
+
+bool MiQC::PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, double> estimates,
+                      QMap<unsigned char, QPair<adgain, adgain>> holes)
+{
+    const int controlRun =
+        (GlobalVariable::scalibratesample || GlobalVariable::scontroltype != 0) ? 1 : 0;
+    const McuCfg cfg = workingParameters();
+    QStringList lines;
+    QMap<QString, QVariant> summary;
+    bool passed = false;
+    {
+        QMutexLocker lock(&m_lock);
+        passed = Test_0208(readings, estimates, holes, GlobalVariable::spanellotindex.panelid,
+                           DravikCode::Instance()->paneltype, controlRun, cfg.wl1id, cfg.wl2id,
+                           lines, summary, m_iQCSummary1, m_iQCGrade, m_iQCErrType,
+                           GlobalVariable::gs_bWhooleBlood);
+    }
+    return finishCheck(passed, lines, summary);
+}
+
+bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, adgain>>& pairs,
+                        QMap<int, QVector<int>> light, QMap<HoleWaveInfo, QVector<ads_hole>> holes)
+{
+    QMap<QString, TestResult> compact;
+    for (auto it = results.cbegin(); it != results.cend(); ++it)
+        compact.insert(it.key(), TestResult{it.value().result, it.value().k});
+    QMap<QString, QVariant> limits;
+    const PatientInfo patient = GlobalVariable::spatient;
+    SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
+                                    limits);
+    const bool newDisc = isNewDisc(DravikCode::Instance()->date);
+    const PanelLotIndex disc = GlobalVariable::spanellotindex;
+    const McuCfg cfg = workingParameters();
+    const int unitType = DeviceSettingIni::Instance()->getUnittype();
+    const int nonSerum = GlobalVariable::scontroltype == 1 ? 1 : 0;
+    QStringList lines;
+    QMap<QString, QVariant> summary;
+    bool passed = false;
+    {
+        QMutexLocker lock(&m_lock);
+        passed = Test_0210(compact, pairs, light, holes, disc.panelid, disc.variant, limits,
+                           cfg.wl1id, cfg.wl2id, unitType, nonSerum, GlobalVariable::phtest,
+                           GlobalVariable::mixok, lines, summary, m_iQCErrType, newDisc);
+    }
+    return finishCheck(passed, lines, summary);
+}
+
+McuCfg MiQC::workingParameters()
+{
+    return mcucfg;
+}
+
+FacInf MiQC::factoryParameters()
+{
+    return facinf;
+}
+
+void MiQC::resetStateForTest()
+{
+    selfchk_code = SELFCHK_9999;
+    selfchk_summary = QString();
+    immselfchk_code = 0;
+    immselfchk_summary = QString();
+    SelfChkHash.clear();
+    mcucfg = McuCfg();
+    facinf = FacInf();
+    pollutionEvents = 0;
+    DA_SET = 15;
+    shutdownHandler() = nullptr;
+}
+
+void MiQC::setFault(SELFCHK_ERROR code, const QString& summary)
+{
+    selfchk_code = code;
+    selfchk_summary = summary;
+}
