@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QVector>

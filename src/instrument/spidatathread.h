@@ -3,7 +3,6 @@
 #include "fpgaregisters.h"
 
 #include <QMutex>
-#include <QString>
 #include <QVector>
 
 #include <atomic>
