@@ -87,12 +87,9 @@ unsigned short McuCtl::readRegister(unsigned char reg)
 
 QString McuCtl::GetLastFPGAVersion()
 {
-    unsigned char word[4];
-    SPIdataThread::ulong2array(Fpga::word(Fpga::ReadWord, Fpga::Version), word);
-    QVector<unsigned char> reply;
-    spi->readMySPI(word, reply, 0);
+    const unsigned short version = readRegister(Fpga::Version);
     fpgaVersion.clear();
-    for (unsigned char byte : reply)
+    for (int byte : {version >> 8, version & 0xFF})
         fpgaVersion += QStringLiteral("%1").arg(byte, 2, 10, QLatin1Char('0'));
     return fpgaVersion;
 }
