@@ -3,10 +3,14 @@
 #include "platform/systempaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
+
+#include <cerrno>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -241,19 +245,71 @@ QList<QByteArray> SimUsb::events(const Device& device, const QByteArray& action)
     return out;
 }
 
-bool SimUsb::sendEvent(const QByteArray& message)
+SimUsb::SimUsb() : m_sender([this] { sendLoop(); }) {}
+
+SimUsb::~SimUsb()
 {
-    const QByteArray path = SystemPaths::simFile(QStringLiteral("uevent.sock")).toLocal8Bit();
-    sockaddr_un addr{};
-    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof(addr.sun_path))
-        return false;
+    m_stop = true;
+    {
+        QMutexLocker lock(&m_eventMutex);
+        m_eventsQueued.wakeAll();
+    }
+    m_sender.join();
+}
+
+void SimUsb::sendEvent(const QByteArray& message)
+{
+    QMutexLocker lock(&m_eventMutex);
+    m_events.append(message);
+    m_eventsQueued.wakeAll();
+}
+
+bool SimUsb::flushEvents(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        {
+            QMutexLocker lock(&m_eventMutex);
+            if (m_events.isEmpty() && !m_sending)
+                return true;
+        }
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(1);
+    }
+}
+
+void SimUsb::sendLoop()
+{
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    addr.sun_family = AF_UNIX;
-    memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
-    const ssize_t sent = ::sendto(fd, message.constData(), static_cast<size_t>(message.size()), 0,
-                                  reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    ::close(fd);
-    return sent == message.size();
+    while (!m_stop) {
+        QByteArray message;
+        {
+            QMutexLocker lock(&m_eventMutex);
+            if (m_events.isEmpty())
+                m_eventsQueued.wait(&m_eventMutex, 50);
+            if (m_events.isEmpty())
+                continue;
+            message = m_events.takeFirst();
+            m_sending = true;
+        }
+        const QByteArray path = SystemPaths::simFile(QStringLiteral("uevent.sock")).toLocal8Bit();
+        sockaddr_un addr{};
+        if (fd >= 0 && !path.isEmpty() &&
+            static_cast<size_t>(path.size()) < sizeof(addr.sun_path)) {
+            addr.sun_family = AF_UNIX;
+            memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
+            // A full socket is retried; anything else drops the message.
+            while (!m_stop &&
+                   ::sendto(fd, message.constData(), static_cast<size_t>(message.size()),
+                            MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) < 0 &&
+                   errno == EAGAIN)
+                QThread::msleep(2);
+        }
+        QMutexLocker lock(&m_eventMutex);
+        m_sending = false;
+    }
+    if (fd >= 0)
+        ::close(fd);
 }

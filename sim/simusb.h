@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QWaitCondition>
+
 #include <atomic>
+#include <thread>
 
 // The simulated USB bus as the kernel shows it: one folder per device and
 // interface under the mapped "/sys/bus/usb/devices/" (with "modalias" and
@@ -48,8 +51,18 @@ public:
 
     // The interface's modalias text ("usb:v1EABp1306d0100dc02...").
     static QString modalias(const Device& device, int interfaceNumber);
-    // Sends one event message (NUL-separated lines) to the program.
-    static bool sendEvent(const QByteArray& message);
+    SimUsb();
+    ~SimUsb();
+    SimUsb(const SimUsb&) = delete;
+    SimUsb& operator=(const SimUsb&) = delete;
+
+    // Queues one event message (NUL-separated lines) for the program. The
+    // messages leave in order from a thread of their own and wait while the
+    // program's socket is full, as the kernel queues them for a busy reader;
+    // a message is dropped when no program listens.
+    void sendEvent(const QByteArray& message);
+    // Waits until every queued message has left or been dropped.
+    bool flushEvents(int timeoutMs = 5000);
 
 private:
     QList<QByteArray> events(const Device& device, const QByteArray& action);
@@ -57,8 +70,16 @@ private:
     static QString devicesFolder();
     static QString devicePath(const Device& device);
 
+    void sendLoop();
+
     mutable QMutex m_mutex;
+    QMutex m_eventMutex;
+    QWaitCondition m_eventsQueued;
+    QList<QByteArray> m_events;
+    bool m_sending = false;
+    std::atomic<bool> m_stop{false};
     QList<Device> m_devices;
     int m_nextPort = 1;
     std::atomic<int> m_seqnum{1000};
+    std::thread m_sender; // last: it uses the members above
 };

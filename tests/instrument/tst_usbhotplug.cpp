@@ -1,0 +1,159 @@
+// The hot-plug watcher over the simulated bus's kernel events: each device
+// plugged in opens its link and pulled out closes it; the camera is
+// announced; the identity of the last interface decides.
+
+#include "instrument/qdevicewatcher.h"
+#include "peripheralsfixture.h"
+#include "sim/simprinter.h"
+#include "sim/simqrcamera.h"
+#include "sim/simscanner.h"
+#include "sim/simserialpeer.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+struct WatcherBench
+{
+    WatcherBench() : bench(0.01)
+    {
+        watcher = std::make_unique<QDeviceWatcher>();
+        started = watcher->start();
+    }
+    ~WatcherBench() { watcher.reset(); }
+
+    PeripheralBench bench;
+    std::unique_ptr<QDeviceWatcher> watcher;
+    bool started = false;
+};
+
+} // namespace
+
+class TestUsbHotplug : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsAndStops();
+    void scannerOpensAndCloses();
+    void scanEngineRowTakesItsOwnProducts();
+    void cameraIsAnnounced();
+    void adaptersAreAssignedAfterTheySettle();
+    void onlyAddAndRemoveHeadersFire();
+};
+
+void TestUsbHotplug::startsAndStops()
+{
+    WatcherBench bench;
+    QVERIFY(bench.started);
+    QVERIFY(bench.watcher->isRunning());
+    QVERIFY(bench.watcher->stop());
+    QVERIFY(!bench.watcher->isRunning());
+}
+
+void TestUsbHotplug::scannerOpensAndCloses()
+{
+    WatcherBench bench;
+    QVERIFY(bench.started);
+    SimScanner scanner(&bench.bench.usb, 0xE851, 0x1002);
+    QVERIFY(scanner.plug());
+    QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
+    QVERIFY(BarCodeCtl::Instance()->isRunning());
+    scanner.unplug();
+    QTRY_VERIFY(!BarCodeCtl::Instance()->isOpen());
+    QVERIFY(!BarCodeCtl::Instance()->isRunning());
+}
+
+void TestUsbHotplug::scanEngineRowTakesItsOwnProducts()
+{
+    WatcherBench bench;
+    for (auto model : {SimScanner::Model::EngineModel1, SimScanner::Model::EngineModel2}) {
+        SimScanner engine(&bench.bench.usb, model);
+        QVERIFY(engine.plug());
+        QTRY_VERIFY(ScanEngineCtl::Instance()->isOpen());
+        QCOMPARE(ScanEngineCtl::Instance()->model(),
+                 model == SimScanner::Model::EngineModel1 ? 1 : 2);
+        QVERIFY(!BarCodeCtl::Instance()->isOpen());
+        engine.unplug();
+        QTRY_VERIFY(!ScanEngineCtl::Instance()->isOpen());
+    }
+}
+
+void TestUsbHotplug::cameraIsAnnounced()
+{
+    WatcherBench bench;
+    SimQrCamera camera(&bench.bench.usb);
+    QVERIFY(camera.start());
+    QSignalSpy added(bench.watcher.get(), &QDeviceWatcher::Signals_Added_QRmachine);
+    QSignalSpy removed(bench.watcher.get(), &QDeviceWatcher::Signals_Removed_QRmachine);
+    // As the home screen does it: create the link on arrival, drop it on removal.
+    connect(bench.watcher.get(), &QDeviceWatcher::Signals_Added_QRmachine, [] {
+        if (QRCtrl::GQRCtrlMap.isEmpty())
+            QRCtrl::InitQRCtrl();
+    });
+    connect(bench.watcher.get(), &QDeviceWatcher::Signals_Removed_QRmachine, [] {
+        if (QRCtrl::GQRCtrlMap.size() == 1)
+            delete QRCtrl::GQRCtrlMap.take(1).ctrl;
+    });
+    QVERIFY(camera.plug());
+    QTRY_COMPARE(added.count(), 1);
+    QVERIFY(camera.isOpen());
+    camera.unplug();
+    QTRY_COMPARE(removed.count(), 1);
+    QVERIFY(QRCtrl::GQRCtrlMap.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(removed.count(), 1);
+}
+
+void TestUsbHotplug::adaptersAreAssignedAfterTheySettle()
+{
+    WatcherBench bench;
+    USBcomCtl::Instance(); // start-up's assignment, with nothing plugged
+    SimPrinter printer(&bench.bench.usb);
+    SimSerialPeer module(&bench.bench.usb, SimSerialPeer::immuneModule());
+    SimSerialPeer cable(&bench.bench.usb, SimSerialPeer::pcCable());
+
+    QVERIFY(printer.plug());
+    // Not at once: the adapter is given 3 s to settle.
+    QTest::qWait(5);
+    QVERIFY(!PrinterCtl::Instance()->isOpen());
+    QTRY_VERIFY(PrinterCtl::Instance()->isOpen());
+    QVERIFY(module.plug());
+    QTRY_VERIFY(ImmuneComdata::Instance()->isOpen());
+    QVERIFY(cable.plug());
+    QTRY_VERIFY(pcconnect::Instance()->isOpen());
+
+    QSignalSpy lostModule(USBcomCtl::Instance(), &USBcomCtl::getimm);
+    module.unplug();
+    QTRY_VERIFY(!ImmuneComdata::Instance()->isOpen());
+    QCOMPARE(lostModule.count(), 1);
+    printer.unplug();
+    QTRY_VERIFY(!PrinterCtl::Instance()->isOpen());
+    cable.unplug();
+    QTRY_VERIFY(!pcconnect::Instance()->isOpen());
+    QTRY_VERIFY(USBcomCtl::Instance()->roles().isEmpty());
+}
+
+void TestUsbHotplug::onlyAddAndRemoveHeadersFire()
+{
+    PeripheralBench bench;
+    QDeviceWatcher watcher;
+    QSignalSpy added(&watcher, &QDeviceWatcher::Signals_Added_QRmachine);
+    QDeviceWatcherPrivate parser(&watcher);
+    parser.parseLine("add@/devices/usb1/1-1/1-1:1.0");
+    parser.parseLine("MODALIAS=usb:v1EABp3096d0100dc00dsc00dp00ic03isc00ip00in00");
+    QCOMPARE(QDeviceWatcherPrivate::deviceVIDPID, QStringLiteral("V1EABP3096"));
+    parser.parseLine("change@/devices/usb1/1-1");
+    parser.parseLine("bind@/devices/usb1/1-1/1-1:1.0");
+    QCOMPARE(added.count(), 0);
+    parser.parseLine("add@/devices/usb1/1-1/1-1:1.0/0003:1EAB:3096.0001");
+    QCOMPARE(added.count(), 1);
+    QVERIFY(QDeviceWatcherPrivate::deviceVIDPID.isEmpty());
+    parser.parseLine("add@/devices/usb1/1-2");
+    QCOMPARE(added.count(), 1);
+}
+
+QTEST_MAIN(TestUsbHotplug)
+#include "tst_usbhotplug.moc"
