@@ -1,0 +1,43 @@
+#include "run/runstate.h"
+
+#include "instrument/cls_readspithread.h"
+#include "run/testdatafile.h"
+#include "shell/globalvariable.h"
+
+#include <QMetaObject>
+#include <QStringList>
+
+bool RunState::isDerivedTest(const QString& name)
+{
+    static const QStringList derived = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2"};
+    return derived.contains(name);
+}
+
+void RunState::setPanelId(int id)
+{
+    panelId = id;
+    const bool slow = slowRotor();
+    irHigh = slow ? 1200 : 700;
+    irLow = slow ? 1000 : 600;
+    expectedSpeed = slow ? 600 : 1200;
+    speedTolerance = slow ? 30 : 50;
+    locationHigh = slow ? 900 : 480;
+    locationLow = slow ? 600 : 380;
+}
+
+void RunState::failQualityCheck()
+{
+    errorKind = ErrQualityCheck;
+    step = StepFailed;
+}
+
+bool RunState::savetoTmpData(QString name, QString line)
+{
+    return TestDataFile::append(name, line, GlobalVariable::gs_projecttest);
+}
+
+void RunState::emitSignalStart(int start, int count)
+{
+    QMetaObject::invokeMethod(CLS_ReadSpiThread::Instance(), "slots_startReadAd",
+                              Qt::QueuedConnection, Q_ARG(int, start), Q_ARG(int, count));
+}
