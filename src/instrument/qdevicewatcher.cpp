@@ -107,6 +107,7 @@ QDeviceWatcherPrivate::~QDeviceWatcherPrivate()
 
 bool QDeviceWatcherPrivate::init()
 {
+    stop(); // a second start gets a fresh socket, not a second notifier
     socket = UeventSocket::open();
     if (!socket) {
         qWarning("error getting socket: %s", std::strerror(errno));
