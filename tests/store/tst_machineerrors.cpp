@@ -20,6 +20,15 @@ QString dbFile()
 
 const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9));
 
+// The pinned clock runs on from where it is set, and a store ends with a file
+// system flush: each fault is stored with the clock set just before it.
+bool storeAt(const QDateTime& when, const ErrData& err, bool immune = false)
+{
+    Clock::setNow(when);
+    SqliteInterface* db = SqliteInterface::Instance();
+    return immune ? db->insertImmMachineErrData(err) : db->insertMachineErrData(err);
+}
+
 } // namespace
 
 class MachineErrorsTest : public QObject
@@ -49,9 +58,8 @@ private slots:
         sources.immuneMachineId = [] { return QStringLiteral("IMM-0012345678"); };
         sources.immuneHardware = [] { return QStringLiteral("H21"); };
         DeviceVersions::setSources(sources);
-        SqliteInterface* db = SqliteInterface::Instance();
-        QVERIFY(db->insertMachineErrData({1203, "温度异常"}));
-        QVERIFY(db->insertImmMachineErrData({57, "card jam"}));
+        QVERIFY(storeAt(kNow, {1203, "温度异常"}));
+        QVERIFY(storeAt(kNow, {57, "card jam"}, true));
         QCOMPARE(SqliteCli::run(dbFile(), "select * from MachineErr;"),
                  QStringLiteral("2024-03-05T14:07:09|1203|温度异常|9|0140|0302|0"));
         QCOMPARE(SqliteCli::run(dbFile(), "select * from ImmMachineErr;"),
@@ -60,17 +68,15 @@ private slots:
 
     void immuneFaultBeforeTheModuleReported()
     {
-        QVERIFY(SqliteInterface::Instance()->insertImmMachineErrData({3, "x"}));
+        QVERIFY(storeAt(kNow, {3, "x"}, true));
         QCOMPARE(SqliteCli::run(dbFile(), "select machineid, versionhardware from ImmMachineErr;"),
                  QStringLiteral("|"));
     }
 
     void sameSecondFaultsAreAllKept()
     {
-        SqliteInterface* db = SqliteInterface::Instance();
-        Clock::setNow(kNow.addMSecs(100)); // the pinned clock runs on: stay in the same second
         for (int code = 1; code <= 3; ++code)
-            QVERIFY(db->insertMachineErrData({code, "same second"}));
+            QVERIFY(storeAt(kNow.addMSecs(100 * code), {code, "same second"}));
         QCOMPARE(SqliteCli::lines(dbFile(), "select errdatetime, errcode from MachineErr "
                                             "order by errdatetime;"),
                  QStringList(
@@ -80,9 +86,8 @@ private slots:
     void acknowledgementMarksExactlyThatFault()
     {
         SqliteInterface* db = SqliteInterface::Instance();
-        QVERIFY(db->insertMachineErrData({1, "a"}));
-        Clock::setNow(kNow.addSecs(30));
-        QVERIFY(db->insertMachineErrData({2, "b"}));
+        QVERIFY(storeAt(kNow, {1, "a"}));
+        QVERIFY(storeAt(kNow.addSecs(30), {2, "b"}));
 
         QSqlQuery unsent = db->queryMachineErrData();
         QVERIFY(unsent.next());
@@ -105,7 +110,7 @@ private slots:
     void immuneAcknowledgement()
     {
         SqliteInterface* db = SqliteInterface::Instance();
-        QVERIFY(db->insertImmMachineErrData({8, "a"}));
+        QVERIFY(storeAt(kNow, {8, "a"}, true));
         QSqlQuery unsent = db->queryImmMachineErrData();
         QVERIFY(unsent.next());
         QCOMPARE(unsent.value(2).toInt(), 8);
@@ -116,9 +121,8 @@ private slots:
     void nextCallOnTheThreadEndsALiveQuery()
     {
         SqliteInterface* db = SqliteInterface::Instance();
-        QVERIFY(db->insertMachineErrData({1, "a"}));
-        Clock::setNow(kNow.addSecs(5));
-        QVERIFY(db->insertMachineErrData({2, "b"}));
+        QVERIFY(storeAt(kNow, {1, "a"}));
+        QVERIFY(storeAt(kNow.addSecs(5), {2, "b"}));
         QSqlQuery unsent = db->queryMachineErrData();
         QVERIFY(unsent.next());
         QCOMPARE(db->getMachineID(), QStringLiteral("unset"));
