@@ -20,7 +20,12 @@ class DbOperation;
 // The one way into the result database "database.db3" of the installation
 // folder. Every thread uses its own connection, named after the thread; one
 // guard serialises opening, another the statements of all threads. Every
-// statement binds its values.
+// statement binds its values: the listing operations take a SqlCondition,
+// never an SQL text.
+//
+// Operations that return a QSqlQuery hand out a live query: the caller reads
+// the rows it needs before its thread's next call into the store, which ends
+// the query.
 class SqliteInterface : public QObject
 {
     Q_OBJECT
@@ -103,8 +108,9 @@ public:
     bool insertImmResultData_Fac(AnalyzeResult* record);
     bool insertImmErrData(AnalyzeResult* record);
 
-    // Live queries of the result rows, columns in the documented order
-    // (every column but test_User), by check time; newest first unless `asc`.
+    // Live queries of the result rows, by check time, newest first unless
+    // `asc`. Columns: every column of the table in table order but test_User
+    // (ResultRows in resultrows.h names the lists and builds records of them).
     // `limit` rows from `offset` on (-1: all). A condition on "analyzeDate"
     // is taken for one on "chkdatetime" by the two biochemistry result queries.
     QSqlQuery queryPatientData_new(const SqlCondition& where, bool asc, int limit = -1,
