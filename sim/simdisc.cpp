@@ -110,9 +110,14 @@ void SimDisc::addTest(const Test& test)
 {
     QMutexLocker lock(&m_mutex);
     m_tests.append(test);
-    if (kDerivedTests.contains(test.name) || kClottingTests.contains(test.name))
+    if (!isModelled(test.name))
         return;
     m_reactions[test.hole].append(reactionOf(test));
+}
+
+bool SimDisc::isModelled(const QString& testName)
+{
+    return !kDerivedTests.contains(testName) && !kClottingTests.contains(testName);
 }
 
 QList<SimDisc::Test> SimDisc::parsePanel(const QString& script)

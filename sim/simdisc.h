@@ -101,6 +101,9 @@ public:
     // The test absorbance the program should see at that time.
     double testAbsorbance(const Test& test, double seconds) const;
 
+    // False for tests the disc leaves flat: derived from other tests, or
+    // read as a clotting curve.
+    static bool isModelled(const QString& testName);
     // The test lines of a script as tests, without truths applied.
     static QList<Test> parsePanel(const QString& script);
 

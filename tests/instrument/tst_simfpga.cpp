@@ -10,6 +10,7 @@
 #include "sim/simgpio.h"
 #include "sim/simulator.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -207,6 +208,46 @@ private slots:
         QCOMPARE(disc.panelName(), QString("simpanel"));
         sendPlan({{26, 4, 8}, {15, 4, 8}});
         QCOMPARE(disc.panelName(), QString("other"));
+    }
+
+    // Every stored panel: each modelled test's curve gives its true value
+    // back through the result formula, and rate curves stay on the fitted
+    // side of their flex range for the whole run.
+    void storedPanelsGiveTheirTruthBack()
+    {
+        Q_INIT_RESOURCE(panels);
+        const QDir folder(":/DRAVIK_Project");
+        const QStringList names = folder.entryList(QDir::Files);
+        QCOMPARE(names.size(), 125);
+        SimDisc& disc = m_bench->disc;
+        disc.setInserted(true);
+        const double period = disc.cyclePeriodMs() / 1000.0;
+        for (const QString& name : names) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(disc.loadPanel(QString::fromUtf8(file.readAll())) > 0);
+            for (const SimDisc::Test& t : disc.tests()) {
+                if (!SimDisc::isModelled(t.name) || t.k == 0.0)
+                    continue;
+                const QString where = name + QLatin1Char(' ') + t.name;
+                const double end = 40 * period;
+                double result;
+                if (t.method == 0) {
+                    result = disc.testAbsorbance(t, end) * t.k + t.b;
+                } else {
+                    const double slope =
+                        (disc.testAbsorbance(t, end) - disc.testAbsorbance(t, 0)) / 40;
+                    result = slope * 15 * t.k + t.b;
+                    for (int cycle = 0; cycle <= 40; ++cycle) {
+                        const double a = disc.testAbsorbance(t, cycle * period);
+                        QVERIFY2(t.k > 0 ? a < t.flexRange : a > t.flexRange, qPrintable(where));
+                    }
+                }
+                QVERIFY2(
+                    qAbs(result - t.truth) <= 0.001 * qMax(1.0, qAbs(t.truth)),
+                    qPrintable(where + QStringLiteral(": %1 for %2").arg(result).arg(t.truth)));
+            }
+        }
     }
 
     void saturatedLampReadsFullScale()
