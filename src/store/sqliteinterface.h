@@ -23,9 +23,9 @@ class DbOperation;
 // statement binds its values: the listing operations take a SqlCondition,
 // never an SQL text.
 //
-// Operations that return a QSqlQuery hand out a live query: the caller reads
-// the rows it needs before its thread's next call into the store, which ends
-// the query.
+// Operations that return a QSqlQuery hand out a live, forward-only query: the
+// caller steps through the rows it needs with next() before its thread's next
+// call into the store, which ends the query.
 class SqliteInterface : public QObject
 {
     Q_OBJECT
