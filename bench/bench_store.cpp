@@ -179,7 +179,7 @@ int main(int argc, char** argv)
         db->isPanelLotIndexDuplicate({60, "999999", 1, "", 0});
     });
     report("duplicate-disc check (used)", 50, [db] {
-        db->isPanelLotIndexDuplicate({60, "230010", 10, "", 0});
+        db->isPanelLotIndexDuplicate({80, "230010", 10, "", 0});
     });
     report("QC values of a month (3600)", 20, [db] {
         QVector<QualityControlResult> values;
