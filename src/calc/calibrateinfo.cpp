@@ -31,11 +31,12 @@ const std::pair<const char*, const char*> kTestRenames[] = {
 const char kDefaultLastTime[] = "202301010000";
 const int kRequestTimeoutMs = 30000;
 
-// The web-service account lives in "./Setting.ini"; these are its defaults.
+// The web-service account lives in "./Setting.ini". No secret ships in the
+// program: the password is provisioned into the settings with the device.
 const char kServiceUserKey[] = "CalibrateService/username";
 const char kServicePasswordKey[] = "CalibrateService/password";
 const char kDefaultServiceUser[] = "vextal";
-const char kDefaultServicePassword[] = "Vx7kCal2019Srv#q4Tz";
+const char kDefaultServicePassword[] = "";
 
 // A lot's list; anything but a list reads as an empty one (a text would
 // otherwise convert into a list of its characters).

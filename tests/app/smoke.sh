@@ -5,10 +5,15 @@ set -euo pipefail
 app=$1
 sim=$2
 root=$(mktemp -d)
-trap 'kill $simpid 2>/dev/null || true; rm -rf "$root"' EXIT
+cleanup() {
+    kill "$simpid" 2>/dev/null || true
+    wait "$simpid" 2>/dev/null || true
+    rm -rf "$root" 2>/dev/null || true
+}
+trap cleanup EXIT
 "$sim" --root "$root" >/dev/null &
 simpid=$!
 "$app" --root "$root" --quit-after 1500
 ls "$root"/app/Log/*_log.html >/dev/null
 grep -q 'start in' "$root"/app/Log/*_log.html
-kill -0 $simpid
+kill -0 "$simpid"

@@ -17,6 +17,8 @@ namespace {
 
 // A one-page web server on 127.0.0.1 that records each request and answers
 // it with the configured reply (or never, when silent).
+const char kProvisionedPassword[] = "Provisioned0Secret7";
+
 class CalibrationServer : public QObject
 {
 public:
@@ -134,6 +136,11 @@ void CalibrationDownloadTest::init()
     m_root = std::make_unique<TestRoot>();
     Clock::setTimeScale(0.01);
     Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(9, 30, 15)));
+    {
+        // The account as the device is provisioned with it.
+        QSettings file(m_root->app("Setting.ini"), QSettings::IniFormat);
+        file.setValue("CalibrateService/password", kProvisionedPassword);
+    }
     DeviceSettingIni::resetInstanceForTest();
     CalibrateInfo::resetInstanceForTest();
     m_server = std::make_unique<CalibrationServer>();
@@ -180,7 +187,7 @@ void CalibrationDownloadTest::biochemistryRequest()
     QVERIFY(body.endsWith("&CMD=GetCalibrateData&Lasttime=202301010000&DeviceType=CorviantaV4"
                           "&Checktype=Dual&Machineid=VX2024000123"));
     QCOMPARE(formFields(body).keys().size(), 7);
-    QCOMPARE(QUrl::fromPercentEncoding(formFields(body).value("password")).size(), 19);
+    QCOMPARE(formFields(body).value("password"), QByteArray(kProvisionedPassword));
 
     // After any reply, the stored time is asked for.
     exchange(0);
