@@ -18,6 +18,10 @@ namespace {
 constexpr int kWordSize = 4;
 constexpr int kMaxLoggedWords = 200000;
 constexpr int kLocations = 60;
+// Discs spun at 600 rpm (the clotting panels) are measured once a second.
+constexpr int kSlowRotorRpm = 600;
+constexpr int kSlowRotorBand = 150;
+constexpr int kSlowCyclePeriodMs = 1000;
 // Position latch reading at 1 rpm; about 5375 at 1200 rpm.
 constexpr double kLocationRpmProduct = 6450000.0;
 
@@ -223,6 +227,9 @@ void SimFpga::startSequence()
             plan.append({e.hole, e.wl1, e.wl2});
         m_disc->recognisePlan(plan);
         m_disc->startReactionClock(m_startMs);
+        const int rpm = m_speed ? m_speed() : 0;
+        m_cyclePeriodMs = qAbs(rpm - kSlowRotorRpm) < kSlowRotorBand ? kSlowCyclePeriodMs
+                                                                     : m_disc->cyclePeriodMs();
     }
 }
 
@@ -236,7 +243,7 @@ void SimFpga::advance()
     const int count = m_sequence.size();
     const qint64 origin = m_startMs + kFlashLatencyMs;
     if (m_mode == 0) {
-        const int period = m_disc->cyclePeriodMs();
+        const int period = m_cyclePeriodMs;
         const int due =
             static_cast<int>(qMin<qint64>(elapsed / period + 1, (kMemorySize - 1) / count));
         for (; m_flashes < due; ++m_flashes)
@@ -375,6 +382,12 @@ int SimFpga::beeps() const
 {
     QMutexLocker lock(&m_mutex);
     return m_beeps;
+}
+
+int SimFpga::measuringPeriodMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cyclePeriodMs;
 }
 
 bool SimFpga::loaded() const

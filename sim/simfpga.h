@@ -50,6 +50,8 @@ public:
     quint16 registerValue(quint8 reg) const;
     quint16 daValue(int channel) const;
     int beeps() const;
+    // The period of the measuring cycles of the last measuring start.
+    int measuringPeriodMs() const;
     bool loaded() const;
     // The bitstream loader marks the configuration.
     void setLoaded(bool loaded);
@@ -129,6 +131,7 @@ private:
     qint64 m_startMs = 0;
     int m_flashes = 0; // flashes (blocks or cycles) stored since the start
     int m_counter = 0;
+    int m_cyclePeriodMs = 4000;
     QVector<Entry> m_sequence;
     bool m_discLatch = false;
     int m_beeps = 0;

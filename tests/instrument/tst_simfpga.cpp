@@ -330,6 +330,34 @@ private slots:
         QVERIFY(collect->ReadRAM_CurrCount(0) <= 3);
     }
 
+    // Measuring cycles come every disc cycle period, once a second while the
+    // rotor turns at 600 rpm.
+    void cyclePeriodFollowsTheRotor_data()
+    {
+        QTest::addColumn<int>("rpm");
+        QTest::addColumn<int>("periodMs");
+        QTest::newRow("1200 rpm") << 1200 << 4000;
+        QTest::newRow("600 rpm") << 600 << 1000;
+        QTest::newRow("standing") << 0 << 4000;
+    }
+    void cyclePeriodFollowsTheRotor()
+    {
+        QFETCH(int, rpm);
+        QFETCH(int, periodMs);
+        m_bench->fpga.setSpeedSource([rpm] { return rpm; });
+        XenonFlashCtl* flash = XenonFlashCtl::Instance();
+        flash->XENONFlash_Core(29, 0, 8, 1);
+        flash->writeRegister(0x11, 0);
+        QElapsedTimer timer;
+        timer.start();
+        flash->Startcheck();
+        CollectCtl* collect = CollectCtl::Instance();
+        QTRY_VERIFY(collect->ReadRAM_CurrCount(0) >= 3);
+        // The third cycle comes two periods after the first.
+        QCOMPARE(m_bench->fpga.measuringPeriodMs(), periodMs);
+        QVERIFY(timer.elapsed() >= 2 * Clock::scaled(periodMs) - 1);
+    }
+
     void positionLatchFollowsTheRotor_data()
     {
         QTest::addColumn<int>("rpm");
