@@ -3,6 +3,7 @@
 #include "analyzeresult.h"
 
 #include "common/json.h"
+#include "common/numberformat.h"
 #include "config/devicesettingini.h"
 
 namespace {
@@ -78,7 +79,7 @@ QString cutoffText(const QVector<double>& cutoffs)
 {
     QStringList texts;
     for (double cutoff : cutoffs)
-        texts << QString::number(cutoff, 'g', 6);
+        texts << NumberFormat::number(cutoff, 'g', 6);
     return texts.join('#');
 }
 

@@ -2,6 +2,7 @@
 // and the search in groups.
 #include "sqliteinterface.h"
 
+#include "common/numberformat.h"
 #include "shell/globalvariable.h"
 #include "store/dboperation.h"
 
@@ -10,7 +11,7 @@ namespace {
 // QC results are stored as "%g" text with six significant digits.
 QString resultText(double value)
 {
-    return QString::number(value, 'g', 6);
+    return NumberFormat::number(value, 'g', 6);
 }
 
 QualityControlResult qcValue(const QSqlQuery& row)

@@ -82,24 +82,25 @@ private slots:
     void storedForms()
     {
         const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
-        QVERIFY(
-            storeRun({value("P1", "A", "ALB", 98.76543, when),
-                      value("P1", "A", "TP", 2345678, when), value("P1", "A", "GLU", 12, when)}));
+        QVERIFY(storeRun({value("P1", "A", "ALB", 98.76543, when),
+                          value("P1", "A", "TP", 2345678, when), value("P1", "A", "GLU", 12, when),
+                          value("P1", "A", "CRE", 1234565, when)}));
         QCOMPARE(sql("select name, result, analyzeDate, analyzeTime, netupdate, curvestamp, "
                      "test_User, lastcalibratetime from QualityControlResult;"),
                  QStringLiteral("ALB|98.7654|2024-03-05|14:07:09|0|11|anna|22\n"
                                 "TP|2.34568e+06|2024-03-05|14:07:09|0|11|anna|22\n"
-                                "GLU|12|2024-03-05|14:07:09|0|11|anna|22"));
+                                "GLU|12|2024-03-05|14:07:09|0|11|anna|22\n"
+                                "CRE|1.23456e+06|2024-03-05|14:07:09|0|11|anna|22"));
         QVector<QualityControlResult> rows;
         SqliteInterface::Instance()->getQCResult(SqlCondition().equals("analyzeTime", when.time()),
                                                  rows);
-        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[0].result, 98.7654);
         QCOMPARE(rows[0].analyzeDate, when.date());
         QCOMPARE(rows[1].name, QStringLiteral("TP"));
         QCOMPARE(rows[2].curvestamp, 11u);
         QVERIFY(storeRun({}));
-        QCOMPARE(sql("select count(*) from QualityControlResult;"), QStringLiteral("3"));
+        QCOMPARE(sql("select count(*) from QualityControlResult;"), QStringLiteral("4"));
     }
 
     void distinctLists()
