@@ -116,7 +116,11 @@ QByteArray SimPeripherals::plugCommand(bool plug, const QByteArray& name)
 
 QByteArray SimPeripherals::control(const QByteArray& command)
 {
-    const QList<QByteArray> words = command.trimmed().split(' ');
+    // Only the line end goes: a code text may begin or end with blanks.
+    QByteArray line = command;
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    const QList<QByteArray> words = line.split(' ');
     const QByteArray verb = words.value(0);
     if ((verb == "plug" || verb == "unplug") && words.size() == 2)
         return plugCommand(verb == "plug", words.at(1));
