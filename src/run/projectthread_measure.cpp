@@ -4,6 +4,9 @@
 // point reports that it could not run, so that a run ends as failed.
 #include "run/projectthread.h"
 
+#include "run/flashstart.h"
+#include "run/testphase.h"
+
 #include <QDebug>
 
 namespace {
@@ -16,17 +19,17 @@ bool unavailable(const char* phase)
 
 bool ProjectThread::XENONFlash_Start()
 {
-    return unavailable("flash start");
+    return FlashStart(*this).XENONFlash_Start();
 }
 
 bool ProjectThread::DA1test()
 {
-    return unavailable("DA test");
+    return FlashStart(*this).DA1test();
 }
 
 bool ProjectThread::test()
 {
-    return unavailable("test");
+    return TestPhase(*this).test();
 }
 
 bool ProjectThread::HDL_C_mix()

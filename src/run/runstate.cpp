@@ -5,13 +5,6 @@
 #include "shell/globalvariable.h"
 
 #include <QMetaObject>
-#include <QStringList>
-
-bool RunState::isDerivedTest(const QString& name)
-{
-    static const QStringList derived = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2"};
-    return derived.contains(name);
-}
 
 void RunState::setPanelId(int id)
 {

@@ -54,10 +54,6 @@ struct RunState
     RunState(const RunState&) = delete;
     RunState& operator=(const RunState&) = delete;
 
-    // Tests that only carry coefficients for another test: they take no
-    // plan entry and no reading.
-    static bool isDerivedTest(const QString& name);
-
     // Sets the panel-id dependent windows (rotor speed, IR and location).
     void setPanelId(int id);
     bool slowRotor() const { return panelId == 84 || panelId == 105; }

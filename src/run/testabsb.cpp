@@ -1,8 +1,7 @@
 #include "run/testabsb.h"
 
-#include "instrument/fpgaregisters.h"
-#include "instrument/spidatathread.h"
-#include "run/runstate.h"
+#include "run/flashsequence.h"
+#include "run/projectinfctl.h"
 #include "run/testdatafile.h"
 #include "shell/globalvariable.h"
 
@@ -46,8 +45,7 @@ TestAbsb::TestAbsb(int planSize, ProjectInfo* panel, QMap<QString, TestRes>& res
                    QMap<QString, double>& estimates,
                    QMap<HoleWaveInfo, QVector<ads_hole>>& holeSeries)
     : QThread(nullptr), m_mcucfg(CfgSettingIni::Instance()->getMcucfg()), m_planSize(planSize),
-      m_panel(panel), m_results(results), m_estimates(estimates), m_spi(SPIdataThread::Instance()),
-      m_holeSeries(holeSeries)
+      m_panel(panel), m_results(results), m_estimates(estimates), m_holeSeries(holeSeries)
 {
 }
 
@@ -112,21 +110,12 @@ int TestAbsb::walkedTests() const
     return qMin(m_results.size(), m_panel ? m_panel->tests.size() : 0);
 }
 
-quint16 TestAbsb::readChannel(unsigned char addressRegister, unsigned char dataRegister,
-                              unsigned short address)
-{
-    QVector<unsigned char>& buffer =
-        addressRegister == Fpga::Channel1Address ? m_buffer1 : m_buffer2;
-    m_spi->readAddressed(addressRegister, address, dataRegister, buffer);
-    return buffer.size() < 2 ? 0 : static_cast<quint16>(buffer.at(0) << 8 | buffer.at(1));
-}
-
 ads_hole TestAbsb::readEntry()
 {
     const auto address = static_cast<unsigned short>(m_base + m_index);
     ++m_index;
-    const quint16 i = readChannel(Fpga::Channel1Address, Fpga::Channel1Data, address);
-    const quint16 i0 = readChannel(Fpga::Channel2Address, Fpga::Channel2Data, address);
+    const quint16 i = FlashSequence::readSample(1, address);
+    const quint16 i0 = FlashSequence::readSample(2, address);
     return ads_hole(i, i0, m_mcucfg.wl340, m_mcucfg.wl340);
 }
 
@@ -134,7 +123,7 @@ void TestAbsb::controlPass(int tests)
 {
     for (int t = 0; t < tests; ++t) {
         const TestInfo& test = m_panel->tests.at(t);
-        if (RunState::isDerivedTest(test.Name()))
+        if (ProjectInfCtl::isDerivedTest(test.Name()))
             continue;
         const HoleWaveInfo key(test.conthole(), test.wl1(), test.wl2());
         if (m_cycleReadings.contains(key))
@@ -152,7 +141,7 @@ void TestAbsb::measuringPass(int tests)
         const TestInfo& test = m_panel->tests.at(t);
         const QString name = test.Name();
         TestRes& record = m_results[name];
-        if (RunState::isDerivedTest(name)) {
+        if (ProjectInfCtl::isDerivedTest(name)) {
             if (m_cycle == 1)
                 record.getk_b();
             continue;

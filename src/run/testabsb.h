@@ -11,8 +11,6 @@
 #include <QThread>
 #include <QVector>
 
-class SPIdataThread;
-
 // The absorbance collector of a disc run: reads one collection cycle's AD
 // values back from the FPGA's sample memory in plan order, hands each
 // test's measuring and control reading to its result record, keeps the
@@ -61,8 +59,6 @@ protected:
 private:
     // One plan entry at the next address of the cycle.
     ads_hole readEntry();
-    quint16 readChannel(unsigned char addressRegister, unsigned char dataRegister,
-                        unsigned short address);
     int walkedTests() const;
     void controlPass(int tests);
     void measuringPass(int tests);
@@ -80,10 +76,6 @@ private:
     QMap<QString, double>& m_estimates;
     QMap<HoleWaveInfo, ads_hole> m_cycleReadings;
     QMap<HoleWaveInfo, ads_hole> m_firstReadings;
-    SPIdataThread* m_spi;
-    QVector<unsigned char> m_buffer1;
-    QVector<unsigned char> m_buffer2;
-    unsigned char m_word[4] = {0, 0, 0, 0};
     QMap<HoleWaveInfo, QVector<ads_hole>>& m_holeSeries;
     int m_index = 0;
 };

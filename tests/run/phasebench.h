@@ -1,0 +1,122 @@
+#pragma once
+
+#include "../instrument/fpgafixture.h"
+
+#include "calc/calibrateinfo.h"
+#include "calc/testres.h"
+#include "config/cfgsettingini.h"
+#include "instrument/mcuctl.h"
+#include "run/projectinfctl.h"
+#include "run/projectthread.h"
+#include "run/runstate.h"
+#include "run/testabsb.h"
+#include "shell/globalvariable.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <memory>
+
+// The run state of a phase under test, without the run thread around it.
+struct FakeRun : RunState
+{
+    void closeallthread() override { ++closed; }
+    void emitAbsbchked(const QString& name) override { checked << name; }
+
+    int closed = 0;
+    QStringList checked;
+};
+
+// The photometer parameters that bring the simulated lamp to about 13000
+// counts through an open path, with the simulated dark levels.
+inline McuCfg simulatedParameters()
+{
+    McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
+    cfg.wl340 = 40;
+    cfg.wl405 = 30;
+    cfg.wl450 = 25;
+    cfg.wl505 = 22;
+    cfg.wl546 = 20;
+    cfg.wl600 = 22;
+    cfg.wl630 = 24;
+    cfg.wl700 = 28;
+    cfg.wl800 = 35;
+    cfg.wl1id.clear();
+    cfg.wl2id.clear();
+    for (int wl = 0; wl < 9; ++wl) {
+        cfg.wl1id << static_cast<quint8>(60 + 3 * wl);
+        cfg.wl2id << static_cast<quint8>(70 + 2 * wl);
+    }
+    return cfg;
+}
+
+inline QString bundledScript(const QString& name)
+{
+    QFile file(ProjectInfo::kResourceFolder + name + ProjectInfo::kScriptSuffix);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A simulated instrument with a bundled panel's disc in the drawer and a
+// run state built for it as the run thread builds its own.
+struct PhaseBench
+{
+    explicit PhaseBench(const QString& panelName, int panelId,
+                        const QMap<QString, double>& truths = {})
+    {
+        CalibrateInfo::resetInstanceForTest();
+        GlobalVariable::spanellotindex.panelid = panelId;
+        GlobalVariable::gs_projecttest = true;
+        TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + panelName + "#20261217/090000";
+        const McuCfg cfg = simulatedParameters();
+        CfgSettingIni::Instance()->setMcucfg(cfg);
+        McuCfg load = cfg;
+        McuCtl::Instance()->Load_Parameter(load);
+        const QString script = bundledScript(panelName);
+        bench.disc.setInserted(true);
+        bench.disc.loadPanel(script, truths);
+        QString path = ProjectInfo::kResourceFolder + panelName + ProjectInfo::kScriptSuffix;
+        panel.loadFile(path);
+        QVector<CorrectInfo> lines;
+        for (const TestInfo& t : panel.tests) {
+            CorrectInfo c;
+            c.name = t.Name();
+            c.k = t.fac_k();
+            c.b = t.fac_b();
+            lines << c;
+        }
+        TestRes::setCorrectInfo(lines);
+        run.setPanelId(panelId);
+        run.panel = &panel;
+        run.collectPanel = &panel;
+        run.mcucfg = cfg;
+        for (TestInfo& t : panel.tests) {
+            run.resultMap.insert(t.Name(), TestRes(t));
+            for (int wl : {int(t.wl1()), int(t.wl2())}) {
+                if (!run.panelWavelengths.contains(wl))
+                    run.panelWavelengths << wl;
+            }
+        }
+        ProjectInfCtl::PackHoleWaveInf(panel.tests);
+        run.collector =
+            std::make_shared<TestAbsb>(ProjectInfCtl::getHoleWaveInfSize(), &panel, run.resultMap,
+                                       run.earlyEstimates, run.holeSeries);
+        run.stopFlag = false;
+        run.step = RunState::StepTesting;
+    }
+    ~PhaseBench()
+    {
+        GlobalVariable::gs_projecttest = false;
+        run.collector.reset();
+    }
+
+    // Reports a rotor speed as the main board does.
+    static void reportSpeed(int rpm)
+    {
+        QByteArray frame = expectedFrame({0x1A, rpm >> 8, rpm & 0xFF});
+        Comdata::Instance()->unpack(frame);
+    }
+
+    FpgaBench bench;
+    ProjectInfo panel;
+    FakeRun run;
+};
