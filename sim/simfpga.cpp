@@ -333,6 +333,12 @@ void SimFpga::fireCycle(int cycle, qint64 at)
     }
 }
 
+template <typename T> void SimFpga::store(T& field, T value)
+{
+    QMutexLocker lock(&m_mutex);
+    field = value;
+}
+
 quint16 SimFpga::counterValue() const
 {
     if (m_counterOverride >= 0)
@@ -398,8 +404,7 @@ bool SimFpga::loaded() const
 
 void SimFpga::setLoaded(bool loaded)
 {
-    QMutexLocker lock(&m_mutex);
-    m_loaded = loaded;
+    store(m_loaded, loaded);
 }
 
 void SimFpga::setVersion(quint8 high, quint8 low)
@@ -451,26 +456,22 @@ quint16 SimFpga::sample(int channel, int address) const
 
 void SimFpga::setLampScale(double scale)
 {
-    QMutexLocker lock(&m_mutex);
-    m_lampScale = scale;
+    store(m_lampScale, scale);
 }
 
 void SimFpga::setNoFlash(bool noFlash)
 {
-    QMutexLocker lock(&m_mutex);
-    m_noFlash = noFlash;
+    store(m_noFlash, noFlash);
 }
 
 void SimFpga::setCounterStall(int value)
 {
-    QMutexLocker lock(&m_mutex);
-    m_counterStall = value;
+    store(m_counterStall, value);
 }
 
 void SimFpga::setCounterOverride(int value)
 {
-    QMutexLocker lock(&m_mutex);
-    m_counterOverride = value;
+    store(m_counterOverride, value);
 }
 
 void SimFpga::setDrift(double perMinute)
@@ -482,8 +483,7 @@ void SimFpga::setDrift(double perMinute)
 
 void SimFpga::failNextTransfers(int count)
 {
-    QMutexLocker lock(&m_mutex);
-    m_failTransfers = count;
+    store(m_failTransfers, count);
 }
 
 void SimFpga::queueReadValues(quint8 reg, const QList<quint16>& values)

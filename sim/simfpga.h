@@ -94,6 +94,8 @@ private:
         quint8 wl2 = 0;
     };
 
+    // Sets one field under the lock.
+    template <typename T> void store(T& field, T value);
     qint64 boardMs() const;
     quint32 handleWord(quint32 word);
     void writeRegister(quint8 reg, quint16 value);
