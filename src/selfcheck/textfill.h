@@ -11,9 +11,10 @@ namespace SelfCheckText {
 
 QString fill(const QString& pattern, const QStringList& args);
 
+// Negative zero (a negated zero absorbance) reads "0", as the first toolkit wrote it.
 inline QString num(double value)
 {
-    return NumberFormat::general(value);
+    return NumberFormat::general(value + 0.0);
 }
 
 inline QString num(int value)
