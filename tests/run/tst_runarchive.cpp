@@ -1,0 +1,235 @@
+// The raw-data archives of a run: names, packing with the host's 7za, the
+// removal of the run's date folder only after both archives exist and only
+// inside the data folder, and the device record that goes with them.
+#include "runbench.h"
+
+#include "config/cfgencrypt.h"
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+#include "run/projectthread.h"
+#include "run/runarchive.h"
+#include "shell/globalvariable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kRunFolder = QStringLiteral("./TmpData/jiankang#20261217/101500");
+const QString kDateFolder = QStringLiteral("./TmpData/jiankang#20261217");
+
+QString appPath(const QString& relative)
+{
+    return SystemPaths::map(relative);
+}
+
+void writeRunFiles()
+{
+    for (const char* name : {"ALB.txt", "deviceinfo.txt", "speed.txt"})
+        QVERIFY(TestRoot::writeFile(appPath(kRunFolder + "/" + QLatin1String(name)), "line\n"));
+}
+
+// The file names 7za lists in an archive.
+QStringList archivedFiles(const QString& archive)
+{
+    const CommandResult listing = SystemCommand::run("7za", {"l", "-slt", archive});
+    QStringList names;
+    for (const QByteArray& line : listing.output.split('\n'))
+        if (line.startsWith("Path = ") && !line.endsWith(".7z"))
+            names << QString::fromUtf8(line.mid(7)).trimmed();
+    names.sort();
+    return names;
+}
+
+QStringList deviceLog()
+{
+    QFile file(appPath(kRunFolder + "/deviceinfo.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString lineStarting(const QStringList& lines, const QString& prefix)
+{
+    for (const QString& line : lines)
+        if (line.startsWith(prefix))
+            return line;
+    return QString();
+}
+
+ProjectInfo smallPanel()
+{
+    ProjectInfo panel;
+    panel.setName("jiankang");
+    QString mix = "{SETTEMP:37}{WISE:1}{SPEED:3000}{START:}{DELAY:2}{STOP:}";
+    panel.setMix(mix);
+    QString glu = "GLU*0*12*26*0*7*1*40*20.5*-1.25*-1*-2*0*0.03*0";
+    QString alt = "ALT*1*20*29*0*1*5*900*-6000*2.5*1*-2*0*0*0.25";
+    QVector<TestInfo> tests{TestInfo(glu), TestInfo(alt)};
+    panel.setTests(tests);
+    panel.panelid = 7;
+    return panel;
+}
+
+} // namespace
+
+class TestRunArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<TestRoot>();
+        TestRes::sTmpDataPath = kRunFolder;
+    }
+    void cleanup() { m_root.reset(); }
+
+    void archiveNames_data()
+    {
+        QTest::addColumn<int>("panelId");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one digit is padded") << 7 << "071766000000.7z";
+        QTest::newRow("two digits") << 42 << "421766000000.7z";
+        QTest::newRow("three digits are kept") << 105 << "1051766000000.7z";
+    }
+    void archiveNames()
+    {
+        QFETCH(int, panelId);
+        QFETCH(QString, name);
+        QCOMPARE(RunArchive::archiveName(panelId, 1766000000), name);
+    }
+
+    void removableFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("date folder") << kDateFolder << true;
+        QTest::newRow("the data folder itself") << "./TmpData" << false;
+        QTest::newRow("upload archives") << "./TmpData/7z" << false;
+        QTest::newRow("inside the upload archives") << "./TmpData/7z/old" << false;
+        QTest::newRow("server archives") << "./TmpData/Http7z" << false;
+        QTest::newRow("climbing out") << "./TmpData/jiankang#20261217/../../Log" << false;
+        QTest::newRow("outside") << "./Log" << false;
+        QTest::newRow("link out of the data folder") << "./TmpData/escape" << false;
+        QTest::newRow("missing") << "./TmpData/nothing" << false;
+    }
+    void removableFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, removable);
+        for (const char* made :
+             {"./TmpData/jiankang#20261217", "./TmpData/7z/old", "./TmpData/Http7z", "./Log"})
+            QVERIFY(QDir().mkpath(appPath(made)));
+        QFile::link(appPath("./Log"), appPath("./TmpData/escape"));
+        QCOMPARE(RunArchive::isRemovable(folder), removable);
+    }
+
+    void packsBothArchivesThenRemovesTheDateFolder()
+    {
+        writeRunFiles();
+        QVERIFY(QDir().mkpath(appPath(kDateFolder + "/094500")));
+        QVERIFY(RunArchive::packAndRemove(kRunFolder, "071766000000.7z"));
+        const QStringList expected{"ALB.txt", "deviceinfo.txt", "speed.txt"};
+        QCOMPARE(archivedFiles(appPath("./TmpData/7z/071766000000.7z")), expected);
+        QCOMPARE(archivedFiles(appPath("./TmpData/Http7z/071766000000.7z")), expected);
+        QVERIFY(!QFileInfo::exists(appPath(kDateFolder)));
+        QVERIFY(QFileInfo::exists(appPath("./TmpData")));
+    }
+
+    void failedPackingKeepsTheRunFolder()
+    {
+        writeRunFiles();
+        // A file where the server's archive folder should be: 7za cannot write there.
+        QVERIFY(TestRoot::writeFile(appPath("./TmpData/Http7z"), "not a folder"));
+        QVERIFY(!RunArchive::packAndRemove(kRunFolder, "071766000000.7z"));
+        QVERIFY(QFileInfo::exists(appPath(kRunFolder + "/ALB.txt")));
+    }
+
+    void aRunFolderDirectlyInTheDataFolderIsNotRemoved()
+    {
+        QVERIFY(TestRoot::writeFile(appPath("./TmpData/flat/ALB.txt"), "line\n"));
+        QVERIFY(!RunArchive::packAndRemove("./TmpData/flat", "071766000000.7z"));
+        QVERIFY(QFileInfo::exists(appPath("./TmpData/7z/071766000000.7z")));
+        QVERIFY(QFileInfo::exists(appPath("./TmpData/flat/ALB.txt")));
+    }
+
+    void deviceRecordOfARun_data()
+    {
+        QTest::addColumn<int>("panelId");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("slow rotor panel")
+            << 84 << "IR:%1 CUV:%2 delay:%3 zero:%4 nonzero:%5 zeroset:%6";
+        QTest::newRow("other panel") << 7 << "IR:%1 CUV:%2 delay:%3 zero:%4 nonzero:%5";
+    }
+    void deviceRecordOfARun()
+    {
+        QFETCH(int, panelId);
+        QFETCH(QString, firstLine);
+        m_root.reset();
+        RunBench bench;
+        QVERIFY(bench.started);
+        TestRes::sTmpDataPath = kRunFolder;
+        GlobalVariable::gs_projecttest = true;
+        GlobalVariable::spanellotindex.panelid = panelId;
+        GlobalVariable::gs_mixErrInfo = QString("SPEED:reply time out");
+        bench.fpga().setCorrections(25000, 26000);
+        ProjectInfo panel = smallPanel();
+        {
+            ProjectThread run(&panel);
+            run.setLot(250501);
+            run.SaveDevice();
+        }
+        const McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
+        const QStringList lines = deviceLog();
+        const bool slow = panelId == 84;
+        const QPair<int, int> correction = ProjectThread::readCorrections();
+        QCOMPARE(correction.first, 25000 / 50 * 4); // FPGA 0302 scales by 4
+        QString expected = firstLine.arg(cfg.ir)
+                               .arg(cfg.cuv_t)
+                               .arg(slow ? cfg.xdelay_600 : cfg.xdelay)
+                               .arg(correction.first)
+                               .arg(correction.second);
+        if (slow)
+            expected = expected.arg(cfg.zero_600);
+        QVERIFY2(lines.contains(expected), qPrintable(lines.join("\n")));
+        QCOMPARE(lineStarting(lines, "location:").split(' ').size(), 60);
+        QVERIFY(lineStarting(lines, "tempmax:0 tempmin:0 temp:0 currenttemp1:")
+                    .contains("motorspeed3:"));
+        QVERIFY(!lineStarting(lines, "name:ALT,lot:250501,k=").isEmpty());
+        QVERIFY(!lineStarting(lines, "name:GLU,lot:250501,k=").isEmpty());
+        QVERIFY(lineStarting(lines, "dblcduty:").isEmpty());
+        QVERIFY(lineStarting(lines, "A1:").isEmpty());
+        QCOMPARE(lines.last(), QString("SPEED:reply time out"));
+        QVERIFY(lines.contains("patientinfo:age:-1,sex:,patientid:"));
+        // Project-test mode keeps every file and makes no archive.
+        QVERIFY(!QFileInfo::exists(appPath("./TmpData/7z")));
+    }
+
+    void deviceRecordIsArchivedWithTheRun()
+    {
+        m_root.reset();
+        RunBench bench;
+        QVERIFY(bench.started);
+        TestRes::sTmpDataPath = kRunFolder;
+        GlobalVariable::spanellotindex.panelid = 7;
+        ProjectInfo panel = smallPanel();
+        {
+            ProjectThread run(&panel);
+            QVERIFY(run.savetoTmpData("ALT", "C:12"));
+            run.SaveDevice();
+        }
+        const QString name = RunArchive::archiveName(
+            7, AnalyzeResult::GetTimestamp(GlobalVariable::sanalyzeresult.getDateTime()));
+        QCOMPARE(archivedFiles(appPath("./TmpData/7z/" + name)),
+                 (QStringList{"ALT.txt", "deviceinfo.txt"}));
+        QVERIFY(!QFileInfo::exists(appPath(kDateFolder)));
+    }
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+};
+
+QTEST_GUILESS_MAIN(TestRunArchive)
+#include "tst_runarchive.moc"
