@@ -1,6 +1,7 @@
 #include "cls_comcyclethread.h"
 
 #include "comdata.h"
+#include "common/ownthread.h"
 #include "motorctl.h"
 #include "platform/clock.h"
 
@@ -16,32 +17,19 @@ constexpr int kSpeedReads = 4;
 
 } // namespace
 
-CLS_ComCycleThread* CLS_ComCycleThread::_instance = nullptr;
-QThread* CLS_ComCycleThread::_thread = nullptr;
-
 CLS_ComCycleThread* CLS_ComCycleThread::Instance()
 {
-    if (!_instance) {
-        _instance = new CLS_ComCycleThread();
-        _thread = new QThread();
-        _instance->moveToThread(_thread);
-        connect(Comdata::Instance(), &Comdata::receiveFrame, _instance,
+    return OwnThread<CLS_ComCycleThread>::get([] {
+        auto* instance = new CLS_ComCycleThread();
+        connect(Comdata::Instance(), &Comdata::receiveFrame, instance,
                 &CLS_ComCycleThread::Slots_CheckPackFrame, Qt::UniqueConnection);
-        _thread->start(QThread::InheritPriority);
-    }
-    return _instance;
+        return instance;
+    });
 }
 
 void CLS_ComCycleThread::resetInstanceForTest()
 {
-    if (!_instance)
-        return;
-    _thread->quit();
-    _thread->wait();
-    delete _instance;
-    delete _thread;
-    _instance = nullptr;
-    _thread = nullptr;
+    OwnThread<CLS_ComCycleThread>::destroy();
 }
 
 QString CLS_ComCycleThread::errorText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ownthread.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
@@ -31,6 +33,7 @@ public slots:
     void Slots_CheckPackFrame(QByteArray frame);
 
 private:
+    friend class OwnThread<CLS_ComCycleThread>;
     CLS_ComCycleThread() = default;
     ~CLS_ComCycleThread() override = default;
 
@@ -38,9 +41,6 @@ private:
     bool rotorTurns();
     bool watchSpeed();
     void setErrorText(const QString& text);
-
-    static CLS_ComCycleThread* _instance;
-    static QThread* _thread;
 
     QMutex m_requestMutex;
     QMutex m_waitMutex;

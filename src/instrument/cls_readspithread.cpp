@@ -1,35 +1,20 @@
 #include "cls_readspithread.h"
 
 #include "collectctl.h"
+#include "common/ownthread.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
 
-CLS_ReadSpiThread* CLS_ReadSpiThread::_instance = nullptr;
-QThread* CLS_ReadSpiThread::_thread = nullptr;
-
 CLS_ReadSpiThread* CLS_ReadSpiThread::Instance()
 {
-    if (!_instance) {
-        _instance = new CLS_ReadSpiThread();
-        _thread = new QThread();
-        _instance->moveToThread(_thread);
-        _thread->start(QThread::InheritPriority);
-    }
-    return _instance;
+    return OwnThread<CLS_ReadSpiThread>::get([] { return new CLS_ReadSpiThread(); });
 }
 
 void CLS_ReadSpiThread::resetInstanceForTest()
 {
-    if (!_instance)
-        return;
-    _thread->quit();
-    _thread->wait();
-    delete _instance;
-    delete _thread;
-    _instance = nullptr;
-    _thread = nullptr;
+    OwnThread<CLS_ReadSpiThread>::destroy();
 }
 
 CLS_ReadSpiThread::CLS_ReadSpiThread() = default;

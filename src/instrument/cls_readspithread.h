@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ownthread.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QVector>
@@ -33,11 +35,9 @@ public slots:
     void slots_startReadAd(int iStart, int iCount);
 
 private:
+    friend class OwnThread<CLS_ReadSpiThread>;
     CLS_ReadSpiThread();
     ~CLS_ReadSpiThread() override;
-
-    static CLS_ReadSpiThread* _instance;
-    static QThread* _thread;
 
     QMutex mutex;
     std::atomic<int> iTotalCount{-1};
