@@ -69,8 +69,10 @@ struct PhaseBench
         TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + panelName + "#20261217/090000";
         const McuCfg cfg = simulatedParameters();
         CfgSettingIni::Instance()->setMcucfg(cfg);
-        McuCfg load = cfg;
-        McuCtl::Instance()->Load_Parameter(load);
+        // The start-up self-check loads the parameters the disc checks use.
+        MiQC::resetStateForTest();
+        MiQC::McuInit();
+        MiQC::Load_Parameter();
         const QString script = bundledScript(panelName);
         bench.disc.setInserted(true);
         bench.disc.loadPanel(script, truths);
