@@ -1,18 +1,14 @@
 #pragma once
 
+#include "instrument/usbcodereader.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QThread>
 
-#include <atomic>
-#include <memory>
-
-class TermiosPort;
-
-// The handheld barcode scanner, a USB CDC serial device. A reader thread
-// looks at the port every 200 ms, recognises disc codes, card codes and
-// patient IDs by their framing and hands codes to the decoder.
-class BarCodeCtl : public QThread
+// The handheld barcode scanner, a USB CDC serial device that sends what it
+// reads on its own. Its reader recognises disc codes, card codes and patient
+// IDs by their framing and hands codes to the decoder.
+class BarCodeCtl : public UsbCodeReader
 {
     Q_OBJECT
 
@@ -21,17 +17,10 @@ public:
     static BarCodeCtl* Instance();
     static void resetInstanceForTest();
 
-    bool CommCanOpend();
-    // "/dev/ttyACMn" of the first scanner on the bus, or an empty text.
-    QString getcomm();
+    // The first scanner on the bus decides, even without a port.
+    QString getcomm() override;
     QString Getport(QString entry);
-    bool StartComm(const QString& port);
-    bool StartThread();
-    void StopThread();
-    bool CloseComm();
-    bool isOpen() const;
-    void unpack(QByteArray& data);
-    void ClearBarCodeInfo();
+    void unpack(QByteArray& data) override;
 
 signals:
     void getcode();
@@ -39,13 +28,12 @@ signals:
     void getimmcode();
 
 protected:
-    void run() override;
+    void clearReceived() override { m_partial.clear(); }
 
 private:
-    BarCodeCtl();
+    BarCodeCtl() = default;
+    bool decodeFramed(const QByteArray& text);
 
-    std::unique_ptr<TermiosPort> m_port;
-    std::atomic<bool> m_stop{false};
     // The start of a code whose end had not arrived in the same read.
     QByteArray m_partial;
 

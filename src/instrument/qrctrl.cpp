@@ -235,11 +235,7 @@ void QRCtrl::RecieveData()
 
 void QRCtrl::receiveId()
 {
-    qsizetype digit = 0;
-    while (digit < m_buffer.size() && (m_buffer.at(digit) < '0' || m_buffer.at(digit) > '9'))
-        ++digit;
-    const QString id =
-        QString::fromLatin1(digit < m_buffer.size() ? m_buffer.mid(digit) : m_buffer).trimmed();
+    const QString id = QString::fromLatin1(ScannedCode::fromFirstDigit(m_buffer)).trimmed();
     m_buffer.clear();
     if (!ScannedCode::isPatientId(id)) {
         emit getwrongcode_ID();

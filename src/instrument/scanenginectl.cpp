@@ -2,15 +2,10 @@
 
 #include "instrument/scannedcode.h"
 #include "instrument/usbdevices.h"
-#include "platform/clock.h"
-#include "platform/termiosport.h"
-#include "run/dravikcode.h"
 #include "shell/globalvariable.h"
 
 namespace {
 
-constexpr int kBaud = 9600;
-constexpr int kReadPeriodMs = 200;
 // The hexadecimal text of the seven bytes a model-2 engine sends ahead of a
 // patient ID.
 constexpr char CODEBAR_PREFIX[] = "02000001003331";
@@ -29,20 +24,9 @@ const Engine kEngines[] = {
     {"v152A", "p880F", 2, QByteArray::fromHex("7e000801000201abcd")},
 };
 
-int firstDigit(const QByteArray& text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) >= '0' && text.at(i) <= '9')
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 ScanEngineCtl* ScanEngineCtl::_instance = nullptr;
-
-ScanEngineCtl::ScanEngineCtl() = default;
 
 ScanEngineCtl::~ScanEngineCtl()
 {
@@ -60,12 +44,6 @@ void ScanEngineCtl::resetInstanceForTest()
 {
     delete _instance;
     _instance = nullptr;
-}
-
-bool ScanEngineCtl::CommCanOpend()
-{
-    const QString port = getcomm();
-    return !port.isEmpty() && StartComm(port);
 }
 
 QString ScanEngineCtl::getcomm()
@@ -88,52 +66,17 @@ QString ScanEngineCtl::getcomm()
     return QString();
 }
 
-bool ScanEngineCtl::StartComm(const QString& port)
+void ScanEngineCtl::clearReceived()
 {
-    if (isOpen())
-        return true;
-    m_port = std::make_unique<TermiosPort>();
-    if (!m_port->open(port, kBaud))
-        return false;
-    return StartThread();
-}
-
-bool ScanEngineCtl::StartThread()
-{
-    {
-        QMutexLocker lock(&m_bufferMutex);
-        m_buffer.clear();
-    }
-    m_stop = false;
-    start(QThread::InheritPriority);
-    return true;
-}
-
-void ScanEngineCtl::StopThread()
-{
-    m_stop = true;
-    wait();
-}
-
-bool ScanEngineCtl::CloseComm()
-{
-    StopThread();
-    m_port.reset();
-    return true;
-}
-
-bool ScanEngineCtl::isOpen() const
-{
-    return m_port && m_port->isOpen();
+    QMutexLocker lock(&m_bufferMutex);
+    m_buffer.clear();
 }
 
 void ScanEngineCtl::SetScan()
 {
-    if (!isOpen())
-        return;
     for (const Engine& engine : kEngines) {
         if (engine.model == m_model)
-            m_port->write(engine.trigger);
+            writePort(engine.trigger);
     }
 }
 
@@ -141,17 +84,6 @@ int ScanEngineCtl::checkPrefix(QByteArray& data)
 {
     return data.size() >= kPrefixLength && data.toHex().contains(CODEBAR_PREFIX) ? kPrefixLength
                                                                                  : -1;
-}
-
-void ScanEngineCtl::run()
-{
-    while (!m_stop) {
-        Clock::sleep(kReadPeriodMs);
-        QByteArray data;
-        for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
-            data += part;
-        unpack(data);
-    }
 }
 
 void ScanEngineCtl::unpack(QByteArray& data)
@@ -172,7 +104,7 @@ ScanEngineCtl::Emits ScanEngineCtl::takeId(const QByteArray& text)
     m_buffer.clear();
     if (!ScannedCode::isPatientId(id))
         return {[this] { emit getwrongcode_ID(); }};
-    m_stop = true;
+    requestStop();
     return {[this, id] { emit getcode_ID(id); }};
 }
 
@@ -180,7 +112,7 @@ ScanEngineCtl::Emits ScanEngineCtl::unpackId()
 {
     const Emits wrong = {[this] { emit getwrongcode_ID(); }};
     if (m_model == 1)
-        return takeId(m_buffer.mid(qMax(0, firstDigit(m_buffer))));
+        return takeId(ScannedCode::fromFirstDigit(m_buffer));
     if (m_model != 2)
         return {};
     if (checkPrefix(m_buffer) < 0) {
@@ -200,7 +132,7 @@ ScanEngineCtl::Emits ScanEngineCtl::unpackCode()
         m_buffer.clear();
         if (!ok)
             return bad;
-        m_stop = true;
+        requestStop();
         return good;
     };
     if (m_buffer.contains(ScannedCode::CODEBAR_HEAD)) {
@@ -223,9 +155,4 @@ ScanEngineCtl::Emits ScanEngineCtl::unpackCode()
     }
     m_buffer.clear();
     return wrongDisc + wrongCard;
-}
-
-void ScanEngineCtl::ClearBarCodeInfo()
-{
-    DravikCode::Instance()->clearInfo();
 }

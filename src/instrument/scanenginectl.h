@@ -1,23 +1,21 @@
 #pragma once
 
+#include "instrument/usbcodereader.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
-#include <QThread>
 
 #include <QList>
 
 #include <atomic>
 #include <functional>
-#include <memory>
-
-class TermiosPort;
 
 // The built-in scan engine, a USB CDC serial device of one of two models.
 // It reads only when triggered (SetScan); its reader thread gathers the
 // answer across 200 ms turns until a code, a patient ID or a failure can be
 // told, and stops itself after an accepted code.
-class ScanEngineCtl : public QThread
+class ScanEngineCtl : public UsbCodeReader
 {
     Q_OBJECT
 
@@ -26,17 +24,10 @@ public:
     static ScanEngineCtl* Instance();
     static void resetInstanceForTest();
 
-    bool CommCanOpend();
     // "/dev/ttyACMn" of the first engine with a port; sets the model.
-    QString getcomm();
-    bool StartComm(const QString& port);
-    bool StartThread();
-    void StopThread();
-    bool CloseComm();
-    bool isOpen() const;
+    QString getcomm() override;
     // Safe to call from another thread than the reader's.
-    void unpack(QByteArray& data);
-    void ClearBarCodeInfo();
+    void unpack(QByteArray& data) override;
     void SetScan();
     int checkPrefix(QByteArray& data);
     int model() const { return m_model; }
@@ -50,17 +41,15 @@ signals:
     void getimmwrongcode();
 
 protected:
-    void run() override;
+    void clearReceived() override;
 
 private:
-    ScanEngineCtl();
+    ScanEngineCtl() = default;
     using Emits = QList<std::function<void()>>;
     Emits unpackId();
     Emits unpackCode();
     Emits takeId(const QByteArray& text);
 
-    std::unique_ptr<TermiosPort> m_port;
-    std::atomic<bool> m_stop{false};
     QByteArray m_buffer;
     std::atomic<int> m_model{0};
     QMutex m_bufferMutex;

@@ -59,6 +59,15 @@ bool acceptCardCode(QByteArray body)
     return DravikCode::Instance()->setCodes_ImmQR(body);
 }
 
+QByteArray fromFirstDigit(const QByteArray& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) >= '0' && text.at(i) <= '9')
+            return text.mid(i);
+    }
+    return text;
+}
+
 bool isPatientId(const QString& text)
 {
     if (text.isEmpty())

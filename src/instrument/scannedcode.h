@@ -31,6 +31,9 @@ bool acceptOldDiscCode(QByteArray body);
 bool acceptNewDiscCode(const QByteArray& body);
 bool acceptCardCode(QByteArray body);
 
+// The text from its first ASCII digit on (the whole text without one): an
+// ID reader may send a marker or control bytes ahead of the digits.
+QByteArray fromFirstDigit(const QByteArray& text);
 // A patient ID: at least one character, ASCII digits only.
 bool isPatientId(const QString& text);
 
