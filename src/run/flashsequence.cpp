@@ -10,6 +10,16 @@
 
 namespace FlashSequence {
 
+qint64 boardMs(const QElapsedTimer& timer)
+{
+    return static_cast<qint64>(timer.elapsed() / Clock::timeScale());
+}
+
+void sleepRestOf(int periodMs, qint64 usedMs)
+{
+    Clock::sleep(usedMs <= periodMs ? static_cast<int>(periodMs - usedMs) : periodMs);
+}
+
 void writeTable(const QVector<HoleWaveInfo>& entries)
 {
     unsigned char word[4];

@@ -2,6 +2,7 @@
 
 #include "run/holewaveinfo.h"
 
+#include <QElapsedTimer>
 #include <QPair>
 #include <QVector>
 
@@ -9,6 +10,13 @@
 // table, the wait on the AD memory write counter, the channel peaks of a
 // block, and the chained mean of repeated light readings.
 namespace FlashSequence {
+
+// Instrument milliseconds since the timer started: wall time divided by
+// the time scale, so that periods and limits keep their proportions.
+qint64 boardMs(const QElapsedTimer& timer);
+// Sleeps the rest of a period of which `usedMs` have gone, or a whole
+// period when the work overran it.
+void sleepRestOf(int periodMs, qint64 usedMs);
 
 // Writes entries 0 .. n-1 of the flash table, then the flash count n.
 void writeTable(const QVector<HoleWaveInfo>& entries);

@@ -1,20 +1,26 @@
 // The measuring phases of the run thread: flash start and DA test, test
-// phase, HDL-C phase and the timed flashes. They are built on the shared
-// run state by the measuring-phase classes; until those land, each entry
-// point reports that it could not run, so that a run ends as failed.
+// phase, HDL-C phase and the timed flashes, built on the shared run state
+// by the measuring-phase classes.
 #include "run/projectthread.h"
 
+#include "instrument/motorctl.h"
+#include "run/chipctl.h"
 #include "run/flashstart.h"
+#include "run/hdlcphase.h"
+#include "run/projectinfctl.h"
+#include "run/reactionflash.h"
+#include "run/stabilitycheck.h"
 #include "run/testphase.h"
 
 #include <QDebug>
 
 namespace {
-bool unavailable(const char* phase)
-{
-    qWarning() << "measuring phase not available:" << phase;
-    return false;
-}
+
+// Characters of "PAUSE}" dropped before the rest of the script.
+constexpr int kPauseSkip = 6;
+constexpr unsigned short kHdlcSpeed = 1200;
+constexpr int kHdlcPlanSeconds = 25;
+
 } // namespace
 
 bool ProjectThread::XENONFlash_Start()
@@ -32,32 +38,56 @@ bool ProjectThread::test()
     return TestPhase(*this).test();
 }
 
+// The rest of the mixing script, after its PAUSE command. A failed command
+// here fails the run like one of the first mixing phase.
 bool ProjectThread::HDL_C_mix()
 {
-    return unavailable("HDL-C mixing");
+    step = StepHdlcMixing;
+    qDebug() << "HDL-C mixing";
+    QString script = panel->mix;
+    const int pause = script.indexOf(QStringLiteral("PAUSE"));
+    if (pause >= 0)
+        script = script.mid(pause + kPauseSkip);
+    ChipCtl interpreter(script, nullptr);
+    interpreter.Start();
+    if (!waitForMixing(interpreter))
+        return false;
+    if (interpreter.result())
+        return true;
+    recordMixingFailure();
+    return false;
 }
 
 bool ProjectThread::HDL_C_anaInit()
 {
-    return unavailable("HDL-C initialisation");
+    step = StepHdlcTesting;
+    qDebug() << "HDL-C testing";
+    MotorCtl* motor = MotorCtl::Instance();
+    motor->BLDC_Rotate_Clockwise();
+    motor->BLDC_SetSpeed(kHdlcSpeed, true);
+    motor->BLDC_Run(true);
+    if (sendPlan(ProjectInfCtl::getPackHoleWaveInf(), kHdlcPlanSeconds))
+        return true;
+    qDebug() << "send holewave infomation fail";
+    return false;
 }
 
 bool ProjectThread::HDL_C_test()
 {
-    return unavailable("HDL-C test");
+    return HdlcPhase(*this).HDL_C_test();
 }
 
 void ProjectThread::XENONFlash_ChkStable()
 {
-    unavailable("stability check");
+    StabilityCheck(*this).XENONFlash_ChkStable();
 }
 
 void ProjectThread::XENONStart()
 {
-    unavailable("reaction-start flashes");
+    ReactionFlash(*this).XENONStart();
 }
 
 void ProjectThread::XENONcrpStart()
 {
-    unavailable("CRP start flashes");
+    ReactionFlash(*this).XENONcrpStart();
 }

@@ -8,6 +8,7 @@
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
 #include "run/collectionfault.h"
+#include "run/flashsequence.h"
 #include "run/flashstart.h"
 #include "run/projectinfctl.h"
 #include "run/runstate.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr int kCheckCycle = 4;
 constexpr int kEndSettleMs = 1000;
 constexpr int kBeepMs = 100;
-
-// Board milliseconds since the timer started (wall time divided by the time scale).
-qint64 boardMs(const QElapsedTimer& timer)
-{
-    return static_cast<qint64>(timer.elapsed() / Clock::timeScale());
-}
 
 } // namespace
 
@@ -62,7 +57,7 @@ bool TestPhase::collect()
     Clock::sleep(m_plan.periodMs);
     QElapsedTimer cycle;
     cycle.start();
-    if (boardMs(start) / 1000 > m_plan.limitSeconds) {
+    if (FlashSequence::boardMs(start) / 1000 > m_plan.limitSeconds) {
         stopAtTimeLimit();
         return false;
     }
@@ -86,11 +81,9 @@ bool TestPhase::collect()
         } else if (n == m_plan.cycles) {
             return true;
         }
-        const qint64 used = boardMs(cycle);
-        Clock::sleep(used <= m_plan.periodMs ? static_cast<int>(m_plan.periodMs - used)
-                                             : m_plan.periodMs);
+        FlashSequence::sleepRestOf(m_plan.periodMs, FlashSequence::boardMs(cycle));
         cycle.restart();
-        if (boardMs(start) / 1000 > m_plan.limitSeconds) {
+        if (FlashSequence::boardMs(start) / 1000 > m_plan.limitSeconds) {
             stopAtTimeLimit();
             return false;
         }
