@@ -1,0 +1,413 @@
+// The run thread's frame: construction, lot, expected duration, step texts,
+// the alarm slots, alarms injected by the simulated instrument, and how a
+// run ends when it is stopped or fails in each phase.
+#include "phasebench.h"
+#include "runbench.h"
+
+#include "platform/systempaths.h"
+#include "run/chipctl.h"
+#include "run/projectinfctl.h"
+#include "run/projectthread.h"
+#include "shell/globalvariable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kRunFolder = QStringLiteral("./TmpData/jiankang#20261217/101500");
+
+TestInfo testLine(const QString& name, int hole, int control, int wl1, int wl2)
+{
+    QString line = QStringLiteral("%1*0*%2*%3*%4*%5*1*40*20.5*-1.25*-1*-2*0*0.03*0")
+                       .arg(name)
+                       .arg(hole)
+                       .arg(control)
+                       .arg(wl1)
+                       .arg(wl2);
+    return TestInfo(line);
+}
+
+ProjectInfo panelOf(const QString& mix, const QVector<TestInfo>& tests, int panelId = 7)
+{
+    ProjectInfo panel;
+    panel.setName("jiankang");
+    QString script = mix;
+    panel.setMix(script);
+    QVector<TestInfo> list = tests;
+    panel.setTests(list);
+    panel.panelid = panelId;
+    GlobalVariable::spanellotindex.panelid = panelId;
+    return panel;
+}
+
+ProjectInfo plainPanel(const QString& mix = "{SETTEMP:37}{DELAY:1}", int panelId = 7)
+{
+    return panelOf(mix, {testLine("GLU", 12, 26, 0, 7), testLine("ALT", 20, 29, 0, 1)}, panelId);
+}
+
+QStringList deviceLog()
+{
+    QFile file(SystemPaths::map(kRunFolder + "/deviceinfo.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Calls a private slot of the run on the run's slot thread, as a signal would.
+template <typename... Args> void deliver(ProjectThread& run, const char* slot, Args... args)
+{
+    QVERIFY(QMetaObject::invokeMethod(&run, slot, Qt::BlockingQueuedConnection, args...));
+}
+
+} // namespace
+
+class TestProjectThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<RunBench>();
+        QVERIFY(m_bench->started);
+        TestRes::sTmpDataPath = kRunFolder;
+        GlobalVariable::gs_projecttest = true; // plain device log, no archive
+        ProjectThread::setRemoteControlProbe(nullptr);
+    }
+    void cleanup() { m_bench.reset(); }
+
+    void aNewRun()
+    {
+        ProjectInfo panel =
+            panelOf("{DELAY:1}", {testLine("GLU", 12, 26, 0, 7), testLine("ALT", 20, 29, 0, 1),
+                                  testLine("GLU", 14, 26, 4, 7)});
+        ProjectThread run(&panel);
+        QCOMPARE(run.GetProjectStep(), 3);
+        QCOMPARE(run.GetProjectErrType(), 5);
+        QCOMPARE(run.StepString(), QString("初始化完毕"));
+        QVERIFY(run.stopFlag);
+        QCOMPARE(run.panelWavelengths, (QVector<int>{0, 7, 1, 4}));
+        // A later test of the same name replaces the record.
+        QCOMPARE(run.resMap().size(), 2);
+        QCOMPARE(int(run.resMap().value("GLU").hole()), 14);
+        QCOMPARE(run.collectPanel, &panel);
+        QCOMPARE(deviceLog(), QStringList{"projectInfo:{DELAY:1}"});
+        QCOMPARE(int(ProjectInfCtl::getHoleWaveInfSize()), 6);
+    }
+
+    void windowsOfTheSlowRotorPanels_data()
+    {
+        QTest::addColumn<int>("panelId");
+        QTest::addColumn<QVector<int>>(
+            "windows"); // IR high, low, speed, tolerance, location high, low
+        QTest::newRow("84") << 84 << QVector<int>{1200, 1000, 600, 30, 900, 600};
+        QTest::newRow("105") << 105 << QVector<int>{1200, 1000, 600, 30, 900, 600};
+        QTest::newRow("other") << 3 << QVector<int>{700, 600, 1200, 50, 480, 380};
+    }
+    void windowsOfTheSlowRotorPanels()
+    {
+        QFETCH(int, panelId);
+        QFETCH(QVector<int>, windows);
+        ProjectInfo panel = plainPanel("{DELAY:1}", panelId);
+        ProjectThread run(&panel);
+        QCOMPARE((QVector<int>{run.irHigh, run.irLow, run.expectedSpeed, run.speedTolerance,
+                               run.locationHigh, run.locationLow}),
+                 windows);
+    }
+
+    void hdlcPanels_data()
+    {
+        QTest::addColumn<QString>("mix");
+        QTest::addColumn<bool>("hdlcTest");
+        QTest::addColumn<bool>("twoPhases");
+        QTest::addColumn<int>("seconds"); // with mixing counted
+        QTest::newRow("pause with more after it")
+            << "{DELAY:20}{PAUSE}{SPEED:5500}{DELAY:150}{STOP:}" << true << true
+            << 20 + 189 + 150 + 68;
+        QTest::newRow("pause as the last command")
+            << "{DELAY:20}{PAUSE}" << true << false << 20 + 189;
+        QTest::newRow("pause with one character after it")
+            << "{DELAY:20}{PAUSE}x" << true << false << 20 + 189;
+        QTest::newRow("no HDL-C test")
+            << "{DELAY:20}{PAUSE}{SPEED:5500}{DELAY:150}{STOP:}" << false << false << 20 + 189;
+    }
+    void hdlcPanels()
+    {
+        QFETCH(QString, mix);
+        QFETCH(bool, hdlcTest);
+        QFETCH(bool, twoPhases);
+        QFETCH(int, seconds);
+        QVector<TestInfo> tests{testLine("GLU", 12, 26, 0, 7)};
+        if (hdlcTest)
+            tests << testLine("HDL-C", 17, 26, 4, 7);
+        ProjectInfo panel = panelOf(mix, tests);
+        ProjectThread run(&panel);
+        QCOMPARE(run.pauseFlag && run.hdlcFlag, twoPhases);
+        QCOMPARE(run.collectPanel != &panel, twoPhases);
+        QCOMPARE(run.hdlcTest.Name(), twoPhases ? QString("HDL-C") : QString());
+        if (twoPhases)
+            QCOMPARE(run.collectPanel->tests.size(), 2);
+        QCOMPARE(run.GetIntendTime(), seconds);
+    }
+
+    void expectedDurationWithoutMixing_data()
+    {
+        QTest::addColumn<int>("panelId");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("84") << 84 << 614;
+        QTest::newRow("105") << 105 << 614;
+        QTest::newRow("other") << 3 << 189;
+    }
+    void expectedDurationWithoutMixing()
+    {
+        QFETCH(int, panelId);
+        QFETCH(int, seconds);
+        ProjectInfo panel = plainPanel("{GEAR:7:1:2000:4500:4500:500}{DELAY:30}", panelId);
+        ProjectThread run(&panel);
+        QCOMPARE(run.GetIntendTime(), 65 + seconds);
+        GlobalVariable::gs_nomix = true;
+        QCOMPARE(run.GetIntendTime(), seconds);
+        GlobalVariable::gs_nomix = false;
+        GlobalVariable::debug_skipmix = true;
+        QCOMPARE(run.GetIntendTime(), seconds);
+    }
+
+    void lotChoosesTheCoagulationCurve_data()
+    {
+        QTest::addColumn<int>("lot");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("250499") << 250499 << false;
+        QTest::newRow("250500") << 250500 << true;
+    }
+    void lotChoosesTheCoagulationCurve()
+    {
+        QFETCH(int, lot);
+        QFETCH(bool, newer);
+        ProjectInfo panel = plainPanel();
+        ProjectThread run(&panel);
+        run.setLot(lot);
+        for (const TestRes& record : run.resMap()) {
+            QCOMPARE(record.lot, lot);
+            QCOMPARE(record.aptt_v3, newer);
+        }
+    }
+
+    void stepTexts_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        const QStringList texts{"初始状态", "开始检测", "暂停检测",    "初始化完毕",
+                                "混合中",   "检测中",   "HDL-C混合中", "HDL-C检测中"};
+        for (int s = 0; s < texts.size(); ++s)
+            QTest::addRow("step %d", s) << s << 5 << texts.at(s);
+        QTest::newRow("step 8") << 8 << 5 << QString();
+        QTest::newRow("failed, quality check") << 9 << 0 << "iQC出错";
+        QTest::newRow("failed, motor") << 9 << 1 << "电机转速出错";
+        QTest::newRow("failed, temperature") << 9 << 2 << "温度故障";
+        QTest::newRow("failed, no disc") << 9 << 3 << "检测出错";
+        QTest::newRow("failed, no kind") << 9 << 5 << "检测出错";
+        QTest::newRow("finished") << 10 << 5 << "检测完毕";
+        QTest::newRow("aborted") << 11 << 5 << "检测中止";
+        QTest::newRow("step 12") << 12 << 5 << QString();
+    }
+    void stepTexts()
+    {
+        QFETCH(int, step);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        ProjectInfo panel = plainPanel();
+        ProjectThread run(&panel);
+        run.step = step;
+        run.errorKind = kind;
+        QCOMPARE(run.StepString(), text);
+    }
+
+    void temperatureAlarms_data()
+    {
+        QTest::addColumn<double>("temp");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<quint32>("bit");
+        QTest::addColumn<int>("state");
+        QTest::newRow("33.99") << 33.99 << "02133" << quint32(0x1000) << 1;
+        QTest::newRow("34.0") << 34.0 << "02131" << quint32(0x800) << 0;
+        QTest::newRow("35.99") << 35.99 << "02131" << quint32(0x800) << 0;
+        QTest::newRow("36.0") << 36.0 << "" << quint32(0) << 0;
+        QTest::newRow("38.0") << 38.0 << "" << quint32(0) << 0;
+        QTest::newRow("38.01") << 38.01 << "02132" << quint32(0x80000) << 0;
+        QTest::newRow("40.0") << 40.0 << "02132" << quint32(0x80000) << 0;
+        QTest::newRow("40.01") << 40.01 << "02134" << quint32(0x2000) << 2;
+    }
+    void temperatureAlarms()
+    {
+        QFETCH(double, temp);
+        QFETCH(QString, code);
+        QFETCH(quint32, bit);
+        QFETCH(int, state);
+        ProjectInfo panel = plainPanel();
+        ProjectThread run(&panel);
+        deliver(run, "temperror", Q_ARG(double, temp));
+        QCOMPARE(quint32(run.GetiQCErrType()), bit);
+        QCOMPARE(int(GlobalVariable::temp_state), state);
+        QCOMPARE(run.GetProjectErrType(), code.isEmpty() ? 5 : 2);
+        QCOMPARE(run.GetProjectStep(), 3);
+        if (!code.isEmpty()) {
+            const QVariant stored = run.iQC().iQCSummary().value(code);
+            QCOMPARE(stored.typeId(), int(QMetaType::Double));
+            QCOMPARE(stored.toDouble(), temp);
+        }
+    }
+
+    void otherAlarms()
+    {
+        ProjectInfo panel = plainPanel();
+        ProjectThread run(&panel);
+        deliver(run, "motorerror", Q_ARG(ushort, 1140));
+        QCOMPARE(run.iQC().iQCSummary().value("0206"), QVariant(1140));
+        QCOMPARE(quint32(run.GetiQCErrType()), 0u);
+        QCOMPARE(run.GetProjectErrType(), 5);
+
+        deliver(run, "temperror", Q_ARG(double, 33.0));
+        deliver(run, "temperror", Q_ARG(double, 41.0));
+        QCOMPARE(quint32(run.GetiQCErrType()), quint32(0x1000 | 0x2000));
+
+        deliver(run, "temperror02135", Q_ARG(double, 55.5));
+        QCOMPARE(int(GlobalVariable::temp_state), 3);
+        QVERIFY(run.GetiQCErrType() & IQC_02135);
+        QCOMPARE(run.iQC().iQCSummary().value("02135"), QVariant(55.5));
+
+        deliver(run, "temperror02135B", Q_ARG(double, 37.25), Q_ARG(double, 37.0), Q_ARG(int, 4));
+        deliver(run, "temperror02135B", Q_ARG(double, 36.8), Q_ARG(double, 37.25), Q_ARG(int, 5));
+        QCOMPARE(run.iQC().iQCSummary1().value("02135b"),
+                 QVariant("TempUnstable temp:36.8 templast:37.25, n = 5"));
+        deliver(run, "unnormalR2", Q_ARG(QString, "ALT"), Q_ARG(double, 0.85));
+        deliver(run, "unnormalend", Q_ARG(QString, "GLU"));
+        const QStringList log = deviceLog();
+        QCOMPARE(log.mid(1), (QStringList{"[ERR]TempUnstable temp:37.25 templast:37, n = 4",
+                                          "[ERR]TempUnstable temp:36.8 templast:37.25, n = 5",
+                                          "[ERR]ratethresholdERR Name:ALT, R2:0.85",
+                                          "[ERR]endpointthreshold Name:GLU"}));
+    }
+
+    void alarmsOfTheSimulatedInstrumentAreRecorded()
+    {
+        ProjectInfo panel = plainPanel();
+        ProjectThread run(&panel);
+        m_bench->board().setTemperatureOverride(41.5);
+        m_bench->board().setStuckSpeed(1100);
+        QTRY_COMPARE_WITH_TIMEOUT(int(MotorCtl::Instance()->ReadSpeed()), 1100, 10000);
+        run.motormonitor();
+        run.tempmonitor37();
+        QTRY_VERIFY_WITH_TIMEOUT(run.GetiQCErrType() & IQC_02134, 10000);
+        QCOMPARE(run.GetProjectErrType(), 2);
+        QCOMPARE(int(GlobalVariable::temp_state), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(run.iQC().iQCSummary().value("0206").toInt(), 1100, 10000);
+        run.Stop();
+        QCOMPARE(run.GetProjectStep(), 3);
+    }
+
+    void stopWhileMixing()
+    {
+        ProjectInfo panel = plainPanel("{SETTEMP:37}{DELAY:200}{STOP:}");
+        ProjectThread run(&panel);
+        run.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isMixing(), 5000);
+        QTest::qWait(100);
+        run.Stop();
+        QVERIFY(run.wait(10000));
+        QCOMPARE(run.GetProjectStep(), 9);
+        QCOMPARE(run.GetProjectErrType(), 5);
+        QCOMPARE(run.StepString(), QString("检测出错"));
+        QCOMPARE(quint32(run.GetiQCErrType()), 0u);
+        QVERIFY(deviceLog().size() > 1);
+        QCOMPARE(m_bench->board().countReceived(expectedFrame({0x10, 0, 0})), 1); // closing halt
+        QVERIFY(!m_bench->board().heaterOn());
+    }
+
+    void failedMixingCommand_data()
+    {
+        QTest::addColumn<QString>("mix");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("rotor does not turn") << "{SPEED:3000}{START:}"
+                                             << "0207B";
+        QTest::newRow("no reply") << "{SETTEMP:37}"
+                                  << "0207A";
+    }
+    void failedMixingCommand()
+    {
+        QFETCH(QString, mix);
+        QFETCH(QString, key);
+        if (key == "0207B")
+            m_bench->board().setStuckSpeed(0);
+        else
+            m_bench->board().dropNextCommands(4);
+        ProjectInfo panel = plainPanel(mix);
+        ProjectThread run(&panel);
+        run.Start();
+        QVERIFY(run.wait(30000));
+        QCOMPARE(run.GetProjectStep(), 9);
+        QCOMPARE(run.GetProjectErrType(), 0);
+        QCOMPARE(run.StepString(), QString("iQC出错"));
+        QVERIFY(run.GetiQCErrType() & IQC_0207);
+        QCOMPARE(run.iQC().iQCSummary().keys(), QStringList{key});
+        QCOMPARE(deviceLog().last(), GlobalVariable::gs_mixErrInfo.get());
+    }
+
+    void remoteRunWithoutADisc()
+    {
+        ProjectThread::setRemoteControlProbe([] { return true; });
+        m_bench->disc().setInserted(false);
+        ProjectInfo panel = plainPanel();
+        ProjectThread run(&panel);
+        run.Start();
+        QVERIFY(run.wait(30000));
+        QCOMPARE(run.GetProjectStep(), 9);
+        QCOMPARE(run.GetProjectErrType(), 3);
+        QCOMPARE(run.StepString(), QString("检测出错"));
+        // No device record beyond the panel line of the constructor.
+        QCOMPARE(deviceLog().size(), 1);
+        QVERIFY(!m_bench->board().rotorRunning());
+    }
+
+    void stopAfterMixingAbortsTheRun()
+    {
+        GlobalVariable::gs_nomix = true;
+        m_bench->disc().setInserted(true);
+        m_bench->board().setTemperatureOverride(37.0);
+        CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
+        MiQC::resetStateForTest();
+        MiQC::McuInit();
+        MiQC::Load_Parameter();
+        ProjectInfo panel = plainPanel();
+        ProjectThread run(&panel);
+        run.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isTesting(), 5000);
+        run.Stop();
+        QVERIFY(run.wait(60000));
+        QCOMPARE(run.GetProjectStep(), 11);
+        QCOMPARE(run.StepString(), QString("检测中止"));
+        QCOMPARE(run.GetProjectErrType(), 5);
+        QVERIFY(deviceLog().size() > 1);
+    }
+
+    void runsComeAndGo()
+    {
+        ProjectInfo panel = plainPanel();
+        for (int i = 0; i < 5; ++i) {
+            ProjectThread run(&panel);
+            run.Start();
+            run.Stop();
+            QVERIFY(run.wait(30000));
+        }
+    }
+
+private:
+    std::unique_ptr<RunBench> m_bench;
+};
+
+QTEST_GUILESS_MAIN(TestProjectThread)
+#include "tst_projectthread.moc"
