@@ -316,8 +316,10 @@ bool SqliteInterface::isPanelLotIndexDuplicate(const PanelLotIndex& disc)
     if (usedIn(operation, {"PanelChkResult", "PanelChkErr"}, disc))
         return true;
     // A QC run names its disc at the end of the disc identification.
+    // One arg() call: a lot holding "%3" must not become a place marker.
     const QString suffix =
-        QStringLiteral("-%1-%2-%3").arg(disc.panelid).arg(disc.panellot).arg(disc.panelindex);
+        QStringLiteral("-%1-%2-%3")
+            .arg(QString::number(disc.panelid), disc.panellot, QString::number(disc.panelindex));
     return operation
         .select(QStringLiteral("select 1 from QualityControlResult where discType like ? "
                                "escape '\\' limit 1"),

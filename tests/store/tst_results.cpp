@@ -267,6 +267,13 @@ private slots:
         QVERIFY(!m_db->isPanelLotIndexDuplicate({61, "%", 5, "", 0}));
         QVERIFY(!m_db->isImmPanelLotIndexDuplicate({61, "2301X2", 5, "", 0}));
 
+        // A lot that looks like a place marker still names its own disc.
+        value.discType = "708514-9-12-34-62-%3-7";
+        qc.setQualityControlDB({value});
+        QVERIFY(m_db->createQualityControlData(&qc));
+        QVERIFY(m_db->isPanelLotIndexDuplicate({62, "%3", 7, "", 0}));
+        QVERIFY(!m_db->isPanelLotIndexDuplicate({62, "%3", 8, "", 0}));
+
         AnalyzeResult card = immune(13, "240101", 8, kChecked);
         QVERIFY(m_db->insertImmResultData(&card));
         QVERIFY(m_db->isImmPanelLotIndexDuplicate({13, "240101", 8, "", 0}));
