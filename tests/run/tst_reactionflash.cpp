@@ -1,0 +1,75 @@
+// The flash sequences the mixing script starts, against the simulated photometer.
+#include "phasebench.h"
+
+#include "platform/systempaths.h"
+#include "run/reactionflash.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestReactionFlash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holeScanReadsHolesFiveToTwentyEight()
+    {
+        PhaseBench b(QStringLiteral("gangongjiancha"), 3);
+        ReactionFlash(b.run).XENONStart();
+        QCOMPARE(b.run.flashPlan.size(), 24);
+        QCOMPARE(b.run.flashPlan.last(), HoleWaveInfo(28, 0, 8));
+        QCOMPARE(b.run.holeScanReadings.size(), 24);
+        for (const auto& pair : b.run.holeScanReadings) {
+            QVERIFY(pair.first.value > 1000);
+            QCOMPARE(pair.second.gain, int(b.run.mcucfg.wl340));
+        }
+    }
+
+    void holeScanThatNeverCompletesLeavesNothing()
+    {
+        PhaseBench b(QStringLiteral("gangongjiancha"), 3);
+        b.bench.fpga.setCounterStall(2399);
+        LogCapture log;
+        ReactionFlash(b.run).XENONStart();
+        QVERIFY(b.run.holeScanReadings.isEmpty());
+        QVERIFY(LogCapture::captured().isEmpty());
+    }
+
+    void crpStartFeedsFourCycles()
+    {
+        PhaseBench b(QStringLiteral("yanzheng"), 83);
+        b.bench.main.board.setReportsEnabled(false);
+        PhaseBench::reportSpeed(1200);
+        QString crp;
+        for (const TestInfo& t : b.panel.tests) {
+            if (t.Name() == "cCRP" || t.Name() == "fSAA") {
+                crp = t.Name();
+                break;
+            }
+        }
+        QVERIFY(!crp.isEmpty());
+        ReactionFlash(b.run).XENONcrpStart();
+        QCOMPARE(b.run.flashPlan.size(), 2);
+        const TestRes record = b.run.resultMap.value(crp);
+        QCOMPARE(record.absbs.size(), 4);
+        QCOMPARE(record.Getad().size(), 4);
+        QVERIFY(record.Getad().at(0).mhole_i > 0);
+        QFile file(SystemPaths::map(TestRes::sTmpDataPath.get() + "/" + crp + ".txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).count('\n'), 4);
+    }
+
+    void crpStartWithoutCrpTestStoresNothing()
+    {
+        PhaseBench b(QStringLiteral("gangongjiancha"), 3);
+        b.bench.main.board.setReportsEnabled(false);
+        PhaseBench::reportSpeed(1200);
+        ReactionFlash(b.run).XENONcrpStart();
+        QVERIFY(b.run.flashPlan.isEmpty());
+        for (const TestRes& r : b.run.resultMap)
+            QVERIFY(r.absbs.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReactionFlash)
+#include "tst_reactionflash.moc"
