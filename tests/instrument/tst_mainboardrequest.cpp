@@ -145,7 +145,8 @@ private slots:
         const QByteArray halt = expectedFrame({0x10, 0, 0});
         CLS_ComCycleThread::Instance();
         std::thread first([] { request(kSetTemp37, 3); });
-        QTest::qWait(Clock::scaled(300));
+        // The first request holds the line once its frame went out.
+        QTRY_VERIFY(m_bench->board.countReceived(kSetTemp37) >= 1);
         std::thread second([&halt] { request(halt, 1); });
         first.join();
         second.join();
