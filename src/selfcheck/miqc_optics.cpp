@@ -168,7 +168,9 @@ bool MiQC::OptmodelAdjCompare(int& index, unsigned short& reading, QVector<doubl
     setFault(SELFCHK_0107, text);
     if (++pollutionEvents > kToleratedPollution)
         return false;
-    estimates.append(*daValues(mcucfg).at(static_cast<size_t>(index)));
+    // The current setting stands in for a polluted estimate.
+    const bool known = index >= 0 && index < kWavelengths;
+    estimates.append(known ? *daValues(mcucfg).at(static_cast<size_t>(index)) : 0);
     return true;
 }
 

@@ -75,6 +75,16 @@ private slots:
         QVERIFY(GlobalVariable::da_needclean);
     }
 
+    void noFlashCountsAsPollution()
+    {
+        int index = 0;
+        unsigned short reading = 0;
+        QVector<double> list;
+        QVERIFY(MiQC::OptmodelAdjCompare(index, reading, list));
+        QCOMPARE(selfchk_summary.get(), QString("0107 340nm pollution inf"));
+        QVERIFY(GlobalVariable::da_needclean);
+    }
+
     void pollutionCheck_data()
     {
         QTest::addColumn<int>("working");
