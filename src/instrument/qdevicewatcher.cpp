@@ -97,6 +97,7 @@ void QDeviceWatcher::appendEventReceiver(QObject* receiver)
 }
 
 QString QDeviceWatcherPrivate::deviceVIDPID;
+QByteArray QDeviceWatcherPrivate::identityDevice;
 
 QDeviceWatcherPrivate::QDeviceWatcherPrivate(QDeviceWatcher* owner) : watcher(owner) {}
 
@@ -141,6 +142,7 @@ void QDeviceWatcherPrivate::parseDeviceInfo()
 {
     if (!socket)
         return;
+    messagePath.clear();
     QByteArray message = socket->receive();
     message.replace('\0', '\n');
     message = message.trimmed();
@@ -153,17 +155,51 @@ void QDeviceWatcherPrivate::parseDeviceInfo()
     buffer.close();
 }
 
+namespace {
+
+// The USB device a device path lies in: the path up to its first interface
+// ("…/1-2/1-2:1.0/tty/ttyACM0" -> "…/1-2").
+QByteArray usbDeviceOf(const QByteArray& path)
+{
+    const QList<QByteArray> parts = path.split('/');
+    QByteArrayList device;
+    for (const QByteArray& part : parts) {
+        if (part.contains(':'))
+            break;
+        device << part;
+    }
+    return device.join('/');
+}
+
+bool liesIn(const QByteArray& path, const QByteArray& device)
+{
+    return path == device || path.startsWith(device + '/');
+}
+
+} // namespace
+
 void QDeviceWatcherPrivate::parseLine(const QByteArray& line)
 {
     const qsizetype at = line.indexOf('@');
     const QByteArray action = at < 0 ? QByteArray() : line.left(at).toLower();
+    if (at >= 0)
+        messagePath = line.mid(at + 1);
     const QByteArray tail = line.mid(line.lastIndexOf('/') + 1);
-    if (tail.contains("MODALIAS=usb:"))
+    if (tail.contains("MODALIAS=usb:")) {
         deviceVIDPID = QString::fromLatin1(tail.mid(kModaliasPrefix, kIdentityLength)).toUpper();
+        identityDevice = usbDeviceOf(messagePath);
+    }
     const DeviceKind* kind = kindOf(deviceVIDPID);
     if (!kind || (action != "add" && action != "remove"))
         return;
+    // The identity belongs to the next event of its own device: a later
+    // event of another device (a stick pulled long after a scanner's second
+    // interface was announced) must not open or close the scanner again.
+    const bool sameDevice = identityDevice.isEmpty() || liesIn(messagePath, identityDevice);
     deviceVIDPID.clear();
+    identityDevice.clear();
+    if (!sameDevice)
+        return;
     if (action == "add")
         kind->added(this);
     else

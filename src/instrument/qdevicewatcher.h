@@ -52,8 +52,10 @@ public:
     void emit_Signals_Removed_QRmachine();
 
     // The identity of the last USB interface the kernel announced
-    // ("V1EABP1306"), shared by the whole process.
+    // ("V1EABP1306"), shared by the whole process, and the USB device it
+    // belongs to ("/devices/.../usb1/1-2"; empty when not known).
     static QString deviceVIDPID;
+    static QByteArray identityDevice;
 
     QList<QObject*> eventReceivers;
 
@@ -63,6 +65,8 @@ public slots:
 
 private:
     QDeviceWatcher* watcher;
+    // The device path of the message being read.
+    QByteArray messagePath;
     QBuffer buffer;
     QSocketNotifier* notifier = nullptr;
     std::unique_ptr<UeventSocket> socket;

@@ -21,6 +21,7 @@
 inline void resetPeripheralLinks()
 {
     QDeviceWatcherPrivate::deviceVIDPID.clear();
+    QDeviceWatcherPrivate::identityDevice.clear();
     USBcomCtl::resetInstanceForTest();
     BarCodeCtl::resetInstanceForTest();
     ScanEngineCtl::resetInstanceForTest();

@@ -41,6 +41,7 @@ private slots:
     void cameraIsAnnounced();
     void adaptersAreAssignedAfterTheySettle();
     void onlyAddAndRemoveHeadersFire();
+    void anotherDevicesEventsLeaveTheScannerAlone();
 };
 
 void TestUsbHotplug::startsAndStops()
@@ -153,6 +154,25 @@ void TestUsbHotplug::onlyAddAndRemoveHeadersFire()
     QVERIFY(QDeviceWatcherPrivate::deviceVIDPID.isEmpty());
     parser.parseLine("add@/devices/usb1/1-2");
     QCOMPARE(added.count(), 1);
+}
+
+void TestUsbHotplug::anotherDevicesEventsLeaveTheScannerAlone()
+{
+    WatcherBench bench;
+    SimUsb& usb = bench.bench.usb;
+    const SimUsb::Device laser = usb.reserve(SimUsb::Kind::Plain, 0x03F0, 0x002A);
+    usb.announce(laser);
+    SimScanner scanner(&usb, SimScanner::Model::Handheld);
+    QVERIFY(scanner.plug());
+    QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
+    // The scanner's second interface is the last one announced; the laser
+    // printer's removal is not the scanner's.
+    usb.withdraw(laser);
+    QVERIFY(usb.flushEvents());
+    QTest::qWait(50);
+    QVERIFY(BarCodeCtl::Instance()->isOpen());
+    scanner.unplug();
+    QTRY_VERIFY(!BarCodeCtl::Instance()->isOpen());
 }
 
 QTEST_MAIN(TestUsbHotplug)
