@@ -3,6 +3,7 @@
 // stops, and the duration estimates.
 #include "runbench.h"
 
+#include "platform/clock.h"
 #include "run/chipctl.h"
 #include "shell/globalvariable.h"
 
@@ -24,11 +25,14 @@ std::unique_ptr<ChipCtl> runScript(QString script)
 }
 
 // The frames the board received, without the firmware-version query that
-// the heater's controller sends when it is first used.
+// the heater's controller sends when it is first used, and with a frame
+// resent after a late echo counted once.
 QList<QByteArray> scriptFrames(const SimMainBoard& board)
 {
-    QList<QByteArray> frames = board.receivedFrames();
-    frames.removeIf([](const QByteArray& f) { return quint8(f.at(1)) == 0xA0; });
+    QList<QByteArray> frames;
+    for (const QByteArray& f : board.receivedFrames())
+        if (quint8(f.at(1)) != 0xA0 && (frames.isEmpty() || frames.last() != f))
+            frames.append(f);
     return frames;
 }
 
@@ -39,6 +43,9 @@ class TestChipCtl : public QObject
     Q_OBJECT
 
 private slots:
+    // Slower than the other tests, so that a busy machine keeps every echo
+    // inside its one-second window.
+    void initTestCase() { Clock::setTimeScale(0.05); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();

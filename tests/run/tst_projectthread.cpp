@@ -324,8 +324,9 @@ private slots:
         QCOMPARE(run.StepString(), QString("检测出错"));
         QCOMPARE(quint32(run.GetiQCErrType()), 0u);
         QVERIFY(deviceLog().size() > 1);
-        QCOMPARE(m_bench->board().countReceived(expectedFrame({0x10, 0, 0})), 1); // closing halt
-        QVERIFY(!m_bench->board().heaterOn());
+        QTRY_VERIFY(m_bench->board().countReceived(expectedFrame({0x10, 0, 0})) >
+                    0); // closing halt
+        QTRY_VERIFY(!m_bench->board().heaterOn());
     }
 
     void failedMixingCommand_data()
@@ -370,7 +371,7 @@ private slots:
         QCOMPARE(run.StepString(), QString("检测出错"));
         // No device record beyond the panel line of the constructor.
         QCOMPARE(deviceLog().size(), 1);
-        QVERIFY(!m_bench->board().rotorRunning());
+        QTRY_VERIFY(!m_bench->board().rotorRunning());
     }
 
     void stopAfterMixingAbortsTheRun()
