@@ -74,14 +74,22 @@ MiQC& MiQC::operator=(const MiQC& other)
 {
     if (this == &other)
         return *this;
+    // Copied out first, so that the two locks are never held together.
     QMutexLocker source(&other.m_lock);
+    const iQCERRType bits = other.m_iQCErrType;
+    const ImmiQCERRType immBits = other.m_ImmiQCErrType;
+    const QMap<QString, QVariant> summary1 = other.m_iQCSummary1;
+    const QMap<QString, QVariant> summary = other.m_iQCSummary;
+    const QMap<QString, QVariant> immSummary = other.m_ImmiQCSummary;
+    const int grade = other.m_iQCGrade;
+    source.unlock();
     QMutexLocker target(&m_lock);
-    m_iQCErrType = other.m_iQCErrType;
-    m_ImmiQCErrType = other.m_ImmiQCErrType;
-    m_iQCSummary1 = other.m_iQCSummary1;
-    m_iQCSummary = other.m_iQCSummary;
-    m_ImmiQCSummary = other.m_ImmiQCSummary;
-    m_iQCGrade = other.m_iQCGrade;
+    m_iQCErrType = bits;
+    m_ImmiQCErrType = immBits;
+    m_iQCSummary1 = summary1;
+    m_iQCSummary = summary;
+    m_ImmiQCSummary = immSummary;
+    m_iQCGrade = grade;
     return *this;
 }
 
