@@ -3,6 +3,7 @@
 #include "config/cfgencrypt.h"
 #include "platform/systempaths.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QTextStream>
 
@@ -30,5 +31,11 @@ int CfgFile::Save(QStringList& list, const QString& path, bool scrambled)
     QTextStream out(&file);
     for (const QString& line : list)
         out << (scrambled ? CfgEncrypt::scramble(line) : line) << '\n';
+    // A full disc must not pass for a saved file.
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.flush()) {
+        qWarning() << "could not write" << file.fileName() << file.errorString();
+        return CannotOpen;
+    }
     return Done;
 }

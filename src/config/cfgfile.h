@@ -18,6 +18,7 @@ public:
     // 0 when the file does not exist, 2 when it cannot be opened, 1 after
     // reading it; only then is the list replaced.
     static int Load(QStringList& list, const QString& path, bool scrambled);
-    // 2 when the file cannot be opened for writing, 1 after writing it.
+    // 2 when the file cannot be opened for writing or the write fails, 1
+    // after writing it.
     static int Save(QStringList& list, const QString& path, bool scrambled);
 };

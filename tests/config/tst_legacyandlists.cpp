@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <memory>
 
 namespace {
@@ -64,6 +67,7 @@ private slots:
     void listFileMissingEmptyAndUnterminated();
     void listFileScrambledRoundTrip();
     void listFileCannotOpen();
+    void listFileWriteFails();
 };
 
 void TestLegacyAndLists::legacyThreeLines()
@@ -223,6 +227,29 @@ void TestLegacyAndLists::listFileCannotOpen()
     QCOMPARE(CfgFile::Load(list, "./folder.txt", false), 2);
     QCOMPARE(list, QStringList{"kept"});
     QCOMPARE(CfgFile::Save(list, "./folder.txt", false), 2);
+}
+
+void TestLegacyAndLists::listFileWriteFails()
+{
+    // A file-size limit makes the writes fail once the file is open, as a
+    // full disc would.
+    const QStringList lines(200, QString(100, 'x'));
+    QStringList list = lines;
+    rlimit old{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not write .*big.txt"));
+    const int result = CfgFile::Save(list, "./big.txt", false);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+    QCOMPARE(result, 2);
+    QCOMPARE(CfgFile::Save(list, "./big.txt", false), 1);
+    QStringList back;
+    QCOMPARE(CfgFile::Load(back, "./big.txt", false), 1);
+    QCOMPARE(back, lines);
 }
 
 QTEST_GUILESS_MAIN(TestLegacyAndLists)
