@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 // The scripts' resource file lives in a static library, whose linker keeps
 // only what is referenced: registering it when this file starts up makes every
 // program that handles panels carry the scripts from its start.
@@ -87,11 +89,11 @@ bool ProjectInfo::loadFile(QString& path)
     QStringList lines;
     if (CfgFile::Load(lines, path, false) != 1 || lines.size() < kMinimumLines)
         return false;
-    const QString title = lines.first().mid(1);
-    if (title.isEmpty())
+    QString title = lines.first().mid(1);
+    title.remove(kWholeBlood);
+    if (title.isEmpty() || !isSafeFileName(title))
         return false;
     name = title;
-    name.remove(kWholeBlood);
     tests.clear();
 
     const DravikCode* code = DravikCode::Instance();
@@ -111,11 +113,22 @@ bool ProjectInfo::loadFile(QString& path)
             mix = chooseVariant(line.mid(kMixMark.size()), GlobalVariable::spanellotindex.variant);
         }
     }
-    if (tests.isEmpty()) {
+    const bool safeNames = std::all_of(tests.cbegin(), tests.cend(), [](const TestInfo& t) {
+        return t.Name().isEmpty() || isSafeFileName(t.Name());
+    });
+    if (tests.isEmpty() || !safeNames) {
         clear();
         return false;
     }
     return true;
+}
+
+bool ProjectInfo::isSafeFileName(const QString& text)
+{
+    static const QString kAllowed = QStringLiteral("+-()_");
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c.unicode() < 0x80 && c.isLetterOrNumber()) || kAllowed.contains(c);
+    });
 }
 
 bool ProjectInfo::saveFile(QString path)

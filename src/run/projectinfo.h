@@ -36,6 +36,11 @@ public:
     bool loadFile(QString& path);
     // Writes the panel as a script with its one mixing script.
     bool saveFile(QString path);
+    // Panel and test names become file and folder names of a run's data:
+    // only ASCII letters, digits and "+-()_" are taken. A script with any
+    // other character in its panel name (the panel is unchanged) or in a
+    // test name (the panel is cleared) does not load.
+    static bool isSafeFileName(const QString& text);
 
     int panelid = 0; // set by the disc-code screens after loading
     QString name;    // without "_wholeblood"

@@ -155,6 +155,38 @@ private slots:
         QVERIFY(QFileInfo::exists(appPath("./TmpData/flat/ALB.txt")));
     }
 
+    void namesThatWouldLeaveTheRunFolderDoNotLoad_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("testName");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("bundled style names") << "dianjiezhi42_wholeblood"
+                                             << "Cl-(2)" << true;
+        QTest::newRow("ion names") << "xueqi"
+                                   << "Na+" << true;
+        QTest::newRow("test name with a slash") << "xueqi"
+                                                << "../../Setting" << false;
+        QTest::newRow("test name with a dot") << "xueqi"
+                                              << "ALB.old" << false;
+        QTest::newRow("panel name climbing out") << "../x"
+                                                 << "ALB" << false;
+        QTest::newRow("panel name with a blank") << "xue qi"
+                                                 << "ALB" << false;
+    }
+    void namesThatWouldLeaveTheRunFolderDoNotLoad()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, testName);
+        QFETCH(bool, loads);
+        QString path = appPath("./panel.dvk");
+        QVERIFY(TestRoot::writeFile(path, ("#" + title + "\n$${DELAY:1}\n&" + testName +
+                                           "*0*12*26*0*7*1*40*1*0*0*0*0*0*0\n")
+                                              .toUtf8()));
+        ProjectInfo panel;
+        QCOMPARE(panel.loadFile(path), loads);
+        QCOMPARE(panel.tests.size(), loads ? 1 : 0);
+    }
+
     void deviceRecordOfARun_data()
     {
         QTest::addColumn<int>("panelId");
