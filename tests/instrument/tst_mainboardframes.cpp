@@ -2,12 +2,17 @@
 // simulated board receives them, against frames written out in the test.
 #include "mainboardfixture.h"
 
+#include "platform/clock.h"
 #include "shell/globalvariable.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -210,6 +215,38 @@ private slots:
         QCOMPARE(motor()->syncBLDC_Run(true), QByteArray::fromHex("fc1100000d"));
         QTest::qWait(20);
         QVERIFY(m_bench->board.receivedFrames().isEmpty());
+    }
+
+    // A frame keeps the line for the link's pause after it: a writer that
+    // comes meanwhile, a complete raw frame included, waits for its end.
+    void oneWriterAtATime()
+    {
+        const double scale = Clock::timeScale();
+        Clock::setTimeScale(1.0);
+        m_bench->board.clearReceived();
+        Comdata* link = Comdata::Instance();
+        const QByteArray heaterOff = expectedFrame({0x30, 0, 0});
+        const QByteArray halt = expectedFrame({0x10, 0, 0});
+        std::atomic<qint64> framedTook{0};
+        QElapsedTimer timer;
+        timer.start();
+        std::thread framed([link, &framedTook] {
+            QElapsedTimer own;
+            own.start();
+            QByteArray payload = MainBoard::payload(MainBoard::HeaterOff);
+            link->writeMyCom(payload);
+            framedTook = own.elapsed();
+        });
+        while (m_bench->board.countReceived(heaterOff) == 0 && timer.elapsed() < 5000)
+            QThread::usleep(200);
+        QByteArray raw = halt;
+        link->writeRawData(raw);
+        const qint64 rawDone = timer.elapsed();
+        framed.join();
+        Clock::setTimeScale(scale);
+        QVERIFY(framedTook >= 50);
+        QVERIFY2(rawDone >= 50, qPrintable(QString::number(rawDone)));
+        QTRY_COMPARE(m_bench->board.receivedFrames(), (QList<QByteArray>{heaterOff, halt}));
     }
 
 private:
