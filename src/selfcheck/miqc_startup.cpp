@@ -60,6 +60,51 @@ bool collectRail(unsigned char channel, RailReading& reading)
     return true;
 }
 
+// The first rail fault, in the order the checks are made: the analog
+// switch, +12 V, -12 V, the AD converter. The log line leaves out the
+// factory threshold.
+struct RailFault
+{
+    SELFCHK_ERROR code = SELFCHK_0000;
+    QString detail;
+    QString logged;
+};
+
+RailFault railFault(SELFCHK_ERROR code, const QString& logged, const QString& extra = QString())
+{
+    return {code, logged + extra, logged};
+}
+
+bool offThreshold(const RailReading& rail, int threshold)
+{
+    return std::abs(rail.ch1 - threshold) > kRailThresholdDistance ||
+           std::abs(rail.ch2 - threshold) > kRailThresholdDistance;
+}
+
+RailFault judgeRails(const RailReading& p12, const RailReading& n12, int ground, const FacInf& inf)
+{
+    if (std::abs(p12.ch1 - p12.ch2) > kRailChannelSpread ||
+        std::abs(n12.ch1 - n12.ch2) > kRailChannelSpread || ground > kRailChannelSpread)
+        return railFault(
+            SELFCHK_0101,
+            fill(QStringLiteral("multiswitch fault AD_p12_1 %1 AD_p12_2 %2 AD_n12_1 "
+                                "%3 AD_n12_2 %4 AD_agnd %5"),
+                 {num(p12.ch1), num(p12.ch2), num(n12.ch1), num(n12.ch2), num(ground)}));
+    if (offThreshold(p12, inf.p12V_threshold))
+        return railFault(SELFCHK_0102,
+                         fill(QStringLiteral("+12Vpower fault AD_p12_1 %1 AD_p12_2 %2"),
+                              {num(p12.ch1), num(p12.ch2)}),
+                         QStringLiteral(" facinf ") + num(inf.p12V_threshold));
+    if (offThreshold(n12, inf.n12V_threshold))
+        return railFault(SELFCHK_0103,
+                         fill(QStringLiteral("-12Vpower fault AD_n12_1 %1 AD_n12_2 %2"),
+                              {num(n12.ch1), num(n12.ch2)}),
+                         QStringLiteral(" facinf ") + num(inf.n12V_threshold));
+    if (ground == 0)
+        return railFault(SELFCHK_0105, fill(QStringLiteral("AD fault %1"), {num(ground)}));
+    return RailFault();
+}
+
 // Dark values are judged on their full size and kept within the 8 bits of the lists.
 quint8 storedDark(int average)
 {
@@ -175,32 +220,11 @@ bool MiQC::Power_Switch_ADChk()
     RailReading n12;
     if (!collectRail(kPlus12Channel, p12) || !collectRail(kMinus12Channel, n12))
         return false;
-    QString text;
-    SELFCHK_ERROR code = SELFCHK_0000;
-    if (std::abs(p12.ch1 - p12.ch2) > kRailChannelSpread ||
-        std::abs(n12.ch1 - n12.ch2) > kRailChannelSpread || ground > kRailChannelSpread) {
-        code = SELFCHK_0101;
-        text = fill(QStringLiteral("multiswitch fault AD_p12_1 %1 AD_p12_2 %2 AD_n12_1 %3 "
-                                   "AD_n12_2 %4 AD_agnd %5"),
-                    {num(p12.ch1), num(p12.ch2), num(n12.ch1), num(n12.ch2), num(ground)});
-    } else if (std::abs(p12.ch1 - facinf.p12V_threshold) > kRailThresholdDistance ||
-               std::abs(p12.ch2 - facinf.p12V_threshold) > kRailThresholdDistance) {
-        code = SELFCHK_0102;
-        text = fill(QStringLiteral("+12Vpower fault AD_p12_1 %1 AD_p12_2 %2 facinf %3"),
-                    {num(p12.ch1), num(p12.ch2), num(facinf.p12V_threshold)});
-    } else if (std::abs(n12.ch1 - facinf.n12V_threshold) > kRailThresholdDistance ||
-               std::abs(n12.ch2 - facinf.n12V_threshold) > kRailThresholdDistance) {
-        code = SELFCHK_0103;
-        text = fill(QStringLiteral("-12Vpower fault AD_n12_1 %1 AD_n12_2 %2 facinf %3"),
-                    {num(n12.ch1), num(n12.ch2), num(facinf.n12V_threshold)});
-    } else if (ground == 0) {
-        code = SELFCHK_0105;
-        text = fill(QStringLiteral("AD fault %1"), {num(ground)});
-    }
-    if (code == SELFCHK_0000)
+    const RailFault fault = judgeRails(p12, n12, ground, facinf);
+    if (fault.code == SELFCHK_0000)
         return true;
-    logFault(text);
-    setFault(code, selfChkCodeText(code) + QLatin1Char(' ') + text);
+    logFault(fault.logged);
+    setFault(fault.code, selfChkCodeText(fault.code) + QLatin1Char(' ') + fault.detail);
     return false;
 }
 

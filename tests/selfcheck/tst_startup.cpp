@@ -148,7 +148,13 @@ private slots:
         if (channel2 >= 0)
             m_bench->fpga.setStuckRead(Fpga::Channel2Data, channel2);
         QVERIFY(MiQC::McuInit());
+        LogCapture log;
         QCOMPARE(MiQC::Power_Switch_ADChk(), code == 0);
+        if (code != 0) {
+            // Logged twice without the code and without the factory threshold.
+            const QString logged = summary.mid(5).section(" facinf ", 0, 0);
+            QCOMPARE(log.captured().count(logged), 2);
+        }
         QCOMPARE(static_cast<quint32>(selfchk_code.load()), code == 0 ? 0x9999u : code);
         QCOMPARE(selfchk_summary.get(), summary);
         for (int channel : {12, 13, 14})
