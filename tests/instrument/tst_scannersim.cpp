@@ -24,7 +24,7 @@ private slots:
 
 void TestScannerSim::controlSocketDrivesThePeripherals()
 {
-    PeripheralBench bench(0.01);
+    PeripheralBench bench(0.05);
     QDeviceWatcher watcher;
     QVERIFY(watcher.start());
     USBcomCtl::Instance();

@@ -16,7 +16,7 @@ namespace {
 
 struct WatcherBench
 {
-    WatcherBench() : bench(0.01)
+    WatcherBench() : bench(0.05)
     {
         watcher = std::make_unique<QDeviceWatcher>();
         started = watcher->start();

@@ -106,7 +106,7 @@ void TestUsbRoles::rolesForAdapterSets()
 {
     QFETCH(QStringList, adapters);
     QFETCH(QStringList, roles);
-    PeripheralBench bench(0.01);
+    PeripheralBench bench(0.05);
     std::vector<std::unique_ptr<SimSerialDevice>> devices;
     for (const QString& kind : adapters) {
         devices.push_back(adapter(&bench.usb, kind));
@@ -125,7 +125,7 @@ void TestUsbRoles::rolesForAdapterSets()
 
 void TestUsbRoles::assignedPortIsNotProbedAgain()
 {
-    PeripheralBench bench(0.01);
+    PeripheralBench bench(0.05);
     SimPrinter printer(&bench.usb);
     QVERIFY(printer.plug());
     QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
@@ -139,7 +139,7 @@ void TestUsbRoles::assignedPortIsNotProbedAgain()
 
 void TestUsbRoles::removalClosesTheLinkAndFreesTheRole()
 {
-    PeripheralBench bench(0.01);
+    PeripheralBench bench(0.05);
     SimSerialPeer module(&bench.usb, SimSerialPeer::immuneModule());
     SimPrinter printer(&bench.usb);
     SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
