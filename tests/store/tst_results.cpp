@@ -206,6 +206,48 @@ private slots:
         QCOMPARE(results.value(0).valid, 2);
     }
 
+    void factoryQueries()
+    {
+        for (int i = 0; i < 2; ++i) {
+            AnalyzeResult disc = chemistry(60, "F1", i, kChecked.addDays(i));
+            QVERIFY(m_db->insertChkResultData_Fac(&disc));
+            AnalyzeResult card = immune(13, "C1", i, kChecked.addDays(i));
+            QVERIFY(m_db->insertImmResultData_Fac(&card));
+        }
+        // Newest first; a day condition on analyzeDate reads chkdatetime.
+        QSqlQuery discs = m_db->queryPatientData_Fac(SqlCondition());
+        QVERIFY(discs.next());
+        QCOMPARE(discs.value(2).toInt(), 1);
+        QCOMPARE(discs.value(1).toString(), QStringLiteral("F1"));
+        QCOMPARE(discs.value(3).toString(), QStringLiteral("2024-03-06T14:07:09"));
+        QCOMPARE(discs.value(4).toString(), QStringLiteral("9"));
+        QCOMPARE(discs.value(6).toString(), QStringLiteral("犬"));
+        QVector<TestDB> tests;
+        QVERIFY(AnalyzeResult::decodeTestDB(discs.value(13).toByteArray(), tests));
+        QCOMPARE(tests.size(), 4);
+        QCOMPARE(discs.value(16).toString(), QStringLiteral("M"));
+        QCOMPARE(discs.value(17).toInt(), 2);
+        QCOMPARE(discs.value(18).toUInt(), 4000000000u);
+        QVERIFY(discs.next());
+        QCOMPARE(discs.value(2).toInt(), 0);
+        QVERIFY(!discs.next());
+        const SqlCondition firstDay =
+            SqlCondition().onDays("analyzeDate", kChecked.date(), kChecked.date());
+        QCOMPARE(ids(m_db->queryPatientData_Fac(firstDay), 2), QStringList({"0"}));
+
+        QSqlQuery cards = m_db->queryImmData_Fac(SqlCondition().equals("panelindex", 1));
+        QVERIFY(cards.next());
+        QCOMPARE(cards.value(0).toString(), QStringLiteral("345678"));
+        QCOMPARE(cards.value(2).toString(), QStringLiteral("C1"));
+        QVector<ImmTestDB> immTests;
+        QVERIFY(AnalyzeResult::decodeImmTestDB(cards.value(14).toByteArray(), immTests));
+        QCOMPARE(immTests.value(0).name, QStringLiteral("SDMA"));
+        QCOMPARE(cards.value(15).toString(), QStringLiteral("H2"));
+        QCOMPARE(cards.value(16).toInt(), 1);
+        QVERIFY(!cards.next());
+        QVERIFY(!m_db->queryImmData_Fac(firstDay).isActive());
+    }
+
     void rawQueriesOrderAndConditions()
     {
         for (int i = 0; i < 3; ++i) {
