@@ -40,14 +40,17 @@ void SysCfg::migrateLegacyFile()
     const QString path = SystemPaths::map(kLegacyFile);
     if (!QFile::exists(path))
         return;
+    bool carried = true;
     if (load()) {
         DeviceSettingIni* settings = DeviceSettingIni::Instance();
-        settings->setPrinttips(printtips);
-        settings->setPrinttype(printtype);
-        settings->setHosptialinfo({reporttitle, QString(), QString()});
-        settings->setLastuploaddate(lastuploaddate);
+        carried = settings->setPrinttips(printtips) && settings->setPrinttype(printtype) &&
+                  settings->setHosptialinfo({reporttitle, QString(), QString()}) &&
+                  settings->setLastuploaddate(lastuploaddate);
     }
-    QFile::remove(path);
+    // The old file is the only copy until its settings are on disk: a failed
+    // write keeps it for the next start.
+    if (carried)
+        QFile::remove(path);
 }
 
 QString SysCfg::getWL(int index) const

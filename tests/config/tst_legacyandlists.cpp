@@ -10,6 +10,7 @@
 #include "testroot.h"
 #include "tooling.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -57,6 +58,7 @@ private slots:
 
     void legacyThreeLines();
     void legacyFourLinesAfterOlderSettings();
+    void legacyKeptWhenSettingsCannotBeWritten();
     void legacyWrongLineCount_data();
     void legacyWrongLineCount();
     void ageGroups_data();
@@ -101,6 +103,23 @@ void TestLegacyAndLists::legacyFourLinesAfterOlderSettings()
     QCOMPARE(s->getHosptialinfo().phone, QString());
     QCOMPARE(s->getLastuploaddate(), QString("2019-05-01"));
     QCOMPARE(s->getVolume(), 0);
+}
+
+void TestLegacyAndLists::legacyKeptWhenSettingsCannotBeWritten()
+{
+    // A folder in place of the settings file makes every write fail.
+    QVERIFY(QDir().mkpath(root->app("Setting.ini") + "/blocked"));
+    const QByteArray fixture = gb2312("1\n诊所\n0\n");
+    QVERIFY(TestRoot::writeFile(legacyPath(), fixture));
+    SysCfg::Instance();
+    QCOMPARE(TestRoot::readFile(legacyPath()), fixture);
+
+    // Once the settings can be written, the next start carries it over.
+    QVERIFY(QDir(root->app("Setting.ini")).removeRecursively());
+    resetStores();
+    SysCfg::Instance();
+    QVERIFY(!QFile::exists(legacyPath()));
+    QCOMPARE(DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, QString("诊所"));
 }
 
 void TestLegacyAndLists::legacyWrongLineCount_data()
