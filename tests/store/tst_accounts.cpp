@@ -4,6 +4,7 @@
 #include "testroot.h"
 
 #include "platform/clock.h"
+#include "store/dboperation.h"
 #include "store/sqliteinterface.h"
 
 #include <QDir>
@@ -237,6 +238,28 @@ private slots:
         QCOMPARE(db->GetAllUserInfo().size(), 2 * kRows);
         QCOMPARE(db->GetAllCommonTypeName().size(), 2 * kRows);
         QVERIFY(db->VerifyUserPassword("b7", "b7"));
+        QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    }
+
+    // A thread that ends while its live query is still open leaves its
+    // connection behind, and a later thread may get the same id (the system
+    // reuses them). That thread still reaches the database.
+    void connectionLeftByAnEndedThreadOfTheSameId()
+    {
+        SqliteInterface* db = SqliteInterface::Instance();
+        const QString name = DbOperation::connectionName();
+        std::unique_ptr<QThread> ended(QThread::create([name] {
+            QSqlDatabase left = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            left.setDatabaseName(SqliteInterface::kFileName);
+            left.open();
+        }));
+        ended->start();
+        QVERIFY(ended->wait(60000));
+        ended.reset();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("does not belong to the calling thread"));
+        QVERIFY(db->AddCommonTypeName(species("after")));
+        QCOMPARE(db->GetAllCommonTypeName().value(0).typeName, QStringLiteral("after"));
         QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
     }
 
