@@ -1,6 +1,7 @@
 // "./ResultSetting.ini" (the immune test in progress) and "wifipasswd.ini"
 // (saved Wi-Fi networks).
 
+#include "config/cfgsettingini.h"
 #include "config/resultsetini.h"
 #include "config/wifipasswd.h"
 #include "testroot.h"
@@ -40,6 +41,8 @@ private slots:
     void wifiCountZeroHidesGroups();
     void wifiGroupOrderDecidesDuplicates();
     void wifiFileIsOwnerOnly();
+
+    void failedWritesAreReported();
 };
 
 void TestSmallStores::immuneRecordFirstRun()
@@ -178,6 +181,30 @@ void TestSmallStores::wifiFileIsOwnerOnly()
     QVERIFY(ownerOnly());
     RemoveWifi("home");
     QVERIFY(ownerOnly());
+}
+
+// A folder in place of a store's file cannot be written, not even by root:
+// every writer says so and logs it.
+void TestSmallStores::failedWritesAreReported()
+{
+    for (const char* file : {"ResultSetting.ini", "CfgSetting.ini", "wifipasswd.ini"})
+        QVERIFY(QDir().mkpath(root->app(file) + "/blocked"));
+    CfgSettingIni::resetInstanceForTest();
+    const QRegularExpression logged("could not write .*\\.ini");
+
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!ResultSetIni::Instance()->setDeviceID(ResultInfo()));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!ResultSetIni::Instance()->removeDeviceID());
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!CfgSettingIni::Instance()->setMcucfg(McuCfg()));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!CfgSettingIni::Instance()->setFacInf(FacInf()));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!saveString(kWifiPasswdFile, "Wifi-1", "ssid", "lab"));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!RemoveString(kWifiPasswdFile, "Wifi-1"));
+    CfgSettingIni::resetInstanceForTest();
 }
 
 QTEST_GUILESS_MAIN(TestSmallStores)
