@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(McuCtl::Instance()->fpgaVersion, QString("255255"));
         QCOMPARE(result, QVector<int>({1310 * 4, 1310 * 4}));
         m_bench->fpga.stop();
-        McuCtl::resetInstanceForTest();
-        SPIdataThread::resetInstanceForTest();
+        // Every user of the link goes with it: none keeps the old one.
+        resetFpgaLink();
         McuCtl::Instance()->Read_Correction(result);
         QCOMPARE(McuCtl::Instance()->fpgaVersion, QString("0000"));
         QCOMPARE(result, QVector<int>({0, 0}));
