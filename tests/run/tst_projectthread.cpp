@@ -4,8 +4,10 @@
 #include "phasebench.h"
 #include "runbench.h"
 
+#include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/chipctl.h"
+#include "run/dravikcode.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
 #include "shell/globalvariable.h"
@@ -70,6 +72,9 @@ class TestProjectThread : public QObject
     Q_OBJECT
 
 private slots:
+    // Whole runs answer many main-board requests: a slower clock keeps every
+    // echo inside its one-second window on a busy machine.
+    void initTestCase() { Clock::setTimeScale(0.03); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();
@@ -377,13 +382,8 @@ private slots:
     void stopAfterMixingAbortsTheRun()
     {
         GlobalVariable::gs_nomix = true;
-        m_bench->disc().setInserted(true);
-        m_bench->board().setTemperatureOverride(37.0);
-        CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
-        MiQC::resetStateForTest();
-        MiQC::McuInit();
-        MiQC::Load_Parameter();
         ProjectInfo panel = plainPanel();
+        prepareDisc(QString(), 7);
         ProjectThread run(&panel);
         run.Start();
         QTRY_VERIFY_WITH_TIMEOUT(run.isTesting(), 5000);
@@ -393,6 +393,50 @@ private slots:
         QCOMPARE(run.StepString(), QString("检测中止"));
         QCOMPARE(run.GetProjectErrType(), 5);
         QVERIFY(deviceLog().size() > 1);
+    }
+
+    void stopInTheHdlcPhase_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("deviceRecord");
+        QTest::newRow("HDL-C mixing") << 6 << 9 << false;
+        QTest::newRow("HDL-C testing") << 7 << 11 << true;
+    }
+    void stopInTheHdlcPhase()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(int, step);
+        QFETCH(bool, deviceRecord);
+        const QString name = "tangzhibanguangansuan";
+        prepareDisc(name, 69);
+        ProjectInfo panel;
+        QString path = ProjectInfo::kResourceFolder + name + ProjectInfo::kScriptSuffix;
+        QVERIFY(panel.loadFile(path));
+        panel.panelid = 69;
+        QVector<CorrectInfo> lines;
+        for (const TestInfo& t : panel.tests) {
+            CorrectInfo c;
+            c.name = t.Name();
+            c.k = t.fac_k();
+            c.b = t.fac_b();
+            lines << c;
+        }
+        TestRes::setCorrectInfo(lines);
+        // The disc checks are not what this is about.
+        GlobalVariable::debug_skipiqc = true;
+        ProjectThread run(&panel);
+        QVERIFY(run.pauseFlag && run.hdlcFlag);
+        run.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.GetProjectStep() == stopAt || run.isFinished(), 120000);
+        run.Stop();
+        QVERIFY(run.wait(60000));
+        QVERIFY2(run.GetProjectStep() == step, qPrintable(run.iQC().iQCSummary().keys().join(',')));
+        QCOMPARE(run.GetProjectErrType(), 5);
+        const QStringList log = deviceLog();
+        QCOMPARE(std::any_of(log.cbegin(), log.cend(),
+                             [](const QString& l) { return l.startsWith("IR:"); }),
+                 deviceRecord);
     }
 
     void runsComeAndGo()
@@ -407,6 +451,25 @@ private slots:
     }
 
 private:
+    // A disc of a bundled panel in the drawer at 37 degrees, with the
+    // photometer parameters the simulated lamp needs.
+    void prepareDisc(const QString& panelName, int panelId)
+    {
+        GlobalVariable::spanellotindex.panelid = panelId;
+        CalibrateInfo::resetInstanceForTest();
+        DravikCode::resetInstanceForTest();
+        // A disc made last month: the CRE line is not stretched for age.
+        DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
+        m_bench->board().setTemperatureOverride(37.0);
+        m_bench->disc().setInserted(true);
+        if (!panelName.isEmpty())
+            m_bench->disc().loadPanel(bundledScript(panelName));
+        CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
+        MiQC::resetStateForTest();
+        MiQC::McuInit();
+        MiQC::Load_Parameter();
+    }
+
     std::unique_ptr<RunBench> m_bench;
 };
 
