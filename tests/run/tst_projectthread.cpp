@@ -4,6 +4,7 @@
 #include "phasebench.h"
 #include "runbench.h"
 
+#include "config/devicesettingini.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/chipctl.h"
@@ -437,6 +438,43 @@ private slots:
         QCOMPARE(std::any_of(log.cbegin(), log.cend(),
                              [](const QString& l) { return l.startsWith("IR:"); }),
                  deviceRecord);
+    }
+
+    // A run that ends normally: zero-reading counter, end duty, temperature
+    // summary, device record.
+    void normalEnd_data()
+    {
+        QTest::addColumn<int>("zeroRegister");
+        QTest::addColumn<int>("counter");
+        QTest::newRow("zero reading 600 resets") << 7500 << 0;
+        QTest::newRow("zero reading 700 resets") << 8750 << 0;
+        QTest::newRow("zero reading 704 counts") << 8800 << 4;
+    }
+    void normalEnd()
+    {
+        QFETCH(int, zeroRegister);
+        QFETCH(int, counter);
+        GlobalVariable::gs_nomix = true;
+        GlobalVariable::debug_skipiqc = true;
+        DeviceSettingIni::Instance()->setCheckirerr(3);
+        m_bench->fpga().setCorrections(quint16(zeroRegister), 26000);
+        ProjectInfo panel = plainPanel();
+        prepareDisc(QString(), 7);
+        ProjectThread run(&panel);
+        run.Start();
+        QVERIFY(run.wait(120000));
+        QCOMPARE(run.GetProjectStep(), 10);
+        QCOMPARE(run.StepString(), QString("检测完毕"));
+        QCOMPARE(run.GetProjectErrType(), 5);
+        QCOMPARE(DeviceSettingIni::Instance()->getCheckirerr(), counter);
+        QCOMPARE(run.endDuty(), 1200 / 4);
+        QCOMPARE(run.tempMax(), 37.0);
+        QVERIFY(!run.temps().isEmpty());
+        const QStringList log = deviceLog();
+        QVERIFY(std::any_of(log.cbegin(), log.cend(), [](const QString& line) {
+            return line.startsWith("tempmax:37 tempmin:37 temp:37 currenttemp1:37 ");
+        }));
+        QTRY_VERIFY(!m_bench->board().rotorRunning());
     }
 
     void runsComeAndGo()
