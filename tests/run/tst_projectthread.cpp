@@ -477,15 +477,26 @@ private slots:
         QTRY_VERIFY(!m_bench->board().rotorRunning());
     }
 
-    void runsComeAndGo()
+    // Each run's slot thread, interpreter, plan senders and watchdogs end
+    // with it: many runs leave the process with as many threads as one.
+    void runsLeaveNoThreadsBehind()
     {
+        auto threads = [] {
+            return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        };
         ProjectInfo panel = plainPanel();
-        for (int i = 0; i < 5; ++i) {
+        auto oneRun = [&panel] {
             ProjectThread run(&panel);
             run.Start();
+            QTest::qWait(20);
             run.Stop();
-            QVERIFY(run.wait(30000));
-        }
+            return run.wait(30000);
+        };
+        QVERIFY(oneRun()); // brings up the instrument links' own threads
+        const int before = threads();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(oneRun());
+        QTRY_COMPARE(threads(), before);
     }
 
 private:
