@@ -236,9 +236,11 @@ bool ReferenceRangeInterface::restorefactoryResultLimit()
     // Replaced in one step, so that a failure never leaves the user file missing.
     if (!parsed || !RangeFiles::write(user, bytes))
         return false;
-    if (QFile::exists(backup) && !QFile::remove(backup))
-        return false;
-    return loadfromRRfile();
+    // The ranges in memory follow the file just written, even when the
+    // backup could not be removed.
+    const bool backupRemoved = !QFile::exists(backup) || QFile::remove(backup);
+    const bool loaded = loadfromRRfile();
+    return backupRemoved && loaded;
 }
 
 bool ReferenceRangeInterface::DefaultRRFile()

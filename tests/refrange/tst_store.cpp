@@ -55,6 +55,7 @@ private slots:
     void deleteFailureKeepsBackup();
     void backupRefreshDropsRecreatedSpecies();
     void restoreFactoryRanges();
+    void restoreWhenTheBackupStays();
     void restoreWithoutFactoryFile();
     void speciesPickerOrder();
     void speciesShowNames();
@@ -253,6 +254,19 @@ void TestStore::restoreFactoryRanges()
     QCOMPARE(readFile(backupFile()), QByteArray());
     // Without the backup the loader adds rat and mouse back.
     QCOMPARE(s.store->userRanges().keys(), (QStringList{"大鼠", "小鼠", kDog, kCat}));
+    QCOMPARE(at(s.store->userRanges(), kCat).value("ALB").toList(), entry("g/L", 22.0, 45.0));
+    QCOMPARE(parse(readFile(userFile())), s.store->userRanges());
+}
+
+void TestStore::restoreWhenTheBackupStays()
+{
+    SmallStore s;
+    QVERIFY(s.store->setReferenceRange(kCat, "male", "adult", analytes()));
+    // A folder that is not empty cannot be removed in place of the backup.
+    QVERIFY(QFile::remove(backupFile()));
+    QVERIFY(QDir().mkpath(backupFile() + "/kept"));
+    QVERIFY(!s.store->restorefactoryResultLimit());
+    // The user file is the factory file now, and the ranges in force follow it.
     QCOMPARE(at(s.store->userRanges(), kCat).value("ALB").toList(), entry("g/L", 22.0, 45.0));
     QCOMPARE(parse(readFile(userFile())), s.store->userRanges());
 }
