@@ -92,11 +92,7 @@ CollectCtl::CollectCtl() : spi(SPIdataThread::Instance()) {}
 
 unsigned CollectCtl::ReadRAM_CurrCount(int count)
 {
-    unsigned char word[4];
-    SPIdataThread::ulong2array(Fpga::word(Fpga::ReadWord, Fpga::SampleCounter), word);
-    QVector<unsigned char> reply;
-    spi->readMySPI(word, reply, count);
-    return reply.size() < 2 ? 0U : static_cast<unsigned>(reply.at(0) * 256 + reply.at(1));
+    return spi->readValue(Fpga::SampleCounter, count);
 }
 
 bool CollectCtl::Read_count(int rounds, unsigned char code)

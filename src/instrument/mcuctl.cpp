@@ -76,18 +76,9 @@ McuCtl::McuCtl() : spi(SPIdataThread::Instance()), com(Comdata::Instance())
     GetLastFPGAVersion();
 }
 
-unsigned short McuCtl::readRegister(unsigned char reg)
-{
-    unsigned char word[4];
-    SPIdataThread::ulong2array(Fpga::word(Fpga::ReadWord, reg), word);
-    QVector<unsigned char> reply;
-    spi->readMySPI(word, reply, 0);
-    return static_cast<unsigned short>(reply.at(0) * 256 + reply.at(1));
-}
-
 QString McuCtl::GetLastFPGAVersion()
 {
-    const unsigned short version = readRegister(Fpga::Version);
+    const unsigned short version = spi->readValue(Fpga::Version);
     fpgaVersion.clear();
     for (int byte : {version >> 8, version & 0xFF})
         fpgaVersion += QStringLiteral("%1").arg(byte, 2, 10, QLatin1Char('0'));
@@ -113,7 +104,7 @@ bool McuCtl::ClearPanel()
 
 bool McuCtl::HasPanel()
 {
-    return (readRegister(Fpga::DiscPresent) & 0x01) != 0;
+    return (spi->readValue(Fpga::DiscPresent) & 0x01) != 0;
 }
 
 bool McuCtl::ForceCollect()
@@ -160,8 +151,8 @@ int McuCtl::scaleCorrection(int raw, int fpgaVariant, int versionNumber)
 void McuCtl::Read_Correction(QVector<int>& out)
 {
     out.clear();
-    const int zero = readRegister(Fpga::CorrectionZero);
-    const int nonZero = readRegister(Fpga::CorrectionNonZero);
+    const int zero = spi->readValue(Fpga::CorrectionZero);
+    const int nonZero = spi->readValue(Fpga::CorrectionNonZero);
     const int variant = DeviceSettingIni::Instance()->getFPGA();
     const int version = fpgaVersion.toInt();
     out << scaleCorrection(zero, variant, version) << scaleCorrection(nonZero, variant, version);

@@ -57,7 +57,6 @@ private:
     McuCtl();
 
     void sendBoardCommand(unsigned char command, unsigned char d1, unsigned char d2);
-    unsigned short readRegister(unsigned char reg);
 
     static McuCtl* _instance;
 

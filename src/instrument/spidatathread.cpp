@@ -119,6 +119,15 @@ void SPIdataThread::readMySPI(const unsigned char* word, QVector<unsigned char>&
     }
 }
 
+quint16 SPIdataThread::readValue(unsigned char reg, int count)
+{
+    unsigned char word[4];
+    ulong2array(Fpga::word(Fpga::ReadWord, reg), word);
+    QVector<unsigned char> reply;
+    readMySPI(word, reply, count);
+    return replyValue(reply);
+}
+
 void SPIdataThread::readAddressed(unsigned char addressRegister, unsigned short address,
                                   unsigned char dataRegister, QVector<unsigned char>& out)
 {
@@ -137,8 +146,5 @@ bool SPIdataThread::echoTest()
     ulong2array(Fpga::word(Fpga::WriteWord, Fpga::Echo, kEchoPattern), word);
     writeMySPI(word);
     QThread::usleep(static_cast<unsigned long>(std::ceil(kEchoPauseUs * Clock::timeScale())));
-    ulong2array(Fpga::word(Fpga::ReadWord, Fpga::Echo), word);
-    QVector<unsigned char> reply;
-    readMySPI(word, reply, 0);
-    return static_cast<quint16>(~replyValue(reply)) == kEchoPattern;
+    return static_cast<quint16>(~readValue(Fpga::Echo)) == kEchoPattern;
 }

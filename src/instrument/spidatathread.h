@@ -33,6 +33,8 @@ public:
     // Up to three transfers until the register's reply is plausible; out
     // keeps the last reply. `count` is the bound of the sample counter.
     void readMySPI(const unsigned char* word, QVector<unsigned char>& out, int count);
+    // readMySPI of one register, its reply as the value high x 256 + low.
+    quint16 readValue(unsigned char reg, int count = 0);
     // Writes `address` to an address register and reads the data register
     // it selects as one step, so that another thread's pair cannot come in
     // between the two words.
