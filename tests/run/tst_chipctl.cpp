@@ -100,6 +100,12 @@ private slots:
                                                       acw};
         QTest::newRow("unknown commands are skipped")
             << "{PAUSE}{FOO:1}{SPEED}{STOP:}" << QList<QByteArray>{expectedFrame({0x10, 0, 0})};
+        QTest::newRow("directions")
+            << "{WISE:0}{WISE:1}{WISE:2}"
+            << QList<QByteArray>{expectedFrame({0x13, 0, 0}), expectedFrame({0x12, 0, 0}),
+                                 expectedFrame({0x13, 0, 0})};
+        QTest::newRow("slowing down to a standstill")
+            << "{SLOWDOWN:}" << QList<QByteArray>{expectedFrame({0x16, 0x00, 0x0A})};
         QTest::newRow("heater set point")
             << "{SETTEMP:37}" << QList<QByteArray>{expectedFrame({0x31, 0x0E, 0x74})};
     }
