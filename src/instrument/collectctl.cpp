@@ -60,16 +60,23 @@ QByteArray CollectCtl::countErrorNotice(unsigned char code, const QString& clien
     return payload;
 }
 
+// The connection's own calls run outside the lock, so that they may come
+// back here (register or drop the connection) without a deadlock.
 void CollectCtl::publishCountError(unsigned char code)
 {
-    QMutexLocker lock(&linkMutex());
-    const EngineeringLink link = engineeringLink();
+    EngineeringLink link;
+    {
+        QMutexLocker lock(&linkMutex());
+        link = engineeringLink();
+    }
     const QString clientId = link.clientId ? link.clientId() : QString();
     const QByteArray payload = countErrorNotice(code, clientId);
-    if (link.publish)
+    if (link.publish) {
         link.publish(payload);
-    else
-        recorded().append(payload);
+        return;
+    }
+    QMutexLocker lock(&linkMutex());
+    recorded().append(payload);
 }
 
 CollectCtl* CollectCtl::Instance()

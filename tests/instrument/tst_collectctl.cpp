@@ -131,6 +131,16 @@ private slots:
                                                 "2600"
                                                 "0000000a"
                                                 "0065006e0067002d0031"));
+
+        // A connection that goes away while it publishes: the next notice is
+        // recorded again.
+        CollectCtl::setEngineeringLink(
+            {[] { return QStringLiteral("eng-1"); },
+             [](const QByteArray&) { CollectCtl::setEngineeringLink({}); }});
+        QVERIFY(!collect->Read_count(10, 0x26));
+        QCOMPARE(CollectCtl::recordedNotices().size(), 1);
+        QVERIFY(!collect->Read_count(10, 0x27));
+        QCOMPARE(CollectCtl::recordedNotices().size(), 2);
     }
 
     // Physics of a forced flash through an open path: the peak above the
