@@ -12,11 +12,24 @@ namespace {
 // read as a clotting curve rather than an absorbance.
 const QStringList kDerivedTests = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2"};
 const QStringList kClottingTests = {"APTT", "PT", "TT", "FIB"};
+// Tests whose own line does not give their true value back: blanks and
+// entries of the assays the run combines.
+const QStringList kCombinedTests = {"CM", "Ca(2)", "Ca(3)", "cCRP", "fSAA"};
+// Ca(2) against Ca and Ca(3): A = A2 - (150 A + 45 A3) / 195.
+constexpr double kCaWeight = 150.0 / 195.0;
+// A delayed reaction is flat over the first cycles (the run's base) and
+// complete well before the last ones.
+constexpr double kDelaySeconds = 20.0;
+constexpr double kDelayRampSeconds = 80.0;
 
 constexpr int kTestFields = 15;
 constexpr double kPlasticAbsorbance = 0.05;
 constexpr double kLiquidAbsorbance = 0.25;
 constexpr double kShortWaveExtra = 0.15;
+// The sample hole holds undiluted serum, which absorbs more than the
+// diluted sample of the other holes at the short wavelengths.
+constexpr int kSampleHole = 1;
+constexpr double kSerumExtra340 = 0.3;
 // An end-point reaction has run this long when the measuring starts, and
 // settles with this time constant.
 constexpr double kEndPointLeadSeconds = 60.0;
@@ -89,6 +102,13 @@ SimDisc::Reaction SimDisc::reactionOf(const Test& test) const
 {
     Reaction r;
     r.wl = test.wl1;
+    r.delayed = test.delayed;
+    if (test.blank)
+        return r;
+    if (test.givenAmplitude) {
+        r.amplitude = test.amplitude;
+        return r;
+    }
     if (test.k == 0.0)
         return r;
     if (test.method == 0) {
@@ -110,14 +130,15 @@ void SimDisc::addTest(const Test& test)
 {
     QMutexLocker lock(&m_mutex);
     m_tests.append(test);
-    if (!isModelled(test.name))
+    if (kDerivedTests.contains(test.name) || kClottingTests.contains(test.name))
         return;
     m_reactions[test.hole].append(reactionOf(test));
 }
 
 bool SimDisc::isModelled(const QString& testName)
 {
-    return !kDerivedTests.contains(testName) && !kClottingTests.contains(testName);
+    return !kDerivedTests.contains(testName) && !kClottingTests.contains(testName) &&
+           !kCombinedTests.contains(testName);
 }
 
 QList<SimDisc::Test> SimDisc::parsePanel(const QString& script)
@@ -156,15 +177,17 @@ int SimDisc::loadPanel(const QString& script, const QMap<QString, double>& truth
         QMutexLocker lock(&m_mutex);
         m_panelName = script.section(QLatin1Char('\n'), 0, 0).trimmed().mid(1);
     }
-    const QList<Test> tests = parsePanel(script);
-    for (Test t : tests) {
+    QList<Test> tests = parsePanel(script);
+    for (Test& t : tests) {
         t.truth = truths.value(t.name, t.truth);
         if (kb.contains(t.name)) {
             t.k = kb.value(t.name).first;
             t.b = kb.value(t.name).second;
         }
-        addTest(t);
     }
+    combineAssays(tests);
+    for (const Test& t : tests)
+        addTest(t);
     return tests.size();
 }
 
@@ -244,18 +267,76 @@ bool SimDisc::recognisePlan(const QList<PlanEntry>& plan)
     return false;
 }
 
+namespace {
+
+int indexOf(const QList<SimDisc::Test>& tests, const QString& name)
+{
+    for (int i = 0; i < tests.size(); ++i) {
+        if (tests.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+// The A of k A^3 + b A^2 + k1 A + b1 = c, increasing in A from 0.
+double cubicAbsorbance(double k, double b, double k1, double b1, double c)
+{
+    auto f = [&](double a) { return ((k * a + b) * a + k1) * a + b1; };
+    double low = 0.0;
+    double high = 4.0;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (low + high) / 2;
+        (f(mid) < c ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+void SimDisc::combineAssays(QList<Test>& tests)
+{
+    const int cre = indexOf(tests, QStringLiteral("CRE"));
+    const int cm = indexOf(tests, QStringLiteral("CM"));
+    if (cre >= 0 && cm >= 0)
+        tests[cm].blank = true;
+    const int ca = indexOf(tests, QStringLiteral("Ca"));
+    const int ca2 = indexOf(tests, QStringLiteral("Ca(2)"));
+    const int ca3 = indexOf(tests, QStringLiteral("Ca(3)"));
+    if (ca >= 0 && ca2 >= 0 && ca3 >= 0 && tests[ca].k != 0.0) {
+        const double own = (tests[ca].truth - tests[ca].b) / tests[ca].k;
+        tests[ca3].blank = true;
+        tests[ca2].givenAmplitude = true;
+        tests[ca2].amplitude = own * (1.0 + kCaWeight);
+    }
+    for (const QString& name : {QStringLiteral("cCRP"), QStringLiteral("fSAA")}) {
+        const int main = indexOf(tests, name);
+        const int second = indexOf(tests, name + QLatin1Char('1'));
+        if (main < 0 || second < 0)
+            continue;
+        Test& t = tests[main];
+        t.delayed = true;
+        t.givenAmplitude = true;
+        t.amplitude = cubicAbsorbance(t.k, t.b, tests[second].k, tests[second].b, t.truth);
+    }
+}
+
 double SimDisc::baseAbsorbance(int hole, int wl) const
 {
     if (m_emptyHoles.contains(hole))
         return kPlasticAbsorbance;
     const int index = qBound(0, wl, 8);
-    return kLiquidAbsorbance + kShortWaveExtra * (8 - index) / 8.0;
+    const double serum = hole == kSampleHole ? kSerumExtra340 * (8 - index) / 8.0 : 0.0;
+    return kLiquidAbsorbance + kShortWaveExtra * (8 - index) / 8.0 + serum;
 }
 
 double SimDisc::reactionAbsorbance(const Reaction& r, double seconds) const
 {
     if (r.rate)
         return r.start + r.perSecond * seconds;
+    if (r.delayed) {
+        const double x = qBound(0.0, (seconds - kDelaySeconds) / kDelayRampSeconds, 1.0);
+        return r.amplitude * x * x * (3.0 - 2.0 * x);
+    }
     return r.amplitude * (1.0 - std::exp(-(seconds + kEndPointLeadSeconds) / kEndPointTau));
 }
 

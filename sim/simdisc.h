@@ -33,6 +33,13 @@ public:
         double b = 0.0;
         double flexRange = 0.0;
         double truth = 0.0;
+        // Set by loadPanel for assays the run combines from several tests:
+        // a blank hole without reaction, an end-point change given directly,
+        // and a reaction that starts only after the first cycles.
+        bool blank = false;
+        bool givenAmplitude = false;
+        double amplitude = 0.0;
+        bool delayed = false;
     };
 
     // One entry of the FPGA's collection plan.
@@ -112,11 +119,16 @@ private:
     {
         int wl = 0;
         bool rate = false;
+        bool delayed = false;
         double amplitude = 0; // end point: final absorbance change
         double start = 0;     // rate: absorbance at time 0
         double perSecond = 0; // rate: change per second
     };
 
+    // Blank holes, combined amplitudes and delayed curves of the assays the
+    // run computes from several tests (CRE with CM, Ca with Ca(2) and Ca(3),
+    // cCRP and fSAA with their second lines).
+    static void combineAssays(QList<Test>& tests);
     double baseAbsorbance(int hole, int wl) const;
     double reactionAbsorbance(const Reaction& r, double seconds) const;
     Reaction reactionOf(const Test& test) const;

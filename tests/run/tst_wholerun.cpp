@@ -1,0 +1,206 @@
+// Whole disc runs on the simulated instrument: the run thread mixes, starts
+// the lamp, collects and computes every test of a bundled panel, and each
+// result lands within its tolerance of the simulated disc's true value;
+// injected faults end the run with the right outcome.
+#include "phasebench.h"
+#include "runbench.h"
+
+#include "platform/clock.h"
+#include "run/dravikcode.h"
+#include "run/projectinfctl.h"
+#include "run/projectthread.h"
+#include "shell/globalvariable.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Tests whose own result is not a measured concentration: coefficient
+// entries, blanks and the helper entries of combined assays.
+const QStringList kNotReported = {"FIB1",  "TBIL1", "TBIL2", "DBIL1",
+                                  "DBIL2", "CM",    "Ca(2)", "Ca(3)"};
+const QStringList kClotting = {"APTT", "PT", "TT", "FIB"};
+constexpr int kRunTimeoutMs = 120000;
+
+bool withinTolerance(double result, double truth)
+{
+    return std::fabs(result - truth) <= 0.03 * std::fabs(truth) + 0.05;
+}
+
+} // namespace
+
+class TestWholeRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<RunBench>();
+        QVERIFY(m_bench->started);
+        GlobalVariable::gs_projecttest = true;
+        GlobalVariable::gs_nomix = false;
+        GlobalVariable::scancel = false;
+        GlobalVariable::gs_motortype = 1;
+        ProjectThread::setRemoteControlProbe(nullptr);
+        CalibrateInfo::resetInstanceForTest();
+        DravikCode::resetInstanceForTest();
+        // A disc made last month: the CRE line is not stretched for age.
+        DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
+        m_bench->board().setTemperatureOverride(37.0);
+        CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
+        MiQC::resetStateForTest();
+        MiQC::McuInit();
+        MiQC::Load_Parameter();
+    }
+    void cleanup()
+    {
+        m_run.reset();
+        m_bench.reset();
+        GlobalVariable::gs_projecttest = false;
+    }
+
+    void panelResultsMatchTheDisc_data()
+    {
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<int>("panelId");
+        QTest::newRow("rate-heavy liver panel") << "gangongjiancha" << 61;
+        QTest::newRow("end-point-heavy panel with Ca(2), Ca(3)") << "zonghe24xiangnew195" << 97;
+        QTest::newRow("kidney panel with CRE and its blank") << "shengongjiancha6" << 93;
+        QTest::newRow("lipid panel with an HDL-C phase") << "tangzhibanguangansuan" << 69;
+        QTest::newRow("inflammation panel with the CRP start") << "yanzheng" << 85;
+    }
+    void panelResultsMatchTheDisc()
+    {
+        QFETCH(QString, panelName);
+        QFETCH(int, panelId);
+        start(panelName, panelId);
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        QVERIFY2(m_run->GetProjectStep() == RunState::StepFinished,
+                 qPrintable(QString("step %1, kind %2, faults %3")
+                                .arg(m_run->GetProjectStep())
+                                .arg(m_run->GetProjectErrType())
+                                .arg(m_run->qc.iQCSummary().keys().join(','))));
+        QCOMPARE(m_run->GetProjectErrType(), int(RunState::ErrNone));
+        const QMap<QString, TestRes> results = m_run->resMap();
+        int checked = 0;
+        for (const SimDisc::Test& truth : m_bench->disc().tests()) {
+            if (kNotReported.contains(truth.name) || kClotting.contains(truth.name) ||
+                truth.k == 0.0)
+                continue;
+            const double result = results.value(truth.name).result;
+            QVERIFY2(
+                withinTolerance(result, truth.truth),
+                qPrintable(QString("%1: %2 for %3").arg(truth.name).arg(result).arg(truth.truth)));
+            ++checked;
+        }
+        QVERIFY(checked >= 4);
+    }
+
+    void coagulationPanelRunsItsSlowCycles()
+    {
+        start("ningxue4xiang", 84);
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFinished));
+        QCOMPARE(m_run->collector->cycleCount(), 600);
+        const QMap<QString, TestRes> results = m_run->resMap();
+        for (const QString name : {"APTT", "PT", "TT", "FIB"})
+            QCOMPARE(results.value(name).absbs.size(), 600);
+    }
+
+    void emptySampleHoleFailsTheSampleCheck()
+    {
+        start("gangongjiancha", 61, [this] { m_bench->disc().setEmptyHole(1); });
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFailed));
+        QCOMPARE(m_run->GetProjectErrType(), int(RunState::ErrQualityCheck));
+        QVERIFY(m_run->GetiQCErrType() != IQC_NONE);
+        QVERIFY(m_run->GetiQCErrType() & IQC_02081);
+        QCOMPARE(m_run->collector->cycleCount(), 4);
+    }
+
+    void lampFailureEndsTheRunAtTheFlashStart()
+    {
+        m_bench->fpga().setNoFlash(true);
+        start("gangongjiancha", 61);
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFailed));
+        QCOMPARE(m_run->GetProjectErrType(), int(RunState::ErrQualityCheck));
+        QVERIFY(m_run->GetiQCErrType() != IQC_NONE);
+        QCOMPARE(m_run->collector->cycleCount(), 0);
+    }
+
+    void leakDuringTheCollection()
+    {
+        start("gangongjiancha", 61);
+        stallCollectionAfterCycles(6);
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFailed));
+        QCOMPARE(m_run->GetProjectErrType(), int(RunState::ErrQualityCheck));
+        QVERIFY(m_run->GetiQCErrType() & IQC_02141);
+        QVERIFY(
+            m_run->qc.iQCSummary().value("0214").toString().endsWith(QStringLiteral("0214漏液")));
+    }
+
+    void counterStallOffSpeedIsACollectionFault()
+    {
+        start("gangongjiancha", 61);
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->collector->cycleCount() >= 6, kRunTimeoutMs);
+        m_bench->board().setStuckSpeed(900);
+        QTest::qWait(100);
+        stallCollectionAfterCycles(8);
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFailed));
+        QVERIFY(m_run->GetiQCErrType() & IQC_0214);
+        QVERIFY(!(m_run->GetiQCErrType() & IQC_02141));
+        const QString summary = m_run->qc.iQCSummary().value("0214").toString();
+        QVERIFY2(summary.contains(" read_count:") && summary.contains(" zero:"),
+                 qPrintable(summary));
+    }
+
+private:
+    // Loads the disc and the panel, applies `fault` to the loaded disc and starts the run.
+    void start(const QString& panelName, int panelId, const std::function<void()>& fault = {})
+    {
+        GlobalVariable::spanellotindex.panelid = panelId;
+        TestRes::sTmpDataPath = "./TmpData/" + panelName + "#20261217/100000";
+        m_bench->disc().setInserted(true);
+        m_bench->disc().loadPanel(bundledScript(panelName));
+        if (fault)
+            fault();
+        QString path = ProjectInfo::kResourceFolder + panelName + ProjectInfo::kScriptSuffix;
+        QVERIFY(m_panel.loadFile(path));
+        m_panel.panelid = panelId;
+        QVector<CorrectInfo> lines;
+        for (const TestInfo& t : m_panel.tests) {
+            CorrectInfo c;
+            c.name = t.Name();
+            c.k = t.fac_k();
+            c.b = t.fac_b();
+            lines << c;
+        }
+        TestRes::setCorrectInfo(lines);
+        m_run = std::make_unique<ProjectThread>(&m_panel);
+        m_run->setLot(250100);
+        m_run->Start();
+    }
+
+    // Holds the write counter at the end of a cycle once the run is past it.
+    void stallCollectionAfterCycles(int cycles)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->collector && m_run->collector->cycleCount() >= cycles - 1,
+                                 kRunTimeoutMs);
+        m_bench->fpga().setCounterStall(cycles * ProjectInfCtl::getHoleWaveInfSize());
+    }
+
+    std::unique_ptr<RunBench> m_bench;
+    ProjectInfo m_panel;
+    std::unique_ptr<ProjectThread> m_run;
+};
+
+QTEST_GUILESS_MAIN(TestWholeRun)
+#include "tst_wholerun.moc"
