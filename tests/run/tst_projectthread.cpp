@@ -335,6 +335,21 @@ private slots:
         QTRY_VERIFY(!m_bench->board().heaterOn());
     }
 
+    void mixingRunsUpToThePause()
+    {
+        ProjectInfo panel =
+            plainPanel("{SETTEMP:37}{DELAY:2}{PAUSE}{SPEED:5500}{DELAY:150}{STOP:}");
+        prepareDisc(QString(), 7);
+        ProjectThread run(&panel);
+        run.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isTesting(), 10000);
+        QVERIFY(run.pauseFlag);
+        QVERIFY(m_bench->board().countReceived(expectedFrame({0x31, 0x0E, 0x74})) > 0);
+        QCOMPARE(m_bench->board().countReceived(expectedFrame({0x14, 0x15, 0x7C})), 0);
+        run.Stop();
+        QVERIFY(run.wait(60000));
+    }
+
     void failedMixingCommand_data()
     {
         QTest::addColumn<QString>("mix");
