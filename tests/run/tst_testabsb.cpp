@@ -6,6 +6,7 @@
 #include "config/cfgencrypt.h"
 #include "platform/systempaths.h"
 #include "run/testabsb.h"
+#include "run/testdatafile.h"
 #include "shell/globalvariable.h"
 
 #include <QFile>
@@ -165,6 +166,16 @@ private slots:
         const QString line = QString::fromUtf8(file.readAll()).trimmed();
         QCOMPARE(CfgEncrypt::unscramble(line), m_results["ALB"].absb_info);
         QVERIFY(line != m_results["ALB"].absb_info);
+    }
+
+    void runDataFilesStayInTheRunFolder()
+    {
+        QVERIFY(!TestDataFile::append("../escape", "x", true));
+        QVERIFY(!TestDataFile::append("", "x", true));
+        QVERIFY(TestDataFile::append("GLU", "x", true));
+        const QString folder = SystemPaths::map(TestRes::sTmpDataPath.get());
+        QVERIFY(QFile::exists(folder + "/GLU.txt"));
+        QVERIFY(!QFile::exists(folder + "/../escape.txt"));
     }
 
     void finalCycleJudgesCurves()

@@ -1,0 +1,213 @@
+// The software's CPU time per collection cycle and per whole disc run
+// against the in-process simulated instrument.
+//
+// Per cycle: the thread CPU time of reading the write counter and letting
+// the absorbance collector read and compute one cycle of a 10-entry plan,
+// median of 200 cycles, against the 4000 ms cycle period.
+// Per run: the run thread's CPU time over a whole run of the same panel
+// (mixing skipped with --nomix), and the process CPU time, which also holds
+// the simulator's work and so bounds the software's share from above. The
+// run goes at ANALYZER_TIME_SCALE (full scale when unset: about 4 minutes
+// with --nomix).
+#include "calc/calibrateinfo.h"
+#include "calc/testres.h"
+#include "config/cfgsettingini.h"
+#include "instrument/collectctl.h"
+#include "instrument/xenonflashctl.h"
+#include "platform/clock.h"
+#include "platform/systempaths.h"
+#include "run/dravikcode.h"
+#include "run/projectinfctl.h"
+#include "run/projectthread.h"
+#include "run/testabsb.h"
+#include "selfcheck/miqc.h"
+#include "shell/globalvariable.h"
+#include "sim/simdisc.h"
+#include "sim/simfpga.h"
+#include "sim/simmainboard.h"
+#include "sim/simulator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kPanel = QStringLiteral("gangongjiancha");
+constexpr int kPanelId = 61;
+constexpr double kCyclePeriodMs = 4000.0;
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// The photometer parameters that match the simulated lamp and dark levels.
+void setParameters()
+{
+    McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
+    cfg.wl340 = 40;
+    cfg.wl405 = 30;
+    cfg.wl450 = 25;
+    cfg.wl505 = 22;
+    cfg.wl546 = 20;
+    cfg.wl600 = 22;
+    cfg.wl630 = 24;
+    cfg.wl700 = 28;
+    cfg.wl800 = 35;
+    cfg.wl1id.clear();
+    cfg.wl2id.clear();
+    for (int wl = 0; wl < 9; ++wl) {
+        cfg.wl1id << static_cast<quint8>(60 + 3 * wl);
+        cfg.wl2id << static_cast<quint8>(70 + 2 * wl);
+    }
+    CfgSettingIni::Instance()->setMcucfg(cfg);
+    MiQC::McuInit();
+    MiQC::Load_Parameter();
+}
+
+ProjectInfo loadPanel(Simulator& sim)
+{
+    QString path = ProjectInfo::kResourceFolder + kPanel + ProjectInfo::kScriptSuffix;
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    sim.disc()->setInserted(true);
+    sim.disc()->loadPanel(QString::fromUtf8(file.readAll()));
+    ProjectInfo panel;
+    panel.loadFile(path);
+    panel.panelid = kPanelId;
+    QVector<CorrectInfo> lines;
+    for (const TestInfo& t : panel.tests) {
+        CorrectInfo c;
+        c.name = t.Name();
+        c.k = t.fac_k();
+        c.b = t.fac_b();
+        lines << c;
+    }
+    TestRes::setCorrectInfo(lines);
+    return panel;
+}
+
+// Collects 40 cycles quickly, then times the software's work on each.
+double medianCycleCpuMs(ProjectInfo& panel)
+{
+    const double scale = Clock::timeScale();
+    Clock::setTimeScale(0.01);
+    ProjectInfCtl::PackHoleWaveInf(panel.tests);
+    ProjectThread::sendPlan(ProjectInfCtl::getPackHoleWaveInf(), 2);
+    const int size = ProjectInfCtl::getHoleWaveInfSize();
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        QMap<QString, TestRes> results;
+        for (TestInfo& t : panel.tests)
+            results.insert(t.Name(), TestRes(t));
+        QMap<QString, double> estimates;
+        QMap<HoleWaveInfo, QVector<ads_hole>> series;
+        TestAbsb collector(size, &panel, results, estimates, series);
+        XenonFlashCtl::Instance()->Startcheck();
+        while (static_cast<int>(CollectCtl::Instance()->ReadRAM_CurrCount(40 * size)) < 40 * size)
+            Clock::sleep(1000);
+        for (int i = 0; i < 40; ++i) {
+            const double before = threadCpuMs();
+            CollectCtl::Instance()->ReadRAM_CurrCount(size * (i + 1));
+            collector.Start(i * size);
+            times.push_back(threadCpuMs() - before);
+        }
+    }
+    Clock::setTimeScale(scale);
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct RunFigures
+{
+    double runThreadMs = 0;
+    double processMs = 0;
+    double wallMs = 0;
+    int step = 0;
+};
+
+RunFigures wholeRun(ProjectInfo& panel)
+{
+    std::atomic<double> startCpu{0};
+    std::atomic<double> endCpu{0};
+    ProjectThread run(&panel);
+    QObject::connect(
+        &run, &QThread::started, &run, [&] { startCpu = threadCpuMs(); }, Qt::DirectConnection);
+    QObject::connect(
+        &run, &QThread::finished, &run, [&] { endCpu = threadCpuMs(); }, Qt::DirectConnection);
+    run.setLot(250100);
+    const double process = processCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    run.Start();
+    run.wait();
+    RunFigures f;
+    f.runThreadMs = endCpu - startCpu;
+    f.processMs = processCpuMs() - process;
+    f.wallMs = wall.elapsed();
+    f.step = run.GetProjectStep();
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules("*.debug=false");
+    const bool noMix = app.arguments().contains(QStringLiteral("--nomix"));
+    QTemporaryDir root;
+    SystemPaths::setRoot(root.path());
+    SystemPaths::prepareHostTree();
+    QDir::setCurrent(SystemPaths::appDir());
+    Simulator sim(root.path());
+    if (!sim.start()) {
+        std::fprintf(stderr, "simulator did not start\n");
+        return 1;
+    }
+    sim.mainBoard()->setTemperatureOverride(37.0);
+    GlobalVariable::spanellotindex.panelid = kPanelId;
+    GlobalVariable::gs_projecttest = true;
+    GlobalVariable::gs_nomix = noMix;
+    DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
+    TestRes::sTmpDataPath = "./TmpData/" + kPanel + "#20261217/120000";
+    setParameters();
+    ProjectInfo panel = loadPanel(sim);
+
+    const double cycle = medianCycleCpuMs(panel);
+    std::printf("collection cycle (%s, 10-entry plan): %.3f ms CPU, %.3f %% of the %g ms period\n",
+                qPrintable(kPanel), cycle, 100.0 * cycle / kCyclePeriodMs, kCyclePeriodMs);
+
+    const RunFigures run = wholeRun(panel);
+    const double boardSeconds = run.wallMs / Clock::timeScale() / 1000.0;
+    std::printf("whole run (%s%s, time scale %g, step %d): %.0f s of instrument time\n",
+                qPrintable(kPanel), noMix ? ", mixing skipped" : "", Clock::timeScale(), run.step,
+                boardSeconds);
+    std::printf("  run thread: %.1f ms CPU (%.4f %% of the run's instrument time)\n",
+                run.runThreadMs, 100.0 * run.runThreadMs / (boardSeconds * 1000.0));
+    std::printf("  whole process with the simulator: %.1f ms CPU\n", run.processMs);
+    sim.stop();
+    return 0;
+}
