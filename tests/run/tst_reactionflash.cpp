@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <thread>
+
 class TestReactionFlash : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,20 @@ private slots:
         ReactionFlash(b.run).XENONStart();
         QVERIFY(b.run.holeScanReadings.isEmpty());
         QVERIFY(LogCapture::captured().isEmpty());
+    }
+
+    // A timed flash waits while another sequence holds the flash table.
+    void flashSequencesDoNotOverlap()
+    {
+        PhaseBench b(QStringLiteral("gangongjiancha"), 3);
+        b.bench.fpga.clearLog();
+        b.run.flashLock.lock();
+        std::thread scan([&b] { ReactionFlash(b.run).XENONStart(); });
+        QTest::qWait(200);
+        QVERIFY(b.bench.fpga.writtenWords().isEmpty());
+        b.run.flashLock.unlock();
+        scan.join();
+        QCOMPARE(b.run.holeScanReadings.size(), 24);
     }
 
     void crpStartFeedsFourCycles()

@@ -162,6 +162,21 @@ private slots:
                  qPrintable(summary));
     }
 
+    // A failed command of the script's part after PAUSE fails the run like
+    // one of the first mixing phase.
+    void failedCommandAfterPause()
+    {
+        start("tangzhibanguangansuan", 69);
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->isHDL_CMixing(), kRunTimeoutMs);
+        m_bench->board().setSilent(true);
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        m_bench->board().setSilent(false);
+        QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFailed));
+        QCOMPARE(m_run->GetProjectErrType(), int(RunState::ErrQualityCheck));
+        QVERIFY(m_run->GetiQCErrType() & IQC_0207);
+        QCOMPARE(m_run->qc.iQCSummary().value("0207A").toString(), QString("commounication err"));
+    }
+
 private:
     // Loads the disc and the panel, applies `fault` to the loaded disc and starts the run.
     void start(const QString& panelName, int panelId, const std::function<void()>& fault = {})
