@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,16 +13,26 @@ namespace {
 speed_t speedFor(int baud)
 {
     switch (baud) {
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
-    case 230400: return B230400;
-    default: return B9600;
+    case 1200:
+        return B1200;
+    case 2400:
+        return B2400;
+    case 4800:
+        return B4800;
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    case 115200:
+        return B115200;
+    case 230400:
+        return B230400;
+    default:
+        return B9600;
     }
 }
 
@@ -74,11 +85,20 @@ qint64 TermiosPort::write(const QByteArray& data)
 {
     if (m_fd < 0)
         return -1;
+    // A peer that stops reading must not block the writer (and whoever
+    // waits on its lock) for ever: give up after about a second.
+    constexpr int kWaitRounds = 10;
+    constexpr int kWaitMs = 100;
     qint64 done = 0;
+    int waits = 0;
     while (done < data.size()) {
-        const ssize_t n = ::write(m_fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-            usleep(1000);
+        const ssize_t n =
+            ::write(m_fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN && waits++ < kWaitRounds) {
+            pollfd p{m_fd, POLLOUT, 0};
+            ::poll(&p, 1, kWaitMs);
             continue;
         }
         if (n < 0)

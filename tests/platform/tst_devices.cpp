@@ -9,6 +9,7 @@
 #include "platform/ueventsocket.h"
 #include "sim/simsocketserver.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private slots:
     void channelSurvivesLargeAndEmptyFrames();
     void ueventDatagramsArrive();
     void serialPortSpeaksOverAPseudoTerminal();
+    void serialWriteGivesUpOnAStuckLine();
 };
 
 void TestDevices::spiTransfersThroughTheSimulator()
@@ -135,6 +137,26 @@ void TestDevices::serialPortSpeaksOverAPseudoTerminal()
     QByteArray got;
     QTRY_VERIFY((got += port.read()).size() == 5);
     QCOMPARE(got, QByteArray("\xfc\x01\x02\x03\x02", 5));
+    ::close(slave);
+    ::close(master);
+}
+
+void TestDevices::serialWriteGivesUpOnAStuckLine()
+{
+    TestRoot root;
+    int master = -1, slave = -1;
+    char name[256];
+    QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    QVERIFY(QFile::link(QString::fromLocal8Bit(name), SystemPaths::map("/dev/ttymxc1")));
+    TermiosPort port;
+    QVERIFY(port.open("/dev/ttymxc1", 19200));
+    // Nobody reads the other end: the line fills up and the write must return.
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray block(1 << 20, 'x');
+    const qint64 written = port.write(block);
+    QVERIFY(written < block.size());
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     ::close(slave);
     ::close(master);
 }
