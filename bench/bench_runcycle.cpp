@@ -200,6 +200,8 @@ int main(int argc, char** argv)
     std::printf("collection cycle (%s, 10-entry plan): %.3f ms CPU, %.3f %% of the %g ms period\n",
                 qPrintable(kPanel), cycle, 100.0 * cycle / kCyclePeriodMs, kCyclePeriodMs);
 
+    // A fresh disc: its reactions start with the run's own collection.
+    sim.disc()->setInserted(true);
     const RunFigures run = wholeRun(panel);
     const double boardSeconds = run.wallMs / Clock::timeScale() / 1000.0;
     std::printf("whole run (%s%s, time scale %g, step %d): %.0f s of instrument time\n",
