@@ -8,6 +8,7 @@
 #include "platform/systempaths.h"
 #include "run/projectthread.h"
 #include "run/runarchive.h"
+#include "run/testabsb.h"
 #include "shell/globalvariable.h"
 
 #include <QDir>
@@ -185,6 +186,48 @@ private slots:
         ProjectInfo panel;
         QCOMPARE(panel.loadFile(path), loads);
         QCOMPARE(panel.tests.size(), loads ? 1 : 0);
+    }
+
+    // The run's own lines are scrambled unless in project-test mode; the
+    // collector's lines are also plain while an aging screen is open.
+    void perTestFiles_data()
+    {
+        QTest::addColumn<bool>("projectTest");
+        QTest::addColumn<int>("outputType");
+        QTest::addColumn<bool>("runPlain");
+        QTest::addColumn<bool>("collectorPlain");
+        QTest::newRow("normal") << false << 2 << false << false;
+        QTest::newRow("aging screen open") << false << 1 << false << true;
+        QTest::newRow("project test") << true << 2 << true << true;
+    }
+    void perTestFiles()
+    {
+        QFETCH(bool, projectTest);
+        QFETCH(int, outputType);
+        QFETCH(bool, runPlain);
+        QFETCH(bool, collectorPlain);
+        m_root.reset();
+        RunBench bench;
+        QVERIFY(bench.started);
+        TestRes::sTmpDataPath = kRunFolder;
+        GlobalVariable::spanellotindex.panelid = 7;
+        ProjectInfo panel = smallPanel();
+        ProjectThread run(&panel);
+        GlobalVariable::gs_projecttest = projectTest;
+        GlobalVariable::sOutputMsgType = outputType;
+        QVERIFY(run.savetoTmpData("Na+", "C:140"));
+        QVERIFY(run.collector->savetoTmpData("Na+", "I_340:1000"));
+        QFile file(appPath(kRunFolder + "/Na+.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0) == "C:140", runPlain);
+        QCOMPARE(lines.at(1) == "I_340:1000", collectorPlain);
+        if (!runPlain)
+            QCOMPARE(CfgEncrypt::unscramble(lines.at(0)), QString("C:140"));
+        if (!collectorPlain)
+            QCOMPARE(CfgEncrypt::unscramble(lines.at(1)), QString("I_340:1000"));
+        QVERIFY(!run.savetoTmpData("../escape", "line"));
     }
 
     void deviceRecordOfARun_data()
