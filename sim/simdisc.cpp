@@ -12,6 +12,17 @@ namespace {
 // read as a clotting curve rather than an absorbance.
 const QStringList kDerivedTests = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2"};
 const QStringList kClottingTests = {"APTT", "PT", "TT", "FIB"};
+// Clotting tests the disc models, with the slope (optical density units
+// of 1000 x absorbance per 1 s cycle) below which the program's detection
+// takes the clot as complete. APTT's detection needs a bend the disc does
+// not model: its curve stays flat.
+struct ClotModel
+{
+    const char* name;
+    double threshold;
+};
+const ClotModel kClotModels[] = {{"PT", 0.02}, {"TT", 0.02}, {"FIB", 0.1}};
+
 // Tests whose own line does not give their true value back: blanks and
 // entries of the assays the run combines.
 const QStringList kCombinedTests = {"CM", "Ca(2)", "Ca(3)", "cCRP", "fSAA"};
@@ -130,6 +141,12 @@ void SimDisc::addTest(const Test& test)
 {
     QMutexLocker lock(&m_mutex);
     m_tests.append(test);
+    for (const ClotModel& model : kClotModels) {
+        if (test.name == QLatin1String(model.name) && test.k != 0.0 && test.truth > 0.0) {
+            m_reactions[test.hole].append(clotOf(test, model.threshold));
+            return;
+        }
+    }
     if (kDerivedTests.contains(test.name) || kClottingTests.contains(test.name))
         return;
     m_reactions[test.hole].append(reactionOf(test));
@@ -293,6 +310,18 @@ double cubicAbsorbance(double k, double b, double k1, double b1, double c)
 
 } // namespace
 
+// The result of a clotting time t is 10^((K log10 t + B) / 100): the clot
+// completes at the t that gives the true value back.
+SimDisc::Reaction SimDisc::clotOf(const Test& test, double threshold)
+{
+    Reaction r;
+    r.wl = test.wl1;
+    r.clot = true;
+    r.clotSeconds = std::pow(10.0, (100.0 * std::log10(test.truth) - test.b) / test.k);
+    r.clotSlope = 2.0 * threshold;
+    return r;
+}
+
 void SimDisc::combineAssays(QList<Test>& tests)
 {
     const int cre = indexOf(tests, QStringLiteral("CRE"));
@@ -333,6 +362,12 @@ double SimDisc::reactionAbsorbance(const Reaction& r, double seconds) const
 {
     if (r.rate)
         return r.start + r.perSecond * seconds;
+    if (r.clot) {
+        // Slope s (1 - t / 2t*) in density units: exactly the threshold at t*.
+        const double density =
+            r.clotSlope * seconds - r.clotSlope * seconds * seconds / (4.0 * r.clotSeconds);
+        return density / 1000.0;
+    }
     if (r.delayed) {
         const double x = qBound(0.0, (seconds - kDelaySeconds) / kDelayRampSeconds, 1.0);
         return r.amplitude * x * x * (3.0 - 2.0 * x);

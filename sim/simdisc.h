@@ -120,6 +120,11 @@ private:
         int wl = 0;
         bool rate = false;
         bool delayed = false;
+        // A clot: the optical density rises with a slope that falls
+        // linearly and crosses the detection threshold at the clotting time.
+        bool clot = false;
+        double clotSlope = 0;
+        double clotSeconds = 0;
         double amplitude = 0; // end point: final absorbance change
         double start = 0;     // rate: absorbance at time 0
         double perSecond = 0; // rate: change per second
@@ -129,6 +134,7 @@ private:
     // run computes from several tests (CRE with CM, Ca with Ca(2) and Ca(3),
     // cCRP and fSAA with their second lines).
     static void combineAssays(QList<Test>& tests);
+    static Reaction clotOf(const Test& test, double threshold);
     double baseAbsorbance(int hole, int wl) const;
     double reactionAbsorbance(const Reaction& r, double seconds) const;
     Reaction reactionOf(const Test& test) const;

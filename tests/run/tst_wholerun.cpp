@@ -101,15 +101,23 @@ private slots:
         QVERIFY(checked >= 4);
     }
 
-    void coagulationPanelRunsItsSlowCycles()
+    // 600 one-second cycles at 600 rpm; the clotting times of PT, TT and
+    // FIB come back from the curves (the disc keeps APTT's curve flat).
+    void coagulationPanelGivesClottingResults()
     {
         start("ningxue4xiang", 84);
         QVERIFY(m_run->wait(kRunTimeoutMs));
         QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFinished));
         QCOMPARE(m_run->collector->cycleCount(), 600);
         const QMap<QString, TestRes> results = m_run->resMap();
-        for (const QString name : {"APTT", "PT", "TT", "FIB"})
-            QCOMPARE(results.value(name).absbs.size(), 600);
+        for (const SimDisc::Test& truth : m_bench->disc().tests()) {
+            if (truth.name == "FIB1" || truth.name == "APTT")
+                continue;
+            const double result = results.value(truth.name).result;
+            QVERIFY2(
+                withinTolerance(result, truth.truth),
+                qPrintable(QString("%1: %2 for %3").arg(truth.name).arg(result).arg(truth.truth)));
+        }
     }
 
     void emptySampleHoleFailsTheSampleCheck()
