@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -489,6 +490,12 @@ private slots:
         QVERIFY(std::any_of(log.cbegin(), log.cend(), [](const QString& line) {
             return line.startsWith("tempmax:37 tempmin:37 temp:37 currenttemp1:37 ");
         }));
+        // The DA test of the closing steps gave its six pairs to the record.
+        const int a = log.indexOf(QRegularExpression("^A1:\\S+ / A2:\\S+ / A:\\S+$"));
+        QVERIFY(a >= 6);
+        const QStringList holes{"12", "26", "27", "28", "29", "8"};
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(log.at(a - 6 + i).startsWith("I" + holes.at(i) + "_340:"));
         QTRY_VERIFY(!m_bench->board().rotorRunning());
     }
 
