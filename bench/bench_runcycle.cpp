@@ -6,9 +6,9 @@
 // median of 200 cycles, against the 4000 ms cycle period.
 // Per run: the run thread's CPU time over a whole run of the same panel
 // (mixing skipped with --nomix), and the process CPU time, which also holds
-// the simulator's work and so bounds the software's share from above. The
-// run goes at ANALYZER_TIME_SCALE (full scale when unset: about 4 minutes
-// with --nomix).
+// the simulator's work and so bounds the software's share from above.
+// Everything goes at ANALYZER_TIME_SCALE (full scale when unset: a whole run
+// takes about 13 minutes, 4 with --nomix); --cycles or --run measures one part.
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
@@ -109,16 +109,14 @@ ProjectInfo loadPanel(Simulator& sim)
     return panel;
 }
 
-// Collects 40 cycles quickly, then times the software's work on each.
-double medianCycleCpuMs(ProjectInfo& panel)
+// Lets the FPGA collect 40 cycles, then times the software's work on each.
+double medianCycleCpuMs(ProjectInfo& panel, int rounds)
 {
-    const double scale = Clock::timeScale();
-    Clock::setTimeScale(0.01);
     ProjectInfCtl::PackHoleWaveInf(panel.tests);
     ProjectThread::sendPlan(ProjectInfCtl::getPackHoleWaveInf(), 2);
     const int size = ProjectInfCtl::getHoleWaveInfSize();
     std::vector<double> times;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QMap<QString, TestRes> results;
         for (TestInfo& t : panel.tests)
             results.insert(t.Name(), TestRes(t));
@@ -135,7 +133,6 @@ double medianCycleCpuMs(ProjectInfo& panel)
             times.push_back(threadCpuMs() - before);
         }
     }
-    Clock::setTimeScale(scale);
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -146,6 +143,8 @@ struct RunFigures
     double processMs = 0;
     double wallMs = 0;
     int step = 0;
+    int errorKind = 0;
+    QString faults;
 };
 
 RunFigures wholeRun(ProjectInfo& panel)
@@ -168,6 +167,8 @@ RunFigures wholeRun(ProjectInfo& panel)
     f.processMs = processCpuMs() - process;
     f.wallMs = wall.elapsed();
     f.step = run.GetProjectStep();
+    f.errorKind = run.GetProjectErrType();
+    f.faults = run.qc.iQCSummary().keys().join(QLatin1Char(','));
     return f;
 }
 
@@ -177,7 +178,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules("*.debug=false");
-    const bool noMix = app.arguments().contains(QStringLiteral("--nomix"));
+    const QStringList args = app.arguments();
+    const bool noMix = args.contains(QStringLiteral("--nomix"));
+    const bool cycles = !args.contains(QStringLiteral("--run"));
+    const bool whole = !args.contains(QStringLiteral("--cycles"));
     QTemporaryDir root;
     SystemPaths::setRoot(root.path());
     SystemPaths::prepareHostTree();
@@ -188,6 +192,7 @@ int main(int argc, char** argv)
         return 1;
     }
     sim.mainBoard()->setTemperatureOverride(37.0);
+    ProjectThread::setRemoteControlProbe(nullptr);
     GlobalVariable::spanellotindex.panelid = kPanelId;
     GlobalVariable::gs_projecttest = true;
     GlobalVariable::gs_nomix = noMix;
@@ -196,17 +201,26 @@ int main(int argc, char** argv)
     setParameters();
     ProjectInfo panel = loadPanel(sim);
 
-    const double cycle = medianCycleCpuMs(panel);
-    std::printf("collection cycle (%s, 10-entry plan): %.3f ms CPU, %.3f %% of the %g ms period\n",
-                qPrintable(kPanel), cycle, 100.0 * cycle / kCyclePeriodMs, kCyclePeriodMs);
+    if (cycles) {
+        // Five rounds when time is scaled down, one at full scale (160 s).
+        const double cycle = medianCycleCpuMs(panel, Clock::timeScale() < 0.5 ? 5 : 1);
+        std::printf("collection cycle (%s, 10-entry plan): %.3f ms CPU, %.3f %% of the %g ms "
+                    "period\n",
+                    qPrintable(kPanel), cycle, 100.0 * cycle / kCyclePeriodMs, kCyclePeriodMs);
+    }
+    if (!whole) {
+        sim.stop();
+        return 0;
+    }
 
     // A fresh disc: its reactions start with the run's own collection.
     sim.disc()->setInserted(true);
     const RunFigures run = wholeRun(panel);
     const double boardSeconds = run.wallMs / Clock::timeScale() / 1000.0;
-    std::printf("whole run (%s%s, time scale %g, step %d): %.0f s of instrument time\n",
+    std::printf("whole run (%s%s, time scale %g, step %d, error kind %d, faults [%s]): %.0f s of "
+                "instrument time\n",
                 qPrintable(kPanel), noMix ? ", mixing skipped" : "", Clock::timeScale(), run.step,
-                boardSeconds);
+                run.errorKind, qPrintable(run.faults), boardSeconds);
     std::printf("  run thread: %.1f ms CPU (%.4f %% of the run's instrument time)\n",
                 run.runThreadMs, 100.0 * run.runThreadMs / (boardSeconds * 1000.0));
     std::printf("  whole process with the simulator: %.1f ms CPU\n", run.processMs);
