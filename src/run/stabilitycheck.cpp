@@ -126,11 +126,13 @@ StabilityCheck::Collection StabilityCheck::collect(int n, int attempts, int slee
             return Collection::Failed;
         Clock::sleep(sleepMs);
     }
+    // The reader's work is SPI transfers, which take real time whatever
+    // the instrument's time scale: this bound is not scaled.
     int checks = 0;
     while (!reader->bOver) {
         if (++checks >= kReaderChecks)
             return Collection::ReadFailed;
-        Clock::sleep(kPollSleepMs);
+        QThread::msleep(kPollSleepMs);
     }
     reader->GetAd(c1, c2);
     return Collection::Done;
