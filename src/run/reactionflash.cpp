@@ -45,6 +45,8 @@ void ReactionFlash::XENONcrpStart()
 {
     settleRotor();
     QMutexLocker lock(&m_run.flashLock);
+    if (!m_run.timedFlashAllowed())
+        return;
     m_run.flashPlan.clear();
     QString name;
     for (const TestInfo& test : m_run.panel->tests) {
@@ -85,6 +87,8 @@ void ReactionFlash::XENONcrpStart()
 void ReactionFlash::XENONStart()
 {
     QMutexLocker lock(&m_run.flashLock);
+    if (!m_run.timedFlashAllowed())
+        return;
     m_run.flashPlan.clear();
     m_run.holeScanReadings.clear();
     for (int h = kFirstHole; h <= kLastHole; ++h)

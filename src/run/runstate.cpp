@@ -4,6 +4,7 @@
 #include "run/testdatafile.h"
 #include "shell/globalvariable.h"
 
+#include <QDebug>
 #include <QMetaObject>
 
 void RunState::setPanelId(int id)
@@ -22,6 +23,14 @@ void RunState::failQualityCheck()
 {
     errorKind = ErrQualityCheck;
     step = StepFailed;
+}
+
+bool RunState::timedFlashAllowed() const
+{
+    if (!collecting)
+        return true;
+    qDebug() << "timed flash skipped: the collection runs";
+    return false;
 }
 
 bool RunState::savetoTmpData(QString name, QString line)

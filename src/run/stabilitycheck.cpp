@@ -93,6 +93,8 @@ double StabilityCheck::retunedDa(int level, int da0)
 void StabilityCheck::XENONFlash_ChkStable()
 {
     QMutexLocker lock(&m_run.flashLock);
+    if (!m_run.timedFlashAllowed())
+        return;
     m_timer.start();
     m_cfg = CfgSettingIni::Instance()->getMcucfg();
     if (!lightStability())

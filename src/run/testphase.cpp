@@ -18,6 +18,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QMutexLocker>
 
 namespace {
 
@@ -51,6 +52,11 @@ void TestPhase::stopAtTimeLimit()
 
 bool TestPhase::collect()
 {
+    {
+        // A timed flash still running finishes first; later ones stand back.
+        QMutexLocker lock(&m_run.flashLock);
+        m_run.collecting = true;
+    }
     QElapsedTimer start;
     start.start();
     XenonFlashCtl::Instance()->Startcheck();

@@ -51,6 +51,16 @@ private slots:
         QCOMPARE(b.run.holeScanReadings.size(), 24);
     }
 
+    void noTimedFlashOnceTheCollectionRuns()
+    {
+        PhaseBench b(QStringLiteral("gangongjiancha"), 3);
+        b.run.collecting = true;
+        b.bench.fpga.clearLog();
+        ReactionFlash(b.run).XENONStart();
+        QVERIFY(b.bench.fpga.writtenWords().isEmpty());
+        QVERIFY(b.run.holeScanReadings.isEmpty());
+    }
+
     void crpStartFeedsFourCycles()
     {
         PhaseBench b(QStringLiteral("yanzheng"), 83);
