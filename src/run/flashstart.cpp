@@ -85,6 +85,9 @@ bool FlashStart::XENONFlash_Start()
     if (!lightCheck() || !holeReadings())
         return false;
     freeHoles();
+    // The collection plan goes out next: a timed flash now would mix its
+    // table words into the plan's.
+    m_run.collecting = true;
     return true;
 }
 

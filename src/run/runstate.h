@@ -109,8 +109,9 @@ struct RunState
     // Serialises the FPGA flash sequences of the run thread and of the
     // timed slots, so that no sequence rewrites the flash table of another.
     QRecursiveMutex flashLock;
-    // Set (under flashLock) when the measuring collection starts: a timed
-    // flash that comes later would rewrite the collection's flash table.
+    // Set (under flashLock) once the flash start has passed and when the
+    // measuring collection starts: a timed flash that comes later would
+    // rewrite the plan's flash table.
     std::atomic<bool> collecting{false};
     // Takes the flash table for a timed sequence; false once the collection runs.
     bool timedFlashAllowed() const;

@@ -72,7 +72,9 @@ private slots:
     void readsLightFixedAndEveryHole()
     {
         PhaseBench b(kPanel, 3);
+        QVERIFY(!b.run.collecting);
         QVERIFY(FlashStart(b.run).XENONFlash_Start());
+        QVERIFY(b.run.collecting);
         QCOMPARE(b.run.step.load(), int(RunState::StepTesting));
         QCOMPARE(b.run.lightReadings.keys(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
         for (const QVector<int>& three : b.run.lightReadings)
