@@ -264,8 +264,9 @@ double SimFpga::lampAt(qint64 at)
         return 0.0;
     const double jitter = m_random.bounded(2.0) - 1.0;
     const double minutes = (at - m_driftStartMs) / 60000.0;
+    const double flashes = m_driftPerFlash != 0.0 ? ++m_driftFlashes : 0;
     return m_lampScale * (1.0 + jitter * kFlashJitterFactor * m_noiseRelative) *
-           (1.0 + m_driftPerMinute * minutes);
+           (1.0 + m_driftPerMinute * minutes) * (1.0 + m_driftPerFlash * flashes);
 }
 
 quint16 SimFpga::noisy(double value)
@@ -479,6 +480,13 @@ void SimFpga::setDrift(double perMinute)
     QMutexLocker lock(&m_mutex);
     m_driftPerMinute = perMinute;
     m_driftStartMs = boardMs();
+}
+
+void SimFpga::setDriftPerFlash(double perFlash)
+{
+    QMutexLocker lock(&m_mutex);
+    m_driftPerFlash = perFlash;
+    m_driftFlashes = 0;
 }
 
 void SimFpga::failNextTransfers(int count)

@@ -79,6 +79,9 @@ public:
     // From now on the lamp loses (or gains) this fraction of its light per
     // minute of board time.
     void setDrift(double perMinute);
+    // From now on the lamp gains (or loses) this fraction of its light with
+    // every flash: a drift that does not depend on how busy the host is.
+    void setDriftPerFlash(double perFlash);
     // The next `count` transfers fail on the wire.
     void failNextTransfers(int count);
     // The next reads of a register return these values first.
@@ -154,5 +157,7 @@ private:
     int m_counterOverride = -1;
     double m_driftPerMinute = 0.0;
     qint64 m_driftStartMs = 0;
+    double m_driftPerFlash = 0.0;
+    int m_driftFlashes = 0;
     int m_failTransfers = 0;
 };

@@ -169,7 +169,7 @@ private slots:
         QTest::addColumn<QString>("summaryStart");
         QTest::newRow("saturated") << 4.0 << 0.0 << 0x0304u << "0304 340nm ad is 19560";
         QTest::newRow("polluted") << 0.1 << 0.0 << 0x0107u << "0107 340nm pollution 356.84";
-        QTest::newRow("never settles") << 1.0 << 0.5 << 0x0109u << "0109 340:";
+        QTest::newRow("never settles") << 1.0 << 0.008 << 0x0109u << "0109 340:";
     }
     void adjustmentFaults()
     {
@@ -180,7 +180,7 @@ private slots:
         SelfCheckBench::storeWavelengthDa(20);
         QVERIFY(MiQC::McuInit());
         m_bench->fpga.setLampScale(lamp);
-        m_bench->fpga.setDrift(drift);
+        m_bench->fpga.setDriftPerFlash(drift);
         QVERIFY(!MiQC::OptmodelAdj());
         QCOMPARE(static_cast<quint32>(selfchk_code.load()), code);
         const QString summary = selfchk_summary.get();
