@@ -518,7 +518,10 @@ private slots:
         const int before = threads();
         for (int i = 0; i < 5; ++i)
             QVERIFY(oneRun());
-        QTRY_COMPARE(threads(), before);
+        // A leak grows with every run; a helper thread that was still ending
+        // when `before` was taken may be gone by now.
+        QTRY_VERIFY2(threads() <= before,
+                     qPrintable(QStringLiteral("%1 threads, %2 before").arg(threads()).arg(before)));
     }
 
 private:
