@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -209,5 +210,7 @@ bool SimPrinter::renderReceipt(const QString& path) const
         y += lineHeight;
     }
     painter.end();
-    return image.save(path, "PNG");
+    // Written whole and then renamed, so a reader never sees half an image.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
