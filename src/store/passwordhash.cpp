@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QStringList>
+
+#include <random>
 
 namespace {
 
@@ -44,8 +45,10 @@ namespace PasswordHash {
 QString hash(const QString& password)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
-                                          kSaltBytes / int(sizeof(quint32)));
+    // The operating system's random source (getrandom on Linux).
+    std::random_device source;
+    for (char& byte : salt)
+        byte = static_cast<char>(source() & 0xFF);
     return QStringList{kPrefix, QString::number(kRounds), QString::fromLatin1(salt.toBase64()),
                        QString::fromLatin1(derive(password, salt, kRounds).toBase64())}
         .join('$');
