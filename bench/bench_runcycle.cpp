@@ -26,6 +26,7 @@
 #include "sim/simfpga.h"
 #include "sim/simmainboard.h"
 #include "sim/simulator.h"
+#include "simulatedparameters.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,23 +67,7 @@ double processCpuMs()
 // The photometer parameters that match the simulated lamp and dark levels.
 void setParameters()
 {
-    McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
-    cfg.wl340 = 40;
-    cfg.wl405 = 30;
-    cfg.wl450 = 25;
-    cfg.wl505 = 22;
-    cfg.wl546 = 20;
-    cfg.wl600 = 22;
-    cfg.wl630 = 24;
-    cfg.wl700 = 28;
-    cfg.wl800 = 35;
-    cfg.wl1id.clear();
-    cfg.wl2id.clear();
-    for (int wl = 0; wl < 9; ++wl) {
-        cfg.wl1id << static_cast<quint8>(60 + 3 * wl);
-        cfg.wl2id << static_cast<quint8>(70 + 2 * wl);
-    }
-    CfgSettingIni::Instance()->setMcucfg(cfg);
+    CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
     MiQC::McuInit();
     MiQC::Load_Parameter();
 }
