@@ -81,7 +81,7 @@ bool ImmuneComdata::handshake()
 {
     for (int attempt = 0; attempt < kHandshakeTries; ++attempt) {
         m_port->write(frame(kInitPayload));
-        Clock::sleep(kAnswerWaitMs);
+        Clock::sleepForReply(kAnswerWaitMs);
         QByteArray answer;
         for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
             answer += part;

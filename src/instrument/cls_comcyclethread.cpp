@@ -71,7 +71,7 @@ bool CLS_ComCycleThread::waitForEcho(const QByteArray& frame, int tries)
     for (;;) {
         QByteArray bytes = frame;
         Comdata::Instance()->writeRawData(bytes);
-        QDeadlineTimer deadline(Clock::scaled(kReplyWaitMs));
+        QDeadlineTimer deadline(Clock::replyWait(kReplyWaitMs));
         while (!m_echoed && !deadline.hasExpired())
             m_waitCondition.wait(&m_waitMutex, deadline);
         if (m_echoed)

@@ -204,7 +204,7 @@ void McuCtl::Get_optical()
 {
     for (unsigned char sensor = 1; sensor <= kSensorNames.size(); ++sensor)
         sendBoardCommand(MainBoard::GetOptical, sensor, 0);
-    Clock::sleep(kOpticalWaitMs);
+    Clock::sleepForReply(kOpticalWaitMs);
     for (int sensor = 0; sensor < static_cast<int>(kSensorNames.size()); ++sensor) {
         const QString text = opticalText(sensor, com->opticalState(sensor + 1));
         if (!text.isEmpty())

@@ -59,7 +59,7 @@ bool PrinterCtl::StartComm(const QString& name)
     SetArray(6);
     SetFont(1);
     Setstate();
-    Clock::sleep(kIdentifyWaitMs);
+    Clock::sleepForReply(kIdentifyWaitMs);
     if (QString::fromLatin1(ReadMyCom()).contains(QLatin1String("RD-PRINTER")))
         return true;
     CloseComm();

@@ -85,7 +85,7 @@ bool TempCtl::getTempstate()
     Clock::sleep(kFirstItemPauseMs);
     for (size_t i = 1; i < kStateItems.size(); ++i)
         send(payload(GetTempState, kStateItems[i], 0));
-    Clock::sleep(kAnswerWaitMs);
+    Clock::sleepForReply(kAnswerWaitMs);
     return allItemsAnswered();
 }
 

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Round trip of a frame through a pseudo-terminal or socket to the simulator
+// and back, with room for a host whose cores are all busy.
+constexpr int kReplyLatencyFloorMs = 250;
+
 QMutex offsetMutex;
 qint64 offsetMs = 0;
 bool pinned = false;
@@ -59,6 +63,18 @@ int Clock::scaled(int ms)
 void Clock::sleep(int ms)
 {
     const int wait = scaled(ms);
+    if (wait > 0)
+        QThread::msleep(static_cast<unsigned long>(wait));
+}
+
+int Clock::replyWait(int ms)
+{
+    return qMax(scaled(ms), qMin(ms, kReplyLatencyFloorMs));
+}
+
+void Clock::sleepForReply(int ms)
+{
+    const int wait = replyWait(ms);
     if (wait > 0)
         QThread::msleep(static_cast<unsigned long>(wait));
 }

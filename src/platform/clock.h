@@ -21,4 +21,12 @@ public:
     static int scaled(int ms);
     // Sleeps for scaled(ms).
     static void sleep(int ms);
+
+    // A wait for a peer's answer (a board's echo, a reply frame, a device
+    // identifying itself): scaled like every hardware wait, but never below
+    // what a busy host takes to pass a frame to the simulator and back.
+    // At scale 1 it is `ms` unchanged.
+    static int replyWait(int ms);
+    // Sleeps for replyWait(ms).
+    static void sleepForReply(int ms);
 };

@@ -382,7 +382,7 @@ void ProjectThread::Slots_threadFinished()
     const int speed = MotorCtl::Instance()->ReadSpeed();
     if (speed >= expectedSpeed - speedTolerance && speed <= expectedSpeed + speedTolerance) {
         MotorCtl::Instance()->BLDC_CMD_getduty();
-        Clock::sleep(kDutyReplyMs);
+        Clock::sleepForReply(kDutyReplyMs);
         m_endDuty = Comdata::Instance()->duty();
     }
     TempCtl::Instance()->Halt();

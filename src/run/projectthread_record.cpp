@@ -173,7 +173,7 @@ QStringList ProjectThread::deviceRecord()
     if (!factory.wl2id.isEmpty())
         lines << wavelengthLine(QStringLiteral("wl12d"), factory.wl2id);
     TempCtl::Instance()->TempQueryAdjust();
-    Clock::sleep(kAdjustReplyMs);
+    Clock::sleepForReply(kAdjustReplyMs);
     lines << QStringLiteral("tempadjust:%1").arg(g(Comdata::Instance()->tempAdjust() / 100.0));
     if (m_endDuty != 0)
         lines << QStringLiteral("dblcduty:%1").arg(m_endDuty);

@@ -32,9 +32,9 @@ class TestMainBoardRequest : public QObject
     Q_OBJECT
 
 private slots:
-    // Slower than the other tests, so that a busy machine keeps the late
-    // echo inside its window.
-    void initTestCase() { Clock::setTimeScale(0.05); }
+    // Slow enough that a reply window is longer than the floor every reply
+    // wait keeps for the host, so the late echo falls in the second window.
+    void initTestCase() { Clock::setTimeScale(0.3); }
     void init()
     {
         m_bench = std::make_unique<MainBoardBench>();

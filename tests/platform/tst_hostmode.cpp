@@ -161,8 +161,12 @@ void TestHostMode::clockScalesWaits()
     QCOMPARE(Clock::scaled(1000), 10);
     QCOMPARE(Clock::scaled(20), 1); // a wait never vanishes
     QCOMPARE(Clock::scaled(0), 0);
+    // A wait for a peer's answer keeps room for a real round trip.
+    QCOMPARE(Clock::replyWait(1000), 250);
+    QCOMPARE(Clock::replyWait(50), 50);
     Clock::setTimeScale(1.0);
     QCOMPARE(Clock::scaled(1000), 1000);
+    QCOMPARE(Clock::replyWait(1000), 1000);
     Clock::setTimeScale(saved);
 }
 
