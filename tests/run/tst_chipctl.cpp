@@ -115,7 +115,8 @@ private slots:
         QFETCH(QList<QByteArray>, frames);
         auto interpreter = runScript(script);
         QVERIFY(interpreter->result());
-        QCOMPARE(scriptFrames(m_bench->board()), frames);
+        // A command the board does not echo can still be on the line.
+        QTRY_COMPARE(scriptFrames(m_bench->board()), frames);
     }
 
     void unconfirmedCommandEndsTheScript_data()
