@@ -2,6 +2,7 @@
 
 #include "systempaths.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -33,6 +34,19 @@ bool SystemCommand::runsOnHost(const QString& program)
     const QString name = QFileInfo(program).fileName();
     return name == QLatin1String("7za") || name == QLatin1String("sync") ||
            name == QLatin1String("gs");
+}
+
+SystemCommand::Route SystemCommand::route(const QString& program)
+{
+    if (runsOnHost(program))
+        return Route::Run;
+    if (SystemPaths::isHostMode())
+        return Route::Record;
+    if (qEnvironmentVariableIsSet("ANALYZER_HOST_ONLY")) {
+        qWarning().noquote() << "refused outside host mode:" << program;
+        return Route::Refuse;
+    }
+    return Route::Run;
 }
 
 QString SystemCommand::journalPath()
@@ -82,10 +96,16 @@ int SystemCommand::execute(const QString& program, const QStringList& arguments,
 CommandResult SystemCommand::run(const QString& program, const QStringList& arguments,
                                  int timeoutMs, const QByteArray& input)
 {
-    if (SystemPaths::isHostMode() && !runsOnHost(program))
-        return record(program, arguments);
-
     CommandResult result;
+    switch (route(program)) {
+    case Route::Record:
+        return record(program, arguments);
+    case Route::Refuse:
+        result.exitCode = -2;
+        return result;
+    case Route::Run:
+        break;
+    }
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
@@ -111,8 +131,14 @@ CommandResult SystemCommand::run(const QString& program, const QStringList& argu
 int SystemCommand::runToFile(const QString& program, const QStringList& arguments,
                              const QString& outputPath, int timeoutMs)
 {
-    if (SystemPaths::isHostMode() && !runsOnHost(program))
+    switch (route(program)) {
+    case Route::Record:
         return record(program, arguments + QStringList{QStringLiteral(">"), outputPath}).exitCode;
+    case Route::Refuse:
+        return -2;
+    case Route::Run:
+        break;
+    }
 
     QProcess process;
     process.setStandardOutputFile(outputPath, QIODevice::Append);
@@ -131,9 +157,14 @@ int SystemCommand::runToFile(const QString& program, const QStringList& argument
 
 bool SystemCommand::startDetached(const QString& program, const QStringList& arguments)
 {
-    if (SystemPaths::isHostMode() && !runsOnHost(program)) {
+    switch (route(program)) {
+    case Route::Record:
         record(program, arguments);
         return true;
+    case Route::Refuse:
+        return false;
+    case Route::Run:
+        break;
     }
     return QProcess::startDetached(program, arguments);
 }

@@ -21,6 +21,8 @@ struct CommandResult
 // <root>/commands.log and reports success, so that reboot, chpasswd, chmod,
 // ifconfig, hwclock and the like can never touch a development machine; only
 // a short allow-list of harmless tools (7za, sync, gs) really runs on a host.
+// With ANALYZER_HOST_ONLY set (the test run sets it) a process that has
+// fallen out of host mode refuses every other command instead of running it.
 class SystemCommand
 {
 public:
@@ -51,5 +53,7 @@ public:
     static void setHostResponder(Responder responder);
 
 private:
+    enum class Route { Run, Record, Refuse };
+    static Route route(const QString& program);
     static CommandResult record(const QString& program, const QStringList& arguments);
 };

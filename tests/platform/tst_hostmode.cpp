@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <memory>
+
 class TestHostMode : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ private slots:
     void devicePathsMapUnderTheRoot();
     void rootComesFromArgumentsOrEnvironment();
     void deviceModeKeepsPaths();
+    void aReplacedTestRootKeepsHostMode();
     void clockScalesWaits();
     void clockCanBePinned();
 };
@@ -132,6 +135,7 @@ void TestHostMode::devicePathsMapUnderTheRoot()
 
 void TestHostMode::rootComesFromArgumentsOrEnvironment()
 {
+    const QString saved = SystemPaths::root();
     QTemporaryDir dir;
     const QStringList rest =
         SystemPaths::initFromArguments({"analyzer", "--root", dir.path(), "-qws"});
@@ -143,15 +147,50 @@ void TestHostMode::rootComesFromArgumentsOrEnvironment()
     SystemPaths::initFromArguments({"analyzer"});
     qunsetenv("ANALYZER_ROOT");
     QCOMPARE(SystemPaths::root(), dir.path());
+    SystemPaths::setRoot(saved);
+}
+
+// Tests replace their root (`m_root = std::make_unique<TestRoot>()`), nest
+// a local root in a fixture's, and build data before any root: the program
+// must stay in host mode, or its files land beside the test programs and
+// its commands really run.
+void TestHostMode::aReplacedTestRootKeepsHostMode()
+{
+    QVERIFY(SystemPaths::isHostMode());
+    const QString fallback = SystemPaths::root();
+    auto root = std::make_unique<TestRoot>();
+    root = std::make_unique<TestRoot>();
+    QCOMPARE(SystemPaths::root(), root->path());
+    {
+        TestRoot inner;
+        QCOMPARE(SystemPaths::root(), inner.path());
+    }
+    QCOMPARE(SystemPaths::root(), root->path());
+    QCOMPARE(SystemPaths::appDir(), QDir::currentPath());
+    root.reset();
+    QCOMPARE(SystemPaths::root(), fallback);
+
+    // Out of host mode, a test run still refuses device commands (a
+    // harmless one stands in for them here).
     SystemPaths::setRoot(QString());
+    QTemporaryDir dir;
+    const QString probe = dir.filePath("probe");
+    qputenv("ANALYZER_HOST_ONLY", "1");
+    QCOMPARE(SystemCommand::execute("touch", {probe}), -2);
+    QVERIFY(!SystemCommand::startDetached("touch", {probe}));
+    QCOMPARE(SystemCommand::runToFile("touch", {probe}, dir.filePath("out")), -2);
+    QVERIFY(!QFileInfo::exists(probe));
+    SystemPaths::setRoot(fallback);
 }
 
 void TestHostMode::deviceModeKeepsPaths()
 {
+    const QString saved = SystemPaths::root();
     SystemPaths::setRoot(QString());
     QVERIFY(!SystemPaths::isHostMode());
     QCOMPARE(SystemPaths::map("/etc/eth0-setting"), QString("/etc/eth0-setting"));
     QVERIFY(SystemCommand::journalPath().isEmpty());
+    SystemPaths::setRoot(saved);
 }
 
 void TestHostMode::clockScalesWaits()

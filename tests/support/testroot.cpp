@@ -12,9 +12,38 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+
+namespace {
+
+// Roots alive in this process, oldest first.
+QList<const TestRoot*>& liveRoots()
+{
+    static QList<const TestRoot*> roots;
+    return roots;
+}
+
+// The root in force while no test has one of its own: a data function runs
+// before its test builds a root, and a program starts before any test does.
+// A test program is never in device mode unless a test asks for it.
+QString fallbackRoot()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/analyzer-test-XXXXXX"));
+    return dir.path();
+}
+
+const bool fallbackInForce = [] {
+    SystemPaths::setRoot(fallbackRoot());
+    SystemPaths::prepareHostTree();
+    QDir::setCurrent(SystemPaths::appDir());
+    return true;
+}();
+
+} // namespace
 
 TestRoot::TestRoot()
 {
+    liveRoots().append(this);
     SystemPaths::setRoot(m_dir.path());
     SystemPaths::prepareHostTree();
     QDir::setCurrent(SystemPaths::appDir());
@@ -34,10 +63,17 @@ void TestRoot::resetConfigStores()
     CfgEncrypt::setEncryptState(true);
 }
 
+// A test often builds its next root before the last one is dropped
+// (`m_root = std::make_unique<TestRoot>()`), or a local root inside a
+// fixture's: the root in force is always a live one, and the fallback root
+// when none is left.
 TestRoot::~TestRoot()
 {
-    QDir::setCurrent(QDir::tempPath());
-    SystemPaths::setRoot(QString());
+    liveRoots().removeOne(this);
+    if (SystemPaths::root() != QDir(m_dir.path()).absolutePath())
+        return;
+    SystemPaths::setRoot(liveRoots().isEmpty() ? fallbackRoot() : liveRoots().constLast()->path());
+    QDir::setCurrent(SystemPaths::appDir());
 }
 
 QString TestRoot::path() const

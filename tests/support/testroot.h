@@ -6,7 +6,8 @@
 // A fresh host-mode root for one test: DIR/app is the installation folder,
 // DIR/sys holds the device paths, DIR/commands.log the recorded commands.
 // Construct it in initTestCase() or in a test; it resets the process-wide
-// state that the tests touch and removes the folder at the end.
+// state that the tests touch and removes the folder at the end. Outside
+// every TestRoot a test program runs in a fallback root of its own.
 class TestRoot
 {
 public:
