@@ -208,8 +208,8 @@ private slots:
         m_bench->board().setSilent(true);
         auto interpreter = runScript("{SPEEDUP:3000}{SPEEDDOWN:2000}");
         QVERIFY(interpreter->result());
-        QCOMPARE(m_bench->board().countReceived(expectedFrame({0x17, 0x0B, 0xB8})), 1);
-        QCOMPARE(m_bench->board().countReceived(expectedFrame({0x15, 0x07, 0xD0})), 1);
+        QTRY_COMPARE(m_bench->board().countReceived(expectedFrame({0x17, 0x0B, 0xB8})), 1);
+        QTRY_COMPARE(m_bench->board().countReceived(expectedFrame({0x15, 0x07, 0xD0})), 1);
     }
 
     void commandsOfAScript_data()
