@@ -12,6 +12,7 @@
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "factorycorrections.h"
 #include "instrument/collectctl.h"
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
@@ -82,15 +83,7 @@ ProjectInfo loadPanel(Simulator& sim)
     ProjectInfo panel;
     panel.loadFile(path);
     panel.panelid = kPanelId;
-    QVector<CorrectInfo> lines;
-    for (const TestInfo& t : panel.tests) {
-        CorrectInfo c;
-        c.name = t.Name();
-        c.k = t.fac_k();
-        c.b = t.fac_b();
-        lines << c;
-    }
-    TestRes::setCorrectInfo(lines);
+    useFactoryCorrections(panel.tests);
     return panel;
 }
 

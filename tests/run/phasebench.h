@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../instrument/fpgafixture.h"
+#include "factorycorrections.h"
 #include "simulatedparameters.h"
 
 #include "calc/calibrateinfo.h"
@@ -56,15 +57,7 @@ struct PhaseBench
         bench.disc.loadPanel(script, truths);
         QString path = ProjectInfo::kResourceFolder + panelName + ProjectInfo::kScriptSuffix;
         panel.loadFile(path);
-        QVector<CorrectInfo> lines;
-        for (const TestInfo& t : panel.tests) {
-            CorrectInfo c;
-            c.name = t.Name();
-            c.k = t.fac_k();
-            c.b = t.fac_b();
-            lines << c;
-        }
-        TestRes::setCorrectInfo(lines);
+        useFactoryCorrections(panel.tests);
         run.setPanelId(panelId);
         run.panel = &panel;
         run.collectPanel = &panel;

@@ -1,6 +1,7 @@
 // The run thread's frame: construction, lot, expected duration, step texts,
 // the alarm slots, alarms injected by the simulated instrument, and how a
 // run ends when it is stopped or fails in each phase.
+#include "factorycorrections.h"
 #include "phasebench.h"
 #include "runbench.h"
 
@@ -431,15 +432,7 @@ private slots:
         QString path = ProjectInfo::kResourceFolder + name + ProjectInfo::kScriptSuffix;
         QVERIFY(panel.loadFile(path));
         panel.panelid = 69;
-        QVector<CorrectInfo> lines;
-        for (const TestInfo& t : panel.tests) {
-            CorrectInfo c;
-            c.name = t.Name();
-            c.k = t.fac_k();
-            c.b = t.fac_b();
-            lines << c;
-        }
-        TestRes::setCorrectInfo(lines);
+        useFactoryCorrections(panel.tests);
         // The disc checks are not what this is about.
         GlobalVariable::debug_skipiqc = true;
         ProjectThread run(&panel);
@@ -520,8 +513,9 @@ private slots:
             QVERIFY(oneRun());
         // A leak grows with every run; a helper thread that was still ending
         // when `before` was taken may be gone by now.
-        QTRY_VERIFY2(threads() <= before,
-                     qPrintable(QStringLiteral("%1 threads, %2 before").arg(threads()).arg(before)));
+        QTRY_VERIFY2(
+            threads() <= before,
+            qPrintable(QStringLiteral("%1 threads, %2 before").arg(threads()).arg(before)));
     }
 
 private:

@@ -2,6 +2,7 @@
 // the lamp, collects and computes every test of a bundled panel, and each
 // result lands within its tolerance of the simulated disc's true value;
 // injected faults end the run with the right outcome.
+#include "factorycorrections.h"
 #include "phasebench.h"
 #include "runbench.h"
 
@@ -198,15 +199,7 @@ private:
         QString path = ProjectInfo::kResourceFolder + panelName + ProjectInfo::kScriptSuffix;
         QVERIFY(m_panel.loadFile(path));
         m_panel.panelid = panelId;
-        QVector<CorrectInfo> lines;
-        for (const TestInfo& t : m_panel.tests) {
-            CorrectInfo c;
-            c.name = t.Name();
-            c.k = t.fac_k();
-            c.b = t.fac_b();
-            lines << c;
-        }
-        TestRes::setCorrectInfo(lines);
+        useFactoryCorrections(m_panel.tests);
         m_run = std::make_unique<ProjectThread>(&m_panel);
         m_run->setLot(250100);
         m_run->Start();
