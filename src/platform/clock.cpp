@@ -60,11 +60,19 @@ int Clock::scaled(int ms)
     return value < 1 ? 1 : static_cast<int>(value);
 }
 
+namespace {
+
+void pause(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+} // namespace
+
 void Clock::sleep(int ms)
 {
-    const int wait = scaled(ms);
-    if (wait > 0)
-        QThread::msleep(static_cast<unsigned long>(wait));
+    pause(scaled(ms));
 }
 
 int Clock::replyWait(int ms)
@@ -74,7 +82,5 @@ int Clock::replyWait(int ms)
 
 void Clock::sleepForReply(int ms)
 {
-    const int wait = replyWait(ms);
-    if (wait > 0)
-        QThread::msleep(static_cast<unsigned long>(wait));
+    pause(replyWait(ms));
 }
