@@ -1,0 +1,155 @@
+#include "vxlpushbutton.h"
+
+#include "widgets/fonts.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+struct CaptionColour
+{
+    const char* picture;
+    const char* styleSheet;
+};
+
+// Pictures whose caption is not black: white on the dark keys, grey on the
+// unavailable one, blue on the privacy link.
+const CaptionColour kCaptionColours[] = {
+    {":/images_43/pushbuttonoption_ok", "color:white;"},
+    {":/images_43/button", "color:white;"},
+    {":/images_43/button1", "color:white;"},
+    {":/images_43/pushbuttonoption", "color:white;"},
+    {":/images_43/datebutton_ok", "color:white;"},
+    {":/images_43/input_confirm", "color:white;"},
+    {":/images_43/letter_change", "color:white;"},
+    {":/images_43/letter_low", "color:white;"},
+    {":/images_43/letter_caps", "color:white;"},
+    {":/images_43/input_ENG", "color:white;"},
+    {":/images_43/checkbutton", "color:white;"},
+    {":/images_43/letter_change_p", "color:white;"},
+    {":/images_43/tip", "color:white;"},
+    {":/images_43/menu", "color:white;"},
+    {":/images_43/button_x", "color:rgb(160,160,160);"},
+    {":/images_43/privacy", "color:rgb(25,84,131);"},
+};
+
+} // namespace
+
+VXLPushButton::VXLPushButton(QWidget* parent)
+    : QPushButton(parent), m_font(Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), FONT_SIZE_CH)),
+      m_label(new QLabel(this))
+{
+    setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_label->setWordWrap(true);
+}
+
+QString VXLPushButton::captionStyleSheet(const QString& picName)
+{
+    for (const CaptionColour& c : kCaptionColours) {
+        if (picName == QLatin1String(c.picture))
+            return QString::fromLatin1(c.styleSheet);
+    }
+    return QStringLiteral("color:black;");
+}
+
+QPixmap VXLPushButton::picture(const QString& fileName)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(fileName, &pixmap) && pixmap.load(fileName))
+        QPixmapCache::insert(fileName, pixmap);
+    return pixmap;
+}
+
+void VXLPushButton::setPicName(const QString& name)
+{
+    m_picName = name;
+    setFixedSize(picture(name + QStringLiteral(".png")).size());
+    m_label->setStyleSheet(captionStyleSheet(name));
+    update();
+}
+
+void VXLPushButton::setText(const QString& text)
+{
+    m_text = text;
+    m_label->setText(text);
+    update();
+}
+
+void VXLPushButton::setFont(const QFont& font, const bool& bold)
+{
+    m_font = font;
+    m_font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    m_label->setFont(m_font);
+    update();
+}
+
+void VXLPushButton::setDelay(int ms)
+{
+    m_delay = ms;
+    update();
+}
+
+void VXLPushButton::showLook(int look)
+{
+    m_look = look;
+    update();
+}
+
+void VXLPushButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressing = true;
+    if (longPressEnabled)
+        m_pressTimer.start();
+    showLook(1);
+    emit pressed();
+}
+
+void VXLPushButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressing || !rect().contains(event->position().toPoint())) {
+        showLook(0);
+        emit released();
+        return;
+    }
+    if (m_delay > 0)
+        QThread::msleep(m_delay);
+    m_pressing = false;
+    if (longPressEnabled && m_pressTimer.isValid() && m_pressTimer.elapsed() >= LONG_PRESS_MS) {
+        showLook(0);
+        emit longpressed();
+        return;
+    }
+    showLook(0);
+    emit released();
+    emit clicked(false);
+}
+
+void VXLPushButton::leaveEvent(QEvent* event)
+{
+    if (m_pressing) {
+        showLook(0);
+        emit released();
+    }
+    QPushButton::leaveEvent(event);
+}
+
+void VXLPushButton::paintEvent(QPaintEvent*)
+{
+    const QString file = m_picName + (m_look == 1 ? QStringLiteral("_pressed.png") : QStringLiteral(".png"));
+    const QPixmap pixmap = picture(file);
+    m_label->setGeometry(pixmap.rect());
+    if (pixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(rect(), pixmap, pixmap.rect());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPushButton>
+
+class QLabel;
+
+// The button of every screen: drawn from a picture of the image pack (the
+// name plus ".png", or plus "_pressed.png" while held) and sized to it, with
+// its caption in an inner label coloured to suit the picture. A press delay
+// is slept before the click is reported; with longPressEnabled a press of a
+// second or more reports longpressed() instead of a click.
+class VXLPushButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit VXLPushButton(QWidget* parent = nullptr);
+
+    void setPicName(const QString& name);
+    QString getPicName() const { return m_picName; }
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+    void setFont(const QFont& font, const bool& bold);
+    QFont font() const { return m_font; }
+    void setDelay(int ms);
+
+    // The caption label's style sheet for a picture name.
+    static QString captionStyleSheet(const QString& picName);
+    // A picture of the image pack, kept in the pixmap cache (null when absent).
+    static QPixmap picture(const QString& fileName);
+
+    bool longPressEnabled = false;
+
+    static const int FONT_SIZE_CH = 19;
+    static const int LONG_PRESS_MS = 1000;
+
+signals:
+    void longpressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showLook(int look);
+
+    int m_look = 0;
+    QString m_picName;
+    bool m_pressing = false;
+    QString m_text;
+    QFont m_font;
+    int m_delay = 0;
+    QElapsedTimer m_pressTimer;
+    QLabel* m_label;
+};

@@ -1,0 +1,188 @@
+#include "modaldriver.h"
+
+#include "widgets/vxlpushbutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+bool isDialogLike(QWidget* w)
+{
+    if (!w->isVisible())
+        return false;
+    if (qobject_cast<QDialog*>(w))
+        return true;
+    return w->isWindow() && (w->isModal() || w->windowType() == Qt::Tool);
+}
+
+} // namespace
+
+ModalDriver::ModalDriver(int timeoutMs) : m_timeoutMs(timeoutMs)
+{
+    for (QWidget* w : openDialogs())
+        m_initial.append(w);
+    m_known = m_initial;
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+}
+
+ModalDriver::~ModalDriver() = default;
+
+QList<QWidget*> ModalDriver::openDialogs()
+{
+    QList<QWidget*> dialogs;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (isDialogLike(w))
+            dialogs.append(w);
+    }
+    // The active modal widget is the newest one when there is one.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && dialogs.removeOne(modal))
+        dialogs.append(modal);
+    return dialogs;
+}
+
+ModalDriver& ModalDriver::expect(const QString& className, Action action)
+{
+    m_steps.append({className, std::move(action)});
+    if (!m_timer.isActive()) {
+        m_waitStarted = QDateTime::currentMSecsSinceEpoch();
+        m_timer.start();
+    }
+    return *this;
+}
+
+ModalDriver& ModalDriver::press(const QString& className, const QString& caption)
+{
+    return expect(className, [this, caption](QWidget* dialog) {
+        if (!pressButton(dialog, caption)) {
+            m_failures << QStringLiteral("no button \"%1\" in %2 (texts: %3)")
+                              .arg(caption, QString::fromLatin1(dialog->metaObject()->className()),
+                                   texts(dialog).join(QStringLiteral(" | ")));
+            abort(QString());
+        }
+    });
+}
+
+void ModalDriver::poll()
+{
+    if (m_steps.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    QWidget* next = nullptr;
+    for (QWidget* w : openDialogs()) {
+        bool known = false;
+        for (const QPointer<QWidget>& k : m_known)
+            known = known || k == w;
+        if (!known)
+            next = w;
+    }
+    if (!next) {
+        if (QDateTime::currentMSecsSinceEpoch() - m_waitStarted > m_timeoutMs)
+            abort(QStringLiteral("no %1 appeared within %2 ms").arg(m_steps.first().className).arg(m_timeoutMs));
+        return;
+    }
+    m_known.append(next);
+    m_seen.append(next);
+    const Step step = m_steps.takeFirst();
+    m_waitStarted = QDateTime::currentMSecsSinceEpoch();
+    if (!next->inherits(step.className.toLatin1().constData())) {
+        abort(QStringLiteral("expected %1, got %2 (texts: %3)")
+                  .arg(step.className, QString::fromLatin1(next->metaObject()->className()),
+                       texts(next).join(QStringLiteral(" | "))));
+        return;
+    }
+    // Run the action from the event loop, not from inside the timer's own
+    // slot, so that an action that opens the next exec() leaves polling on.
+    QPointer<QWidget> target(next);
+    QTimer::singleShot(0, this, [step, target] {
+        if (target)
+            step.action(target);
+    });
+}
+
+void ModalDriver::abort(const QString& why)
+{
+    if (!why.isEmpty())
+        m_failures << why;
+    m_steps.clear();
+    m_timer.stop();
+    const QList<QWidget*> open = openDialogs();
+    for (QWidget* w : open) {
+        if (m_initial.contains(w))
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->reject();
+        else
+            w->close();
+    }
+}
+
+bool ModalDriver::waitDone(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_steps.isEmpty() && timer.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return m_steps.isEmpty() && m_failures.isEmpty();
+}
+
+VXLPushButton* ModalDriver::findButton(QWidget* dialog, const QString& caption)
+{
+    for (VXLPushButton* b : dialog->findChildren<VXLPushButton*>()) {
+        if (b->text() == caption && b->isVisibleTo(dialog))
+            return b;
+    }
+    return nullptr;
+}
+
+bool ModalDriver::pressButton(QWidget* dialog, const QString& caption)
+{
+    VXLPushButton* button = findButton(dialog, caption);
+    if (!button || !button->isEnabled())
+        return false;
+    tap(button, button->rect().center());
+    return true;
+}
+
+void ModalDriver::tap(QWidget* widget, const QPoint& pos, int holdMs)
+{
+    QPointer<QWidget> target(widget);
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    if (holdMs > 0)
+        QTest::qWait(holdMs);
+    if (target)
+        QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
+}
+
+QStringList ModalDriver::texts(QWidget* dialog)
+{
+    QStringList out;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        QString text;
+        if (auto* b = qobject_cast<VXLPushButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && !qobject_cast<VXLPushButton*>(l->parentWidget()))
+            text = l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text();
+        else if (auto* t = qobject_cast<QTextBrowser*>(w))
+            text = t->toPlainText();
+        else if (auto* a = qobject_cast<QAbstractButton*>(w))
+            text = a->text();
+        if (!text.isEmpty())
+            out << text;
+    }
+    return out;
+}

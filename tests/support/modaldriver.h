@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+class VXLPushButton;
+
+// Drives the screens as an operator does. Steps are queued before the code
+// under test calls exec(); each step waits (bounded) for the next dialog or
+// modal window to appear, checks its class and runs its action, which may
+// press a button by caption or tap a point. Timers fire inside nested event
+// loops, so a chain of exec() calls is driven step by step. A step that
+// times out is recorded as a failure and every open dialog is rejected, so
+// a test never hangs.
+class ModalDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    explicit ModalDriver(int timeoutMs = 5000);
+    ~ModalDriver() override;
+
+    // When the next dialog of `className` appears, run `action` on it.
+    ModalDriver& expect(const QString& className, Action action);
+    // When the next dialog of `className` appears, press its button `caption`.
+    ModalDriver& press(const QString& className, const QString& caption);
+    // True once every queued step has run; waits (processing events) up to `timeoutMs`.
+    bool waitDone(int timeoutMs = 5000);
+    bool done() const { return m_steps.isEmpty(); }
+    QStringList failures() const { return m_failures; }
+    // The dialogs the steps met, in order.
+    QList<QPointer<QWidget>> seen() const { return m_seen; }
+
+    // The visible VXLPushButton with this caption in `dialog`, or null.
+    static VXLPushButton* findButton(QWidget* dialog, const QString& caption);
+    // Taps the button with this caption; false when there is none (or it is disabled or hidden).
+    static bool pressButton(QWidget* dialog, const QString& caption);
+    // A real left press and release at `pos` of `widget`, held `holdMs`.
+    static void tap(QWidget* widget, const QPoint& pos, int holdMs = 0);
+    // Every visible text of a dialog: labels, button captions, line edits, text browsers.
+    static QStringList texts(QWidget* dialog);
+    // The dialogs and modal windows now on screen, newest last.
+    static QList<QWidget*> openDialogs();
+
+private:
+    struct Step
+    {
+        QString className;
+        Action action;
+    };
+
+    void poll();
+    void abort(const QString& why);
+
+    QList<Step> m_steps;
+    QList<QPointer<QWidget>> m_seen;
+    QList<QPointer<QWidget>> m_initial;
+    QList<QPointer<QWidget>> m_known;
+    QStringList m_failures;
+    QTimer m_timer;
+    int m_timeoutMs;
+    qint64 m_waitStarted = 0;
+};

@@ -1,0 +1,82 @@
+// The screen-test harness itself: a nested chain of exec() calls is driven
+// step by step, and a dialog that never comes fails the step without hanging.
+#include "modaldriver.h"
+#include "testroot.h"
+#include "uitest.h"
+
+#include "widgets/basestyledialog.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QtTest>
+
+namespace {
+
+// A screen with one button that opens a second screen modally.
+class ChainDialog : public BaseStyleDialog
+{
+public:
+    explicit ChainDialog(const QString& caption, std::function<void()> onPress)
+    {
+        auto* b = new VXLPushButton(this);
+        b->setPicName(QStringLiteral(":/images_43/menu"));
+        b->setText(caption);
+        b->move(361, 4);
+        connect(b, &VXLPushButton::clicked, this, [onPress] { onPress(); });
+    }
+};
+
+} // namespace
+
+class TestHarness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void drivesNestedDialogs();
+    void missingDialogFailsWithoutHanging();
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+};
+
+void TestHarness::initTestCase()
+{
+    m_root = std::make_unique<TestRoot>();
+    UiTest::setLanguage(1);
+}
+
+void TestHarness::drivesNestedDialogs()
+{
+    int innerResult = -1;
+    ChainDialog inner(QStringLiteral("内"), [&] {});
+    ChainDialog* outerPtr = nullptr;
+    ChainDialog outer(QStringLiteral("外"), [&] {
+        innerResult = inner.exec();
+        outerPtr->done(7);
+    });
+    outerPtr = &outer;
+    QObject::connect(inner.findChild<VXLPushButton*>(), &VXLPushButton::clicked, &inner, &QDialog::accept);
+
+    ModalDriver driver;
+    driver.press(QStringLiteral("BaseStyleDialog"), QStringLiteral("外"))
+        .press(QStringLiteral("BaseStyleDialog"), QStringLiteral("内"));
+    // The outer dialog is the only one first; after its button the inner one opens over it.
+    QCOMPARE(outer.exec(), 7);
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(innerResult, int(QDialog::Accepted));
+    QCOMPARE(driver.seen().size(), 2);
+}
+
+void TestHarness::missingDialogFailsWithoutHanging()
+{
+    ChainDialog only(QStringLiteral("是"), [] {});
+    ModalDriver driver(300);
+    driver.press(QStringLiteral("BaseStyleDialog"), QStringLiteral("否"));
+    QCOMPARE(only.exec(), int(QDialog::Rejected));
+    QVERIFY(!driver.failures().isEmpty());
+    QVERIFY(driver.failures().first().contains(QStringLiteral("no button")));
+}
+
+QTEST_MAIN(TestHarness)
+#include "tst_harness.moc"
