@@ -1,4 +1,770 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="zh_CN">
+<context>
+    <name>BaseStyleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectThread</name>
+    <message>
+        <source>初始状态</source>
+        <translation>Initial state</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Test started</translation>
+    </message>
+    <message>
+        <source>暂停检测</source>
+        <translation>Test paused</translation>
+    </message>
+    <message>
+        <source>初始化完毕</source>
+        <translation>Initialization complete</translation>
+    </message>
+    <message>
+        <source>混合中</source>
+        <translation>Mixing</translation>
+    </message>
+    <message>
+        <source>检测中</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>HDL-C混合中</source>
+        <translation>HDL-C mixing</translation>
+    </message>
+    <message>
+        <source>HDL-C检测中</source>
+        <translation>HDL-C testing</translation>
+    </message>
+    <message>
+        <source>检测完毕</source>
+        <translation>Test complete</translation>
+    </message>
+    <message>
+        <source>检测中止</source>
+        <translation>Test aborted</translation>
+    </message>
+    <message>
+        <source>iQC出错</source>
+        <translation>iQC error</translation>
+    </message>
+    <message>
+        <source>电机转速出错</source>
+        <translation>Motor speed error</translation>
+    </message>
+    <message>
+        <source>温度故障</source>
+        <translation>Temperature fault</translation>
+    </message>
+    <message>
+        <source>检测出错</source>
+        <translation>Test error</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>猫</source>
+        <translation>Cat</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Dog</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Horse</translation>
+    </message>
+    <message>
+        <source>奶牛</source>
+        <translation>Cow</translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation>Ox</translation>
+    </message>
+    <message>
+        <source>兔子</source>
+        <translation>Rabbit</translation>
+    </message>
+    <message>
+        <source>大象</source>
+        <translation>Elephant</translation>
+    </message>
+    <message>
+        <source>山羊</source>
+        <translation>Goat</translation>
+    </message>
+    <message>
+        <source>猴子</source>
+        <translation>Monkey</translation>
+    </message>
+    <message>
+        <source>绵羊</source>
+        <translation>Sheep</translation>
+    </message>
+    <message>
+        <source>猪</source>
+        <translation>Pig</translation>
+    </message>
+    <message>
+        <source>大鼠</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>小鼠</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>东部箱龟</source>
+        <translation>Common Box Turtle</translation>
+    </message>
+    <message>
+        <source>中国水龙</source>
+        <translation>Chinese Water Dragon</translation>
+    </message>
+    <message>
+        <source>仓鼠</source>
+        <translation>Hamster</translation>
+    </message>
+    <message>
+        <source>和尚鹦鹉</source>
+        <translation>Monk Parakeet</translation>
+    </message>
+    <message>
+        <source>射纹龟</source>
+        <translation>Radiated Tortoise</translation>
+    </message>
+    <message>
+        <source>滑龟巴西龟</source>
+        <translation>Slider Turtle</translation>
+    </message>
+    <message>
+        <source>牡丹鹦鹉</source>
+        <translation>Lovebird</translation>
+    </message>
+    <message>
+        <source>玄凤鹦鹉</source>
+        <translation>Cockatiel</translation>
+    </message>
+    <message>
+        <source>玉米蛇</source>
+        <translation>Corn Snake</translation>
+    </message>
+    <message>
+        <source>石斑龟/蛋龟/草龟</source>
+        <translation>Rock Turtle</translation>
+    </message>
+    <message>
+        <source>红腿陆龟</source>
+        <translation>Red-footed Tortoise</translation>
+    </message>
+    <message>
+        <source>绿鬣蜥</source>
+        <translation>Green Iguana</translation>
+    </message>
+    <message>
+        <source>苏卡达陆龟</source>
+        <translation>Sulcata Tortoise</translation>
+    </message>
+    <message>
+        <source>蓝舌石龙子</source>
+        <translation>Blue-tongued Skink</translation>
+    </message>
+    <message>
+        <source>虎皮鹦鹉</source>
+        <translation>Budgerigar</translation>
+    </message>
+    <message>
+        <source>蜜袋鼯</source>
+        <translation>Sugar Glider</translation>
+    </message>
+    <message>
+        <source>豚鼠</source>
+        <translation>Guinea Pig</translation>
+    </message>
+    <message>
+        <source>豹纹陆龟</source>
+        <translation>Leopard Tortoise</translation>
+    </message>
+    <message>
+        <source>貂</source>
+        <translation>Mink</translation>
+    </message>
+    <message>
+        <source>金刚鹦鹉</source>
+        <translation>Macaw</translation>
+    </message>
+    <message>
+        <source>鬃狮蜥蜴</source>
+        <translation>Bearded Dragon</translation>
+    </message>
+    <message>
+        <source>鸽子</source>
+        <translation>Pigeon</translation>
+    </message>
+    <message>
+        <source>黄缘龟</source>
+        <translation>Yellow-margined Box Turtle</translation>
+    </message>
+    <message>
+        <source>黄金蟒</source>
+        <translation>Golden Python</translation>
+    </message>
+    <message>
+        <source>龙猫</source>
+        <translation>Chinchilla</translation>
+    </message>
+    <message>
+        <source>果糖胺反映动物近1-3周的平均血糖水平，不受单次采血时血糖波动的影响；
+可结合下表评估糖尿病病畜的血糖控制效果：
+果糖胺（umol/L）   正接受治疗糖尿病病畜的血糖控制效果
+316-421            控制良好
+421-473            控制一般
+＞473              控制较差，需调整治疗方案
+＜316              可能存在低血糖，需减少胰岛素用量</source>
+        <translation>Fructosamine reflects the animal&apos;s mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
+Use the table below to assess glycemic control in diabetic animals:
+Fructosamine (umol/L)   Glycemic control in diabetic animals under treatment
+316-421            Good control
+421-473            Fair control
+&gt;473               Poor control, adjust treatment
+&lt;316               Possible hypoglycemia, reduce insulin dose</translation>
+    </message>
+    <message>
+        <source>升高常见于脱水、慢性炎症、免疫介导性疾病、肿瘤；降低常见于营养不良、肝功能不全、肾病、失血、肠道蛋白丢失</source>
+        <translation>Increased in dehydration, chronic inflammation, immune-mediated disease and neoplasia; decreased in malnutrition, hepatic insufficiency, renal disease, blood loss and intestinal protein loss</translation>
+    </message>
+    <message>
+        <source>升高常见于脱水；降低常见于肝功能不全、肾小球疾病、蛋白丢失性肠病、营养不良、失血</source>
+        <translation>Increased in dehydration; decreased in hepatic insufficiency, glomerular disease, protein-losing enteropathy, malnutrition and blood loss</translation>
+    </message>
+    <message>
+        <source>升高常见于恶性肿瘤、甲状旁腺功能亢进、维生素D中毒、肾上腺皮质功能减退；降低常见于低白蛋白血症、急性胰腺炎、产后低钙血症、肾功能衰竭</source>
+        <translation>Increased in malignancy, hyperparathyroidism, vitamin D toxicity and hypoadrenocorticism; decreased in hypoalbuminemia, acute pancreatitis, postpartum hypocalcemia and renal failure</translation>
+    </message>
+    <message>
+        <source>升高常见于溶血性疾病、肝细胞损伤、胆道阻塞</source>
+        <translation>Increased in hemolytic disease, hepatocellular injury and biliary obstruction</translation>
+    </message>
+    <message>
+        <source>升高常见于胆汁淤积、胆道阻塞、肝细胞损伤</source>
+        <translation>Increased in cholestasis, biliary obstruction and hepatocellular injury</translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、脱水、尿路阻塞；降低常见于肌肉量减少、恶病质</source>
+        <translation>Increased in renal insufficiency, dehydration and urinary tract obstruction; decreased in reduced muscle mass and cachexia</translation>
+    </message>
+    <message>
+        <source>升高常见于代谢性碱中毒、呕吐、呼吸性酸中毒代偿；降低常见于代谢性酸中毒、腹泻、肾功能衰竭、糖尿病酮症酸中毒</source>
+        <translation>Increased in metabolic alkalosis, vomiting and compensation of respiratory acidosis; decreased in metabolic acidosis, diarrhea, renal failure and diabetic ketoacidosis</translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、幼龄动物生长期、维生素D中毒、甲状旁腺功能减退；降低常见于甲状旁腺功能亢进、营养不良、糖尿病治疗期</source>
+        <translation>Increased in renal insufficiency, growth in young animals, vitamin D toxicity and hypoparathyroidism; decreased in hyperparathyroidism, malnutrition and during diabetes treatment</translation>
+    </message>
+    <message>
+        <source>升高常见于甲状腺功能减退、糖尿病、肾上腺皮质功能亢进、胆汁淤积、肾病综合征；降低常见于肝功能不全、蛋白丢失性肠病、营养不良</source>
+        <translation>Increased in hypothyroidism, diabetes mellitus, hyperadrenocorticism, cholestasis and nephrotic syndrome; decreased in hepatic insufficiency, protein-losing enteropathy and malnutrition</translation>
+    </message>
+    <message>
+        <source>升高常见于糖尿病、应激、肾上腺皮质功能亢进、药物影响；降低常见于胰岛素瘤、肝功能不全、败血症、幼龄动物饥饿</source>
+        <translation>Increased in diabetes mellitus, stress, hyperadrenocorticism and drug effects; decreased in insulinoma, hepatic insufficiency, sepsis and starvation in young animals</translation>
+    </message>
+    <message>
+        <source>升高常见于原发性肝细胞和肝胆系统疾病，代谢性紊乱，继发性肝脏疾病，药物影响</source>
+        <translation>Increased in primary hepatocellular and hepatobiliary disease, metabolic disorders, secondary liver disease and drug effects</translation>
+    </message>
+    <message>
+        <source>升高常见于肝细胞损伤、肌肉损伤、溶血</source>
+        <translation>Increased in hepatocellular injury, muscle injury and hemolysis</translation>
+    </message>
+    <message>
+        <source>升高常见于胆汁淤积、胆道阻塞、肝胆疾病、糖皮质激素影响</source>
+        <translation>Increased in cholestasis, biliary obstruction, hepatobiliary disease and glucocorticoid effects</translation>
+    </message>
+    <message>
+        <source>升高常见于胆汁淤积、骨骼生长或骨病、肾上腺皮质功能亢进、药物影响</source>
+        <translation>Increased in cholestasis, bone growth or bone disease, hyperadrenocorticism and drug effects</translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、脱水、高蛋白饮食、消化道出血；降低常见于肝功能不全、门静脉短路、低蛋白饮食、多尿</source>
+        <translation>Increased in renal insufficiency, dehydration, high-protein diet and gastrointestinal bleeding; decreased in hepatic insufficiency, portosystemic shunt, low-protein diet and polyuria</translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、痛风、组织大量分解、禽类脱水；降低常见于严重肝病</source>
+        <translation>Increased in renal insufficiency, gout, extensive tissue breakdown and dehydration in birds; decreased in severe liver disease</translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能衰竭、尿路阻塞、肾上腺皮质功能减退、溶血；降低常见于呕吐、腹泻、利尿剂使用、厌食</source>
+        <translation>Increased in renal failure, urinary tract obstruction, hypoadrenocorticism and hemolysis; decreased in vomiting, diarrhea, diuretic use and anorexia</translation>
+    </message>
+    <message>
+        <source>升高常见于脱水、饮水不足、尿崩症；降低常见于呕吐、腹泻、肾上腺皮质功能减退、利尿剂使用</source>
+        <translation>Increased in dehydration, inadequate water intake and diabetes insipidus; decreased in vomiting, diarrhea, hypoadrenocorticism and diuretic use</translation>
+    </message>
+    <message>
+        <source>升高常见于脱水、代谢性酸中毒；降低常见于呕吐、胃液丢失、代谢性碱中毒</source>
+        <translation>Increased in dehydration and metabolic acidosis; decreased in vomiting, loss of gastric fluid and metabolic alkalosis</translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、脱水；降低常见于营养不良、腹泻、糖尿病、反刍动物低镁血症</source>
+        <translation>Increased in renal insufficiency and dehydration; decreased in malnutrition, diarrhea, diabetes mellitus and hypomagnesemia of ruminants</translation>
+    </message>
+    <message>
+        <source>升高常见于心肌损伤、肝细胞损伤、肌肉损伤、溶血、肿瘤</source>
+        <translation>Increased in myocardial injury, hepatocellular injury, muscle injury, hemolysis and neoplasia</translation>
+    </message>
+    <message>
+        <source>升高常见于胰腺炎、肾功能不全、肠道疾病、糖皮质激素影响</source>
+        <translation>Increased in pancreatitis, renal insufficiency, intestinal disease and glucocorticoid effects</translation>
+    </message>
+    <message>
+        <source>升高常见于肌肉损伤、剧烈运动、肌内注射、心肌损伤、长时间躺卧</source>
+        <translation>Increased in muscle injury, strenuous exercise, intramuscular injection, myocardial injury and prolonged recumbency</translation>
+    </message>
+    <message>
+        <source>升高常见于慢性炎症、感染、免疫介导性疾病、肿瘤、脱水；降低常见于免疫缺陷、失血、蛋白丢失性肠病</source>
+        <translation>Increased in chronic inflammation, infection, immune-mediated disease, neoplasia and dehydration; decreased in immunodeficiency, blood loss and protein-losing enteropathy</translation>
+    </message>
+    <message>
+        <source>升高常见于溶血性疾病、肝细胞摄取或结合胆红素障碍</source>
+        <translation>Increased in hemolytic disease and impaired hepatic uptake or conjugation of bilirubin</translation>
+    </message>
+    <message>
+        <source>升高常见于门静脉短路、肝功能衰竭、尿素循环障碍、高蛋白饮食</source>
+        <translation>Increased in portosystemic shunt, hepatic failure, urea cycle disorders and high-protein diet</translation>
+    </message>
+    <message>
+        <source>升高常见于胰腺炎、肾功能不全、糖皮质激素影响</source>
+        <translation>Increased in pancreatitis, renal insufficiency and glucocorticoid effects</translation>
+    </message>
+    <message>
+        <source>升高常见于组织缺氧、休克、败血症、剧烈运动、肝功能不全</source>
+        <translation>Increased in tissue hypoxia, shock, sepsis, strenuous exercise and hepatic insufficiency</translation>
+    </message>
+    <message>
+        <source>升高常见于代谢性碱中毒、呼吸性碱中毒；降低常见于代谢性酸中毒、呼吸性酸中毒</source>
+        <translation>Increased in metabolic alkalosis and respiratory alkalosis; decreased in metabolic acidosis and respiratory acidosis</translation>
+    </message>
+    <message>
+        <source>升高常见于肝功能不全、门静脉短路、胆汁淤积</source>
+        <translation>Increased in hepatic insufficiency, portosystemic shunt and cholestasis</translation>
+    </message>
+    <message>
+        <source>升高常见于餐后采血、糖尿病、甲状腺功能减退、胰腺炎、原发性高脂血症；降低常见于营养不良、吸收不良</source>
+        <translation>Increased in postprandial sampling, diabetes mellitus, hypothyroidism, pancreatitis and primary hyperlipidemia; decreased in malnutrition and malabsorption</translation>
+    </message>
+    <message>
+        <source>（1）＜10mg/L：正常;
+（2）10-30mg/L：轻度炎症，建议结合临床复查;
+（3）＞30mg/L：明显的全身性炎症反应</source>
+        <translation>(1) &lt;10mg/L: Normal;
+(2) 10-30mg/L: Mild inflammation, recheck with clinical findings advised;
+(3) &gt;30mg/L: Marked systemic inflammatory response</translation>
+    </message>
+    <message>
+        <source>（1）＜5ug/mL：正常;
+（2）5-20ug/mL：轻度炎症，建议结合临床复查;
+（3）＞20ug/mL：明显的全身性炎症反应</source>
+        <translation>(1) &lt;5ug/mL: Normal;
+(2) 5-20ug/mL: Mild inflammation, recheck with clinical findings advised;
+(3) &gt;20ug/mL: Marked systemic inflammatory response</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：抗体水平不足，建议接种疫苗;
+（2）弱阳性 (+)：抗体水平偏低，建议加强免疫;
+（3）阳性 (++)：抗体水平具有保护力</source>
+        <translation>(1) Negative (-): Insufficient antibody level, vaccination advised;
+(2) Weak positive (+): Low antibody level, booster advised;
+(3) Positive (++): Protective antibody level</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出犬细小病毒抗原;
+（2）阳性 (+)：检出犬细小病毒抗原，提示感染</source>
+        <translation>(1) Negative (-): Canine parvovirus antigen not detected;
+(2) Positive (+): Canine parvovirus antigen detected, indicating infection</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出犬瘟热病毒抗原;
+（2）阳性 (+)：检出犬瘟热病毒抗原，提示感染</source>
+        <translation>(1) Negative (-): Canine distemper virus antigen not detected;
+(2) Positive (+): Canine distemper virus antigen detected, indicating infection</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出犬冠状病毒抗原;
+（2）阳性 (+)：检出犬冠状病毒抗原，提示感染</source>
+        <translation>(1) Negative (-): Canine coronavirus antigen not detected;
+(2) Positive (+): Canine coronavirus antigen detected, indicating infection</translation>
+    </message>
+    <message>
+        <source>（1）＜3.5ug/L：正常;
+（2）3.5-5.3ug/L：疑似 可疑胰腺炎（建议复查）;
+（3）＞5.3ug/L：阳性  胰腺炎可能性高</source>
+        <translation>(1) &lt;3.5ug/L: Normal;
+(2) 3.5-5.3ug/L: Suspect, possible pancreatitis (recheck advised);
+(3) &gt;5.3ug/L: Positive, pancreatitis likely</translation>
+    </message>
+    <message>
+        <source>（1）＜200ug/L：正常;
+（2）200-400ug/L：疑似 可疑胰腺炎（建议复查）;
+（3）＞400ug/L：阳性  胰腺炎可能性高</source>
+        <translation>(1) &lt;200ug/L: Normal;
+(2) 200-400ug/L: Suspect, possible pancreatitis (recheck advised);
+(3) &gt;400ug/L: Positive, pancreatitis likely</translation>
+    </message>
+    <message>
+        <source>升高常见于肌肉损伤、严重肝细胞坏死；降低常见于急性肝细胞损伤早期</source>
+        <translation>Increased in muscle injury and severe hepatocellular necrosis; decreased in early acute hepatocellular injury</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫冠状病毒抗原;
+（2）阳性 (+)：检出猫冠状病毒抗原，提示感染</source>
+        <translation>(1) Negative (-): Feline coronavirus antigen not detected;
+(2) Positive (+): Feline coronavirus antigen detected, indicating infection</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫疱疹病毒抗原;
+（2）阳性 (+)：检出猫疱疹病毒抗原，提示感染</source>
+        <translation>(1) Negative (-): Feline herpesvirus antigen not detected;
+(2) Positive (+): Feline herpesvirus antigen detected, indicating infection</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫瘟热病毒抗原;
+（2）阳性 (+)：检出猫瘟热病毒抗原，提示感染</source>
+        <translation>(1) Negative (-): Feline panleukopenia virus antigen not detected;
+(2) Positive (+): Feline panleukopenia virus antigen detected, indicating infection</translation>
+    </message>
+    <message>
+        <source>低值：妨碍骨的钙化，甚至可使骨盐溶解，影响成骨作用；
+高值：钙和磷以骨盐形式沉积于骨组织，容易出现软组织（血管、皮肤、肌肉）钙化</source>
+        <translation>Low: impairs bone calcification, may even dissolve bone mineral and hinder bone formation;
+High: calcium and phosphorus are deposited as bone mineral in bone tissue; soft-tissue (vessel, skin, muscle) calcification readily occurs</translation>
+    </message>
+    <message>
+        <source>阴离子间隙用于判断代谢性酸中毒的类型；
+升高常见于乳酸酸中毒、酮症酸中毒、肾功能衰竭、乙二醇中毒；
+降低常见于低白蛋白血症</source>
+        <translation>The anion gap helps classify metabolic acidosis;
+Increased in lactic acidosis, ketoacidosis, renal failure and ethylene glycol poisoning;
+Decreased in hypoalbuminemia</translation>
+    </message>
+    <message>
+        <source>（1）＜1ng/mL：基础水平，未排卵;
+（2）1-5ng/mL：接近排卵;
+（3）5-10ng/mL：排卵期，适宜配种;
+（4）＞10ng/mL：排卵后或妊娠期</source>
+        <translation>(1) &lt;1ng/mL: Basal level, no ovulation;
+(2) 1-5ng/mL: Approaching ovulation;
+(3) 5-10ng/mL: Ovulation, suitable for breeding;
+(4) &gt;10ng/mL: After ovulation or pregnancy</translation>
+    </message>
+    <message>
+        <source>（1）＜1ug/dL：甲状腺功能减退可能性高;
+（2）1-4ug/dL：正常;
+（3）＞4ug/dL：甲状腺功能亢进或药物影响</source>
+        <translation>(1) &lt;1ug/dL: Hypothyroidism likely;
+(2) 1-4ug/dL: Normal;
+(3) &gt;4ug/dL: Hyperthyroidism or drug effect</translation>
+    </message>
+    <message>
+        <source>升高常见于肾前性氮质血症、消化道出血、高蛋白饮食；降低常见于肝功能不全、低蛋白饮食</source>
+        <translation>Increased in prerenal azotemia, gastrointestinal bleeding and high-protein diet; decreased in hepatic insufficiency and low-protein diet</translation>
+    </message>
+    <message>
+        <source>降低（低于27）常见于肾上腺皮质功能减退、尿路阻塞、严重胃肠道疾病</source>
+        <translation>Decreased (below 27) in hypoadrenocorticism, urinary tract obstruction and severe gastrointestinal disease</translation>
+    </message>
+    <message>
+        <source>升高常见于球蛋白减少；降低常见于白蛋白减少或球蛋白增多，如慢性炎症、猫传染性腹膜炎</source>
+        <translation>Increased with decreased globulin; decreased with decreased albumin or increased globulin, e.g. chronic inflammation, feline infectious peritonitis</translation>
+    </message>
+    <message>
+        <source>升高常见于心脑血管疾病、肾功能不全、维生素B12或叶酸缺乏</source>
+        <translation>Increased in cardiovascular and cerebrovascular disease, renal insufficiency and vitamin B12 or folate deficiency</translation>
+    </message>
+    <message>
+        <source>延长：内源性凝血因子缺乏、血友病、弥散性血管内凝血、抗凝剂影响；
+缩短：高凝状态、血栓形成倾向</source>
+        <translation>Prolonged: intrinsic coagulation factor deficiency, hemophilia, disseminated intravascular coagulation, anticoagulant effects;
+Shortened: hypercoagulable state, thrombotic tendency</translation>
+    </message>
+    <message>
+        <source>延长：纤维蛋白原减少或异常、肝素等抗凝物质存在；
+缩短：高纤维蛋白原状态</source>
+        <translation>Prolonged: decreased or abnormal fibrinogen, presence of heparin or other anticoagulants;
+Shortened: hyperfibrinogenemia</translation>
+    </message>
+    <message>
+        <source>延长：外源性凝血因子缺乏、肝功能不全、维生素K缺乏、灭鼠药中毒；
+缩短：高凝状态、血栓形成倾向</source>
+        <translation>Prolonged: extrinsic coagulation factor deficiency, hepatic insufficiency, vitamin K deficiency, rodenticide poisoning;
+Shortened: hypercoagulable state, thrombotic tendency</translation>
+    </message>
+    <message>
+        <source>升高：炎症、感染、组织损伤、妊娠；
+降低：弥散性血管内凝血、严重肝病、大量失血</source>
+        <translation>Increased: inflammation, infection, tissue injury, pregnancy;
+Decreased: disseminated intravascular coagulation, severe liver disease, massive blood loss</translation>
+    </message>
+    <message>
+        <source>（1）＜900pmol/L：心脏疾病可能性低;
+（2）900-1800pmol/L：疑似 建议进一步心脏检查;
+（3）＞1800pmol/L：阳性  心脏疾病可能性高</source>
+        <translation>(1) &lt;900pmol/L: Heart disease unlikely;
+(2) 900-1800pmol/L: Suspect, further cardiac tests advised;
+(3) &gt;1800pmol/L: Positive, heart disease likely</translation>
+    </message>
+    <message>
+        <source>（1）＜100pmol/L：心脏疾病可能性低;
+（2）100-270pmol/L：疑似 建议进一步心脏检查;
+（3）＞270pmol/L：阳性  心脏疾病可能性高</source>
+        <translation>(1) &lt;100pmol/L: Heart disease unlikely;
+(2) 100-270pmol/L: Suspect, further cardiac tests advised;
+(3) &gt;270pmol/L: Positive, heart disease likely</translation>
+    </message>
+    <message>
+        <source>（1）＜1ug/dL：肾上腺皮质功能减退可能;
+（2）1-6ug/dL：正常;
+（3）＞6ug/dL：应激或肾上腺皮质功能亢进可能（建议功能试验确认）</source>
+        <translation>(1) &lt;1ug/dL: Possible hypoadrenocorticism;
+(2) 1-6ug/dL: Normal;
+(3) &gt;6ug/dL: Possible stress or hyperadrenocorticism (confirm with a function test)</translation>
+    </message>
+    <message>
+        <source>（1）＜14ug/dL：阴性 (-);
+（2）14-20ug/dL：疑似 疑似肾脏异常（建议进一步检查）;
+（3）＞20ug/dL：阳性  患肾脏疾病可能性高;</source>
+        <translation>(1) &lt;14ug/dL: Negative (-);
+(2) 14-20ug/dL: Suspect, possible renal abnormality (further tests advised);
+(3) &gt;20ug/dL: Positive, renal disease likely;</translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫白血病病毒抗原;
+（2）阳性 (+)：检出猫白血病病毒抗原，提示感染（建议复查确认）</source>
+        <translation>(1) Negative (-): Feline leukemia virus antigen not detected;
+(2) Positive (+): Feline leukemia virus antigen detected, indicating infection (recheck to confirm)</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteInterface</name>
+    <message>
+        <source>演示盘片</source>
+        <translation>Reagent Disc for Demonstration</translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation>Preanesthetic Panel</translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation>Critical Care Panel</translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation>Health checking Profile</translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation>Electrolytes</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation>Liver &amp; Kidney Profile</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation>Liver Profile</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation>Kidney Profile</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation>Preanesthetic Panel Plus</translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation>复查两项盘片</translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation>Triple tests profile(3)</translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation>Large Animal Diagnostics</translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation>Ammonia test Profile</translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation>Avian &amp; Reptile Panel</translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation>GLU &amp; Lipid &amp; HCY Profile</translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation>电解质pH值检测盘片</translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation>Pancreatitis Profile</translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation>Blood Gas Profile</translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation>Diabetes Panel</translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation>Kidney Profile</translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation>Equine Profile</translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation>Electrolyte Quad Test Panel</translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation>Health Checking Plus Profile</translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation>TBA Profile</translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation>Comprehensive Profile(23)</translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation>Comprehensive Profile(24)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation>Canine Inflammation Profile</translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation>Coagulation Profile (4)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation>Feline Inflammation Profile</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation>Inflammation Profile</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation>Comprehensive Diagnostic profile(20+7)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation>Comprehensive Diagnostic profile(20+5)</translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation>Critical Care profile (13+4)</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation>Liver Profile (11+4)</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation>Kidney Profile (11+6)</translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation>Preanaesthetic Plus  Profile (10+4)</translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation>Equine Profile(15+4)</translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation>Electrolyte Profile (4+2)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation>Comprehensive Diagnostic Profile (19+5) </translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation>Health Check Plus Profile (15+5)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation>Health check Profile(14+5)</translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation>Diabetes Profile (4)</translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation>Avian Reptilian Profile (12+4)</translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation>Large Animal Profile (10+3)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation>Canine Inflammation Profile (7+2)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation>Feline Inflammation Profile (10+3)</translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation>Coagulation Profile (4)</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation>Liver &amp; Kidney Profile (9+4)</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation>Inflammation Profile (6+2)</translation>
+    </message>
+    <message>
+        <source>大综合检查盘片(25+7)</source>
+        <translation>Comprehensive Profile (25+7)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation>Health Check Profile (13+4)</translation>
+    </message>
+    <message>
+        <source>手术前检测盘片(7+3)</source>
+        <translation>Preanesthetic Profile (7+3)</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation>Preanesthetic Plus Profile (9+2)</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,727 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>BaseStyleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectThread</name>
+    <message>
+        <source>初始状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDL-C混合中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDL-C检测中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测中止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iQC出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机转速出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>猫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>奶牛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>兔子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大象</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>山羊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猴子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绵羊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大鼠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小鼠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>东部箱龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中国水龙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仓鼠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和尚鹦鹉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>射纹龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑龟巴西龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>牡丹鹦鹉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玄凤鹦鹉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玉米蛇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>石斑龟/蛋龟/草龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红腿陆龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿鬣蜥</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>苏卡达陆龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝舌石龙子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虎皮鹦鹉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜜袋鼯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>豚鼠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>豹纹陆龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>貂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>金刚鹦鹉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鬃狮蜥蜴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鸽子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黄缘龟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黄金蟒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>龙猫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>果糖胺反映动物近1-3周的平均血糖水平，不受单次采血时血糖波动的影响；
+可结合下表评估糖尿病病畜的血糖控制效果：
+果糖胺（umol/L）   正接受治疗糖尿病病畜的血糖控制效果
+316-421            控制良好
+421-473            控制一般
+＞473              控制较差，需调整治疗方案
+＜316              可能存在低血糖，需减少胰岛素用量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于脱水、慢性炎症、免疫介导性疾病、肿瘤；降低常见于营养不良、肝功能不全、肾病、失血、肠道蛋白丢失</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于脱水；降低常见于肝功能不全、肾小球疾病、蛋白丢失性肠病、营养不良、失血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于恶性肿瘤、甲状旁腺功能亢进、维生素D中毒、肾上腺皮质功能减退；降低常见于低白蛋白血症、急性胰腺炎、产后低钙血症、肾功能衰竭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于溶血性疾病、肝细胞损伤、胆道阻塞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于胆汁淤积、胆道阻塞、肝细胞损伤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、脱水、尿路阻塞；降低常见于肌肉量减少、恶病质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于代谢性碱中毒、呕吐、呼吸性酸中毒代偿；降低常见于代谢性酸中毒、腹泻、肾功能衰竭、糖尿病酮症酸中毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、幼龄动物生长期、维生素D中毒、甲状旁腺功能减退；降低常见于甲状旁腺功能亢进、营养不良、糖尿病治疗期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于甲状腺功能减退、糖尿病、肾上腺皮质功能亢进、胆汁淤积、肾病综合征；降低常见于肝功能不全、蛋白丢失性肠病、营养不良</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于糖尿病、应激、肾上腺皮质功能亢进、药物影响；降低常见于胰岛素瘤、肝功能不全、败血症、幼龄动物饥饿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于原发性肝细胞和肝胆系统疾病，代谢性紊乱，继发性肝脏疾病，药物影响</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肝细胞损伤、肌肉损伤、溶血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于胆汁淤积、胆道阻塞、肝胆疾病、糖皮质激素影响</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于胆汁淤积、骨骼生长或骨病、肾上腺皮质功能亢进、药物影响</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、脱水、高蛋白饮食、消化道出血；降低常见于肝功能不全、门静脉短路、低蛋白饮食、多尿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、痛风、组织大量分解、禽类脱水；降低常见于严重肝病</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能衰竭、尿路阻塞、肾上腺皮质功能减退、溶血；降低常见于呕吐、腹泻、利尿剂使用、厌食</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于脱水、饮水不足、尿崩症；降低常见于呕吐、腹泻、肾上腺皮质功能减退、利尿剂使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于脱水、代谢性酸中毒；降低常见于呕吐、胃液丢失、代谢性碱中毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肾功能不全、脱水；降低常见于营养不良、腹泻、糖尿病、反刍动物低镁血症</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于心肌损伤、肝细胞损伤、肌肉损伤、溶血、肿瘤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于胰腺炎、肾功能不全、肠道疾病、糖皮质激素影响</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肌肉损伤、剧烈运动、肌内注射、心肌损伤、长时间躺卧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于慢性炎症、感染、免疫介导性疾病、肿瘤、脱水；降低常见于免疫缺陷、失血、蛋白丢失性肠病</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于溶血性疾病、肝细胞摄取或结合胆红素障碍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于门静脉短路、肝功能衰竭、尿素循环障碍、高蛋白饮食</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于胰腺炎、肾功能不全、糖皮质激素影响</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于组织缺氧、休克、败血症、剧烈运动、肝功能不全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于代谢性碱中毒、呼吸性碱中毒；降低常见于代谢性酸中毒、呼吸性酸中毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肝功能不全、门静脉短路、胆汁淤积</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于餐后采血、糖尿病、甲状腺功能减退、胰腺炎、原发性高脂血症；降低常见于营养不良、吸收不良</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜10mg/L：正常;
+（2）10-30mg/L：轻度炎症，建议结合临床复查;
+（3）＞30mg/L：明显的全身性炎症反应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜5ug/mL：正常;
+（2）5-20ug/mL：轻度炎症，建议结合临床复查;
+（3）＞20ug/mL：明显的全身性炎症反应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：抗体水平不足，建议接种疫苗;
+（2）弱阳性 (+)：抗体水平偏低，建议加强免疫;
+（3）阳性 (++)：抗体水平具有保护力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出犬细小病毒抗原;
+（2）阳性 (+)：检出犬细小病毒抗原，提示感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出犬瘟热病毒抗原;
+（2）阳性 (+)：检出犬瘟热病毒抗原，提示感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出犬冠状病毒抗原;
+（2）阳性 (+)：检出犬冠状病毒抗原，提示感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜3.5ug/L：正常;
+（2）3.5-5.3ug/L：疑似 可疑胰腺炎（建议复查）;
+（3）＞5.3ug/L：阳性  胰腺炎可能性高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜200ug/L：正常;
+（2）200-400ug/L：疑似 可疑胰腺炎（建议复查）;
+（3）＞400ug/L：阳性  胰腺炎可能性高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肌肉损伤、严重肝细胞坏死；降低常见于急性肝细胞损伤早期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫冠状病毒抗原;
+（2）阳性 (+)：检出猫冠状病毒抗原，提示感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫疱疹病毒抗原;
+（2）阳性 (+)：检出猫疱疹病毒抗原，提示感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫瘟热病毒抗原;
+（2）阳性 (+)：检出猫瘟热病毒抗原，提示感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低值：妨碍骨的钙化，甚至可使骨盐溶解，影响成骨作用；
+高值：钙和磷以骨盐形式沉积于骨组织，容易出现软组织（血管、皮肤、肌肉）钙化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阴离子间隙用于判断代谢性酸中毒的类型；
+升高常见于乳酸酸中毒、酮症酸中毒、肾功能衰竭、乙二醇中毒；
+降低常见于低白蛋白血症</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜1ng/mL：基础水平，未排卵;
+（2）1-5ng/mL：接近排卵;
+（3）5-10ng/mL：排卵期，适宜配种;
+（4）＞10ng/mL：排卵后或妊娠期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜1ug/dL：甲状腺功能减退可能性高;
+（2）1-4ug/dL：正常;
+（3）＞4ug/dL：甲状腺功能亢进或药物影响</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于肾前性氮质血症、消化道出血、高蛋白饮食；降低常见于肝功能不全、低蛋白饮食</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>降低（低于27）常见于肾上腺皮质功能减退、尿路阻塞、严重胃肠道疾病</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于球蛋白减少；降低常见于白蛋白减少或球蛋白增多，如慢性炎症、猫传染性腹膜炎</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高常见于心脑血管疾病、肾功能不全、维生素B12或叶酸缺乏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>延长：内源性凝血因子缺乏、血友病、弥散性血管内凝血、抗凝剂影响；
+缩短：高凝状态、血栓形成倾向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>延长：纤维蛋白原减少或异常、肝素等抗凝物质存在；
+缩短：高纤维蛋白原状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>延长：外源性凝血因子缺乏、肝功能不全、维生素K缺乏、灭鼠药中毒；
+缩短：高凝状态、血栓形成倾向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升高：炎症、感染、组织损伤、妊娠；
+降低：弥散性血管内凝血、严重肝病、大量失血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜900pmol/L：心脏疾病可能性低;
+（2）900-1800pmol/L：疑似 建议进一步心脏检查;
+（3）＞1800pmol/L：阳性  心脏疾病可能性高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜100pmol/L：心脏疾病可能性低;
+（2）100-270pmol/L：疑似 建议进一步心脏检查;
+（3）＞270pmol/L：阳性  心脏疾病可能性高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜1ug/dL：肾上腺皮质功能减退可能;
+（2）1-6ug/dL：正常;
+（3）＞6ug/dL：应激或肾上腺皮质功能亢进可能（建议功能试验确认）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）＜14ug/dL：阴性 (-);
+（2）14-20ug/dL：疑似 疑似肾脏异常（建议进一步检查）;
+（3）＞20ug/dL：阳性  患肾脏疾病可能性高;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（1）阴性 (-)：未检出猫白血病病毒抗原;
+（2）阳性 (+)：检出猫白血病病毒抗原，提示感染（建议复查确认）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SqliteInterface</name>
+    <message>
+        <source>演示盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大综合检查盘片(25+7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前检测盘片(7+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -62,10 +62,15 @@ QString languageFamily()
 
 QFont font(const QString& family, int pointSize)
 {
+    // Qt tries the substitutes only after every named family, so a list like
+    // "Noto Sans SC,Noto Sans" would land on the second name; each name's
+    // substitute goes right after it instead.
+    QStringList families;
+    for (const QString& part : family.split(QLatin1Char(','))) {
+        const QString name = part.trimmed();
+        families << name << QFont::substitutes(name);
+    }
     QFont f;
-    QStringList families = family.split(QLatin1Char(','));
-    for (QString& name : families)
-        name = name.trimmed();
     f.setFamilies(families);
     f.setPointSize(pointSize);
     return f;

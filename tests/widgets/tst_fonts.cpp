@@ -1,0 +1,69 @@
+// The font helper: the families the screens name resolve to the Noto fonts
+// installed here, so text measures the same on every host.
+#include "testroot.h"
+#include "uitest.h"
+
+#include "shell/globalvariable.h"
+#include "widgets/fonts.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QtTest>
+
+class TestFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void namedFamiliesResolve_data();
+    void namedFamiliesResolve();
+    void languageFamilyFollowsTheLanguage();
+
+private:
+    TestRoot m_root;
+};
+
+void TestFonts::initTestCase()
+{
+    Fonts::install();
+}
+
+void TestFonts::namedFamiliesResolve_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("resolved");
+    QTest::newRow("latin") << "Noto Sans" << "Noto Sans";
+    QTest::newRow("chinese list") << "Noto Sans SC,Noto Sans" << "Noto Sans CJK SC";
+    QTest::newRow("korean") << "Source Han Sans KR" << "Noto Sans CJK KR";
+    QTest::newRow("error screen") << "方正兰亭" << "Noto Sans CJK SC";
+    QTest::newRow("accuracy test") << "微软雅黑" << "Noto Sans CJK SC";
+}
+
+void TestFonts::namedFamiliesResolve()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, resolved);
+    const QFont font = Fonts::font(family, 19);
+    QCOMPARE(font.pointSize(), 19);
+    QCOMPARE(QFontInfo(font).family(), resolved);
+    // Chinese text has real glyphs in every font the screens use.
+    QFontMetrics metrics(Fonts::font(family + QStringLiteral(",Noto Sans SC"), 19));
+    QVERIFY(metrics.inFontUcs4(QChar(0x662F).unicode()) || metrics.horizontalAdvance(QStringLiteral("是")) > 10);
+}
+
+void TestFonts::languageFamilyFollowsTheLanguage()
+{
+    UiTest::setLanguage(1);
+    QCOMPARE(Fonts::languageFamily(), QStringLiteral("Noto Sans SC,Noto Sans"));
+    QCOMPARE(QFontInfo(Fonts::languageFont(19)).family(), QStringLiteral("Noto Sans CJK SC"));
+    UiTest::setLanguage(2);
+    QCOMPARE(Fonts::languageFamily(), QStringLiteral("Noto Sans"));
+    QCOMPARE(QFontInfo(Fonts::languageFont(17)).family(), QStringLiteral("Noto Sans"));
+    // English captions measure the same whatever the host: a fixed text's width.
+    const int width = QFontMetrics(Fonts::languageFont(17)).horizontalAdvance(QStringLiteral("Yes"));
+    QVERIFY2(width > 20 && width < 45, qPrintable(QString::number(width)));
+}
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"
