@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -37,6 +38,63 @@ void encryptWords(Words& v, const Words& k)
             z = v[p];
         }
     }
+}
+
+// Every character of a code carries a value as the byte 0x20 + value: six
+// bits of a field, or a whole value small enough to stay printable.
+constexpr int kValueBits = 6;
+constexpr int kValueMask = (1 << kValueBits) - 1;
+constexpr char kValueOffset = 0x20;
+constexpr int kMaxWholeValue = 0x7E - kValueOffset;
+constexpr int kMaxMantissa = 2047;
+constexpr int kMaxExponent = 3;
+constexpr int kFirstYear = 2000;
+
+bool fits(int value, int bits)
+{
+    return value >= 0 && value < (1 << bits);
+}
+
+// A number over `count` characters, most significant first.
+void appendNumber(QByteArray& code, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i)
+        code.append(static_cast<char>(kValueOffset + ((value >> (kValueBits * i)) & kValueMask)));
+}
+
+void appendValues(QByteArray& code, std::initializer_list<int> values)
+{
+    for (int value : values)
+        code.append(static_cast<char>(kValueOffset + value));
+}
+
+// Sign bit and eleven-bit mantissa of a factor, as two characters' values.
+bool factorValues(double value, int exponent, int* high, int* low)
+{
+    const long mantissa = std::lround(std::fabs(value) / std::pow(10.0, exponent));
+    if (mantissa > kMaxMantissa || std::abs(exponent) > kMaxExponent)
+        return false;
+    *high = (value < 0 ? 1 << 5 : 0) | static_cast<int>(mantissa >> kValueBits);
+    *low = static_cast<int>(mantissa) & kValueMask;
+    return true;
+}
+
+int exponentBits(int exponent)
+{
+    return (exponent < 0 ? 1 << 2 : 0) | std::abs(exponent);
+}
+
+bool appendCorrection(QByteArray& code, const SimCodes::DiscCorrection& c)
+{
+    int kHigh = 0, kLow = 0, bHigh = 0, bLow = 0;
+    if (!fits(c.method, 1) || !fits(c.hole, 5) || !fits(c.controlHole, kValueBits) || c.wl2 < 0 ||
+        c.wl2 > 9 || c.wl1 < 0 || c.wl1 * 10 + c.wl2 > kMaxWholeValue ||
+        !factorValues(c.k, c.kExponent, &kHigh, &kLow) ||
+        !factorValues(c.b, c.bExponent, &bHigh, &bLow))
+        return false;
+    appendValues(code, {c.method << 5 | c.hole, c.controlHole, c.wl1 * 10 + c.wl2, kHigh, kLow,
+                        bHigh, bLow, exponentBits(c.kExponent) << 3 | exponentBits(c.bExponent)});
+    return true;
 }
 
 } // namespace
@@ -75,6 +133,32 @@ QByteArray newDiscCode(const QByteArray& plain, const QString& key)
 QByteArray cardCode(const QByteArray& body)
 {
     return "TOP1" + body + "END1";
+}
+
+// Layout: panel (2 characters), lot suffix, serial (3), year, month, day,
+// two unused, version (2), panel type, variant, two mark characters left
+// empty, one unused, the number of corrections and eight per correction.
+QByteArray newDiscPlain(const NewDisc& disc)
+{
+    const int year = disc.date.year() - kFirstYear;
+    if (!fits(disc.panel, 12) || !fits(disc.lotSuffix, kValueBits) || !fits(disc.serial, 18) ||
+        !disc.date.isValid() || year < 1 || !fits(year, kValueBits) || !fits(disc.version, 12) ||
+        !fits(disc.variant, 3) || !fits(disc.panelType, 1) ||
+        !fits(static_cast<int>(disc.corrections.size()), kValueBits))
+        return QByteArray();
+    QByteArray code;
+    appendNumber(code, disc.panel, 2);
+    appendNumber(code, disc.lotSuffix, 1);
+    appendNumber(code, disc.serial, 3);
+    appendValues(code, {year, disc.date.month(), disc.date.day(), 0, 0});
+    appendNumber(code, disc.version, 2);
+    appendValues(
+        code, {disc.panelType, disc.variant, 0, 0, 0, static_cast<int>(disc.corrections.size())});
+    for (const DiscCorrection& c : disc.corrections) {
+        if (!appendCorrection(code, c))
+            return QByteArray();
+    }
+    return code;
 }
 
 } // namespace SimCodes

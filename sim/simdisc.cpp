@@ -67,6 +67,23 @@ bool SimDisc::inserted() const
     return m_inserted;
 }
 
+void SimDisc::setDrawerSource(std::function<bool()> drawerIn)
+{
+    QMutexLocker lock(&m_mutex);
+    m_drawerIn = std::move(drawerIn);
+}
+
+bool SimDisc::present() const
+{
+    QMutexLocker lock(&m_mutex);
+    return presentLocked();
+}
+
+bool SimDisc::presentLocked() const
+{
+    return m_inserted && (!m_drawerIn || m_drawerIn());
+}
+
 void SimDisc::clear()
 {
     QMutexLocker lock(&m_mutex);
@@ -179,6 +196,8 @@ QList<SimDisc::Test> SimDisc::parsePanel(const QString& script)
         t.truth = (f.at(6).toDouble() + f.at(7).toDouble()) / 2.0;
         t.k = f.at(8).toDouble();
         t.b = f.at(9).toDouble();
+        t.kExponent = f.at(10).toInt();
+        t.bExponent = f.at(11).toInt();
         t.flexRange = f.at(14).toDouble();
         tests.append(t);
     }
@@ -378,7 +397,7 @@ double SimDisc::reactionAbsorbance(const Reaction& r, double seconds) const
 double SimDisc::absorbance(int hole, int wl, double seconds) const
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_inserted)
+    if (!presentLocked())
         return 0.0;
     double a = baseAbsorbance(hole, wl);
     if (m_emptyHoles.contains(hole))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The optical model of a reagent disc in the simulated photometer: the
 // absorbance of every hole at every wavelength over the time of the
 // measuring collection. A loaded panel turns each test into a reaction in
@@ -31,6 +33,8 @@ public:
         int wl2 = 0;
         double k = 1.0;
         double b = 0.0;
+        int kExponent = 0; // the powers of ten a disc code carries K and B in
+        int bExponent = 0;
         double flexRange = 0.0;
         double truth = 0.0;
         // Set by loadPanel for assays the run combines from several tests:
@@ -59,6 +63,10 @@ public:
     // A disc lies in the drawer.
     void setInserted(bool inserted);
     bool inserted() const;
+    // Whether the drawer is in (without a source: always). A disc is in the
+    // light path only while it lies in the drawer and the drawer is in.
+    void setDrawerSource(std::function<bool()> drawerIn);
+    bool present() const;
 
     // Back to a blank disc: every hole holds diluted sample and no reaction.
     void clear();
@@ -138,9 +146,11 @@ private:
     double baseAbsorbance(int hole, int wl) const;
     double reactionAbsorbance(const Reaction& r, double seconds) const;
     Reaction reactionOf(const Test& test) const;
+    bool presentLocked() const;
 
     mutable QMutex m_mutex;
     bool m_inserted = false;
+    std::function<bool()> m_drawerIn;
     qint64 m_reactionStartMs = -1;
     int m_cyclePeriodMs = 4000;
     QString m_panelName;

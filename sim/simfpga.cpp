@@ -283,7 +283,7 @@ double SimFpga::level(int channel, quint8 hole, quint8 wl, double lamp, double s
     switch (wl) {
     case Ir:
         return darkLevel + kIrGainPerDa * m_registers[Fpga::DaBase + Ir] *
-                               (m_disc->inserted() ? kIrDiscTransmission : 1.0);
+                               (m_disc->present() ? kIrDiscTransmission : 1.0);
     case Cuv:
         return darkLevel + kCuvGainPerDa * m_registers[Fpga::DaBase + Cuv];
     case Plus12:
@@ -306,7 +306,7 @@ void SimFpga::fireBlock(int index, qint64 at)
     const bool lamp = m_mode != 3;
     const double brightness = lamp ? lampAt(at) : 0.0;
     const double seconds = m_disc->secondsAt(at);
-    if (!lamp && (e.wl1 == Ir || e.wl2 == Ir) && m_disc->inserted())
+    if (!lamp && (e.wl1 == Ir || e.wl2 == Ir) && m_disc->present())
         m_discLatch = true;
     const quint8 wls[2] = {e.wl1, e.wl2};
     for (int ch = 0; ch < 2; ++ch) {
@@ -405,7 +405,15 @@ bool SimFpga::loaded() const
 
 void SimFpga::setLoaded(bool loaded)
 {
-    store(m_loaded, loaded);
+    QMutexLocker lock(&m_mutex);
+    m_loaded = loaded && !m_configFault;
+}
+
+void SimFpga::setConfigFault(bool fault)
+{
+    QMutexLocker lock(&m_mutex);
+    m_configFault = fault;
+    m_loaded = !fault;
 }
 
 void SimFpga::setVersion(quint8 high, quint8 low)
@@ -463,6 +471,12 @@ void SimFpga::setLampScale(double scale)
 void SimFpga::setNoFlash(bool noFlash)
 {
     store(m_noFlash, noFlash);
+}
+
+bool SimFpga::noFlash() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_noFlash;
 }
 
 void SimFpga::setCounterStall(int value)

@@ -72,6 +72,10 @@ public:
     void setLampScale(double scale);
     // The lamp does not fire: samples hold only the dark level.
     void setNoFlash(bool noFlash);
+    bool noFlash() const;
+    // No bitstream configures the FPGA: it reads as unconfigured until the
+    // fault is lifted.
+    void setConfigFault(bool fault);
     // The sample counter stops at `value` (-1: off).
     void setCounterStall(int value);
     // The sample counter reads `value` whatever was collected (-1: off).
@@ -141,6 +145,7 @@ private:
     bool m_discLatch = false;
     int m_beeps = 0;
     bool m_loaded = true;
+    bool m_configFault = false;
 
     quint8 m_versionHigh = 3;
     quint8 m_versionLow = 2;

@@ -177,6 +177,11 @@ void SimMainBoard::setTempItemState(int item, quint8 state)
         m_tempItemStates[item - 1] = state;
 }
 
+quint8 SimMainBoard::tempItemState(int item) const
+{
+    return item >= 1 && item <= 5 ? m_tempItemStates[item - 1].load() : 0;
+}
+
 qint64 SimMainBoard::boardMs() const
 {
     return static_cast<qint64>(m_elapsed.nsecsElapsed() / 1e6 / Clock::timeScale());

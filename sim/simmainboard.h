@@ -46,6 +46,7 @@ public:
     bool rotorRunning() const { return m_running; }
     int direction() const { return m_direction; }
     int drawerState() const { return m_drawerState; }
+    bool drawerIn() const { return m_drawerState == 0; }
     qint16 tempAdjust() const { return m_tempAdjust; }
     // The firmware loader runs (from the update start frame to the end block).
     bool inLoader() const { return m_loader; }
@@ -78,6 +79,13 @@ public:
     void setDrawerFault(bool fault) { m_drawerFault = fault; }
     // Unsolicited speed, temperature and drawer reports.
     void setReportsEnabled(bool enabled) { m_reportsEnabled = enabled; }
+
+    // The faults in force.
+    bool silent() const { return m_silent; }
+    bool reportsEnabled() const { return m_reportsEnabled; }
+    bool drawerFault() const { return m_drawerFault; }
+    int stuckSpeed() const { return m_stuckSpeed; }
+    quint8 tempItemState(int item) const;
 
     // The frame of a payload, as the board computes it.
     static QByteArray frameOf(quint8 command, quint8 d1, quint8 d2);

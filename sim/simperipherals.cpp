@@ -5,7 +5,6 @@
 #include "simqrcamera.h"
 #include "simscanner.h"
 #include "simserialpeer.h"
-#include "simsocketserver.h"
 
 #include "platform/systempaths.h"
 
@@ -43,19 +42,12 @@ bool SimPeripherals::start()
     QFile printerDevice(lp0);
     bool ok = printerDevice.open(QIODevice::Append);
     ok = m_camera->start() && ok;
-    m_control = std::make_unique<SimSocketServer>(
-        SystemPaths::simFile(QStringLiteral("peripherals.sock")),
-        [this](const QByteArray& request) { return control(request); });
-    ok = m_control->listen() && ok;
     ok = m_printer->plug() && ok;
     return m_scanner->plug() && ok;
 }
 
 void SimPeripherals::stop()
 {
-    if (m_control)
-        m_control->stop();
-    m_control.reset();
     m_camera->stop();
     for (SimSerialDevice* device : {static_cast<SimSerialDevice*>(m_printer.get()),
                                     static_cast<SimSerialDevice*>(m_module.get()),
@@ -114,35 +106,50 @@ QByteArray SimPeripherals::plugCommand(bool plug, const QByteArray& name)
     return device->plug() ? QByteArray("ok") : QByteArray("error: cannot plug " + name);
 }
 
+bool SimPeripherals::deliver(const QByteArray& reader, const QByteArray& bytes)
+{
+    if (reader == "scanner" && m_scanner->isPlugged()) {
+        m_scanner->send(bytes);
+        return true;
+    }
+    if (reader == "engine" && (m_engine1->isPlugged() || m_engine2->isPlugged())) {
+        engine(m_engine2->isPlugged() ? 2 : 1)->queueReading(bytes);
+        return true;
+    }
+    if (reader == "camera" && m_camera->isPlugged()) {
+        m_camera->queueReading(bytes);
+        return true;
+    }
+    return false;
+}
+
+QByteArray SimPeripherals::readCommand(const QByteArray& reader, const QByteArray& kind,
+                                       const QByteArray& text)
+{
+    const bool model2 = reader == "engine" && m_engine2->isPlugged();
+    const QByteArray bytes = reading(kind, text, model2);
+    if (bytes.isEmpty())
+        return "error: no kind " + kind;
+    return deliver(reader, bytes) ? QByteArray("ok") : "error: no " + reader + " plugged";
+}
+
 QByteArray SimPeripherals::control(const QByteArray& command)
 {
-    // Only the line end goes: a code text may begin or end with blanks.
-    QByteArray line = command;
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    const QList<QByteArray> words = line.split(' ');
+    const QList<QByteArray> words = command.split(' ');
     const QByteArray verb = words.value(0);
     if ((verb == "plug" || verb == "unplug") && words.size() == 2)
         return plugCommand(verb == "plug", words.at(1));
-    if (verb == "paper" && words.size() == 2) {
+    if (verb == "paper" && (words.value(1) == "out" || words.value(1) == "in") &&
+        words.size() == 2) {
         m_printer->setPaperOut(words.at(1) == "out");
         return "ok";
     }
-    if (verb == "receipt")
+    if (verb == "receipt" && words.size() == 1)
         return m_printer->renderReceipt(SimPrinter::receiptFile()) ? "ok" : "error: no receipt";
-    if ((verb == "scan" || verb == "engine" || verb == "camera") && words.size() >= 3) {
-        const QByteArray text = words.mid(2).join(' ');
-        const bool model2 = verb == "engine" && m_engine2->isPlugged();
-        const QByteArray bytes = reading(words.at(1), text, model2);
-        if (bytes.isEmpty())
-            return "error: no kind " + words.at(1);
-        if (verb == "scan")
-            m_scanner->send(bytes);
-        else if (verb == "engine")
-            engine(model2 ? 2 : 1)->queueReading(bytes);
-        else
-            m_camera->queueReading(bytes);
-        return "ok";
-    }
-    return "error: unknown command";
+    if (verb == "id" && words.size() >= 2)
+        return readCommand("scanner", "id", words.mid(1).join(' '));
+    if ((verb == "scan" || verb == "engine" || verb == "camera") && words.size() >= 3)
+        return readCommand(verb == "scan" ? QByteArray("scanner") : verb, words.at(1),
+                           words.mid(2).join(' '));
+    return QByteArray();
 }

@@ -10,33 +10,38 @@ class SimPrinter;
 class SimQrCamera;
 class SimScanner;
 class SimSerialPeer;
-class SimSocketServer;
 
 // The instrument's USB peripherals: the thermal printer, the immunoassay
 // module's and the PC cable's adapters, the handheld scanner, the two scan
-// engines and the QR camera on one simulated bus, "/dev/lp0" as a file, and
-// a control socket at <root>/sim/peripherals.sock through which a person or
-// a script plugs and pulls devices and has codes read. One text command per
-// request, answered "ok" or "error: ...":
+// engines and the QR camera on one simulated bus, and "/dev/lp0" as a file.
+// A person or a script plugs and pulls devices and has codes read through
+// the simulator's control socket; these are its peripheral verbs, answered
+// "ok" or "error: ...":
 //   plug|unplug printer|module|cable|scanner|engine1|engine2|camera
 //   paper out|in
-//   scan|engine|camera id|disc|olddisc|card <text>
 //   receipt
-// "scan" sends at once from the handheld scanner; "engine" and "camera"
-// answer their next trigger. "disc" encrypts the plain code text with the
-// code key.
+//   id <text>
+//   scan|engine|camera id|disc|olddisc|card <text>
+// "id" and "scan" send at once from the handheld scanner; "engine" and
+// "camera" answer their next trigger. "disc" encrypts the plain code text
+// with the code key.
 class SimPeripherals
 {
 public:
     SimPeripherals();
     ~SimPeripherals();
 
-    // Starts the camera's bridge and the control socket and plugs the
-    // printer and the handheld scanner.
+    // Starts the camera's bridge and plugs the printer and the handheld
+    // scanner.
     bool start();
     void stop();
 
+    // One peripheral verb; a null answer for a verb that is not theirs.
     QByteArray control(const QByteArray& command);
+    // Hands a reading to a code reader: "scanner" sends it at once, "engine"
+    // (the plugged model) and "camera" on their next trigger. False when
+    // that reader is not plugged.
+    bool deliver(const QByteArray& reader, const QByteArray& bytes);
     // The reading of a code reader: `kind` id, disc, olddisc or card.
     static QByteArray reading(const QByteArray& kind, const QByteArray& text,
                               bool engineModel2 = false);
@@ -51,6 +56,8 @@ public:
 
 private:
     QByteArray plugCommand(bool plug, const QByteArray& name);
+    QByteArray readCommand(const QByteArray& reader, const QByteArray& kind,
+                           const QByteArray& text);
 
     SimUsb m_usb;
     std::unique_ptr<SimPrinter> m_printer;
@@ -60,5 +67,4 @@ private:
     std::unique_ptr<SimScanner> m_engine1;
     std::unique_ptr<SimScanner> m_engine2;
     std::unique_ptr<SimQrCamera> m_camera;
-    std::unique_ptr<SimSocketServer> m_control;
 };

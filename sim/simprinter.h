@@ -31,6 +31,7 @@ public:
     ~SimPrinter() override;
 
     void setPaperOut(bool out) { m_paperOut = out; }
+    bool paperOut() const { return m_paperOut; }
     // Silent: the device behind the adapter does not answer (not a printer).
     void setSilent(bool silent) { m_silent = silent; }
     QList<Line> lines() const;

@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include "simcontrol.h"
 #include "simdisc.h"
 #include "simfpga.h"
 #include "simgpio.h"
@@ -22,7 +23,6 @@ bool Simulator::start()
 {
     SystemPaths::setRoot(m_root);
     SystemPaths::prepareHostTree();
-    // The devices register their servers here as they are simulated.
     bool ok = true;
     m_mainBoard = std::make_unique<SimMainBoard>();
     ok = m_mainBoard->start() && ok;
@@ -30,11 +30,16 @@ bool Simulator::start()
     m_fpga = std::make_unique<SimFpga>(m_disc.get());
     SimMainBoard* board = m_mainBoard.get();
     m_fpga->setSpeedSource([board] { return board->speed(); });
+    m_disc->setDrawerSource([board] { return board->drawerIn(); });
     m_gpio = std::make_unique<SimGpio>(m_fpga.get());
     ok = m_fpga->start() && ok;
     ok = m_gpio->start() && ok;
     m_peripherals = std::make_unique<SimPeripherals>();
     ok = m_peripherals->start() && ok;
+    m_control = std::make_unique<SimControl>(this);
+    m_servers.push_back(std::make_unique<SimSocketServer>(
+        SystemPaths::simFile(QStringLiteral("control.sock")),
+        [this](const QByteArray& request) { return m_control->handle(request); }));
     for (auto& server : m_servers)
         ok = server->listen() && ok;
     return ok;
@@ -42,10 +47,11 @@ bool Simulator::start()
 
 void Simulator::stop()
 {
-    if (m_peripherals)
-        m_peripherals->stop();
+    // The control socket goes first: its requests reach every device.
     for (auto& server : m_servers)
         server->stop();
+    if (m_peripherals)
+        m_peripherals->stop();
     if (m_gpio)
         m_gpio->stop();
     if (m_fpga)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class SimControl;
 class SimDisc;
 class SimFpga;
 class SimGpio;
@@ -13,8 +14,11 @@ class SimPeripherals;
 class SimSocketServer;
 
 // The instrument simulator. One object brings up every simulated device of
-// a host-mode root (sockets under <root>/sim, device nodes under <root>/sys/dev);
-// the analyzer-sim process runs one, and tests run one in-process.
+// a host-mode root (sockets under <root>/sim, device nodes under <root>/sys/dev)
+// and the control socket through which it is driven (<root>/sim/control.sock,
+// see SimControl); the analyzer-sim process runs one, and tests run one
+// in-process. A disc is in the light path while it lies in the drawer and
+// the drawer is in.
 class Simulator
 {
 public:
@@ -29,6 +33,7 @@ public:
     SimDisc* disc() const { return m_disc.get(); }
     SimFpga* fpga() const { return m_fpga.get(); }
     SimGpio* gpio() const { return m_gpio.get(); }
+    SimControl* control() const { return m_control.get(); }
 
 private:
     QString m_root;
@@ -38,4 +43,5 @@ private:
     std::unique_ptr<SimDisc> m_disc;
     std::unique_ptr<SimFpga> m_fpga;
     std::unique_ptr<SimGpio> m_gpio;
+    std::unique_ptr<SimControl> m_control;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panelscripttable.h"
+
 #include <QString>
 #include <QVector>
 
@@ -9,12 +11,6 @@ class QSqlDatabase;
 // There is no layout number: each start runs the whole pass, whose statements
 // only add what a file lacks (tables, indexes, seed rows, columns).
 namespace DbSchema {
-
-struct PanelScript
-{
-    int id;           // panel kind id
-    const char* name; // base name of the panel's script
-};
 
 struct ColumnAddition
 {

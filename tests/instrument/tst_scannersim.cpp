@@ -7,9 +7,7 @@
 #include "platform/simchannel.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
-#include "sim/simperipherals.h"
-#include "sim/simprinter.h"
-#include "sim/simscanner.h"
+#include "sim/simulator.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,9 +26,9 @@ void TestScannerSim::controlSocketDrivesThePeripherals()
     QDeviceWatcher watcher;
     QVERIFY(watcher.start());
     USBcomCtl::Instance();
-    SimPeripherals peripherals;
-    QVERIFY(peripherals.start()); // the printer and the handheld scanner come in
-    SimChannel control(SystemPaths::simFile("peripherals.sock"));
+    Simulator simulator(bench.root.path());
+    QVERIFY(simulator.start()); // the printer and the handheld scanner come in
+    SimChannel control(SystemPaths::simFile("control.sock"));
     auto command = [&](const QByteArray& text) {
         QByteArray reply;
         return control.request(text, &reply) ? reply : QByteArray("no reply");
