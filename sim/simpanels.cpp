@@ -53,8 +53,8 @@ QList<SimCodes::DiscCorrection> corrections(const QString& script)
 {
     QList<SimCodes::DiscCorrection> list;
     for (const SimDisc::Test& t : SimDisc::parsePanel(script))
-        list.append({t.method, t.hole, t.controlHole, t.wl1, t.wl2, t.k, t.b, t.kExponent,
-                     t.bExponent});
+        list.append(
+            {t.method, t.hole, t.controlHole, t.wl1, t.wl2, t.k, t.b, t.kExponent, t.bExponent});
     return list;
 }
 

@@ -11,6 +11,7 @@
 #include "links/pcconnect.h"
 #include "platform/clock.h"
 #include "run/dravikcode.h"
+#include "sim/simcodes.h"
 #include "sim/simusb.h"
 #include "testroot.h"
 
@@ -83,14 +84,14 @@ inline QByteArray oldDisc()
 // Panel 84, lot suffix 3, serial 200000, made 2024-12-05, one group.
 inline QByteArray newDiscPlain()
 {
-    QVector<int> v = spread(84, 2, 6);
-    v += 3;
-    v += spread(200000, 3, 6);
-    v += {24, 12, 5, 0, 0};
-    v += spread(3, 2, 6);
-    v += {0, 0, 0, 0, 0, 1};
-    v += {(1 << 5) | 2, 0, 12, 0, 10, 0, 0, 0};
-    return chars(v);
+    SimCodes::NewDisc disc;
+    disc.panel = 84;
+    disc.lotSuffix = 3;
+    disc.serial = 200000;
+    disc.date = QDate(2024, 12, 5);
+    disc.version = 3;
+    disc.corrections = {{1, 2, 0, 1, 2, 10.0, 0.0, 0, 0}};
+    return SimCodes::newDiscPlain(disc);
 }
 
 inline QVector<int> cardNumber(int mantissa)
