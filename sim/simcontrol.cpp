@@ -166,7 +166,10 @@ QByteArray SimControl::fault(const QList<QByteArray>& words)
             }
         }
     }
-    return "error: fault silent|drawer|temperature|rotor|lamp|fpga on|off";
+    QByteArrayList names;
+    for (const Fault& fault : kFaults)
+        names.append(fault.name);
+    return "error: fault " + names.join('|') + " on|off";
 }
 
 // The serials of a root's discs count up from 1, so that no simulated disc
