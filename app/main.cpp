@@ -9,6 +9,10 @@
 
 int main(int argc, char** argv)
 {
+    // The screens are laid out for the panel's 72 dpi, where a 19 pt caption
+    // is 19 pixels high; hosts report 96 and more.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
     QApplication app(argc, argv);
     const QStringList arguments = SystemPaths::initFromArguments(app.arguments());
     if (SystemPaths::isHostMode())

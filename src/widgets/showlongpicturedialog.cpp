@@ -1,5 +1,7 @@
 #include "showlongpicturedialog.h"
 
+#include <QAbstractTextDocumentLayout>
+
 #include "shell/languagecodes.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
@@ -67,6 +69,13 @@ void ShowLongPictureDialog::InitDialog()
     const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
     ui.pushButton_back->setFont(font, false);
     ui.textBrowser->setFont(font);
+    // Rich text scales a picture by the screen's dpi over 96; on the panel's
+    // 72 dpi that would shrink the page to three quarters, so the browser lays
+    // its document out for 96 dpi and the picture keeps its own size.
+    m_layoutDevice = QImage(1, 1, QImage::Format_ARGB32);
+    m_layoutDevice.setDotsPerMeterX(qRound(96 / 0.0254));
+    m_layoutDevice.setDotsPerMeterY(qRound(96 / 0.0254));
+    ui.textBrowser->document()->documentLayout()->setPaintDevice(&m_layoutDevice);
     ui.textBrowser->insertHtml(
         QStringLiteral("<img src='%1' alt='My Image' />").arg(pictureFile()));
     auto* bar = new QScrollBar(Qt::Vertical);

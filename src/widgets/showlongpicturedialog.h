@@ -3,6 +3,7 @@
 #include "shell/globalvariable.h"
 #include "widgets/basestyledialog.h"
 
+#include <QImage>
 #include <QString>
 
 class QTextBrowser;
@@ -44,4 +45,5 @@ private:
     Form ui;
     QString m_backText;
     QString m_name;
+    QImage m_layoutDevice; // the browser's 96-dpi layout device
 };

@@ -41,7 +41,8 @@ const CaptionColour kCaptionColours[] = {
 } // namespace
 
 VXLPushButton::VXLPushButton(QWidget* parent)
-    : QPushButton(parent), m_font(Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), FONT_SIZE_CH)),
+    : QPushButton(parent),
+      m_font(Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), FONT_SIZE_CH)),
       m_label(new QLabel(this))
 {
     setFocusPolicy(Qt::NoFocus);
@@ -145,7 +146,8 @@ void VXLPushButton::leaveEvent(QEvent* event)
 
 void VXLPushButton::paintEvent(QPaintEvent*)
 {
-    const QString file = m_picName + (m_look == 1 ? QStringLiteral("_pressed.png") : QStringLiteral(".png"));
+    const QString file =
+        m_picName + (m_look == 1 ? QStringLiteral("_pressed.png") : QStringLiteral(".png"));
     const QPixmap pixmap = picture(file);
     m_label->setGeometry(pixmap.rect());
     if (pixmap.isNull())

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include "widgets/fonts.h"
+
 #include <QtTest>
 
 namespace {
@@ -143,9 +145,9 @@ void TestHelpPages::longPictureByLanguage()
     else
         QCOMPARE(scrollRange, 0);
     QVERIFY(back);
-    QCOMPARE(back->font().families().join(QLatin1Char(',')), family);
+    QCOMPARE(back->font().families(), Fonts::font(family, 19).families());
     QCOMPARE(back->font().pointSize(), 19);
-    QCOMPARE(browserOf(&dialog)->font().families().join(QLatin1Char(',')), family);
+    QCOMPARE(browserOf(&dialog)->font().families(), Fonts::font(family, 19).families());
 }
 
 void TestHelpPages::longPictureStartsAtTopEachShow()

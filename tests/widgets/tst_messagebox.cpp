@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include "widgets/fonts.h"
+
 #include <QtTest>
 
 namespace {
@@ -254,8 +256,9 @@ void TestMessageBox::fontsByLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("families");
     QTest::addColumn<int>("labelSize");
-    const QStringList chinese{QStringLiteral("Noto Sans SC"), QStringLiteral("Noto Sans")};
-    const QStringList latin{QStringLiteral("Noto Sans")};
+    // The families as the font helper expands them, each name with its substitute.
+    const QStringList chinese = Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), 19).families();
+    const QStringList latin = Fonts::font(QStringLiteral("Noto Sans"), 19).families();
     QTest::newRow("Chinese") << 1 << chinese << 19;
     QTest::newRow("English") << 2 << latin << 17;
 }
