@@ -55,6 +55,13 @@ QWidget* InputPanelRouter::fieldOf(QWidget* widget)
     return widget;
 }
 
+bool InputPanelRouter::sendPanelRequest(QWidget* widget, QEvent::Type type)
+{
+    InputPanelRouter* router = instance();
+    QEvent request(type);
+    return router->route(router->m_contexts.contains(widget) ? widget : fieldOf(widget), &request);
+}
+
 bool InputPanelRouter::route(QWidget* field, QEvent* event)
 {
     InputContext* context = m_contexts.value(field);
@@ -72,9 +79,6 @@ bool InputPanelRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::RequestSoftwareInputPanel:
-    case QEvent::CloseSoftwareInputPanel:
-        return route(m_contexts.contains(widget) ? widget : fieldOf(widget), event);
     case QEvent::FocusIn:
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
             (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)))
@@ -89,10 +93,8 @@ bool InputPanelRouter::eventFilter(QObject* watched, QEvent* event)
         const bool alreadyFocused = m_clickFocused != field;
         m_clickFocused = nullptr;
         if (alreadyFocused && !edit->isReadOnly() &&
-            edit->rect().contains(mouse->position().toPoint())) {
-            QEvent request(QEvent::RequestSoftwareInputPanel);
-            QCoreApplication::sendEvent(field, &request);
-        }
+            edit->rect().contains(mouse->position().toPoint()))
+            sendPanelRequest(field, QEvent::RequestSoftwareInputPanel);
         return false;
     }
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -9,11 +10,11 @@ class InputContext;
 
 // Qt 4 gave every widget an input context and sent it the requests for a
 // software input panel; this filter on the application does the same on
-// Qt 6. A left-button release on a line edit (a spin box's own line edit
-// counts as the spin box) that already had the focus before the press
-// sends the field a QEvent::RequestSoftwareInputPanel, as Qt 4's default
-// style rule did; that request, and any panel request sent to a field, goes
-// to the field's own context, else to the application-wide one.
+// Qt 6, which hands those requests to no filter. A left-button release on a
+// line edit (a spin box's own line edit counts as the spin box) that
+// already had the focus before the press makes a
+// QEvent::RequestSoftwareInputPanel, as Qt 4's default style rule did; it
+// goes to the field's own context, else to the application-wide one.
 class InputPanelRouter : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     // on the application on first use.
     static void setApplicationContext(InputContext* context);
     static InputContext* applicationContext();
+    // A panel request (QEvent::RequestSoftwareInputPanel or
+    // CloseSoftwareInputPanel) for a widget, as its context decides.
+    static bool sendPanelRequest(QWidget* widget, QEvent::Type type);
     // The field a widget stands for: a spin box's line edit is the spin box.
     static QWidget* fieldOf(QWidget* widget);
 
