@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cstring>
+#include <list>
 
 const char* const PhoneticCfg::FILE_NAME = "./pinyin/ziku";
 
@@ -13,9 +13,9 @@ namespace {
 
 PhoneticCfg* g_instance = nullptr;
 
-bool isKeyLetter(char c)
+bool isKeyLetter(QChar c)
 {
-    return c >= 'a' && c <= 'z';
+    return c >= u'a' && c <= u'z';
 }
 
 } // namespace
@@ -51,65 +51,57 @@ void PhoneticCfg::load()
                             1);
         return;
     }
-    const QByteArray contents = file.readAll();
+    const QString& text = keptText(QString::fromUtf8(file.readAll()));
     file.close();
-    const char* pos = contents.constData();
-    const char* const end = pos + contents.size();
-    m_lastKey.clear();
-    while (pos < end) {
-        const char* newline = static_cast<const char*>(std::memchr(pos, '\n', size_t(end - pos)));
-        const char* lineEnd = newline ? newline + 1 : end;
-        addLine(pos, lineEnd);
-        pos = lineEnd;
+    m_lastKey = QString();
+    m_maxKey = QString();
+    QStringView rest(text);
+    while (!rest.isEmpty()) {
+        const qsizetype newline = rest.indexOf(u'\n');
+        QStringView line = newline < 0 ? rest : rest.first(newline + 1);
+        rest = rest.sliced(line.size());
+        // A line is read up to a NUL; then its last two characters (the CR LF) go.
+        const qsizetype nul = line.indexOf(QChar(u'\0'));
+        if (nul >= 0)
+            line = line.first(nul);
+        addLine(line.size() > 2 ? line.chopped(2) : QStringView());
     }
 }
 
-// One line with its line end. Its last two characters (the CR LF) go, and
-// the first run of lower-case letters is the key, the text before it the
-// candidate; a line without such letters files its text under "".
-void PhoneticCfg::addLine(const char* begin, const char* end)
+// The entries point into the file's text instead of copying each piece of
+// it, so the text stays for the rest of the process, as the dictionary does.
+const QString& PhoneticCfg::keptText(QString text)
 {
-    const char* nul = static_cast<const char*>(std::memchr(begin, '\0', size_t(end - begin)));
-    QString line;
-    const char* textEnd = nul ? nul : end;
-    const bool plainEnd =
-        !nul && textEnd - begin >= 2 && textEnd[-2] == '\r' && textEnd[-1] == '\n';
-    if (plainEnd) {
-        textEnd -= 2;
-    } else {
-        // A last line without CR LF, or one cut at a NUL byte: characters, not bytes, go.
-        line = QString::fromUtf8(begin, textEnd - begin);
-        line.chop(2);
-    }
-    QString key;
-    QString value;
-    if (plainEnd) {
-        const char* keyBegin = begin;
-        while (keyBegin < textEnd && !isKeyLetter(*keyBegin))
-            ++keyBegin;
-        const char* keyEnd = keyBegin;
-        while (keyEnd < textEnd && isKeyLetter(*keyEnd))
-            ++keyEnd;
-        value = QString::fromUtf8(begin, keyBegin - begin);
-        const QLatin1String latinKey(keyBegin, keyEnd - keyBegin);
-        key = latinKey == m_lastKey ? m_lastKey : QString(latinKey);
-        if (keyBegin == keyEnd)
-            value = QString::fromUtf8(begin, textEnd - begin);
-    } else {
-        int keyBegin = 0;
-        while (keyBegin < line.size() && !(line.at(keyBegin) >= u'a' && line.at(keyBegin) <= u'z'))
-            ++keyBegin;
-        int keyEnd = keyBegin;
-        while (keyEnd < line.size() && line.at(keyEnd) >= u'a' && line.at(keyEnd) <= u'z')
-            ++keyEnd;
-        key = line.mid(keyBegin, keyEnd - keyBegin);
-        value = keyBegin == keyEnd ? line : line.left(keyBegin);
-    }
-    // The newest entry of a key comes first: one more line of the last key
-    // goes just before that key's last entry.
-    if (!m_lastKey.isNull() && key == m_lastKey)
+    static std::list<QString> texts;
+    texts.push_back(std::move(text));
+    return texts.back();
+}
+
+// The first run of lower-case letters is the key, the text before it the
+// candidate; a line without such letters files its text under "".
+void PhoneticCfg::addLine(QStringView line)
+{
+    qsizetype keyBegin = 0;
+    while (keyBegin < line.size() && !isKeyLetter(line.at(keyBegin)))
+        ++keyBegin;
+    qsizetype keyEnd = keyBegin;
+    while (keyEnd < line.size() && isKeyLetter(line.at(keyEnd)))
+        ++keyEnd;
+    const QStringView keyText = line.sliced(keyBegin, keyEnd - keyBegin);
+    const QStringView valueText = keyBegin == keyEnd ? line : line.first(keyBegin);
+    const QString value = QString::fromRawData(valueText.data(), valueText.size());
+    const bool sameKey = !m_dictionary.isEmpty() && keyText == m_lastKey;
+    const QString key = sameKey ? m_lastKey : QString::fromRawData(keyText.data(), keyText.size());
+    // The newest entry of a key comes first. The lines of one pinyin follow
+    // each other and the pinyin mostly ascend, so most entries go in
+    // without a search: before the key's last entry, or at the end.
+    if (sameKey) {
         m_lastEntry = m_dictionary.insert(m_lastEntry, key, value);
-    else
+    } else if (m_dictionary.isEmpty() || key > m_maxKey) {
+        m_lastEntry = m_dictionary.insert(m_dictionary.cend(), key, value);
+        m_maxKey = key;
+    } else {
         m_lastEntry = m_dictionary.insert(key, value);
+    }
     m_lastKey = key;
 }
