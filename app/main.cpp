@@ -1,6 +1,9 @@
 // The analyzer application.
 #include "platform/systempaths.h"
+#include "shell/appexit.h"
 #include "shell/logger.h"
+#include "widgets/inputpanelrouter.h"
+#include "widgets/numberinputpanelcontext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +25,9 @@ int main(int argc, char** argv)
     Logger::initLog(QStringLiteral("Log"), 30, true);
     qDebug() << __FILE__ << __FUNCTION__ << __LINE__ << "start in" << SystemPaths::appDir();
 
+    // Every field without a keyboard of its own gets the number panel.
+    InputPanelRouter::setApplicationContext(new NumberInputPanelContext);
+
     QLabel home(QObject::tr("Analyzer"));
     home.setAlignment(Qt::AlignCenter);
     home.resize(480, 272);
@@ -31,5 +37,5 @@ int main(int argc, char** argv)
     const int quitIndex = arguments.indexOf(QStringLiteral("--quit-after"));
     if (quitIndex >= 0 && quitIndex + 1 < arguments.size())
         QTimer::singleShot(arguments.at(quitIndex + 1).toInt(), &app, &QApplication::quit);
-    return app.exec();
+    return AppExit::afterEventLoop(app.exec());
 }

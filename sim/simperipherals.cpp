@@ -6,6 +6,7 @@
 #include "simscanner.h"
 #include "simserialpeer.h"
 #include "simsocketserver.h"
+#include "simtouchpanel.h"
 
 #include "platform/systempaths.h"
 
@@ -128,6 +129,8 @@ QByteArray SimPeripherals::control(const QByteArray& command)
         m_printer->setPaperOut(words.at(1) == "out");
         return "ok";
     }
+    if (verb == "touch")
+        return m_touchPanel ? m_touchPanel->control(line) : QByteArray("error: no touch panel");
     if (verb == "receipt")
         return m_printer->renderReceipt(SimPrinter::receiptFile()) ? "ok" : "error: no receipt";
     if ((verb == "scan" || verb == "engine" || verb == "camera") && words.size() >= 3) {

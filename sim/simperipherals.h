@@ -11,6 +11,7 @@ class SimQrCamera;
 class SimScanner;
 class SimSerialPeer;
 class SimSocketServer;
+class SimTouchPanel;
 
 // The instrument's USB peripherals: the thermal printer, the immunoassay
 // module's and the PC cable's adapters, the handheld scanner, the two scan
@@ -22,6 +23,7 @@ class SimSocketServer;
 //   paper out|in
 //   scan|engine|camera id|disc|olddisc|card <text>
 //   receipt
+//   touch X Y MS [JITTER]   (a press on the touch panel, see SimTouchPanel)
 // "scan" sends at once from the handheld scanner; "engine" and "camera"
 // answer their next trigger. "disc" encrypts the plain code text with the
 // code key.
@@ -48,6 +50,8 @@ public:
     SimScanner* scanner() const { return m_scanner.get(); }
     SimScanner* engine(int model) const;
     SimQrCamera* camera() const { return m_camera.get(); }
+    // The panel that answers "touch"; none: the verb is refused.
+    void setTouchPanel(SimTouchPanel* panel) { m_touchPanel = panel; }
 
 private:
     QByteArray plugCommand(bool plug, const QByteArray& name);
@@ -61,4 +65,5 @@ private:
     std::unique_ptr<SimScanner> m_engine2;
     std::unique_ptr<SimQrCamera> m_camera;
     std::unique_ptr<SimSocketServer> m_control;
+    SimTouchPanel* m_touchPanel = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "simmainboard.h"
 #include "simperipherals.h"
 #include "simsocketserver.h"
+#include "simtouchpanel.h"
 
 #include "platform/systempaths.h"
 
@@ -33,7 +34,10 @@ bool Simulator::start()
     m_gpio = std::make_unique<SimGpio>(m_fpga.get());
     ok = m_fpga->start() && ok;
     ok = m_gpio->start() && ok;
+    m_touchPanel = std::make_unique<SimTouchPanel>();
+    ok = m_touchPanel->start() && ok;
     m_peripherals = std::make_unique<SimPeripherals>();
+    m_peripherals->setTouchPanel(m_touchPanel.get());
     ok = m_peripherals->start() && ok;
     for (auto& server : m_servers)
         ok = server->listen() && ok;
@@ -44,6 +48,8 @@ void Simulator::stop()
 {
     if (m_peripherals)
         m_peripherals->stop();
+    if (m_touchPanel)
+        m_touchPanel->stop();
     for (auto& server : m_servers)
         server->stop();
     if (m_gpio)

@@ -11,6 +11,7 @@ class SimGpio;
 class SimMainBoard;
 class SimPeripherals;
 class SimSocketServer;
+class SimTouchPanel;
 
 // The instrument simulator. One object brings up every simulated device of
 // a host-mode root (sockets under <root>/sim, device nodes under <root>/sys/dev);
@@ -29,6 +30,7 @@ public:
     SimDisc* disc() const { return m_disc.get(); }
     SimFpga* fpga() const { return m_fpga.get(); }
     SimGpio* gpio() const { return m_gpio.get(); }
+    SimTouchPanel* touchPanel() const { return m_touchPanel.get(); }
 
 private:
     QString m_root;
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<SimDisc> m_disc;
     std::unique_ptr<SimFpga> m_fpga;
     std::unique_ptr<SimGpio> m_gpio;
+    std::unique_ptr<SimTouchPanel> m_touchPanel;
 };
