@@ -1,6 +1,6 @@
 #include "messageprompt.h"
 
-#include <QDebug>
+#include "widgets/mymessagebox.h"
 
 namespace {
 
@@ -10,12 +10,10 @@ MessagePrompt::Handler& handler()
     return h;
 }
 
-// Stands for myMessageBox until the message boxes are in this tree: the
-// question is logged and answered "no".
 int showMessageBox(const QString& text, int type)
 {
-    qWarning() << "message box" << type << text;
-    return 0;
+    myMessageBox box(text, type, QString());
+    return box.exec();
 }
 
 } // namespace

@@ -34,7 +34,8 @@ struct Changes
 {
     int brighter = 0;
     int darker = 0;
-    int total() const { return brighter + darker; }
+    int recoloured = 0; // another hue at about the same brightness
+    int total() const { return brighter + darker + recoloured; }
 };
 
 Changes changes(const QImage& shown, const QImage& bare, const QRect& box)
@@ -44,10 +45,14 @@ Changes changes(const QImage& shown, const QImage& bare, const QRect& box)
         for (int x = box.left(); x <= box.right(); ++x) {
             const int a = qGray(shown.pixel(x, y));
             const int b = qGray(bare.pixel(x, y));
+            const QRgb p = shown.pixel(x, y);
+            const QRgb q = bare.pixel(x, y);
             if (a > b + 40)
                 ++c.brighter;
             else if (a < b - 40)
                 ++c.darker;
+            else if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 90)
+                ++c.recoloured;
         }
     }
     return c;
