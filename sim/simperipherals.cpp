@@ -1,6 +1,7 @@
 #include "simperipherals.h"
 
 #include "simcodes.h"
+#include "simimmunemodule.h"
 #include "simprinter.h"
 #include "simqrcamera.h"
 #include "simscanner.h"
@@ -23,7 +24,7 @@ const QByteArray kEngineIdPrefix = QByteArray::fromHex("02000001003331");
 
 SimPeripherals::SimPeripherals()
     : m_printer(std::make_unique<SimPrinter>(&m_usb)),
-      m_module(std::make_unique<SimSerialPeer>(&m_usb, SimSerialPeer::immuneModule())),
+      m_module(std::make_unique<SimImmuneModule>(&m_usb)),
       m_cable(std::make_unique<SimSerialPeer>(&m_usb, SimSerialPeer::pcCable())),
       m_scanner(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::Handheld)),
       m_engine1(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel1)),
@@ -133,19 +134,31 @@ QByteArray SimPeripherals::control(const QByteArray& command)
         return m_touchPanel ? m_touchPanel->control(line) : QByteArray("error: no touch panel");
     if (verb == "receipt")
         return m_printer->renderReceipt(SimPrinter::receiptFile()) ? "ok" : "error: no receipt";
-    if ((verb == "scan" || verb == "engine" || verb == "camera") && words.size() >= 3) {
-        const QByteArray text = words.mid(2).join(' ');
-        const bool model2 = verb == "engine" && m_engine2->isPlugged();
-        const QByteArray bytes = reading(words.at(1), text, model2);
-        if (bytes.isEmpty())
-            return "error: no kind " + words.at(1);
-        if (verb == "scan")
-            m_scanner->send(bytes);
-        else if (verb == "engine")
-            engine(model2 ? 2 : 1)->queueReading(bytes);
-        else
-            m_camera->queueReading(bytes);
-        return "ok";
-    }
+    if ((verb == "scan" || verb == "engine" || verb == "camera") && words.size() >= 3)
+        return readCommand(words);
+    if (verb == "module")
+        return m_module->control(words.mid(1));
     return "error: unknown command";
+}
+
+QByteArray SimPeripherals::readCommand(const QList<QByteArray>& words)
+{
+    const QByteArray verb = words.at(0);
+    QByteArray kind = words.at(1);
+    QByteArray text = words.mid(2).join(' ');
+    if (kind == "immcard") {
+        kind = "card";
+        text = SimCodes::immuneCard(m_module->card(text.toInt()));
+    }
+    const bool model2 = verb == "engine" && m_engine2->isPlugged();
+    const QByteArray bytes = reading(kind, text, model2);
+    if (bytes.isEmpty())
+        return "error: no kind " + kind;
+    if (verb == "scan")
+        m_scanner->send(bytes);
+    else if (verb == "engine")
+        engine(model2 ? 2 : 1)->queueReading(bytes);
+    else
+        m_camera->queueReading(bytes);
+    return "ok";
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class SimImmuneModule;
 class SimPrinter;
 class SimQrCamera;
 class SimScanner;
@@ -22,11 +23,14 @@ class SimTouchPanel;
 //   plug|unplug printer|module|cable|scanner|engine1|engine2|camera
 //   paper out|in
 //   scan|engine|camera id|disc|olddisc|card <text>
+//   scan|engine|camera immcard <project>
 //   receipt
 //   touch X Y MS [JITTER]   (a press on the touch panel, see SimTouchPanel)
+//   module value|code|hold|fault ... (see SimImmuneModule::control)
 // "scan" sends at once from the handheld scanner; "engine" and "camera"
 // answer their next trigger. "disc" encrypts the plain code text with the
-// code key.
+// code key; "immcard" is the code of the card the module runs the project's
+// tests on.
 class SimPeripherals
 {
 public:
@@ -45,7 +49,7 @@ public:
 
     SimUsb* usb() { return &m_usb; }
     SimPrinter* printer() const { return m_printer.get(); }
-    SimSerialPeer* immuneModule() const { return m_module.get(); }
+    SimImmuneModule* immuneModule() const { return m_module.get(); }
     SimSerialPeer* pcCable() const { return m_cable.get(); }
     SimScanner* scanner() const { return m_scanner.get(); }
     SimScanner* engine(int model) const;
@@ -55,10 +59,11 @@ public:
 
 private:
     QByteArray plugCommand(bool plug, const QByteArray& name);
+    QByteArray readCommand(const QList<QByteArray>& words);
 
     SimUsb m_usb;
     std::unique_ptr<SimPrinter> m_printer;
-    std::unique_ptr<SimSerialPeer> m_module;
+    std::unique_ptr<SimImmuneModule> m_module;
     std::unique_ptr<SimSerialPeer> m_cable;
     std::unique_ptr<SimScanner> m_scanner;
     std::unique_ptr<SimScanner> m_engine1;
