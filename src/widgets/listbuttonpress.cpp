@@ -1,5 +1,7 @@
 #include "listbuttonpress.h"
 
+#include <QFontMetrics>
+
 #include "widgets/vxlpushbutton.h"
 
 #include <QMouseEvent>
@@ -60,4 +62,10 @@ void ListButtonPress::leave()
         return;
     showLook(0);
     emit m_button->released();
+}
+
+int ListButtonPress::textXBefore(int x, const QFont& font, const QString& text, int limit)
+{
+    const int gap = 3;
+    return qMin(x, limit - gap - QFontMetrics(font).horizontalAdvance(text));
 }

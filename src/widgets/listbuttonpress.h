@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+class QFont;
 class QMouseEvent;
 class QPushButton;
 
@@ -25,6 +26,10 @@ public:
     void drawRow(const QImage& row) const;
     // The size of the row picture, which is the size of every row.
     static QSize rowSize();
+    // Where a text that starts at `x` goes so that it ends clear of a
+    // picture at `limit`: at `x` when it fits, further left when the
+    // language's word is longer than the place it was given.
+    static int textXBefore(int x, const QFont& font, const QString& text, int limit);
 
 private:
     void showLook(int look);

@@ -79,7 +79,9 @@ void VXLSpecialButton::paintEvent(QPaintEvent*)
     path.setFillRule(Qt::WindingFill);
     const QFont languageFont = Fonts::languageFont(FONT_SIZE_CH);
     path.addText(m_positions.title, TITLE_OFFSETY, languageFont, m_title);
-    path.addText(m_positions.action, SIGN_OFFSETY, languageFont, m_action);
+    path.addText(
+        ListButtonPress::textXBefore(m_positions.action, languageFont, m_action, m_positions.icon),
+        SIGN_OFFSETY, languageFont, m_action);
     path.addText(m_positions.value, TEXT_OFFSETY,
                  Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_CH), m_value);
     painter.setPen(Qt::NoPen);

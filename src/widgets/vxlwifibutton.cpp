@@ -167,9 +167,12 @@ void VXLWiFiButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addText(m_stateTextX + stateShift(GlobalVariable::slanguage, m_state),
-                 SECURITY_FLAG_OFFSETY, Fonts::languageFont(FONT_SIZE_CH),
-                 stateText(m_state, m_encrypted));
+    const QFont stateFont = Fonts::languageFont(FONT_SIZE_CH);
+    const QString state = stateText(m_state, m_encrypted);
+    path.addText(
+        ListButtonPress::textXBefore(m_stateTextX + stateShift(GlobalVariable::slanguage, m_state),
+                                     stateFont, state, SIGNAL_FLAG_OFFSETX),
+        SECURITY_FLAG_OFFSETY, stateFont, state);
     const QFont latin = Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_CH);
     path.addText(SSID_OFFSETX, SSID_OFFSETY, latin, m_ssid);
     const int startType = GlobalVariable::gs_starupType;
