@@ -7,28 +7,19 @@
 
 #include <utility>
 
-namespace {
-
-VXLPushButton* makeButton(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* button = new VXLPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rect);
-    return button;
-}
-
-} // namespace
-
 void HelpDialog::Form::setupUi(HelpDialog* dialog)
 {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("HelpDialog"));
     dialog->resize(480, 272);
     dialog->setWindowTitle(HelpDialog::tr("Dialog"));
-    pushButton_Back = makeButton(dialog, "pushButton_Back", QRect(7, 4, 112, 63));
-    pushButton_first = makeButton(dialog, "pushButton_first", QRect(125, 4, 112, 63));
-    pushButton_second = makeButton(dialog, "pushButton_second", QRect(243, 4, 112, 63));
-    pushButton_third = makeButton(dialog, "pushButton_third", QRect(361, 4, 112, 63));
+    pushButton_Back = VXLPushButton::formButton(dialog, "pushButton_Back", QRect(7, 4, 112, 63));
+    pushButton_first =
+        VXLPushButton::formButton(dialog, "pushButton_first", QRect(125, 4, 112, 63));
+    pushButton_second =
+        VXLPushButton::formButton(dialog, "pushButton_second", QRect(243, 4, 112, 63));
+    pushButton_third =
+        VXLPushButton::formButton(dialog, "pushButton_third", QRect(361, 4, 112, 63));
     QObject::connect(pushButton_Back, &VXLPushButton::clicked, dialog, &HelpDialog::close);
     QObject::connect(pushButton_first, &VXLPushButton::clicked, dialog, &HelpDialog::pagefirst);
     QObject::connect(pushButton_second, &VXLPushButton::clicked, dialog, &HelpDialog::pagesecond);

@@ -95,32 +95,30 @@ void myMessageBox::buildTextBrowser()
     m_textBrowser->hide();
 }
 
-VXLPushButton* myMessageBox::makeButton(const QString& caption, int x, int y)
-{
-    auto* button = new VXLPushButton(this);
-    button->setPicName(QLatin1String(kButtonPicture));
-    button->setText(caption);
-    button->move(x, y);
-    button->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
-    return button;
-}
-
 void myMessageBox::buildButtons()
 {
     if (m_type < 1 || m_type > 3)
         return;
-    m_button1 = makeButton(m_captionYes, PUSHBUTTON1_POS_X, PUSHBUTTON1_POS_Y);
+    m_button1 =
+        VXLPushButton::captioned(this, QLatin1String(kButtonPicture), m_captionYes,
+                                 QPoint(PUSHBUTTON1_POS_X, PUSHBUTTON1_POS_Y), FONT_SIZE_MIDDLE);
     m_button1->setObjectName(QStringLiteral("pushButton1"));
     connect(m_button1, &VXLPushButton::clicked, this, &myMessageBox::button1_clicked);
     if (m_type == 2) {
-        m_button2 = makeButton(m_captionNo, PUSHBUTTON2_POS_X, PUSHBUTTON2_POS_Y);
+        m_button2 = VXLPushButton::captioned(this, QLatin1String(kButtonPicture), m_captionNo,
+                                             QPoint(PUSHBUTTON2_POS_X, PUSHBUTTON2_POS_Y),
+                                             FONT_SIZE_MIDDLE);
         m_button2->setObjectName(QStringLiteral("pushButton2"));
         connect(m_button2, &VXLPushButton::clicked, this, &myMessageBox::button2_clicked);
     } else if (m_type == 3) {
-        m_buttonLeft = makeButton(m_captionPrevious, PUSHBUTTONLEFT_POS_X, PUSHBUTTONLEFT_POS_Y);
+        m_buttonLeft = VXLPushButton::captioned(
+            this, QLatin1String(kButtonPicture), m_captionPrevious,
+            QPoint(PUSHBUTTONLEFT_POS_X, PUSHBUTTONLEFT_POS_Y), FONT_SIZE_MIDDLE);
         m_buttonLeft->setObjectName(QStringLiteral("pushButtonLeft"));
         connect(m_buttonLeft, &VXLPushButton::clicked, this, &myMessageBox::buttonleft_clicked);
-        m_buttonRight = makeButton(m_captionNext, PUSHBUTTONRIGHT_POS_X, PUSHBUTTONRIGHT_POS_Y);
+        m_buttonRight = VXLPushButton::captioned(
+            this, QLatin1String(kButtonPicture), m_captionNext,
+            QPoint(PUSHBUTTONRIGHT_POS_X, PUSHBUTTONRIGHT_POS_Y), FONT_SIZE_MIDDLE);
         m_buttonRight->setObjectName(QStringLiteral("pushButtonRight"));
         connect(m_buttonRight, &VXLPushButton::clicked, this, &myMessageBox::buttonright_clicked);
     }

@@ -77,7 +77,6 @@ private slots:
     void buttonright_clicked();
 
 private:
-    VXLPushButton* makeButton(const QString& caption, int x, int y);
     void buildLabels(const QString& text, const QString& title);
     void buildTextBrowser();
     void buildButtons();

@@ -111,12 +111,16 @@ myMessageBoxtwo::myMessageBoxtwo(const QString& title, int type, const QString& 
     m_captionNo = tr("否");
     buildTextBrowser();
     if (type == 1 || type == 2) {
-        m_button1 = makeButton(m_captionYes, PUSHBUTTON1_POS_X, PUSHBUTTON1_POS_Y);
+        m_button1 = VXLPushButton::captioned(this, QLatin1String(kButtonPicture), m_captionYes,
+                                             QPoint(PUSHBUTTON1_POS_X, PUSHBUTTON1_POS_Y),
+                                             FONT_SIZE_MIDDLE);
         m_button1->setObjectName(QStringLiteral("pushButton1"));
         connect(m_button1, &VXLPushButton::clicked, this, &myMessageBoxtwo::button1_clicked);
     }
     if (type == 2) {
-        m_button2 = makeButton(m_captionNo, PUSHBUTTON2_POS_X, PUSHBUTTON2_POS_Y);
+        m_button2 = VXLPushButton::captioned(this, QLatin1String(kButtonPicture), m_captionNo,
+                                             QPoint(PUSHBUTTON2_POS_X, PUSHBUTTON2_POS_Y),
+                                             FONT_SIZE_MIDDLE);
         m_button2->setObjectName(QStringLiteral("pushButton2"));
         connect(m_button2, &VXLPushButton::clicked, this, &myMessageBoxtwo::button2_clicked);
     }
@@ -160,16 +164,6 @@ void myMessageBoxtwo::buildTextBrowser()
         QStringLiteral("QTextBrowser{border: 0px;background-color: rgba(255, 255, 255, 0);}"));
     m_textBrowser->setFont(labelFont());
     m_textBrowser->hide();
-}
-
-VXLPushButton* myMessageBoxtwo::makeButton(const QString& caption, int x, int y)
-{
-    auto* button = new VXLPushButton(this);
-    button->setPicName(QLatin1String(kButtonPicture));
-    button->setText(caption);
-    button->move(x, y);
-    button->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
-    return button;
 }
 
 std::array<QLabel*, 5> myMessageBoxtwo::rows() const

@@ -98,7 +98,6 @@ private slots:
 private:
     QLabel* makeLabel(const QString& text, const char* name, bool wordWrap);
     void buildTextBrowser();
-    VXLPushButton* makeButton(const QString& caption, int x, int y);
     // The title and the four information lines, top to bottom.
     std::array<QLabel*, 5> rows() const;
     void placeTextBrowser(int y, int height);

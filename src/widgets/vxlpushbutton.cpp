@@ -52,6 +52,25 @@ VXLPushButton::VXLPushButton(QWidget* parent)
     m_label->setWordWrap(true);
 }
 
+VXLPushButton* VXLPushButton::formButton(QWidget* parent, const char* objectName, const QRect& rect)
+{
+    auto* button = new VXLPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setGeometry(rect);
+    return button;
+}
+
+VXLPushButton* VXLPushButton::captioned(QWidget* parent, const QString& picName,
+                                        const QString& caption, const QPoint& pos, int pointSize)
+{
+    auto* button = new VXLPushButton(parent);
+    button->setPicName(picName);
+    button->setText(caption);
+    button->move(pos);
+    button->setFont(Fonts::languageFont(pointSize), false);
+    return button;
+}
+
 QString VXLPushButton::captionStyleSheet(const QString& picName)
 {
     for (const CaptionColour& c : kCaptionColours) {

@@ -8,24 +8,12 @@
 
 #include <utility>
 
-namespace {
-
-VXLPushButton* makeButton(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* button = new VXLPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rect);
-    return button;
-}
-
-} // namespace
-
 void SelectDialog::Form::setupUi(SelectDialog* dialog)
 {
     // The dialog keeps the base's object name: the background rule selects on it.
-    pushButton_Back = makeButton(dialog, "pushButton_Back", QRect(7, 4, 112, 63));
-    pushButton_up = makeButton(dialog, "pushButton_up", QRect(125, 4, 112, 63));
-    pushButton_down = makeButton(dialog, "pushButton_down", QRect(243, 4, 112, 63));
+    pushButton_Back = VXLPushButton::formButton(dialog, "pushButton_Back", QRect(7, 4, 112, 63));
+    pushButton_up = VXLPushButton::formButton(dialog, "pushButton_up", QRect(125, 4, 112, 63));
+    pushButton_down = VXLPushButton::formButton(dialog, "pushButton_down", QRect(243, 4, 112, 63));
 }
 
 SelectDialog::SelectDialog(QVector<Struct_SelectButtonInfo> items, QWidget* parent)
