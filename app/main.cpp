@@ -1,6 +1,9 @@
 // The analyzer application.
 #include "platform/systempaths.h"
+#include "shell/appexit.h"
 #include "shell/logger.h"
+#include "widgets/inputpanelrouter.h"
+#include "widgets/numberinputpanelcontext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +12,10 @@
 
 int main(int argc, char** argv)
 {
+    // The screens are laid out for the panel's 72 dpi, where a 19 pt caption
+    // is 19 pixels high; hosts report 96 and more.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
     QApplication app(argc, argv);
     const QStringList arguments = SystemPaths::initFromArguments(app.arguments());
     if (SystemPaths::isHostMode())
@@ -17,6 +24,9 @@ int main(int argc, char** argv)
     QDir::setCurrent(SystemPaths::appDir());
     Logger::initLog(QStringLiteral("Log"), 30, true);
     qDebug() << __FILE__ << __FUNCTION__ << __LINE__ << "start in" << SystemPaths::appDir();
+
+    // Every field without a keyboard of its own gets the number panel.
+    InputPanelRouter::setApplicationContext(new NumberInputPanelContext);
 
     QLabel home(QObject::tr("Analyzer"));
     home.setAlignment(Qt::AlignCenter);
@@ -27,5 +37,5 @@ int main(int argc, char** argv)
     const int quitIndex = arguments.indexOf(QStringLiteral("--quit-after"));
     if (quitIndex >= 0 && quitIndex + 1 < arguments.size())
         QTimer::singleShot(arguments.at(quitIndex + 1).toInt(), &app, &QApplication::quit);
-    return app.exec();
+    return AppExit::afterEventLoop(app.exec());
 }

@@ -1,6 +1,7 @@
 #include "simcodes.h"
 
 #include "config/configdefaults.h"
+#include "run/immcardtables.h"
 
 #include <QtEndian>
 
@@ -97,6 +98,51 @@ bool appendCorrection(QByteArray& code, const SimCodes::DiscCorrection& c)
     return true;
 }
 
+// A card character carries a value of five bits (a whole character up to 63,
+// but multi-character fields use five bits each).
+constexpr int kCardWidth = 5;
+
+void appendCardValue(QByteArray& code, int value)
+{
+    code.append(static_cast<char>(kValueOffset + qBound(0, value, 63)));
+}
+
+void appendCardBits(QByteArray& code, int value, int characters)
+{
+    for (int i = characters - 1; i >= 0; --i)
+        appendCardValue(code, (value >> (kCardWidth * i)) & ((1 << kCardWidth) - 1));
+}
+
+// Sign, exponent sign, two exponent digits and an eleven-digit mantissa: the
+// smallest power of ten at which the mantissa still fits keeps most digits.
+void appendCardNumber(QByteArray& code, double value)
+{
+    const double magnitude = std::fabs(value);
+    int exponent = -3;
+    while (exponent < 3 && std::lround(magnitude / std::pow(10.0, exponent)) > kMaxMantissa)
+        ++exponent;
+    const long mantissa =
+        qMin<long>(kMaxMantissa, std::lround(magnitude / std::pow(10.0, exponent)));
+    const int bits = ((value < 0 ? 1 : 0) << 14) | ((exponent < 0 ? 1 : 0) << 13) |
+                     (std::abs(exponent) << 11) | static_cast<int>(mantissa);
+    appendCardBits(code, bits, 3);
+}
+
+void appendCurve(QByteArray& code, const ImmCorrectInfo& curve)
+{
+    for (double parameter : {curve.a, curve.b, curve.c, curve.d})
+        appendCardNumber(code, parameter);
+}
+
+int unitValue(const QString& unit)
+{
+    for (int i = 1; i < static_cast<int>(std::size(ImmCardTables::kUnits)); ++i) {
+        if (unit == QLatin1String(ImmCardTables::kUnits[i]))
+            return i;
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace SimCodes {
@@ -158,6 +204,36 @@ QByteArray newDiscPlain(const NewDisc& disc)
         if (!appendCorrection(code, c))
             return QByteArray();
     }
+    return code;
+}
+
+QByteArray immuneCard(const ImmCodeInfo& card)
+{
+    QByteArray code;
+    for (int value : {card.calcmode, card.projectindex, card.lot % 100})
+        appendCardValue(code, value);
+    appendCardBits(code, card.serial, 3);
+    appendCardBits(code, card.testtime, 3);
+    for (int i = 0; i < 3; ++i) // yy, MM, dd
+        appendCardValue(code, card.date.mid(2 * i, 2).toInt());
+    for (int value : {card.decimals, card.dbint, card.cardflag ? 1 : 0, unitValue(card.unit)})
+        appendCardValue(code, value);
+    for (double value : {card.dbvalue1, card.dbvalue2, card.factor})
+        appendCardNumber(code, value);
+    appendCardValue(code, card.extra1);
+    appendCardValue(code, card.linecount);
+    for (int position : {card.cPrePos, card.t1PrePos, card.t2PrePos, card.t3PrePos, card.t4PrePos})
+        appendCardBits(code, position, 2);
+    appendCardValue(code, ImmCardTables::methodValue(card.method));
+    for (int i = 0; i < 6; ++i)
+        appendCardNumber(code, card.cutoffs.value(i));
+    appendCardValue(code, card.extra2);
+    // The further items, then the card's own curve: one group when there are none.
+    const int groups = static_cast<int>(card.correctinfos.size()) + 1;
+    appendCardValue(code, groups > 1 ? groups : qBound(0, card.itemcount, 1));
+    for (const ImmCorrectInfo& item : card.correctinfos)
+        appendCurve(code, item);
+    appendCurve(code, {card.curvea, card.curveb, card.curvec, card.curved});
     return code;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run/immcodeinfo.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -46,6 +48,11 @@ struct NewDisc
 // The plain text of a new-format disc code (before encryption); empty when
 // a field does not fit its place in the code.
 QByteArray newDiscPlain(const NewDisc& disc);
+// The text of an immune card (without its markers) as the card's printer
+// encodes it. Numbers take the form of the code, so a value the code cannot
+// hold exactly comes back rounded to 11 significant bits at the nearest
+// power of ten; -1 (no value) is written as 0.
+QByteArray immuneCard(const ImmCodeInfo& card);
 // The message of a plain code: bytes, zero padding to whole words, length
 // word; encrypted under the first 16 bytes of the key and Base64-encoded.
 QByteArray encrypt(const QByteArray& plain, const QString& key);

@@ -6,6 +6,7 @@
 #include "simmainboard.h"
 #include "simpanels.h"
 #include "simperipherals.h"
+#include "simtouchpanel.h"
 #include "simulator.h"
 
 #include "platform/clock.h"
@@ -104,6 +105,8 @@ QByteArray SimControl::handle(const QByteArray& request)
         return remove();
     if (verb == "fault")
         return fault(words);
+    if (verb == "touch")
+        return m_simulator->touchPanel()->control(line);
     const QByteArray reply = m_simulator->peripherals()->control(line);
     return reply.isNull() ? QByteArray("error: unknown command") : reply;
 }

@@ -13,6 +13,7 @@ class Simulator;
 //        [diluent 0|1] [via scanner|engine|camera]
 //   remove
 //   fault silent|drawer|temperature|rotor|lamp|fpga on|off
+//   touch X Y MS [JITTER]   (a press on the touch panel, see SimTouchPanel)
 // "disc" composes the new-format code of a disc of the bundled panel (an id
 // or a script name) carrying the script's own corrections, so that a run of
 // it gives the simulated disc's true values; the chosen reader delivers it

@@ -1,6 +1,7 @@
 #include "simperipherals.h"
 
 #include "simcodes.h"
+#include "simimmunemodule.h"
 #include "simprinter.h"
 #include "simqrcamera.h"
 #include "simscanner.h"
@@ -21,7 +22,7 @@ const QByteArray kEngineIdPrefix = QByteArray::fromHex("02000001003331");
 
 SimPeripherals::SimPeripherals()
     : m_printer(std::make_unique<SimPrinter>(&m_usb)),
-      m_module(std::make_unique<SimSerialPeer>(&m_usb, SimSerialPeer::immuneModule())),
+      m_module(std::make_unique<SimImmuneModule>(&m_usb)),
       m_cable(std::make_unique<SimSerialPeer>(&m_usb, SimSerialPeer::pcCable())),
       m_scanner(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::Handheld)),
       m_engine1(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel1)),
@@ -127,7 +128,10 @@ QByteArray SimPeripherals::readCommand(const QByteArray& reader, const QByteArra
                                        const QByteArray& text)
 {
     const bool model2 = reader == "engine" && m_engine2->isPlugged();
-    const QByteArray bytes = reading(kind, text, model2);
+    const bool immuneCard = kind == "immcard";
+    const QByteArray bytes =
+        immuneCard ? reading("card", SimCodes::immuneCard(m_module->card(text.toInt())), model2)
+                   : reading(kind, text, model2);
     if (bytes.isEmpty())
         return "error: no kind " + kind;
     return deliver(reader, bytes) ? QByteArray("ok") : "error: no " + reader + " plugged";
@@ -151,5 +155,7 @@ QByteArray SimPeripherals::control(const QByteArray& command)
     if ((verb == "scan" || verb == "engine" || verb == "camera") && words.size() >= 3)
         return readCommand(verb == "scan" ? QByteArray("scanner") : verb, words.at(1),
                            words.mid(2).join(' '));
+    if (verb == "module")
+        return m_module->control(words.mid(1));
     return QByteArray();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class SimImmuneModule;
 class SimPrinter;
 class SimQrCamera;
 class SimScanner;
@@ -22,9 +23,12 @@ class SimSerialPeer;
 //   receipt
 //   id <text>
 //   scan|engine|camera id|disc|olddisc|card <text>
+//   scan|engine|camera immcard <project>
+//   module value|code|hold|fault ... (see SimImmuneModule::control)
 // "id" and "scan" send at once from the handheld scanner; "engine" and
 // "camera" answer their next trigger. "disc" encrypts the plain code text
-// with the code key.
+// with the code key; "immcard" is the code of the card the module runs the
+// project's tests on.
 class SimPeripherals
 {
 public:
@@ -48,7 +52,7 @@ public:
 
     SimUsb* usb() { return &m_usb; }
     SimPrinter* printer() const { return m_printer.get(); }
-    SimSerialPeer* immuneModule() const { return m_module.get(); }
+    SimImmuneModule* immuneModule() const { return m_module.get(); }
     SimSerialPeer* pcCable() const { return m_cable.get(); }
     SimScanner* scanner() const { return m_scanner.get(); }
     SimScanner* engine(int model) const;
@@ -61,7 +65,7 @@ private:
 
     SimUsb m_usb;
     std::unique_ptr<SimPrinter> m_printer;
-    std::unique_ptr<SimSerialPeer> m_module;
+    std::unique_ptr<SimImmuneModule> m_module;
     std::unique_ptr<SimSerialPeer> m_cable;
     std::unique_ptr<SimScanner> m_scanner;
     std::unique_ptr<SimScanner> m_engine1;

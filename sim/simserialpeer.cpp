@@ -17,17 +17,6 @@ void SimSerialPeer::receive(const QByteArray& bytes)
         send(answer);
 }
 
-SimSerialPeer::Responder SimSerialPeer::immuneModule()
-{
-    return [](const QByteArray& bytes) {
-        // Frames start with 0xFC; the command is the fourth byte.
-        const qsizetype start = bytes.indexOf(char(0xFC));
-        if (start < 0 || bytes.size() < start + 4 || bytes.at(start + 3) != 0x2B)
-            return QByteArray();
-        return QByteArray::fromHex("fc12002c00025947");
-    };
-}
-
 SimSerialPeer::Responder SimSerialPeer::pcCable()
 {
     return [](const QByteArray&) { return QByteArray(); };

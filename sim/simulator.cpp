@@ -7,6 +7,7 @@
 #include "simmainboard.h"
 #include "simperipherals.h"
 #include "simsocketserver.h"
+#include "simtouchpanel.h"
 
 #include "platform/systempaths.h"
 
@@ -34,6 +35,8 @@ bool Simulator::start()
     m_gpio = std::make_unique<SimGpio>(m_fpga.get());
     ok = m_fpga->start() && ok;
     ok = m_gpio->start() && ok;
+    m_touchPanel = std::make_unique<SimTouchPanel>();
+    ok = m_touchPanel->start() && ok;
     m_peripherals = std::make_unique<SimPeripherals>();
     ok = m_peripherals->start() && ok;
     m_control = std::make_unique<SimControl>(this);
@@ -52,6 +55,8 @@ void Simulator::stop()
         server->stop();
     if (m_peripherals)
         m_peripherals->stop();
+    if (m_touchPanel)
+        m_touchPanel->stop();
     if (m_gpio)
         m_gpio->stop();
     if (m_fpga)

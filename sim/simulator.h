@@ -12,6 +12,7 @@ class SimGpio;
 class SimMainBoard;
 class SimPeripherals;
 class SimSocketServer;
+class SimTouchPanel;
 
 // The instrument simulator. One object brings up every simulated device of
 // a host-mode root (sockets under <root>/sim, device nodes under <root>/sys/dev)
@@ -34,6 +35,7 @@ public:
     SimFpga* fpga() const { return m_fpga.get(); }
     SimGpio* gpio() const { return m_gpio.get(); }
     SimControl* control() const { return m_control.get(); }
+    SimTouchPanel* touchPanel() const { return m_touchPanel.get(); }
 
 private:
     QString m_root;
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<SimFpga> m_fpga;
     std::unique_ptr<SimGpio> m_gpio;
     std::unique_ptr<SimControl> m_control;
+    std::unique_ptr<SimTouchPanel> m_touchPanel;
 };

@@ -9,6 +9,80 @@
     </message>
 </context>
 <context>
+    <name>EnglishQuenorPinyin</name>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 二 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 三 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberInputPanel</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberKeyBoardWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入不能超出%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneticCfg</name>
+    <message>
+        <source>请确定已经安装中文字库</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectThread</name>
     <message>
         <source>初始状态</source>
@@ -510,6 +584,43 @@
     </message>
 </context>
 <context>
+    <name>QuenorPinyin</name>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowLongPictureDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SqliteInterface</name>
     <message>
         <source>演示盘片</source>
@@ -721,6 +832,108 @@
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TouchScreenTestDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>触摸屏校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>触摸存在偏移，请重新校准！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始进行屏幕校准？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TsCalibrateDialog</name>
+    <message>
+        <source>请等待......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放开后继续</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校准失败，请重新点取红色方块</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点取红色方块</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VXLWiFiButton</name>
+    <message>
+        <source>已连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开放</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>myMessageBox</name>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>myMessageBoxtwo</name>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>netsetDialog</name>
+    <message>
+        <source>工厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

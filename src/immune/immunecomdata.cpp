@@ -5,34 +5,39 @@
 
 #include <QDebug>
 
+using namespace ImmuneProtocol;
+
 namespace {
 
-constexpr int kBaud = 115200;
 constexpr int kHandshakeTries = 5;
 constexpr int kAnswerWaitMs = 1000;
 constexpr int kRetryPauseMs = 500;
-// The initialisation command 0x2B with its two payload bytes, and the start
-// of the module's answer to it.
-const QByteArray kInitPayload = QByteArray::fromHex("12002b0000");
-const QByteArray kInitAnswer = QByteArray::fromHex("fc12002c00025947");
+constexpr int kReplyTimeoutMs = 2000;
+constexpr int kResends = 5;
+// The module takes a breath between two frames.
+constexpr int kFrameGapMs = 50;
+// Real milliseconds: how long the reader waits for bytes in one round, and
+// after how long without a byte a begun frame is given up.
+constexpr int kPollMs = 10;
+constexpr int kStaleMs = 200;
+constexpr int kWaitSliceMs = 20;
 
-quint16 crc16Modbus(const QByteArray& bytes)
-{
-    quint16 crc = 0xFFFF;
-    for (char byte : bytes) {
-        crc ^= static_cast<quint8>(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<quint16>((crc >> 1) ^ 0xA001) : crc >> 1;
-    }
-    return crc;
-}
+// The start of the module's answer to the initialisation command, up to its CRC.
+const QByteArray kInitAnswerStart = QByteArray::fromHex("fc12002c00025947");
 
 } // namespace
 
 ImmuneComdata* ImmuneComdata::_instance = nullptr;
 
-ImmuneComdata::ImmuneComdata() = default;
-ImmuneComdata::~ImmuneComdata() = default;
+ImmuneComdata::ImmuneComdata()
+{
+    m_clock.start();
+}
+
+ImmuneComdata::~ImmuneComdata()
+{
+    stopReader();
+}
 
 ImmuneComdata* ImmuneComdata::Instance()
 {
@@ -49,57 +54,336 @@ void ImmuneComdata::resetInstanceForTest()
 
 QByteArray ImmuneComdata::frame(const QByteArray& payload)
 {
-    QByteArray bytes(1, static_cast<char>(0xFC));
-    bytes += payload.left(3);
-    const qsizetype rest = qMax<qsizetype>(0, payload.size() - 3);
-    bytes.append(static_cast<char>((rest >> 8) & 0xFF));
-    bytes.append(static_cast<char>(rest & 0xFF));
-    bytes += payload.mid(3);
-    const quint16 crc = crc16Modbus(bytes);
-    bytes.append(static_cast<char>(crc & 0xFF));
-    bytes.append(static_cast<char>(crc >> 8));
-    return bytes;
+    return framed(payload);
 }
 
 bool ImmuneComdata::StartComm(const QString& port)
 {
     if (isOpen())
         return true;
-    m_port = std::make_unique<TermiosPort>();
-    if (!m_port->open(QStringLiteral("/dev/") + port, kBaud)) {
+    auto opened = std::make_unique<TermiosPort>();
+    if (!opened->open(QStringLiteral("/dev/") + port, kBaud)) {
         qDebug() << "can't open ttySAC1";
-        m_port.reset();
         return false;
     }
-    if (handshake())
-        return true;
-    CloseComm();
-    return false;
+    {
+        QMutexLocker lock(&m_portLock);
+        m_port = std::move(opened);
+    }
+    if (!handshake()) {
+        CloseComm();
+        return false;
+    }
+    m_stop = false;
+    start();
+    writeMyCom(payload(kTestAddress, HardwareVersion));
+    return true;
 }
 
+// Runs before the reader thread, on the caller's thread.
 bool ImmuneComdata::handshake()
 {
     for (int attempt = 0; attempt < kHandshakeTries; ++attempt) {
-        m_port->write(frame(kInitPayload));
+        m_port->write(frame(payload(kTestAddress, Init)));
         Clock::sleepForReply(kAnswerWaitMs);
         QByteArray answer;
         for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
             answer += part;
-        if (answer.contains(kInitAnswer))
+        if (answer.contains(kInitAnswerStart))
             return true;
         Clock::sleep(kRetryPauseMs);
     }
     return false;
 }
 
+void ImmuneComdata::stopReader()
+{
+    m_stop = true;
+    if (isRunning() && QThread::currentThread() != this)
+        wait();
+}
+
 bool ImmuneComdata::CloseComm()
 {
-    m_port.reset();
+    stopReader();
+    {
+        QMutexLocker lock(&m_portLock);
+        m_port.reset();
+    }
+    settleAll(Exchange::Closed);
     emit closecom();
     return true;
 }
 
 bool ImmuneComdata::isOpen() const
 {
+    QMutexLocker lock(&m_portLock);
     return m_port && m_port->isOpen();
+}
+
+bool ImmuneComdata::lineLost() const
+{
+    QMutexLocker lock(&m_portLock);
+    return m_port && m_port->hungUp();
+}
+
+quint64 ImmuneComdata::enqueue(const QByteArray& payloadBytes)
+{
+    Outgoing out;
+    out.bytes = framed(payloadBytes);
+    out.address = byteAt(payloadBytes, 0);
+    out.command = byteAt(payloadBytes, 2);
+    QMutexLocker lock(&m_lock);
+    out.ticket = m_nextTicket++;
+    m_queue.append(out);
+    return out.ticket;
+}
+
+void ImmuneComdata::writeMyCom(QByteArray payloadBytes)
+{
+    enqueue(payloadBytes);
+}
+
+void ImmuneComdata::GetState()
+{
+    writeMyCom(payload(kTestAddress, State));
+}
+
+void ImmuneComdata::GetChamberState()
+{
+    writeMyCom(payload(kTestAddress, TrayState));
+}
+
+void ImmuneComdata::markPending(PendingMark mark, quint8 command)
+{
+    m_pending |= mark;
+    writeMyCom(payload(kTestAddress, command));
+}
+
+void ImmuneComdata::Chamber_Out()
+{
+    chamberState = TrayUndetermined;
+    markPending(PendingTrayOut, TrayOut);
+}
+
+void ImmuneComdata::Chamber_In()
+{
+    chamberState = TrayUndetermined;
+    markPending(PendingTrayIn, TrayIn);
+}
+
+void ImmuneComdata::Set_volume()
+{
+    markPending(PendingVolume, Volume);
+}
+
+ImmuneComdata::Exchange ImmuneComdata::request(const QByteArray& payloadBytes,
+                                               const std::function<bool()>& abandon)
+{
+    if (!isOpen())
+        return Exchange();
+    const quint64 ticket = enqueue(payloadBytes);
+    QMutexLocker lock(&m_lock);
+    m_awaited.insert(ticket);
+    while (!m_results.contains(ticket)) {
+        Exchange::Outcome end = Exchange::Answered;
+        if (abandon && abandon())
+            end = Exchange::Abandoned;
+        else if (!isOpen()) // closed between the check above and the queueing
+            end = Exchange::Closed;
+        if (end != Exchange::Answered) {
+            m_awaited.remove(ticket);
+            Exchange exchange;
+            exchange.outcome = end;
+            return exchange;
+        }
+        m_settled.wait(&m_lock, kWaitSliceMs);
+    }
+    m_awaited.remove(ticket);
+    return m_results.take(ticket);
+}
+
+void ImmuneComdata::run()
+{
+    FrameParser parser;
+    QElapsedTimer quiet;
+    quiet.start();
+    while (!m_stop) {
+        sendDue();
+        m_port->waitReadable(kPollMs);
+        QByteArray bytes;
+        for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
+            bytes += part;
+        if (!bytes.isEmpty()) {
+            parser.feed(bytes);
+            quiet.restart();
+        } else if (m_port->hungUp()) {
+            // A pulled adapter reads as ever ready; the role assignment closes the link.
+            QThread::msleep(kPollMs);
+        } else if (parser.hasPartial() && quiet.elapsed() > kStaleMs) {
+            parser.dropPartial();
+            quiet.restart();
+        }
+        Frame received;
+        while (parser.next(&received))
+            dispatch(received);
+        checkReplyTimer();
+    }
+}
+
+void ImmuneComdata::sendDue()
+{
+    QByteArray bytes;
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_inFlight || m_queue.isEmpty() || nowMs() < m_sendAfter)
+            return;
+        m_inFlight = m_queue.takeFirst();
+        m_resends = 0;
+        m_replyDue = nowMs() + Clock::replyWait(kReplyTimeoutMs);
+        bytes = m_inFlight->bytes;
+    }
+    m_port->write(bytes);
+}
+
+void ImmuneComdata::checkReplyTimer()
+{
+    QByteArray resend;
+    quint8 command = 0;
+    {
+        QMutexLocker lock(&m_lock);
+        if (!m_inFlight || m_replyDue < 0 || nowMs() < m_replyDue)
+            return;
+        command = m_inFlight->command;
+        if (m_resends < kResends) {
+            ++m_resends;
+            m_replyDue = nowMs() + Clock::replyWait(kReplyTimeoutMs);
+            resend = m_inFlight->bytes;
+        }
+    }
+    if (!resend.isEmpty()) {
+        m_port->write(resend);
+        return;
+    }
+    qDebug() << "immune module: no reply to command" << Qt::hex << command;
+    settle(Exchange::NoReply);
+    emit geterr();
+}
+
+void ImmuneComdata::settle(Exchange::Outcome outcome, const Frame& reply)
+{
+    QMutexLocker lock(&m_lock);
+    if (!m_inFlight)
+        return;
+    const quint64 ticket = m_inFlight->ticket;
+    m_inFlight.reset();
+    m_replyDue = -1;
+    m_sendAfter = nowMs() + Clock::scaled(kFrameGapMs);
+    if (m_awaited.contains(ticket)) {
+        m_results.insert(ticket, Exchange{outcome, reply});
+        m_settled.wakeAll();
+    }
+}
+
+void ImmuneComdata::settleAll(Exchange::Outcome outcome)
+{
+    QMutexLocker lock(&m_lock);
+    QList<Outgoing> dropped = m_queue;
+    if (m_inFlight)
+        dropped.prepend(*m_inFlight);
+    for (const Outgoing& out : dropped) {
+        if (m_awaited.contains(out.ticket))
+            m_results.insert(out.ticket, Exchange{outcome, Frame()});
+    }
+    m_queue.clear();
+    m_inFlight.reset();
+    m_replyDue = -1;
+    m_pending = 0;
+    m_settled.wakeAll();
+}
+
+// Only the answer to the frame in flight counts: a late duplicate (the
+// module answered a frame and its resend) or a stray frame is dropped.
+void ImmuneComdata::dispatch(const Frame& received)
+{
+    quint8 answered = 0;
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_inFlight && received.address == m_inFlight->address &&
+            received.command == answerTo(m_inFlight->address, m_inFlight->command))
+            answered = m_inFlight->command;
+    }
+    if (!answered)
+        return;
+    settle(Exchange::Answered, received);
+    if (received.address == kLoaderAddress)
+        handleLoaderAck(received);
+    else if (received.command == Ack)
+        handleAck(received, answered);
+    else
+        handleReply(received, answered);
+}
+
+void ImmuneComdata::handleReply(const Frame& received, quint8 answered)
+{
+    switch (answered) {
+    case HardwareVersion:
+        hardwareVersion = text(received.data);
+        writeMyCom(payload(kTestAddress, MachineId));
+        break;
+    case MachineId:
+        machineId = text(received.data);
+        writeMyCom(payload(kTestAddress, FaultCode));
+        break;
+    case FaultCode: {
+        const QString code = text(received.data);
+        errCode = code;
+        emit geterrcode(code);
+        break;
+    }
+    case State:
+        if (received.data.size() >= 2)
+            emit getstate(wordAt(received.data, 0));
+        break;
+    case TrayState:
+        if (!received.data.isEmpty())
+            chamberState = static_cast<quint8>(received.data.at(0));
+        break;
+    default: // the handshake's answer, scan blocks: their callers read them
+        break;
+    }
+}
+
+void ImmuneComdata::handleAck(const Frame&, quint8 answered)
+{
+    struct Mark
+    {
+        quint8 command;
+        PendingMark mark;
+        void (ImmuneComdata::*signal)();
+    };
+    static const Mark marks[] = {{TrayOut, PendingTrayOut, &ImmuneComdata::getchamberout},
+                                 {TrayIn, PendingTrayIn, &ImmuneComdata::getchamberin},
+                                 {Volume, PendingVolume, &ImmuneComdata::getvolume}};
+    for (const Mark& mark : marks) {
+        if (mark.command == answered && (m_pending.fetch_and(~mark.mark) & mark.mark))
+            emit(this->*mark.signal)();
+    }
+}
+
+void ImmuneComdata::handleLoaderAck(const Frame& received)
+{
+    if (received.data.size() < 2)
+        return;
+    switch (static_cast<quint8>(received.data.at(1))) {
+    case AckDone:
+        emit spinext();
+        break;
+    case AckAgain:
+    case AckAgainToo:
+        emit spiagain();
+        break;
+    default: // AckEnd: the loader is done
+        break;
+    }
 }

@@ -5,6 +5,7 @@
 #include "touchsource.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QIODevice>
 
 #include <atomic>
@@ -150,7 +151,7 @@ public:
 class TslibTouchSource : public TouchSource
 {
 public:
-    explicit TslibTouchSource(tsdev* ts) : m_ts(ts) {}
+    explicit TslibTouchSource(tsdev* ts) : m_ts(ts) { m_clock.start(); }
     ~TslibTouchSource() override { ts_close(m_ts); }
     bool readRaw(TouchSample* sample) override
     {
@@ -160,15 +161,21 @@ public:
         sample->x = raw.x;
         sample->y = raw.y;
         sample->pressure = raw.pressure;
+        // Some drivers leave the event time empty.
+        sample->time = raw.tv.tv_sec || raw.tv.tv_usec
+                           ? qint64(raw.tv.tv_sec) * 1000000 + raw.tv.tv_usec
+                           : m_clock.nsecsElapsed() / 1000;
         return true;
     }
     int descriptor() const override { return ts_fd(m_ts); }
 
 private:
     tsdev* m_ts;
+    QElapsedTimer m_clock;
 };
 
-// Each reply of the simulated panel is three 32-bit numbers: x, y, pressure.
+// Each reply of the simulated panel is x, y (32-bit), pressure (32-bit,
+// unsigned) and the sample's time (64-bit, microseconds).
 class SimTouchSource : public TouchSource
 {
 public:
@@ -182,10 +189,12 @@ public:
         QDataStream in(reply);
         qint32 x = 0, y = 0;
         quint32 pressure = 0;
-        in >> x >> y >> pressure;
+        qint64 time = 0;
+        in >> x >> y >> pressure >> time;
         sample->x = x;
         sample->y = y;
         sample->pressure = pressure;
+        sample->time = time;
         return in.status() == QDataStream::Ok;
     }
     int descriptor() const override { return -1; }

@@ -119,3 +119,19 @@ QByteArray TermiosPort::read(int maxSize)
     buffer.truncate(static_cast<qsizetype>(n));
     return buffer;
 }
+
+bool TermiosPort::waitReadable(int timeoutMs)
+{
+    if (m_fd < 0)
+        return false;
+    pollfd p{m_fd, POLLIN, 0};
+    return ::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN);
+}
+
+bool TermiosPort::hungUp() const
+{
+    if (m_fd < 0)
+        return false;
+    pollfd p{m_fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}

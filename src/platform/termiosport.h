@@ -21,6 +21,11 @@ public:
     qint64 write(const QByteArray& data);
     // What is waiting, up to `maxSize` bytes (empty when nothing is).
     QByteArray read(int maxSize = 4096);
+    // Waits up to `timeoutMs` real milliseconds for bytes; true when some wait.
+    bool waitReadable(int timeoutMs);
+    // The other end is gone (a USB adapter pulled, the simulator's device
+    // unplugged) while this side still holds the port.
+    bool hungUp() const;
     int descriptor() const { return m_fd; }
 
 private:

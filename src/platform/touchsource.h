@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -9,6 +10,9 @@ struct TouchSample
     int x = 0;
     int y = 0;
     unsigned int pressure = 0;
+    // When the panel took the sample, in microseconds of a clock that only
+    // moves forward: a press lasts from its first sample to its release.
+    qint64 time = 0;
 };
 
 // Raw touch samples (tslib's ts_read_raw). In host mode the simulator's

@@ -1,5 +1,7 @@
 #include "run/dravikcode.h"
 
+#include "run/immcardtables.h"
+
 #include <QDate>
 
 #include <cmath>
@@ -151,18 +153,18 @@ constexpr int kCardExtra2 = 56;
 constexpr int kCardItemCount = 57;
 constexpr int kCardNumberLength = 3;
 
-// Unit texts by the value at position 15; other values give none.
-const char* const kCardUnits[] = {nullptr, "mg/L",   "IU/L",   "ug/mL", "ng/mL",
-                                  "ug/L",  "nmol/L", "pmol/L", "ug/dL"};
-// Ratio methods by the value at position 37; other values give none.
-const char* const kCardMethods[] = {nullptr,     "T1", "T1/C", "T2",    "T2/C", "T1/T2",
-                                    "(T1+T2)/C", "T3", "T3/C", "T1/T3", "T2/T3"};
-
 template <size_t N> QString tableText(const char* const (&table)[N], int value)
 {
     if (value < 0 || value >= static_cast<int>(N) || !table[value])
         return QString();
     return QString::fromLatin1(table[value]);
+}
+
+QString methodText(int value)
+{
+    if (value <= 0 || value >= ImmCardTables::kMethodCount)
+        return QString();
+    return QString::fromLatin1(ImmCardTables::kMethods[value].text);
 }
 
 // A card number of three characters: sign, exponent sign, two exponent
@@ -195,7 +197,7 @@ ImmCodeInfo decodeCard(const QVector<int>& v)
     info.decimals = v[kCardDecimals];
     info.dbint = v[kCardDbInt];
     info.cardflag = v[kCardFlag] == 1;
-    info.unit = tableText(kCardUnits, v[kCardUnit]);
+    info.unit = tableText(ImmCardTables::kUnits, v[kCardUnit]);
     info.dbvalue1 = cardNumber(v, kCardDbValue1);
     info.dbvalue2 = cardNumber(v, kCardDbValue2);
     info.factor = cardNumber(v, kCardFactor);
@@ -205,7 +207,7 @@ ImmCodeInfo decodeCard(const QVector<int>& v)
                               &info.t4PrePos};
     for (int i = 0; i < 5; ++i)
         *positions[i] = joinedValue(v, kCardLinePositions + 2 * i, 2, kCardWidth);
-    info.method = tableText(kCardMethods, v[kCardMethod]);
+    info.method = methodText(v[kCardMethod]);
     for (int i = 0; i < kCardCutoffCount; ++i)
         info.cutoffs.append(cardNumber(v, kCardCutoffs + kCardNumberLength * i));
     info.extra2 = v[kCardExtra2];

@@ -17,14 +17,16 @@ namespace {
 
 constexpr int kPackTimeoutMs = 120000;
 
-bool pack(const QString& folder, const QString& name, const QString& runFolder)
+} // namespace
+
+bool pack(const QString& archiveFolder, const QString& name, const QString& sourceFolder)
 {
-    const QString archiveFolder = SystemPaths::map(folder);
-    QDir().mkpath(archiveFolder);
-    const QString archive = QDir(archiveFolder).filePath(name);
+    const QString folder = SystemPaths::map(archiveFolder);
+    QDir().mkpath(folder);
+    const QString archive = QDir(folder).filePath(name);
     // 7za expands the "*" itself; no shell is involved.
     const CommandResult result = SystemCommand::run(
-        QStringLiteral("7za"), {QStringLiteral("a"), archive, runFolder + QStringLiteral("/*")},
+        QStringLiteral("7za"), {QStringLiteral("a"), archive, sourceFolder + QStringLiteral("/*")},
         kPackTimeoutMs);
     if (result.exitCode != 0 || !QFileInfo::exists(archive)) {
         qDebug() << "7za failed for" << archive << "exit" << result.exitCode;
@@ -33,22 +35,32 @@ bool pack(const QString& folder, const QString& name, const QString& runFolder)
     return true;
 }
 
-} // namespace
-
 QString archiveName(int panelId, qint64 timestamp)
 {
     return QStringLiteral("%1%2.7z").arg(panelId, 2, 10, QLatin1Char('0')).arg(timestamp);
 }
 
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+QString pathBelow(const QString& root, const QString& folder)
+{
+    const QString rootPath = QFileInfo(SystemPaths::map(root)).canonicalFilePath();
+    const QString target = QFileInfo(SystemPaths::map(folder)).canonicalFilePath();
+    if (rootPath.isEmpty() || target.isEmpty() || !target.startsWith(rootPath + QLatin1Char('/')))
+        return QString();
+    return target.mid(rootPath.size() + 1);
+}
+
 bool isRemovable(const QString& folder)
 {
-    const QString root =
-        QFileInfo(SystemPaths::map(QString::fromLatin1(kTmpDataFolder))).canonicalFilePath();
-    const QString target = QFileInfo(SystemPaths::map(folder)).canonicalFilePath();
-    if (root.isEmpty() || target.isEmpty() || !target.startsWith(root + QLatin1Char('/')))
-        return false;
-    const QString first = target.mid(root.size() + 1).section(QLatin1Char('/'), 0, 0);
-    return first != QLatin1String("7z") && first != QLatin1String("Http7z");
+    const QString below = pathBelow(QString::fromLatin1(kTmpDataFolder), folder);
+    const QString first = below.section(QLatin1Char('/'), 0, 0);
+    return !below.isEmpty() && first != QLatin1String("7z") && first != QLatin1String("Http7z");
 }
 
 bool packAndRemove(const QString& folder, const QString& name)

@@ -16,6 +16,15 @@ extern const char kHttpArchiveFolder[]; // "./TmpData/Http7z/"
 
 // The panel id, padded with "0" to at least two digits, the time stamp and ".7z".
 QString archiveName(int panelId, qint64 timestamp);
+// A name that stays inside the folder it is put in: not empty, no separator,
+// neither "." nor "..".
+bool isPlainFileName(const QString& name);
+// The path of `folder` below `root` (both as the program names them, resolved
+// on disk); empty when the folder does not exist strictly inside the root.
+QString pathBelow(const QString& root, const QString& folder);
+// Packs the contents of a folder (a path on disk) with 7za into
+// archiveFolder/name; true when 7za succeeded and the archive exists.
+bool pack(const QString& archiveFolder, const QString& name, const QString& sourceFolder);
 // True for a folder that lies strictly inside "./TmpData/" and is neither
 // an archive folder nor inside one.
 bool isRemovable(const QString& folder);

@@ -3,6 +3,7 @@
 #include "calc/testres.h"
 #include "config/cfgencrypt.h"
 #include "platform/systempaths.h"
+#include "run/runarchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,14 @@ namespace TestDataFile {
 
 bool append(const QString& name, const QString& line, bool plain)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..") ||
-        name == QLatin1String("."))
+    return append(TestRes::sTmpDataPath.get(), name, QStringList{line}, plain);
+}
+
+bool append(const QString& runFolder, const QString& name, const QStringList& lines, bool plain)
+{
+    if (!RunArchive::isPlainFileName(name))
         return false;
-    const QString folder = SystemPaths::map(TestRes::sTmpDataPath.get());
+    const QString folder = SystemPaths::map(runFolder);
     if (!QDir().mkpath(folder))
         return false;
     QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
@@ -23,7 +28,8 @@ bool append(const QString& name, const QString& line, bool plain)
         return false;
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    out << (plain ? line : CfgEncrypt::scramble(line)) << '\n';
+    for (const QString& line : lines)
+        out << (plain ? line : CfgEncrypt::scramble(line)) << '\n';
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The per-test text files of a run: one file "<test name>.txt" in the run
 // folder, one line per call, stored plain or through the line scrambler.
@@ -8,4 +9,6 @@ namespace TestDataFile {
 // Appends the line; false when the file cannot be opened. A name that is
 // not a plain file name is refused.
 bool append(const QString& name, const QString& line, bool plain);
+// The same for lines of a file "<name>.txt" in another run folder.
+bool append(const QString& runFolder, const QString& name, const QStringList& lines, bool plain);
 } // namespace TestDataFile

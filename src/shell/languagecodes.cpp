@@ -4,7 +4,7 @@ namespace LanguageCodes {
 
 const QStringList& all()
 {
-    static const QStringList codes{"CH", "EN", "FR", "IT", "SP", "RU", "DE",
+    static const QStringList codes{"CH", "EN", "FR",  "IT", "SP", "RU", "DE",
                                    "PO", "TU", "POR", "VI", "CZ", "KO"};
     return codes;
 }

@@ -1,6 +1,7 @@
 #include "deviceversions.h"
 
 #include "config/devicesettingini.h"
+#include "immune/immunecomdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 
@@ -52,6 +53,8 @@ DeviceVersions::Sources DeviceVersions::defaultSources()
     defaults.mainBoard = [] { return TempCtl::Instance()->Get606Version(); };
     defaults.fpga = [] { return McuCtl::Instance()->fpgaVersion; };
     defaults.deviceId = [] { return DeviceSettingIni::Instance()->getDeviceID(); };
+    defaults.immuneMachineId = [] { return ImmuneComdata::Instance()->machineId.get(); };
+    defaults.immuneHardware = [] { return ImmuneComdata::Instance()->hardwareVersion.get(); };
     return defaults;
 }
 

@@ -6,10 +6,10 @@
 
 // The version and identity texts that the store writes into its rows. They
 // are kept by the board links, the immunoassay link and the device settings.
-// The device id and the board versions are read from their keepers by
-// default; the immunoassay link registers its machine id and hardware version
-// getters once it keeps them. Tests register their own. A getter that is not registered yields the
-// empty text.
+// By default each is read from its keeper: the device id from the settings,
+// the board versions from the board links, the immunoassay module's texts
+// from its link. Tests register their own. A getter that is not registered
+// yields the empty text.
 class DeviceVersions
 {
 public:

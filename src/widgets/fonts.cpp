@@ -56,8 +56,9 @@ void install()
 
 QString languageFamily()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH ? QStringLiteral("Noto Sans SC,Noto Sans")
-                                                           : QStringLiteral("Noto Sans");
+    return GlobalVariable::slanguage == GlobalVariable::CH
+               ? QStringLiteral("Noto Sans SC,Noto Sans")
+               : QStringLiteral("Noto Sans");
 }
 
 QFont font(const QString& family, int pointSize)

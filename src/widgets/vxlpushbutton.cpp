@@ -41,7 +41,8 @@ const CaptionColour kCaptionColours[] = {
 } // namespace
 
 VXLPushButton::VXLPushButton(QWidget* parent)
-    : QPushButton(parent), m_font(Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), FONT_SIZE_CH)),
+    : QPushButton(parent),
+      m_font(Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), FONT_SIZE_CH)),
       m_label(new QLabel(this))
 {
     setFocusPolicy(Qt::NoFocus);
@@ -49,6 +50,25 @@ VXLPushButton::VXLPushButton(QWidget* parent)
     layout->addWidget(m_label);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_label->setWordWrap(true);
+}
+
+VXLPushButton* VXLPushButton::formButton(QWidget* parent, const char* objectName, const QRect& rect)
+{
+    auto* button = new VXLPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setGeometry(rect);
+    return button;
+}
+
+VXLPushButton* VXLPushButton::captioned(QWidget* parent, const QString& picName,
+                                        const QString& caption, const QPoint& pos, int pointSize)
+{
+    auto* button = new VXLPushButton(parent);
+    button->setPicName(picName);
+    button->setText(caption);
+    button->move(pos);
+    button->setFont(Fonts::languageFont(pointSize), false);
+    return button;
 }
 
 QString VXLPushButton::captionStyleSheet(const QString& picName)
@@ -145,7 +165,8 @@ void VXLPushButton::leaveEvent(QEvent* event)
 
 void VXLPushButton::paintEvent(QPaintEvent*)
 {
-    const QString file = m_picName + (m_look == 1 ? QStringLiteral("_pressed.png") : QStringLiteral(".png"));
+    const QString file =
+        m_picName + (m_look == 1 ? QStringLiteral("_pressed.png") : QStringLiteral(".png"));
     const QPixmap pixmap = picture(file);
     m_label->setGeometry(pixmap.rect());
     if (pixmap.isNull())

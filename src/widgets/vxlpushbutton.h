@@ -26,6 +26,13 @@ public:
     QFont font() const { return m_font; }
     void setDelay(int ms);
 
+    // A button of a screen's form: named and placed as the form gives it.
+    static VXLPushButton* formButton(QWidget* parent, const char* objectName, const QRect& rect);
+    // A button on `picName` with its caption in the language font at
+    // `pointSize`, not bold, at `pos`.
+    static VXLPushButton* captioned(QWidget* parent, const QString& picName, const QString& caption,
+                                    const QPoint& pos, int pointSize);
+
     // The caption label's style sheet for a picture name.
     static QString captionStyleSheet(const QString& picName);
     // A picture of the image pack, kept in the pixmap cache (null when absent).

@@ -60,6 +60,7 @@ exec 3<&-
 [ "$greeting" = "RFB 003.008" ] || fail "greeting '$greeting'"
 
 until_true 30 grep -qs 'start in' "$root"/app/Log/*_log.html || fail "the app did not start"
+cmp -s "$build/pinyin/ziku" "$root/app/pinyin/ziku" || fail "no pinyin dictionary in the installation folder"
 [ "$("$top/tools/simctl" --root "$root" remove)" = "ok" ] || fail "no control socket"
 kill -0 "$runapp" || fail "run-app ended by itself"
 

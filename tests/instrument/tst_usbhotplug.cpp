@@ -4,6 +4,7 @@
 
 #include "instrument/qdevicewatcher.h"
 #include "peripheralsfixture.h"
+#include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "sim/simqrcamera.h"
 #include "sim/simscanner.h"
@@ -113,7 +114,7 @@ void TestUsbHotplug::adaptersAreAssignedAfterTheySettle()
     WatcherBench bench;
     USBcomCtl::Instance(); // start-up's assignment, with nothing plugged
     SimPrinter printer(&bench.bench.usb);
-    SimSerialPeer module(&bench.bench.usb, SimSerialPeer::immuneModule());
+    SimImmuneModule module(&bench.bench.usb);
     SimSerialPeer cable(&bench.bench.usb, SimSerialPeer::pcCable());
 
     QVERIFY(printer.plug());

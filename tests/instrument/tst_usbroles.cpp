@@ -5,6 +5,7 @@
 #include "instrument/usbcomctl.h"
 #include "peripheralsfixture.h"
 #include "platform/systempaths.h"
+#include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "sim/simserialpeer.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<SimSerialDevice> adapter(SimUsb* usb, const QString& kind)
     if (kind == "printer2304")
         return std::make_unique<SimPrinter>(usb, 0x2304);
     if (kind == "module")
-        return std::make_unique<SimSerialPeer>(usb, SimSerialPeer::immuneModule());
+        return std::make_unique<SimImmuneModule>(usb);
     return std::make_unique<SimSerialPeer>(usb, SimSerialPeer::pcCable());
 }
 
@@ -140,7 +141,7 @@ void TestUsbRoles::assignedPortIsNotProbedAgain()
 void TestUsbRoles::removalClosesTheLinkAndFreesTheRole()
 {
     PeripheralBench bench(0.05);
-    SimSerialPeer module(&bench.usb, SimSerialPeer::immuneModule());
+    SimImmuneModule module(&bench.usb);
     SimPrinter printer(&bench.usb);
     SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
     for (SimSerialDevice* device :

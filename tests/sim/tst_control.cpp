@@ -7,12 +7,15 @@
 
 #include "instrument/qrctrl.h"
 #include "platform/termiosport.h"
+#include "platform/touchsource.h"
+#include "run/dravikcode.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "sim/simcontrol.h"
 #include "sim/simdisc.h"
 #include "sim/simfpga.h"
+#include "sim/simimmunemodule.h"
 #include "sim/simmainboard.h"
 #include "sim/simpanels.h"
 #include "sim/simperipherals.h"
@@ -20,6 +23,7 @@
 #include "sim/simqrcamera.h"
 #include "sim/simscanner.h"
 #include "sim/simserialpeer.h"
+#include "sim/simtouchpanel.h"
 #include "sim/simulator.h"
 #include "store/panelscripttable.h"
 
@@ -109,6 +113,7 @@ private slots:
     void discThroughEachReader();
     void removeAndTheDrawer();
     void peripheralVerbs();
+    void immuneModuleAndTouchVerbs();
     void faults_data();
     void faults();
     void refusedRequests_data();
@@ -324,6 +329,29 @@ void TestControl::peripheralVerbs()
     QVERIFY(QFile::exists(SimPrinter::receiptFile()));
 }
 
+void TestControl::immuneModuleAndTouchVerbs()
+{
+    ControlBench bench;
+    QVERIFY(bench.started);
+    QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
+    QSignalSpy card(BarCodeCtl::Instance(), &BarCodeCtl::getimmcode);
+    QCOMPARE(bench.run("scan immcard 3").exitCode, 0);
+    QTRY_COMPARE(card.count(), 1);
+    QCOMPARE(DravikCode::Instance()->imminfo.projectindex, 3);
+
+    QCOMPARE(bench.run("module value 12.5").exitCode, 0);
+    QCOMPARE(bench.run("module hold 4 3 600").exitCode, 0);
+    QCOMPARE(bench.simulator.peripherals()->immuneModule()->state(), 4);
+
+    QCOMPARE(bench.run("touch 100 50 30").exitCode, 0);
+    const std::unique_ptr<TouchSource> touch = TouchSource::open();
+    QVERIFY(touch);
+    TouchSample sample;
+    QVERIFY(touch->readRaw(&sample));
+    QCOMPARE(QPoint(sample.x, sample.y), SimTouchPanel::rawPoint(100, 50));
+    QVERIFY(sample.pressure > 0);
+}
+
 void TestControl::faults_data()
 {
     QTest::addColumn<QString>("name");
@@ -378,6 +406,10 @@ void TestControl::refusedRequests_data()
     QTest::newRow("fault state") << "fault lamp maybe";
     QTest::newRow("unknown device") << "plug toaster";
     QTest::newRow("paper state") << "paper low";
+    QTest::newRow("unknown module fault") << "module fault melting";
+    QTest::newRow("module state") << "module hold 3";
+    QTest::newRow("touch without a time") << "touch 100 50";
+    QTest::newRow("negative touch") << "touch -1 50 30";
 }
 
 // A refused request changes nothing and ends simctl with code 1.

@@ -88,7 +88,9 @@ void ModalDriver::poll()
     }
     if (!next) {
         if (QDateTime::currentMSecsSinceEpoch() - m_waitStarted > m_timeoutMs)
-            abort(QStringLiteral("no %1 appeared within %2 ms").arg(m_steps.first().className).arg(m_timeoutMs));
+            abort(QStringLiteral("no %1 appeared within %2 ms")
+                      .arg(m_steps.first().className)
+                      .arg(m_timeoutMs));
         return;
     }
     m_known.append(next);
@@ -173,7 +175,8 @@ QStringList ModalDriver::texts(QWidget* dialog)
         QString text;
         if (auto* b = qobject_cast<VXLPushButton*>(w))
             text = b->text();
-        else if (auto* l = qobject_cast<QLabel*>(w); l && !qobject_cast<VXLPushButton*>(l->parentWidget()))
+        else if (auto* l = qobject_cast<QLabel*>(w);
+                 l && !qobject_cast<VXLPushButton*>(l->parentWidget()))
             text = l->text();
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             text = e->text();

@@ -72,6 +72,11 @@ void writeIndex(const QString& root)
 
 } // namespace
 
+QString builtFile(const QString& relative)
+{
+    return QStringLiteral(ANALYZER_BUILD_DIR "/") + relative;
+}
+
 QString saveToGallery(QWidget* widget, const QString& subsystem, const QString& name)
 {
     const QString root = QStringLiteral(ANALYZER_GALLERY_DIR);

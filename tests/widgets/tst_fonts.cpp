@@ -8,6 +8,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 class TestFonts : public QObject
@@ -27,17 +29,24 @@ private:
 void TestFonts::initTestCase()
 {
     Fonts::install();
+    // The screens' geometry assumes the panel's 72 dpi (the test environment sets it).
+    QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()), 72);
 }
 
 void TestFonts::namedFamiliesResolve_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("resolved");
-    QTest::newRow("latin") << "Noto Sans" << "Noto Sans";
-    QTest::newRow("chinese list") << "Noto Sans SC,Noto Sans" << "Noto Sans CJK SC";
-    QTest::newRow("korean") << "Source Han Sans KR" << "Noto Sans CJK KR";
-    QTest::newRow("error screen") << "方正兰亭" << "Noto Sans CJK SC";
-    QTest::newRow("accuracy test") << "微软雅黑" << "Noto Sans CJK SC";
+    QTest::newRow("latin") << "Noto Sans"
+                           << "Noto Sans";
+    QTest::newRow("chinese list") << "Noto Sans SC,Noto Sans"
+                                  << "Noto Sans CJK SC";
+    QTest::newRow("korean") << "Source Han Sans KR"
+                            << "Noto Sans CJK KR";
+    QTest::newRow("error screen") << "方正兰亭"
+                                  << "Noto Sans CJK SC";
+    QTest::newRow("accuracy test") << "微软雅黑"
+                                   << "Noto Sans CJK SC";
 }
 
 void TestFonts::namedFamiliesResolve()
@@ -49,7 +58,8 @@ void TestFonts::namedFamiliesResolve()
     QCOMPARE(QFontInfo(font).family(), resolved);
     // Chinese text has real glyphs in every font the screens use.
     QFontMetrics metrics(Fonts::font(family + QStringLiteral(",Noto Sans SC"), 19));
-    QVERIFY(metrics.inFontUcs4(QChar(0x662F).unicode()) || metrics.horizontalAdvance(QStringLiteral("是")) > 10);
+    QVERIFY(metrics.inFontUcs4(QChar(0x662F).unicode()) ||
+            metrics.horizontalAdvance(QStringLiteral("是")) > 10);
 }
 
 void TestFonts::languageFamilyFollowsTheLanguage()
@@ -61,8 +71,9 @@ void TestFonts::languageFamilyFollowsTheLanguage()
     QCOMPARE(Fonts::languageFamily(), QStringLiteral("Noto Sans"));
     QCOMPARE(QFontInfo(Fonts::languageFont(17)).family(), QStringLiteral("Noto Sans"));
     // English captions measure the same whatever the host: a fixed text's width.
-    const int width = QFontMetrics(Fonts::languageFont(17)).horizontalAdvance(QStringLiteral("Yes"));
-    QVERIFY2(width > 20 && width < 45, qPrintable(QString::number(width)));
+    const int width =
+        QFontMetrics(Fonts::languageFont(17)).horizontalAdvance(QStringLiteral("Yes"));
+    QVERIFY2(width > 15 && width < 40, qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(TestFonts)

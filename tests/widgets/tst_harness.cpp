@@ -56,7 +56,8 @@ void TestHarness::drivesNestedDialogs()
         outerPtr->done(7);
     });
     outerPtr = &outer;
-    QObject::connect(inner.findChild<VXLPushButton*>(), &VXLPushButton::clicked, &inner, &QDialog::accept);
+    QObject::connect(inner.findChild<VXLPushButton*>(), &VXLPushButton::clicked, &inner,
+                     &QDialog::accept);
 
     ModalDriver driver;
     driver.press(QStringLiteral("BaseStyleDialog"), QStringLiteral("外"))

@@ -86,7 +86,8 @@ void TestTranslations::everyLanguageLoads()
 
 void TestTranslations::englishIsCompleteAndCurrent()
 {
-    const QString catalogue = QStringLiteral(ANALYZER_SOURCE_DIR "/resources/translations/Language_EN.ts");
+    const QString catalogue =
+        QStringLiteral(ANALYZER_SOURCE_DIR "/resources/translations/Language_EN.ts");
     QHash<QString, Message> english;
     for (const Message& m : readCatalogue(catalogue))
         english.insert(m.context + QLatin1Char('\x1f') + m.source, m);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "widgets/basestyledialog.h"
+
+// The factory engineering screen. Until the factory tools are built it is
+// a titled screen with a back button; it tells its opener when it closes.
+class netsetDialog : public BaseStyleDialog
+{
+    Q_OBJECT
+
+public:
+    explicit netsetDialog(QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+signals:
+    void exitnetdialog();
+};

@@ -1,0 +1,140 @@
+#include "selectdialog.h"
+
+#include "widgets/fonts.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include <utility>
+
+void SelectDialog::Form::setupUi(SelectDialog* dialog)
+{
+    // The dialog keeps the base's object name: the background rule selects on it.
+    pushButton_Back = VXLPushButton::formButton(dialog, "pushButton_Back", QRect(7, 4, 112, 63));
+    pushButton_up = VXLPushButton::formButton(dialog, "pushButton_up", QRect(125, 4, 112, 63));
+    pushButton_down = VXLPushButton::formButton(dialog, "pushButton_down", QRect(243, 4, 112, 63));
+}
+
+SelectDialog::SelectDialog(QVector<Struct_SelectButtonInfo> items, QWidget* parent)
+    : BaseStyleDialog(parent), m_items(std::move(items))
+{
+    ui.setupUi(this);
+    InitDialog();
+    SetSoltFunction();
+}
+
+SelectDialog::~SelectDialog() = default;
+
+int SelectDialog::getTotalPage() const
+{
+    return (m_items.size() + BUTTONS_PER_PAGE - 1) / BUTTONS_PER_PAGE;
+}
+
+void SelectDialog::InitDialog()
+{
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    const std::pair<VXLPushButton*, QString> navigation[] = {{ui.pushButton_Back, tr("返 回")},
+                                                             {ui.pushButton_up, tr("上 一 页")},
+                                                             {ui.pushButton_down, tr("下 一 页")}};
+    for (const auto& [button, caption] : navigation) {
+        button->setPicName(QStringLiteral(":/images_43/menu"));
+        button->setText(caption);
+        button->setFont(font, false);
+    }
+    initItemButtons(font);
+    UpdateButtonByPageIndex(m_page);
+}
+
+// The four item buttons in a 2x2 grid in the lower part of the screen.
+void SelectDialog::initItemButtons(const QFont& font)
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    for (int i = 0; i < BUTTONS_PER_PAGE; ++i) {
+        auto* button = new VXLPushButton(this);
+        button->setPicName(QStringLiteral(":/images_43/button"));
+        button->setFont(font, false);
+        grid->addWidget(button, i / 2, i % 2);
+        m_buttons.append(button);
+    }
+    auto* column = new QVBoxLayout(this);
+    // Two 230-pixel buttons and the spacing leave 17 pixels of the 480:
+    // the platform's default margins would widen the screen.
+    column->setContentsMargins(8, 0, 9, 0);
+    column->addStretch(3);
+    column->addLayout(grid, 2);
+    column->addStretch(1);
+}
+
+void SelectDialog::SetSoltFunction()
+{
+    connect(ui.pushButton_Back, &VXLPushButton::clicked, this, &SelectDialog::close);
+    connect(ui.pushButton_up, &VXLPushButton::clicked, this, &SelectDialog::checkPreviousPage);
+    connect(ui.pushButton_down, &VXLPushButton::clicked, this, &SelectDialog::checkNextPage);
+    for (VXLPushButton* button : std::as_const(m_buttons))
+        connect(button, &VXLPushButton::clicked, this, &SelectDialog::slots_checkButton);
+}
+
+bool SelectDialog::HideAllButton()
+{
+    for (VXLPushButton* button : std::as_const(m_buttons))
+        button->hide();
+    return true;
+}
+
+bool SelectDialog::UpdateButtonByPageIndex(int page)
+{
+    HideAllButton();
+    const int first = BUTTONS_PER_PAGE * page;
+    const int end = qMin(first + BUTTONS_PER_PAGE, int(m_items.size()));
+    for (int k = first; k < end; ++k) {
+        VXLPushButton* button = m_buttons.at(k - first);
+        button->show();
+        button->setProperty("selectData", m_items.at(k).selectData);
+        button->setText(m_items.at(k).text);
+    }
+    return true;
+}
+
+void SelectDialog::checkPreviousPage()
+{
+    if (m_page < 1)
+        return;
+    UpdateButtonByPageIndex(--m_page);
+    update();
+}
+
+void SelectDialog::checkNextPage()
+{
+    if (m_page >= getTotalPage() - 1)
+        return;
+    UpdateButtonByPageIndex(++m_page);
+    update();
+}
+
+void SelectDialog::slots_checkButton()
+{
+    auto* button = qobject_cast<VXLPushButton*>(sender());
+    if (!button) {
+        qDebug() << "!pButton = true";
+        return;
+    }
+    m_choice = button->property("selectData");
+    close();
+}
+
+void SelectDialog::updatePageButtons()
+{
+    const bool paged = getTotalPage() >= 2;
+    ui.pushButton_up->setVisible(paged);
+    ui.pushButton_down->setVisible(paged);
+    ui.pushButton_up->setEnabled(m_page != 0);
+    ui.pushButton_down->setEnabled(m_page != getTotalPage() - 1);
+}
+
+void SelectDialog::paintEvent(QPaintEvent* event)
+{
+    updatePageButtons();
+    BaseStyleDialog::paintEvent(event);
+}

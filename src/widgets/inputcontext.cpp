@@ -1,0 +1,3 @@
+#include "inputcontext.h"
+
+InputContext::InputContext(QObject* parent) : QObject(parent) {}

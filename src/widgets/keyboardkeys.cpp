@@ -1,0 +1,57 @@
+#include "keyboardkeys.h"
+
+#include "vxlpushbutton.h"
+#include "widgets/fonts.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSignalMapper>
+
+namespace KeyboardKeys {
+
+QFont font(FontKind kind, int pointSize)
+{
+    if (kind == CjkFont)
+        return Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), pointSize);
+    if (kind == LanguageFont)
+        return Fonts::languageFont(pointSize);
+    return Fonts::font(QStringLiteral("Noto Sans"), pointSize);
+}
+
+QVector<Key> characterRow(const QString& characters, int firstId, int page, int x, int y,
+                          const QString& picture, FontKind font)
+{
+    QVector<Key> row;
+    for (int i = 0; i < characters.size(); ++i) {
+        const QString c = characters.mid(i, 1);
+        row.append({firstId + i, QStringLiteral("pushButton_") + c, page, x + 47 * i, y, picture, c,
+                    font, 0});
+    }
+    return row;
+}
+
+VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, int pointSize)
+{
+    auto* button = new VXLPushButton(parent);
+    button->setObjectName(key.name);
+    button->setPicName(QStringLiteral(":/images_43/") + key.picture);
+    button->move(key.x, key.y);
+    button->setText(key.caption);
+    if (key.font != NoCaption)
+        button->setFont(font(key.font, pointSize), false);
+    if (key.delayMs > 0)
+        button->setDelay(key.delayMs);
+    mapper->setMapping(button, key.id);
+    QObject::connect(button, &VXLPushButton::clicked, mapper, qOverload<>(&QSignalMapper::map));
+    return button;
+}
+
+void type(QLineEdit* line, int key, const QString& text)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
+    line->setFocus(Qt::OtherFocusReason);
+    QWidget* target = line->window()->focusWidget();
+    QCoreApplication::sendEvent(target ? target : line, &event);
+}
+
+} // namespace KeyboardKeys

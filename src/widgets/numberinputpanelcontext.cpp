@@ -1,0 +1,90 @@
+#include "numberinputpanelcontext.h"
+
+#include "fieldtext.h"
+#include "numberinputpanel.h"
+
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+constexpr int kFirstSpecialKey = 0x01000000;
+
+bool isNumberField(QWidget* widget)
+{
+    return widget->inherits("QLineEdit") || widget->inherits("QDoubleSpinBox") ||
+           widget->inherits("QSpinBox");
+}
+
+} // namespace
+
+NumberInputPanelContext::NumberInputPanelContext()
+    : InputContext(nullptr), m_panel(new NumberInputPanel)
+{
+    m_panel->move(0, 0);
+    connect(m_panel, &NumberInputPanel::sendNumber, this, &NumberInputPanelContext::sendCharacter,
+            Qt::DirectConnection);
+}
+
+QString NumberInputPanelContext::identifierName()
+{
+    return QStringLiteral("NumberInput");
+}
+
+QString NumberInputPanelContext::language()
+{
+    return QStringLiteral("number input");
+}
+
+void NumberInputPanelContext::reset() {}
+
+bool NumberInputPanelContext::isComposing() const
+{
+    return true;
+}
+
+bool NumberInputPanelContext::filterEvent(const QEvent* event)
+{
+    if (event->type() == QEvent::CloseSoftwareInputPanel) {
+        m_panel->hide();
+        return true;
+    }
+    if (event->type() != QEvent::RequestSoftwareInputPanel)
+        return false;
+    QWidget* field = focusWidget();
+    if (!field) {
+        qDebug() << "filterEvent return false";
+        return false;
+    }
+    m_panel->setEchoMode(FieldText::echoMode(field));
+    m_panel->setlinetext(FieldText::text(field));
+    m_panel->setVisible(true);
+    m_panel->SelectAll();
+    return true;
+}
+
+int NumberInputPanelContext::keyCodeFor(const QString& text)
+{
+    const int value = text.toInt();
+    return value > 0 && value < kFirstSpecialKey ? value : 0;
+}
+
+// The field takes the whole text as typed input, so its own validator,
+// input mask and maximum length decide what it keeps.
+void NumberInputPanelContext::sendCharacter(QString character)
+{
+    QPointer<QWidget> field = focusWidget();
+    if (!field || !isNumberField(field))
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->clear();
+    else
+        static_cast<QAbstractSpinBox*>(field.data())->clear();
+    if (!field)
+        return;
+    QKeyEvent event(QEvent::KeyPress, keyCodeFor(character), Qt::NoModifier, character, false, 1);
+    QCoreApplication::sendEvent(field, &event);
+}

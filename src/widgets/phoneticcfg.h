@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMultiMap>
+#include <QString>
+#include <QStringView>
+
+// The pinyin dictionary "./pinyin/ziku", read once per process: each line
+// is a candidate text followed by its pinyin in lower-case letters, ended
+// by CR LF. The map holds every candidate under its pinyin; the candidates
+// of one pinyin come back newest first, that is in reverse file order.
+class PhoneticCfg
+{
+public:
+    static PhoneticCfg* Instance();
+    static void resetInstanceForTest();
+
+    // A shared (copy-on-write) copy of the dictionary.
+    void Load(QMultiMap<QString, QString>& out);
+    void load();
+
+    static const char* const FILE_NAME;
+
+private:
+    PhoneticCfg();
+
+    static const QString& keptText(QString text);
+    void addLine(QStringView line);
+
+    QMultiMap<QString, QString> m_dictionary;
+    // The last line's key and where it went, and the greatest key so far.
+    QString m_lastKey;
+    QString m_maxKey;
+    QMultiMap<QString, QString>::iterator m_lastEntry;
+};

@@ -1,0 +1,92 @@
+#include "showlongpicturedialog.h"
+
+#include <QAbstractTextDocumentLayout>
+
+#include "shell/languagecodes.h"
+#include "widgets/fonts.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+namespace {
+
+const char* const kImageFolder = ":/images_43/";
+
+} // namespace
+
+void ShowLongPictureDialog::Form::setupUi(ShowLongPictureDialog* dialog)
+{
+    // The dialog keeps the base's object name: the background rule selects on it.
+    pushButton_back = new VXLPushButton(dialog);
+    pushButton_back->setObjectName(QStringLiteral("pushButton_back"));
+    pushButton_back->setGeometry(7, 4, 112, 63);
+    textBrowser = new QTextBrowser(dialog);
+    textBrowser->setObjectName(QStringLiteral("textBrowser"));
+    textBrowser->setGeometry(20, 90, 440, 161);
+    textBrowser->setStyleSheet(
+        QStringLiteral("border: 0px;\nbackground-color: rgb(230, 230, 230);"));
+    QObject::connect(pushButton_back, &VXLPushButton::clicked, dialog,
+                     &ShowLongPictureDialog::close);
+}
+
+ShowLongPictureDialog::ShowLongPictureDialog(QString name, QWidget* parent)
+    : BaseStyleDialog(parent), m_name(std::move(name))
+{
+    ui.setupUi(this);
+    InitDialog();
+}
+
+ShowLongPictureDialog::~ShowLongPictureDialog() = default;
+
+QString ShowLongPictureDialog::getDatabaseNameByType(GlobalVariable::Language code)
+{
+    // The pictures are named after the language codes of the translations.
+    return LanguageCodes::codeOf(code).toLower();
+}
+
+QString ShowLongPictureDialog::pictureFile() const
+{
+    const QString folder = QLatin1String(kImageFolder);
+    const int language = GlobalVariable::slanguage;
+    const QString chosen =
+        language == GlobalVariable::CH
+            ? QStringLiteral("%1%2.png").arg(folder, m_name)
+            : QStringLiteral("%1%2_%3.png")
+                  .arg(folder, m_name,
+                       getDatabaseNameByType(static_cast<GlobalVariable::Language>(language)));
+    if (QFile::exists(chosen))
+        return chosen;
+    return QStringLiteral("%1%2_en.png").arg(folder, m_name);
+}
+
+void ShowLongPictureDialog::InitDialog()
+{
+    m_backText = tr("返 回");
+    ui.pushButton_back->setPicName(QStringLiteral(":/images_43/menu"));
+    ui.pushButton_back->setText(m_backText);
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    ui.pushButton_back->setFont(font, false);
+    ui.textBrowser->setFont(font);
+    // Rich text scales a picture by the screen's dpi over 96; on the panel's
+    // 72 dpi that would shrink the page to three quarters, so the browser lays
+    // its document out for 96 dpi and the picture keeps its own size.
+    m_layoutDevice = QImage(1, 1, QImage::Format_ARGB32);
+    m_layoutDevice.setDotsPerMeterX(qRound(96 / 0.0254));
+    m_layoutDevice.setDotsPerMeterY(qRound(96 / 0.0254));
+    ui.textBrowser->document()->documentLayout()->setPaintDevice(&m_layoutDevice);
+    ui.textBrowser->insertHtml(
+        QStringLiteral("<img src='%1' alt='My Image' />").arg(pictureFile()));
+    auto* bar = new QScrollBar(Qt::Vertical);
+    bar->setStyleSheet(QStringLiteral(
+        "QScrollBar::vertical {width: 30px; height: 30px; border: 1px solid black;}"));
+    ui.textBrowser->setVerticalScrollBar(bar);
+}
+
+void ShowLongPictureDialog::showEvent(QShowEvent* event)
+{
+    // Every showing starts at the top of the picture.
+    ui.textBrowser->verticalScrollBar()->setValue(0);
+    BaseStyleDialog::showEvent(event);
+}

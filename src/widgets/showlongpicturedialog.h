@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/globalvariable.h"
+#include "widgets/basestyledialog.h"
+
+#include <QImage>
+#include <QString>
+
+class QTextBrowser;
+class VXLPushButton;
+
+// One tall picture of the image pack (a help or product page, 400 pixels
+// wide) in a scrollable view. The picture is chosen by its base name and
+// the interface language; English serves where a language has none.
+class ShowLongPictureDialog : public BaseStyleDialog
+{
+    Q_OBJECT
+
+public:
+    // `name` is relative to ":/images_43/", without extension, and may hold
+    // a sub-folder ("help_show/help").
+    explicit ShowLongPictureDialog(QString name, QWidget* parent = nullptr);
+    ~ShowLongPictureDialog() override;
+
+    // The picture-name suffix of a language ("ch" for any unknown code).
+    static QString getDatabaseNameByType(GlobalVariable::Language code);
+
+    static const int FONT_SIZE_MIDDLE = 19;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Form
+    {
+        VXLPushButton* pushButton_back = nullptr;
+        QTextBrowser* textBrowser = nullptr;
+
+        void setupUi(ShowLongPictureDialog* dialog);
+    };
+
+    void InitDialog();
+    QString pictureFile() const;
+
+    Form ui;
+    QString m_backText;
+    QString m_name;
+    QImage m_layoutDevice; // the browser's 96-dpi layout device
+};

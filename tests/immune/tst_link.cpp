@@ -1,0 +1,304 @@
+// The link to the immunoassay module against the simulated module on its
+// pseudo-terminal: the handshake, the identity chain, replies and
+// acknowledgements, resends and their end, and the firmware loader's answers.
+
+#include "immunefixture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <future>
+
+using namespace ImmuneProtocol;
+
+class TestLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handshake_data();
+    void handshake();
+    void identityChainOnTheWire();
+    void startupCodeReachesGeterrcode();
+    void silentModuleGetsSixFramesThenGeterr();
+    void oneFrameInFlight();
+    void answersThatNeedAResend_data();
+    void answersThatNeedAResend();
+    void strayFramesAreDropped();
+    void trayAndVolume();
+    void stuckTrayNeverArrives();
+    void firmwareAcknowledgements_data();
+    void firmwareAcknowledgements();
+    void closingSettlesAWaitingRequest();
+};
+
+void TestLink::handshake_data()
+{
+    QTest::addColumn<int>("lostFrames");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("initFrames");
+    QTest::newRow("first try") << 0 << false << true << 1;
+    QTest::newRow("fifth try") << 4 << false << true << 5;
+    QTest::newRow("never") << 0 << true << false << 5;
+}
+
+void TestLink::handshake()
+{
+    QFETCH(int, lostFrames);
+    QFETCH(bool, silent);
+    QFETCH(bool, opened);
+    QFETCH(int, initFrames);
+    ImmuneBench bench;
+    bench.module.dropNextFrames(lostFrames);
+    bench.module.setSilent(silent);
+    QVERIFY(bench.module.plug());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QSignalSpy closed(link, &ImmuneComdata::closecom);
+    QCOMPARE(link->StartComm(bench.module.tty()), opened);
+    QCOMPARE(link->isOpen(), opened);
+    QCOMPARE(link->isRunning(), opened);
+    QCOMPARE(closed.count(), opened ? 0 : 1);
+    QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), Init), initFrames);
+    // An open link answers at once without a second handshake.
+    if (opened) {
+        QVERIFY(link->StartComm(bench.module.tty()));
+        QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), Init), initFrames);
+    }
+}
+
+void TestLink::identityChainOnTheWire()
+{
+    ImmuneBench bench;
+    bench.module.setIdentity(QStringLiteral("1.2"), QStringLiteral("IMM-2403-0117"));
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_COMPARE(link->errCode.get(), QStringLiteral("0000"));
+    QCOMPARE(link->hardwareVersion.get(), QStringLiteral("1.2"));
+    QCOMPARE(link->machineId.get(), QStringLiteral("IMM-2403-0117"));
+    // Each reply asked the next question, byte for byte as framed.
+    QByteArray expected;
+    for (quint8 command : {Init, HardwareVersion, MachineId, FaultCode})
+        expected += ImmuneComdata::frame(payload(kTestAddress, command));
+    QCOMPARE(bench.module.received().toHex(), expected.toHex());
+}
+
+void TestLink::startupCodeReachesGeterrcode()
+{
+    ImmuneBench bench;
+    bench.module.setStartupCode(QStringLiteral("0503"));
+    QSignalSpy codes(ImmuneComdata::Instance(), &ImmuneComdata::geterrcode);
+    QVERIFY(bench.connect());
+    QTRY_COMPARE(codes.count(), 1);
+    QCOMPARE(codes.at(0).at(0).toString(), QStringLiteral("0503"));
+    QCOMPARE(ImmuneComdata::Instance()->errCode.get(), QStringLiteral("0503"));
+}
+
+void TestLink::silentModuleGetsSixFramesThenGeterr()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    bench.module.setSilent(true);
+    QSignalSpy errors(link, &ImmuneComdata::geterr);
+    QSignalSpy states(link, &ImmuneComdata::getstate);
+    QElapsedTimer clock;
+    clock.start();
+    link->GetState();
+    const int timeout = Clock::replyWait(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(errors.count() == 1, 20 * timeout);
+    // The first frame and five resends, each after a full reply wait.
+    QVERIFY(clock.elapsed() >= 6 * timeout - 50);
+    QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 6);
+    QTest::qWait(2 * timeout);
+    QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 6);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(states.count(), 0);
+}
+
+// A frame waits for the one before it to be answered: the tray query goes
+// out only after the state query's resend was answered.
+void TestLink::oneFrameInFlight()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    QSignalSpy states(link, &ImmuneComdata::getstate);
+    QSignalSpy volume(link, &ImmuneComdata::getvolume);
+    const int before = static_cast<int>(bench.module.frames().size());
+    bench.module.dropNextFrames(1);
+    link->GetState();
+    link->GetChamberState();
+    link->Set_volume();
+    QTRY_COMPARE(volume.count(), 1);
+    QCOMPARE(states.count(), 1);
+    QByteArray order;
+    for (const Frame& frame : bench.module.frames().mid(before))
+        order.append(static_cast<char>(frame.command));
+    QCOMPARE(order.toHex(), QByteArray("18181c30"));
+    QCOMPARE(link->chamberState.load(), quint8(TrayIsIn));
+}
+
+void TestLink::answersThatNeedAResend_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("wrong CRC") << "badcrc";
+    QTest::newRow("split answers") << "split";
+}
+
+void TestLink::answersThatNeedAResend()
+{
+    QFETCH(QString, fault);
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    bench.module.holdTest(StateResultWaiting, 1);
+    QCOMPARE(bench.module.control({"fault", fault.toLatin1(), "1"}), QByteArray("ok"));
+    QSignalSpy states(link, &ImmuneComdata::getstate);
+    QSignalSpy errors(link, &ImmuneComdata::geterr);
+    link->GetState();
+    QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(states.at(0).at(0).toInt(), int(StateResultWaiting));
+    QCOMPARE(errors.count(), 0);
+    // A block reply (the longest answer) arrives whole as well.
+    const ImmuneComdata::Exchange block = link->request(payload(kTestAddress, ScanBlock, "\x02"));
+    QCOMPARE(block.outcome, ImmuneComdata::Exchange::Answered);
+    QCOMPARE(block.reply.data.size(), kBlockReplyLength);
+    QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), State), fault == "badcrc" ? 2 : 1);
+}
+
+void TestLink::strayFramesAreDropped()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    QSignalSpy states(link, &ImmuneComdata::getstate);
+    QSignalSpy trayOut(link, &ImmuneComdata::getchamberout);
+    // Unasked answers, an unknown command and noise: none of them counts.
+    bench.module.send(QByteArray::fromHex("00fc13") + frame(kTestAddress, State + 1, word(4)) +
+                      frame(kTestAddress, 0x55) +
+                      frame(kTestAddress, Ack, QByteArray::fromHex("0001")));
+    QTest::qWait(100);
+    QCOMPARE(states.count(), 0);
+    QCOMPARE(trayOut.count(), 0);
+    link->GetState();
+    QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(states.at(0).at(0).toInt(), int(StateIdle));
+}
+
+void TestLink::trayAndVolume()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    QSignalSpy out(link, &ImmuneComdata::getchamberout);
+    QSignalSpy in(link, &ImmuneComdata::getchamberin);
+    QSignalSpy volume(link, &ImmuneComdata::getvolume);
+
+    link->GetChamberState();
+    QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsIn));
+    link->Chamber_Out();
+    QCOMPARE(link->chamberState.load(), quint8(TrayUndetermined));
+    QTRY_COMPARE(out.count(), 1);
+    // The tray takes about two seconds of the module's time.
+    QTest::qWait(Clock::scaled(2000) + 50);
+    link->GetChamberState();
+    QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsOut));
+    link->Set_volume();
+    QTRY_COMPARE(volume.count(), 1);
+    link->Chamber_In();
+    QTRY_COMPARE(in.count(), 1);
+    QTest::qWait(Clock::scaled(2000) + 50);
+    link->GetChamberState();
+    QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsIn));
+    QCOMPARE(bench.module.state(), int(StateCardIn));
+    // An acknowledgement of a tray command nobody marked emits nothing.
+    QSignalSpy states(link, &ImmuneComdata::getstate);
+    link->writeMyCom(payload(kTestAddress, TrayOut));
+    link->GetState();
+    QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(out.count(), 1);
+    QCOMPARE(in.count(), 1);
+    QCOMPARE(volume.count(), 1);
+}
+
+void TestLink::stuckTrayNeverArrives()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    QCOMPARE(bench.module.control({"fault", "tray"}), QByteArray("ok"));
+    QSignalSpy out(link, &ImmuneComdata::getchamberout);
+    link->Chamber_Out();
+    QTRY_COMPARE(out.count(), 1);
+    QTest::qWait(Clock::scaled(4000) + 50);
+    link->GetChamberState();
+    QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsIn));
+}
+
+void TestLink::firmwareAcknowledgements_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("again");
+    QTest::newRow("1 next") << 1 << 1 << 0;
+    QTest::newRow("2 again") << 2 << 0 << 1;
+    QTest::newRow("3 again") << 3 << 0 << 1;
+    QTest::newRow("4 end") << 4 << 0 << 0;
+}
+
+void TestLink::firmwareAcknowledgements()
+{
+    QFETCH(int, status);
+    QFETCH(int, next);
+    QFETCH(int, again);
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    QSignalSpy nextSpy(link, &ImmuneComdata::spinext);
+    QSignalSpy againSpy(link, &ImmuneComdata::spiagain);
+    QSignalSpy errors(link, &ImmuneComdata::geterr);
+    bench.module.setNextLoaderStatus(status);
+    QByteArray block = payload(kLoaderAddress, LoaderData, QByteArray::fromHex("00100000"));
+    block += QByteArray(256, '\xA5');
+    const ImmuneComdata::Exchange answer = link->request(block);
+    QCOMPARE(answer.outcome, ImmuneComdata::Exchange::Answered);
+    QCOMPARE(int(answer.reply.data.at(1)), status);
+    QTRY_COMPARE(nextSpy.count() + againSpy.count(), next + again);
+    QCOMPARE(nextSpy.count(), next);
+    QCOMPARE(againSpy.count(), again);
+    // Every status stops the reply timer: nothing is resent.
+    QTest::qWait(Clock::replyWait(2000) + 100);
+    QCOMPARE(bench.module.loaderFrames(), 1);
+    QCOMPARE(errors.count(), 0);
+}
+
+void TestLink::closingSettlesAWaitingRequest()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    bench.module.setSilent(true);
+    auto waiting = std::async(std::launch::async,
+                              [link] { return link->request(payload(kTestAddress, State)); });
+    QTRY_COMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 1);
+    QSignalSpy closed(link, &ImmuneComdata::closecom);
+    QVERIFY(link->CloseComm());
+    QCOMPARE(waiting.get().outcome, ImmuneComdata::Exchange::Closed);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!link->isOpen());
+    QVERIFY(!link->isRunning());
+    QCOMPARE(link->request(payload(kTestAddress, State)).outcome, ImmuneComdata::Exchange::Closed);
+}
+
+QTEST_MAIN(TestLink)
+#include "tst_link.moc"

@@ -1,0 +1,66 @@
+// The immunoassay module of the analyzer-sim process, driven through its
+// control socket, with the hot-plug watcher and the role assignment running
+// in this process as at start-up.
+
+#include "../instrument/peripheralsfixture.h"
+#include "immunefixture.h"
+#include "platform/simchannel.h"
+#include "platform/systempaths.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestSimProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pluggingTheModuleGivesItTheRole();
+};
+
+void TestSimProcess::pluggingTheModuleGivesItTheRole()
+{
+    TestRoot root;
+    resetPeripheralLinks();
+    QProcess simulator;
+    simulator.setProcessChannelMode(QProcess::ForwardedChannels);
+    simulator.start(QStringLiteral(ANALYZER_SIM_PROGRAM), {QStringLiteral("--root"), root.path()});
+    QVERIFY(simulator.waitForStarted());
+    SimChannel control(SystemPaths::simFile(QStringLiteral("control.sock")));
+    auto command = [&](const QByteArray& text) {
+        QByteArray reply;
+        return control.request(text, &reply) ? reply : QByteArray("no reply");
+    };
+    // The simulator is up once its control socket answers.
+    QTRY_COMPARE_WITH_TIMEOUT(command("paper in"), QByteArray("ok"), 20000);
+    {
+        QDeviceWatcher watcher;
+        QVERIFY(watcher.start());
+        USBcomCtl* roles = USBcomCtl::Instance(); // the printer is there from the start
+        ImmuneComdata* link = ImmuneComdata::Instance();
+
+        QSignalSpy codes(link, &ImmuneComdata::geterrcode);
+        QCOMPARE(command("module code 0507"), QByteArray("ok"));
+        QCOMPARE(command("plug module"), QByteArray("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(link->isOpen(), 10000);
+        QCOMPARE(roles->roles().values().count(QStringLiteral("immune")), 1);
+        QTRY_COMPARE(codes.count(), 1);
+        QCOMPARE(codes.at(0).at(0).toString(), QStringLiteral("0507"));
+        QVERIFY(!link->machineId.get().isEmpty());
+
+        QSignalSpy closed(link, &ImmuneComdata::closecom);
+        QSignalSpy lost(roles, &USBcomCtl::getimm);
+        QCOMPARE(command("unplug module"), QByteArray("ok"));
+        QTRY_COMPARE(lost.count(), 1);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!link->isOpen());
+        QVERIFY(!roles->roles().values().contains(QStringLiteral("immune")));
+        QVERIFY(command("module fault melting").startsWith("error"));
+        resetPeripheralLinks();
+    }
+    simulator.terminate();
+    QVERIFY(simulator.waitForFinished(10000));
+}
+
+QTEST_MAIN(TestSimProcess)
+#include "tst_simprocess.moc"
