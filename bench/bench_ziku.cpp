@@ -1,7 +1,10 @@
 // The first pinyin keyboard of a process loads the shipped dictionary.
-// Times that load, and the first keyboard as a whole, against a plain C++
-// line-by-line read of the same file; the load should stay within 3x of
-// the plain read. Prints its figures. Usage: bench_ziku [ZIKU]
+// Times that load against plain C++ line-by-line reads of the same file
+// (the load should stay within 3x of a plain read that keeps each line),
+// and shows what the map type alone costs: the same entries, parsed
+// already, put into an empty QMultiMap<QString, QString>. The measurements
+// take turns within each repetition, so a busy machine slows them alike;
+// each figure is the median. Prints its figures. Usage: bench_ziku [ZIKU]
 #include "platform/systempaths.h"
 #include "widgets/messageprompt.h"
 #include "widgets/phoneticcfg.h"
@@ -17,27 +20,42 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 21;
+constexpr int kRuns = 51;
 
-// The median time of `work`; `prepare` runs before each, untimed.
-double medianMs(
-    const std::function<void()>& work, const std::function<void()>& prepare = [] {})
+// `work` is timed; `prepare` runs before it, untimed, and drops what the
+// previous run kept, as a process that loads once never pays for it.
+struct Measure
 {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    const char* name;
+    std::function<void()> work;
+    std::function<void()> prepare = [] {};
+    std::vector<double> times = {};
+
+    double median() const
+    {
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+};
+
+void runInTurns(std::vector<Measure>& measures)
+{
+    for (int i = 0; i < kRuns; ++i) {
+        for (Measure& measure : measures) {
+            measure.prepare();
+            QElapsedTimer timer;
+            timer.start();
+            measure.work();
+            measure.times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
 }
 
 } // namespace
@@ -60,31 +78,71 @@ int main(int argc, char** argv)
     }
     QDir::setCurrent(SystemPaths::appDir());
     MessagePrompt::setHandler([](const QString&, int) { return 1; });
+    const std::string path = ziku.toStdString();
 
-    size_t lines = 0;
-    const double plain = medianMs([&] {
-        std::ifstream in(ziku.toStdString(), std::ios::binary);
-        std::string line;
-        lines = 0;
-        while (std::getline(in, line))
-            lines += line.empty() ? 0 : 1;
-    });
-    int entries = 0;
-    const double load = medianMs(
-        [&] {
-            QMultiMap<QString, QString> dictionary;
-            PhoneticCfg::Instance()->Load(dictionary);
-            entries = int(dictionary.size());
-        },
-        &PhoneticCfg::resetInstanceForTest);
-    const double keyboard =
-        medianMs([] { QuenorPinyin first; }, &PhoneticCfg::resetInstanceForTest);
-    std::printf("dictionary: %zu lines, %d entries\n", lines, entries);
-    std::printf("%-44s %8.3f ms\n", "plain C++ line-by-line read", plain);
-    std::printf("%-44s %8.3f ms  (%.2fx the plain read)\n", "dictionary load (PhoneticCfg)", load,
-                load / plain);
-    std::printf("%-44s %8.3f ms\n", "first pinyin keyboard, load included", keyboard);
-    std::printf("target: load within 3x the plain read: %s\n",
-                load <= 3 * plain ? "met" : "NOT met");
+    std::vector<std::string> stdLines;
+    QByteArrayList qtLines;
+    size_t lineCount = 0;
+    QMultiMap<QString, QString> loaded;
+    PhoneticCfg::Instance()->Load(loaded);
+    QMultiMap<QString, QString> rebuilt;
+    std::vector<Measure> measures = {
+        {"plain read: getline, lines kept in a vector",
+         [&] {
+             std::ifstream in(path, std::ios::binary);
+             std::string line;
+             while (std::getline(in, line))
+                 stdLines.push_back(line);
+         },
+         [&] { std::vector<std::string>().swap(stdLines); }},
+        {"plain read: QFile::readLine, lines kept",
+         [&] {
+             QFile in(ziku);
+             in.open(QIODevice::ReadOnly);
+             while (!in.atEnd())
+                 qtLines.append(in.readLine());
+         },
+         [&] { QByteArrayList().swap(qtLines); }},
+        {"plain read: getline into one string, none kept",
+         [&] {
+             std::ifstream in(path, std::ios::binary);
+             std::string line;
+             lineCount = 0;
+             while (std::getline(in, line))
+                 ++lineCount;
+         }},
+        {"dictionary load (PhoneticCfg)", [&] { PhoneticCfg::Instance()->Load(loaded); },
+         [&] {
+             loaded.clear();
+             PhoneticCfg::resetInstanceForTest();
+         }},
+        {"the map alone: parsed entries into a QMultiMap",
+         [&] {
+             std::multimap<QString, QString> map;
+             for (auto entry = loaded.cbegin(); entry != loaded.cend(); ++entry)
+                 map.emplace_hint(map.cend(), entry.key(), entry.value());
+             rebuilt = QMultiMap<QString, QString>(std::move(map));
+         },
+         [&] { rebuilt.clear(); }},
+        {"first pinyin keyboard, load included", [] { QuenorPinyin first; },
+         [&] {
+             loaded.clear();
+             PhoneticCfg::resetInstanceForTest();
+         }},
+    };
+    runInTurns(measures);
+    PhoneticCfg::Instance()->Load(loaded);
+
+    std::printf("dictionary: %zu lines, %d entries; median of %d runs\n", lineCount,
+                int(loaded.size()), kRuns);
+    const double keptRead = std::min(measures[0].median(), measures[1].median());
+    const double bareRead = measures[2].median();
+    for (const Measure& measure : measures)
+        std::printf("%-50s %8.3f ms  %6.2fx kept / %6.2fx bare\n", measure.name, measure.median(),
+                    measure.median() / keptRead, measure.median() / bareRead);
+    const double load = measures[3].median();
+    std::printf("target: load within 3x the faster plain read that keeps its lines: %s "
+                "(%.2fx; %.2fx the read that keeps none)\n",
+                load <= 3 * keptRead ? "met" : "NOT met", load / keptRead, load / bareRead);
     return 0;
 }

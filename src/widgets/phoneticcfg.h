@@ -2,7 +2,6 @@
 
 #include <QMultiMap>
 #include <QString>
-#include <QStringView>
 
 // The pinyin dictionary "./pinyin/ziku", read once per process: each line
 // is a candidate text followed by its pinyin in lower-case letters, ended
@@ -23,12 +22,5 @@ public:
 private:
     PhoneticCfg();
 
-    static const QString& keptText(QString text);
-    void addLine(QStringView line);
-
     QMultiMap<QString, QString> m_dictionary;
-    // The last line's key and where it went, and the greatest key so far.
-    QString m_lastKey;
-    QString m_maxKey;
-    QMultiMap<QString, QString>::iterator m_lastEntry;
 };
