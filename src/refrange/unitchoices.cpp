@@ -40,7 +40,8 @@ void storeUnitSystem(int chosen)
 
 void storeEnzymeUnit(int chosen)
 {
-    if (settings()->getEnzymes() == chosen || !stored(settings()->setEnzymes(chosen), "unit/enzymes"))
+    if (settings()->getEnzymes() == chosen ||
+        !stored(settings()->setEnzymes(chosen), "unit/enzymes"))
         return;
     store()->updatefactoryLimit(1, 0);
     store()->updateLimit(1, 0);

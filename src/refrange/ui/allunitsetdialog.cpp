@@ -44,8 +44,7 @@ void AllUnitSetDialog::load()
 void AllUnitSetDialog::choose(int unitType)
 {
     m_unitType = unitType;
-    ScreenParts::markOption({ui.english, ui.international},
-                            unitType == UnitConversion::SI ? 1 : 0);
+    ScreenParts::markOption({ui.english, ui.international}, unitType == UnitConversion::SI ? 1 : 0);
 }
 
 void AllUnitSetDialog::english_click()

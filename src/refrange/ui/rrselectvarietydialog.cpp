@@ -31,8 +31,7 @@ void RRSelectVarietyDialog::Form::setupUi(QDialog* dialog)
 }
 
 RRSelectVarietyDialog::RRSelectVarietyDialog(QWidget* parent)
-    : BaseStyleDialog(parent),
-      m_group(new QButtonGroup(this)),
+    : BaseStyleDialog(parent), m_group(new QButtonGroup(this)),
       m_species(ReferenceRangeInterface::Instance()->getSpecies()),
       m_mapper(new QSignalMapper(this))
 {

@@ -19,11 +19,9 @@
 
 namespace {
 
-// The image pack holds no field picture: the fields show their grey border
-// on the plain background.
-const QString kFieldStyle =
-    QStringLiteral("background-image: url(%1);border-radius: 5px;  border: 1px solid gray;")
-        .arg(QStringLiteral(":/images_43/checklineedit.png"));
+// A grey rounded border on the plain background: the image pack has no
+// field picture of this size.
+const QString kFieldStyle = QStringLiteral("border-radius: 5px;  border: 1px solid gray;");
 
 QFont rowFont()
 {
@@ -44,8 +42,7 @@ void RRSetDialog::Form::setupUi(QDialog* dialog)
     QObject::connect(pushButton_Back, &VXLPushButton::clicked, dialog, &QDialog::close);
 }
 
-RRSetDialog::RRSetDialog(QString species, QString backupSpecies, QString ageGroup,
-                         QWidget* parent)
+RRSetDialog::RRSetDialog(QString species, QString backupSpecies, QString ageGroup, QWidget* parent)
     : BaseStyleDialog(parent), m_species(std::move(species)), m_ageGroup(std::move(ageGroup)),
       m_backupSpecies(std::move(backupSpecies))
 {
@@ -121,8 +118,8 @@ QLineEdit* RRSetDialog::limitField(QWidget* page, int x, int y)
     field->setStyleSheet(kFieldStyle);
     field->setFont(rowFont());
     field->setAlignment(Qt::AlignCenter);
-    field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(RangeEditor::kLimitPattern), this));
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(RangeEditor::kLimitPattern), this));
     return field;
 }
 

@@ -11,8 +11,7 @@
 
 namespace ScreenParts {
 
-VXLPushButton* button(QWidget* parent, const char* objectName, int x, int y,
-                      const QString& picture)
+VXLPushButton* button(QWidget* parent, const char* objectName, int x, int y, const QString& picture)
 {
     auto* made = new VXLPushButton(parent);
     made->setObjectName(QLatin1String(objectName));
@@ -46,8 +45,7 @@ void addSpeciesPages(QStackedWidget* stack, const QStringList& species, QButtonG
             stack->addWidget(page);
             stack->setCurrentWidget(page);
         }
-        VXLPushButton* speciesButton =
-            button(page, "speciesButton", 0, 0, kButton);
+        VXLPushButton* speciesButton = button(page, "speciesButton", 0, 0, kButton);
         caption(speciesButton, ReferenceRangeInterface::getSpeciesShowName(
                                    RangePages::speciesOnButton(species, i)));
         speciesButton->move(RangePages::speciesButtonPos(count, i));

@@ -47,8 +47,7 @@ void turnPage(QStackedWidget* stack, int step);
 
 // Runs a screen made on the heap and schedules it for deletion when it
 // returns, as every opener of these screens does.
-template <class Screen, class... Args>
-int runScreen(Args&&... args)
+template <class Screen, class... Args> int runScreen(Args&&... args)
 {
     auto* screen = new Screen(std::forward<Args>(args)...);
     const int result = screen->exec();

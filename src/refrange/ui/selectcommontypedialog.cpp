@@ -63,8 +63,8 @@ void SelectCommonTypeDialog::initGrid()
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
     for (int i = 0; i < CommonSpecies::kPerPage; ++i) {
-        VXLPushButton* button = ScreenParts::button(this, "speciesButton", 0, 0,
-                                                    ScreenParts::kButton);
+        VXLPushButton* button =
+            ScreenParts::button(this, "speciesButton", 0, 0, ScreenParts::kButton);
         ScreenParts::caption(button, QString());
         grid->addWidget(button, i / 2, i % 2);
         m_buttons.append(button);
@@ -81,8 +81,7 @@ void SelectCommonTypeDialog::SetSoltFunction()
 {
     connect(m_back, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::close);
     connect(m_add, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::slots_checkAddButton);
-    connect(m_previous, &VXLPushButton::clicked, this,
-            &SelectCommonTypeDialog::checkPreviousPage);
+    connect(m_previous, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::checkPreviousPage);
     connect(m_next, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::checkNextPage);
     for (VXLPushButton* button : std::as_const(m_buttons))
         connect(button, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::slots_checkButton);

@@ -90,9 +90,9 @@ void SpeciesAddDialog::sendtext()
 void SpeciesAddDialog::next()
 {
     ReferenceRangeInterface* store = ReferenceRangeInterface::Instance();
-    const SpeciesNaming::Outcome outcome = SpeciesNaming::check(
-        ui.lineEdit->text(), GlobalVariable::slanguage == GlobalVariable::CH, store->getSpecies(),
-        store->getbackupSpeciesList(), builtinName);
+    const SpeciesNaming::Outcome outcome =
+        SpeciesNaming::check(ui.lineEdit->text(), GlobalVariable::slanguage == GlobalVariable::CH,
+                             store->getSpecies(), store->getbackupSpeciesList(), builtinName);
     if (outcome.kind == SpeciesNaming::Outcome::Empty) {
         inform(tr("请输入新增种类名称"));
         return;

@@ -28,10 +28,8 @@ void SpeciesSetDialog::Form::setupUi(QDialog* dialog)
 SpeciesSetDialog::SpeciesSetDialog(QWidget* parent) : BaseStyleDialog(parent)
 {
     ui.setupUi(this);
-    connect(ui.pushButton_addspecies, &VXLPushButton::clicked, this,
-            &SpeciesSetDialog::addspecies);
-    connect(ui.pushButton_delspecies, &VXLPushButton::clicked, this,
-            &SpeciesSetDialog::delspecies);
+    connect(ui.pushButton_addspecies, &VXLPushButton::clicked, this, &SpeciesSetDialog::addspecies);
+    connect(ui.pushButton_delspecies, &VXLPushButton::clicked, this, &SpeciesSetDialog::delspecies);
     connect(ui.pushButton_restore, &VXLPushButton::clicked, this,
             &SpeciesSetDialog::restorefactoryset);
     connect(ui.pushButton_referencerange, &VXLPushButton::clicked, this,
