@@ -203,6 +203,11 @@ inline QString jsonValue(const QString& file, const QStringList& path)
                   QStringList{file} + path);
 }
 
+inline QString settingsFile()
+{
+    return SystemPaths::map(QStringLiteral("./Setting.ini"));
+}
+
 // A key of "./Setting.ini" as Python's configparser reads it; "-" when absent.
 inline QString setting(const QString& section, const QString& key)
 {
@@ -210,7 +215,7 @@ inline QString setting(const QString& section, const QString& key)
                                  "c=configparser.ConfigParser()\n"
                                  "c.read(sys.argv[1],encoding='utf-8')\n"
                                  "print(c.get(sys.argv[2],sys.argv[3],fallback='-'))"),
-                  {SystemPaths::map(QStringLiteral("./Setting.ini")), section, key});
+                  {settingsFile(), section, key});
 }
 
 // The typeName column of Table_CommonTypeName, read with Python's sqlite3.

@@ -2,6 +2,7 @@
 
 #include "refrange/ui/screenparts.h"
 #include "refrange/ui/specialunitsetdialog.h"
+#include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
 void SingleUnitSetDialog::Form::setupUi(QDialog* dialog)
@@ -27,7 +28,9 @@ SingleUnitSetDialog::~SingleUnitSetDialog() = default;
 void SingleUnitSetDialog::InitDialog()
 {
     ScreenParts::caption(ui.pushButton_Back, tr("返 回"));
-    ScreenParts::caption(ui.pushButton_Enzymes, QStringLiteral("ALP ALT AMY AST\nCK GGT LPS LDH"));
+    // Two lines of the caption size do not fit the 44-pixel button.
+    ui.pushButton_Enzymes->setText(QStringLiteral("ALP ALT AMY AST\nCK GGT LPS LDH"));
+    ui.pushButton_Enzymes->setFont(Fonts::languageFont(ENZYMES_FONT_SIZE), false);
     ScreenParts::caption(ui.pushButton_UA, QStringLiteral("UA"));
 }
 

@@ -14,6 +14,7 @@ public:
     ~SingleUnitSetDialog() override;
 
     static const int FONT_SIZE_MIDDLE = 19;
+    static const int ENZYMES_FONT_SIZE = 15;
 
 private slots:
     void Set_Enzymes();
