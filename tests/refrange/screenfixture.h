@@ -161,6 +161,9 @@ struct Installation
         ReferenceRangeInterface::resetInstanceForTest();
         SqliteInterface::Instance()->addschema();
         ReferenceRangeInterface::Instance();
+        // The pinyin keyboard of the species name reads the shipped dictionary.
+        QVERIFY(TestRoot::writeFile(root.app(QStringLiteral("pinyin/ziku")),
+                                    TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
         static NumberInputPanelContext* panel = new NumberInputPanelContext;
         InputPanelRouter::setApplicationContext(panel);
     }
