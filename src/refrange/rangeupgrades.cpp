@@ -335,7 +335,11 @@ const QStringList kMissingAfterCO2 = {"cCRP", "fSAA", "APTT", "PT", "TT", "FIB"}
 
 } // namespace
 
-SpeciesUpgrade::SpeciesUpgrade(const QString& species, bool si) : m_species(species), m_si(si) {}
+SpeciesUpgrade::SpeciesUpgrade(const QString& species, bool si,
+                               QVector<UnitConversion::Step> inForce)
+    : m_species(species), m_si(si), m_inForce(std::move(inForce))
+{
+}
 
 void SpeciesUpgrade::apply(const QString& age, QVariantMap* analytes) const
 {
@@ -355,7 +359,12 @@ void SpeciesUpgrade::applyRules(const QString& age, QVariantMap* analytes) const
         const QString analyte = QLatin1String(rule.analyte);
         if (!inScope(rule.scope, age) || !analytes->contains(analyte))
             continue;
-        if (holdsPair(analytes->value(analyte), m_si ? rule.si : rule.conventional))
+        std::vector<Pair> older;
+        for (const Pair& pair : m_si ? rule.si : rule.conventional) {
+            const QVariantList entry = inForce(analyte, {QString(), pair.low, pair.high});
+            older.push_back({entry[1].toDouble(), entry[2].toDouble()});
+        }
+        if (holdsPair(analytes->value(analyte), older))
             analytes->insert(analyte, defaultEntry(analyte));
     }
 }
@@ -377,5 +386,14 @@ QVariantList SpeciesUpgrade::defaultEntry(const QString& analyte) const
     if (!row)
         return {};
     const Limits& limits = m_si ? row->si : row->conventional;
-    return {QString::fromUtf8(limits.unit), limits.low, limits.high};
+    return inForce(analyte, {QString::fromUtf8(limits.unit), limits.low, limits.high});
+}
+
+QVariantList SpeciesUpgrade::inForce(const QString& analyte, QVariantList entry) const
+{
+    for (const UnitConversion::Step& step : m_inForce) {
+        if (step.analyte == analyte)
+            UnitConversion::applyStep(step, entry);
+    }
+    return entry;
 }

@@ -4,6 +4,7 @@
 #include "refrange/referencerangeinterface.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 
 using namespace UnitConversion;
 
@@ -18,13 +19,12 @@ void ReferenceRangeInterface::unitconvert(RangeMap& analytes, QString analyte,
                                           QList<QVariant>& converted, QString unit, double factor,
                                           int decimals)
 {
+    const QMutexLocker locker(&m_lock);
     converted = analytes.value(analyte).toList();
     // A damaged or missing entry is left alone; nothing else is touched.
     if (converted.size() < 3)
         return;
-    converted[0] = unit;
-    converted[1] = roundTo(converted[1].toDouble() * factor, decimals);
-    converted[2] = roundTo(converted[2].toDouble() * factor, decimals);
+    applyStep({analyte, unit, factor, decimals}, converted);
     analytes.insert(analyte, converted);
     if (unitMap.isEmpty())
         makeUnitMap();
@@ -104,6 +104,7 @@ bool ReferenceRangeInterface::UpdateLimitByUnit(RangeMap& target, int newSystem,
                                                 int newUricAcid, int oldUricAcid, int newEnzymes,
                                                 int oldEnzymes)
 {
+    const QMutexLocker locker(&m_lock);
     QVector<Step> steps;
     if (newEnzymes != oldEnzymes)
         steps += enzymeSteps(oldEnzymes, newEnzymes);
@@ -124,33 +125,39 @@ bool ReferenceRangeInterface::UpdateLimitByUnit(RangeMap& target, int newSystem,
 
 bool ReferenceRangeInterface::updateResultLimit(int unitSystem)
 {
+    const QMutexLocker locker(&m_lock);
     return convertStore(0, [&](RangeMap& map) { return systemConversion(map, unitSystem); });
 }
 
 bool ReferenceRangeInterface::updatefactoryResultLimit(int unitSystem)
 {
+    const QMutexLocker locker(&m_lock);
     return convertStore(1, [&](RangeMap& map) { return systemConversion(map, unitSystem); });
 }
 
 bool ReferenceRangeInterface::updateLimit(int item, int previousUricAcid)
 {
+    const QMutexLocker locker(&m_lock);
     return convertStore(
         0, [&](RangeMap& map) { return specialConversion(map, item, previousUricAcid); });
 }
 
 bool ReferenceRangeInterface::updatefactoryLimit(int item, int previousUricAcid)
 {
+    const QMutexLocker locker(&m_lock);
     return convertStore(
         1, [&](RangeMap& map) { return specialConversion(map, item, previousUricAcid); });
 }
 
 bool ReferenceRangeInterface::updatebackupLimit(int unitSystem, RangeMap& analytes)
 {
+    const QMutexLocker locker(&m_lock);
     return systemConversion(analytes, unitSystem);
 }
 
 bool ReferenceRangeInterface::AddSpeciesType(int which, RangeMap& target)
 {
+    const QMutexLocker locker(&m_lock);
     std::optional<int> version;
     if (!mergeExtraSpecies(which, target, &version))
         return false;

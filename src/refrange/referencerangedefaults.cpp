@@ -4,19 +4,41 @@
 #include "refrange/rangetree.h"
 #include "refrange/referencerangeinterface.h"
 
+#include <QMutexLocker>
+
 using namespace UnitConversion;
 
-// The built-in tables are in SI units; under the conventional unit system
-// the 17 analytes of the unit-system table are converted, uric acid included.
+// The built-in tables are in SI units with the enzymes in U/L. Under the
+// conventional unit system the 17 analytes of the unit-system table are
+// converted, uric acid included while it follows the system; a unit of its
+// own for uric acid or the enzymes is applied after that, so that defaults
+// rebuilt under those units carry values that match their labels.
+QVector<Step> ReferenceRangeInterface::builtinSteps() const
+{
+    const int system = m_services->getUnittype();
+    const int uricAcid = m_services->getUA();
+    const int systemUricAcid = system == Conventional ? MilligramPerDecilitre : Micromol;
+    const bool ownUricAcidUnit = uricAcid != UricAcidFollowsSystem && uricAcid != systemUricAcid;
+    QVector<Step> steps;
+    if (system == Conventional)
+        steps = ownUricAcidUnit ? unitSystemStepsWithoutUricAcid(Conventional)
+                                : unitSystemSteps(Conventional);
+    if (ownUricAcidUnit) {
+        if (const auto step = uricAcidStep(Micromol, uricAcid))
+            steps.append(*step);
+    }
+    return steps + enzymeSteps(UnitsPerLitre, m_services->getEnzymes());
+}
+
 ReferenceRangeInterface::RangeMap ReferenceRangeInterface::builtinSpecies(const QString& species)
 {
     RangeMap tree{{species, BuiltinRanges::speciesMap(species)}};
-    if (m_services->getUnittype() == Conventional) {
-        RangeTree::forEachAnalyteMap(tree,
-                                     [this](const QString&, const QString&, QVariantMap& map) {
-                                         applySteps(map, unitSystemSteps(Conventional));
-                                         return true;
-                                     });
+    const QVector<Step> steps = builtinSteps();
+    if (!steps.isEmpty()) {
+        RangeTree::forEachAnalyteMap(tree, [&](const QString&, const QString&, QVariantMap& map) {
+            applySteps(map, steps);
+            return true;
+        });
     }
     return tree.value(species).toMap();
 }
@@ -29,16 +51,19 @@ void ReferenceRangeInterface::insertBuiltin(int which, const QStringList& specie
 
 void ReferenceRangeInterface::AddBig(int which)
 {
+    const QMutexLocker locker(&m_lock);
     insertBuiltin(which, BuiltinRanges::farmSpecies());
 }
 
 void ReferenceRangeInterface::AddRat(int which)
 {
+    const QMutexLocker locker(&m_lock);
     insertBuiltin(which, {RangeKeys::kRat});
 }
 
 void ReferenceRangeInterface::AddMouse(int which)
 {
+    const QMutexLocker locker(&m_lock);
     insertBuiltin(which, {RangeKeys::kMouse});
 }
 
@@ -46,6 +71,7 @@ void ReferenceRangeInterface::AddMouse(int which)
 // file. Each file's set and flag change only when that file was written.
 bool ReferenceRangeInterface::GenerateRRfile()
 {
+    const QMutexLocker locker(&m_lock);
     RangeMap user;
     const QStringList species = BuiltinRanges::defaultFileSpecies() + BuiltinRanges::farmSpecies() +
                                 QStringList{RangeKeys::kRat, RangeKeys::kMouse};

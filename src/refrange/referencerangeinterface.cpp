@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMutexLocker>
 
 ReferenceRangeInterface* ReferenceRangeInterface::_instance = nullptr;
 
@@ -98,6 +99,8 @@ ReferenceRangeInterface::ReferenceRangeInterface(std::shared_ptr<RangeStoreServi
 
 ReferenceRangeInterface* ReferenceRangeInterface::Instance()
 {
+    static QMutex creation;
+    const QMutexLocker locker(&creation);
     if (!_instance) {
         // Stored only once built: nothing the constructor calls may use Instance().
         auto* store = new ReferenceRangeInterface(RangeStoreServices::createDefault());
@@ -110,6 +113,24 @@ void ReferenceRangeInterface::resetInstanceForTest()
 {
     delete _instance;
     _instance = nullptr;
+}
+
+ReferenceRangeInterface::RangeMap ReferenceRangeInterface::userRanges() const
+{
+    const QMutexLocker locker(&m_lock);
+    return rrMap;
+}
+
+ReferenceRangeInterface::RangeMap ReferenceRangeInterface::unitRanges() const
+{
+    const QMutexLocker locker(&m_lock);
+    return unitMap;
+}
+
+ReferenceRangeInterface::RangeMap ReferenceRangeInterface::factoryRanges() const
+{
+    const QMutexLocker locker(&m_lock);
+    return factoryRRMap;
 }
 
 void ReferenceRangeInterface::makeUnitMap()
@@ -146,6 +167,7 @@ bool ReferenceRangeInterface::saveTree(int which, const RangeMap& newTree)
 bool ReferenceRangeInterface::getReferenceRange(QString species, QString sex, QString age,
                                                 RangeMap& out) const
 {
+    const QMutexLocker locker(&m_lock);
     out = unitMap;
     return findAnalytes(rrMap, species, sex, age, &out);
 }
@@ -153,12 +175,14 @@ bool ReferenceRangeInterface::getReferenceRange(QString species, QString sex, QS
 bool ReferenceRangeInterface::getfactoryRR(QString species, QString sex, QString age,
                                            RangeMap& out) const
 {
+    const QMutexLocker locker(&m_lock);
     return findAnalytes(factoryRRMap, species, sex, age, &out);
 }
 
 bool ReferenceRangeInterface::setReferenceRange(QString species, QString sex, QString age,
                                                 const RangeMap& analytes)
 {
+    const QMutexLocker locker(&m_lock);
     RangeMap newTree = rrMap;
     if (rrMap.contains(species)) {
         QVariantMap sexes = rrMap.value(species).toMap();
@@ -183,6 +207,7 @@ bool ReferenceRangeInterface::setReferenceRange(QString species, QString sex, QS
 
 bool ReferenceRangeInterface::delSpecies(QString species)
 {
+    const QMutexLocker locker(&m_lock);
     if (!rrMap.contains(species))
         return false;
     const QString backupPath = RangeFiles::path(RangeFiles::kBackupFile);
@@ -211,6 +236,7 @@ bool ReferenceRangeInterface::delSpecies(QString species)
 bool ReferenceRangeInterface::getbackupSpecies(QString species, QString sex, QString age,
                                                RangeMap& out) const
 {
+    const QMutexLocker locker(&m_lock);
     bool ok = false;
     const QVariantMap backup = RangeFiles::readTree(RangeFiles::path(RangeFiles::kBackupFile), &ok);
     return ok && findAnalytes(backup, species, sex, age, &out);
@@ -218,12 +244,14 @@ bool ReferenceRangeInterface::getbackupSpecies(QString species, QString sex, QSt
 
 QString ReferenceRangeInterface::getUnit(QString analyte) const
 {
+    const QMutexLocker locker(&m_lock);
     const QVariantList entry = unitMap.value(analyte).toList();
     return entry.isEmpty() ? QString() : entry.first().toString();
 }
 
 bool ReferenceRangeInterface::restorefactoryResultLimit()
 {
+    const QMutexLocker locker(&m_lock);
     const QString factory = RangeFiles::path(RangeFiles::kFactoryFile);
     const QString user = RangeFiles::path(RangeFiles::kUserFile);
     const QString backup = RangeFiles::path(RangeFiles::kBackupFile);
@@ -245,18 +273,22 @@ bool ReferenceRangeInterface::restorefactoryResultLimit()
 
 bool ReferenceRangeInterface::DefaultRRFile()
 {
+    const QMutexLocker locker(&m_lock);
     return GenerateRRfile();
 }
 
 QStringList ReferenceRangeInterface::getSpecies() const
 {
+    // Asked before the lock: the database has a lock of its own.
+    const QStringList common = m_services->commonTypeNames();
+    const QMutexLocker locker(&m_lock);
     QStringList remaining = rrMap.keys();
     QStringList result;
     const auto takeFront = [&](const QString& key) {
         if (remaining.removeOne(key))
             result.prepend(key);
     };
-    for (const QString& name : m_services->commonTypeNames())
+    for (const QString& name : common)
         takeFront(name);
     for (const QString& key : pickerOrder())
         takeFront(key);
@@ -276,12 +308,14 @@ QString ReferenceRangeInterface::getSpeciesShowName(QString species)
 
 bool ReferenceRangeInterface::getfactorySpecies(QList<QString>& out) const
 {
+    const QMutexLocker locker(&m_lock);
     out = factoryRRMap.keys();
     return true;
 }
 
 bool ReferenceRangeInterface::updatebackupSpecies()
 {
+    const QMutexLocker locker(&m_lock);
     const QString path = RangeFiles::path(RangeFiles::kBackupFile);
     bool ok = false;
     QVariantMap backup = RangeFiles::readTree(path, &ok);
@@ -299,6 +333,7 @@ bool ReferenceRangeInterface::updatebackupSpecies()
 
 QStringList ReferenceRangeInterface::getbackupSpeciesList() const
 {
+    const QMutexLocker locker(&m_lock);
     bool ok = false;
     const QVariantMap backup = RangeFiles::readTree(RangeFiles::path(RangeFiles::kBackupFile), &ok);
     return ok ? backup.keys() : QStringList();

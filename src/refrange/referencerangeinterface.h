@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,6 +24,10 @@
 // Every change is all or nothing: a set of ranges in memory changes only
 // together with its file; when the file cannot be written or a tree is
 // malformed, the set stays as it was and the result is false.
+//
+// The screens change the ranges on the GUI thread while a run's thread looks
+// them up: every member takes one lock for the whole of its work, so a
+// look-up sees the ranges before or after a change, never half-way.
 class ReferenceRangeInterface
 {
 public:
@@ -32,15 +37,16 @@ public:
     // with the settings and database that `services` stand for.
     explicit ReferenceRangeInterface(std::shared_ptr<RangeStoreServices> services);
 
-    // The process-wide store over the installation folder's files.
+    // The process-wide store over the installation folder's files, created
+    // once whichever thread asks first.
     static ReferenceRangeInterface* Instance();
     static void resetInstanceForTest();
 
-    // The trees themselves: the user ranges in force, the analyte units
+    // Copies of the trees: the user ranges in force, the analyte units
     // (analyte key to [unit text, 0.0, 0.0]) and the factory ranges.
-    const RangeMap& userRanges() const { return rrMap; }
-    const RangeMap& unitRanges() const { return unitMap; }
-    const RangeMap& factoryRanges() const { return factoryRRMap; }
+    RangeMap userRanges() const;
+    RangeMap unitRanges() const;
+    RangeMap factoryRanges() const;
 
     // Look-up and editing.
     bool getReferenceRange(QString species, QString sex, QString age, RangeMap& out) const;
@@ -90,6 +96,8 @@ private:
     bool convertStore(int which, const AnalyteConversion& convert);
     bool saveTree(int which, const RangeMap& tree);
     void applySteps(RangeMap& analytes, const QVector<UnitConversion::Step>& steps);
+    QVector<UnitConversion::Step> builtinSteps() const;
+    QVector<UnitConversion::Step> upgradeSteps(bool si) const;
     bool systemConversion(RangeMap& analytes, int unitSystem);
     bool specialConversion(RangeMap& analytes, int item, int previousUricAcid);
     RangeMap builtinSpecies(const QString& species);
@@ -104,6 +112,7 @@ private:
     RangeMap unitMap;
     RangeMap factoryRRMap;
     std::shared_ptr<RangeStoreServices> m_services;
+    mutable QRecursiveMutex m_lock;
 
     static ReferenceRangeInterface* _instance;
 };

@@ -5,6 +5,8 @@
 #include "refrange/rangeupgrades.h"
 #include "refrange/referencerangeinterface.h"
 
+#include <QMutexLocker>
+
 namespace {
 
 // Analyte keys of older releases and their current spellings.
@@ -28,11 +30,13 @@ void renameLegacyAnalytes(QVariantMap& tree)
 
 bool ReferenceRangeInterface::loadfromRRfile()
 {
+    const QMutexLocker locker(&m_lock);
     return loadRangeFile(0);
 }
 
 bool ReferenceRangeInterface::loadfromfactoryRRfile()
 {
+    const QMutexLocker locker(&m_lock);
     return loadRangeFile(1);
 }
 
@@ -88,11 +92,28 @@ void ReferenceRangeInterface::bringUpToDate(int which, RangeMap& loaded, bool re
     upgradeSpecies(loaded, m_services->getUnittype() == UnitConversion::SI);
 }
 
+// The upgrade's defaults and older pairs are written in the unit system's
+// units with the enzymes in U/L; a unit of its own for uric acid or the
+// enzymes is applied to them before they are compared or stored.
+QVector<UnitConversion::Step> ReferenceRangeInterface::upgradeSteps(bool si) const
+{
+    using namespace UnitConversion;
+    const int base = si ? Micromol : MilligramPerDecilitre;
+    const int uricAcid = m_services->getUA();
+    QVector<Step> steps = enzymeSteps(UnitsPerLitre, m_services->getEnzymes());
+    if (uricAcid != UricAcidFollowsSystem) {
+        if (const auto step = uricAcidStep(base, uricAcid))
+            steps.append(*step);
+    }
+    return steps;
+}
+
 void ReferenceRangeInterface::upgradeSpecies(RangeMap& loaded, bool si) const
 {
+    const QVector<UnitConversion::Step> steps = upgradeSteps(si);
     RangeTree::forEachAnalyteMap(
-        loaded, [si](const QString& species, const QString& age, QVariantMap& analytes) {
-            SpeciesUpgrade(species, si).apply(age, &analytes);
+        loaded, [&](const QString& species, const QString& age, QVariantMap& analytes) {
+            SpeciesUpgrade(species, si, steps).apply(age, &analytes);
             return true;
         });
 }

@@ -124,4 +124,13 @@ double roundTo(double value, int decimals)
     return NumberFormat::number(value, 'f', decimals).toDouble();
 }
 
+void applyStep(const Step& step, QList<QVariant>& entry)
+{
+    if (entry.size() < 3)
+        return;
+    entry[0] = step.unit;
+    entry[1] = roundTo(entry[1].toDouble() * step.factor, step.decimals);
+    entry[2] = roundTo(entry[2].toDouble() * step.factor, step.decimals);
+}
+
 } // namespace UnitConversion

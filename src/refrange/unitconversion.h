@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <optional>
@@ -55,5 +57,9 @@ int uricAcidTarget(int unitSystem, int uricAcidSetting);
 
 // Rounds like printf's fixed-point form with `decimals` digits and reads the text back.
 double roundTo(double value, int decimals);
+
+// Converts one entry [unit text, low, high] in place; an entry of fewer
+// than three items is left alone.
+void applyStep(const Step& step, QList<QVariant>& entry);
 
 } // namespace UnitConversion

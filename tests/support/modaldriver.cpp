@@ -72,6 +72,12 @@ ModalDriver& ModalDriver::press(const QString& className, const QString& caption
     });
 }
 
+ModalDriver& ModalDriver::ignore(const QString& className)
+{
+    m_ignored << className;
+    return *this;
+}
+
 void ModalDriver::poll()
 {
     if (m_steps.isEmpty()) {
@@ -83,6 +89,8 @@ void ModalDriver::poll()
         bool known = false;
         for (const QPointer<QWidget>& k : m_known)
             known = known || k == w;
+        for (const QString& ignored : std::as_const(m_ignored))
+            known = known || w->inherits(ignored.toLatin1().constData());
         if (!known)
             next = w;
     }

@@ -33,6 +33,9 @@ public:
     ModalDriver& expect(const QString& className, Action action);
     // When the next dialog of `className` appears, press its button `caption`.
     ModalDriver& press(const QString& className, const QString& caption);
+    // Windows of `className` (a busy overlay shown while a screen works)
+    // are never taken for the next dialog.
+    ModalDriver& ignore(const QString& className);
     // True once every queued step has run; waits (processing events) up to `timeoutMs`.
     bool waitDone(int timeoutMs = 5000);
     bool done() const { return m_steps.isEmpty(); }
@@ -65,6 +68,7 @@ private:
     QList<QPointer<QWidget>> m_seen;
     QList<QPointer<QWidget>> m_initial;
     QList<QPointer<QWidget>> m_known;
+    QStringList m_ignored;
     QStringList m_failures;
     QTimer m_timer;
     int m_timeoutMs;

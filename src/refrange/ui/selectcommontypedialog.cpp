@@ -1,0 +1,174 @@
+#include "refrange/ui/selectcommontypedialog.h"
+
+#include "refrange/commonspecies.h"
+#include "refrange/rangepages.h"
+#include "refrange/referencerangeinterface.h"
+#include "refrange/ui/screenparts.h"
+#include "store/sqliteinterface.h"
+#include "testflow/ui/selectdialog.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kSpeciesProperty[] = "CommonType";
+
+Struct_CommonTypeName rowOf(const QString& species)
+{
+    Struct_CommonTypeName row;
+    row.typeName = species;
+    return row;
+}
+
+} // namespace
+
+SelectCommonTypeDialog::SelectCommonTypeDialog(QWidget* parent) : BaseStyleDialog(parent)
+{
+    resize(480, 272);
+    InitDialog();
+    SetSoltFunction();
+}
+
+SelectCommonTypeDialog::~SelectCommonTypeDialog() = default;
+
+int SelectCommonTypeDialog::getTotalPage() const
+{
+    return RangePages::pageCount(int(m_shown.size()), CommonSpecies::kPerPage);
+}
+
+void SelectCommonTypeDialog::InitDialog()
+{
+    using ScreenParts::kMenu;
+    m_back = ScreenParts::button(this, "pushButton_Back", 7, 4, kMenu);
+    m_previous = ScreenParts::button(this, "pushButton_up", 125, 4, kMenu);
+    m_next = ScreenParts::button(this, "pushButton_down", 243, 4, kMenu);
+    m_add = ScreenParts::button(this, "pushButton_add", 361, 4, kMenu);
+    ScreenParts::caption(m_back, tr("返回"));
+    ScreenParts::caption(m_previous, tr("上一页"));
+    ScreenParts::caption(m_next, tr("下一页"));
+    ScreenParts::caption(m_add, tr("新增"));
+    initGrid();
+    m_shown = CommonSpecies::shown(SqliteInterface::Instance()->GetAllCommonTypeName(),
+                                   ReferenceRangeInterface::Instance()->getSpecies());
+    UpdateButtonByPageIndex(m_page);
+}
+
+// The four species buttons in a 2x2 grid in the lower part of the screen.
+void SelectCommonTypeDialog::initGrid()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    for (int i = 0; i < CommonSpecies::kPerPage; ++i) {
+        VXLPushButton* button =
+            ScreenParts::button(this, "speciesButton", 0, 0, ScreenParts::kButton);
+        ScreenParts::caption(button, QString());
+        grid->addWidget(button, i / 2, i % 2);
+        m_buttons.append(button);
+    }
+    auto* column = new QVBoxLayout(this);
+    // Two 230-pixel buttons and the spacing leave 17 pixels of the 480.
+    column->setContentsMargins(8, 0, 9, 0);
+    column->addStretch(3);
+    column->addLayout(grid, 2);
+    column->addStretch(1);
+}
+
+void SelectCommonTypeDialog::SetSoltFunction()
+{
+    connect(m_back, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::close);
+    connect(m_add, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::slots_checkAddButton);
+    connect(m_previous, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::checkPreviousPage);
+    connect(m_next, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::checkNextPage);
+    for (VXLPushButton* button : std::as_const(m_buttons))
+        connect(button, &VXLPushButton::clicked, this, &SelectCommonTypeDialog::slots_checkButton);
+}
+
+void SelectCommonTypeDialog::HideAllButton()
+{
+    for (VXLPushButton* button : std::as_const(m_buttons))
+        button->hide();
+}
+
+void SelectCommonTypeDialog::UpdateButtonByPageIndex(int page)
+{
+    HideAllButton();
+    const int first = CommonSpecies::kPerPage * page;
+    const int end = qMin(first + CommonSpecies::kPerPage, int(m_shown.size()));
+    for (int k = first; k < end; ++k) {
+        VXLPushButton* button = m_buttons.at(k - first);
+        button->show();
+        button->setText(ReferenceRangeInterface::getSpeciesShowName(m_shown.at(k)));
+        button->setProperty(kSpeciesProperty, m_shown.at(k));
+    }
+}
+
+void SelectCommonTypeDialog::checkPreviousPage()
+{
+    if (m_page > 0)
+        UpdateButtonByPageIndex(--m_page);
+    update();
+}
+
+void SelectCommonTypeDialog::checkNextPage()
+{
+    if (m_page < getTotalPage() - 1)
+        UpdateButtonByPageIndex(++m_page);
+    update();
+}
+
+void SelectCommonTypeDialog::slots_checkButton()
+{
+    auto* button = qobject_cast<VXLPushButton*>(sender());
+    if (!button) {
+        qDebug() << "!pButton = true";
+        return;
+    }
+    const QString species = button->property(kSpeciesProperty).toString();
+    myMessageBox question(tr("确认删除常用种类") + tr("：") + button->text(), 2, QString(),
+                          nullptr);
+    if (question.exec() == 0)
+        return;
+    if (!SqliteInterface::Instance()->DeleteCommonTypeName(rowOf(species))) {
+        qDebug() << "Delete fail";
+        return;
+    }
+    m_shown.removeAll(species);
+    m_page = CommonSpecies::pageAfterRemoval(m_page, int(m_shown.size()));
+    UpdateButtonByPageIndex(m_page);
+    update();
+}
+
+void SelectCommonTypeDialog::slots_checkAddButton()
+{
+    const QStringList species = ReferenceRangeInterface::Instance()->getSpecies();
+    QVector<Struct_SelectButtonInfo> items;
+    for (const QString& key : CommonSpecies::offered(species, m_shown))
+        items.append({key, ReferenceRangeInterface::getSpeciesShowName(key)});
+    auto* chooser = new SelectDialog(items, this);
+    chooser->exec();
+    const QString chosen = chooser->getChoiceName().toString();
+    chooser->deleteLater();
+    if (chosen.isEmpty())
+        return;
+    if (!SqliteInterface::Instance()->AddCommonTypeName(rowOf(chosen))) {
+        qDebug() << "bAdd fail";
+        return;
+    }
+    m_shown.append(chosen);
+    UpdateButtonByPageIndex(m_page);
+    update();
+}
+
+void SelectCommonTypeDialog::paintEvent(QPaintEvent* event)
+{
+    const int pages = getTotalPage();
+    m_previous->setVisible(pages > 1);
+    m_next->setVisible(pages > 1);
+    m_previous->setEnabled(m_page != 0);
+    m_next->setEnabled(m_page != pages - 1);
+    BaseStyleDialog::paintEvent(event);
+}
