@@ -1,0 +1,583 @@
+// The home screen as the operator meets it: the test page and the fixed
+// buttons in each start mode, the notice line and the clock, the nightly
+// reboot offer, exit and power-off, the immune module's start-up report,
+// the aging button's long press and the fixed buttons' screens.
+#include "homebench.h"
+#include "modaldriver.h"
+
+#include "../store/sqlitecli.h"
+#include "config/resultsetini.h"
+#include "platform/clock.h"
+#include "platform/systemcommand.h"
+#include "report/ui/tipdialog.h"
+#include "selfcheck/selfchkcode.h"
+#include "service/ui/agingdialog.h"
+#include "settings/ui/datetimesetdialog.h"
+#include "shell/ui/dialogreboottip.h"
+#include "shell/ui/shutdowndialog.h"
+#include "store/analyzeresult.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+QString driverFailures(const ModalDriver& driver)
+{
+    return driver.failures().join('\n');
+}
+
+QStringList visibleNames(MainWindow& home, const QStringList& names)
+{
+    QStringList shown;
+    for (const QString& name : names) {
+        auto* w = home.findChild<QWidget*>(name);
+        if (w && w->isVisibleTo(&home))
+            shown << name;
+    }
+    return shown;
+}
+
+QString immuneRows(const TestRoot& root)
+{
+    return SqliteCli::run(root.app("database.db3"), "select errcode, summary from ImmMachineErr;");
+}
+
+} // namespace
+
+class TestHomeScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageGridPlacesEntries();
+    void startModes_data();
+    void startModes();
+    void noticeScrolls();
+    void clockFormats_data();
+    void clockFormats();
+    void nightlyRebootOffer_data();
+    void nightlyRebootOffer();
+    void rebootTipCountsDown();
+    void rebootTipAnswers_data();
+    void rebootTipAnswers();
+    void exitAndPowerOff_data();
+    void exitAndPowerOff();
+    void immuneWellWithoutStoredTest();
+    void immuneWellWithStoredTest();
+    void immuneFaultReports_data();
+    void immuneFaultReports();
+    void immuneFaultAnnouncedOncePerReport();
+    void agingLongPress_data();
+    void agingLongPress();
+    void fixedButtonsOpenOneScreen();
+    void switchUser();
+    void spongeReminderAtStart();
+    void dateScreenWhenClockNeverSet();
+    void faultLineOfLaterChecks();
+};
+
+void TestHomeScreen::pageGridPlacesEntries()
+{
+    HomeBench bench(1, 0);
+    MainWindow& home = bench.build();
+    QCOMPARE(bench.testButtons(), QStringList({"生化检测", "新品介绍"}));
+    home.SetImmShow(true);
+    QCOMPARE(bench.testButtons(), QStringList({"生化检测", "新品介绍", "免疫检测"}));
+    const QList<QPoint> corners{{7, 117}, {243, 117}, {7, 165}};
+    for (int i = 0; i < corners.size(); ++i) {
+        VXLPushButton* button = home.pageButtonList().at(i);
+        QCOMPARE(button->mapTo(&home, QPoint(0, 0)), corners.at(i));
+        QCOMPARE(button->size(), QSize(230, 44));
+    }
+    // Removing an entry rebuilds the page; the grid closes up.
+    home.deleteButtonByfunction(FUNCTION_NEWPRODUCTS);
+    QCOMPARE(bench.testButtons(), QStringList({"生化检测", "免疫检测"}));
+    QCOMPARE(home.pageButtonList().at(1)->mapTo(&home, QPoint(0, 0)), QPoint(243, 117));
+}
+
+void TestHomeScreen::startModes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("immune");
+    QTest::addColumn<QStringList>("tests");
+    QTest::addColumn<QStringList>("service"); // service buttons on show
+    QTest::addColumn<bool>("notice");
+    QTest::addColumn<bool>("quality");
+
+    const QStringList all{"pushButton_Debug", "pushButton_debugAging", "pushButton_Net",
+                          "pushButton_Aging", "pushButton_ErrInfo"};
+    QTest::newRow("normal, Chinese, module")
+        << 1 << 0 << true << QStringList{"生化检测", "免疫检测", "新品介绍"} << QStringList{}
+        << true << true;
+    QTest::newRow("normal, Chinese")
+        << 1 << 0 << false << QStringList{"生化检测", "新品介绍"} << QStringList{} << true << true;
+    QTest::newRow("normal, English, module")
+        << 2 << 0 << true << QStringList{"生化检测", "免疫检测"} << QStringList{} << true << true;
+    QTest::newRow("factory, Chinese")
+        << 1 << 1 << false << QStringList{"生化检测", "新品介绍"} << all << false << true;
+    QTest::newRow("local server, English")
+        << 2 << 2 << false << QStringList{"生化检测"} << all << true << true;
+    QTest::newRow("restricted, Chinese, module")
+        << 1 << 3 << true << QStringList{"免疫检测", "新品介绍"} << QStringList{} << true << false;
+    QTest::newRow("restricted, English")
+        << 2 << 3 << false << QStringList{} << QStringList{} << true << false;
+}
+
+void TestHomeScreen::startModes()
+{
+    QFETCH(int, language);
+    QFETCH(int, mode);
+    QFETCH(bool, immune);
+    QFETCH(QStringList, tests);
+    QFETCH(QStringList, service);
+    QFETCH(bool, notice);
+    QFETCH(bool, quality);
+    HomeBench bench(language, mode);
+    if (immune)
+        QVERIFY(bench.connectImmune());
+    MainWindow& home = bench.build();
+
+    QStringList captions;
+    for (const QString& source : tests)
+        captions << homeText(source.toUtf8().constData());
+    QCOMPARE(bench.testButtons(), captions);
+    QCOMPARE(visibleNames(home, {"pushButton_Debug", "pushButton_debugAging", "pushButton_Net",
+                                 "pushButton_Aging", "pushButton_ErrInfo"}),
+             service);
+    QCOMPARE(home.label_2->isVisibleTo(&home), notice);
+    QCOMPARE(home.pushButton_Quality->isEnabled(), quality);
+    QCOMPARE(home.pushButton_Quality->getPicName(),
+             quality ? QString(":/images_43/Quality") : QString(":/images_43/Quality_X"));
+    // The fixed buttons always show; the user area only with user management.
+    QCOMPARE(visibleNames(home, {"pushButton_Set", "pushButton_Exit", "pushButton_Report",
+                                 "pushButton_Quality", "pushButton_Help", "pushButton_SwitchUser",
+                                 "label_user"}),
+             QStringList({"pushButton_Set", "pushButton_Exit", "pushButton_Report",
+                          "pushButton_Quality", "pushButton_Help"}));
+
+    const QString suffix = QStringLiteral("_mode%1_%2%3")
+                               .arg(mode)
+                               .arg(language == 1 ? "zh" : "en")
+                               .arg(immune ? "_module" : "");
+    UiTest::saveToGallery(&home, QStringLiteral("shell"), QStringLiteral("MainWindow") + suffix);
+}
+
+void TestHomeScreen::noticeScrolls()
+{
+    HomeBench bench(1, 0);
+    MainWindow& home = bench.build();
+    DeviceSettingIni::Instance()->setMessage(QStringLiteral("ABC"));
+    GlobalVariable::gs_messageindex = 0;
+    QStringList shown;
+    for (int i = 0; i < 5; ++i) {
+        bench.invoke("updateTime2");
+        shown << home.label_2->text();
+    }
+    QCOMPARE(shown, QStringList({"ABCABC", "BCABC", "CABC", "ABC", "BCABC"}));
+    DeviceSettingIni::Instance()->setMessage(QString());
+    bench.invoke("updateTime2");
+    QCOMPARE(home.label_2->text(), QString());
+    // The scroller runs by itself every half second.
+    DeviceSettingIni::Instance()->setMessage(QStringLiteral("XY"));
+    QTRY_VERIFY_WITH_TIMEOUT(home.label_2->text().endsWith("XY"), 2000);
+}
+
+void TestHomeScreen::clockFormats_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Chinese") << 1 << "2026-12-17 09:30";
+    QTest::newRow("English") << 2 << "17/12/2026 09:30";
+}
+
+void TestHomeScreen::clockFormats()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    HomeBench bench(language, 0);
+    Clock::setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 12)));
+    MainWindow& home = bench.build();
+    QCOMPARE(home.label->text(), text);
+    Clock::setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 31, 0)));
+    bench.invoke("updateTime");
+    QCOMPARE(home.label->text(), text.replace("09:30", "09:31"));
+}
+
+void TestHomeScreen::nightlyRebootOffer_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("testRunning");
+    QTest::addColumn<QString>("answer"); // empty: no offer expected
+    QTest::newRow("accepted") << QTime(3, 10) << false << "确 定";
+    QTest::newRow("declined") << QTime(4, 0) << false << "取 消";
+    QTest::newRow("in the morning") << QTime(6, 0) << false << "";
+    QTest::newRow("while a test runs") << QTime(3, 10) << true << "";
+}
+
+void TestHomeScreen::nightlyRebootOffer()
+{
+    QFETCH(QTime, time);
+    QFETCH(bool, testRunning);
+    QFETCH(QString, answer);
+    HomeBench bench(1, 0);
+    Clock::setNow(QDateTime(QDate(2026, 3, 4), QTime(10, 0)));
+    bench.build();
+    const QDateTime night(QDate(2026, 3, 5).addDays(1), time);
+    Clock::setNow(night);
+    GlobalVariable::immcheck = testRunning;
+
+    ModalDriver driver;
+    if (!answer.isEmpty())
+        driver.press(QStringLiteral("DialogRebootTip"), answer);
+    bench.invoke("updateTime");
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    const bool rebooted = SystemCommand::journal().contains(QStringLiteral("reboot"));
+    QCOMPARE(rebooted, answer == QStringLiteral("确 定"));
+    QCOMPARE(DeviceSettingIni::Instance()->getLastReboottime() != 0, !answer.isEmpty());
+    // Offered once: the next tick of the same night asks nothing.
+    if (!answer.isEmpty()) {
+        ModalDriver none(300);
+        none.expect(QStringLiteral("DialogRebootTip"), [](QWidget*) {});
+        bench.invoke("updateTime");
+        QVERIFY(!none.waitDone(300));
+    }
+}
+
+void TestHomeScreen::rebootTipCountsDown()
+{
+    TestRoot root;
+    UiTest::setLanguage(1);
+    DialogRebootTip tip;
+    auto* count = tip.findChild<QLabel*>(QStringLiteral("label_Count"));
+    QCOMPARE(count->text(), QStringLiteral("倒计时:30"));
+    for (int i = 0; i < 29; ++i)
+        QMetaObject::invokeMethod(&tip, "timerout");
+    QCOMPARE(count->text(), QStringLiteral("倒计时:1"));
+    QCOMPARE(tip.result(), int(QDialog::Rejected));
+    QMetaObject::invokeMethod(&tip, "timerout");
+    QCOMPARE(count->text(), QStringLiteral("倒计时:0"));
+    QCOMPARE(tip.result(), int(QDialog::Accepted));
+    UiTest::saveToGallery(&tip, QStringLiteral("shell"), QStringLiteral("DialogRebootTip_zh"));
+    UiTest::setLanguage(2);
+    DialogRebootTip english;
+    UiTest::saveToGallery(&english, QStringLiteral("shell"), QStringLiteral("DialogRebootTip_en"));
+}
+
+void TestHomeScreen::rebootTipAnswers_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("result");
+    QTest::newRow("confirm at once") << 0 << "确 定" << int(QDialog::Accepted);
+    QTest::newRow("cancel after 12 s") << 12 << "取 消" << int(QDialog::Rejected);
+}
+
+void TestHomeScreen::rebootTipAnswers()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, press);
+    QFETCH(int, result);
+    TestRoot root;
+    UiTest::setLanguage(1);
+    DialogRebootTip tip;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("DialogRebootTip"), [&](QWidget* shown) {
+        for (int i = 0; i < ticks; ++i)
+            QMetaObject::invokeMethod(shown, "timerout");
+        ModalDriver::pressButton(shown, press);
+    });
+    QCOMPARE(tip.exec(), result);
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    // The count stopped where the answer came.
+    QCOMPARE(tip.remaining(), 30 - ticks);
+    QTest::qWait(1100);
+    QCOMPARE(tip.remaining(), 30 - ticks);
+}
+
+void TestHomeScreen::exitAndPowerOff_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("yes") << 1 << "是";
+    QTest::newRow("no") << 1 << "否";
+    QTest::newRow("yes, English") << 2 << "Yes";
+}
+
+void TestHomeScreen::exitAndPowerOff()
+{
+    QFETCH(int, language);
+    QFETCH(QString, answer);
+    HomeBench bench(language, 0);
+    MainWindow& home = bench.build();
+    QString question;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+        question = ModalDriver::texts(box).join('|');
+        ModalDriver::pressButton(box, answer);
+    });
+    ModalDriver::tap(home.pushButton_Exit, home.pushButton_Exit->rect().center());
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QVERIFY2(question.contains(homeText("是否退出程序并关机？")), qPrintable(question));
+    const bool yes = answer != QStringLiteral("否");
+    QCOMPARE(bench.powerCuts, yes ? 1 : 0);
+    auto* screen = home.findChild<ShutDownDialog*>();
+    QCOMPARE(screen != nullptr && screen->isVisible(), yes);
+    if (!yes)
+        return;
+    QCOMPARE(screen->geometry(), QRect(0, 0, 480, 272));
+    QCOMPARE(screen->findChild<QLabel*>()->text(),
+             QCoreApplication::translate("ShutDownDialog", "请关闭电源"));
+    UiTest::saveToGallery(screen, QStringLiteral("shell"),
+                          language == 1 ? QStringLiteral("ShutDownDialog_zh")
+                                        : QStringLiteral("ShutDownDialog_en"));
+}
+
+void TestHomeScreen::immuneWellWithoutStoredTest()
+{
+    // In English the page has no immune button until the module reports well.
+    HomeBench bench(2, 0);
+    MainWindow& home = bench.build();
+    QCOMPARE(bench.testButtons(), QStringList({homeText("生化检测")}));
+    ModalDriver none(300);
+    none.expect(QStringLiteral("myMessageBox"), [](QWidget*) {});
+    QVERIFY(bench.connectImmune(QStringLiteral("0000")));
+    QTRY_COMPARE(bench.testButtons(), QStringList({homeText("生化检测"), homeText("免疫检测")}));
+    QVERIFY(bench.testButton(homeText("免疫检测"))->isEnabled());
+    QVERIFY(!none.waitDone(300));
+    QCOMPARE(immselfchk_code.load(), 0);
+    QCOMPARE(home.faultCodesText(), QString());
+}
+
+void TestHomeScreen::immuneWellWithStoredTest()
+{
+    HomeBench bench(1, 0);
+    ResultInfo running;
+    running.machineid = QStringLiteral("IMM2403000117"); // the simulated module's id
+    running.chkdate = 1700000000;
+    QVERIFY(ResultSetIni::Instance()->setDeviceID(running));
+    // The module answers no state: the wait ends and the button comes back.
+    bench.immune.module.setSilent(false);
+    MainWindow& home = bench.build();
+    QVERIFY(bench.connectImmune(QStringLiteral("0000")));
+    VXLPushButton* button = nullptr;
+    QTRY_VERIFY((button = bench.testButton(QStringLiteral("免疫检测"))) && !button->isEnabled());
+    QCOMPARE(button->getPicName(), QStringLiteral(":/images_43/button_x"));
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 3000);
+    QCOMPARE(button->getPicName(), QStringLiteral(":/images_43/button"));
+    Q_UNUSED(home)
+}
+
+void TestHomeScreen::immuneFaultReports_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("faultLine");
+    QTest::newRow("0503") << "0503"
+                          << "1283|0503"
+                          << " 0503";
+    QTest::newRow("0001") << "0001"
+                          << "1|0001"
+                          << " 0001";
+    // Outside the seven: stored as received, the fault line keeps nothing.
+    QTest::newRow("unknown") << "0A12"
+                             << "2578|0A12"
+                             << "";
+}
+
+void TestHomeScreen::immuneFaultReports()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, row);
+    QFETCH(QString, faultLine);
+    HomeBench bench(1, 0);
+    MainWindow& home = bench.build();
+    QString message;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+        message = ModalDriver::texts(box).join('|');
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
+    QVERIFY(bench.connectImmune(code));
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QVERIFY2(message.contains(QStringLiteral("免疫设备开机报错") + code), qPrintable(message));
+    QCOMPARE(immuneRows(bench.immune.root), row);
+    QCOMPARE(home.faultCodesText(), faultLine);
+    VXLPushButton* button = bench.testButton(QStringLiteral("免疫检测"));
+    QVERIFY(button && !button->isEnabled());
+    if (code == QLatin1String("0503"))
+        UiTest::saveToGallery(&home, QStringLiteral("shell"),
+                              QStringLiteral("MainWindow_fault_zh"));
+}
+
+void TestHomeScreen::immuneFaultAnnouncedOncePerReport()
+{
+    HomeBench bench(2, 0);
+    MainWindow& home = bench.build();
+    ModalDriver driver;
+    driver.press(QStringLiteral("myMessageBox"), QCoreApplication::translate("myMessageBox", "是"));
+    QVERIFY(bench.connectImmune(QStringLiteral("0503")));
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QCOMPARE(immuneRows(bench.immune.root), QStringLiteral("1283|0503"));
+
+    // A language change lays the screen out again: no second row, no second message.
+    ModalDriver none(300);
+    none.expect(QStringLiteral("myMessageBox"), [](QWidget*) {});
+    home.MWinit();
+    QVERIFY(!none.waitDone(300));
+    QCOMPARE(immuneRows(bench.immune.root), QStringLiteral("1283|0503"));
+    QCOMPARE(home.faultCodesText(), QStringLiteral(" 0503"));
+    UiTest::saveToGallery(&home, QStringLiteral("shell"), QStringLiteral("MainWindow_fault_en"));
+
+    // The module's next report is stored and announced again.
+    ModalDriver again;
+    again.press(QStringLiteral("myMessageBox"), QCoreApplication::translate("myMessageBox", "是"));
+    emit ImmuneComdata::Instance()->geterrcode(QStringLiteral("0504"));
+    QVERIFY2(again.waitDone(), qPrintable(driverFailures(again)));
+    QCOMPARE(immuneRows(bench.immune.root), QStringLiteral("1283|0503\n1284|0504"));
+    QCOMPARE(home.faultCodesText(), QStringLiteral(" 0504"));
+}
+
+void TestHomeScreen::agingLongPress_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("1000 ms") << 1000 << "AgingDialog";
+    QTest::newRow("1001 ms") << 1001 << "ChamberInOutAgingDialog";
+}
+
+void TestHomeScreen::agingLongPress()
+{
+    QFETCH(int, holdMs);
+    QFETCH(QString, screen);
+    HomeBench bench(1, 1);
+    MainWindow& home = bench.build();
+    VXLPushButton* aging = home.pushButton_Aging;
+    QVERIFY(aging->isVisibleTo(&home));
+    const QPoint centre = aging->rect().center();
+    QTest::mousePress(aging, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(aging, Qt::LeftButton, {}, centre, holdMs);
+    QWidget* shown = shownScreen(screen.toLatin1().constData());
+    QVERIFY(shown);
+    QCOMPARE(shown->parentWidget(), &home);
+    const bool agingDialog = holdMs == 1000;
+    QCOMPARE(gs_dlg_aging.data() == shown, agingDialog);
+    QCOMPARE(bench.networkStarts, agingDialog ? 1 : 0);
+    // The button does not keep its pressed look after a long press.
+    QCOMPARE(aging->getPicName(), QStringLiteral(":/images_43/button1"));
+}
+
+void TestHomeScreen::fixedButtonsOpenOneScreen()
+{
+    HomeBench bench(1, 1);
+    MainWindow& home = bench.build();
+    ModalDriver::tap(home.pushButton_Report, home.pushButton_Report->rect().center());
+    QPointer<QWidget> records = shownScreen("ResultDialog");
+    QVERIFY(records);
+    ModalDriver::tap(home.pushButton_Set, home.pushButton_Set->rect().center());
+    QVERIFY(shownScreen("SystemSettingDialog"));
+    // Opening the next screen released the one before.
+    QVERIFY(!records);
+    ModalDriver::tap(home.pushButton_Debug, home.pushButton_Debug->rect().center());
+    QVERIFY(shownScreen("DebugDialog"));
+    QVERIFY(!shownScreen("SystemSettingDialog"));
+
+    // Help and the error lookup run modally over the home screen.
+    ModalDriver driver;
+    driver.press(QStringLiteral("ShowLongPictureDialog"), QStringLiteral("返 回"));
+    ModalDriver::tap(home.pushButton_Help, home.pushButton_Help->rect().center());
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    driver.press(QStringLiteral("ErrInfoDialog"), QStringLiteral("返回"));
+    ModalDriver::tap(home.pushButton_ErrInfo, home.pushButton_ErrInfo->rect().center());
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    driver.press(QStringLiteral("ShowLongPictureDialog"), QStringLiteral("返 回"));
+    VXLPushButton* products = bench.testButton(QStringLiteral("新品介绍"));
+    ModalDriver::tap(products, products->rect().center());
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+}
+
+void TestHomeScreen::switchUser()
+{
+    HomeBench bench(1, 0);
+    // The login screen's keyboards read the pinyin dictionary.
+    QVERIFY(QDir().mkpath(bench.immune.root.app("pinyin")));
+    QVERIFY(QFile::copy(UiTest::builtFile("pinyin/ziku"), bench.immune.root.app("pinyin/ziku")));
+    Struct_Setting login;
+    login.settingType = Struct_Setting::LoginRequired;
+    login.settingValue = 1;
+    QVERIFY(SqliteInterface::Instance()->InsertIsOpenInfo(login));
+    Struct_UserInfo user;
+    user.name = QStringLiteral("admin");
+    user.password = QStringLiteral("1234");
+    QVERIFY(SqliteInterface::Instance()->AddUserInfo(user));
+    user.name = QStringLiteral("vet2");
+    QVERIFY(SqliteInterface::Instance()->AddUserInfo(user));
+    GlobalVariable::g_LoginUser = Struct_UserInfo{0, "admin", {}, 0, {}, {}};
+    QVERIFY(bench.connectImmune());
+    MainWindow& home = bench.build();
+    home.translateLanguage();
+    QVERIFY(home.pushButton_SwitchUser->isVisibleTo(&home));
+    QCOMPARE(home.label_user->text(), QStringLiteral("账户：admin"));
+    UiTest::saveToGallery(&home, QStringLiteral("shell"), QStringLiteral("MainWindow_users_zh"));
+
+    ModalDriver::tap(home.pushButton_SwitchUser, home.pushButton_SwitchUser->rect().center());
+    QWidget* screen = shownScreen("UserVerificationDialog");
+    QVERIFY(screen);
+    screen->findChild<QLineEdit*>(QStringLiteral("lineEdit_User"))->setText(QStringLiteral("vet2"));
+    screen->findChild<QLineEdit*>(QStringLiteral("lineEdit_Password"))
+        ->setText(QStringLiteral("1234"));
+    QVERIFY(ModalDriver::pressButton(screen, QStringLiteral("登 录")));
+    QCOMPARE(home.label_user->text(), QStringLiteral("账户：vet2"));
+    QVERIFY(!screen->isVisible());
+}
+
+void TestHomeScreen::spongeReminderAtStart()
+{
+    HomeBench bench(1, 0);
+    Clock::setNow(QDateTime(QDate(2026, 4, 2), QTime(8, 0)));
+    DeviceSettingIni::Instance()->setSpongetips({2026, 3});
+    QString title;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("TipDialog"), [&](QWidget* tip) {
+        title = tip->findChild<QLabel*>(QStringLiteral("label_title"))->text();
+        ModalDriver::pressButton(tip, QStringLiteral("确 定"));
+    });
+    bench.build();
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QCOMPARE(title, QStringLiteral("温馨提示"));
+    QCOMPARE(DeviceSettingIni::Instance()->getSpongetips().month, 4);
+    QCOMPARE(DeviceSettingIni::Instance()->getVersion(), 3);
+}
+
+void TestHomeScreen::dateScreenWhenClockNeverSet()
+{
+    HomeBench bench(1, 0);
+    Clock::setNow(QDateTime(QDate(2000, 1, 1), QTime(0, 5)));
+    int mode = 0;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("DateTimeSetDialog"), [&](QWidget* screen) {
+        mode = static_cast<DateTimeSetDialog*>(screen)->mode();
+        ModalDriver::pressButton(screen, QStringLiteral("返回"));
+    });
+    bench.build();
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QCOMPARE(mode, 1);
+}
+
+void TestHomeScreen::faultLineOfLaterChecks()
+{
+    HomeBench bench(1, 0);
+    MainWindow& home = bench.build();
+    selfchk_code = SELFCHK_0107;
+    QCOMPARE(home.faultCodesText(), QStringLiteral("0107"));
+    UiTest::saveToGallery(&home, QStringLiteral("shell"),
+                          QStringLiteral("MainWindow_selfcheck_zh"));
+    selfchk_code = SELFCHK_9998;
+    QCOMPARE(home.faultCodesText(), QString());
+    selfchk_code = SELFCHK_0000;
+}
+
+QTEST_MAIN(TestHomeScreen)
+#include "tst_homescreen.moc"
