@@ -86,7 +86,7 @@ TipTexts::Tip TipTexts::of(const QString& kind, int repeats)
 {
     Tip tip;
     tip.isFault = !isTip(kind);
-    tip.title = tip.isFault ? tr("故障码：%1").arg(kind) : tr("温馨提示");
+    tip.title = kind.isEmpty() || !tip.isFault ? tr("温馨提示") : tr("故障码：%1").arg(kind);
     const QString newDisc = tr("请使用新盘片重新检测。");
     const QString service = tr("故障重复出现，请联系售后服务。");
     const Entry* entry = find(kind);

@@ -14,7 +14,7 @@ class TipTexts
 public:
     struct Tip
     {
-        QString title;       // "故障码：0214" for a code, "温馨提示" for the tips
+        QString title;       // "故障码：0214"; "温馨提示" for the tips and for no code
         QString fault;       // what happened
         QString advice;      // what to do (the full text only)
         bool isFault = true; // red title, and the contact lines in the full text

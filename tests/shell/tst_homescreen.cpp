@@ -16,6 +16,8 @@
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/analyzeresult.h"
+#include "update/autoupdateinstance.h"
+#include "update/updateinterface.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +78,11 @@ private slots:
     void spongeReminderAtStart();
     void dateScreenWhenClockNeverSet();
     void faultLineOfLaterChecks();
+    void pendingPackageAtStart();
+    void stalePackagesClearedAtStart();
+    void newVersionPromptsOnce();
+    void immuneFirmwareNeedsTheModule();
+    void successfulUpdateReboots();
 };
 
 void TestHomeScreen::pageGridPlacesEntries()
@@ -577,6 +584,125 @@ void TestHomeScreen::faultLineOfLaterChecks()
     selfchk_code = SELFCHK_9998;
     QCOMPARE(home.faultCodesText(), QString());
     selfchk_code = SELFCHK_0000;
+}
+
+void TestHomeScreen::pendingPackageAtStart()
+{
+    HomeBench bench(1, 0);
+    const TestRoot& root = bench.immune.root;
+    DeviceSettingIni::Instance()->setUpdate_soft(QStringLiteral("4.1.38"));
+    DeviceSettingIni::Instance()->setUpdate_softsize(1234);
+    QVERIFY(TestRoot::writeFile(root.app("CorviantaV4_arm_zh.7z"), "package"));
+    QVERIFY(TestRoot::writeFile(
+        root.app("version.xml"),
+        R"(<root><ch><Corvianta1><item key="V4soft" value="更快的启动"/></Corvianta1></ch></root>)"));
+    QString prompt;
+    QString outcome;
+    ModalDriver driver;
+    driver
+        .expect(QStringLiteral("myMessageBox"),
+                [&](QWidget* box) {
+                    prompt = ModalDriver::texts(box).join('|');
+                    ModalDriver::pressButton(box, QStringLiteral("是"));
+                })
+        .expect(QStringLiteral("PleaseWaitWidget"), [](QWidget*) {})
+        .expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+            outcome = ModalDriver::texts(box).join('|');
+            ModalDriver::pressButton(box, QStringLiteral("是"));
+        });
+    bench.build();
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QVERIFY2(prompt.contains(QStringLiteral("软件发现新版本,请更新")), qPrintable(prompt));
+    QVERIFY2(prompt.contains(QStringLiteral("更快的启动")), qPrintable(prompt));
+    QCOMPARE(updateInterface::Instance()->packageFileName, QStringLiteral("CorviantaV4_arm_zh.7z"));
+    // Until the installers are built every installation fails; the package
+    // is not offered again.
+    QVERIFY2(outcome.contains(QStringLiteral("更新失败!")), qPrintable(outcome));
+    QCOMPARE(DeviceSettingIni::Instance()->getUpdate_soft(), QString());
+    QCOMPARE(DeviceSettingIni::Instance()->getUpdate_softsize(), 0);
+    QTRY_VERIFY(!shownScreen("PleaseWaitWidget"));
+    QVERIFY(bench.exitCodes.isEmpty());
+}
+
+void TestHomeScreen::stalePackagesClearedAtStart()
+{
+    HomeBench bench(2, 0);
+    QVERIFY(TestRoot::writeFile(bench.immune.root.app("VEXTAL_CV4_EN_4.1.38.10_D1.7z"), "x"));
+    ModalDriver none(300);
+    none.expect(QStringLiteral("myMessageBox"), [](QWidget*) {});
+    bench.build();
+    QVERIFY(!none.waitDone(300));
+    QVERIFY(!QFile::exists(bench.immune.root.app("VEXTAL_CV4_EN_4.1.38.10_D1.7z")));
+}
+
+void TestHomeScreen::newVersionPromptsOnce()
+{
+    HomeBench bench(1, 0);
+    bench.build();
+    QString prompt;
+    ModalDriver driver;
+    driver
+        .expect(QStringLiteral("myMessageBox"),
+                [&](QWidget* box) {
+                    prompt = ModalDriver::texts(box).join('|');
+                    ModalDriver::pressButton(box, QStringLiteral("是"));
+                })
+        .expect(QStringLiteral("PleaseWaitWidget"), [](QWidget*) {})
+        .press(QStringLiteral("myMessageBox"), QStringLiteral("是"));
+    emit autoUpdateInstance::Instance()->Signals_findNewVersion(UPDATE_H606);
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QVERIFY2(prompt.contains(QStringLiteral("硬件1发现新版本,请更新")), qPrintable(prompt));
+    ModalDriver none(300);
+    none.expect(QStringLiteral("myMessageBox"), [](QWidget*) {});
+    emit autoUpdateInstance::Instance()->Signals_findNewVersion(UPDATE_FPGA);
+    QVERIFY(!none.waitDone(300));
+}
+
+void TestHomeScreen::immuneFirmwareNeedsTheModule()
+{
+    HomeBench bench(1, 0);
+    bench.build();
+    ModalDriver none(300);
+    none.expect(QStringLiteral("myMessageBox"), [](QWidget*) {});
+    emit autoUpdateInstance::Instance()->Signals_findNewVersion(UPDATE_STM32);
+    QVERIFY(!none.waitDone(300));
+
+    // With the module connected the prompt names it.
+    HomeBench connected(1, 0);
+    QVERIFY(connected.connectImmune());
+    connected.build();
+    QString prompt;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+        prompt = ModalDriver::texts(box).join('|');
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
+    driver.expect(QStringLiteral("PleaseWaitWidget"), [](QWidget*) {})
+        .press(QStringLiteral("myMessageBox"), QStringLiteral("是"));
+    emit autoUpdateInstance::Instance()->Signals_findNewVersion(UPDATE_STM32);
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QVERIFY2(prompt.contains(QStringLiteral("免疫硬件发现新版本,请更新")), qPrintable(prompt));
+}
+
+void TestHomeScreen::successfulUpdateReboots()
+{
+    HomeBench bench(1, 0);
+    DeviceSettingIni::Instance()->setUpdate_FPGA(QStringLiteral("0303"));
+    DeviceSettingIni::Instance()->setUpdate_FPGAsize(77);
+    GlobalVariable::gs_fastboot = true; // no offer at start
+    MainWindow& home = bench.build();
+    QString outcome;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+        outcome = ModalDriver::texts(box).join('|');
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
+    QMetaObject::invokeMethod(&home, "Slots_updateSuccessed", Q_ARG(updateType, UPDATE_FPGA));
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    QVERIFY2(outcome.contains(QStringLiteral("更新成功!")), qPrintable(outcome));
+    QCOMPARE(bench.exitCodes, QList<int>({651}));
+    QCOMPARE(DeviceSettingIni::Instance()->getUpdate_FPGA(), QString());
+    QCOMPARE(DeviceSettingIni::Instance()->getUpdate_FPGAsize(), 0);
 }
 
 QTEST_MAIN(TestHomeScreen)
