@@ -7,6 +7,8 @@
 
 #include "../store/sqlitecli.h"
 #include "config/resultsetini.h"
+#include "config/wifipasswd.h"
+#include "instrument/usbcomctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "report/ui/tipdialog.h"
@@ -21,6 +23,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -44,6 +47,58 @@ QStringList visibleNames(MainWindow& home, const QStringList& names)
 QString immuneRows(const TestRoot& root)
 {
     return SqliteCli::run(root.app("database.db3"), "select errcode, summary from ImmMachineErr;");
+}
+
+// A service of start-up as the home screen sees it: its state signals and
+// the slots the aging dialog queues.
+class FakeService : public QObject
+{
+    Q_OBJECT
+
+public:
+    int wifiJoins = 0;
+    int dials = 0;
+
+signals:
+    void connectsuccuss();
+    void netdisconnect();
+    void Signals_WiFiDHCP();
+    void Signals_3gConnected();
+    void Signals_MQTT_wifiDisconnected();
+    void Signals_MQTT_3gDisconnected();
+
+public slots:
+    void AutoConnectToWiFi() { ++wifiJoins; }
+    void ConnectTo3G() { ++dials; }
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Whether the window shows a picture of the image pack at `at`, drawn over
+// its background picture.
+bool showsPicture(QWidget& window, const QString& picture, const QPoint& at)
+{
+    const QImage icon(picture);
+    QImage shown(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&shown);
+    QImage expected = QImage(QStringLiteral(":/images_43/background.png"))
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                          .copy(QRect(at, icon.size()));
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, icon);
+    painter.end();
+    return shown.copy(QRect(at, icon.size())) == expected;
 }
 
 } // namespace
@@ -83,6 +138,14 @@ private slots:
     void newVersionPromptsOnce();
     void immuneFirmwareNeedsTheModule();
     void successfulUpdateReboots();
+    void networkAndLisIcons_data();
+    void networkAndLisIcons();
+    void serviceSignalsRepaint();
+    void agingStartsTheNetwork_data();
+    void agingStartsTheNetwork();
+    void netButtonOpensTouchTestOrFactory();
+    void unpluggedModuleLeavesThePage();
+    void codeReaders();
 };
 
 void TestHomeScreen::pageGridPlacesEntries()
@@ -523,8 +586,12 @@ void TestHomeScreen::switchUser()
     QVERIFY(SqliteInterface::Instance()->AddUserInfo(user));
     GlobalVariable::g_LoginUser = Struct_UserInfo{0, "admin", {}, 0, {}, {}};
     QVERIFY(bench.connectImmune());
+    // As the design shows it: LIS and Wi-Fi up, a notice.
+    HomeServices::instance().lisConnected = [] { return true; };
+    GlobalVariable::gs_nettype = 0;
+    DeviceSettingIni::Instance()->setMessage(QStringLiteral("今日盘片库存充足，请按时完成质控。"));
     MainWindow& home = bench.build();
-    home.translateLanguage();
+    bench.invoke("updateTime2");
     QVERIFY(home.pushButton_SwitchUser->isVisibleTo(&home));
     QCOMPARE(home.label_user->text(), QStringLiteral("账户：admin"));
     UiTest::saveToGallery(&home, QStringLiteral("shell"), QStringLiteral("MainWindow_users_zh"));
@@ -703,6 +770,127 @@ void TestHomeScreen::successfulUpdateReboots()
     QCOMPARE(bench.exitCodes, QList<int>({651}));
     QCOMPARE(DeviceSettingIni::Instance()->getUpdate_FPGA(), QString());
     QCOMPARE(DeviceSettingIni::Instance()->getUpdate_FPGAsize(), 0);
+}
+
+void TestHomeScreen::networkAndLisIcons_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("netType");
+    QTest::addColumn<bool>("lis");
+    QTest::addColumn<QString>("wifi");
+    QTest::addColumn<QString>("cellular"); // empty: nothing drawn there
+    QTest::newRow("Wi-Fi, Chinese") << 1 << 0 << true << "wifi"
+                                    << "3gdis";
+    QTest::newRow("Wi-Fi, English") << 2 << 0 << false << "wifi"
+                                    << "";
+    QTest::newRow("3G") << 2 << 1 << false << "wifidis"
+                        << "3g";
+    QTest::newRow("off line, Chinese") << 1 << 3 << false << "wifidis"
+                                       << "3gdis";
+}
+
+void TestHomeScreen::networkAndLisIcons()
+{
+    QFETCH(int, language);
+    QFETCH(int, netType);
+    QFETCH(bool, lis);
+    QFETCH(QString, wifi);
+    QFETCH(QString, cellular);
+    HomeBench bench(language, 0);
+    HomeServices::instance().lisConnected = [lis] { return lis; };
+    GlobalVariable::gs_nettype = netType;
+    MainWindow& home = bench.build();
+    const QString folder = QStringLiteral(":/images_43/%1.png");
+    QVERIFY(showsPicture(home, folder.arg(wifi), {60, 80}));
+    QVERIFY(showsPicture(home, folder.arg(lis ? "LIS-connected" : "LIS-unconnected"), {28, 80}));
+    if (!cellular.isEmpty())
+        QVERIFY(showsPicture(home, folder.arg(cellular), {92, 80}));
+    else
+        QVERIFY(!showsPicture(home, folder.arg("3gdis"), {92, 80}));
+}
+
+void TestHomeScreen::serviceSignalsRepaint()
+{
+    HomeBench bench(1, 0);
+    FakeService lis;
+    FakeService mqtt;
+    HomeServices::instance().lisLink = &lis;
+    HomeServices::instance().mqtt = &mqtt;
+    MainWindow& home = bench.build();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    PaintCounter counter;
+    home.installEventFilter(&counter);
+    emit lis.connectsuccuss();
+    emit mqtt.Signals_MQTT_wifiDisconnected();
+    QCOMPARE(counter.paints, 2);
+    home.removeEventFilter(&counter);
+}
+
+void TestHomeScreen::agingStartsTheNetwork_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("savedNetworks");
+    QTest::addColumn<bool>("modem");
+    QTest::addColumn<int>("wifiJoins");
+    QTest::addColumn<int>("dials");
+    QTest::newRow("saved network") << 1 << 1 << true << 1 << 0;
+    QTest::newRow("Chinese, modem, no network") << 1 << 0 << true << 0 << 1;
+    QTest::newRow("English, modem, no network") << 2 << 0 << true << 0 << 0;
+    QTest::newRow("nothing to join") << 1 << 0 << false << 0 << 0;
+}
+
+void TestHomeScreen::agingStartsTheNetwork()
+{
+    QFETCH(int, language);
+    QFETCH(int, savedNetworks);
+    QFETCH(bool, modem);
+    QFETCH(int, wifiJoins);
+    QFETCH(int, dials);
+    HomeBench bench(language, 1);
+    FakeService wifi;
+    FakeService cellular;
+    HomeServices::instance().wifi = &wifi;
+    HomeServices::instance().cellular = &cellular;
+    HomeServices::instance().modemRecognised = [modem] { return modem; };
+    QVERIFY(saveWifiCount(savedNetworks));
+    MainWindow& home = bench.build();
+    ModalDriver::tap(home.pushButton_Aging, home.pushButton_Aging->rect().center());
+    QCOMPARE(bench.networkStarts, 1);
+    QVERIFY(gs_dlg_aging && gs_dlg_aging->isVisible());
+    QTest::qWait(300);
+    QCOMPARE(wifi.wifiJoins, wifiJoins);
+    QCOMPARE(cellular.dials, dials);
+}
+
+void TestHomeScreen::netButtonOpensTouchTestOrFactory()
+{
+    HomeBench bench(1, 1);
+    MainWindow& home = bench.build();
+    ModalDriver::tap(home.pushButton_Net, home.pushButton_Net->rect().center());
+    QVERIFY(shownScreen("TouchScreenTestDialog"));
+    DeviceSettingIni::Instance()->setdebug(1);
+    ModalDriver::tap(home.pushButton_Net, home.pushButton_Net->rect().center());
+    QVERIFY(shownScreen("netsetDialog"));
+    QVERIFY(!shownScreen("TouchScreenTestDialog"));
+}
+
+void TestHomeScreen::unpluggedModuleLeavesThePage()
+{
+    HomeBench bench(1, 0);
+    QVERIFY(bench.connectImmune());
+    bench.build();
+    QCOMPARE(bench.testButtons(), QStringList({"生化检测", "免疫检测", "新品介绍"}));
+    emit USBcomCtl::Instance()->getimm();
+    QCOMPARE(bench.testButtons(), QStringList({"生化检测", "新品介绍"}));
+}
+
+void TestHomeScreen::codeReaders()
+{
+    HomeBench bench(1, 0);
+    MainWindow& home = bench.build();
+    QVERIFY(!home.ChkCameraExist());
+    HomeServices::instance().bluetoothConnected = [] { return true; };
+    QVERIFY(home.ChkCameraExist());
 }
 
 QTEST_MAIN(TestHomeScreen)

@@ -38,6 +38,13 @@ namespace {
 
 const char kFunctionType[] = "functionType";
 
+// The texts of the form are not bold, whatever the form's own font is.
+QFont plain(QFont font)
+{
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 QString picturePath(const char* name)
 {
     return QStringLiteral(":/images_43/%1.png").arg(QLatin1String(name));
@@ -111,7 +118,7 @@ void MainWindow::InitDialog()
     move(0, 0);
     // The panel is the whole screen; on a larger host screen the window keeps its size.
     setFixedSize(480, 272);
-    label->setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_LABEL1));
+    label->setFont(plain(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_LABEL1)));
     const QColor grey(96, 93, 92);
     for (QLabel* text : {label, label_user}) {
         QPalette p = text->palette();
@@ -423,8 +430,8 @@ void MainWindow::translateLanguage()
     for (VXLPushButton* button : std::as_const(pageButtons))
         button->setFont(pageFont, false);
     const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
-    label_2->setFont(Fonts::languageFont(chinese ? 16 : 14));
-    label_user->setFont(Fonts::languageFont(FONT_SIZE_LABEL1));
+    label_2->setFont(plain(Fonts::languageFont(chinese ? FONT_SIZE_NOTICE_CH : FONT_SIZE_LABEL2)));
+    label_user->setFont(plain(Fonts::languageFont(FONT_SIZE_LABEL1)));
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -553,8 +560,8 @@ void MainWindow::paintFault(QPainter& painter)
                       ServiceContact::secondLine()};
     lines.removeAll(QString());
     const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
-    QFont font = Fonts::languageFont(chinese ? FAULT_FONT_SIZE_CH : FAULT_FONT_SIZE_EN);
-    font.setWeight(QFont::Normal);
+    const QFont font =
+        plain(Fonts::languageFont(chinese ? FAULT_FONT_SIZE_CH : FAULT_FONT_SIZE_EN));
     const int pitch = QFontMetrics(font).height();
     const QRect band = faultBand();
     if (lines.size() > 1 && lines.size() * pitch > band.height()) {

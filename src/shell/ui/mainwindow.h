@@ -96,6 +96,7 @@ public:
     static const int FONT_SIZE_BUTTON = 20;
     static const int FONT_SIZE_LABEL1 = 15;
     static const int FONT_SIZE_LABEL2 = 14;
+    static const int FONT_SIZE_NOTICE_CH = 16;
     static const int BUTTONS_PER_PAGE = 4;
     // A press on the aging button held longer than this opens the drawer aging.
     static const int AGING_LONG_PRESS_MS = 1000;
