@@ -182,6 +182,7 @@ private:
     void startInstall(updateType kind);
     void endInstall(updateType kind, const QString& message);
     void disconnectImmuneInstaller();
+    void immuneInstallerLost(const QString& message);
 
     QTimer clockTimer;
     QSharedPointer<QDialog> currentDialog;

@@ -307,20 +307,22 @@ void MainWindow::Slots_updateFailed(updateType type)
     endInstall(type, tr("更新失败!"));
 }
 
-void MainWindow::Slots_STM32comclose()
+// The immune module's link failed while its firmware was being sent.
+void MainWindow::immuneInstallerLost(const QString& message)
 {
     disconnectImmuneInstaller();
-    myMessageBox box(tr("通讯线已断开，请重新连接!"), 1, QString());
+    myMessageBox box(message, 1, QString());
     box.exec();
     if (updateWait)
         updateWait->close();
 }
 
+void MainWindow::Slots_STM32comclose()
+{
+    immuneInstallerLost(tr("通讯线已断开，请重新连接!"));
+}
+
 void MainWindow::Slots_STM32comerr()
 {
-    disconnectImmuneInstaller();
-    myMessageBox box(tr("通讯故障!"), 1, QString());
-    box.exec();
-    if (updateWait)
-        updateWait->close();
+    immuneInstallerLost(tr("通讯故障!"));
 }
