@@ -123,6 +123,7 @@ private slots:
     void exitAndPowerOff();
     void immuneWellWithoutStoredTest();
     void immuneWellWithStoredTest();
+    void immuneStoredTestOfAnotherModule();
     void immuneFaultReports_data();
     void immuneFaultReports();
     void immuneFaultAnnouncedOncePerReport();
@@ -428,16 +429,31 @@ void TestHomeScreen::immuneWellWithStoredTest()
     running.machineid = QStringLiteral("IMM2403000117"); // the simulated module's id
     running.chkdate = 1700000000;
     QVERIFY(ResultSetIni::Instance()->setDeviceID(running));
-    // The module answers no state: the wait ends and the button comes back.
-    bench.immune.module.setSilent(false);
-    MainWindow& home = bench.build();
+    bench.build();
     QVERIFY(bench.connectImmune(QStringLiteral("0000")));
     VXLPushButton* button = nullptr;
     QTRY_VERIFY((button = bench.testButton(QStringLiteral("免疫检测"))) && !button->isEnabled());
     QCOMPARE(button->getPicName(), QStringLiteral(":/images_43/button_x"));
+    // The module is asked for its state; what it answers is the immune
+    // road's to take up. The wait ends and the button comes back.
+    QTRY_COMPARE(ImmuneTest::countCommand(bench.immune.module.frames(), ImmuneProtocol::State), 1);
     QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 3000);
     QCOMPARE(button->getPicName(), QStringLiteral(":/images_43/button"));
-    Q_UNUSED(home)
+}
+
+void TestHomeScreen::immuneStoredTestOfAnotherModule()
+{
+    HomeBench bench(1, 0);
+    ResultInfo running;
+    running.machineid = QStringLiteral("IMM0000000001");
+    running.chkdate = 1700000000;
+    QVERIFY(ResultSetIni::Instance()->setDeviceID(running));
+    bench.build();
+    QVERIFY(bench.connectImmune(QStringLiteral("0000")));
+    QTRY_VERIFY(bench.testButton(QStringLiteral("免疫检测")));
+    QVERIFY(bench.testButton(QStringLiteral("免疫检测"))->isEnabled());
+    QTest::qWait(100);
+    QCOMPARE(ImmuneTest::countCommand(bench.immune.module.frames(), ImmuneProtocol::State), 0);
 }
 
 void TestHomeScreen::immuneFaultReports_data()
