@@ -12,5 +12,7 @@ inline constexpr char kScramblerKey[] = "3714952";
 inline constexpr char kCodeKey[] = "km582Wq6Tz";
 // Factory service password (six decimal digits).
 inline constexpr char kServicePassword[] = "860318";
+// The maker's service e-mail address that fault messages name.
+inline constexpr char kServiceMail[] = "service@vextal.com";
 
 } // namespace ConfigDefaults

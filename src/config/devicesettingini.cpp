@@ -126,6 +126,7 @@ const std::vector<SettingKey>& keyTable()
         {"4GInfo/needUpdate", -1, kNone, kNone},
         {"security/scramblerkey", QString::fromLatin1(ConfigDefaults::kScramblerKey), kNone, kNone},
         {"security/codekey", QString::fromLatin1(ConfigDefaults::kCodeKey), kNone, kNone},
+        {"service/mail", QString::fromLatin1(ConfigDefaults::kServiceMail), kNone, kNone},
     };
     return table;
 }
@@ -339,6 +340,7 @@ int DeviceSettingIni::getHttpServerPos() { return readInt("Httpserver/postion");
 bool DeviceSettingIni::setHttpServerPos(int v) { return write({{"Httpserver/postion", v}}); }
 QString DeviceSettingIni::getScramblerKey() { return readString("security/scramblerkey"); }
 QString DeviceSettingIni::getCodeKey() { return readString("security/codekey"); }
+QString DeviceSettingIni::getServiceMail() { return readString("service/mail"); }
 // clang-format on
 
 HosptialInfo DeviceSettingIni::getHosptialinfo()

@@ -204,6 +204,9 @@ public:
     // hands the scrambler key to CfgEncrypt::skey.
     QString getScramblerKey();
     QString getCodeKey();
+    // The maker's service e-mail address that fault messages name (not
+    // written by the first run; an older file reads the built-in default).
+    QString getServiceMail();
 
     HosptialInfo getHosptialinfo();
     bool setHosptialinfo(HosptialInfo info);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/basestyledialog.h"
+#include "widgets/titleddialog.h"
 
 // The factory engineering screen. Until the factory tools are built it is
 // a titled screen with a back button; it tells its opener when it closes.
-class netsetDialog : public BaseStyleDialog
+class netsetDialog : public TitledDialog
 {
     Q_OBJECT
 

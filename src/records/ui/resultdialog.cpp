@@ -1,0 +1,3 @@
+#include "resultdialog.h"
+
+ResultDialog::ResultDialog(QWidget* parent) : TitledDialog(tr("记录查询"), parent) {}

@@ -1,0 +1,3 @@
+#include "debugagingdialog.h"
+
+DebugAgingDialog::DebugAgingDialog(QWidget* parent) : TitledDialog(tr("生产老化"), parent) {}

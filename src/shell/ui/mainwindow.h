@@ -1,0 +1,215 @@
+#pragma once
+
+#include "shell/ui/ui_main.h"
+#include "update/updatetype.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+#include <QVector>
+
+class MotorSpeedRecord;
+class PleaseWaitWidget;
+class QDialog;
+class QStackedWidget;
+class QTranslator;
+
+// The kinds of the home screen's test buttons.
+enum Enum_FunctionType
+{
+    FUNCTION_BIOCHEMISTRY = 0,
+    FUNCTION_NEWPRODUCTS = 5,
+    FUNCTION_IMMUNE = 6
+};
+
+// One test button of the home screen.
+struct Struct_FunctionButtonInfo
+{
+    Enum_FunctionType type;
+    QString text;
+};
+
+// The home screen: the one main window from the end of start-up until the
+// program ends. It shows the clock, the network and LIS state, the user,
+// the notice line and the fault line, offers the fixed buttons and a page
+// of test buttons, and keeps the timers of the idle device: the clock with
+// the nightly reboot offer, the notice scroller, the periodic calibration
+// download and the immunoassay module's state wait. Every task runs from
+// here as dialogs.
+class MainWindow : public QMainWindow, public Ui::Main
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Takes `code` as the interface language when it is 1 to 13.
+    void setLanguage(int code);
+    // The installed translation, handed to the settings screen.
+    void setTranslator(QTranslator* translator);
+    // Relabels and refonts the screen for the interface language.
+    void translateLanguage();
+
+    // The immune test button: enabled or disabled; enabling adds it when
+    // the page has none.
+    bool SetImmShow(bool enable);
+    // The test pages.
+    bool deleteButtonByfunction(Enum_FunctionType type);
+    bool updateuserArea();
+    bool UpdateButtonByPageIndex(int page);
+    bool HideAllButton();
+    const QVector<Struct_FunctionButtonInfo>& functions() const { return functionList; }
+    const QVector<VXLPushButton*>& pageButtonList() const { return pageButtons; }
+
+    // Services of the test roads.
+    void Startspeedrecord();
+    bool CheckPanel();
+    bool ChkCameraExist();
+    // The date and time screen in its start-up mode, run modally.
+    void setDateTime();
+    // Fills the fault-code tables of the fault line.
+    void InsertMap();
+    // The fault line's codes as the window paints them.
+    QString faultCodesText() const;
+    // Powers off: the power-off screen, then wait for the power to be cut.
+    void shutdown();
+    // Offers a downloaded update package that waits to be installed.
+    void Update();
+
+    // The test roads start here.
+    void MWBioNewCheck();
+    void MWImmNewCheck();
+    void MWNewProducts();
+
+    static const int LIS_POS_X = 28;
+    static const int WIFI_POS_X = 60;
+    static const int N3G_POS_X = 92;
+    static const int LIS_POS_Y = 80;
+    static const int WIFI_POS_Y = 80;
+    static const int N3G_POS_Y = 80;
+    static const int FAULT_FONT_SIZE_CH = 16;
+    static const int FAULT_FONT_SIZE_EN = 15;
+    static const int FONT_SIZE_BUTTON = 20;
+    static const int FONT_SIZE_LABEL1 = 15;
+    static const int FONT_SIZE_LABEL2 = 14;
+    static const int FONT_SIZE_NOTICE_CH = 16;
+    static const int BUTTONS_PER_PAGE = 4;
+    // A press on the aging button held longer than this opens the drawer aging.
+    static const int AGING_LONG_PRESS_MS = 1000;
+    static const int IMMUNE_WAIT_MS = 6000;
+    static const int NOTICE_STEP_MS = 500;
+    static const int CLOCK_STEP_MS = 30000;
+    static const int CALIBRATION_STEP_MS = 600000;
+    static const int UPDATE_SETTLE_MS = 3000;
+
+signals:
+    void Signal_AgingButtonLongPressed();
+
+public slots:
+    void Slots_StartHttpProject();
+    void Slots_CancelHttpProject();
+    void Slots_SetIsQC(bool isQC);
+    // Lays the screen out for the start mode and rebuilds the test pages.
+    void MWinit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void updateTime();
+    void MWDebug();
+    void MWReport();
+    void MWSet();
+    void MWExit();
+    void MWAging();
+    void MWNet();
+    void MWErrInfo();
+    void MWDebugAging();
+    void MWChamberInOutAging();
+    void Slots_Added_QRmachine();
+    void Slots_Removed_QRmachine();
+    void MWQCChk();
+    void MWHelp();
+    void MWSwitchUser();
+    void Slots_findNewVersion(updateType type);
+    void Slots_updateSuccessed(updateType type);
+    void Slots_updateFailed(updateType type);
+    void Slots_Uptate();
+    void getimm();
+    void Geterrcode(QString err);
+    void getState(int state);
+    void updateTime1();
+    void Slots_STM32comclose();
+    void Slots_STM32comerr();
+    void Stopspeedrecord();
+    void newImmcheckDialog();
+    void closeAllCheckdlg();
+    void Nexttest();
+    void Slots_MQTT_state();
+    void updateTime2();
+    void Slots_requestCalibrateData();
+    void Slots_SwitchUser();
+    void slots_checkButton();
+
+private:
+    void InitDialog();
+    void connectServices();
+    void remindSponge();
+    void layoutForStartMode();
+    void rebuildFunctionList(bool immunePresent);
+    void setButtonPictures();
+    // Opens a non-modal screen as the current one, releasing the previous one.
+    void openScreen(QDialog* dialog);
+    // Runs a modal screen and releases it afterwards.
+    void runModal(QDialog* dialog);
+    QString userText() const;
+    void offerReboot();
+    // The immune module's start-up report.
+    void handleImmuneReport(const QString& err);
+    void immuneWell();
+    void immuneFault(const QString& err);
+    QRect faultBand() const;
+    void paintFault(QPainter& painter);
+    void paintNetwork(QPainter& painter);
+    // The update prompts.
+    bool askToUpdate(const QString& text, const QString& notes);
+    void startInstall(updateType kind);
+    void endInstall(updateType kind, const QString& message);
+    void disconnectImmuneInstaller();
+    void immuneInstallerLost(const QString& message);
+
+    QTimer clockTimer;
+    QSharedPointer<QDialog> currentDialog;
+    ulong agingPressTime = 0;
+    QTranslator* translator = nullptr;
+    QHash<int, QString> selfChkTable;
+    QHash<int, QString> immSelfChkTable;
+    QPointer<PleaseWaitWidget> updateWait;
+    updateType updateKind = UPDATE_NONE;
+    MotorSpeedRecord* speedRecord = nullptr;
+    bool isQC = false;
+    QTimer immWaitTimer;
+    QTimer immResumeTimer;
+    QPixmap wifiPicture;
+    QPixmap n3gPicture;
+    QPixmap wifiOffPicture;
+    QPixmap n3gOffPicture;
+    QPixmap lisPicture;
+    QPixmap lisOffPicture;
+    QTimer noticeTimer;
+    QTimer calibrationTimer;
+    QVector<Struct_FunctionButtonInfo> functionList;
+    QVector<VXLPushButton*> pageButtons;
+    int pageIndex = 0;
+    QStackedWidget* pages = nullptr;
+    quint32 startTime = 0;
+};
+
+// The home screen, set by start-up once it is built.
+extern MainWindow* g_mainwindow;
