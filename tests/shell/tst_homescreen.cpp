@@ -192,6 +192,10 @@ void TestHomeScreen::startModes_data()
         << 1 << 1 << false << QStringList{"生化检测", "新品介绍"} << all << false << true;
     QTest::newRow("local server, English")
         << 2 << 2 << false << QStringList{"生化检测"} << all << true << true;
+    QTest::newRow("factory, English")
+        << 2 << 1 << false << QStringList{"生化检测"} << all << false << true;
+    QTest::newRow("local server, Chinese, module")
+        << 1 << 2 << true << QStringList{"生化检测", "免疫检测", "新品介绍"} << all << true << true;
     QTest::newRow("restricted, Chinese, module")
         << 1 << 3 << true << QStringList{"免疫检测", "新品介绍"} << QStringList{} << true << false;
     QTest::newRow("restricted, English")
