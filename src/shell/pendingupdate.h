@@ -20,6 +20,6 @@ struct PendingUpdate
     // the FPGA image version the boards report.
     static PendingUpdate find(const QString& boardVersion, const QString& fpgaVersion);
 
-    // The version the program reports to the update server.
+    // The program's own version, which a remembered software download must exceed.
     static constexpr char kProgramVersion[] = "4.1.37.7";
 };

@@ -122,6 +122,7 @@ private slots:
     void exitAndPowerOff_data();
     void exitAndPowerOff();
     void immuneWellWithoutStoredTest();
+    void immuneWellWithStoredTest_data();
     void immuneWellWithStoredTest();
     void immuneStoredTestOfAnotherModule();
     void immuneFaultReports_data();
@@ -191,6 +192,10 @@ void TestHomeScreen::startModes_data()
         << 1 << 1 << false << QStringList{"生化检测", "新品介绍"} << all << false << true;
     QTest::newRow("local server, English")
         << 2 << 2 << false << QStringList{"生化检测"} << all << true << true;
+    QTest::newRow("factory, English")
+        << 2 << 1 << false << QStringList{"生化检测"} << all << false << true;
+    QTest::newRow("local server, Chinese, module")
+        << 1 << 2 << true << QStringList{"生化检测", "免疫检测", "新品介绍"} << all << true << true;
     QTest::newRow("restricted, Chinese, module")
         << 1 << 3 << true << QStringList{"免疫检测", "新品介绍"} << QStringList{} << true << false;
     QTest::newRow("restricted, English")
@@ -422,15 +427,26 @@ void TestHomeScreen::immuneWellWithoutStoredTest()
     QCOMPARE(home.faultCodesText(), QString());
 }
 
+void TestHomeScreen::immuneWellWithStoredTest_data()
+{
+    QTest::addColumn<bool>("moduleFirst");
+    QTest::newRow("report while the home screen shows") << false;
+    QTest::newRow("report kept from before the home screen") << true;
+}
+
 void TestHomeScreen::immuneWellWithStoredTest()
 {
+    QFETCH(bool, moduleFirst);
     HomeBench bench(1, 0);
     ResultInfo running;
     running.machineid = QStringLiteral("IMM2403000117"); // the simulated module's id
     running.chkdate = 1700000000;
     QVERIFY(ResultSetIni::Instance()->setDeviceID(running));
+    if (moduleFirst)
+        QVERIFY(bench.connectImmune(QStringLiteral("0000")));
     bench.build();
-    QVERIFY(bench.connectImmune(QStringLiteral("0000")));
+    if (!moduleFirst)
+        QVERIFY(bench.connectImmune(QStringLiteral("0000")));
     VXLPushButton* button = nullptr;
     QTRY_VERIFY((button = bench.testButton(QStringLiteral("免疫检测"))) && !button->isEnabled());
     QCOMPARE(button->getPicName(), QStringLiteral(":/images_43/button_x"));

@@ -54,6 +54,10 @@ QString picturePath(const char* name)
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
+    // The module's state answer is a hardware wait. The layout below may
+    // already start it.
+    immWaitTimer.setInterval(Clock::scaled(IMMUNE_WAIT_MS));
+    connect(&immWaitTimer, &QTimer::timeout, this, &MainWindow::updateTime1);
     setupUi(this);
     InitDialog();
     InsertMap();
@@ -72,9 +76,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
             &MainWindow::MWChamberInOutAging);
     connect(&clockTimer, &QTimer::timeout, this, &MainWindow::updateTime);
     clockTimer.start(CLOCK_STEP_MS);
-    // The module's state answer is a hardware wait.
-    immWaitTimer.setInterval(Clock::scaled(IMMUNE_WAIT_MS));
-    connect(&immWaitTimer, &QTimer::timeout, this, &MainWindow::updateTime1);
     connect(&noticeTimer, &QTimer::timeout, this, &MainWindow::updateTime2);
     noticeTimer.start(NOTICE_STEP_MS);
     // The panel's whole screen.
@@ -84,8 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     DeviceSettingIni::Instance()->setVersion(3);
     connectServices();
     Update();
-    if (!speedRecord)
-        speedRecord = new MotorSpeedRecord;
+    speedRecord = new MotorSpeedRecord;
     const int year = Clock::now().date().year();
     if (year == 2000 || year == 1970)
         setDateTime();
