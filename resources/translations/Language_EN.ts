@@ -2,10 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="zh_CN">
 <context>
+    <name>AgingDialog</name>
+    <message>
+        <source>老化</source>
+        <translation>Aging</translation>
+    </message>
+</context>
+<context>
+    <name>AllUnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>英式单位</source>
+        <translation>Conventional units</translation>
+    </message>
+    <message>
+        <source>国际单位</source>
+        <translation>SI units</translation>
+    </message>
+</context>
+<context>
     <name>BaseStyleDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>BunSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ChamberInOutAgingDialog</name>
+    <message>
+        <source>仓门进出老化</source>
+        <translation>Drawer in/out aging</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeSetDialog</name>
+    <message>
+        <source>日期时间设置</source>
+        <translation>Date and time</translation>
+    </message>
+</context>
+<context>
+    <name>DebugAgingDialog</name>
+    <message>
+        <source>生产老化</source>
+        <translation>Burn-in</translation>
+    </message>
+</context>
+<context>
+    <name>DebugDialog</name>
+    <message>
+        <source>调试</source>
+        <translation>Debug</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRebootTip</name>
+    <message>
+        <source>取 消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确 定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>您已开机超过24小时,设备将在倒计时结束后自动重启。如不想重启，请及时点击取消</source>
+        <translation>The analyzer has been on for more than 24 hours and restarts when the countdown ends. To keep it running, press Cancel.</translation>
+    </message>
+    <message>
+        <source>倒计时:%1</source>
+        <translation>Countdown: %1</translation>
     </message>
 </context>
 <context>
@@ -17,6 +97,21 @@
     <message>
         <source>符号</source>
         <translation>Symbols</translation>
+    </message>
+</context>
+<context>
+    <name>ErrInfoDialog</name>
+    <message>
+        <source>错误码:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Explain</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -40,6 +135,113 @@
     <message>
         <source>第 三 步</source>
         <translation>Step 3</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>生化检测</source>
+        <translation>Biochemistry</translation>
+    </message>
+    <message>
+        <source>免疫检测</source>
+        <translation>Immunoassay</translation>
+    </message>
+    <message>
+        <source>新品介绍</source>
+        <translation>New products</translation>
+    </message>
+    <message>
+        <source>账户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>生产老化</source>
+        <translation>Burn-in</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Aging</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error info</translation>
+    </message>
+    <message>
+        <source>故障码:%1</source>
+        <translation>Fault code: %1</translation>
+    </message>
+    <message>
+        <source>免疫设备开机报错</source>
+        <translation>Immunoassay module start-up fault </translation>
+    </message>
+    <message>
+        <source>是否退出程序并关机？</source>
+        <translation>Exit and switch off the analyzer?</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>软件发现新版本,请更新</source>
+        <translation>New software version found, please update</translation>
+    </message>
+    <message>
+        <source>硬件1发现新版本,请更新</source>
+        <translation>New main board firmware found, please update</translation>
+    </message>
+    <message>
+        <source>硬件2发现新版本,请更新</source>
+        <translation>New FPGA firmware found, please update</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>Software: </translation>
+    </message>
+    <message>
+        <source>硬件1</source>
+        <translation>Main board: </translation>
+    </message>
+    <message>
+        <source>硬件2</source>
+        <translation>FPGA: </translation>
+    </message>
+    <message>
+        <source>免疫硬件</source>
+        <translation>Immunoassay module: </translation>
+    </message>
+    <message>
+        <source>发现新版本,请更新</source>
+        <translation>new version found, please update</translation>
+    </message>
+    <message>
+        <source>更新成功!</source>
+        <translation>Update succeeded!</translation>
+    </message>
+    <message>
+        <source>更新失败!</source>
+        <translation>Update failed!</translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接!</source>
+        <translation>The cable is disconnected. Please connect it again!</translation>
+    </message>
+    <message>
+        <source>通讯故障!</source>
+        <translation>Communication fault!</translation>
     </message>
 </context>
 <context>
@@ -642,6 +844,105 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>RRSelectAgeDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>幼  年</source>
+        <translation>Young</translation>
+    </message>
+    <message>
+        <source>成  年</source>
+        <translation>Adult</translation>
+    </message>
+</context>
+<context>
+    <name>RRSelectVarietyDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>出厂参考范围数据仅供参考，请依据具体使用场景调整和建立适合的参考范围。</source>
+        <translation>The factory reference ranges are for guidance only. Adjust them and establish ranges that suit your own use.</translation>
+    </message>
+</context>
+<context>
+    <name>RRSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>保存中</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialog</name>
+    <message>
+        <source>记录查询</source>
+        <translation>Records</translation>
+    </message>
+</context>
+<context>
+    <name>SelectCommonTypeDialog</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>确认删除常用种类</source>
+        <translation>Delete the common species</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+</context>
+<context>
     <name>SelectDialog</name>
     <message>
         <source>返 回</source>
@@ -657,10 +958,183 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>ServiceContact</name>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation>Please contact your local dealer</translation>
+    </message>
+    <message>
+        <source>或%1</source>
+        <translation>or %1</translation>
+    </message>
+</context>
+<context>
     <name>ShowLongPictureDialog</name>
     <message>
         <source>返 回</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ShutDownDialog</name>
+    <message>
+        <source>请关闭电源</source>
+        <translation>Please switch off the power</translation>
+    </message>
+</context>
+<context>
+    <name>SingleUnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialUnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesAddDialog</name>
+    <message>
+        <source>猫</source>
+        <translation>Cat</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Dog</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Horse</translation>
+    </message>
+    <message>
+        <source>奶牛</source>
+        <translation>Cow</translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation>Ox</translation>
+    </message>
+    <message>
+        <source>兔子</source>
+        <translation>Rabbit</translation>
+    </message>
+    <message>
+        <source>大象</source>
+        <translation>Elephant</translation>
+    </message>
+    <message>
+        <source>山羊</source>
+        <translation>Goat</translation>
+    </message>
+    <message>
+        <source>猴子</source>
+        <translation>Monkey</translation>
+    </message>
+    <message>
+        <source>绵羊</source>
+        <translation>Sheep</translation>
+    </message>
+    <message>
+        <source>猪</source>
+        <translation>Pig</translation>
+    </message>
+    <message>
+        <source>大鼠</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>小鼠</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>请输入新增种类名称</source>
+        <translation>Please enter the name of the new species</translation>
+    </message>
+    <message>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>The species &apos;%1&apos; already exists</translation>
+    </message>
+    <message>
+        <source>请输入新增种类:</source>
+        <translation>New species:</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesDelDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>只有一种种类，不能删除</source>
+        <translation>There is only one species; it cannot be deleted</translation>
+    </message>
+    <message>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Delete the species &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>增加种类</source>
+        <translation>Add species</translation>
+    </message>
+    <message>
+        <source>删除种类</source>
+        <translation>Delete species</translation>
+    </message>
+    <message>
+        <source>恢复出厂值</source>
+        <translation>Factory values</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Reference ranges</translation>
+    </message>
+    <message>
+        <source>常用种类</source>
+        <translation>Common species</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置将重置所有种类</source>
+        <translation>Restoring the factory settings resets every species</translation>
+    </message>
+    <message>
+        <source>恢复中</source>
+        <translation>Restoring</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Restore failed</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1353,195 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>SystemSettingDialog</name>
+    <message>
+        <source>系统设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>TipDialog</name>
+    <message>
+        <source>电机转速异常</source>
+        <translation>Rotor speed abnormal</translation>
+    </message>
+    <message>
+        <source>请关机重启仪器后，使用新盘片重新检测。</source>
+        <translation>Switch the analyzer off and on again, then test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>光学窗口脏污</source>
+        <translation>Optical window dirty</translation>
+    </message>
+    <message>
+        <source>软件运行异常</source>
+        <translation>Software error during the run</translation>
+    </message>
+    <message>
+        <source>血样量不足，或微小凝块堵塞通道</source>
+        <translation>Too little blood, or small clots block the channel</translation>
+    </message>
+    <message>
+        <source>请确认加样量充足、样本无凝块后，使用新盘片重新检测。</source>
+        <translation>Make sure there is enough sample and no clots, then test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>样本与稀释液加反，或两者加样量不足</source>
+        <translation>Sample and diluent swapped, or too little of either</translation>
+    </message>
+    <message>
+        <source>请按说明书加入样本和稀释液后，使用新盘片重新检测。</source>
+        <translation>Add sample and diluent as the manual shows, then test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>稀释液量不足</source>
+        <translation>Too little diluent</translation>
+    </message>
+    <message>
+        <source>请加入足量稀释液后，使用新盘片重新检测。</source>
+        <translation>Add enough diluent, then test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>盘片异常</source>
+        <translation>Disc abnormal</translation>
+    </message>
+    <message>
+        <source>样本严重溶血</source>
+        <translation>Sample severely haemolysed</translation>
+    </message>
+    <message>
+        <source>请重新采集样本后，使用新盘片重新检测。</source>
+        <translation>Collect a new sample, then test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>光源故障</source>
+        <translation>Light source fault</translation>
+    </message>
+    <message>
+        <source>样本严重脂血</source>
+        <translation>Sample highly lipaemic</translation>
+    </message>
+    <message>
+        <source>样本凝集或红细胞压积过高，堵塞通道</source>
+        <translation>Clotted sample or high haematocrit blocks the channel</translation>
+    </message>
+    <message>
+        <source>请重新采集抗凝样本，或离心后取血浆，使用新盘片重新检测。</source>
+        <translation>Collect a new anticoagulated sample, or centrifuge it and use the plasma, then test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>盘片异常，疑似运输或储存温度超出2-8℃</source>
+        <translation>Disc abnormal: kept above 2-8 °C in transport or storage?</translation>
+    </message>
+    <message>
+        <source>请使用2-8℃储存的新盘片重新检测。</source>
+        <translation>Test again with a new disc stored at 2-8 °C.</translation>
+    </message>
+    <message>
+        <source>稀释液过多</source>
+        <translation>Too much diluent</translation>
+    </message>
+    <message>
+        <source>请按说明书加入定量稀释液后，使用新盘片重新检测。</source>
+        <translation>Add the measured amount of diluent as the manual shows, then test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>样本异常，干扰氨测试</source>
+        <translation>Sample abnormality disturbs the ammonia test</translation>
+    </message>
+    <message>
+        <source>全盘数值异常，疑似样本稀释超过1:1</source>
+        <translation>Values abnormal across the disc: sample diluted more than 1:1?</translation>
+    </message>
+    <message>
+        <source>请使用未经稀释的样本，以新盘片重新检测。</source>
+        <translation>Use an undiluted sample and test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>软件异常</source>
+        <translation>Software error</translation>
+    </message>
+    <message>
+        <source>检测数据异常</source>
+        <translation>Test data abnormal</translation>
+    </message>
+    <message>
+        <source>温度异常</source>
+        <translation>Temperature abnormal</translation>
+    </message>
+    <message>
+        <source>请在15℃以上的环境中使用仪器，待温度稳定后使用新盘片重新检测。</source>
+        <translation>Use the analyzer above 15 °C; once its temperature is steady, test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>未检测到盘片</source>
+        <translation>No disc detected</translation>
+    </message>
+    <message>
+        <source>请放入盘片后重新检测。</source>
+        <translation>Insert a disc and test again.</translation>
+    </message>
+    <message>
+        <source>检测异常中止</source>
+        <translation>Test stopped abnormally</translation>
+    </message>
+    <message>
+        <source>检测已取消</source>
+        <translation>Test cancelled</translation>
+    </message>
+    <message>
+        <source>本次检测已取消，已使用的盘片不能再次检测。</source>
+        <translation>This test was cancelled. A used disc cannot be tested again.</translation>
+    </message>
+    <message>
+        <source>每月保养提醒</source>
+        <translation>Monthly care reminder</translation>
+    </message>
+    <message>
+        <source>请用清洁海绵擦拭光学窗口和仓门，以保证检测结果准确。</source>
+        <translation>Wipe the optical window and the drawer with the cleaning sponge to keep results accurate.</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>故障码：%1</source>
+        <translation>Fault code: %1</translation>
+    </message>
+    <message>
+        <source>请使用新盘片重新检测。</source>
+        <translation>Please test again with a new disc.</translation>
+    </message>
+    <message>
+        <source>故障重复出现，请联系售后服务。</source>
+        <translation>The fault has occurred again. Please contact service.</translation>
+    </message>
+    <message>
+        <source>检测失败</source>
+        <translation>Test failed</translation>
+    </message>
+    <message>
+        <source>请使用新盘片重新检测，如故障仍然出现，请联系售后服务。</source>
+        <translation>Please test again with a new disc. If the fault occurs again, contact service.</translation>
+    </message>
+    <message>
+        <source>请联系售后服务。</source>
+        <translation>Please contact service.</translation>
+    </message>
+    <message>
+        <source>确 定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TitledDialog</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
@@ -918,6 +1581,44 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>点取红色方块</source>
         <translation>Tap the red square</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>所有项目</source>
+        <translation>All tests</translation>
+    </message>
+    <message>
+        <source>特殊项目</source>
+        <translation>Special tests</translation>
+    </message>
+</context>
+<context>
+    <name>UserVerificationDialog</name>
+    <message>
+        <source>用户登录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误</source>
+        <translation>Wrong user name or password</translation>
     </message>
 </context>
 <context>
@@ -975,9 +1676,12 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <source>工厂设置</source>
         <translation>Factory settings</translation>
     </message>
+</context>
+<context>
+    <name>updateInterface</name>
     <message>
-        <source>返回</source>
-        <translation>Back</translation>
+        <source>更新说明</source>
+        <translation>Release notes</translation>
     </message>
 </context>
 </TS>

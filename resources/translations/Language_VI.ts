@@ -2,9 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN" sourcelanguage="zh_CN">
 <context>
+    <name>AgingDialog</name>
+    <message>
+        <source>老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AllUnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英式单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>国际单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseStyleDialog</name>
     <message>
         <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BunSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChamberInOutAgingDialog</name>
+    <message>
+        <source>仓门进出老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeSetDialog</name>
+    <message>
+        <source>日期时间设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebugAgingDialog</name>
+    <message>
+        <source>生产老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebugDialog</name>
+    <message>
+        <source>调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogRebootTip</name>
+    <message>
+        <source>取 消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确 定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已开机超过24小时,设备将在倒计时结束后自动重启。如不想重启，请及时点击取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时:%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16,6 +96,21 @@
     </message>
     <message>
         <source>符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrInfoDialog</name>
+    <message>
+        <source>错误码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -39,6 +134,113 @@
     </message>
     <message>
         <source>第 三 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>生化检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新品介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生产老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫设备开机报错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否退出程序并关机？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件发现新版本,请更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件1发现新版本,请更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件2发现新版本,请更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫硬件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现新版本,请更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯故障!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,6 +801,105 @@
     </message>
 </context>
 <context>
+    <name>RRSelectAgeDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>幼  年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成  年</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RRSelectVarietyDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出厂参考范围数据仅供参考，请依据具体使用场景调整和建立适合的参考范围。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RRSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialog</name>
+    <message>
+        <source>记录查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectCommonTypeDialog</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认删除常用种类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectDialog</name>
     <message>
         <source>返 回</source>
@@ -614,9 +915,182 @@
     </message>
 </context>
 <context>
+    <name>ServiceContact</name>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowLongPictureDialog</name>
     <message>
         <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShutDownDialog</name>
+    <message>
+        <source>请关闭电源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleUnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecialUnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesAddDialog</name>
+    <message>
+        <source>猫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>奶牛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>兔子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大象</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>山羊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猴子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绵羊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大鼠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小鼠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入新增种类名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入新增种类:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesDelDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只有一种种类，不能删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增加种类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除种类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>常用种类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂设置将重置所有种类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -836,6 +1310,195 @@
     </message>
 </context>
 <context>
+    <name>SystemSettingDialog</name>
+    <message>
+        <source>系统设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TipDialog</name>
+    <message>
+        <source>电机转速异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请关机重启仪器后，使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光学窗口脏污</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件运行异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血样量不足，或微小凝块堵塞通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认加样量充足、样本无凝块后，使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本与稀释液加反，或两者加样量不足</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请按说明书加入样本和稀释液后，使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>稀释液量不足</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请加入足量稀释液后，使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本严重溶血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请重新采集样本后，使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光源故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本严重脂血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本凝集或红细胞压积过高，堵塞通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请重新采集抗凝样本，或离心后取血浆，使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片异常，疑似运输或储存温度超出2-8℃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请使用2-8℃储存的新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>稀释液过多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请按说明书加入定量稀释液后，使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本异常，干扰氨测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全盘数值异常，疑似样本稀释超过1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请使用未经稀释的样本，以新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测数据异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请在15℃以上的环境中使用仪器，待温度稳定后使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请放入盘片后重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测异常中止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次检测已取消，已使用的盘片不能再次检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每月保养提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请用清洁海绵擦拭光学窗口和仓门，以保证检测结果准确。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请使用新盘片重新检测。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障重复出现，请联系售后服务。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请使用新盘片重新检测，如故障仍然出现，请联系售后服务。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系售后服务。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确 定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitledDialog</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
@@ -874,6 +1537,44 @@
     </message>
     <message>
         <source>点取红色方块</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>特殊项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserVerificationDialog</name>
+    <message>
+        <source>用户登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码错误</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -932,8 +1633,11 @@
         <source>工厂设置</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>updateInterface</name>
     <message>
-        <source>返回</source>
+        <source>更新说明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
