@@ -315,10 +315,7 @@ void TestCommonSpecies::pickersListCommonSpeciesFirst()
 
 void TestCommonSpecies::gallery_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("suffix");
-    QTest::newRow("Chinese") << 1 << "zh";
-    QTest::newRow("English") << 2 << "en";
+    galleryLanguages();
 }
 
 void TestCommonSpecies::gallery()
@@ -326,21 +323,15 @@ void TestCommonSpecies::gallery()
     QFETCH(int, language);
     QFETCH(QString, suffix);
     setLanguage(language);
-    const auto save = [&](QWidget* screen, const QString& state) {
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
-        screen->repaint();
-        UiTest::saveToGallery(screen, "refrange", state + "_" + suffix);
-    };
     {
         SelectCommonTypeDialog empty;
-        save(&empty, "SelectCommonTypeDialog_empty");
+        toGallery(&empty, "SelectCommonTypeDialog_empty", suffix);
     }
     addRows({kCat, kDog, "兔子", "大鼠", "猪"});
     SelectCommonTypeDialog screen;
-    save(&screen, "SelectCommonTypeDialog_page1");
+    toGallery(&screen, "SelectCommonTypeDialog_page1", suffix);
     QVERIFY(ModalDriver::pressButton(&screen, uiText("SelectCommonTypeDialog", "下一页")));
-    save(&screen, "SelectCommonTypeDialog_page2");
+    toGallery(&screen, "SelectCommonTypeDialog_page2", suffix);
 }
 
 QTEST_MAIN(TestCommonSpecies)
