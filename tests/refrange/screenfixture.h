@@ -24,9 +24,11 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace ScreenFixture {
@@ -284,6 +286,37 @@ inline void tapField(QLineEdit* field)
     if (!field->hasFocus())
         ModalDriver::tap(field, field->rect().center());
     ModalDriver::tap(field, field->rect().center());
+}
+
+// Presses a button of a screen once the event loop runs again (the screen
+// back on top after a nested one closed), then goes on.
+inline void pressLater(
+    QWidget* screen, const QString& caption, const std::function<void()>& then = [] {})
+{
+    QPointer<QWidget> target(screen);
+    QTimer::singleShot(50, [target, caption, then] {
+        QVERIFY(target);
+        QVERIFY2(ModalDriver::pressButton(target, caption), qPrintable(caption));
+        then();
+    });
+}
+
+// The gallery's languages: a test's _data function adds them as rows.
+inline void galleryLanguages()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Chinese") << 1 << "zh";
+    QTest::newRow("English") << 2 << "en";
+}
+
+// Shows a screen as it stands and saves it as refrange/<state>_<suffix>.
+inline void toGallery(QWidget* screen, const QString& state, const QString& suffix)
+{
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen->repaint();
+    UiTest::saveToGallery(screen, "refrange", state + "_" + suffix);
 }
 
 } // namespace ScreenFixture

@@ -92,19 +92,6 @@ void typeLimit(QLineEdit* field, const QString& keys)
     QVERIFY(!panel->isVisible());
 }
 
-// Presses a button of a screen that is back on top once the event loop
-// runs, then does what follows.
-void pressLater(
-    QWidget* screen, const QString& caption, const std::function<void()>& then = [] {})
-{
-    QPointer<QWidget> target(screen);
-    QTimer::singleShot(50, [target, caption, then] {
-        QVERIFY(target);
-        QVERIFY2(ModalDriver::pressButton(target, caption), qPrintable(caption));
-        then();
-    });
-}
-
 QString userFile()
 {
     return Installation::file(RangeFiles::kUserFile);
@@ -490,10 +477,7 @@ void TestRangeScreens::damagedTablesShowEmptyFields()
 
 void TestRangeScreens::gallery_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("suffix");
-    QTest::newRow("Chinese") << 1 << "zh";
-    QTest::newRow("English") << 2 << "en";
+    galleryLanguages();
 }
 
 void TestRangeScreens::gallery()
@@ -501,24 +485,18 @@ void TestRangeScreens::gallery()
     QFETCH(int, language);
     QFETCH(QString, suffix);
     setLanguage(language);
-    const auto save = [&](QWidget* screen, const QString& state) {
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
-        screen->repaint();
-        UiTest::saveToGallery(screen, "refrange", state + "_" + suffix);
-    };
 
     RRSelectVarietyDialog chooser;
-    save(&chooser, "RRSelectVarietyDialog_page1");
+    toGallery(&chooser, "RRSelectVarietyDialog_page1", suffix);
     QVERIFY(ModalDriver::pressButton(&chooser, uiText("RRSelectVarietyDialog", "下 一 页")));
-    save(&chooser, "RRSelectVarietyDialog_page2");
+    toGallery(&chooser, "RRSelectVarietyDialog_page2", suffix);
     RRSelectAgeDialog age(kDog, QString());
-    save(&age, "RRSelectAgeDialog_choice");
+    toGallery(&age, "RRSelectAgeDialog_choice", suffix);
     RRSetDialog editor(kDog, QString(), QStringLiteral("adult"));
-    save(&editor, "RRSetDialog_page1");
+    toGallery(&editor, "RRSetDialog_page1", suffix);
     while (ModalDriver::pressButton(&editor, uiText("RRSetDialog", "下 一 页")))
         editor.repaint();
-    save(&editor, "RRSetDialog_page10");
+    toGallery(&editor, "RRSetDialog_page10", suffix);
 }
 
 QTEST_MAIN(TestRangeScreens)

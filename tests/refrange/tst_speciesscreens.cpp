@@ -33,18 +33,6 @@ QString no()
     return uiText("myMessageBox", "否");
 }
 
-// Presses a button of a screen once it is back on top, then goes on.
-void pressLater(
-    QWidget* screen, const QString& caption, const std::function<void()>& then = [] {})
-{
-    QPointer<QWidget> target(screen);
-    QTimer::singleShot(50, [target, caption, then] {
-        QVERIFY(target);
-        QVERIFY2(ModalDriver::pressButton(target, caption), qPrintable(caption));
-        then();
-    });
-}
-
 QLineEdit* nameField(QWidget* screen)
 {
     return screen->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
@@ -518,10 +506,7 @@ void TestSpeciesScreens::restore()
 
 void TestSpeciesScreens::gallery_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("suffix");
-    QTest::newRow("Chinese") << 1 << "zh";
-    QTest::newRow("English") << 2 << "en";
+    galleryLanguages();
 }
 
 void TestSpeciesScreens::gallery()
@@ -529,21 +514,15 @@ void TestSpeciesScreens::gallery()
     QFETCH(int, language);
     QFETCH(QString, suffix);
     setLanguage(language);
-    const auto save = [&](QDialog* screen, const QString& state) {
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
-        screen->repaint();
-        UiTest::saveToGallery(screen, "refrange", state + "_" + suffix);
-    };
     SpeciesSetDialog hub;
-    save(&hub, "SpeciesSetDialog_hub");
+    toGallery(&hub, "SpeciesSetDialog_hub", suffix);
     SpeciesAddDialog add;
     nameField(&add)->setText(language == 1 ? QStringLiteral("仓鼠") : QStringLiteral("hamster"));
-    save(&add, "SpeciesAddDialog_name");
+    toGallery(&add, "SpeciesAddDialog_name", suffix);
     SpeciesDelDialog deletion;
-    save(&deletion, "SpeciesDelDialog_page1");
+    toGallery(&deletion, "SpeciesDelDialog_page1", suffix);
     QVERIFY(ModalDriver::pressButton(&deletion, uiText("SpeciesDelDialog", "下 一 页")));
-    save(&deletion, "SpeciesDelDialog_page2");
+    toGallery(&deletion, "SpeciesDelDialog_page2", suffix);
 }
 
 QTEST_MAIN(TestSpeciesScreens)

@@ -334,10 +334,7 @@ void TestUnitScreens::ureaNameStoredOnEveryClose()
 
 void TestUnitScreens::gallery_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("suffix");
-    QTest::newRow("Chinese") << 1 << "zh";
-    QTest::newRow("English") << 2 << "en";
+    galleryLanguages();
 }
 
 void TestUnitScreens::gallery()
@@ -345,25 +342,19 @@ void TestUnitScreens::gallery()
     QFETCH(int, language);
     QFETCH(QString, suffix);
     setLanguage(language);
-    const auto save = [&](QDialog* screen, const QString& state) {
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
-        UiTest::saveToGallery(screen, "refrange", state + "_" + suffix);
-        screen->hide();
-    };
     UnitSetDialog hub;
-    save(&hub, "UnitSetDialog_hub");
+    toGallery(&hub, "UnitSetDialog_hub", suffix);
     AllUnitSetDialog system;
-    save(&system, "AllUnitSetDialog_si");
+    toGallery(&system, "AllUnitSetDialog_si", suffix);
     SingleUnitSetDialog single;
-    save(&single, "SingleUnitSetDialog_items");
+    toGallery(&single, "SingleUnitSetDialog_items", suffix);
     SpecialUnitSetDialog enzymes(SpecialUnitSetDialog::Enzymes);
-    save(&enzymes, "SpecialUnitSetDialog_enzymes");
+    toGallery(&enzymes, "SpecialUnitSetDialog_enzymes", suffix);
     QVERIFY(DeviceSettingIni::Instance()->setUA(3));
     SpecialUnitSetDialog uricAcid(SpecialUnitSetDialog::UricAcid);
-    save(&uricAcid, "SpecialUnitSetDialog_uricacid");
+    toGallery(&uricAcid, "SpecialUnitSetDialog_uricacid", suffix);
     BunSetDialog urea;
-    save(&urea, "BunSetDialog_bun");
+    toGallery(&urea, "BunSetDialog_bun", suffix);
 }
 
 QTEST_MAIN(TestUnitScreens)

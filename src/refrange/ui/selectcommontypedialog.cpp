@@ -66,6 +66,10 @@ void SelectCommonTypeDialog::initGrid()
         VXLPushButton* button =
             ScreenParts::button(this, "speciesButton", 0, 0, ScreenParts::kButton);
         ScreenParts::caption(button, QString());
+        // A short last page keeps its buttons in their cells.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
         grid->addWidget(button, i / 2, i % 2);
         m_buttons.append(button);
     }
