@@ -2,6 +2,7 @@
 #include "platform/systempaths.h"
 #include "shell/appexit.h"
 #include "shell/logger.h"
+#include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/numberinputpanelcontext.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "72");
     QApplication app(argc, argv);
+    Fonts::install();
     const QStringList arguments = SystemPaths::initFromArguments(app.arguments());
     if (SystemPaths::isHostMode())
         SystemPaths::prepareHostTree();

@@ -63,6 +63,8 @@ QString languageFamily()
 
 QFont font(const QString& family, int pointSize)
 {
+    // The substitutes must be in place before a family list is built.
+    install();
     // Qt tries the substitutes only after every named family, so a list like
     // "Noto Sans SC,Noto Sans" would land on the second name; each name's
     // substitute goes right after it instead.

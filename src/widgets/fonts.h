@@ -10,6 +10,7 @@
 namespace Fonts {
 
 // Registers the Noto fonts and the family substitutions; safe to call again.
+// The application calls it at start; font() makes sure of it too.
 void install();
 // "Noto Sans SC,Noto Sans" in Chinese (language 1), "Noto Sans" otherwise.
 QString languageFamily();
