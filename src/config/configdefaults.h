@@ -12,5 +12,14 @@ inline constexpr char kScramblerKey[] = "3714952";
 inline constexpr char kCodeKey[] = "km582Wq6Tz";
 // Factory service password (six decimal digits).
 inline constexpr char kServicePassword[] = "860318";
+// The root account's password, set at every start (21 characters).
+inline constexpr char kRootPassword[] = "Kv9MRK2c=sdLdJUl6p+sd";
+// MD5 digest that a marker file's contents must have: the digest of the
+// line "analyzer service marker" with its line end.
+inline constexpr char kMarkerDigest[] = "9d84f0a5362ce50e896f6fb62df85bea";
+// Key of the time-based service code (HMAC-SHA256).
+inline constexpr char kServiceCodeKey[] = "2a4c19d9e71d8013d1f889ecc2f61fa1";
+// The maker's service address named in fault messages.
+inline constexpr char kServiceEmail[] = "service@vextal.com";
 
 } // namespace ConfigDefaults

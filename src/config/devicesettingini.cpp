@@ -126,6 +126,11 @@ const std::vector<SettingKey>& keyTable()
         {"4GInfo/needUpdate", -1, kNone, kNone},
         {"security/scramblerkey", QString::fromLatin1(ConfigDefaults::kScramblerKey), kNone, kNone},
         {"security/codekey", QString::fromLatin1(ConfigDefaults::kCodeKey), kNone, kNone},
+        {"security/rootpassword", QString::fromLatin1(ConfigDefaults::kRootPassword), kNone, kNone},
+        {"security/markerdigest", QString::fromLatin1(ConfigDefaults::kMarkerDigest), kNone, kNone},
+        {"security/servicecodekey", QString::fromLatin1(ConfigDefaults::kServiceCodeKey), kNone,
+         kNone},
+        {"service/email", QString::fromLatin1(ConfigDefaults::kServiceEmail), kNone, kNone},
     };
     return table;
 }
@@ -339,6 +344,10 @@ int DeviceSettingIni::getHttpServerPos() { return readInt("Httpserver/postion");
 bool DeviceSettingIni::setHttpServerPos(int v) { return write({{"Httpserver/postion", v}}); }
 QString DeviceSettingIni::getScramblerKey() { return readString("security/scramblerkey"); }
 QString DeviceSettingIni::getCodeKey() { return readString("security/codekey"); }
+QString DeviceSettingIni::getRootPassword() { return readString("security/rootpassword"); }
+QString DeviceSettingIni::getMarkerDigest() { return readString("security/markerdigest"); }
+QString DeviceSettingIni::getServiceCodeKey() { return readString("security/servicecodekey"); }
+QString DeviceSettingIni::getServiceEmail() { return readString("service/email"); }
 // clang-format on
 
 HosptialInfo DeviceSettingIni::getHosptialinfo()

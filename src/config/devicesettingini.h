@@ -204,6 +204,13 @@ public:
     // hands the scrambler key to CfgEncrypt::skey.
     QString getScramblerKey();
     QString getCodeKey();
+    // The root account's password, the digest a marker file must have, the
+    // key of the time-based service code and the maker's service address
+    // (read only; an older file reads the built-in defaults).
+    QString getRootPassword();
+    QString getMarkerDigest();
+    QString getServiceCodeKey();
+    QString getServiceEmail();
 
     HosptialInfo getHosptialinfo();
     bool setHosptialinfo(HosptialInfo info);
