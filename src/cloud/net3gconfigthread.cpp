@@ -13,11 +13,6 @@ QString Net3GConfigThread::dialPeer() const
     return QString();
 }
 
-QString Net3GConfigThread::modemModel() const
-{
-    return QString();
-}
-
 void Net3GConfigThread::Init()
 {
     qDebug() << "3G set up";

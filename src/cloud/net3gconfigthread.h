@@ -13,10 +13,9 @@ class Net3GConfigThread : public QObject
 public:
     static Net3GConfigThread* Instance();
 
-    // The dial-up peer of the recognised modem and its model; empty when no
-    // supported modem was found.
+    // The dial-up peer of the recognised modem; empty when no supported
+    // modem was found.
     QString dialPeer() const;
-    QString modemModel() const;
 
 public slots:
     void Init();

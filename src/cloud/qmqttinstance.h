@@ -12,9 +12,6 @@ class QMqttInstance : public QObject
 public:
     static QMqttInstance* Instance();
 
-signals:
-    void Signals_findNewVersion(QString name);
-
 public slots:
     void Init();
     void Slots_MQTT_Connect();

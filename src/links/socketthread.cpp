@@ -32,7 +32,6 @@ SocketThread* SocketThread::Instance()
 
 void SocketThread::Init()
 {
-    ++m_initCount;
     qDebug() << "LIS link set up";
 }
 

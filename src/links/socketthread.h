@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
-
 // The LIS link. For now only what start-up asks of it: the object it puts
 // on a thread of its own, its set-up slot, and the address of a network
 // interface, which start-up stores after DHCP.
@@ -22,18 +20,10 @@ public:
     static QString getSubNetIpAddress(const QString& name);
     static QString getGateway(const QString& name);
 
-    // How often Init() ran.
-    int initCount() const { return m_initCount; }
-
-signals:
-    void connectsuccuss();
-    void netdisconnect();
-
 public slots:
     // Sets the link up on its thread; no LIS peer is contacted yet.
     void Init();
 
 private:
     SocketThread() = default;
-    std::atomic<int> m_initCount{0};
 };

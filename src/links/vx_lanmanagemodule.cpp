@@ -11,6 +11,5 @@ VX_LanManageModule* VX_LanManageModule::Instance()
 
 void VX_LanManageModule::slots_onStartGetUdpInfo()
 {
-    ++m_discoveryStarts;
     qDebug() << "LAN hub discovery started";
 }

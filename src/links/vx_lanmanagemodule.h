@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include <atomic>
-
 // The LAN manager (hub discovery and the HTTP control server). For now only
 // what start-up asks of it: the object and the start of the discovery,
 // which looks for no hub yet.
@@ -14,13 +12,9 @@ class VX_LanManageModule : public QObject
 public:
     static VX_LanManageModule* Instance();
 
-    // How often the discovery was started.
-    int discoveryStarts() const { return m_discoveryStarts; }
-
 public slots:
     void slots_onStartGetUdpInfo();
 
 private:
     VX_LanManageModule() = default;
-    std::atomic<int> m_discoveryStarts{0};
 };

@@ -54,6 +54,20 @@ enum DrawerState : unsigned char
     DrawerOutFault = 3
 };
 
+struct FpgaImage
+{
+    const char* file;
+    const char* oldFile;
+    bool msbFirst;
+};
+
+FpgaImage fpgaImageOf(int variant)
+{
+    if (variant == 2)
+        return {"Corvianta_FPGA.bit", "Corvianta_FPGA_old.bit", true};
+    return {"Corvianta_FPGA.rbf", "Corvianta_FPGA_old.rbf", false};
+}
+
 std::function<void()>& coldRoomPrompt()
 {
     static std::function<void()> prompt;
@@ -153,13 +167,6 @@ QString secondField(const QString& line, int prefix)
 }
 
 } // namespace
-
-FpgaImage fpgaImageOf(int variant)
-{
-    if (variant == 2)
-        return {"Corvianta_FPGA.bit", "Corvianta_FPGA_old.bit", true};
-    return {"Corvianta_FPGA.rbf", "Corvianta_FPGA_old.rbf", false};
-}
 
 bool Get606Version()
 {

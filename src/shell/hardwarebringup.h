@@ -18,7 +18,9 @@ bool Init606();
 void setColdRoomPrompt(std::function<void()> prompt);
 // Pin 1 low for 1 ms, then high.
 void USB_reset();
-// Clocks the board variant's image into the FPGA over GPIO.
+// Clocks the board variant's image into the FPGA over GPIO:
+// "Corvianta_FPGA.bit" most significant bit first for variant 2,
+// "Corvianta_FPGA.rbf" least significant bit first otherwise.
 bool FPGA_Load();
 // The echo register reads back the complement of what was written.
 bool FPGA_test();
@@ -32,13 +34,3 @@ bool ChkThreeTimes(bool (*check)());
 // eth0's hardware and IPv4 address from "/etc/eth0-setting"; false when
 // the file cannot be opened.
 bool Eth0Up();
-
-// The FPGA image of a board variant: "Corvianta_FPGA.bit" (most
-// significant bit first) for variant 2, "Corvianta_FPGA.rbf" otherwise.
-struct FpgaImage
-{
-    const char* file;
-    const char* oldFile;
-    bool msbFirst;
-};
-FpgaImage fpgaImageOf(int variant);

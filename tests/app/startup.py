@@ -18,6 +18,12 @@ QUIT = ("--quit-after", "300")
 ENGLISH = "[Language]\nlanguagetype=2\n"
 
 
+def shorten(instrument):
+    """Factory start skips the drawer and optical checks; the tests that are
+    not about the self-check start so."""
+    instrument.write(instrument.app_path("project.user"), MARKER)
+
+
 def stages(instrument):
     return [int(m.split()[-1]) for m in instrument.messages() if m.startswith("splash stage ")]
 
@@ -73,7 +79,7 @@ class Startup(unittest.TestCase):
         instrument = Instrument(self)
         secret = "Wq7-secret-of-this-root"
         instrument.settings(ENGLISH + "[security]\nrootpassword=%s\n" % secret)
-        instrument.write(instrument.app_path("fastboot.user"), MARKER)
+        shorten(instrument)
         instrument.start_sim()
         self.assertEqual(instrument.run_app(*QUIT), 0)
         commands = instrument.commands()
@@ -97,7 +103,7 @@ class Startup(unittest.TestCase):
         for code, exit_code, recorded in cases:
             with self.subTest(code=code):
                 instrument = Instrument(self)
-                instrument.write(instrument.app_path("fastboot.user"), MARKER)
+                shorten(instrument)
                 instrument.start_sim()
                 self.assertEqual(instrument.run_app("--quit-after", "200", "--quit-code", code),
                                  exit_code)
@@ -106,14 +112,13 @@ class Startup(unittest.TestCase):
 
 class Markers(unittest.TestCase):
     """Markers in the installation folder or on the stick, accepted only with
-    the marker digest; fast boot keeps each start short."""
+    the marker digest."""
 
     def start(self, markers, settings=None, extra=None):
         instrument = Instrument(self)
         if settings is not None:
             instrument.settings(settings)
         stick = instrument.stick()
-        instrument.write(instrument.app_path("fastboot.user"), MARKER)
         for name, where, content in markers:
             folder = instrument.app_path("") if where == "app" else stick
             instrument.write(os.path.join(folder, name), content)
@@ -186,13 +191,13 @@ class Markers(unittest.TestCase):
 
 
 class Files(unittest.TestCase):
-    """What system preparation reads and writes, with fast boot."""
+    """What system preparation reads and writes."""
 
     def instrument(self, settings=ENGLISH):
         instrument = Instrument(self)
         if settings is not None:
             instrument.settings(settings)
-        instrument.write(instrument.app_path("fastboot.user"), MARKER)
+        shorten(instrument)
         return instrument
 
     def run_to_home(self, instrument):
