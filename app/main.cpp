@@ -1,15 +1,150 @@
-// The analyzer application.
+// The analyzer application: the order of its start-up and the meaning of
+// its exit code.
+#include "startupselfcheck.h"
+
+#include "config/devicesettingini.h"
+#include "config/syscfg.h"
+#include "instrument/qrctrl.h"
+#include "instrument/scanenginectl.h"
+#include "instrument/usbctl.h"
+#include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "selfcheck/miqc.h"
+#include "settings/ui/userverificationdialog.h"
 #include "shell/appexit.h"
-#include "shell/logger.h"
+#include "shell/checkonly.h"
+#include "shell/globalvariable.h"
+#include "shell/hardwarebringup.h"
+#include "shell/hostroot.h"
+#include "shell/startupservices.h"
+#include "shell/systempreparation.h"
+#include "shell/ui/appinit.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/poweroffscreen.h"
+#include "shell/ui/progressbarsplashscreen.h"
+#include "shell/ui/startupfaultbox.h"
+#include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
-#include "widgets/inputpanelrouter.h"
-#include "widgets/numberinputpanelcontext.h"
+#include "widgets/tscalibratedialog.h"
+#include "widgets/tsreadrawthread.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QTimer>
+
+namespace {
+
+constexpr int kSecondInstance = 2;
+constexpr int kPoweredOff = 4;
+
+// The touch calibration instead of the home screen; the device reboots after it.
+int calibrateTouch()
+{
+    qDebug() << "touch calibration";
+    TsReadRawThread::Instance()->Start(false);
+    auto* screen = new TsCalibrateDialog(false);
+    screen->exec();
+    screen->deleteLater();
+    SystemCommand::execute(QStringLiteral("reboot"));
+    return 0;
+}
+
+bool calibrationMarkerOnStick()
+{
+    const QString stick = USBCtl::Instance()->USBname();
+    return !stick.isEmpty() &&
+           QFileInfo::exists(SystemPaths::map(stick + QStringLiteral("calibrate.user")));
+}
+
+void setUpStoresAndScanners()
+{
+    SysCfg::Instance();
+    QRCtrl::InitQRCtrl();
+    ScanEngineCtl::Instance()->CommCanOpend();
+    SqliteInterface::Instance()->addschema();
+}
+
+void installStagedAndRestoredFiles()
+{
+    using namespace SystemPreparation;
+    installStagedFontsAndShell();
+    const QString program = QString::fromLatin1(kProgramFile);
+    restoreOldCopy(program, program + QStringLiteral("_old"));
+    restoreOldCopy(QStringLiteral("Corvianta_606.hex"), QStringLiteral("Corvianta_606_old.hex"));
+    removeTemporaryFiles();
+}
+
+// False when user login is on and the operator did not log in.
+bool loggedIn()
+{
+    if (!SqliteInterface::GetIsOpenInfo())
+        return true;
+    UserVerificationDialog login;
+    return login.exec() == QDialog::Accepted;
+}
+
+void removeTemporaryRunData()
+{
+    if (!GlobalVariable::gs_projecttest)
+        removeTmpData(QStringLiteral("/TmpData"));
+    removeTmpData(QStringLiteral("/ImmTmpData/"));
+}
+
+void setApplicationFont()
+{
+    QFontDatabase::addApplicationFont(SystemPaths::map(
+        QStringLiteral("/usr/local/freescale/qt4.8.5/lib/fonts/NotoSansKR-Regular.ttf")));
+    Fonts::install();
+    QFont font =
+        Fonts::font(QStringLiteral("Source Han Sans KR"), QApplication::font().pointSize());
+    font.setStyleStrategy(QFont::ForceOutline);
+    QApplication::setFont(font);
+}
+
+// The home screen takes the splash screen's place.
+void showHomeScreen(MainWindow& home, ProgressBarSplashScreen* splash)
+{
+    g_mainwindow = &home;
+    home.setTranslator(&translator);
+    home.setLanguage(DeviceSettingIni::Instance()->getLanguage());
+    home.translateLanguage();
+    home.show();
+    splash->finish(&home);
+    splash->deleteLater();
+}
+
+// Logs the home screen's first paint, the moment the operator sees it.
+class FirstPaintLog : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qDebug() << "home screen painted";
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+// --quit-after MS [--quit-code N] ends the event loop by itself (tests of
+// the start-up and of the exit codes).
+void scheduleQuit(const QStringList& arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("--quit-after"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return;
+    const int codeAt = arguments.indexOf(QStringLiteral("--quit-code"));
+    const int code =
+        codeAt >= 0 && codeAt + 1 < arguments.size() ? arguments.at(codeAt + 1).toInt() : 0;
+    QTimer::singleShot(arguments.at(at + 1).toInt(), qApp,
+                       [code] { QCoreApplication::exit(code); });
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,27 +152,51 @@ int main(int argc, char** argv)
     // is 19 pixels high; hosts report 96 and more.
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "72");
+    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QApplication app(argc, argv);
     Fonts::install();
-    const QStringList arguments = SystemPaths::initFromArguments(app.arguments());
+    const QStringList arguments = SystemPaths::initFromArguments(QApplication::arguments());
     if (SystemPaths::isHostMode())
         SystemPaths::prepareHostTree();
-    QDir().mkpath(SystemPaths::appDir());
-    QDir::setCurrent(SystemPaths::appDir());
-    Logger::initLog(QStringLiteral("Log"), 30, true);
-    qDebug() << __FILE__ << __FUNCTION__ << __LINE__ << "start in" << SystemPaths::appDir();
+    if (!checkOnly())
+        return kSecondInstance;
+    HostRoot::prepare();
+    SystemPreparation::setRootPassword();
+    AppInit();
+    qDebug() << "start in" << SystemPaths::appDir();
+    MiQC::setShutdownHandler(powerOffDevice);
+    setColdRoomPrompt(showColdRoomPrompt);
 
-    // Every field without a keyboard of its own gets the number panel.
-    InputPanelRouter::setApplicationContext(new NumberInputPanelContext);
+    if (calibrationMarkerOnStick())
+        return calibrateTouch();
+    TsReadRawThread::Instance()->Start(true);
+    auto* splash = new ProgressBarSplashScreen;
+    splash->showNow();
+    splash->setCurProcess(SplashStage1);
+    if (!runSelfCheck(*splash))
+        return kPoweredOff;
 
-    QLabel home(QObject::tr("Analyzer"));
-    home.setAlignment(Qt::AlignCenter);
-    home.resize(480, 272);
-    home.show();
+    setUpStoresAndScanners();
+    installStagedAndRestoredFiles();
+    if (TsReadRawThread::Instance()->startupLongPressed())
+        return calibrateTouch();
+    if (!loggedIn())
+        return 0;
+    TsReadRawThread::Instance()->Stop();
+    StartupServices::start();
+    StartupServices::configureWiredNetwork();
+    StartupServices::queueLinkStarts();
+    removeTemporaryRunData();
 
-    // --quit-after MS ends the program by itself (smoke tests of the start-up).
-    const int quitIndex = arguments.indexOf(QStringLiteral("--quit-after"));
-    if (quitIndex >= 0 && quitIndex + 1 < arguments.size())
-        QTimer::singleShot(arguments.at(quitIndex + 1).toInt(), &app, &QApplication::quit);
-    return AppExit::afterEventLoop(app.exec());
+    qDebug() << "home screen, start type" << GlobalVariable::gs_starupType;
+    MainWindow home;
+    FirstPaintLog firstPaint;
+    home.installEventFilter(&firstPaint);
+    showHomeScreen(home, splash);
+    setApplicationFont();
+
+    scheduleQuit(arguments);
+    const int result = QApplication::exec();
+    AppExit::stopServices();
+    return AppExit::afterEventLoop(result);
 }

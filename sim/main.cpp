@@ -1,4 +1,7 @@
 // analyzer-sim: the instrument simulator process for a host-mode root.
+#include "simfaults.h"
+#include "simfpga.h"
+#include "simgpio.h"
 #include "simulator.h"
 
 #include "platform/systempaths.h"
@@ -27,8 +30,26 @@ int main(int argc, char** argv)
                             << SystemPaths::root() << "\n";
         return 1;
     }
+    // Powered on: the FPGA waits for its bitstream.
+    simulator.fpga()->setLoaded(false);
+    // --fault NAME (repeatable): a faulty instrument from the start.
+    const QStringList arguments = app.arguments();
+    for (int i = arguments.indexOf(QStringLiteral("--fault")); i >= 0 && i + 1 < arguments.size();
+         i = arguments.indexOf(QStringLiteral("--fault"), i + 2)) {
+        if (!SimFaults::apply(simulator, arguments.at(i + 1))) {
+            QTextStream(stderr) << "analyzer-sim: unknown fault " << arguments.at(i + 1)
+                                << " (known: " << SimFaults::names().join(QStringLiteral(", "))
+                                << ")\n";
+            return 1;
+        }
+    }
     for (int sig : {SIGINT, SIGTERM})
         std::signal(sig, [](int) { QCoreApplication::quit(); });
     QTextStream(stdout) << "analyzer-sim: running under " << SystemPaths::root() << "\n";
-    return app.exec();
+    const int result = app.exec();
+    // What the GPIO driver saw, for a person or a script checking a start-up.
+    QTextStream(stdout) << "analyzer-sim: gpio: fpga loads " << simulator.gpio()->completedLoads()
+                        << ", usb resets " << simulator.gpio()->writeCount(SimGpio::kUsbReset) / 2
+                        << "\n";
+    return result;
 }

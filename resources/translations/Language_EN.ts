@@ -285,6 +285,28 @@
     </message>
 </context>
 <context>
+    <name>PowerOff</name>
+    <message>
+        <source>请关闭电源</source>
+        <translation>Please switch off the power</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarSplashScreen</name>
+    <message>
+        <source>环境温度较低时，系统升温时间会延长。</source>
+        <translation>In a cold room, warming up takes longer.</translation>
+    </message>
+    <message>
+        <source>系统升温中...</source>
+        <translation>Warming up...</translation>
+    </message>
+    <message>
+        <source>系统自检中...</source>
+        <translation>System self-check...</translation>
+    </message>
+</context>
+<context>
     <name>ProjectThread</name>
     <message>
         <source>初始状态</source>
@@ -505,7 +527,7 @@
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation>Fructosamine reflects the animal&apos;s mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
+        <translation>Fructosamine reflects the animal's mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
 Use the table below to assess glycemic control in diabetic animals:
 Fructosamine (umol/L)   Glycemic control in diabetic animals under treatment
 316-421            Good control
@@ -1063,8 +1085,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Please enter the name of the new species</translation>
     </message>
     <message>
-        <source>已有&apos;%1&apos;种类</source>
-        <translation>The species &apos;%1&apos; already exists</translation>
+        <source>已有'%1'种类</source>
+        <translation>The species '%1' already exists</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -1090,8 +1112,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>There is only one species; it cannot be deleted</translation>
     </message>
     <message>
-        <source>确定删除&apos;%1&apos;种类</source>
-        <translation>Delete the species &apos;%1&apos;?</translation>
+        <source>确定删除'%1'种类</source>
+        <translation>Delete the species '%1'?</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1372,29 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>手术前+检查盘片(9+2)</source>
         <translation>Preanesthetic Plus Profile (9+2)</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFault</name>
+    <message>
+        <source>故障码：%1</source>
+        <translation>Fault code: %1</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation>Please contact your local distributor</translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>温馨提示：</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>检测到当前环境温度低于15℃，建议在15℃以上使用仪器，以保证控制系统的正常工作。请点击是以继续操作。</source>
+        <translation>The room temperature is below 15℃. Use the instrument above 15℃ so that its control system works properly. Press Yes to go on.</translation>
     </message>
 </context>
 <context>

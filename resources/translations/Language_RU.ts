@@ -285,6 +285,28 @@
     </message>
 </context>
 <context>
+    <name>PowerOff</name>
+    <message>
+        <source>请关闭电源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarSplashScreen</name>
+    <message>
+        <source>环境温度较低时，系统升温时间会延长。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统升温中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统自检中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectThread</name>
     <message>
         <source>初始状态</source>
@@ -1306,6 +1328,29 @@
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupFault</name>
+    <message>
+        <source>故障码：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温馨提示：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到当前环境温度低于15℃，建议在15℃以上使用仪器，以保证控制系统的正常工作。请点击是以继续操作。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

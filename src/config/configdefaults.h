@@ -14,5 +14,12 @@ inline constexpr char kCodeKey[] = "km582Wq6Tz";
 inline constexpr char kServicePassword[] = "860318";
 // The maker's service e-mail address that fault messages name.
 inline constexpr char kServiceMail[] = "service@vextal.com";
+// The root account's password, set at every start (21 characters).
+inline constexpr char kRootPassword[] = "Kv9MRK2c=sdLdJUl6p+sd";
+// MD5 digest that a marker file's contents must have: the digest of the
+// line "analyzer service marker" with its line end.
+inline constexpr char kMarkerDigest[] = "9d84f0a5362ce50e896f6fb62df85bea";
+// Key of the time-based service code (HMAC-SHA256).
+inline constexpr char kServiceCodeKey[] = "2a4c19d9e71d8013d1f889ecc2f61fa1";
 
 } // namespace ConfigDefaults

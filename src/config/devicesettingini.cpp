@@ -127,6 +127,10 @@ const std::vector<SettingKey>& keyTable()
         {"security/scramblerkey", QString::fromLatin1(ConfigDefaults::kScramblerKey), kNone, kNone},
         {"security/codekey", QString::fromLatin1(ConfigDefaults::kCodeKey), kNone, kNone},
         {"service/mail", QString::fromLatin1(ConfigDefaults::kServiceMail), kNone, kNone},
+        {"security/rootpassword", QString::fromLatin1(ConfigDefaults::kRootPassword), kNone, kNone},
+        {"security/markerdigest", QString::fromLatin1(ConfigDefaults::kMarkerDigest), kNone, kNone},
+        {"security/servicecodekey", QString::fromLatin1(ConfigDefaults::kServiceCodeKey), kNone,
+         kNone},
     };
     return table;
 }
@@ -341,6 +345,9 @@ bool DeviceSettingIni::setHttpServerPos(int v) { return write({{"Httpserver/post
 QString DeviceSettingIni::getScramblerKey() { return readString("security/scramblerkey"); }
 QString DeviceSettingIni::getCodeKey() { return readString("security/codekey"); }
 QString DeviceSettingIni::getServiceMail() { return readString("service/mail"); }
+QString DeviceSettingIni::getRootPassword() { return readString("security/rootpassword"); }
+QString DeviceSettingIni::getMarkerDigest() { return readString("security/markerdigest"); }
+QString DeviceSettingIni::getServiceCodeKey() { return readString("security/servicecodekey"); }
 // clang-format on
 
 HosptialInfo DeviceSettingIni::getHosptialinfo()

@@ -207,6 +207,12 @@ public:
     // The maker's service e-mail address that fault messages name (not
     // written by the first run; an older file reads the built-in default).
     QString getServiceMail();
+    // The root account's password, the digest a marker file must have and the
+    // key of the time-based service code (read only; an older file reads the
+    // built-in defaults).
+    QString getRootPassword();
+    QString getMarkerDigest();
+    QString getServiceCodeKey();
 
     HosptialInfo getHosptialinfo();
     bool setHosptialinfo(HosptialInfo info);

@@ -1,5 +1,6 @@
 #include "clock.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
 
@@ -11,17 +12,30 @@ namespace {
 // Round trip of a frame through a pseudo-terminal or socket to the simulator
 // and back, with room for a host whose cores are all busy.
 constexpr int kReplyLatencyFloorMs = 250;
+// How often a wait for an answer looks again.
+constexpr int kAnswerPollMs = 2;
 
 QMutex offsetMutex;
 qint64 offsetMs = 0;
 bool pinned = false;
+
+// Scale 0 asks for the fastest time the simulated instrument keeps up with:
+// every wait of the program becomes a millisecond.
+constexpr double kFastestScale = 0.0001;
+
+double validScale(double scale)
+{
+    if (scale > 0)
+        return scale;
+    return scale == 0 ? kFastestScale : 1.0;
+}
 
 std::atomic<double>& scaleRef()
 {
     static std::atomic<double> scale([] {
         bool ok = false;
         const double value = qEnvironmentVariable("ANALYZER_TIME_SCALE").toDouble(&ok);
-        return ok && value > 0 ? value : 1.0;
+        return ok ? validScale(value) : 1.0;
     }());
     return scale;
 }
@@ -49,7 +63,7 @@ double Clock::timeScale()
 
 void Clock::setTimeScale(double scale)
 {
-    scaleRef().store(scale > 0 ? scale : 1.0);
+    scaleRef().store(validScale(scale));
 }
 
 int Clock::scaled(int ms)
@@ -83,4 +97,15 @@ int Clock::replyWait(int ms)
 void Clock::sleepForReply(int ms)
 {
     pause(replyWait(ms));
+}
+
+bool Clock::awaitReply(int ms, const std::function<bool()>& answered)
+{
+    QDeadlineTimer deadline(replyWait(ms));
+    while (!answered()) {
+        if (deadline.hasExpired())
+            return false;
+        pause(static_cast<int>(qBound(qint64(1), deadline.remainingTime(), qint64(kAnswerPollMs))));
+    }
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 // The program's time. Every wall-clock text (log lines, file names, report
 // dates) comes from Clock::now(), which a test can pin; every hardware wait,
 // time-out and poll interval goes through scaled(), so that
@@ -15,6 +17,7 @@ public:
     static void setNow(const QDateTime& time);
 
     // The factor applied to every hardware wait (1.0 unless ANALYZER_TIME_SCALE).
+    // 0 stands for the fastest scale, 0.0001; a negative one for 1.0.
     static double timeScale();
     static void setTimeScale(double scale);
     // `ms` scaled; a positive wait never becomes 0.
@@ -29,4 +32,7 @@ public:
     static int replyWait(int ms);
     // Sleeps for replyWait(ms).
     static void sleepForReply(int ms);
+    // Waits up to replyWait(ms) for `answered` to hold, looking again every
+    // few milliseconds; ends as soon as it holds. True when it held.
+    static bool awaitReply(int ms, const std::function<bool()>& answered);
 };

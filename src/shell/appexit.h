@@ -1,13 +1,25 @@
 #pragma once
 
-// What the program does with the exit code of its event loop.
+// What the program does when its event loop has ended.
 namespace AppExit {
 
-// The touch calibration ends the loop with this code: the device reboots so
-// that tslib reads the new calibration.
+// Any screen may end the loop with this code to have the device rebooted
+// (the touch calibration, the update prompts).
 constexpr int Reboot = 651;
+// Ends the loop to have the program started again.
+constexpr int Restart = 773;
+// The process's exit code after a restart was started.
+constexpr int Restarted = 3;
 
-// Runs what the exit code asks for and returns the process's exit code.
+// Asks the network services to stop: the service MQTT connection, the
+// cellular link (Chinese interface only) and the Wi-Fi manager; nothing
+// in factory start, where none was started.
+void stopServices();
+
+// Runs what the loop's exit code asks for and returns the process's exit
+// code: 651 reboots, 773 starts the program's own file again, detached,
+// and gives 3 (falling back once to its "_old" copy); any other code is
+// returned unchanged.
 int afterEventLoop(int exitCode);
 
 } // namespace AppExit

@@ -28,7 +28,7 @@ QString stamped(const QString& text)
 
 void toStandardError(const QString& plain)
 {
-    const QByteArray bytes = plain.toUtf8();
+    const QByteArray bytes = plain.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fflush(stderr);
 }
@@ -38,16 +38,23 @@ QString htmlLine(QtMsgType type, const QString& plain)
     return messageTemp.arg(classLetter(type), plain);
 }
 
+// The message with its origin in front, as every line of the log carries it.
+QString withOrigin(const QMessageLogContext& context, const QString& msg)
+{
+    const QString origin = sourceOrigin(context);
+    return origin.isEmpty() ? msg : origin + QLatin1Char(' ') + msg;
+}
+
 // Kept open between messages; switches files at the first message of a new
 // day. A file that cannot be opened is tried again with the next message,
 // so a passing fault does not cost the rest of the day's log.
-void outputMessageAsync(QtMsgType type, const QMessageLogContext&, const QString& msg)
+void outputMessageAsync(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     static QMutex mutex;
     static QFile file;
     static QTextStream textStream;
 
-    const QString plain = stamped(msg);
+    const QString plain = stamped(withOrigin(context, msg));
     const QString line = htmlLine(type, plain);
     const QString name = QStringLiteral("%1/%2_log.html")
                              .arg(gLogDir, Clock::now().toString(QStringLiteral("yyyy-MM-dd")));
@@ -72,11 +79,11 @@ void outputMessageAsync(QtMsgType type, const QMessageLogContext&, const QString
     toStandardError(plain);
 }
 
-void outputMessage(QtMsgType type, const QMessageLogContext&, const QString& msg)
+void outputMessage(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     static QMutex mutex;
 
-    const QString plain = stamped(msg);
+    const QString plain = stamped(withOrigin(context, msg));
     const QString line = htmlLine(type, plain);
     const QString name =
         QStringLiteral("%1/%2_log.html")
@@ -106,13 +113,36 @@ void trim(const QString& folder, int maxCount)
 QChar classLetter(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return typeList.at(0);
-    case QtWarningMsg: return typeList.at(1);
-    case QtCriticalMsg: return typeList.at(2);
-    case QtFatalMsg: return typeList.at(3);
-    case QtInfoMsg: return typeList.at(4);
+    case QtDebugMsg:
+        return typeList.at(0);
+    case QtWarningMsg:
+        return typeList.at(1);
+    case QtCriticalMsg:
+        return typeList.at(2);
+    case QtFatalMsg:
+        return typeList.at(3);
+    case QtInfoMsg:
+        return typeList.at(4);
     }
     return typeList.at(0);
+}
+
+QString sourceOrigin(const QMessageLogContext& context)
+{
+    if (!context.file)
+        return QString();
+    QString file = QString::fromUtf8(context.file);
+    file = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+    // The signature "static bool MiQC::TempChk()" names the function
+    // "MiQC::TempChk"; a lambda's carries its enclosing function's name, or
+    // "<lambda>" when it has none.
+    QString function = QString::fromUtf8(context.function ? context.function : "");
+    function.remove(QStringLiteral("{anonymous}::"));
+    function = function.left(function.indexOf(QLatin1Char('(')));
+    function = function.mid(function.lastIndexOf(QLatin1Char(' ')) + 1);
+    if (function.endsWith(QLatin1String("<lambda")))
+        function += QLatin1Char('>');
+    return QStringLiteral("%1 %2 %3").arg(file, function, QString::number(context.line));
 }
 
 QString formatLine(QtMsgType type, const QString& text)

@@ -9,13 +9,6 @@
 
 namespace {
 
-void logFailure(const char* function, int line, const char* text)
-{
-    qDebug().noquote() << __FILE__ << function << line << text;
-}
-
-#define LOG_EXEC_FAILURE(text) logFailure(Q_FUNC_INFO, __LINE__, text)
-
 QString rowTime(const QDateTime& time)
 {
     return SqliteInterface::timeText(time, SqliteInterface::kRowTimeFormat);
@@ -81,7 +74,7 @@ bool SqliteInterface::AddUserInfo(Struct_UserInfo user)
     if (ok)
         operation.syncAfter();
     else
-        LOG_EXEC_FAILURE("AddUserInfo query.exec fail");
+        qDebug().noquote() << "AddUserInfo query.exec fail";
     return ok;
 }
 
@@ -95,7 +88,7 @@ bool SqliteInterface::DeleteUserInfo(Struct_UserInfo user)
     if (ok)
         operation.syncAfter();
     else
-        LOG_EXEC_FAILURE("DeleteUserInfo query.exec fail");
+        qDebug().noquote() << "DeleteUserInfo query.exec fail";
     return ok;
 }
 
@@ -205,7 +198,7 @@ bool SqliteInterface::updateSetting(const Struct_Setting& s, const char* failure
     if (ok)
         operation.syncAfter();
     else
-        LOG_EXEC_FAILURE(failureText);
+        qDebug().noquote() << failureText;
     return ok;
 }
 
@@ -222,7 +215,7 @@ bool SqliteInterface::insertSetting(const Struct_Setting& s, const char* failure
     if (ok)
         operation.syncAfter();
     else
-        LOG_EXEC_FAILURE(failureText);
+        qDebug().noquote() << failureText;
     return ok;
 }
 
@@ -238,7 +231,7 @@ bool SqliteInterface::AddCommonTypeName(Struct_CommonTypeName item)
     if (ok)
         operation.syncAfter();
     else
-        LOG_EXEC_FAILURE("AddCommonTypeName query.exec fail");
+        qDebug().noquote() << "AddCommonTypeName query.exec fail";
     return ok;
 }
 
@@ -252,7 +245,7 @@ bool SqliteInterface::DeleteCommonTypeName(Struct_CommonTypeName item)
     if (ok)
         operation.syncAfter();
     else
-        LOG_EXEC_FAILURE("DeleteCommonTypeName query.exec fail");
+        qDebug().noquote() << "DeleteCommonTypeName query.exec fail";
     return ok;
 }
 

@@ -259,6 +259,10 @@ void TestDeviceSettings::missingKeysReadTheirDefaults()
         QCOMPARE(row.get(s).toString(), row.readDefault.toString());
     QCOMPARE(s->getScramblerKey(), QString::fromLatin1(ConfigDefaults::kScramblerKey));
     QCOMPARE(s->getCodeKey(), QString::fromLatin1(ConfigDefaults::kCodeKey));
+    QCOMPARE(s->getRootPassword(), QString::fromLatin1(ConfigDefaults::kRootPassword));
+    QCOMPARE(s->getMarkerDigest(), QString::fromLatin1(ConfigDefaults::kMarkerDigest));
+    QCOMPARE(s->getServiceCodeKey(), QString::fromLatin1(ConfigDefaults::kServiceCodeKey));
+    QCOMPARE(s->getServiceMail(), QString::fromLatin1(ConfigDefaults::kServiceMail));
     QCOMPARE(CfgEncrypt::skey, QString::fromLatin1(ConfigDefaults::kScramblerKey));
     // Nothing was added to an existing file.
     QCOMPARE(parseIni(settingsPath()).keys(), QStringList{"unrelated/key"});
@@ -269,10 +273,14 @@ void TestDeviceSettings::missingKeysReadTheirDefaults()
 void TestDeviceSettings::configuredKeys()
 {
     QVERIFY(TestRoot::writeFile(settingsPath(),
-                                "[security]\nscramblerkey=2581470\ncodekey=AbCdEf1234\n"));
+                                "[security]\nscramblerkey=2581470\ncodekey=AbCdEf1234\n"
+                                "rootpassword=x\nmarkerdigest=y\nservicecodekey=z\n"
+                                "[service]\nmail=help@example.org\n"));
     DeviceSettingIni* s = fresh();
     QCOMPARE(CfgEncrypt::skey, QString("2581470"));
     QCOMPARE(s->getCodeKey(), QString("AbCdEf1234"));
+    QCOMPARE(s->getRootPassword() + s->getMarkerDigest() + s->getServiceCodeKey(), QString("xyz"));
+    QCOMPARE(s->getServiceMail(), QString("help@example.org"));
     fresh();
     QVERIFY(QFile::remove(settingsPath()));
     fresh();

@@ -6,6 +6,7 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -28,6 +29,7 @@ private slots:
     void deviceModeKeepsPaths();
     void aReplacedTestRootKeepsHostMode();
     void clockScalesWaits();
+    void awaitedReplyEndsTheWait();
     void clockCanBePinned();
 };
 
@@ -49,9 +51,8 @@ void TestHostMode::dangerousCommandsAreOnlyRecorded()
     QCOMPARE(SystemCommand::execute("chmod", {"000", probe}), 0);
     QVERIFY(SystemCommand::startDetached("/sbin/reboot", {"-f"}));
 
-    QCOMPARE(SystemCommand::journal(),
-             QStringList({"reboot", "chpasswd", "chmod -R 555 /usr/lib", "chmod 000 " + probe,
-                          "/sbin/reboot -f"}));
+    QCOMPARE(SystemCommand::journal(), QStringList({"reboot", "chpasswd", "chmod -R 555 /usr/lib",
+                                                    "chmod 000 " + probe, "/sbin/reboot -f"}));
     QCOMPARE(QFileInfo(probe).permissions(), before);
     QCOMPARE(QFileInfo("/usr/lib").permissions(), systemBefore);
 }
@@ -103,23 +104,40 @@ void TestHostMode::devicePathsMapUnderTheRoot_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("relative"); // under the root
-    QTest::newRow("eth0 setting") << "/etc/eth0-setting" << "sys/etc/eth0-setting";
-    QTest::newRow("pointercal") << "/etc/pointercal" << "sys/etc/pointercal";
-    QTest::newRow("main board") << "/dev/ttymxc1" << "sys/dev/ttymxc1";
-    QTest::newRow("fpga") << "/dev/spidev3.0" << "sys/dev/spidev3.0";
-    QTest::newRow("gpio") << "/dev/gpio" << "sys/dev/gpio";
-    QTest::newRow("printer") << "/dev/lp0" << "sys/dev/lp0";
-    QTest::newRow("frame buffer") << "/dev/fb0" << "sys/dev/fb0";
-    QTest::newRow("usb serial") << "/proc/tty/driver/usbserial" << "sys/proc/tty/driver/usbserial";
-    QTest::newRow("usb devices") << "/sys/bus/usb/devices/1-1" << "sys/sys/bus/usb/devices/1-1";
-    QTest::newRow("net") << "/sys/class/net/eth0/carrier" << "sys/sys/class/net/eth0/carrier";
-    QTest::newRow("stick") << "/media/sda1/x.user" << "sys/media/sda1/x.user";
-    QTest::newRow("sdcard") << "/sdcard/a" << "sys/sdcard/a";
-    QTest::newRow("usr local") << "/usr/local/app/Setting.ini" << "sys/usr/local/app/Setting.ini";
-    QTest::newRow("bin") << "/bin/busybox" << "sys/bin/busybox";
-    QTest::newRow("dot dot cannot escape") << "/etc/../../../x" << "sys/x";
-    QTest::newRow("installation file") << "./Setting.ini" << "app/Setting.ini";
-    QTest::newRow("relative") << "Log/a.html" << "app/Log/a.html";
+    QTest::newRow("eth0 setting") << "/etc/eth0-setting"
+                                  << "sys/etc/eth0-setting";
+    QTest::newRow("pointercal") << "/etc/pointercal"
+                                << "sys/etc/pointercal";
+    QTest::newRow("main board") << "/dev/ttymxc1"
+                                << "sys/dev/ttymxc1";
+    QTest::newRow("fpga") << "/dev/spidev3.0"
+                          << "sys/dev/spidev3.0";
+    QTest::newRow("gpio") << "/dev/gpio"
+                          << "sys/dev/gpio";
+    QTest::newRow("printer") << "/dev/lp0"
+                             << "sys/dev/lp0";
+    QTest::newRow("frame buffer") << "/dev/fb0"
+                                  << "sys/dev/fb0";
+    QTest::newRow("usb serial") << "/proc/tty/driver/usbserial"
+                                << "sys/proc/tty/driver/usbserial";
+    QTest::newRow("usb devices") << "/sys/bus/usb/devices/1-1"
+                                 << "sys/sys/bus/usb/devices/1-1";
+    QTest::newRow("net") << "/sys/class/net/eth0/carrier"
+                         << "sys/sys/class/net/eth0/carrier";
+    QTest::newRow("stick") << "/media/sda1/x.user"
+                           << "sys/media/sda1/x.user";
+    QTest::newRow("sdcard") << "/sdcard/a"
+                            << "sys/sdcard/a";
+    QTest::newRow("usr local") << "/usr/local/app/Setting.ini"
+                               << "sys/usr/local/app/Setting.ini";
+    QTest::newRow("bin") << "/bin/busybox"
+                         << "sys/bin/busybox";
+    QTest::newRow("dot dot cannot escape") << "/etc/../../../x"
+                                           << "sys/x";
+    QTest::newRow("installation file") << "./Setting.ini"
+                                       << "app/Setting.ini";
+    QTest::newRow("relative") << "Log/a.html"
+                              << "app/Log/a.html";
 }
 
 void TestHostMode::devicePathsMapUnderTheRoot()
@@ -206,6 +224,32 @@ void TestHostMode::clockScalesWaits()
     Clock::setTimeScale(1.0);
     QCOMPARE(Clock::scaled(1000), 1000);
     QCOMPARE(Clock::replyWait(1000), 1000);
+    // 0 is the fastest scale, a negative scale none at all.
+    Clock::setTimeScale(0);
+    QCOMPARE(Clock::timeScale(), 0.0001);
+    QCOMPARE(Clock::scaled(12000), 1);
+    Clock::setTimeScale(-1);
+    QCOMPARE(Clock::timeScale(), 1.0);
+    Clock::setTimeScale(saved);
+}
+
+void TestHostMode::awaitedReplyEndsTheWait()
+{
+    const double saved = Clock::timeScale();
+    Clock::setTimeScale(1.0);
+    QElapsedTimer timer;
+    timer.start();
+    int looks = 0;
+    QVERIFY(Clock::awaitReply(5000, [&looks] { return ++looks == 3; }));
+    QVERIFY(timer.elapsed() < 1000);
+    timer.restart();
+    QVERIFY(!Clock::awaitReply(120, [] { return false; }));
+    QVERIFY(timer.elapsed() >= 120);
+    Clock::setTimeScale(0.01);
+    timer.restart();
+    // The answer's floor holds at any scale.
+    QVERIFY(!Clock::awaitReply(1000, [] { return false; }));
+    QVERIFY(timer.elapsed() >= 250);
     Clock::setTimeScale(saved);
 }
 

@@ -5,6 +5,7 @@
 #include "config/cfgsettingini.h"
 #include "instrument/fpgaregisters.h"
 #include "selfcheck/miqc.h"
+#include "shell/hostroot.h"
 
 // The simulated main board and FPGA with a fresh self-check state and the
 // factory thresholds that match the simulated photometer: rails at 30000
@@ -15,9 +16,10 @@ struct SelfCheckBench : FpgaBench
     {
         MiQC::resetStateForTest();
         FacInf inf = CfgSettingIni::Instance()->getFacInf();
-        inf.p12V_threshold = 30000;
-        inf.n12V_threshold = 20000;
-        inf.IR_threshold = 2490;
+        const FacInf simulated = HostRoot::simulatedFactoryValues(inf);
+        inf.p12V_threshold = simulated.p12V_threshold;
+        inf.n12V_threshold = simulated.n12V_threshold;
+        inf.IR_threshold = simulated.IR_threshold;
         CfgSettingIni::Instance()->setFacInf(inf);
     }
     ~SelfCheckBench() { MiQC::resetStateForTest(); }

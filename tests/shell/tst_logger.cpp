@@ -1,5 +1,5 @@
-// The HTML log: daily files, the line form, class letters, trimming, and
-// whole lines from concurrent threads.
+// The HTML log: daily files, the line form with the message's origin,
+// class letters, trimming, and whole lines from concurrent threads.
 #include "testroot.h"
 
 #include "platform/clock.h"
@@ -18,6 +18,9 @@ private slots:
     void init();
     void cleanup();
     void linesGoToTheDaysFile();
+    void originComesFromTheMessageContext();
+    void originOfASignature_data();
+    void originOfASignature();
     void classLettersFollowTheMessageType();
     void markupIsWrittenUnchanged();
     void midnightStartsANewFile();
@@ -52,11 +55,31 @@ QString TestLogger::todaysFile() const
 void TestLogger::linesGoToTheDaysFile()
 {
     Logger::initLog("Log", 30, true);
-    qDebug("main.cpp main 12 start");
-    const QByteArray text = TestRoot::readFile(todaysFile());
-    QVERIFY(QRegularExpression(
-                "^<div class=\"d\">2026-03-04 10:11:1[23] main.cpp main 12 start</div>\r\n$")
-                .match(QString::fromUtf8(text))
+    const int line = __LINE__ + 1;
+    qDebug("start");
+    const QString text = QString::fromUtf8(TestRoot::readFile(todaysFile()));
+    const QString expected = QString("^<div class=\"d\">2026-03-04 10:11:1[23] tst_logger.cpp "
+                                     "TestLogger::linesGoToTheDaysFile %1 start</div>\r\n$")
+                                 .arg(line);
+    QVERIFY2(QRegularExpression(expected).match(text).hasMatch(), qPrintable(text));
+}
+
+// Calls spell out nothing: the file, the function (also for a message sent
+// from a lambda and through a stream) and the line come from Qt's context;
+// a message without a context (as from a library built without it) has none.
+void TestLogger::originComesFromTheMessageContext()
+{
+    Logger::initLog("Log", 30, true);
+    const int line = __LINE__ + 1;
+    [] { qWarning() << "from a lambda"; }();
+    QMessageLogger().debug("no context");
+    const QString text = QString::fromUtf8(TestRoot::readFile(todaysFile()));
+    QVERIFY2(text.contains(QString(" tst_logger.cpp TestLogger::originComesFromTheMessageContext "
+                                   "%1 from a lambda</div>")
+                               .arg(line)),
+             qPrintable(text));
+    QVERIFY(QRegularExpression("<div class=\"d\">[0-9: -]{19} no context</div>")
+                .match(text)
                 .hasMatch());
 }
 
@@ -72,6 +95,37 @@ void TestLogger::classLettersFollowTheMessageType()
     QCOMPARE(text.count("<div class=\"c\">"), 1);
     QCOMPARE(Logger::classLetter(QtFatalMsg), QChar('f'));
     QCOMPARE(Logger::classLetter(QtInfoMsg), QChar('i'));
+}
+
+void TestLogger::originOfASignature_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("member") << QByteArray("/work/src/selfcheck/miqc.cpp")
+                            << QByteArray("static bool MiQC::TempChk()")
+                            << "miqc.cpp MiQC::TempChk 7";
+    QTest::newRow("free") << QByteArray("app/main.cpp") << QByteArray("int main(int, char**)")
+                          << "main.cpp main 7";
+    QTest::newRow("template") << QByteArray("a.cpp") << QByteArray("void QList<int>::append(int)")
+                              << "a.cpp QList<int>::append 7";
+    QTest::newRow("lambda in a function")
+        << QByteArray("b.cpp") << QByteArray("MainWindow::MWinit()::<lambda()>")
+        << "b.cpp MainWindow::MWinit 7";
+    QTest::newRow("lambda in a table")
+        << QByteArray("c.cpp") << QByteArray("SystemPreparation::{anonymous}::<lambda()>")
+        << "c.cpp SystemPreparation::<lambda> 7";
+    QTest::newRow("no context") << QByteArray() << QByteArray() << "";
+}
+
+void TestLogger::originOfASignature()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, origin);
+    const QMessageLogContext context(file.isNull() ? nullptr : file.constData(), 7,
+                                     function.isNull() ? nullptr : function.constData(), "default");
+    QCOMPARE(Logger::sourceOrigin(context), origin);
 }
 
 void TestLogger::markupIsWrittenUnchanged()
@@ -145,7 +199,8 @@ void TestLogger::threadsNeverInterleaveWithinALine()
     const QStringList lines =
         QString::fromUtf8(TestRoot::readFile(todaysFile())).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 800);
-    const QRegularExpression whole("^<div class=\"d\">[0-9: -]{19} \\d-\\d+ x{200}</div>$");
+    const QRegularExpression whole(
+        "^<div class=\"d\">[0-9: -]{19} tst_logger.cpp \\S+ \\d+ \\d-\\d+ x{200}</div>$");
     for (const QString& line : lines)
         QVERIFY2(whole.match(line).hasMatch(), qPrintable(line.left(80)));
 }

@@ -1,0 +1,134 @@
+// Start-up time and memory of the analyzer against a bare Qt program.
+//
+// Ten rounds, alternating: the bare program (one 480x272 QDialog) and the
+// analyzer in a fresh root against an analyzer-sim already running there,
+// both offscreen at time scale 0 (every instrument wait a millisecond).
+// Each is timed from its launch to its first paint ("painted", or the
+// analyzer's "home screen painted") and its peak resident memory (VmHWM)
+// is read at that moment. Prints the medians and the ratios against the
+// targets: start-up at most 10x, peak memory at most 3x the bare program's.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 10;
+constexpr int kPaintTimeoutMs = 120000;
+
+struct Sample
+{
+    double ms = -1;
+    double peakKb = -1;
+};
+
+QProcessEnvironment environment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_FONT_DPI", "72");
+    env.insert("ANALYZER_TIME_SCALE", "0");
+    return env;
+}
+
+double peakResidentKb(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble();
+    }
+    return -1;
+}
+
+// Runs the program until `mark` appears on its standard error.
+Sample measure(const QString& program, const QStringList& arguments, const QByteArray& mark)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QByteArray seen;
+    Sample sample;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    while (timer.elapsed() < kPaintTimeoutMs && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(5);
+        seen += process.readAllStandardError();
+        if (seen.contains(mark)) {
+            sample.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            sample.peakKb = peakResidentKb(process.processId());
+            break;
+        }
+    }
+    process.kill();
+    process.waitForFinished();
+    return sample;
+}
+
+// One fresh root with the simulator running in it; the analyzer runs there once.
+Sample measureAnalyzer(const QString& app, const QString& sim)
+{
+    QTemporaryDir root;
+    QProcess simulator;
+    simulator.setProcessEnvironment(environment());
+    simulator.setStandardOutputFile(QProcess::nullDevice());
+    simulator.setStandardErrorFile(QProcess::nullDevice());
+    simulator.start(sim, {"--root", root.path()});
+    for (int i = 0; i < 200 && !QFile::exists(root.path() + "/sys/dev/gpio"); ++i)
+        QThread::msleep(25);
+    const Sample sample = measure(app, {"--root", root.path()}, "home screen painted");
+    simulator.terminate();
+    simulator.waitForFinished();
+    return sample;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::vector<double> bareMs, barePeak, appMs, appPeak;
+    for (int round = 0; round < kRounds; ++round) {
+        const Sample bare = measure(BENCH_BARE_PROGRAM, {}, "painted");
+        const Sample analyzer = measureAnalyzer(BENCH_ANALYZER, BENCH_SIMULATOR);
+        std::printf("round %2d: bare %7.1f ms %7.0f kB   analyzer %7.1f ms %7.0f kB\n", round + 1,
+                    bare.ms, bare.peakKb, analyzer.ms, analyzer.peakKb);
+        std::fflush(stdout);
+        if (bare.ms < 0 || analyzer.ms < 0) {
+            std::printf("a program did not paint\n");
+            return 1;
+        }
+        bareMs.push_back(bare.ms);
+        barePeak.push_back(bare.peakKb);
+        appMs.push_back(analyzer.ms);
+        appPeak.push_back(analyzer.peakKb);
+    }
+    const double timeRatio = median(appMs) / median(bareMs);
+    const double memoryRatio = median(appPeak) / median(barePeak);
+    std::printf("median launch to first paint: analyzer %.1f ms, bare %.1f ms: %.2fx (target "
+                "at most 10x) %s\n",
+                median(appMs), median(bareMs), timeRatio, timeRatio <= 10 ? "met" : "MISSED");
+    std::printf("median peak resident memory: analyzer %.0f kB, bare %.0f kB: %.2fx (target at "
+                "most 3x) %s\n",
+                median(appPeak), median(barePeak), memoryRatio,
+                memoryRatio <= 3 ? "met" : "MISSED");
+    return 0;
+}

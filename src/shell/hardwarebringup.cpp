@@ -1,0 +1,318 @@
+#include "hardwarebringup.h"
+
+#include "common/netaddress.h"
+#include "common/numberformat.h"
+#include "config/devicesettingini.h"
+#include "instrument/mcuctl.h"
+#include "instrument/motorctl.h"
+#include "instrument/spidatathread.h"
+#include "instrument/tempctl.h"
+#include "platform/clock.h"
+#include "platform/gpiodevice.h"
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+#include "selfcheck/selfchkcode.h"
+#include "shell/systempreparation.h"
+#include "update/updatehardware.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+constexpr int kVersionRounds = 60;
+constexpr int kVersionWaitMs = 1000;
+constexpr int kFlashPollMs = 100;
+constexpr int kAfterFlashMs = 20000;
+constexpr double kColdRoomCelsius = 15.0;
+
+constexpr int kUsbResetPin = 1;
+constexpr int kConfigDonePin = 2;
+constexpr int kConfigStartPin = 3;
+constexpr int kClockPin = 4;
+constexpr int kDataPin = 5;
+constexpr int kChunkBytes = 10240;
+constexpr int kConfigSettleUs = 230;
+constexpr int kAfterBitstreamMs = 1000;
+
+constexpr int kBeepMs = 300;
+constexpr int kAfterBeepMs = 1000;
+
+constexpr int kDrawerWaitMs = 12000;
+constexpr int kDrawerPollMs = 100;
+constexpr int kRotorStopWaitMs = 30000;
+constexpr int kHaltPauseMs = 3000;
+
+// Drawer states the main board reports.
+enum DrawerState : unsigned char
+{
+    DrawerIn = 0,
+    DrawerOut = 1,
+    DrawerInFault = 2,
+    DrawerOutFault = 3
+};
+
+struct FpgaImage
+{
+    const char* file;
+    const char* oldFile;
+    bool msbFirst;
+};
+
+FpgaImage fpgaImageOf(int variant)
+{
+    if (variant == 2)
+        return {"Corvianta_FPGA.bit", "Corvianta_FPGA_old.bit", true};
+    return {"Corvianta_FPGA.rbf", "Corvianta_FPGA_old.rbf", false};
+}
+
+std::function<void()>& coldRoomPrompt()
+{
+    static std::function<void()> prompt;
+    return prompt;
+}
+
+void pauseMicroseconds(int us)
+{
+    QThread::usleep(static_cast<unsigned long>(qMax(1.0, us * Clock::timeScale())));
+}
+
+// Flashes the board from its firmware file; true when the flasher reports success.
+bool flashMainBoard()
+{
+    SystemPreparation::restoreOldCopy(QStringLiteral("Corvianta_606.hex"),
+                                      QStringLiteral("Corvianta_606_old.hex"));
+    UpdateHardWare* flasher = UpdateHardWare::Instance();
+    flasher->Update606();
+    QString state = flasher->getfinsh();
+    while (state == QLatin1String("reset")) {
+        Clock::sleep(kFlashPollMs);
+        state = flasher->getfinsh();
+    }
+    return state == QLatin1String("success");
+}
+
+void clockByte(GpioDevice& gpio, quint8 byte, bool msbFirst)
+{
+    for (int i = 0; i < 8; ++i) {
+        const int bit = msbFirst ? 7 - i : i;
+        gpio.setPin(kDataPin, (byte >> bit) & 1);
+        gpio.setPin(kClockPin, false);
+        gpio.setPin(kClockPin, true);
+    }
+}
+
+// Whole chunks are clocked; the part of the last one beyond the image is
+// all ones, which the configuration ignores after the image's own bits.
+void clockImage(GpioDevice& gpio, QFile& image, bool msbFirst)
+{
+    QByteArray chunk(kChunkBytes, '\xFF');
+    while (!image.atEnd()) {
+        const qint64 read = image.read(chunk.data(), kChunkBytes);
+        if (read <= 0)
+            break;
+        std::fill(chunk.begin() + read, chunk.end(), '\xFF');
+        for (char byte : chunk)
+            clockByte(gpio, static_cast<quint8>(byte), msbFirst);
+    }
+}
+
+void setFault(SELFCHK_ERROR code, const QString& text)
+{
+    qDebug().noquote() << text;
+    McuCtl::Instance()->Get_optical();
+    selfchk_code = code;
+    selfchk_summary = text.right(4) + QLatin1Char(' ') + text;
+}
+
+// Halts the rotor until it stands; false when it still turns after 30 s.
+bool stopRotor()
+{
+    QDeadlineTimer deadline(Clock::replyWait(kRotorStopWaitMs));
+    while (MotorCtl::Instance()->IsRotating()) {
+        if (deadline.hasExpired()) {
+            qDebug() << "the rotor does not stop";
+            return false;
+        }
+        MotorCtl::Instance()->BLDC_Halt();
+        Clock::sleep(kHaltPauseMs);
+    }
+    return true;
+}
+
+unsigned char drawerState()
+{
+    return McuCtl::Instance()->GetChamberState();
+}
+
+// Polls the drawer for about 12 s; a fault state ends the wait at once.
+bool awaitDrawer(DrawerState target, DrawerState fault)
+{
+    QDeadlineTimer deadline(Clock::replyWait(kDrawerWaitMs));
+    while (!deadline.hasExpired()) {
+        if (drawerState() == target)
+            return true;
+        if (drawerState() == fault)
+            return false;
+        Clock::sleep(kDrawerPollMs);
+    }
+    return drawerState() == target;
+}
+
+QString secondField(const QString& line, int prefix)
+{
+    return line.mid(prefix).trimmed();
+}
+
+} // namespace
+
+bool Get606Version()
+{
+    TempCtl* temp = TempCtl::Instance();
+    for (int round = 0; round < kVersionRounds; ++round) {
+        temp->Get606VersionCMD();
+        if (Clock::awaitReply(kVersionWaitMs, [temp] { return !temp->Get606Version().isEmpty(); }))
+            return true;
+    }
+    return false;
+}
+
+void setColdRoomPrompt(std::function<void()> prompt)
+{
+    coldRoomPrompt() = std::move(prompt);
+}
+
+bool Init606()
+{
+    if (!Get606Version()) {
+        if (!flashMainBoard()) {
+            selfchk_code = SELFCHK_0303;
+            return false;
+        }
+        Clock::sleep(kAfterFlashMs);
+        TempCtl::Instance()->Get606VersionCMD();
+    }
+    const double celsius = TempCtl::Instance()->GetTemp().temp1;
+    qDebug() << QStringLiteral("current temp is %1").arg(NumberFormat::general(celsius));
+    if (celsius < kColdRoomCelsius && coldRoomPrompt())
+        coldRoomPrompt()();
+    return true;
+}
+
+void USB_reset()
+{
+    const std::unique_ptr<GpioDevice> gpio = GpioDevice::open();
+    if (!gpio) {
+        qDebug() << "cannot open /dev/gpio";
+        return;
+    }
+    gpio->setPin(kUsbResetPin, false);
+    Clock::sleep(1);
+    gpio->setPin(kUsbResetPin, true);
+}
+
+bool FPGA_Load()
+{
+    const FpgaImage image = fpgaImageOf(DeviceSettingIni::Instance()->getFPGA());
+    const QString name = QString::fromLatin1(image.file);
+    SystemPreparation::restoreOldCopy(name, QString::fromLatin1(image.oldFile));
+    QFile file(SystemPaths::map(QStringLiteral("./") + name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << QStringLiteral("cannot open %1").arg(name);
+        return false;
+    }
+    const std::unique_ptr<GpioDevice> gpio = GpioDevice::open();
+    if (!gpio) {
+        qDebug() << "cannot open /dev/gpio";
+        return false;
+    }
+    gpio->setPin(kConfigStartPin, true);
+    Clock::sleep(1);
+    gpio->setPin(kConfigStartPin, false);
+    Clock::sleep(1);
+    gpio->setPin(kConfigStartPin, true);
+    pauseMicroseconds(kConfigSettleUs);
+    clockImage(*gpio, file, image.msbFirst);
+    Clock::sleep(kAfterBitstreamMs);
+    gpio->setPin(kConfigDonePin, true);
+    Clock::sleep(1);
+    gpio->setPin(kConfigDonePin, false);
+    Clock::sleep(3);
+    gpio->setPin(kConfigDonePin, true);
+    return true;
+}
+
+bool FPGA_test()
+{
+    return SPIdataThread::Instance()->echoTest();
+}
+
+void startupBeep()
+{
+    const unsigned char on[4] = {Fpga::WriteWord, Fpga::Beeper, 0x00, 0x01};
+    const unsigned char off[4] = {Fpga::WriteWord, Fpga::Beeper, 0x00, 0x00};
+    SPIdataThread::Instance()->writeMySPI(on);
+    Clock::sleep(kBeepMs);
+    SPIdataThread::Instance()->writeMySPI(off);
+    Clock::sleep(kAfterBeepMs);
+}
+
+bool ChamberOutiQC()
+{
+    if (stopRotor()) {
+        McuCtl::Instance()->Chamber_Out();
+        if (awaitDrawer(DrawerOut, DrawerOutFault))
+            return true;
+    }
+    setFault(SELFCHK_0202, QStringLiteral("ChamberOut 0202"));
+    return false;
+}
+
+bool ChamberIniQC()
+{
+    McuCtl::Instance()->Chamber_In();
+    if (drawerState() == DrawerIn || awaitDrawer(DrawerIn, DrawerInFault))
+        return true;
+    setFault(SELFCHK_0203, QStringLiteral("ChamberIn 0203"));
+    return false;
+}
+
+bool ChkThreeTimes(bool (*check)())
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (check())
+            return true;
+        if (check == ChamberOutiQC)
+            ChamberIniQC();
+        else if (check == ChamberIniQC)
+            ChamberOutiQC();
+    }
+    return false;
+}
+
+// The file's first line is "IP=" and the address, the second "MAC=" and
+// the hardware address. Only well-formed addresses reach ifconfig.
+bool Eth0Up()
+{
+    QFile file(SystemPaths::map(QStringLiteral("/etc/eth0-setting")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "Cannot　open　eth0-setting";
+        return false;
+    }
+    const QString ip = secondField(QString::fromUtf8(file.readLine()), 3);
+    const QString mac = secondField(QString::fromUtf8(file.readLine()), 4);
+    file.close();
+    const QString eth0 = QStringLiteral("eth0");
+    if (NetAddress::isMac(mac))
+        SystemCommand::execute(QStringLiteral("ifconfig"),
+                               {eth0, QStringLiteral("hw"), QStringLiteral("ether"), mac});
+    else
+        qWarning().noquote() << "eth0-setting: no valid hardware address:" << mac;
+    if (NetAddress::isIPv4(ip))
+        SystemCommand::execute(QStringLiteral("ifconfig"), {eth0, ip, QStringLiteral("up")});
+    else
+        qWarning().noquote() << "eth0-setting: no valid address:" << ip;
+    return true;
+}

@@ -1,0 +1,147 @@
+#include "startupservices.h"
+
+#include "calc/calibrateinfo.h"
+#include "cloud/net3gconfigthread.h"
+#include "cloud/qmqttinstance.h"
+#include "cloud/wificonfig.h"
+#include "common/netaddress.h"
+#include "config/devicesettingini.h"
+#include "config/wifipasswd.h"
+#include "instrument/cls_comcyclethread.h"
+#include "instrument/usbcomctl.h"
+#include "links/bluetoothconnect.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "platform/systemcommand.h"
+#include "shell/globalvariable.h"
+#include "shell/hardwarebringup.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+namespace StartupServices {
+
+namespace {
+
+constexpr int kInitMs = 1;
+constexpr int kDialMs = 100;
+constexpr int kLocalMqttConnectMs = 15000;
+constexpr int kDiscoveryMs = 100;
+constexpr int kDhcpWaitMs = 5000;
+
+enum StartType
+{
+    NormalStart = 0,
+    FactoryStart = 1,
+    LocalServerStart = 2
+};
+
+void startOnOwnThread(QObject* service)
+{
+    putOnOwnThread(service);
+    queue(service, SLOT(Init()), kInitMs);
+}
+
+// Local-server start: the service connection over the wired port, once it is up.
+void startLocalServerLink()
+{
+    if (!Eth0Up())
+        return;
+    startOnOwnThread(QMqttInstance::Instance());
+    GlobalVariable::gs_starupType = NormalStart;
+    GlobalVariable::gs_nettype = 1;
+    queue(QMqttInstance::Instance(), SLOT(Slots_MQTT_Connect()), kLocalMqttConnectMs);
+}
+
+void startCloudLinks()
+{
+    startOnOwnThread(QMqttInstance::Instance());
+    startOnOwnThread(WiFiConfig::Instance());
+    startOnOwnThread(Net3GConfigThread::Instance());
+    if (GlobalVariable::slanguage == GlobalVariable::CH &&
+        !Net3GConfigThread::Instance()->dialPeer().isEmpty())
+        queue(Net3GConfigThread::Instance(), SLOT(ConnectTo3G()), kDialMs);
+    else if (getWifiCount() > 0)
+        queue(WiFiConfig::Instance(), SLOT(AutoConnectToWiFi()), kDialMs);
+}
+
+void runIfconfig(const QStringList& arguments)
+{
+    SystemCommand::execute(QStringLiteral("ifconfig"), arguments);
+}
+
+void startDhcp(NetConfig config)
+{
+    const CommandResult result = SystemCommand::run(
+        QStringLiteral("udhcpc"), {QStringLiteral("-i"), QStringLiteral("eth0")}, kDhcpWaitMs);
+    if (result.exitCode == -1 || result.exitCode == -2)
+        return;
+    const QString eth0 = QStringLiteral("eth0");
+    config.IP = SocketThread::GetIPbyInterfacename(eth0);
+    config.Mask = SocketThread::getSubNetIpAddress(eth0);
+    config.Gateway = SocketThread::getGateway(eth0);
+    DeviceSettingIni::Instance()->setNetConfig(config);
+}
+
+void setStaticAddress(const NetConfig& config)
+{
+    const QString eth0 = QStringLiteral("eth0");
+    runIfconfig({eth0, QStringLiteral("down")});
+    if (!NetAddress::isIPv4(config.IP) || !NetAddress::isIPv4(config.Mask)) {
+        qWarning().noquote() << "wired network settings: no valid address:" << config.IP
+                             << config.Mask;
+        return;
+    }
+    runIfconfig({eth0, config.IP, QStringLiteral("netmask"), config.Mask, QStringLiteral("up")});
+}
+
+} // namespace
+
+void putOnOwnThread(QObject* object)
+{
+    auto* thread = new QThread;
+    object->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+}
+
+void queue(QObject* object, const char* slot, int ms)
+{
+    QTimer::singleShot(ms, object, slot);
+}
+
+void start()
+{
+    startOnOwnThread(SocketThread::Instance());
+    BluetoothConnect::Instance();
+    const int type = GlobalVariable::gs_starupType;
+    if (type == LocalServerStart)
+        startLocalServerLink();
+    else if (type != FactoryStart)
+        startCloudLinks();
+    USBcomCtl::Instance();
+    CalibrateInfo::Instance();
+    CLS_ComCycleThread::Instance();
+    QCoreApplication::processEvents();
+    VX_LanManageModule::Instance();
+}
+
+void configureWiredNetwork()
+{
+    const NetConfig config = DeviceSettingIni::Instance()->getNetConfig();
+    if (config.ConnectWay != 1)
+        return;
+    if (config.ConnectType == 1)
+        startDhcp(config);
+    else if (config.ConnectType == 2)
+        setStaticAddress(config);
+}
+
+void queueLinkStarts()
+{
+    queue(SocketThread::Instance(), SLOT(Init()), kInitMs);
+    queue(VX_LanManageModule::Instance(), SLOT(slots_onStartGetUdpInfo()), kDiscoveryMs);
+}
+
+} // namespace StartupServices

@@ -1,0 +1,26 @@
+#pragma once
+
+class QObject;
+
+// The services start-up brings up after the self-check, and the wired port.
+namespace StartupServices {
+
+// Moves the object onto a new thread of its own (no parent, the inherited
+// priority), which is started.
+void putOnOwnThread(QObject* object);
+// A single-shot timer that calls the named slot in the object's thread.
+void queue(QObject* object, const char* slot, int ms);
+
+// The LIS link, the Bluetooth link, the cloud services by start mode (the
+// service MQTT connection once the wired link is up in local-server start;
+// MQTT, Wi-Fi and cellular in a normal or restricted start; none in
+// factory start), the USB-serial roles, the calibration store, the
+// main-board request layer and the LAN manager.
+void start();
+// eth0 from the network settings: DHCP (the address found is stored) or
+// a static address; only a well-formed address reaches ifconfig.
+void configureWiredNetwork();
+// The LIS link's set-up once more, and the LAN hub discovery.
+void queueLinkStarts();
+
+} // namespace StartupServices

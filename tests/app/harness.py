@@ -1,0 +1,238 @@
+"""Runs the analyzer and analyzer-sim as processes in fresh roots.
+
+An Instrument is one root with the simulator running in it (optionally with
+faults from its start); the app is started against it and judged by its exit
+code, its day's log, the recorded system commands and the files it leaves. A
+Display is a private Xvnc server whose viewer taps are the operator's.
+"""
+import os
+import re
+import shutil
+import socket
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+APP = os.environ.get("ANALYZER_APP", "")
+SIM = os.environ.get("ANALYZER_SIM", "")
+
+# The line every marker file holds, whose MD5 digest is the default marker digest.
+MARKER = b"analyzer service marker\n"
+
+# A little of the simulated FPGA's taste: any bitstream configures it.
+FPGA_IMAGE = bytes(range(256)) * 16
+
+
+def wait_for(predicate, timeout, step=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+class Instrument:
+    """A fresh root; the simulator runs in it once start_sim() was called."""
+
+    def __init__(self, test, faults=()):
+        if not (os.access(APP, os.X_OK) and os.access(SIM, os.X_OK)):
+            raise unittest.SkipTest("ANALYZER_APP and ANALYZER_SIM must name the programs")
+        self.root = tempfile.mkdtemp(prefix="analyzer-startup-")
+        self.faults = list(faults)
+        self.sim = None
+        self.sim_output = ""
+        self.apps = []
+        test.addCleanup(self.close)
+
+    # Files of the root.
+    def app_path(self, relative):
+        return os.path.join(self.root, "app", relative)
+
+    def sys_path(self, device_path):
+        return os.path.join(self.root, "sys", device_path.lstrip("/"))
+
+    @staticmethod
+    def write(path, data):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data if isinstance(data, bytes) else data.encode())
+
+    @staticmethod
+    def read(path):
+        with open(path, "rb") as f:
+            return f.read()
+
+    def settings(self, text, fpga_image=True):
+        """A settings file of the test's own (so the root is not fresh), with
+        the FPGA image a fresh root would get."""
+        self.write(self.app_path("Setting.ini"), text)
+        if fpga_image:
+            self.write(self.app_path("Corvianta_FPGA.rbf"), FPGA_IMAGE)
+
+    def stick(self):
+        """A USB stick plugged in; returns its folder."""
+        self.write(self.sys_path("/dev/sda1"), b"")
+        folder = self.sys_path("/media/sda1")
+        os.makedirs(folder, exist_ok=True)
+        return folder
+
+    # The simulator.
+    def start_sim(self):
+        args = [SIM, "--root", self.root]
+        for fault in self.faults:
+            args += ["--fault", fault]
+        self.sim = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                    text=True)
+        devices = ["/dev/gpio", "/dev/spidev3.0", "/dev/ttymxc1"]
+        ready = wait_for(lambda: all(os.path.exists(self.sys_path(d)) for d in devices), 20)
+        if not ready:
+            raise AssertionError("the simulator did not start")
+
+    def stop_sim(self):
+        """Stops the simulator; its closing words (what the GPIO driver saw)."""
+        if self.sim and self.sim.poll() is None:
+            self.sim.terminate()
+            self.sim_output, _ = self.sim.communicate(timeout=20)
+        return self.sim_output
+
+    def control(self, command):
+        """One request on the simulator's control socket."""
+        with socket.socket(socket.AF_UNIX) as s:
+            s.connect(os.path.join(self.root, "sim", "control.sock"))
+            payload = command.encode()
+            s.sendall(struct.pack(">I", len(payload)) + payload)
+            size = struct.unpack(">I", s.recv(4))[0]
+            return s.recv(size).decode()
+
+    # The app.
+    def start_app(self, *args, env=None):
+        environment = dict(os.environ)
+        environment.update(env or {})
+        err = open(os.path.join(self.root, "app-%d.err" % len(self.apps)), "wb")
+        app = subprocess.Popen([APP, "--root", self.root, *args], stdout=subprocess.DEVNULL,
+                               stderr=err, env=environment)
+        err.close()
+        self.apps.append(app)
+        return app
+
+    def run_app(self, *args, timeout=180, env=None):
+        return self.start_app(*args, env=env).wait(timeout)
+
+    def log(self):
+        """The messages of the day's log, one per line, without their time."""
+        folder = self.app_path("Log")
+        text = ""
+        if os.path.isdir(folder):
+            for name in sorted(os.listdir(folder)):
+                with open(os.path.join(folder, name), encoding="utf-8", errors="replace",
+                          newline="") as f:
+                    text += f.read()
+        lines = re.findall(r'<div class="\w">[\d-]+ [\d:]+ (.*?)</div>\r\n', text, re.S)
+        return lines
+
+    def messages(self):
+        """The texts of the log lines without their origin (file, function, line)."""
+        return [re.sub(r"^\S+ \S+ \d+ ", "", line) for line in self.log()]
+
+    def logged(self, text):
+        return any(text in message for message in self.messages())
+
+    def wait_logged(self, text, timeout=120):
+        return wait_for(lambda: self.logged(text), timeout, 0.1)
+
+    def commands(self):
+        path = os.path.join(self.root, "commands.log")
+        if not os.path.exists(path):
+            return []
+        with open(path, encoding="utf-8") as f:
+            return f.read().splitlines()
+
+    def sql(self, query):
+        return subprocess.run(["sqlite3", self.app_path("database.db3"), query],
+                              capture_output=True, text=True, check=True).stdout.strip()
+
+    def close(self):
+        for app in self.apps:
+            if app.poll() is None:
+                app.kill()
+                app.wait()
+        if self.sim and self.sim.poll() is None:
+            self.sim.kill()
+            self.sim.communicate()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Display:
+    """A private X display (Xvnc) for the app, reached by a viewer over a
+    Unix socket only; click() is the operator's tap."""
+
+    def __init__(self, test):
+        if not shutil.which("Xvnc"):
+            raise unittest.SkipTest("Xvnc (tigervnc-standalone-server) is not installed")
+        self.folder = tempfile.mkdtemp(prefix="analyzer-vnc-")
+        self.socket_path = os.path.join(self.folder, "vnc.sock")
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvnc", "-displayfd", str(write_end), "-rfbunixpath", self.socket_path,
+             "-rfbport", "-1", "-SecurityTypes", "None", "-geometry", "480x272", "-depth", "24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        test.addCleanup(self.close)
+        if not number.strip():
+            raise AssertionError("Xvnc did not start")
+        self.display = ":" + number.decode().strip()
+        self.viewer = None
+
+    def env(self):
+        return {"QT_QPA_PLATFORM": "xcb", "DISPLAY": self.display}
+
+    def _receive(self, count):
+        data = b""
+        while len(data) < count:
+            chunk = self.viewer.recv(count - len(data))
+            if not chunk:
+                raise AssertionError("the VNC server closed the connection")
+            data += chunk
+        return data
+
+    def _connect(self):
+        self.viewer = socket.socket(socket.AF_UNIX)
+        self.viewer.connect(self.socket_path)
+        self._receive(12)
+        self.viewer.sendall(b"RFB 003.008\n")
+        types = self._receive(self._receive(1)[0])
+        if 1 not in types:
+            raise AssertionError("the VNC server wants a password")
+        self.viewer.sendall(b"\x01")
+        if struct.unpack(">I", self._receive(4))[0] != 0:
+            raise AssertionError("the VNC server refused the viewer")
+        self.viewer.sendall(b"\x01")
+        self._receive(20)
+        self._receive(struct.unpack(">I", self._receive(4))[0])
+
+    def click(self, x, y, hold=0.15):
+        if self.viewer is None:
+            self._connect()
+        for mask in (0, 1):
+            self.viewer.sendall(struct.pack(">BBHH", 5, mask, x, y))
+            time.sleep(0.05 if mask == 0 else hold)
+        self.viewer.sendall(struct.pack(">BBHH", 5, 0, x, y))
+
+    def close(self):
+        if self.viewer:
+            self.viewer.close()
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
