@@ -59,7 +59,9 @@ read -r -t 5 greeting <&3 || fail "no greeting"
 exec 3<&-
 [ "$greeting" = "RFB 003.008" ] || fail "greeting '$greeting'"
 
-until_true 30 grep -qs 'start in' "$root"/app/Log/*_log.html || fail "the app did not start"
+# The log folder may not exist yet: search it at each try, not a glob expanded once.
+until_true 30 grep -rqs --include='*_log.html' 'start in' "$root/app/Log" ||
+    fail "the app did not start"
 cmp -s "$build/pinyin/ziku" "$root/app/pinyin/ziku" || fail "no pinyin dictionary in the installation folder"
 [ "$("$top/tools/simctl" --root "$root" remove)" = "ok" ] || fail "no control socket"
 kill -0 "$runapp" || fail "run-app ended by itself"
