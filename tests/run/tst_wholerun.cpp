@@ -15,6 +15,7 @@
 #include "sim/simcodes.h"
 #include "sim/simperipherals.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -199,6 +200,8 @@ private slots:
         BarCodeCtl* reader = BarCodeCtl::Instance();
         QVERIFY(reader->CommCanOpend());
         QSignalSpy scanned(reader, &BarCodeCtl::getcode);
+        // The reader emits on its own thread: it stops before the spy goes.
+        const auto stopFirst = qScopeGuard([reader] { reader->CloseComm(); });
         const QString runDate = Clock::now().addDays(-30).toString("yyMMdd");
         start("shengongjiancha6", 93, {}, [&] {
             scan(Clock::now().date().addDays(-30), 1);
@@ -209,7 +212,6 @@ private slots:
         scan(Clock::now().date().addDays(-400), 0);
         QTRY_COMPARE(scanned.count(), 2);
         QVERIFY(m_run->wait(kRunTimeoutMs));
-        reader->CloseComm();
         QCOMPARE(DravikCode::current().paneltype, 0);
 
         QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFinished));
