@@ -229,7 +229,7 @@ CalibrateInfo* CalibrateInfo::Instance()
 
 void CalibrateInfo::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 void CalibrateInfo::setImmuneMachineIdSource(std::function<QString()> source)

@@ -6,7 +6,7 @@
 // The holder behind a process-wide `Instance()`. The first call creates the
 // object exactly once, whichever threads call at the same moment, and every
 // caller sees it fully built (the pointer is published with release order).
-// The object lives until reset() (the tests' reset hooks) or, for an owning
+// The object lives until take() (the tests' reset hooks) or, for an owning
 // holder, until the holder itself goes at exit; otherwise it is never
 // deleted. A function-local static would instead be destroyed after the
 // application object, which objects that own threads must not outlive.
@@ -41,17 +41,14 @@ public:
     // The object, or nullptr before the first get().
     T* peek() const { return m_object.load(std::memory_order_acquire); }
 
-    // Hands the object to the caller and forgets it; the next get() builds a
-    // new one.
+    // Hands the object to the caller (a reset hook deletes it, outside the
+    // lock, so that its destructor may use other instances) and forgets it;
+    // the next get() builds a new one.
     T* take()
     {
         const std::lock_guard<std::mutex> lock(m_creation);
         return m_object.exchange(nullptr, std::memory_order_acq_rel);
     }
-
-    // Deletes the object outside the lock, so that its destructor may use
-    // other instances.
-    void reset() { delete take(); }
 
 private:
     std::atomic<T*> m_object{nullptr};

@@ -142,7 +142,7 @@ CfgSettingIni* CfgSettingIni::Instance()
 
 void CfgSettingIni::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 CfgSettingIni::CfgSettingIni()

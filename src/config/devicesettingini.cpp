@@ -173,7 +173,7 @@ DeviceSettingIni* DeviceSettingIni::Instance()
 
 void DeviceSettingIni::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 void DeviceSettingIni::setMachineIdSource(std::function<QString()> source)

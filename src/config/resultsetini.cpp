@@ -21,7 +21,7 @@ ResultSetIni* ResultSetIni::Instance()
 
 void ResultSetIni::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 ResultSetIni::ResultSetIni()

@@ -29,7 +29,7 @@ SysCfg* SysCfg::Instance()
 
 void SysCfg::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 SysCfg::SysCfg()

@@ -52,7 +52,7 @@ ImmuneComdata* ImmuneComdata::Instance()
 
 void ImmuneComdata::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 QByteArray ImmuneComdata::frame(const QByteArray& payload)

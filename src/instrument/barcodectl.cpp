@@ -40,7 +40,7 @@ BarCodeCtl* BarCodeCtl::Instance()
 
 void BarCodeCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 QString BarCodeCtl::getcomm()

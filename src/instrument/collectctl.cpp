@@ -92,7 +92,7 @@ CollectCtl* CollectCtl::Instance()
 
 void CollectCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 CollectCtl::CollectCtl() : spi(SPIdataThread::Instance()) {}

@@ -103,7 +103,7 @@ Comdata* Comdata::Instance()
 
 void Comdata::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 Comdata::Comdata()

@@ -68,7 +68,7 @@ McuCtl* McuCtl::Instance()
 
 void McuCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 McuCtl::McuCtl() : spi(SPIdataThread::Instance()), com(Comdata::Instance())

@@ -35,7 +35,7 @@ MotorCtl* MotorCtl::Instance()
 
 void MotorCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 MotorCtl::MotorCtl() : m_link(Comdata::Instance()) {}

@@ -47,7 +47,7 @@ PrinterCtl* PrinterCtl::Instance()
 
 void PrinterCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 bool PrinterCtl::StartComm(const QString& name)

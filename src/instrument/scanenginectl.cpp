@@ -46,7 +46,7 @@ ScanEngineCtl* ScanEngineCtl::Instance()
 
 void ScanEngineCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 QString ScanEngineCtl::getcomm()

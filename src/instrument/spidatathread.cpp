@@ -44,7 +44,7 @@ SPIdataThread* SPIdataThread::Instance()
 
 void SPIdataThread::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 SPIdataThread::SPIdataThread() = default;

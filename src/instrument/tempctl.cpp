@@ -43,7 +43,7 @@ TempCtl* TempCtl::Instance()
 
 void TempCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 TempCtl::TempCtl() : m_link(Comdata::Instance())

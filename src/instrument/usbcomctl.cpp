@@ -64,7 +64,7 @@ USBcomCtl* USBcomCtl::Instance()
 
 void USBcomCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 QVector<QString> USBcomCtl::getcomm()

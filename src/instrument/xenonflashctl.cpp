@@ -33,7 +33,7 @@ XenonFlashCtl* XenonFlashCtl::Instance()
 
 void XenonFlashCtl::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 XenonFlashCtl::XenonFlashCtl() : spi(SPIdataThread::Instance()) {}

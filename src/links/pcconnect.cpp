@@ -30,7 +30,7 @@ pcconnect* pcconnect::Instance()
 
 void pcconnect::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 bool pcconnect::StartComm(const QString& port)

@@ -112,7 +112,7 @@ ReferenceRangeInterface* ReferenceRangeInterface::Instance()
 
 void ReferenceRangeInterface::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 ReferenceRangeInterface::RangeMap ReferenceRangeInterface::userRanges() const

@@ -293,7 +293,7 @@ DravikCode* DravikCode::Instance()
 
 void DravikCode::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 bool DravikCode::checkCode_QR(QByteArray& code)

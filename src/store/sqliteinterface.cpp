@@ -24,7 +24,7 @@ SqliteInterface* SqliteInterface::Instance()
 
 void SqliteInterface::resetInstanceForTest()
 {
-    s_instance.reset();
+    delete s_instance.take();
 }
 
 SqliteInterface::SqliteInterface()

@@ -153,7 +153,7 @@ PhoneticCfg* PhoneticCfg::Instance()
 
 void PhoneticCfg::resetInstanceForTest()
 {
-    g_instance.reset();
+    delete g_instance.take();
 }
 
 PhoneticCfg::PhoneticCfg()

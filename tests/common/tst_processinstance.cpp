@@ -77,7 +77,7 @@ private slots:
             QCOMPARE(int(got.size()), 1);
             QCOMPARE(g_built.load(), 1);
             QCOMPARE(*got.begin(), static_cast<void*>(g_holder.peek()));
-            g_holder.reset();
+            delete g_holder.take();
             QVERIFY(!g_holder.peek());
         }
     }
