@@ -235,8 +235,7 @@ void TestLink::trayAndVolume()
     QCOMPARE(bench.module.state(), int(StateCardIn));
     // An acknowledgement of a tray command nobody marked emits nothing.
     QSignalSpy states(link, &ImmuneComdata::getstate);
-    // The reader emits on its own thread: it stops before the spies go.
-    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
+    const auto stopBeforeStates = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->writeMyCom(payload(kTestAddress, TrayOut));
     link->GetState();
     QTRY_COMPARE(states.count(), 1);
