@@ -2,6 +2,7 @@
 
 #include "common/json.h"
 #include "common/numberformat.h"
+#include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
@@ -17,11 +18,8 @@
 #include <QSettings>
 #include <QThread>
 
-CalibrateInfo* CalibrateInfo::_instance = nullptr;
-
 namespace {
 
-QMutex s_instanceMutex;
 std::function<QString()> s_immuneMachineId;
 
 // Older panel scripts and the service name some tests differently.
@@ -219,21 +217,19 @@ void logDownload(const QVariantMap& tree, bool immune, const QString& lastUpdate
     }
 }
 
+// Created by the first Instance() call of any thread.
+ProcessInstance<CalibrateInfo> s_instance;
+
 } // namespace
 
 CalibrateInfo* CalibrateInfo::Instance()
 {
-    QMutexLocker lock(&s_instanceMutex);
-    if (!_instance)
-        _instance = new CalibrateInfo;
-    return _instance;
+    return s_instance.get([] { return new CalibrateInfo; });
 }
 
 void CalibrateInfo::resetInstanceForTest()
 {
-    QMutexLocker lock(&s_instanceMutex);
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 void CalibrateInfo::setImmuneMachineIdSource(std::function<QString()> source)

@@ -108,6 +108,4 @@ private:
     QMap<QString, QVariant> m_immCalMap;
     QNetworkAccessManager* m_manager = nullptr;
     QUrl m_url;
-
-    static CalibrateInfo* _instance;
 };

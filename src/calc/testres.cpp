@@ -6,7 +6,6 @@
 #include "common/numberformat.h"
 #include "config/cfgsettingini.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "run/wavelen.h"
 
 #include <QDate>
@@ -348,7 +347,7 @@ void TestRes::getk_b()
 
 void TestRes::CREchange(double& k, double& b, bool calibrated)
 {
-    const QDate date = QDate::fromString("20" + DravikCode::Instance()->date, "yyyyMMdd");
+    const QDate date = QDate::fromString("20" + discDate, "yyyyMMdd");
     const qint64 age = date.isValid() ? date.daysTo(Clock::now().date()) : kUndatedDiscAge;
     double factor = 1.0;
     for (const AgeFactor& step : kCreAgeFactors) {

@@ -75,6 +75,8 @@ public:
     bool special = false;
     int source = 0; // 2 selects the coagulation detections on the stored absorbances
     bool aptt_v3 = false;
+    // "yyMMdd" of the run's own copy of the disc code (the CRE age factor).
+    QString discDate;
 
     // The panel being run: the first key of the calibration store. Set by
     // the run's constructor on the GUI thread, read by the run's thread.

@@ -8,8 +8,7 @@
 // A value that one thread writes while another reads it: every access takes
 // a lock, so a reader never sees a half-written text or container. Plain
 // assignment and conversion keep the call sites of a simple static.
-template <typename T>
-class Shared
+template <typename T> class Shared
 {
 public:
     Shared() = default;

@@ -1,5 +1,6 @@
 #include "cfgsettingini.h"
 
+#include "common/processinstance.h"
 #include "config/inifile.h"
 #include "platform/systempaths.h"
 
@@ -8,8 +9,6 @@
 #include <QStringList>
 
 #include <vector>
-
-std::unique_ptr<CfgSettingIni> CfgSettingIni::_instance;
 
 namespace {
 
@@ -129,16 +128,21 @@ template <typename Record> void readLists(QSettings& settings, const char* group
 
 } // namespace
 
+namespace {
+
+// Created by the first Instance() call of any thread; the store goes at exit.
+ProcessInstance<CfgSettingIni, true> s_instance;
+
+} // namespace
+
 CfgSettingIni* CfgSettingIni::Instance()
 {
-    if (!_instance)
-        _instance.reset(new CfgSettingIni());
-    return _instance.get();
+    return s_instance.get([] { return new CfgSettingIni; });
 }
 
 void CfgSettingIni::resetInstanceForTest()
 {
-    _instance.reset();
+    delete s_instance.take();
 }
 
 CfgSettingIni::CfgSettingIni()

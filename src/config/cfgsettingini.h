@@ -78,7 +78,6 @@ private:
     CfgSettingIni();
     void writeFirstRun();
 
-    static std::unique_ptr<CfgSettingIni> _instance;
     QMutex m_mutex;
     std::unique_ptr<QSettings> settings;
 };

@@ -1,5 +1,6 @@
 #include "devicesettingini.h"
 
+#include "common/processinstance.h"
 #include "config/cfgencrypt.h"
 #include "config/configdefaults.h"
 #include "config/inifile.h"
@@ -11,8 +12,6 @@
 #include <QSettings>
 
 #include <vector>
-
-std::unique_ptr<DeviceSettingIni> DeviceSettingIni::_instance;
 
 namespace {
 
@@ -158,20 +157,27 @@ std::function<QString()>& machineIdSource()
 // The first-run set is written once the instance is reachable: fetching the
 // machine id opens the database, whose code may ask for the settings too.
 // The scrambler key is taken here, at start-up, before any line is written.
+namespace {
+
+// Created by the first Instance() call of any thread; the store goes at exit.
+ProcessInstance<DeviceSettingIni, true> s_instance;
+
+} // namespace
+
 DeviceSettingIni* DeviceSettingIni::Instance()
 {
-    if (!_instance) {
-        _instance.reset(new DeviceSettingIni());
+    return s_instance.get([] {
+        auto* settings = new DeviceSettingIni;
         if (!QFile::exists(SystemPaths::map(kFileName)))
-            _instance->writeFirstRun();
-        CfgEncrypt::skey = _instance->getScramblerKey();
-    }
-    return _instance.get();
+            settings->writeFirstRun();
+        CfgEncrypt::skey = settings->getScramblerKey();
+        return settings;
+    });
 }
 
 void DeviceSettingIni::resetInstanceForTest()
 {
-    _instance.reset();
+    delete s_instance.take();
 }
 
 void DeviceSettingIni::setMachineIdSource(std::function<QString()> source)

@@ -251,7 +251,6 @@ private:
     // Writes the keys and values in order, then flushes once.
     bool write(std::initializer_list<std::pair<const char*, QVariant>> values);
 
-    static std::unique_ptr<DeviceSettingIni> _instance;
     QMutex m_mutex;
     std::unique_ptr<QSettings> settings;
 };

@@ -1,23 +1,27 @@
 #include "resultsetini.h"
 
+#include "common/processinstance.h"
 #include "config/inifile.h"
 #include "platform/systempaths.h"
 
 #include <QFile>
 #include <QSettings>
 
-std::unique_ptr<ResultSetIni> ResultSetIni::_instance;
+namespace {
+
+// Created by the first Instance() call of any thread; the store goes at exit.
+ProcessInstance<ResultSetIni, true> s_instance;
+
+} // namespace
 
 ResultSetIni* ResultSetIni::Instance()
 {
-    if (!_instance)
-        _instance.reset(new ResultSetIni());
-    return _instance.get();
+    return s_instance.get([] { return new ResultSetIni; });
 }
 
 void ResultSetIni::resetInstanceForTest()
 {
-    _instance.reset();
+    delete s_instance.take();
 }
 
 ResultSetIni::ResultSetIni()

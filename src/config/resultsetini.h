@@ -48,7 +48,6 @@ public:
 private:
     ResultSetIni();
 
-    static std::unique_ptr<ResultSetIni> _instance;
     QMutex m_mutex;
     std::unique_ptr<QSettings> settings;
 };

@@ -1,13 +1,12 @@
 #include "syscfg.h"
 
+#include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "platform/systempaths.h"
 #include "refrange/referencerangeinterface.h"
 
 #include <QFile>
 #include <QTextCodec>
-
-std::unique_ptr<SysCfg> SysCfg::_instance;
 
 namespace {
 
@@ -16,16 +15,21 @@ const QStringList kWavelengthNames = {"340nm", "405nm", "450nm", "505nm", "546nm
 
 } // namespace
 
+namespace {
+
+// Created by the first Instance() call of any thread; the store goes at exit.
+ProcessInstance<SysCfg, true> s_instance;
+
+} // namespace
+
 SysCfg* SysCfg::Instance()
 {
-    if (!_instance)
-        _instance.reset(new SysCfg());
-    return _instance.get();
+    return s_instance.get([] { return new SysCfg; });
 }
 
 void SysCfg::resetInstanceForTest()
 {
-    _instance.reset();
+    delete s_instance.take();
 }
 
 SysCfg::SysCfg()

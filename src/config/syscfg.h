@@ -49,6 +49,4 @@ public:
 private:
     SysCfg();
     void migrateLegacyFile();
-
-    static std::unique_ptr<SysCfg> _instance;
 };

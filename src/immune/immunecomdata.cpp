@@ -1,5 +1,6 @@
 #include "immunecomdata.h"
 
+#include "common/processinstance.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
 
@@ -27,8 +28,6 @@ const QByteArray kInitAnswerStart = QByteArray::fromHex("fc12002c00025947");
 
 } // namespace
 
-ImmuneComdata* ImmuneComdata::_instance = nullptr;
-
 ImmuneComdata::ImmuneComdata()
 {
     m_clock.start();
@@ -39,17 +38,21 @@ ImmuneComdata::~ImmuneComdata()
     stopReader();
 }
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<ImmuneComdata> s_instance;
+
+} // namespace
+
 ImmuneComdata* ImmuneComdata::Instance()
 {
-    if (!_instance)
-        _instance = new ImmuneComdata;
-    return _instance;
+    return s_instance.get([] { return new ImmuneComdata; });
 }
 
 void ImmuneComdata::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 QByteArray ImmuneComdata::frame(const QByteArray& payload)

@@ -139,6 +139,4 @@ private:
     QHash<quint64, Exchange> m_results;
     QElapsedTimer m_clock;
     std::atomic<int> m_pending{0};
-
-    static ImmuneComdata* _instance;
 };

@@ -1,5 +1,6 @@
 #include "barcodectl.h"
 
+#include "common/processinstance.h"
 #include "instrument/scannedcode.h"
 #include "instrument/usbdevices.h"
 
@@ -20,24 +21,26 @@ const Identity kScanners[] = {
 
 } // namespace
 
-BarCodeCtl* BarCodeCtl::_instance = nullptr;
-
 BarCodeCtl::~BarCodeCtl()
 {
     CloseComm();
 }
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<BarCodeCtl> s_instance;
+
+} // namespace
+
 BarCodeCtl* BarCodeCtl::Instance()
 {
-    if (!_instance)
-        _instance = new BarCodeCtl;
-    return _instance;
+    return s_instance.get([] { return new BarCodeCtl; });
 }
 
 void BarCodeCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 QString BarCodeCtl::getcomm()

@@ -36,6 +36,4 @@ private:
 
     // The start of a code whose end had not arrived in the same read.
     QByteArray m_partial;
-
-    static BarCodeCtl* _instance;
 };

@@ -1,5 +1,6 @@
 #include "collectctl.h"
 
+#include "common/processinstance.h"
 #include "fpgaregisters.h"
 #include "spidatathread.h"
 
@@ -35,8 +36,6 @@ QList<QByteArray>& recorded()
 }
 
 } // namespace
-
-CollectCtl* CollectCtl::_instance = nullptr;
 
 void CollectCtl::setEngineeringLink(const EngineeringLink& link)
 {
@@ -79,20 +78,21 @@ void CollectCtl::publishCountError(unsigned char code)
     recorded().append(payload);
 }
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<CollectCtl> s_instance;
+
+} // namespace
+
 CollectCtl* CollectCtl::Instance()
 {
-    if (!_instance)
-        _instance = new CollectCtl();
-    return _instance;
+    return s_instance.get([] { return new CollectCtl; });
 }
 
 void CollectCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
-    QMutexLocker lock(&linkMutex());
-    engineeringLink() = EngineeringLink();
-    recorded().clear();
+    delete s_instance.take();
 }
 
 CollectCtl::CollectCtl() : spi(SPIdataThread::Instance()) {}

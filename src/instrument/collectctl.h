@@ -50,8 +50,6 @@ private:
                    QVector<unsigned short>& out);
     static void publishCountError(unsigned char code);
 
-    static CollectCtl* _instance;
-
     SPIdataThread* spi;
     QVector<unsigned short> ch1Block;
     QVector<unsigned short> ch2Block;

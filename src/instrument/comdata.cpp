@@ -1,5 +1,6 @@
 #include "comdata.h"
 
+#include "common/processinstance.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 
@@ -88,19 +89,21 @@ template <typename T> void appendKeepingLast(Shared<QVector<T>>& list, T value)
 
 } // namespace
 
-Comdata* Comdata::_instance = nullptr;
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<Comdata> s_instance;
+
+} // namespace
 
 Comdata* Comdata::Instance()
 {
-    if (!_instance)
-        _instance = new Comdata();
-    return _instance;
+    return s_instance.get([] { return new Comdata; });
 }
 
 void Comdata::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 Comdata::Comdata()

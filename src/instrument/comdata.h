@@ -147,8 +147,6 @@ private:
     void onChamberState(quint8 d1, quint8 d2);
     void onUpdateBlock(quint8 d1, quint8 d2);
 
-    static Comdata* _instance;
-
     std::atomic<uchar> m_rotateState{2};
     std::atomic<quint16> m_speed{0};
     std::atomic<uchar> m_angle{0};

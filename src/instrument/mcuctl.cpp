@@ -2,6 +2,7 @@
 
 #include "collectctl.h"
 #include "comdata.h"
+#include "common/processinstance.h"
 #include "fpgaregisters.h"
 #include "motorctl.h"
 #include "spidatathread.h"
@@ -53,19 +54,21 @@ QString opticalText(int sensor, unsigned char state)
 
 } // namespace
 
-McuCtl* McuCtl::_instance = nullptr;
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<McuCtl> s_instance;
+
+} // namespace
 
 McuCtl* McuCtl::Instance()
 {
-    if (!_instance)
-        _instance = new McuCtl();
-    return _instance;
+    return s_instance.get([] { return new McuCtl; });
 }
 
 void McuCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 McuCtl::McuCtl() : spi(SPIdataThread::Instance()), com(Comdata::Instance())

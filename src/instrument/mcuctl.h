@@ -58,8 +58,6 @@ private:
 
     void sendBoardCommand(unsigned char command, unsigned char d1, unsigned char d2);
 
-    static McuCtl* _instance;
-
     SPIdataThread* spi;
     Comdata* com;
     std::atomic<int> pollCount{0};

@@ -1,6 +1,7 @@
 #include "motorctl.h"
 
 #include "comdata.h"
+#include "common/processinstance.h"
 #include "tempctl.h"
 
 using namespace MainBoard;
@@ -20,19 +21,21 @@ int repeatCount(bool repeat)
 
 } // namespace
 
-MotorCtl* MotorCtl::_instance = nullptr;
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<MotorCtl> s_instance;
+
+} // namespace
 
 MotorCtl* MotorCtl::Instance()
 {
-    if (!_instance)
-        _instance = new MotorCtl();
-    return _instance;
+    return s_instance.get([] { return new MotorCtl; });
 }
 
 void MotorCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 MotorCtl::MotorCtl() : m_link(Comdata::Instance()) {}

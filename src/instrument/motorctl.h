@@ -50,8 +50,6 @@ private:
     void send(const QByteArray& payload, int times = 1);
     QByteArray directedRunPayload() const;
 
-    static MotorCtl* _instance;
-
     Comdata* m_link;
     std::atomic<unsigned short> m_setSpeed{0};
     std::atomic<signed char> m_direction{1};

@@ -1,5 +1,6 @@
 #include "printerctl.h"
 
+#include "common/processinstance.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
 #include "shell/globalvariable.h"
@@ -29,22 +30,24 @@ const QMap<int, QByteArray> kEncodingByLanguage = {
 
 } // namespace
 
-PrinterCtl* PrinterCtl::_instance = nullptr;
-
 PrinterCtl::PrinterCtl() = default;
 PrinterCtl::~PrinterCtl() = default;
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<PrinterCtl> s_instance;
+
+} // namespace
+
 PrinterCtl* PrinterCtl::Instance()
 {
-    if (!_instance)
-        _instance = new PrinterCtl;
-    return _instance;
+    return s_instance.get([] { return new PrinterCtl; });
 }
 
 void PrinterCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 bool PrinterCtl::StartComm(const QString& name)

@@ -60,5 +60,4 @@ private:
     bool printLine(const QByteArray& encoding, const QString& text);
 
     std::unique_ptr<TermiosPort> m_port;
-    static PrinterCtl* _instance;
 };

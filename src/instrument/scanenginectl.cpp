@@ -1,5 +1,6 @@
 #include "scanenginectl.h"
 
+#include "common/processinstance.h"
 #include "instrument/scannedcode.h"
 #include "instrument/usbdevices.h"
 #include "shell/globalvariable.h"
@@ -26,24 +27,26 @@ const Engine kEngines[] = {
 
 } // namespace
 
-ScanEngineCtl* ScanEngineCtl::_instance = nullptr;
-
 ScanEngineCtl::~ScanEngineCtl()
 {
     CloseComm();
 }
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<ScanEngineCtl> s_instance;
+
+} // namespace
+
 ScanEngineCtl* ScanEngineCtl::Instance()
 {
-    if (!_instance)
-        _instance = new ScanEngineCtl;
-    return _instance;
+    return s_instance.get([] { return new ScanEngineCtl; });
 }
 
 void ScanEngineCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 QString ScanEngineCtl::getcomm()

@@ -53,6 +53,4 @@ private:
     QByteArray m_buffer;
     std::atomic<int> m_model{0};
     QMutex m_bufferMutex;
-
-    static ScanEngineCtl* _instance;
 };

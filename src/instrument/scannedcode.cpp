@@ -40,23 +40,35 @@ bool hasStartMarker(const QByteArray& text)
            text.contains(IMMCODEBAR_HEAD);
 }
 
+// Each decodes on the reader's thread into a record of its own and hands the
+// whole record over.
 bool acceptOldDiscCode(QByteArray body)
 {
-    DravikCode* decoder = DravikCode::Instance();
-    return body.size() == DravikCode::kOldCodeLength && decoder->checkCode_QR(body) &&
-           decoder->setCodes_QR(body);
+    DravikCode decoded;
+    if (body.size() != DravikCode::kOldCodeLength || !decoded.checkCode_QR(body) ||
+        !decoded.setCodes_QR(body))
+        return false;
+    DravikCode::setCurrentDisc(decoded);
+    return true;
 }
 
 bool acceptNewDiscCode(const QByteArray& body)
 {
     const QByteArray plain = XXTEA::decryptCode(QString::fromLatin1(body)).toLatin1();
-    DravikCode* decoder = DravikCode::Instance();
-    return decoder->checkNewCode_QR(plain) && decoder->setNewCodes_QR(plain);
+    DravikCode decoded;
+    if (!decoded.checkNewCode_QR(plain) || !decoded.setNewCodes_QR(plain))
+        return false;
+    DravikCode::setCurrentDisc(decoded);
+    return true;
 }
 
 bool acceptCardCode(QByteArray body)
 {
-    return DravikCode::Instance()->setCodes_ImmQR(body);
+    DravikCode decoded;
+    if (!decoded.setCodes_ImmQR(body))
+        return false;
+    DravikCode::setCurrentCard(decoded);
+    return true;
 }
 
 QByteArray fromFirstDigit(const QByteArray& text)

@@ -25,7 +25,8 @@ bool hasCardCode(const QByteArray& text, QByteArray* body);
 // Whether any start marker occurs.
 bool hasStartMarker(const QByteArray& text);
 
-// Each hands a cut body to the decoder; true when it now holds the code.
+// Each decodes a cut body and hands it to the process-wide record
+// (DravikCode::setCurrentDisc / setCurrentCard); true when it now holds it.
 bool acceptOldDiscCode(QByteArray body);
 // Decrypts the Base64 body with the code key first.
 bool acceptNewDiscCode(const QByteArray& body);

@@ -1,5 +1,6 @@
 #include "spidatathread.h"
 
+#include "common/processinstance.h"
 #include "platform/clock.h"
 #include "platform/spidevice.h"
 
@@ -25,21 +26,25 @@ quint16 replyValue(const QVector<unsigned char>& reply)
 
 } // namespace
 
-SPIdataThread* SPIdataThread::_instance = nullptr;
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<SPIdataThread> s_instance;
+
+} // namespace
 
 SPIdataThread* SPIdataThread::Instance()
 {
-    if (!_instance) {
-        _instance = new SPIdataThread();
-        _instance->startspi();
-    }
-    return _instance;
+    return s_instance.get([] {
+        auto* object = new SPIdataThread;
+        object->startspi();
+        return object;
+    });
 }
 
 void SPIdataThread::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 SPIdataThread::SPIdataThread() = default;

@@ -54,8 +54,6 @@ private:
     SPIdataThread();
     ~SPIdataThread();
 
-    static SPIdataThread* _instance;
-
     std::unique_ptr<SpiDevice> descriptor;
     std::atomic<int> result{0};
     QMutex spimutex;

@@ -1,6 +1,7 @@
 #include "tempctl.h"
 
 #include "comdata.h"
+#include "common/processinstance.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 
@@ -28,19 +29,21 @@ constexpr std::array<ItemFault, 5> kItemFaults = {{{5, 3}, {1, 6}, {2, 7}, {3, 4
 
 } // namespace
 
-TempCtl* TempCtl::_instance = nullptr;
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<TempCtl> s_instance;
+
+} // namespace
 
 TempCtl* TempCtl::Instance()
 {
-    if (!_instance)
-        _instance = new TempCtl();
-    return _instance;
+    return s_instance.get([] { return new TempCtl; });
 }
 
 void TempCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 TempCtl::TempCtl() : m_link(Comdata::Instance())

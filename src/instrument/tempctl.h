@@ -63,8 +63,6 @@ private:
     void send(const QByteArray& payload);
     bool allItemsAnswered() const;
 
-    static TempCtl* _instance;
-
     Comdata* m_link;
     Shared<TempValues> m_cached;
     std::atomic<int> m_selfChkState{SelfChkPassed};

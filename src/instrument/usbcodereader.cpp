@@ -68,7 +68,7 @@ void UsbCodeReader::writePort(const QByteArray& data)
 
 void UsbCodeReader::ClearBarCodeInfo()
 {
-    DravikCode::Instance()->clearInfo();
+    DravikCode::clearCurrentDisc();
 }
 
 void UsbCodeReader::run()

@@ -1,5 +1,6 @@
 #include "usbcomctl.h"
 
+#include "common/processinstance.h"
 #include "immune/immunecomdata.h"
 #include "instrument/printerctl.h"
 #include "links/pcconnect.h"
@@ -42,8 +43,6 @@ const QVector<Role>& roleTable()
 
 } // namespace
 
-USBcomCtl* USBcomCtl::_instance = nullptr;
-
 USBcomCtl::USBcomCtl()
 {
     Add_comm();
@@ -51,17 +50,21 @@ USBcomCtl::USBcomCtl()
 
 USBcomCtl::~USBcomCtl() = default;
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<USBcomCtl> s_instance;
+
+} // namespace
+
 USBcomCtl* USBcomCtl::Instance()
 {
-    if (!_instance)
-        _instance = new USBcomCtl;
-    return _instance;
+    return s_instance.get([] { return new USBcomCtl; });
 }
 
 void USBcomCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 QVector<QString> USBcomCtl::getcomm()

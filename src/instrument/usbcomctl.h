@@ -33,5 +33,4 @@ private:
     USBcomCtl();
 
     QMap<QString, QString> m_roles;
-    static USBcomCtl* _instance;
 };

@@ -1,17 +1,21 @@
 #include "usbctl.h"
 
+#include "common/processinstance.h"
 #include "platform/systempaths.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
-USBCtl* USBCtl::_instance = nullptr;
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<USBCtl> s_instance;
+
+} // namespace
 
 USBCtl* USBCtl::Instance()
 {
-    if (!_instance)
-        _instance = new USBCtl;
-    return _instance;
+    return s_instance.get([] { return new USBCtl; });
 }
 
 QString USBCtl::USBname()

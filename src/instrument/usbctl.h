@@ -17,5 +17,4 @@ public:
 
 private:
     USBCtl() = default;
-    static USBCtl* _instance;
 };

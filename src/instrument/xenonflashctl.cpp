@@ -1,5 +1,6 @@
 #include "xenonflashctl.h"
 
+#include "common/processinstance.h"
 #include "fpgaregisters.h"
 #include "spidatathread.h"
 
@@ -18,19 +19,21 @@ unsigned short settingData(int v)
 
 } // namespace
 
-XenonFlashCtl* XenonFlashCtl::_instance = nullptr;
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<XenonFlashCtl> s_instance;
+
+} // namespace
 
 XenonFlashCtl* XenonFlashCtl::Instance()
 {
-    if (!_instance)
-        _instance = new XenonFlashCtl();
-    return _instance;
+    return s_instance.get([] { return new XenonFlashCtl; });
 }
 
 void XenonFlashCtl::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 XenonFlashCtl::XenonFlashCtl() : spi(SPIdataThread::Instance()) {}

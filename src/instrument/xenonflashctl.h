@@ -47,7 +47,5 @@ public:
 private:
     XenonFlashCtl();
 
-    static XenonFlashCtl* _instance;
-
     SPIdataThread* spi;
 };

@@ -1,5 +1,6 @@
 #include "pcconnect.h"
 
+#include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "platform/termiosport.h"
 
@@ -12,22 +13,24 @@ const int kRates[] = {115200, 57600, 38400, 19200, 9600};
 
 } // namespace
 
-pcconnect* pcconnect::_instance = nullptr;
-
 pcconnect::pcconnect() = default;
 pcconnect::~pcconnect() = default;
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<pcconnect> s_instance;
+
+} // namespace
+
 pcconnect* pcconnect::Instance()
 {
-    if (!_instance)
-        _instance = new pcconnect;
-    return _instance;
+    return s_instance.get([] { return new pcconnect; });
 }
 
 void pcconnect::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 bool pcconnect::StartComm(const QString& port)

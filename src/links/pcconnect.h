@@ -29,5 +29,4 @@ private:
 
     std::unique_ptr<TermiosPort> m_port;
     QString m_portName;
-    static pcconnect* _instance;
 };

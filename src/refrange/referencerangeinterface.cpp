@@ -1,13 +1,12 @@
 #include "refrange/referencerangeinterface.h"
 
+#include "common/processinstance.h"
 #include "refrange/rangefiles.h"
 #include "refrange/rangekeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
-
-ReferenceRangeInterface* ReferenceRangeInterface::_instance = nullptr;
 
 namespace {
 
@@ -97,22 +96,23 @@ ReferenceRangeInterface::ReferenceRangeInterface(std::shared_ptr<RangeStoreServi
     updatebackupSpecies();
 }
 
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<ReferenceRangeInterface> s_instance;
+
+} // namespace
+
 ReferenceRangeInterface* ReferenceRangeInterface::Instance()
 {
-    static QMutex creation;
-    const QMutexLocker locker(&creation);
-    if (!_instance) {
-        // Stored only once built: nothing the constructor calls may use Instance().
-        auto* store = new ReferenceRangeInterface(RangeStoreServices::createDefault());
-        _instance = store;
-    }
-    return _instance;
+    // Nothing the constructor calls may use Instance().
+    return s_instance.get(
+        [] { return new ReferenceRangeInterface(RangeStoreServices::createDefault()); });
 }
 
 void ReferenceRangeInterface::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 ReferenceRangeInterface::RangeMap ReferenceRangeInterface::userRanges() const

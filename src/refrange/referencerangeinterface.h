@@ -113,6 +113,4 @@ private:
     RangeMap factoryRRMap;
     std::shared_ptr<RangeStoreServices> m_services;
     mutable QRecursiveMutex m_lock;
-
-    static ReferenceRangeInterface* _instance;
 };

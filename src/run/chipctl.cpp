@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <limits>
+
 namespace {
 
 const QString CMD_START = QStringLiteral("START");
@@ -82,12 +84,12 @@ bool isStartVariant()
 }
 
 // The estimate of one command; `delaysOnly` counts DELAY alone.
-int commandTime(const Command& c, bool delaysOnly)
+qint64 commandTime(const Command& c, bool delaysOnly)
 {
     if (c.args.size() < neededArguments(c.keyword))
         return 0;
     if (c.keyword == CMD_DELAY)
-        return static_cast<unsigned short>(c.args.at(0)) * kSecondMs;
+        return static_cast<unsigned short>(c.args.at(0)) * qint64(kSecondMs);
     if (delaysOnly)
         return 0;
     if (c.keyword == CMD_GEAR)
@@ -97,6 +99,12 @@ int commandTime(const Command& c, bool delaysOnly)
     if (c.keyword == CMD_UC)
         return 2 * static_cast<unsigned char>(c.args.at(0)) * stirPeriod(c.args.at(2));
     return 0;
+}
+
+// A script's delays alone can pass the int range (33 delays of 65535 s).
+int clampedTime(qint64 total)
+{
+    return static_cast<int>(qMin<qint64>(total, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -149,22 +157,22 @@ QString ChipCtl::combCMDs(QVector<QString>& commands)
 
 int ChipCtl::getCMDsTime_Except_HDL_C(QString& script)
 {
-    int total = 0;
+    qint64 total = 0;
     for (const QString& text : anaCMDs(script)) {
         if (text == CMD_PAUSE)
             break;
         total += commandTime(parse(text), false);
     }
-    return total;
+    return clampedTime(total);
 }
 
 int ChipCtl::getCMDsTime_HDL_C(QString& script)
 {
     const QVector<QString> commands = anaCMDs(script);
-    int total = 0;
+    qint64 total = 0;
     for (int i = commands.indexOf(CMD_PAUSE); i >= 0 && i < commands.size(); ++i)
         total += commandTime(parse(commands.at(i)), true);
-    return total;
+    return clampedTime(total);
 }
 
 void ChipCtl::run()

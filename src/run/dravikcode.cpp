@@ -1,12 +1,12 @@
 #include "run/dravikcode.h"
 
+#include "common/processinstance.h"
 #include "run/immcardtables.h"
 
 #include <QDate>
+#include <QMutex>
 
 #include <cmath>
-
-DravikCode* DravikCode::_instance = nullptr;
 
 namespace {
 
@@ -235,17 +235,65 @@ DravikCode::DravikCode()
     clearImmInfo();
 }
 
+namespace {
+
+// Serialises every change and copy of the process-wide records.
+QMutex s_recordLock;
+
+} // namespace
+
+DravikCode DravikCode::current()
+{
+    const QMutexLocker lock(&s_recordLock);
+    return *Instance();
+}
+
+void DravikCode::setCurrentDisc(const DravikCode& decoded)
+{
+    const QMutexLocker lock(&s_recordLock);
+    DravikCode* holder = Instance();
+    const ImmCodeInfo card = holder->imminfo;
+    const QByteArray cardText = holder->immcode;
+    *holder = decoded;
+    holder->imminfo = card;
+    holder->immcode = cardText;
+}
+
+void DravikCode::setCurrentCard(const DravikCode& decoded)
+{
+    const QMutexLocker lock(&s_recordLock);
+    DravikCode* holder = Instance();
+    holder->imminfo = decoded.imminfo;
+    holder->immcode = decoded.immcode;
+}
+
+void DravikCode::clearCurrentDisc()
+{
+    const QMutexLocker lock(&s_recordLock);
+    Instance()->clearInfo();
+}
+
+void DravikCode::clearCurrentCard()
+{
+    const QMutexLocker lock(&s_recordLock);
+    Instance()->clearImmInfo();
+}
+
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<DravikCode> s_instance;
+
+} // namespace
+
 DravikCode* DravikCode::Instance()
 {
-    if (!_instance)
-        _instance = new DravikCode;
-    return _instance;
+    return s_instance.get([] { return new DravikCode; });
 }
 
 void DravikCode::resetInstanceForTest()
 {
-    delete _instance;
-    _instance = nullptr;
+    delete s_instance.take();
 }
 
 bool DravikCode::checkCode_QR(QByteArray& code)

@@ -7,10 +7,18 @@
 #include <QString>
 #include <QVector>
 
-// The process-wide decoder and holder of the last disc code and the last
-// immune card code. A code reaches it as plain bytes (new-format disc codes
-// are decrypted by the code readers first); every byte carries the value of
-// the byte minus 0x20.
+// The decoder of disc and immune card codes, and the record of one decoded
+// disc code and one card code. A code reaches it as plain bytes (new-format
+// disc codes are decrypted by the code readers first); every byte carries the
+// value of the byte minus 0x20.
+//
+// A DravikCode is a value. The process-wide one (Instance()) holds the last
+// accepted codes; the code readers rewrite it from their own threads, so it
+// changes only as a whole and is read only as a copy, both under its lock:
+// a reader decodes into an object of its own and hands it over with
+// setCurrentDisc() / setCurrentCard(), then signals; a screen or a run takes
+// current(). A run keeps the copy it took when it was built for its whole
+// length, whatever is scanned meanwhile.
 class DravikCode
 {
 public:
@@ -23,9 +31,24 @@ public:
     static constexpr int kCardCodeGroup = 12;
     static constexpr int kCardCodeMinimum = 70;
 
+    // Both records cleared.
+    DravikCode();
+
+    // The process-wide holder. Its fields are read in place only where no
+    // code reader runs (tests); everything else goes through the calls below.
     static DravikCode* Instance();
     // Tests start from a fresh record.
     static void resetInstanceForTest();
+
+    // A copy of the process-wide disc and card records, taken under the lock.
+    static DravikCode current();
+    // Replace the process-wide disc record (card record) with the decoded
+    // one's, leaving the other record as it is.
+    static void setCurrentDisc(const DravikCode& decoded);
+    static void setCurrentCard(const DravikCode& decoded);
+    // clearInfo() / clearImmInfo() of the process-wide record, under the lock.
+    static void clearCurrentDisc();
+    static void clearCurrentCard();
 
     // Old format: exactly 174 bytes, none below 0x20.
     bool checkCode_QR(QByteArray& code);
@@ -60,9 +83,4 @@ public:
     // Card record and the raw text of the last accepted card code
     ImmCodeInfo imminfo;
     QByteArray immcode;
-
-private:
-    DravikCode();
-
-    static DravikCode* _instance;
 };

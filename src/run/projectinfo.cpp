@@ -96,14 +96,14 @@ bool ProjectInfo::loadFile(QString& path)
     name = title;
     tests.clear();
 
-    const DravikCode* code = DravikCode::Instance();
-    const QVector<CorrectInfo> corrections = code->correctinfos;
+    const DravikCode code = DravikCode::current();
+    const QVector<CorrectInfo>& corrections = code.correctinfos;
     int used = 0;
     for (const QString& line : lines) {
         if (line.startsWith(kTestMark)) {
             QString fields = line.mid(kTestMark.size());
             TestInfo test(fields);
-            if (!code->valid) {
+            if (!code.valid) {
                 tests.append(test);
             } else if (used < corrections.size()) {
                 applyCorrection(test, corrections.at(used++));

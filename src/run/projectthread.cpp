@@ -80,6 +80,8 @@ ProjectThread::ProjectThread(ProjectInfo* project) : QThread(nullptr)
     stopFlag = true;
     errorKind = ErrNone;
     setPanelId(GlobalVariable::spanellotindex.panelid);
+    discCode = DravikCode::current();
+    qc = MiQC(discCode);
     m_motorMonitor.reset(new MotorMonitor(MotorMonitor::StopAtFirstFault));
     m_tempMonitor.reset(
         new TempMonitor(kTargetTemp, kTempTolerance, TempMonitor::StopAtFirstFault));
@@ -119,7 +121,9 @@ void ProjectThread::buildResults()
                 panelWavelengths.append(wl);
         if (t.Name() == kHdlcName)
             hdlcFlag = true;
-        resultMap.insert(t.Name(), TestRes(t));
+        TestRes result(t);
+        result.discDate = discCode.date;
+        resultMap.insert(t.Name(), result);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "config/cfgsettingini.h"
 #include "run/adgain.h"
 #include "run/ads_hole.h"
+#include "run/dravikcode.h"
 #include "run/holewaveinfo.h"
 #include "run/projectinfo.h"
 #include "run/testinfo.h"
@@ -71,6 +72,9 @@ struct RunState
     virtual void emitSignalStart(int start, int count);
 
     int panelId = 0;
+    // The run's own copy of the disc code it was built for: the code readers
+    // may take the next disc's code while this one measures.
+    DravikCode discCode;
     ProjectInfo* panel = nullptr;
     // The panel that the plan and the collector use (a copy for HDL-C panels).
     ProjectInfo* collectPanel = nullptr;

@@ -65,6 +65,8 @@ unsigned char MiQC::DA_SET = 15;
 
 MiQC::MiQC() = default;
 
+MiQC::MiQC(const DravikCode& disc) : m_discPanelType(disc.paneltype), m_discDate(disc.date) {}
+
 MiQC::MiQC(const MiQC& other)
 {
     *this = other;
@@ -82,6 +84,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     const QMap<QString, QVariant> summary = other.m_iQCSummary;
     const QMap<QString, QVariant> immSummary = other.m_ImmiQCSummary;
     const int grade = other.m_iQCGrade;
+    const int panelType = other.m_discPanelType;
+    const QString discDate = other.m_discDate;
     source.unlock();
     QMutexLocker target(&m_lock);
     m_iQCErrType = bits;
@@ -90,6 +94,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     m_iQCSummary = summary;
     m_ImmiQCSummary = immSummary;
     m_iQCGrade = grade;
+    m_discPanelType = panelType;
+    m_discDate = discDate;
     return *this;
 }
 
@@ -249,10 +255,10 @@ bool MiQC::PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, dou
     bool passed = false;
     {
         QMutexLocker lock(&m_lock);
-        passed = Test_0208(readings, estimates, holes, GlobalVariable::spanellotindex.panelid,
-                           DravikCode::Instance()->paneltype, controlRun, cfg.wl1id, cfg.wl2id,
-                           lines, summary, m_iQCSummary1, m_iQCGrade, m_iQCErrType,
-                           GlobalVariable::gs_bWhooleBlood);
+        passed =
+            Test_0208(readings, estimates, holes, GlobalVariable::spanellotindex.panelid,
+                      m_discPanelType, controlRun, cfg.wl1id, cfg.wl2id, lines, summary,
+                      m_iQCSummary1, m_iQCGrade, m_iQCErrType, GlobalVariable::gs_bWhooleBlood);
     }
     return finishCheck(passed, lines, summary);
 }
@@ -267,7 +273,7 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     const PatientInfo patient = GlobalVariable::spatient;
     SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
                                     limits);
-    const bool newDisc = isNewDisc(DravikCode::Instance()->date);
+    const bool newDisc = isNewDisc(discDate());
     const PanelLotIndex disc = GlobalVariable::spanellotindex;
     const McuCfg cfg = workingParameters();
     const int unitType = DeviceSettingIni::Instance()->getUnittype();
@@ -282,6 +288,12 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
                            GlobalVariable::mixok, lines, summary, m_iQCErrType, newDisc);
     }
     return finishCheck(passed, lines, summary);
+}
+
+QString MiQC::discDate() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_discDate;
 }
 
 McuCfg MiQC::workingParameters()

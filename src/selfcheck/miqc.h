@@ -18,6 +18,7 @@
 
 #include <functional>
 
+class DravikCode;
 class TestRes;
 
 // The instrument's quality check. An object is the record of one run: its
@@ -40,6 +41,8 @@ public:
     };
 
     MiQC();
+    // The run's copy of its disc code: the disc flag and date of the checks.
+    explicit MiQC(const DravikCode& disc);
     MiQC(const MiQC& other);
     MiQC& operator=(const MiQC& other);
     ~MiQC();
@@ -124,7 +127,10 @@ private:
     QMap<QString, QVariant> m_iQCSummary;
     QMap<QString, QVariant> m_ImmiQCSummary;
     int m_iQCGrade = 0;
+    int m_discPanelType = 0;
+    QString m_discDate;
 
+    QString discDate() const;
     // Hands a check's lines to the device log and its summary to the record.
     bool finishCheck(bool passed, QStringList& lines, const QMap<QString, QVariant>& summary);
     static void setFault(SELFCHK_ERROR code, const QString& summary);

@@ -1,5 +1,6 @@
 #include "sqliteinterface.h"
 
+#include "common/processinstance.h"
 #include "platform/systempaths.h"
 #include "store/dboperation.h"
 #include "store/dbschema.h"
@@ -11,26 +12,19 @@
 
 namespace {
 
-SqliteInterface*& instanceRef()
-{
-    static SqliteInterface* instance = nullptr;
-    return instance;
-}
+// Created by the first Instance() call of any thread.
+ProcessInstance<SqliteInterface> s_instance;
 
 } // namespace
 
 SqliteInterface* SqliteInterface::Instance()
 {
-    SqliteInterface*& instance = instanceRef();
-    if (!instance)
-        instance = new SqliteInterface;
-    return instance;
+    return s_instance.get([] { return new SqliteInterface; });
 }
 
 void SqliteInterface::resetInstanceForTest()
 {
-    delete instanceRef();
-    instanceRef() = nullptr;
+    delete s_instance.take();
 }
 
 SqliteInterface::SqliteInterface()

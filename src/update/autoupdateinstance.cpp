@@ -1,5 +1,6 @@
 #include "autoupdateinstance.h"
 
+#include "common/processinstance.h"
 #include "update/updateinterface.h"
 
 #include <QDebug>
@@ -14,10 +15,16 @@ autoUpdateInstance::autoUpdateInstance()
             &autoUpdateInstance::Signals_updateFailed, Qt::UniqueConnection);
 }
 
+namespace {
+
+// Created by the first Instance() call of any thread; never deleted.
+ProcessInstance<autoUpdateInstance> s_instance;
+
+} // namespace
+
 autoUpdateInstance* autoUpdateInstance::Instance()
 {
-    static autoUpdateInstance* instance = new autoUpdateInstance;
-    return instance;
+    return s_instance.get([] { return new autoUpdateInstance; });
 }
 
 bool autoUpdateInstance::compareSoftVersion(const QString& a, const QString& b)

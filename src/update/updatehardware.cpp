@@ -1,11 +1,19 @@
 #include "updatehardware.h"
 
+#include "common/processinstance.h"
+
 #include <QDebug>
+
+namespace {
+
+// Created by the first Instance() call of any thread; never deleted.
+ProcessInstance<UpdateHardWare> s_instance;
+
+} // namespace
 
 UpdateHardWare* UpdateHardWare::Instance()
 {
-    static UpdateHardWare* instance = new UpdateHardWare;
-    return instance;
+    return s_instance.get([] { return new UpdateHardWare; });
 }
 
 void UpdateHardWare::Update606()

@@ -1,6 +1,7 @@
 #include "updateinterface.h"
 
 #include "common/json.h"
+#include "common/processinstance.h"
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 
@@ -23,10 +24,16 @@ QString softwareLanguageCode()
 
 } // namespace
 
+namespace {
+
+// Created by the first Instance() call of any thread; never deleted.
+ProcessInstance<updateInterface> s_instance;
+
+} // namespace
+
 updateInterface* updateInterface::Instance()
 {
-    static updateInterface* instance = new updateInterface;
-    return instance;
+    return s_instance.get([] { return new updateInterface; });
 }
 
 UpdatesFile updateInterface::AnaylzeFileName(const QString& name)

@@ -1,5 +1,6 @@
 #include "phoneticcfg.h"
 
+#include "common/processinstance.h"
 #include "messageprompt.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ const char* const PhoneticCfg::FILE_NAME = "./pinyin/ziku";
 
 namespace {
 
-PhoneticCfg* g_instance = nullptr;
+ProcessInstance<PhoneticCfg> g_instance;
 
 // The map's strings point into this store instead of each owning a copy,
 // which would cost an allocation per entry. It takes only what the map
@@ -147,15 +148,12 @@ private:
 
 PhoneticCfg* PhoneticCfg::Instance()
 {
-    if (!g_instance)
-        g_instance = new PhoneticCfg;
-    return g_instance;
+    return g_instance.get([] { return new PhoneticCfg; });
 }
 
 void PhoneticCfg::resetInstanceForTest()
 {
-    delete g_instance;
-    g_instance = nullptr;
+    delete g_instance.take();
 }
 
 PhoneticCfg::PhoneticCfg()

@@ -1,5 +1,6 @@
 #include "tsreadrawthread.h"
 
+#include "common/processinstance.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-TsReadRawThread* g_instance = nullptr;
+ProcessInstance<TsReadRawThread> g_instance;
 
 constexpr int kIdleMs = 10000;
 constexpr qint64 kLongPressMs = 1500;
@@ -58,23 +59,20 @@ bool toCoefficient(float value, int* out)
 
 TsReadRawThread* TsReadRawThread::Instance()
 {
-    if (!g_instance)
-        g_instance = new TsReadRawThread;
-    return g_instance;
+    return g_instance.get([] { return new TsReadRawThread; });
 }
 
 void TsReadRawThread::resetInstanceForTest()
 {
-    if (!g_instance)
+    TsReadRawThread* reader = g_instance.take();
+    if (!reader)
         return;
-    g_instance->Stop();
-    if (!g_instance->wait(5000)) {
+    reader->Stop();
+    if (!reader->wait(5000)) {
         qWarning() << "touch reader still reading; left running";
-        g_instance = nullptr;
         return;
     }
-    delete g_instance;
-    g_instance = nullptr;
+    delete reader;
 }
 
 TsReadRawThread::TsReadRawThread() : m_cal{}, m_current{}, m_previous{}, m_tables{}

@@ -590,11 +590,11 @@ void TestResTest::creAgeCorrection()
     QFETCH(int, age);
     QFETCH(double, factor);
 
-    DravikCode::Instance()->date =
-        age == 100000 ? QString() : Clock::now().date().addDays(-age).toString("yyMMdd");
     discPair("CRE", 2.0, 0.5);
     TestRes record = recordOf({"CRE"});
     record.lot = kLot;
+    record.discDate =
+        age == 100000 ? QString() : Clock::now().date().addDays(-age).toString("yyMMdd");
     for (int call = 0; call < 2; ++call) {
         record.getk_b();
         QVERIFY(std::fabs(record.k - 2.0 * factor) < 1e-12);

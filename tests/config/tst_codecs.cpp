@@ -32,16 +32,20 @@ def enc(v, k):
         rounds -= 1
     return v
 plain = bytes.fromhex(sys.argv[1]); key = sys.argv[2].encode()[:16].ljust(16, b'\0')
-msg = plain + b'\0' * (-len(plain) % 4) + struct.pack('<I', len(plain))
+stated = int(sys.argv[3]) if len(sys.argv) > 3 else len(plain)
+msg = plain + b'\0' * (-len(plain) % 4) + struct.pack('<I', stated)
 v = list(struct.unpack('<%dI' % (len(msg) // 4), msg))
 out = enc(v, list(struct.unpack('<4I', key)))
 sys.stdout.write(base64.b64encode(struct.pack('<%dI' % len(out), *out)).decode())
 )PY";
 
-QString pythonEncrypt(const QByteArray& plain, const QString& key)
+// `statedLength` replaces the true length in the length word.
+QString pythonEncrypt(const QByteArray& plain, const QString& key, int statedLength = -1)
 {
-    return QString::fromLatin1(
-        runPython(kPythonEncrypt, {QString::fromLatin1(plain.toHex()), key}));
+    QStringList args{QString::fromLatin1(plain.toHex()), key};
+    if (statedLength >= 0)
+        args << QString::number(statedLength);
+    return QString::fromLatin1(runPython(kPythonEncrypt, args));
 }
 
 QString printableLine(int length)
@@ -77,6 +81,7 @@ private slots:
     void xxteaWithConfiguredKey();
     void xxteaFailures_data();
     void xxteaFailures();
+    void xxteaLengthWordLimits();
     void base64Decoding_data();
     void base64Decoding();
 
@@ -233,6 +238,15 @@ void TestCodecs::xxteaFailures_data()
     QTest::newRow("1024 bytes decoded") << big << kKey;
     QTest::newRow("key of 1024 bytes") << pythonEncrypt("KEY", kKey) << kKey + QString(1014, 'k');
     QTest::newRow("random words") << QString("AAAAAAAAAAAAAAAAAAAAAAAA") << kKey;
+    // Two data words allow a stated length of 5 to 8 bytes.
+    QTest::newRow("length word below the shortest") << pythonEncrypt("ABCDEFGH", kKey, 4) << kKey;
+    QTest::newRow("length word above the longest") << pythonEncrypt("ABCDEFGH", kKey, 9) << kKey;
+}
+
+void TestCodecs::xxteaLengthWordLimits()
+{
+    QCOMPARE(XXTEA::xxtea_decrypt(pythonEncrypt("ABCDEFGH", kKey, 5), kKey), QString("ABCDE"));
+    QCOMPARE(XXTEA::xxtea_decrypt(pythonEncrypt("ABCDEFGH", kKey, 8), kKey), QString("ABCDEFGH"));
 }
 
 void TestCodecs::xxteaFailures()

@@ -5,6 +5,7 @@
 #include "immunefixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -56,6 +57,8 @@ void TestLink::handshake()
     QVERIFY(bench.module.plug());
     ImmuneComdata* link = ImmuneComdata::Instance();
     QSignalSpy closed(link, &ImmuneComdata::closecom);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     QCOMPARE(link->StartComm(bench.module.tty()), opened);
     QCOMPARE(link->isOpen(), opened);
     QCOMPARE(link->isRunning(), opened);
@@ -89,6 +92,8 @@ void TestLink::startupCodeReachesGeterrcode()
     ImmuneBench bench;
     bench.module.setStartupCode(QStringLiteral("0503"));
     QSignalSpy codes(ImmuneComdata::Instance(), &ImmuneComdata::geterrcode);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     QVERIFY(bench.connect());
     QTRY_COMPARE(codes.count(), 1);
     QCOMPARE(codes.at(0).at(0).toString(), QStringLiteral("0503"));
@@ -104,6 +109,8 @@ void TestLink::silentModuleGetsSixFramesThenGeterr()
     bench.module.setSilent(true);
     QSignalSpy errors(link, &ImmuneComdata::geterr);
     QSignalSpy states(link, &ImmuneComdata::getstate);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     QElapsedTimer clock;
     clock.start();
     link->GetState();
@@ -128,6 +135,8 @@ void TestLink::oneFrameInFlight()
     QTRY_VERIFY(!link->errCode.get().isEmpty());
     QSignalSpy states(link, &ImmuneComdata::getstate);
     QSignalSpy volume(link, &ImmuneComdata::getvolume);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     const int before = static_cast<int>(bench.module.frames().size());
     bench.module.dropNextFrames(1);
     link->GetState();
@@ -160,6 +169,8 @@ void TestLink::answersThatNeedAResend()
     QCOMPARE(bench.module.control({"fault", fault.toLatin1(), "1"}), QByteArray("ok"));
     QSignalSpy states(link, &ImmuneComdata::getstate);
     QSignalSpy errors(link, &ImmuneComdata::geterr);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->GetState();
     QTRY_COMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(0).toInt(), int(StateResultWaiting));
@@ -179,6 +190,8 @@ void TestLink::strayFramesAreDropped()
     QTRY_VERIFY(!link->errCode.get().isEmpty());
     QSignalSpy states(link, &ImmuneComdata::getstate);
     QSignalSpy trayOut(link, &ImmuneComdata::getchamberout);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     // Unasked answers, an unknown command and noise: none of them counts.
     bench.module.send(QByteArray::fromHex("00fc13") + frame(kTestAddress, State + 1, word(4)) +
                       frame(kTestAddress, 0x55) +
@@ -200,6 +213,8 @@ void TestLink::trayAndVolume()
     QSignalSpy out(link, &ImmuneComdata::getchamberout);
     QSignalSpy in(link, &ImmuneComdata::getchamberin);
     QSignalSpy volume(link, &ImmuneComdata::getvolume);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
 
     link->GetChamberState();
     QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsIn));
@@ -220,6 +235,7 @@ void TestLink::trayAndVolume()
     QCOMPARE(bench.module.state(), int(StateCardIn));
     // An acknowledgement of a tray command nobody marked emits nothing.
     QSignalSpy states(link, &ImmuneComdata::getstate);
+    const auto stopBeforeStates = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->writeMyCom(payload(kTestAddress, TrayOut));
     link->GetState();
     QTRY_COMPARE(states.count(), 1);
@@ -236,6 +252,8 @@ void TestLink::stuckTrayNeverArrives()
     QTRY_VERIFY(!link->errCode.get().isEmpty());
     QCOMPARE(bench.module.control({"fault", "tray"}), QByteArray("ok"));
     QSignalSpy out(link, &ImmuneComdata::getchamberout);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->Chamber_Out();
     QTRY_COMPARE(out.count(), 1);
     QTest::qWait(Clock::scaled(4000) + 50);
@@ -266,6 +284,8 @@ void TestLink::firmwareAcknowledgements()
     QSignalSpy nextSpy(link, &ImmuneComdata::spinext);
     QSignalSpy againSpy(link, &ImmuneComdata::spiagain);
     QSignalSpy errors(link, &ImmuneComdata::geterr);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     bench.module.setNextLoaderStatus(status);
     QByteArray block = payload(kLoaderAddress, LoaderData, QByteArray::fromHex("00100000"));
     block += QByteArray(256, '\xA5');
@@ -292,6 +312,8 @@ void TestLink::closingSettlesAWaitingRequest()
                               [link] { return link->request(payload(kTestAddress, State)); });
     QTRY_COMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 1);
     QSignalSpy closed(link, &ImmuneComdata::closecom);
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     QVERIFY(link->CloseComm());
     QCOMPARE(waiting.get().outcome, ImmuneComdata::Exchange::Closed);
     QCOMPARE(closed.count(), 1);

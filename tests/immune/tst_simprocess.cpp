@@ -7,6 +7,7 @@
 #include "platform/simchannel.h"
 #include "platform/systempaths.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -40,6 +41,14 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
         ImmuneComdata* link = ImmuneComdata::Instance();
 
         QSignalSpy codes(link, &ImmuneComdata::geterrcode);
+        QSignalSpy closed(link, &ImmuneComdata::closecom);
+        QSignalSpy lost(roles, &USBcomCtl::getimm);
+        // The reader and the watcher emit on their own threads: they stop
+        // before the spies go.
+        const auto stopFirst = qScopeGuard([&watcher] {
+            watcher.stop();
+            ImmuneComdata::resetInstanceForTest();
+        });
         QCOMPARE(command("module code 0507"), QByteArray("ok"));
         QCOMPARE(command("plug module"), QByteArray("ok"));
         QTRY_VERIFY_WITH_TIMEOUT(link->isOpen(), 10000);
@@ -48,8 +57,6 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
         QCOMPARE(codes.at(0).at(0).toString(), QStringLiteral("0507"));
         QVERIFY(!link->machineId.get().isEmpty());
 
-        QSignalSpy closed(link, &ImmuneComdata::closecom);
-        QSignalSpy lost(roles, &USBcomCtl::getimm);
         QCOMPARE(command("unplug module"), QByteArray("ok"));
         QTRY_COMPARE(lost.count(), 1);
         QCOMPARE(closed.count(), 1);

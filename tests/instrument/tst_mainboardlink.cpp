@@ -3,6 +3,7 @@
 
 #include "shell/globalvariable.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -85,6 +86,8 @@ private slots:
                                     0x19, 0x1A, 0x22, 0x25, 0x33, 0x34, 0x35, 0x36, 0x3E,
                                     0x43, 0x45, 0x81, 0xA1, 0xE3, 0xE9, 0xF1, 0xF2};
         QSignalSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         for (int command = 0; command < 256; ++command) {
             frames.clear();
             feed(expectedFrame({command, 0, 0}));
@@ -102,6 +105,8 @@ private slots:
     {
         QFETCH(int, cut);
         QSignalSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         const QByteArray frame = expectedFrame({0x1A, 0x04, 0xB0});
         feed(frame.left(cut));
         QCOMPARE(frames.count(), 0);
@@ -114,6 +119,8 @@ private slots:
     void twoFramesInOneReadInOrder()
     {
         QSignalSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         const QByteArray first = expectedFrame({0x34, 0x0E, 0x74});
         const QByteArray second = expectedFrame({0x1A, 0x04, 0xB0});
         feed(first + second);
@@ -127,6 +134,8 @@ private slots:
     void readBytesAreParsedOnce()
     {
         QSignalSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         const QByteArray a = expectedFrame({0x45, 0x00, 0x01});
         const QByteArray b = expectedFrame({0x34, 0x0E, 0x74});
         feed(a + b.left(2));
@@ -154,6 +163,8 @@ private slots:
         QFETCH(int, frames);
         QSignalSpy received(Comdata::Instance(), &Comdata::receiveFrame);
         QSignalSpy records(Comdata::Instance(), &Comdata::Signal_Qmqtt);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         feed(data);
         QCOMPARE(received.count(), frames);
         QCOMPARE(records.count(), frames);
@@ -165,6 +176,8 @@ private slots:
         Comdata* link = Comdata::Instance();
         QSignalSpy rotate(link, &Comdata::Signal_MotorRotate);
         QSignalSpy records(link, &Comdata::Signal_Qmqtt);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         for (int speed : {0, 0, 1500, 1500, 0})
             feed(expectedFrame({0x1A, speed >> 8, speed & 0xFF}));
         QCOMPARE(rotate.count(), 2);
@@ -180,6 +193,8 @@ private slots:
     {
         Comdata* link = Comdata::Instance();
         QSignalSpy records(link, &Comdata::Signal_Qmqtt);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         feed(expectedFrame({0x34, 0x0E, 0x74}));
         feed(expectedFrame({0x35, 0x0E, 0x7E}));
         feed(expectedFrame({0x36, 0x09, 0xC4}));
@@ -201,6 +216,8 @@ private slots:
         QSignalSpy reports(link, &Comdata::Signal_Get_ChamberState);
         QSignalSpy changes(link, &Comdata::Signal_ChamberChanged);
         QSignalSpy records(link, &Comdata::Signal_Qmqtt);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         feed(expectedFrame({0x45, 0x00, 0x00}));
         feed(expectedFrame({0x45, 0x00, 0x00}));
         feed(expectedFrame({0x45, 0x02, 0x01}));
@@ -217,6 +234,8 @@ private slots:
         Comdata* link = Comdata::Instance();
         QSignalSpy angle(link, &Comdata::Signal_Get_Angle);
         QSignalSpy rotate(link, &Comdata::Signal_Get_Rotate);
+        // The reader emits on its own thread: it stops before the spies go.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         feed(expectedFrame({0x33, 0x01, 0x00}));
         feed(expectedFrame({0x33, 0x05, 0x01}));
         feed(expectedFrame({0x33, 0x06, 0x00})); // no such item

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,6 +118,8 @@ private slots:
         SimMainBoard& board = m_bench->board;
         MotorCtl* motor = MotorCtl::Instance();
         QSignalSpy rotate(Comdata::Instance(), &Comdata::Signal_MotorRotate);
+        // The reader emits on its own thread: it stops before the spy goes.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         motor->BLDC_SetSpeed(1200, false);
         motor->BLDC_Run(false);
         QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(1200));
@@ -147,6 +150,8 @@ private slots:
         m_bench->board.setDrawerFault(fault);
         QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(0));
         QSignalSpy changes(Comdata::Instance(), &Comdata::Signal_ChamberChanged);
+        // The reader emits on its own thread: it stops before the spy goes.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         send({0x41, 0, 0});
         QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(out));
         send({0x40, 0, 0});
@@ -204,6 +209,8 @@ private slots:
         QCOMPARE(awaitStatus(), QStringLiteral("failed"));
 
         QSignalSpy running(link, &Comdata::Signal_Get_ChamberState);
+        // The reader emits on its own thread: it stops before the spy goes.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         QByteArray end = QByteArray::fromHex("fc00070100f8000000f9");
         link->writeMyCom_updateHardware(end);
         QCOMPARE(awaitStatus(), QStringLiteral("finshed"));
@@ -217,6 +224,8 @@ private slots:
         board.setSplitFrames(true);
         board.setTemperatureOverride(36.75);
         QSignalSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
+        // The reader emits on its own thread: it stops before the spy goes.
+        const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 36.75);
         board.setFirmwareVersion(2, 3);
         TempCtl::Instance()->Get606VersionCMD();

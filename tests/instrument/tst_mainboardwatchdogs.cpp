@@ -8,6 +8,7 @@
 #include "instrument/tempmonitor.h"
 #include "shell/globalvariable.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,6 +139,10 @@ private slots:
         LogCapture log;
         TempMonitor monitor(37, 1.0, TempMonitor::StopAtFirstFault);
         QSignalSpy abnormal(&monitor, &TempMonitor::tempabnormal);
+        const auto stopFirst = qScopeGuard([&monitor] {
+            monitor.Stop();
+            monitor.wait();
+        });
         monitor.Start();
         QVERIFY(monitor.wait(5000));
         QCOMPARE(abnormal.count(), 1);
@@ -156,6 +161,10 @@ private slots:
         TempMonitor monitor(37, 1.0, TempMonitor::KeepWatching);
         QSignalSpy jumps(&monitor, &TempMonitor::temp02135B);
         QSignalSpy abnormal(&monitor, &TempMonitor::tempabnormal);
+        const auto stopFirst = qScopeGuard([&monitor] {
+            monitor.Stop();
+            monitor.wait();
+        });
         monitor.Start();
         QTRY_VERIFY(monitor.temps().size() >= 2);
         board.setTemperatureOverride(37.5);
@@ -178,6 +187,10 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY(monitor.watchOnce());
         QSignalSpy frozen(&monitor, &TempMonitor::temp02135);
+        const auto stopFirst = qScopeGuard([&monitor] {
+            monitor.Stop();
+            monitor.wait();
+        });
         monitor.Start();
         QVERIFY(monitor.wait(5000));
         QCOMPARE(frozen.count(), 1);
@@ -192,6 +205,10 @@ private slots:
         QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(1200));
         MotorMonitor monitor(MotorMonitor::KeepWatching);
         QSignalSpy abnormal(&monitor, &MotorMonitor::motorabnormal);
+        const auto stopFirst = qScopeGuard([&monitor] {
+            monitor.Stop();
+            monitor.wait();
+        });
         monitor.Start();
         QTest::qWait(Clock::scaled(3000));
         QVERIFY(abnormal.isEmpty());
@@ -213,6 +230,12 @@ private slots:
         QSignalSpy band(&temp, &TempMonitor::tempabnormal);
         QSignalSpy frozen(&temp, &TempMonitor::temp02135);
         QSignalSpy speed(&motor, &MotorMonitor::motorabnormal);
+        const auto stopFirst = qScopeGuard([&] {
+            temp.Stop();
+            motor.Stop();
+            temp.wait();
+            motor.wait();
+        });
         temp.Start();
         motor.Start();
         QVERIFY(temp.wait(5000));

@@ -6,6 +6,7 @@
 #include "sim/simcodes.h"
 #include "sim/simscanner.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -116,6 +117,8 @@ void TestScanner::chunksAreRecognisedByTheirFraming()
     QFETCH(QStringList, expected);
     PeripheralBench bench;
     Spies spies(BarCodeCtl::Instance());
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { BarCodeCtl::Instance()->CloseComm(); });
     BarCodeCtl::Instance()->unpack(chunk);
     QCOMPARE(spies.seen(), expected);
 }
@@ -124,6 +127,8 @@ void TestScanner::codeSplitAcrossTwoReadsIsReassembled()
 {
     PeripheralBench bench;
     Spies spies(BarCodeCtl::Instance());
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { BarCodeCtl::Instance()->CloseComm(); });
     const QByteArray code = SimCodes::oldDiscCode(TestCodes::oldDisc());
     QByteArray first = code.left(100);
     QByteArray rest = code.mid(100);
@@ -138,6 +143,8 @@ void TestScanner::unfinishedCodeDoesNotSwallowTheNextId()
 {
     PeripheralBench bench;
     Spies spies(BarCodeCtl::Instance());
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { BarCodeCtl::Instance()->CloseComm(); });
     QByteArray broken = "HEAD" + TestCodes::oldDisc().left(50);
     QByteArray id = "4711\r\n";
     BarCodeCtl::Instance()->unpack(broken);
@@ -152,6 +159,8 @@ void TestScanner::scannedEncryptedCodeArrivesDecrypted()
     QVERIFY(scanner.plug());
     QVERIFY(BarCodeCtl::Instance()->CommCanOpend());
     Spies spies(BarCodeCtl::Instance());
+    // The reader emits on its own thread: it stops before the spies go.
+    const auto stopFirst = qScopeGuard([] { BarCodeCtl::Instance()->CloseComm(); });
 
     scanner.send(SimCodes::newDiscCode(TestCodes::newDiscPlain()) + "\r\n");
     QTRY_COMPARE(spies.seen(), QStringList{"code"});

@@ -9,6 +9,7 @@
 #include "shell/globalvariable.h"
 #include "sim/simulator.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,11 +39,18 @@ void TestScannerSim::controlSocketDrivesThePeripherals()
     QTRY_VERIFY(PrinterCtl::Instance()->isOpen());
 
     QSignalSpy disc(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
+    QSignalSpy engineId(ScanEngineCtl::Instance(), &ScanEngineCtl::getcode_ID);
+    QSignalSpy camera(&watcher, &QDeviceWatcher::Signals_Added_QRmachine);
+    // The readers and the watcher emit on their own threads: they stop
+    // before the spies go.
+    const auto stopFirst = qScopeGuard([&watcher] {
+        watcher.stop();
+        resetPeripheralLinks();
+    });
     QCOMPARE(command("scan disc " + TestCodes::newDiscPlain()), QByteArray("ok"));
     QTRY_COMPARE(disc.count(), 1);
     QCOMPARE(DravikCode::Instance()->panelid, 84);
 
-    QSignalSpy engineId(ScanEngineCtl::Instance(), &ScanEngineCtl::getcode_ID);
     QCOMPARE(command("plug engine2"), QByteArray("ok"));
     QTRY_VERIFY(ScanEngineCtl::Instance()->isOpen());
     QCOMPARE(command("engine id 0012345"), QByteArray("ok"));
@@ -51,7 +59,6 @@ void TestScannerSim::controlSocketDrivesThePeripherals()
     QTRY_COMPARE(engineId.count(), 1);
     QCOMPARE(engineId.at(0).at(0).toString(), QStringLiteral("0012345"));
 
-    QSignalSpy camera(&watcher, &QDeviceWatcher::Signals_Added_QRmachine);
     QCOMPARE(command("plug camera"), QByteArray("ok"));
     QTRY_COMPARE(camera.count(), 1);
 

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -247,6 +248,11 @@ private slots:
         QTest::newRow("after pause only delays")
             << "{DELAY:1}{PAUSE}{UC:40:1250:800}{DELAY:3}" << 1000 << 3000;
         QTest::newRow("delay without argument") << "{DELAY}{DELAY:2}" << 2000 << 0;
+        QTest::newRow("two delays") << "{DELAY:2}{DELAY:3}" << 5000 << 0;
+        const QString longest = QString("{DELAY:-1}").repeated(33);
+        QTest::newRow("delays past the int range clamp")
+            << longest + "{PAUSE}" + longest << std::numeric_limits<int>::max()
+            << std::numeric_limits<int>::max();
     }
     void durationEstimates()
     {

@@ -6,12 +6,17 @@
 #include "phasebench.h"
 #include "runbench.h"
 
+#include "instrument/barcodectl.h"
 #include "platform/clock.h"
 #include "run/dravikcode.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
 #include "shell/globalvariable.h"
+#include "sim/simcodes.h"
+#include "sim/simperipherals.h"
 
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -61,6 +66,7 @@ private slots:
     void cleanup()
     {
         m_run.reset();
+        BarCodeCtl::resetInstanceForTest();
         m_bench.reset();
         GlobalVariable::gs_projecttest = false;
     }
@@ -186,9 +192,57 @@ private slots:
         QCOMPARE(m_run->qc.iQCSummary().value("0207A").toString(), QString("commounication err"));
     }
 
+    // The run keeps the date and disc flag of the code it was built for while
+    // the scanner reads the next disc's code: the CRE line is stretched by
+    // the age of the disc that is measured, not of the one scanned later.
+    void codeScannedMidRunLeavesTheRunsCode()
+    {
+        BarCodeCtl* reader = BarCodeCtl::Instance();
+        QVERIFY(reader->CommCanOpend());
+        QSignalSpy scanned(reader, &BarCodeCtl::getcode);
+        // The reader emits on its own thread: it stops before the spy goes.
+        const auto stopFirst = qScopeGuard([reader] { reader->CloseComm(); });
+        const QString runDate = Clock::now().addDays(-30).toString("yyMMdd");
+        start("shengongjiancha6", 93, {}, [&] {
+            scan(Clock::now().date().addDays(-30), 1);
+            QTRY_COMPARE(scanned.count(), 1);
+        });
+        QCOMPARE(m_run->discCode.date, runDate);
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->isTesting(), kRunTimeoutMs);
+        scan(Clock::now().date().addDays(-400), 0);
+        QTRY_COMPARE(scanned.count(), 2);
+        QVERIFY(m_run->wait(kRunTimeoutMs));
+        QCOMPARE(DravikCode::current().paneltype, 0);
+
+        QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFinished));
+        QCOMPARE(m_run->discCode.paneltype, 1);
+        const QMap<QString, TestRes> results = m_run->resMap();
+        QCOMPARE(results.value("CRE").discDate, runDate);
+        for (const SimDisc::Test& truth : m_bench->disc().tests()) {
+            if (truth.name == "CRE")
+                QVERIFY2(withinTolerance(results.value("CRE").result, truth.truth),
+                         qPrintable(QString::number(results.value("CRE").result)));
+        }
+    }
+
 private:
-    // Loads the disc and the panel, applies `fault` to the loaded disc and starts the run.
-    void start(const QString& panelName, int panelId, const std::function<void()>& fault = {})
+    // Has the simulated handheld scanner read a new-format disc code.
+    void scan(const QDate& made, int panelType)
+    {
+        SimCodes::NewDisc disc;
+        disc.panel = 93;
+        disc.serial = panelType + 1;
+        disc.date = made;
+        disc.panelType = panelType;
+        const QByteArray reading =
+            SimPeripherals::reading("disc", SimCodes::newDiscPlain(disc)) + "\r\n";
+        QVERIFY(m_bench->simulator.peripherals()->deliver("scanner", reading));
+    }
+
+    // Loads the disc and the panel, applies `fault` to the loaded disc, runs
+    // `beforeRun` and starts the run.
+    void start(const QString& panelName, int panelId, const std::function<void()>& fault = {},
+               const std::function<void()>& beforeRun = {})
     {
         GlobalVariable::spanellotindex.panelid = panelId;
         TestRes::sTmpDataPath = "./TmpData/" + panelName + "#20261217/100000";
@@ -200,6 +254,8 @@ private:
         QVERIFY(m_panel.loadFile(path));
         m_panel.panelid = panelId;
         useFactoryCorrections(m_panel.tests);
+        if (beforeRun)
+            beforeRun();
         m_run = std::make_unique<ProjectThread>(&m_panel);
         m_run->setLot(250100);
         m_run->Start();

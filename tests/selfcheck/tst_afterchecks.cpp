@@ -543,7 +543,8 @@ private slots:
         QFETCH(bool, noted);
         GlobalVariable::gs_projecttest = true;
         GlobalVariable::spanellotindex.panelid = 30;
-        DravikCode::Instance()->date = date;
+        DravikCode code;
+        code.date = date;
         McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
         cfg.wl1id = cfg.wl2id = QList<quint8>(9, 100);
         CfgSettingIni::Instance()->setMcucfg(cfg);
@@ -555,7 +556,7 @@ private slots:
             runResults.insert(name, res);
         }
         PreTestReadings pairs = DiscReadings().readings();
-        MiQC record;
+        MiQC record(code);
         QVERIFY(record.AfterTestChk(runResults, pairs, {}, {}));
         QCOMPARE(record.iQCSummary().contains("0210-1"), noted);
         const QString log =

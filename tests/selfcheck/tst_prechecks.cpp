@@ -696,14 +696,15 @@ private slots:
         CfgSettingIni::Instance()->setMcucfg(cfg);
         QVERIFY(MiQC::McuInit());
         GlobalVariable::spanellotindex.panelid = 30;
-        DravikCode::Instance()->paneltype = 1;
+        DravikCode code;
+        code.paneltype = 1;
         DiscReadings disc;
         disc.hole3 = {1100, 10100};
         disc.hole29 = {12100, 10000};
         disc.setInterference(0.3, 0.1, 0.2);
         disc.hole1 = {150, 2000};
         disc.hole29 = {10001, 10001};
-        MiQC record;
+        MiQC record(code);
         HoleReadings holes{{6, {adgain(1, 1), adgain(7000, 1)}}};
         QVERIFY(!record.PreTestChk(disc.readings(), {}, holes));
         QVERIFY(record.iQCErrType() & IQC_0233);

@@ -1,0 +1,112 @@
+// Process-wide instances are built once, whichever threads ask first at the
+// same moment, and the tests' reset hooks start them afresh.
+#include "common/ownthread.h"
+#include "common/processinstance.h"
+#include "run/dravikcode.h"
+
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kThreads = 16;
+constexpr int kRounds = 50;
+
+std::atomic<int> g_built{0};
+
+// Slow to build, so that a second first caller would come in meanwhile.
+struct SlowObject : QObject
+{
+    SlowObject()
+    {
+        ++g_built;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+ProcessInstance<SlowObject> g_holder;
+
+// Releases kThreads threads together into `first` and returns what each got.
+std::set<void*> firstCallsTogether(const std::function<void*()>& first)
+{
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    std::vector<void*> got(kThreads, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            {
+                std::unique_lock<std::mutex> lock(gate);
+                opened.wait(lock, [&] { return open; });
+            }
+            got[i] = first();
+        });
+    }
+    {
+        const std::lock_guard<std::mutex> lock(gate);
+        open = true;
+    }
+    opened.notify_all();
+    for (std::thread& t : threads)
+        t.join();
+    return std::set<void*>(got.begin(), got.end());
+}
+
+} // namespace
+
+class TestProcessInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void simultaneousFirstCallsBuildOneObject()
+    {
+        for (int round = 0; round < kRounds; ++round) {
+            g_built = 0;
+            const std::set<void*> got =
+                firstCallsTogether([] { return g_holder.get([] { return new SlowObject; }); });
+            QCOMPARE(int(got.size()), 1);
+            QCOMPARE(g_built.load(), 1);
+            QCOMPARE(*got.begin(), static_cast<void*>(g_holder.peek()));
+            delete g_holder.take();
+            QVERIFY(!g_holder.peek());
+        }
+    }
+
+    void processWideRecordIsOneObject()
+    {
+        for (int round = 0; round < kRounds; ++round) {
+            DravikCode::resetInstanceForTest();
+            const std::set<void*> got = firstCallsTogether([] { return DravikCode::Instance(); });
+            QCOMPARE(int(got.size()), 1);
+        }
+        DravikCode::resetInstanceForTest();
+    }
+
+    void ownThreadObjectGetsOneThread()
+    {
+        for (int round = 0; round < kRounds / 5; ++round) {
+            g_built = 0;
+            const std::set<void*> got = firstCallsTogether(
+                [] { return OwnThread<SlowObject>::get([] { return new SlowObject; }); });
+            QCOMPARE(int(got.size()), 1);
+            QCOMPARE(g_built.load(), 1);
+            auto* object = static_cast<SlowObject*>(*got.begin());
+            QVERIFY(object->thread() != QThread::currentThread());
+            QVERIFY(object->thread()->isRunning());
+            OwnThread<SlowObject>::destroy();
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcessInstance)
+#include "tst_processinstance.moc"
