@@ -22,6 +22,9 @@ public:
         return s_object;
     }
 
+    // The object, or null before the first get().
+    static T* peek() { return s_object; }
+
     static void destroy()
     {
         if (!s_object)
