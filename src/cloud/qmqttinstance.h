@@ -195,6 +195,7 @@ QByteArray QMqttInstance::command(const QString& name, const Fields&... fields) 
     QByteArray bytes;
     LegacyDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << name << clientId();
-    (stream << ... << fields);
+    if constexpr (sizeof...(fields) > 0)
+        (stream << ... << fields);
     return bytes;
 }

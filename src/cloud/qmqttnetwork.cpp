@@ -39,6 +39,9 @@ void Network::sendFrame(const Frame& frame)
     if (m_socket->state() != QAbstractSocket::ConnectedState)
         return;
     m_socket->write(frame.encode());
+    // Out at once, even when the caller blocks its thread next (Connect()
+    // waits there for the socket).
+    m_socket->flush();
 }
 
 void Network::Disconnect()
