@@ -119,10 +119,14 @@ NetworkInterfaces::BoundSocket NetworkInterfaces::bindSocket(const QString& addr
     std::memset(&local, 0, sizeof(local));
     local.sin_family = AF_INET;
     local.sin_port = 0;
-    local.sin_addr.s_addr = ::inet_addr(address.toLatin1().constData());
+    // Text that is not a dotted IPv4 address is refused rather than taken
+    // for 255.255.255.255.
+    const bool dotted = ::inet_pton(AF_INET, address.toLatin1().constData(), &local.sin_addr) == 1;
     if (!tieToDevice(descriptor, interfaceName))
         return failed(descriptor, BindStep::Device);
-    if (::bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0)
+    if (!dotted)
+        errno = EINVAL;
+    if (!dotted || ::bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0)
         return failed(descriptor, BindStep::Bind);
     BoundSocket result;
     result.descriptor = descriptor;
