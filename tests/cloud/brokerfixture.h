@@ -13,6 +13,9 @@
 
 #include <memory>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // A mosquitto broker of the test's own on a free port of 127.0.0.1, with
 // one account and no anonymous login.
 class Broker
@@ -42,10 +45,13 @@ public:
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return false;
+        // Started as root, mosquitto would become another user that cannot
+        // enter the test's private folder.
+        const passwd* me = getpwuid(getuid());
         file.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous false\n"
-                                  "password_file %2\npersistence false\n")
+                                  "password_file %2\npersistence false\nuser %3\n")
                        .arg(m_port)
-                       .arg(passwords)
+                       .arg(passwords, QString::fromLocal8Bit(me ? me->pw_name : "nobody"))
                        .toLocal8Bit());
         file.close();
         m_process = std::make_unique<QProcess>();
