@@ -78,7 +78,10 @@ QVariant SimNetwork::read(const QString& name, const QString& key) const
     return state.value(name + QLatin1Char('/') + key);
 }
 
-void SimNetwork::setUp(const QString& name, bool up) { write(name, QStringLiteral("up"), up); }
+void SimNetwork::setUp(const QString& name, bool up)
+{
+    write(name, QStringLiteral("up"), up);
+}
 
 void SimNetwork::setCarrier(const QString& name, bool carrier)
 {
@@ -104,7 +107,8 @@ std::optional<CommandResult> SimNetwork::answer(const QString& program,
                       .arg(name, info.mac, info.ipv4.value(0), info.netmask)
                       .toLatin1());
     }
-    if (program == QLatin1String("ip") && arguments.mid(0, 3) == QStringList{"route", "show", "dev"}) {
+    if (program == QLatin1String("ip") &&
+        arguments.mid(0, 3) == QStringList{"route", "show", "dev"}) {
         const QString device = arguments.value(3);
         const NetworkInterfaceInfo info = NetworkInterfaces::find(device);
         if (!info.up || info.ipv4.isEmpty())
@@ -124,10 +128,12 @@ std::optional<CommandResult> SimNetwork::answer(const QString& program,
 
 void SimNetwork::install()
 {
-    SystemCommand::setHostResponder(
-        [this](const QString& program, const QStringList& arguments) {
-            return answer(program, arguments);
-        });
+    SystemCommand::setHostResponder([this](const QString& program, const QStringList& arguments) {
+        return answer(program, arguments);
+    });
 }
 
-void SimNetwork::uninstall() { SystemCommand::setHostResponder(nullptr); }
+void SimNetwork::uninstall()
+{
+    SystemCommand::setHostResponder(nullptr);
+}

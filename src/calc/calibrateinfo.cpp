@@ -31,7 +31,6 @@ const std::pair<const char*, const char*> kTestRenames[] = {
 const char kDefaultLastTime[] = "202301010000";
 const int kRequestTimeoutMs = 30000;
 
-
 // A lot's list; anything but a list reads as an empty one (a text would
 // otherwise convert into a list of its characters).
 QVariantList asList(const QVariant& value)

@@ -22,7 +22,8 @@ bool MyTcpSocket::bind(const QString& srcAddress, const QString& interfaceName, 
         qDebug().noquote() << QString("Failed to setsockopt to \"%1\": %2").arg(srcAddress, reason);
         return false;
     case NetworkInterfaces::BindStep::Bind:
-        qDebug().noquote() << QString("Failed to bind socket to \"%1\": %2").arg(srcAddress, reason);
+        qDebug().noquote()
+            << QString("Failed to bind socket to \"%1\": %2").arg(srcAddress, reason);
         return false;
     case NetworkInterfaces::BindStep::None:
         break;

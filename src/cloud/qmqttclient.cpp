@@ -138,9 +138,15 @@ quint16 ClientPrivate::sendUnsubscribe(const QString& topic)
     return id;
 }
 
-void ClientPrivate::sendPing() { network->sendFrame(Frame(PINGREQ)); }
+void ClientPrivate::sendPing()
+{
+    network->sendFrame(Frame(PINGREQ));
+}
 
-void ClientPrivate::sendDisconnect() { network->sendFrame(Frame(DISCONNECT)); }
+void ClientPrivate::sendDisconnect()
+{
+    network->sendFrame(Frame(DISCONNECT));
+}
 
 Client::Client(const QString& host, quint32 port, QObject* parent)
     : QObject(nullptr), d(std::make_unique<ClientPrivate>(this))
@@ -150,24 +156,78 @@ Client::Client(const QString& host, quint32 port, QObject* parent)
 
 Client::~Client() = default;
 
-QString Client::host() const { return d->host; }
-void Client::setHost(const QString& host) { d->host = host; }
-quint32 Client::port() const { return d->port; }
-void Client::setPort(quint32 port) { d->port = port; }
-QString Client::clientId() const { return d->clientId; }
-void Client::setClientId(const QString& id) { d->clientId = id; }
-QString Client::username() const { return d->username; }
-void Client::setUsername(const QString& name) { d->username = name; }
-QString Client::password() const { return d->password; }
-void Client::setPassword(const QString& password) { d->password = password; }
-int Client::keepalive() const { return d->keepalive; }
-void Client::setKeepAlive(int seconds) { d->keepalive = seconds; }
-bool Client::cleansess() const { return d->cleansess; }
-void Client::setCleansess(bool on) { d->cleansess = on; }
-bool Client::autoReconnect() const { return d->network->autoReconnect(); }
-void Client::setAutoReconnect(bool on) { d->network->setAutoReconnect(on); }
-void Client::setAutoReconnectInterval(int ms) { d->network->setAutoReconnectInterval(ms); }
-Will* Client::will() const { return d->will; }
+QString Client::host() const
+{
+    return d->host;
+}
+void Client::setHost(const QString& host)
+{
+    d->host = host;
+}
+quint32 Client::port() const
+{
+    return d->port;
+}
+void Client::setPort(quint32 port)
+{
+    d->port = port;
+}
+QString Client::clientId() const
+{
+    return d->clientId;
+}
+void Client::setClientId(const QString& id)
+{
+    d->clientId = id;
+}
+QString Client::username() const
+{
+    return d->username;
+}
+void Client::setUsername(const QString& name)
+{
+    d->username = name;
+}
+QString Client::password() const
+{
+    return d->password;
+}
+void Client::setPassword(const QString& password)
+{
+    d->password = password;
+}
+int Client::keepalive() const
+{
+    return d->keepalive;
+}
+void Client::setKeepAlive(int seconds)
+{
+    d->keepalive = seconds;
+}
+bool Client::cleansess() const
+{
+    return d->cleansess;
+}
+void Client::setCleansess(bool on)
+{
+    d->cleansess = on;
+}
+bool Client::autoReconnect() const
+{
+    return d->network->autoReconnect();
+}
+void Client::setAutoReconnect(bool on)
+{
+    d->network->setAutoReconnect(on);
+}
+void Client::setAutoReconnectInterval(int ms)
+{
+    d->network->setAutoReconnectInterval(ms);
+}
+Will* Client::will() const
+{
+    return d->will;
+}
 
 void Client::setWill(Will* will)
 {
@@ -181,9 +241,15 @@ void Client::setSrcIPaddress(const QString& srcIpAddress, const QString& srcInte
     d->srcInterfaceName = srcInterfaceName;
 }
 
-QString Client::SrcIpaddress() const { return d->srcIpAddress; }
+QString Client::SrcIpaddress() const
+{
+    return d->srcIpAddress;
+}
 
-bool Client::isConnected() const { return d->network->isConnected(); }
+bool Client::isConnected() const
+{
+    return d->network->isConnected();
+}
 
 void Client::Connect()
 {
@@ -216,7 +282,10 @@ void Client::unsubscribe(const QString& topic)
     emit unsubscribed(topic);
 }
 
-void Client::ping() { d->sendPing(); }
+void Client::ping()
+{
+    d->sendPing();
+}
 
 void Client::Disconnect()
 {
@@ -285,7 +354,10 @@ void Client::handlePublish(Message& message)
     emit received(message);
 }
 
-void Client::handleConnack(quint8 ack) { emit connacked(ack); }
+void Client::handleConnack(quint8 ack)
+{
+    emit connacked(ack);
+}
 
 void Client::handlePuback(quint8 type, quint16 msgid)
 {

@@ -36,7 +36,10 @@ QString Frame::readString()
     return QString::fromUtf8(bytes);
 }
 
-void Frame::writeChar(char c) { m_data.append(c); }
+void Frame::writeChar(char c)
+{
+    m_data.append(c);
+}
 
 void Frame::writeInt(int n)
 {
@@ -51,7 +54,10 @@ void Frame::writeString(const QString& text)
     m_data.append(bytes);
 }
 
-void Frame::writeRawData(const QByteArray& bytes) { m_data.append(bytes); }
+void Frame::writeRawData(const QByteArray& bytes)
+{
+    m_data.append(bytes);
+}
 
 void Frame::encodeLength(QByteArray& buffer, int length)
 {

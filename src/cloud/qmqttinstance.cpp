@@ -74,11 +74,14 @@ void QMqttInstance::resetInstanceForTest()
     setNetworkHandOver(NetworkHandOver());
 }
 
-void QMqttInstance::setBrokerPortForTest(quint32 port) { s_brokerPort = port; }
+void QMqttInstance::setBrokerPortForTest(quint32 port)
+{
+    s_brokerPort = port;
+}
 
 QMqttInstance::QMqttInstance()
-    : m_message(new QMQTT::Message(0, QString::fromLatin1(kServerTopic), QByteArray(), 0, false,
-                                   false)),
+    : m_message(
+          new QMQTT::Message(0, QString::fromLatin1(kServerTopic), QByteArray(), 0, false, false)),
       m_heartbeatTimer(new QTimer(this)), m_watchdogTimer(new QTimer(this))
 {
     qRegisterMetaType<QMQTT::Message>("QMQTT_Message");
@@ -105,11 +108,10 @@ void QMqttInstance::Init()
         m_client = new QMQTT::Client(QStringLiteral("localhost"), kBrokerPort, nullptr);
         wireClient();
         // New calibration data are reported on this thread.
-        connect(CalibrateInfo::Instance(), &CalibrateInfo::calibrationTimeUpdated, this,
-                [this](bool immune) {
-                    immune ? ImmCalibrationTimeUpload() : CalibrationTimeUpload();
-                },
-                Qt::QueuedConnection);
+        connect(
+            CalibrateInfo::Instance(), &CalibrateInfo::calibrationTimeUpdated, this,
+            [this](bool immune) { immune ? ImmCalibrationTimeUpload() : CalibrationTimeUpload(); },
+            Qt::QueuedConnection);
     }
     m_client->setHost(GlobalVariable::gs_downloadserver);
     m_client->setPort(s_brokerPort);
@@ -151,8 +153,8 @@ QString QMqttInstance::makeClientId() const
     const QString prefix = QStringLiteral("vextal_mqtt_%1_").arg(QLatin1String(kDeviceTag));
     const QString deviceId = DeviceSettingIni::Instance()->getDeviceID();
     if (deviceId.isEmpty() || deviceId == QLatin1String("unset"))
-        return prefix + QStringLiteral("unset_")
-               + QString::number(AnalyzeResult::GetTimestamp(Clock::now()));
+        return prefix + QStringLiteral("unset_") +
+               QString::number(AnalyzeResult::GetTimestamp(Clock::now()));
     return prefix + DeviceVersions::lastSix(deviceId);
 }
 
@@ -198,8 +200,8 @@ void QMqttInstance::InitSrcIPAddress(QString strInterfaceName)
 void QMqttInstance::Publish(QMQTT::Message& message)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, copy = message]() mutable { Publish(copy); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, copy = message]() mutable { Publish(copy); }, Qt::QueuedConnection);
         return;
     }
     if (m_client)
@@ -298,7 +300,10 @@ void QMqttInstance::publishPosition()
                            report.iccid));
 }
 
-void QMqttInstance::sendxin() { PublishPayload(command(CMD_COMMUNICATION)); }
+void QMqttInstance::sendxin()
+{
+    PublishPayload(command(CMD_COMMUNICATION));
+}
 
 void QMqttInstance::Timer1out()
 {
@@ -314,8 +319,8 @@ void QMqttInstance::Timer1out()
     if (GlobalVariable::gs_nettype == 0) {
         if (points.dropWifi)
             points.dropWifi();
-        SystemCommand::execute(QStringLiteral("route"), {QStringLiteral("del"),
-                                                         QStringLiteral("default")});
+        SystemCommand::execute(QStringLiteral("route"),
+                               {QStringLiteral("del"), QStringLiteral("default")});
         QTimer::singleShot(1, this, &QMqttInstance::Slots_MQTT_Disconnect);
     } else if (points.hangUpCellular) {
         QTimer::singleShot(1, this, points.hangUpCellular);

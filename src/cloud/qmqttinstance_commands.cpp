@@ -59,7 +59,10 @@ QString fileDigest(const QString& path)
 
 } // namespace
 
-void QMqttInstance::ParsePing() { PublishPayload(command(CMD_PING)); }
+void QMqttInstance::ParsePing()
+{
+    PublishPayload(command(CMD_PING));
+}
 
 void QMqttInstance::ParseTimeCalibration(QDataStream& in)
 {
@@ -85,8 +88,8 @@ void QMqttInstance::ParseAdjustTempSet(QDataStream& in)
     QString text;
     in >> text;
     const double hundredths = std::trunc(text.toDouble() * 100.0);
-    if (!std::isfinite(hundredths) || hundredths < std::numeric_limits<qint16>::min()
-        || hundredths > std::numeric_limits<qint16>::max()) {
+    if (!std::isfinite(hundredths) || hundredths < std::numeric_limits<qint16>::min() ||
+        hundredths > std::numeric_limits<qint16>::max()) {
         qWarning() << "temperature adjustment out of range ignored:" << text;
         return;
     }
@@ -124,8 +127,8 @@ void QMqttInstance::Slots_checkUpdate(updateType kind)
 
 void QMqttInstance::CheckUpdate()
 {
-    const QString language = GlobalVariable::slanguage == 1 ? QStringLiteral("ZH")
-                                                            : QStringLiteral("EN");
+    const QString language =
+        GlobalVariable::slanguage == 1 ? QStringLiteral("ZH") : QStringLiteral("EN");
     const QString soft = QStringLiteral("%1_%2_%3").arg("VEXTAL", "CV4", language);
     const QString fpga = DeviceSettingIni::Instance()->getFPGA() == 2 ? QStringLiteral("CFPGALA")
                                                                       : QStringLiteral("CFPGA");

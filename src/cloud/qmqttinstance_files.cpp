@@ -57,7 +57,10 @@ bool readWhole(const QString& path, QByteArray& contents)
 
 } // namespace
 
-void QMqttInstance::GetDiskDriverInfo(QString& out) { out = SystemPaths::appDir(); }
+void QMqttInstance::GetDiskDriverInfo(QString& out)
+{
+    out = SystemPaths::appDir();
+}
 
 void QMqttInstance::GetPathFile(const QString& dir, QString& out)
 {
@@ -65,12 +68,12 @@ void QMqttInstance::GetPathFile(const QString& dir, QString& out)
     const QString folder = insideInstallation(dir);
     if (!folder.isEmpty()) {
         const QDir directory(folder);
-        const auto infos = directory.entryInfoList(QDir::AllEntries | QDir::System
-                                                   | QDir::NoDotAndDotDot);
+        const auto infos =
+            directory.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& info : infos)
-            entries << QVariant(QVariantList{
-                info.fileName(), !info.isDir(), static_cast<qlonglong>(info.size()),
-                info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
+            entries << QVariant(
+                QVariantList{info.fileName(), !info.isDir(), static_cast<qlonglong>(info.size()),
+                             info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
     }
     out = QString::fromUtf8(Json::serialize(entries));
 }
@@ -116,8 +119,7 @@ void QMqttInstance::ParseFileUpload(QDataStream& in)
         return;
     // The old file stays whole unless the new one was written completely.
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size()
-        || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size() || !out.commit())
         qWarning() << "remote put failed:" << path << out.errorString();
 }
 

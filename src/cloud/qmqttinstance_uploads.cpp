@@ -29,7 +29,10 @@ QString stampText(const AnalyzeResult& result)
     return QString::number(AnalyzeResult::GetTimestamp(result.getDateTime()));
 }
 
-QString panelPart(const QString& panelId) { return panelId.rightJustified(2, QLatin1Char('0')); }
+QString panelPart(const QString& panelId)
+{
+    return panelId.rightJustified(2, QLatin1Char('0'));
+}
 
 // A stored row time ("yyyy-MM-ddTHH:mm:ss") as a cloud time stamp.
 qint64 rowStamp(const QVariant& value)
@@ -126,8 +129,7 @@ bool QMqttInstance::dispatch(const QString& name, QDataStream& in)
     return false;
 }
 
-void QMqttInstance::publishArchive(const QString& command, const QString& path,
-                                   const QString& name)
+void QMqttInstance::publishArchive(const QString& command, const QString& path, const QString& name)
 {
     QFile file(SystemPaths::map(path));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
@@ -137,8 +139,8 @@ void QMqttInstance::publishArchive(const QString& command, const QString& path,
         qWarning() << "archive not read whole, not sent:" << path;
         return;
     }
-    PublishPayload(this->command(command, name, path, static_cast<qint64>(contents.size()),
-                                 contents));
+    PublishPayload(
+        this->command(command, name, path, static_cast<qint64>(contents.size()), contents));
 }
 
 namespace {
@@ -154,11 +156,11 @@ std::pair<QString, QString> chkArchive(const QString& panelId, const AnalyzeResu
 // the path out of its folder.
 std::pair<QString, QString> immArchive(const AnalyzeResult& result)
 {
-    const QString file = result.getMachineid() + panelPart(result.getPanelID())
-                         + stampText(result) + QStringLiteral(".7z");
+    const QString file = result.getMachineid() + panelPart(result.getPanelID()) +
+                         stampText(result) + QStringLiteral(".7z");
     const QString path = kImmArchiveDir + file;
-    if (file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))
-        || QDir::cleanPath(path) != QDir::cleanPath(kImmArchiveDir) + QLatin1Char('/') + file) {
+    if (file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
+        QDir::cleanPath(path) != QDir::cleanPath(kImmArchiveDir) + QLatin1Char('/') + file) {
         qWarning() << "immune machine id unfit for an archive name:" << result.getMachineid();
         return {};
     }
@@ -298,12 +300,9 @@ void QMqttInstance::sendImmMachineError()
     if (!row.next())
         return;
     const QVariantMap body{
-        {"errcode", row.value(2).toString()},
-        {"errdatetime", rowStamp(row.value(1))},
-        {"hardwareversion", row.value(5).toString()},
-        {"machineid", row.value(0).toString()},
-        {"softversion", row.value(4).toString()},
-        {"summary", row.value(3).toString()},
+        {"errcode", row.value(2).toString()},         {"errdatetime", rowStamp(row.value(1))},
+        {"hardwareversion", row.value(5).toString()}, {"machineid", row.value(0).toString()},
+        {"softversion", row.value(4).toString()},     {"summary", row.value(3).toString()},
     };
     PublishPayload(command(CMD_IMMMACHINEERRDATA, Json::serialize(body)));
 }

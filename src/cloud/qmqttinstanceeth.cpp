@@ -30,12 +30,15 @@ void QMqttInstanceeth::resetInstanceForTest()
     s_brokerPort = 1883;
 }
 
-void QMqttInstanceeth::setBrokerPortForTest(quint32 port) { s_brokerPort = port; }
+void QMqttInstanceeth::setBrokerPortForTest(quint32 port)
+{
+    s_brokerPort = port;
+}
 
 QMqttInstanceeth::QMqttInstanceeth()
     : m_client(new QMQTT::Client(QStringLiteral("localhost"), 1883, nullptr)),
-      m_message(new QMQTT::Message(0, QStringLiteral("vextal_mqtt_server"), QByteArray(), 0,
-                                   false, false))
+      m_message(new QMQTT::Message(0, QStringLiteral("vextal_mqtt_server"), QByteArray(), 0, false,
+                                   false))
 {
     QMQTT::Client* c = m_client;
     connect(c, &QMQTT::Client::connected, this, &QMqttInstanceeth::Signals_MQTT_Connected);
@@ -51,8 +54,9 @@ QMqttInstanceeth::QMqttInstanceeth()
     connect(c, &QMQTT::Client::unsubacked, this, &QMqttInstanceeth::Slots_MQTT_unsubacked);
     connect(c, &QMQTT::Client::pong, this, &QMqttInstanceeth::Slots_MQTT_Pong);
     // The FPGA counting routine reports a failed engineering measurement here.
-    CollectCtl::setEngineeringLink({[this] { return clientId(); },
-                                    [this](const QByteArray& payload) { PublishPayload(payload); }});
+    CollectCtl::setEngineeringLink(
+        {[this] { return clientId(); },
+         [this](const QByteArray& payload) { PublishPayload(payload); }});
 }
 
 QMqttInstanceeth::~QMqttInstanceeth()
@@ -73,8 +77,9 @@ void QMqttInstanceeth::InitMqtt(QString idPart, QString host)
     m_client->setKeepAlive(kKeepAliveSeconds);
     m_client->setCleansess(true);
     m_client->setAutoReconnect(true);
-    const QString id = QStringLiteral("vextal_mqtt_%1_%2_").arg(QStringLiteral("CorviantaV4"), idPart)
-                       + QString::number(AnalyzeResult::GetTimestamp(Clock::now()));
+    const QString id =
+        QStringLiteral("vextal_mqtt_%1_%2_").arg(QStringLiteral("CorviantaV4"), idPart) +
+        QString::number(AnalyzeResult::GetTimestamp(Clock::now()));
     m_client->setClientId(id);
     m_clientId = id;
     m_client->setUsername(ServiceAccount::userName());
@@ -99,8 +104,8 @@ void QMqttInstanceeth::Disconnect()
 void QMqttInstanceeth::Publish(QMQTT::Message& message)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, copy = message]() mutable { Publish(copy); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, copy = message]() mutable { Publish(copy); }, Qt::QueuedConnection);
         return;
     }
     m_client->publish(message);

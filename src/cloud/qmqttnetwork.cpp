@@ -53,7 +53,10 @@ void Network::Disconnect()
         m_socket->waitForDisconnected(Clock::replyWait(kDisconnectTimeoutMs));
 }
 
-QAbstractSocket::SocketState Network::state() const { return m_socket->state(); }
+QAbstractSocket::SocketState Network::state() const
+{
+    return m_socket->state();
+}
 
 void Network::sockConnected()
 {

@@ -15,9 +15,15 @@ QString setting(const char* key, const QString& defaultValue)
 
 } // namespace
 
-QString ServiceAccount::userName() { return setting(kUserKey, QString::fromLatin1(kDefaultUser)); }
+QString ServiceAccount::userName()
+{
+    return setting(kUserKey, QString::fromLatin1(kDefaultUser));
+}
 
-QString ServiceAccount::password() { return setting(kPasswordKey, QString()); }
+QString ServiceAccount::password()
+{
+    return setting(kPasswordKey, QString());
+}
 
 bool ServiceAccount::passwordMatches(const QString& given)
 {

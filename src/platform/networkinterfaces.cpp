@@ -99,8 +99,7 @@ NetworkInterfaceInfo NetworkInterfaces::find(const QString& name)
 QString NetworkInterfaces::linkAddress(const QString& name)
 {
     const NetworkInterfaceInfo info = find(name);
-    if (!info.exists || !info.up || info.loopback
-        || info.mac == QLatin1String("00:00:00:00:00:00"))
+    if (!info.exists || !info.up || info.loopback || info.mac == QLatin1String("00:00:00:00:00:00"))
         return QString();
     for (const QString& address : info.ipv4) {
         if (!QHostAddress(address).isNull() && address != QLatin1String("127.0.0.1"))

@@ -10,11 +10,11 @@ struct NetworkInterfaceInfo
     bool exists = false;
     bool up = false;
     bool loopback = false;
-    bool carrier = false;   // a cable, an associated network or a dialled line
-    QString mac;            // "00:11:22:33:44:55"
-    QStringList ipv4;       // dotted addresses, first one first
-    QString netmask;        // of the first address
-    QString gateway;        // host mode only: the simulated default gateway
+    bool carrier = false; // a cable, an associated network or a dialled line
+    QString mac;          // "00:11:22:33:44:55"
+    QStringList ipv4;     // dotted addresses, first one first
+    QString netmask;      // of the first address
+    QString gateway;      // host mode only: the simulated default gateway
 };
 
 // The network interfaces of the instrument (eth0, wlan0, ppp0) and sockets

@@ -141,8 +141,8 @@ public:
         QMQTT::Message message(0, topic, payload);
         client.publish(message);
     }
-    template <typename... Fields> void command(const QString& topic, const QString& name,
-                                               const Fields&... fields)
+    template <typename... Fields>
+    void command(const QString& topic, const QString& name, const Fields&... fields)
     {
         QByteArray bytes;
         LegacyDataStream out(&bytes, QIODevice::WriteOnly);

@@ -56,8 +56,8 @@ private slots:
         for (int t = 0; t < kThreads; ++t) {
             threads << QThread::create([eth, t] {
                 for (int i = 0; i < kReplies; ++i)
-                    eth->PublishPayload(QByteArray(1000 + i, char('a' + t))
-                                        + QByteArray::number(i));
+                    eth->PublishPayload(QByteArray(1000 + i, char('a' + t)) +
+                                        QByteArray::number(i));
             });
             threads.last()->start();
         }

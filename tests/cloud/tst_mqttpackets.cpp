@@ -77,8 +77,8 @@ private slots:
         body += char(0x02 | 0x04 | 0x80 | 0x40);
         body += char(1800 >> 8);
         body += char(1800 & 0xFF);
-        body += str(id.toLatin1()) + str("vextal_mqtt_server") + str("CMD_DISCONNECT" + id.toLatin1())
-                + str("vextal") + str(QByteArray(19, 'p'));
+        body += str(id.toLatin1()) + str("vextal_mqtt_server") +
+                str("CMD_DISCONNECT" + id.toLatin1()) + str("vextal") + str(QByteArray(19, 'p'));
         QByteArray expected(1, char(0x12));
         expected += char(0x80 | (body.size() % 128));
         expected += char(body.size() / 128);
@@ -105,12 +105,12 @@ private slots:
         QMQTT::Message qos1(0, "t", "p", 1);
         QCOMPARE(client.publish(qos1), quint16(2)); // shares the subscribe's counter
         QCOMPARE(qos1.id(), quint16(2));
-        QCOMPARE(peer.take(8), QByteArray::fromHex("3206") + str("t") + QByteArray::fromHex("0002")
-                                   + "p");
+        QCOMPARE(peer.take(8),
+                 QByteArray::fromHex("3206") + str("t") + QByteArray::fromHex("0002") + "p");
         QMQTT::Message own(77, "t", "p", 1, true, true);
         QCOMPARE(client.publish(own), quint16(77));
-        QCOMPARE(peer.take(8), QByteArray::fromHex("3B06") + str("t") + QByteArray::fromHex("004D")
-                                   + "p");
+        QCOMPARE(peer.take(8),
+                 QByteArray::fromHex("3B06") + str("t") + QByteArray::fromHex("004D") + "p");
 
         client.ping();
         QCOMPARE(peer.take(2), QByteArray::fromHex("C000"));
@@ -154,8 +154,8 @@ private slots:
         publish.writeString("topic");
         publish.writeInt(9);
         publish.writeRawData(QByteArray(300, 'x')); // two length bytes
-        const QByteArray stream = QByteArray::fromHex("20020000") + publish.encode()
-                                  + QByteArray::fromHex("D000") + QByteArray::fromHex("90030001 00");
+        const QByteArray stream = QByteArray::fromHex("20020000") + publish.encode() +
+                                  QByteArray::fromHex("D000") + QByteArray::fromHex("90030001 00");
         for (int a = 0; a <= stream.size(); ++a) {
             for (int b = a; b <= stream.size(); b += 7) {
                 QMQTT::FrameReader reader;

@@ -17,8 +17,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -109,8 +109,8 @@ private slots:
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         QCOMPARE(connected.size(), 1);
         QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
-        QCOMPARE(m_cloud->names(), (QStringList{CMD_MACHINEINFO, CMD_LOGINPSD, CMD_POSITION,
-                                                CMD_MACHINEUPDATES}));
+        QCOMPARE(m_cloud->names(),
+                 (QStringList{CMD_MACHINEINFO, CMD_LOGINPSD, CMD_POSITION, CMD_MACHINEUPDATES}));
         QString id;
         std::unique_ptr<LegacyDataStream> in(fields(m_cloud->named(CMD_MACHINEINFO).first(), &id));
         QCOMPARE(id, kClientId);
@@ -160,7 +160,8 @@ private slots:
         m_cloud->command(kClientId, CMD_COMMUNICATION_SUCCESS);
         QTest::qWait(Clock::scaled(QMqttInstance::kWatchdogMs) / 2);
         QCOMPARE(dropped, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(wifiDown.size() == 1, Clock::scaled(QMqttInstance::kWatchdogMs) * 2);
+        QTRY_VERIFY_WITH_TIMEOUT(wifiDown.size() == 1,
+                                 Clock::scaled(QMqttInstance::kWatchdogMs) * 2);
         QCOMPARE(dropped, 1);
         QVERIFY(SystemCommand::journal().join('\n').contains("route del default"));
         QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
@@ -173,9 +174,10 @@ private slots:
         QMqttInstance* mqtt = QMqttInstance::Instance();
         // The state after each failed attempt (the retry reacts first).
         Shared<QList<int>> states;
-        connect(mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, mqtt,
-                [&states] { states.update([](QList<int>& l) { l << GlobalVariable::gs_netstate; }); },
-                Qt::DirectConnection);
+        connect(
+            mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, mqtt,
+            [&states] { states.update([](QList<int>& l) { l << GlobalVariable::gs_netstate; }); },
+            Qt::DirectConnection);
         for (int round = 0; round < 2; ++round) { // a later request gets three attempts again
             QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
             QTRY_COMPARE_WITH_TIMEOUT(states.get().size(), 3 * (round + 1), 5000);
@@ -228,7 +230,9 @@ private slots:
         qint64 size = 0;
         QByteArray contents;
         *in >> name >> path >> size >> contents;
-        QCOMPARE(name, "345678" "07" + stamp + ".7z");
+        QCOMPARE(name, "345678"
+                       "07" +
+                           stamp + ".7z");
         QCOMPARE(path, "./TmpData/7z/07" + stamp + ".7z");
         QCOMPARE(size, qint64(archive.size()));
         QVERIFY(contents == archive);
@@ -266,7 +270,8 @@ private slots:
             return json;
         };
         const QByteArray first = bodyOf(0);
-        QVERIFY2(first.contains("\"chkdatetime\":" + QByteArray::number(AnalyzeResult::GetTimestamp(older))),
+        QVERIFY2(first.contains("\"chkdatetime\":" +
+                                QByteArray::number(AnalyzeResult::GetTimestamp(older))),
                  first);
         QVERIFY(first.contains("\"mastername\":\"\""));
         m_cloud->command(kClientId, CMD_PATIENTINFO, qint32(AnalyzeResult::GetTimestamp(older)));
@@ -406,8 +411,8 @@ private slots:
         QTest::newRow("four fields") << "VEXTAL_CV4_2.2.0.10_" + md5 + ".7z" << false;
         QTest::newRow("unknown tag") << "VEXTAL_XYZ_ZH_99_" + md5 + ".7z" << false;
         // The digest of the empty program file written below.
-        QTest::newRow("same digest") << "VEXTAL_CV4_ZH_2.2.0.10_D41D8CD98F00B204E9800998ECF8427E.7z"
-                                     << false;
+        QTest::newRow("same digest")
+            << "VEXTAL_CV4_ZH_2.2.0.10_D41D8CD98F00B204E9800998ECF8427E.7z" << false;
         QTest::newRow("lower-case digest")
             << "VEXTAL_CV4_ZH_2.2.0.10_d41d8cd98f00b204e9800998ecf8427e.7z" << true;
     }

@@ -34,8 +34,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("address");
-        QTest::newRow("eth0") << "eth0" << "127.0.0.2";
-        QTest::newRow("wlan0") << "wlan0" << "127.0.0.3";
+        QTest::newRow("eth0") << "eth0"
+                              << "127.0.0.2";
+        QTest::newRow("wlan0") << "wlan0"
+                               << "127.0.0.3";
     }
     void boundSocketLeavesFromTheInterfaceAddress()
     {
@@ -57,10 +59,14 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("log");
-        QTest::newRow("no such interface") << "127.0.0.2" << "nosuch0"
+        QTest::newRow("no such interface") << "127.0.0.2"
+                                           << "nosuch0"
                                            << "Failed to setsockopt to \"127.0.0.2\"";
-        QTest::newRow("not IPv4") << "fe80::1" << "eth0" << "Failed to bind socket to \"fe80::1\"";
-        QTest::newRow("foreign address") << "10.255.0.9" << "eth0"
+        QTest::newRow("not IPv4") << "fe80::1"
+                                  << "eth0"
+                                  << "Failed to bind socket to \"fe80::1\"";
+        QTest::newRow("foreign address") << "10.255.0.9"
+                                         << "eth0"
                                          << "Failed to bind socket to \"10.255.0.9\"";
     }
     void refusedBindings()
