@@ -4,6 +4,7 @@
 #include "common/numberformat.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
+#include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
@@ -15,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QSettings>
 #include <QThread>
 
 namespace {
@@ -28,13 +28,6 @@ const std::pair<const char*, const char*> kTestRenames[] = {
 
 const char kDefaultLastTime[] = "202301010000";
 const int kRequestTimeoutMs = 30000;
-
-// The web-service account lives in "./Setting.ini". No secret ships in the
-// program: the password is provisioned into the settings with the device.
-const char kServiceUserKey[] = "CalibrateService/username";
-const char kServicePasswordKey[] = "CalibrateService/password";
-const char kDefaultServiceUser[] = "vextal";
-const char kDefaultServicePassword[] = "";
 
 // A lot's list; anything but a list reads as an empty one (a text would
 // otherwise convert into a list of its characters).
@@ -180,12 +173,6 @@ bool saveStore(const char* fileName, const QVariantMap& store)
         return false;
     }
     return true;
-}
-
-QString serviceSetting(const char* key, const char* defaultValue)
-{
-    QSettings settings(SystemPaths::map(DeviceSettingIni::kFileName), QSettings::IniFormat);
-    return settings.value(key, QString::fromLatin1(defaultValue)).toString();
 }
 
 // "name=value" with the value percent-encoded (letters, digits and "-._~"
@@ -409,8 +396,8 @@ QByteArray CalibrateInfo::requestBody(int kind) const
         machineId = s_immuneMachineId ? s_immuneMachineId() : QString();
     }
     const QList<QByteArray> fields{
-        formField("username", serviceSetting(kServiceUserKey, kDefaultServiceUser)),
-        formField("password", serviceSetting(kServicePasswordKey, kDefaultServicePassword)),
+        formField("username", ServiceAccount::userName()),
+        formField("password", ServiceAccount::password()),
         formField("CMD", "GetCalibrateData"),
         formField("Lasttime", lastTime),
         formField("DeviceType", biochemistry ? "CorviantaV4" : "CorviantaRV1"),

@@ -24,6 +24,9 @@ public:
         });
     }
 
+    // The object, or null before the first get().
+    static T* peek() { return s_object; }
+
     static void destroy()
     {
         T* object = s_object.take();

@@ -1,0 +1,144 @@
+#include "cloud/qmqttinstanceeth.h"
+
+#include "cloud/cmdnames.h"
+#include "config/serviceaccount.h"
+#include "instrument/collectctl.h"
+#include "platform/clock.h"
+#include "store/analyzeresult.h"
+
+#include <QThread>
+
+namespace {
+
+QMqttInstanceeth* s_instance = nullptr;
+quint32 s_brokerPort = 1883;
+
+} // namespace
+
+QMqttInstanceeth* QMqttInstanceeth::Instance()
+{
+    if (!s_instance)
+        s_instance = new QMqttInstanceeth();
+    return s_instance;
+}
+
+void QMqttInstanceeth::resetInstanceForTest()
+{
+    CollectCtl::setEngineeringLink(CollectCtl::EngineeringLink());
+    delete s_instance;
+    s_instance = nullptr;
+    s_brokerPort = 1883;
+}
+
+void QMqttInstanceeth::setBrokerPortForTest(quint32 port)
+{
+    s_brokerPort = port;
+}
+
+QMqttInstanceeth::QMqttInstanceeth()
+    : m_client(new QMQTT::Client(QStringLiteral("localhost"), 1883, nullptr)),
+      m_message(new QMQTT::Message(0, QStringLiteral("vextal_mqtt_server"), QByteArray(), 0, false,
+                                   false))
+{
+    QMQTT::Client* c = m_client;
+    connect(c, &QMQTT::Client::connected, this, &QMqttInstanceeth::Signals_MQTT_Connected);
+    connect(c, &QMQTT::Client::error, this, &QMqttInstanceeth::Signals_MQTT_error);
+    connect(c, &QMQTT::Client::received, this, &QMqttInstanceeth::Signals_MQTT_Received);
+    connect(c, &QMQTT::Client::disconnected, this, &QMqttInstanceeth::Signals_MQTT_Disconnected);
+    connect(c, &QMQTT::Client::connacked, this, &QMqttInstanceeth::Slots_MQTT_Connacked);
+    connect(c, &QMQTT::Client::published, this, &QMqttInstanceeth::Slots_MQTT_Published);
+    connect(c, &QMQTT::Client::pubacked, this, &QMqttInstanceeth::Slots_MQTT_Pubacked);
+    connect(c, &QMQTT::Client::subscribed, this, &QMqttInstanceeth::Slots_MQTT_subscribed);
+    connect(c, &QMQTT::Client::subacked, this, &QMqttInstanceeth::Slots_MQTT_subacked);
+    connect(c, &QMQTT::Client::unsubscribed, this, &QMqttInstanceeth::Slots_MQTT_unsubscribed);
+    connect(c, &QMQTT::Client::unsubacked, this, &QMqttInstanceeth::Slots_MQTT_unsubacked);
+    connect(c, &QMQTT::Client::pong, this, &QMqttInstanceeth::Slots_MQTT_Pong);
+    // The FPGA counting routine reports a failed engineering measurement here.
+    CollectCtl::setEngineeringLink(
+        {[this] { return clientId(); },
+         [this](const QByteArray& payload) { PublishPayload(payload); }});
+}
+
+QMqttInstanceeth::~QMqttInstanceeth()
+{
+    delete m_client;
+    delete m_will;
+    delete m_message;
+}
+
+void QMqttInstanceeth::InitMqtt(QString idPart, QString host)
+{
+    if (m_client->isConnected()) {
+        m_client->Disconnect();
+        return;
+    }
+    m_client->setHost(host);
+    m_client->setPort(s_brokerPort);
+    m_client->setKeepAlive(kKeepAliveSeconds);
+    m_client->setCleansess(true);
+    m_client->setAutoReconnect(true);
+    const QString id =
+        QStringLiteral("vextal_mqtt_%1_%2_").arg(QStringLiteral("CorviantaV4"), idPart) +
+        QString::number(AnalyzeResult::GetTimestamp(Clock::now()));
+    m_client->setClientId(id);
+    m_clientId = id;
+    m_client->setUsername(ServiceAccount::userName());
+    m_client->setPassword(ServiceAccount::password());
+    delete m_will;
+    m_will = new QMQTT::Will(QStringLiteral("vextal_mqtt_server"), CMD_DISCONNECT + id, 0, false);
+    m_client->setWill(m_will);
+}
+
+void QMqttInstanceeth::Connect()
+{
+    if (!m_client->isConnected())
+        m_client->Connect();
+}
+
+void QMqttInstanceeth::Disconnect()
+{
+    if (m_client->isConnected())
+        m_client->Disconnect();
+}
+
+void QMqttInstanceeth::Publish(QMQTT::Message& message)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, copy = message]() mutable { Publish(copy); }, Qt::QueuedConnection);
+        return;
+    }
+    m_client->publish(message);
+}
+
+void QMqttInstanceeth::PublishPayload(const QByteArray& payload)
+{
+    QMQTT::Message message = *m_message;
+    message.setPayload(payload);
+    Publish(message);
+}
+
+void QMqttInstanceeth::Subscribe(const QString& topic)
+{
+    if (m_subscribedTopics.contains(topic))
+        return;
+    m_client->subscribe(topic, 0);
+    m_subscribedTopics.append(topic);
+}
+
+void QMqttInstanceeth::Unsubscribe(const QString& topic)
+{
+    if (!m_subscribedTopics.contains(topic))
+        return;
+    m_client->unsubscribe(topic);
+    m_subscribedTopics.removeOne(topic);
+}
+
+void QMqttInstanceeth::Slots_MQTT_Connacked(quint8) {}
+void QMqttInstanceeth::Slots_MQTT_Published(QMQTT::Message) {}
+void QMqttInstanceeth::Slots_MQTT_Pubacked(quint8, quint16) {}
+void QMqttInstanceeth::Slots_MQTT_subscribed(QString) {}
+void QMqttInstanceeth::Slots_MQTT_subacked(quint16, quint8) {}
+void QMqttInstanceeth::Slots_MQTT_unsubscribed(QString) {}
+void QMqttInstanceeth::Slots_MQTT_unsubacked(quint16) {}
+void QMqttInstanceeth::Slots_MQTT_Pong() {}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "cloud/qmqttclient.h"
+#include "common/shared.h"
+
+#include <QAbstractSocket>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The engineering connection: an MQTT client to a broker on the
+// technician's PC. It lives on the thread that first asks for it (the
+// factory dialog's); replies may be published from any thread and leave on
+// that thread, one at a time and in each caller's order.
+class QMqttInstanceeth : public QObject
+{
+    Q_OBJECT
+
+public:
+    static QMqttInstanceeth* Instance();
+    static void resetInstanceForTest();
+    // The broker port used by InitMqtt (1883 unless a test changes it).
+    static void setBrokerPortForTest(quint32 port);
+
+    static constexpr int kKeepAliveSeconds = 30;
+
+    // Public for the factory dialog: the client (its clientId()) and the
+    // template of every reply (topic "vextal_mqtt_server", QoS 0).
+    QMQTT::Client* m_client;
+    const QMQTT::Message* m_message;
+
+    // When connected, only disconnects; else sets host, id and will.
+    void InitMqtt(QString idPart, QString host);
+    void Connect();
+    void Disconnect();
+    void Publish(QMQTT::Message& message);
+    // A copy of the reply template with this payload, published (any thread).
+    void PublishPayload(const QByteArray& payload);
+    void Subscribe(const QString& topic);
+    void Unsubscribe(const QString& topic);
+    // The client id of the latest InitMqtt (any thread).
+    QString clientId() const { return m_clientId.get(); }
+
+signals:
+    void Signals_MQTT_Connected();
+    void Signals_MQTT_error(QAbstractSocket::SocketError err);
+    void Signals_MQTT_Received(QMQTT::Message message);
+    void Signals_MQTT_Disconnected();
+
+private slots:
+    void Slots_MQTT_Connacked(quint8 ack);
+    void Slots_MQTT_Published(QMQTT::Message message);
+    void Slots_MQTT_Pubacked(quint8 type, quint16 msgid);
+    void Slots_MQTT_subscribed(QString topic);
+    void Slots_MQTT_subacked(quint16 msgid, quint8 qos);
+    void Slots_MQTT_unsubscribed(QString topic);
+    void Slots_MQTT_unsubacked(quint16 msgid);
+    void Slots_MQTT_Pong();
+
+private:
+    QMqttInstanceeth();
+    ~QMqttInstanceeth() override;
+
+    QList<QString> m_subscribedTopics;
+    QMQTT::Will* m_will = nullptr;
+    Shared<QString> m_clientId;
+};

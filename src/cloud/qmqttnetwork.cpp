@@ -1,0 +1,92 @@
+#include "cloud/qmqttnetwork.h"
+
+#include "cloud/mytcpsocket.h"
+#include "platform/clock.h"
+
+#include <QDebug>
+
+namespace QMQTT {
+
+Network::Network(QObject* parent) : QObject(parent), m_socket(new MyTcpSocket(this))
+{
+    connect(m_socket, &QTcpSocket::connected, this, &Network::sockConnected);
+    connect(m_socket, &QTcpSocket::disconnected, this, &Network::sockDisconnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &Network::sockReadReady);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &Network::error);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &Network::errorMsg);
+}
+
+void Network::connectTo(const QString& host, quint32 port, const QString& srcIpAddress,
+                        const QString& srcInterfaceName)
+{
+    m_host = host;
+    m_port = port;
+    m_reader.reset();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+    if (!srcIpAddress.isEmpty())
+        m_socket->bind(srcIpAddress, srcInterfaceName, false);
+    m_socket->connectToHost(host, static_cast<quint16>(port & 0xFFFF), QIODevice::ReadWrite);
+    if (!m_socket->waitForConnected(Clock::replyWait(kConnectTimeoutMs))) {
+        // A half-open attempt must not come up later behind the retry's back.
+        m_socket->abort();
+        emit Signals_MQTT_connectFailed();
+    }
+}
+
+void Network::sendFrame(const Frame& frame)
+{
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    m_socket->write(frame.encode());
+    // Out at once, even when the caller blocks its thread next (Connect()
+    // waits there for the socket).
+    m_socket->flush();
+}
+
+void Network::Disconnect()
+{
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        return;
+    m_socket->disconnectFromHost();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->waitForDisconnected(Clock::replyWait(kDisconnectTimeoutMs));
+}
+
+QAbstractSocket::SocketState Network::state() const
+{
+    return m_socket->state();
+}
+
+void Network::sockConnected()
+{
+    m_connected = true;
+    emit connected();
+}
+
+void Network::sockDisconnected()
+{
+    m_connected = false;
+    m_reader.reset();
+    emit disconnected();
+}
+
+void Network::sockReadReady()
+{
+    if (!m_reader.feed(m_socket->readAll())) {
+        qWarning() << "remaining length longer than four bytes from" << m_host << "- closing";
+        m_socket->abort();
+        return;
+    }
+    for (const FrameReader::Packet& packet : m_reader.takePackets()) {
+        Frame frame(packet.header, packet.body);
+        emit received(frame);
+    }
+}
+
+void Network::errorMsg(QAbstractSocket::SocketError err)
+{
+    qDebug().noquote() << QString("socket error:%1: %2").arg(int(err)).arg(m_socket->errorString());
+}
+
+} // namespace QMQTT

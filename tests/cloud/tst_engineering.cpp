@@ -1,0 +1,107 @@
+// The engineering connection: its client id and will, and replies published
+// from several threads at once, each arriving whole and in its thread's order.
+#include "brokerfixture.h"
+
+#include "cloud/qmqttinstanceeth.h"
+#include "config/serviceaccount.h"
+#include "platform/clock.h"
+#include "store/analyzeresult.h"
+#include "testroot.h"
+
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+class TestEngineering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<TestRoot>();
+        {
+            QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
+            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
+        }
+        m_broker = std::make_unique<Broker>(m_root->path());
+        QVERIFY(m_broker->start());
+        m_cloud = std::make_unique<FakeCloud>(m_broker->port());
+        QMqttInstanceeth::setBrokerPortForTest(m_broker->port());
+    }
+    void cleanup()
+    {
+        QMqttInstanceeth::resetInstanceForTest();
+        m_cloud.reset();
+        m_broker.reset();
+        m_root.reset();
+    }
+
+    void repliesFromSeveralThreadsArriveWholeAndInOrder()
+    {
+        QMqttInstanceeth* eth = QMqttInstanceeth::Instance();
+        eth->InitMqtt("0", "127.0.0.1");
+        QVERIFY(eth->clientId().startsWith("vextal_mqtt_CorviantaV4_0_"));
+        const qint64 seconds = eth->clientId().section('_', -1).toLongLong();
+        QVERIFY(qAbs(seconds - AnalyzeResult::GetTimestamp(Clock::now())) < 5);
+        QSignalSpy connected(eth, &QMqttInstanceeth::Signals_MQTT_Connected);
+        eth->Connect();
+        QCOMPARE(connected.size(), 1);
+
+        constexpr int kThreads = 4;
+        constexpr int kReplies = 100;
+        QList<QThread*> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads << QThread::create([eth, t] {
+                for (int i = 0; i < kReplies; ++i)
+                    eth->PublishPayload(QByteArray(1000 + i, char('a' + t)) +
+                                        QByteArray::number(i));
+            });
+            threads.last()->start();
+        }
+        for (QThread* thread : threads) {
+            QVERIFY(thread->wait(10000));
+            delete thread;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_cloud->payloads().size(), kThreads * kReplies, 10000);
+        QList<int> next(kThreads, 0);
+        for (const QByteArray& payload : m_cloud->payloads()) {
+            const int t = payload.at(0) - 'a';
+            const int i = next[t]++;
+            QCOMPARE(payload, QByteArray(1000 + i, char('a' + t)) + QByteArray::number(i));
+        }
+    }
+
+    void willAndResubscription()
+    {
+        QMqttInstanceeth* eth = QMqttInstanceeth::Instance();
+        eth->InitMqtt("42", "127.0.0.1");
+        eth->Connect();
+        const QString id = eth->clientId();
+        QSignalSpy subscribed(eth->m_client, &QMQTT::Client::subscribed);
+        QSignalSpy subacked(eth->m_client, &QMQTT::Client::subacked);
+        eth->Subscribe(id);
+        eth->Subscribe(id);
+        QCOMPARE(subscribed.size(), 1);
+        QTRY_COMPARE(subacked.size(), 1);
+        QSignalSpy received(eth, &QMqttInstanceeth::Signals_MQTT_Received);
+        m_cloud->send(id, QByteArray::fromHex("01"));
+        QTRY_COMPARE(received.size(), 1);
+        // InitMqtt while connected only disconnects.
+        QSignalSpy disconnected(eth, &QMqttInstanceeth::Signals_MQTT_Disconnected);
+        eth->InitMqtt("43", "127.0.0.1");
+        QTRY_COMPARE(disconnected.size(), 1);
+        QCOMPARE(eth->clientId(), id);
+        QVERIFY(!m_cloud->payloads().contains("CMD_DISCONNECT" + id.toLatin1()));
+    }
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<Broker> m_broker;
+    std::unique_ptr<FakeCloud> m_cloud;
+};
+
+QTEST_GUILESS_MAIN(TestEngineering)
+#include "tst_engineering.moc"

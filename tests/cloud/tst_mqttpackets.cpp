@@ -1,0 +1,233 @@
+// The MQTT 3.1 client's packets against bytes written out here, and the
+// reassembly of received packets whatever the reads' borders.
+#include "cloud/qmqttclient.h"
+#include "cloud/qmqttframe.h"
+#include "testroot.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+QByteArray str(const QByteArray& text)
+{
+    QByteArray out;
+    out.append(char(text.size() >> 8)).append(char(text.size() & 0xFF)).append(text);
+    return out;
+}
+
+// A peer that takes one connection and keeps every byte it receives.
+struct Peer
+{
+    Peer() { server.listen(QHostAddress::LocalHost, 0); }
+    // Connects the client to this peer and returns the peer's socket.
+    QTcpSocket* accept(QMQTT::Client& client)
+    {
+        client.setHost("127.0.0.1");
+        client.setPort(server.serverPort());
+        client.Connect();
+        if (!server.waitForNewConnection(3000))
+            return nullptr;
+        socket = server.nextPendingConnection();
+        return socket;
+    }
+    QByteArray take(int atLeast)
+    {
+        while (buffer.size() < atLeast && socket->waitForReadyRead(2000))
+            buffer += socket->readAll();
+        buffer += socket->readAll();
+        QByteArray out = buffer;
+        buffer.clear();
+        return out;
+    }
+    QTcpServer server;
+    QTcpSocket* socket = nullptr;
+    QByteArray buffer;
+};
+
+} // namespace
+
+class TestMqttPackets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_root = std::make_unique<TestRoot>(); }
+    void cleanup() { m_root.reset(); }
+
+    void connectPacketCarriesIdWillAndAccount()
+    {
+        const QString id = QString(30, 'c');
+        QMQTT::Client client;
+        client.setClientId(id);
+        client.setUsername("vextal");
+        client.setPassword(QString(19, 'p'));
+        client.setKeepAlive(1800);
+        client.setCleansess(true);
+        QMQTT::Will will("vextal_mqtt_server", "CMD_DISCONNECT" + id);
+        client.setWill(&will);
+        Peer peer;
+        QVERIFY(peer.accept(client));
+        const QByteArray packet = peer.take(142);
+
+        QByteArray body = str("MQIsdp");
+        body += char(3);
+        body += char(0x02 | 0x04 | 0x80 | 0x40);
+        body += char(1800 >> 8);
+        body += char(1800 & 0xFF);
+        body += str(id.toLatin1()) + str("vextal_mqtt_server") +
+                str("CMD_DISCONNECT" + id.toLatin1()) + str("vextal") + str(QByteArray(19, 'p'));
+        QByteArray expected(1, char(0x12));
+        expected += char(0x80 | (body.size() % 128));
+        expected += char(body.size() / 128);
+        expected += body;
+        QCOMPARE(packet.size(), 142);
+        QCOMPARE(packet, expected);
+    }
+
+    void packetsOnTheWire()
+    {
+        QMQTT::Client client;
+        client.setClientId("x");
+        Peer peer;
+        QVERIFY(peer.accept(client));
+        peer.take(17);
+
+        QMQTT::Message empty(0, "t");
+        QCOMPARE(client.publish(empty), quint16(0));
+        QCOMPARE(peer.take(5), QByteArray::fromHex("3003") + str("t"));
+
+        QCOMPARE(client.subscribe("ab", 0), quint16(1));
+        QCOMPARE(peer.take(9), QByteArray::fromHex("82070001") + str("ab") + QByteArray(1, 0));
+
+        QMQTT::Message qos1(0, "t", "p", 1);
+        QCOMPARE(client.publish(qos1), quint16(2)); // shares the subscribe's counter
+        QCOMPARE(qos1.id(), quint16(2));
+        QCOMPARE(peer.take(8),
+                 QByteArray::fromHex("3206") + str("t") + QByteArray::fromHex("0002") + "p");
+        QMQTT::Message own(77, "t", "p", 1, true, true);
+        QCOMPARE(client.publish(own), quint16(77));
+        QCOMPARE(peer.take(8),
+                 QByteArray::fromHex("3B06") + str("t") + QByteArray::fromHex("004D") + "p");
+
+        client.ping();
+        QCOMPARE(peer.take(2), QByteArray::fromHex("C000"));
+        client.Disconnect();
+        QCOMPARE(peer.take(2), QByteArray::fromHex("E000"));
+    }
+
+    void remainingLengthEncoding_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("0") << 0 << QByteArray::fromHex("00");
+        QTest::newRow("127") << 127 << QByteArray::fromHex("7F");
+        QTest::newRow("128") << 128 << QByteArray::fromHex("8001");
+        QTest::newRow("321") << 321 << QByteArray::fromHex("C102");
+        QTest::newRow("16383") << 16383 << QByteArray::fromHex("FF7F");
+        QTest::newRow("5 MB") << 5 * 1024 * 1024 << QByteArray::fromHex("8080C002");
+    }
+    void remainingLengthEncoding()
+    {
+        QFETCH(int, length);
+        QFETCH(QByteArray, bytes);
+        QByteArray out;
+        QMQTT::Frame::encodeLength(out, length);
+        QCOMPARE(out, bytes);
+    }
+
+    void messageIdsSkipZeroAfterTheWrap()
+    {
+        QMQTT::Client client;
+        quint16 last = 0;
+        for (int i = 0; i < 65535; ++i)
+            last = client.subscribe("t", 0); // not connected: nothing sent, ids still used
+        QCOMPARE(last, quint16(65535));
+        QCOMPARE(client.subscribe("t", 0), quint16(1));
+    }
+
+    void everySplitOfAStreamGivesTheSamePackets()
+    {
+        QMQTT::Frame publish(0x32);
+        publish.writeString("topic");
+        publish.writeInt(9);
+        publish.writeRawData(QByteArray(300, 'x')); // two length bytes
+        const QByteArray stream = QByteArray::fromHex("20020000") + publish.encode() +
+                                  QByteArray::fromHex("D000") + QByteArray::fromHex("90030001 00");
+        for (int a = 0; a <= stream.size(); ++a) {
+            for (int b = a; b <= stream.size(); b += 7) {
+                QMQTT::FrameReader reader;
+                QVERIFY(reader.feed(stream.left(a)));
+                QVERIFY(reader.feed(stream.mid(a, b - a)));
+                QVERIFY(reader.feed(stream.mid(b)));
+                const auto packets = reader.takePackets();
+                QCOMPARE(packets.size(), 4);
+                QCOMPARE(packets.at(1).header, quint8(0x32));
+                QCOMPARE(packets.at(1).body, publish.data());
+                QCOMPARE(packets.at(2).header, quint8(0xD0));
+                QVERIFY(packets.at(2).body.isEmpty());
+                QCOMPARE(packets.at(3).body, QByteArray::fromHex("000100"));
+            }
+        }
+    }
+
+    void overlongLengthBreaksTheStream()
+    {
+        QMQTT::FrameReader reader;
+        QVERIFY(reader.feed(QByteArray::fromHex("30FFFFFF")));
+        QVERIFY(reader.takePackets().isEmpty()); // still waiting
+        QVERIFY(!reader.feed(QByteArray::fromHex("FF01")));
+    }
+
+    void receivedPacketsRaiseTheirSignals()
+    {
+        QMQTT::Client client;
+        client.setClientId("x");
+        Peer peer;
+        QVERIFY(peer.accept(client));
+        peer.take(17);
+        QSignalSpy received(&client, &QMQTT::Client::received);
+        QSignalSpy pubacked(&client, &QMQTT::Client::pubacked);
+        QSignalSpy pong(&client, &QMQTT::Client::pong);
+        QSignalSpy connacked(&client, &QMQTT::Client::connacked);
+        // CONNACK refused, a QoS 2 PUBLISH in pieces, its PUBREL, PINGRESP.
+        QMQTT::Frame publish(0x34);
+        publish.writeString("dev");
+        publish.writeInt(5);
+        publish.writeRawData("hello");
+        const QByteArray bytes = QByteArray::fromHex("20020005") + publish.encode();
+        for (char c : bytes) {
+            peer.socket->write(QByteArray(1, c));
+            peer.socket->flush();
+            QTest::qWait(1);
+        }
+        peer.socket->write(QByteArray::fromHex("62020005D000"));
+        QTRY_COMPARE(pong.size(), 1);
+        QCOMPARE(connacked.first().at(0).value<quint8>(), quint8(5));
+        QCOMPARE(received.size(), 1);
+        const auto message = received.first().at(0).value<QMQTT::Message>();
+        QCOMPARE(message.payload(), QByteArray("hello"));
+        QCOMPARE(message.qos(), quint8(2));
+        QCOMPARE(message.id(), quint16(5));
+        QCOMPARE(pubacked.last().at(0).value<quint8>(), quint8(0x60));
+        // PUBREC, then PUBCOMP answered.
+        QCOMPARE(peer.take(8), QByteArray::fromHex("50020005 70020005"));
+    }
+
+    void unreachableBrokerFailsTheConnect()
+    {
+        QMQTT::Client client("127.0.0.1", 1);
+        QSignalSpy failed(&client, &QMQTT::Client::Signals_MQTT_connectFailed);
+        client.Connect();
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!client.isConnected());
+    }
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+};
+
+QTEST_GUILESS_MAIN(TestMqttPackets)
+#include "tst_mqttpackets.moc"
