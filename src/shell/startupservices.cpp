@@ -44,12 +44,18 @@ void startOnOwnThread(QObject* service)
     queue(service, SLOT(Init()), kInitMs);
 }
 
+// The service connection makes its own thread when it is first asked for.
+void startServiceConnection()
+{
+    queue(QMqttInstance::Instance(), SLOT(Init()), kInitMs);
+}
+
 // Local-server start: the service connection over the wired port, once it is up.
 void startLocalServerLink()
 {
     if (!Eth0Up())
         return;
-    startOnOwnThread(QMqttInstance::Instance());
+    startServiceConnection();
     GlobalVariable::gs_starupType = NormalStart;
     GlobalVariable::gs_nettype = 1;
     queue(QMqttInstance::Instance(), SLOT(Slots_MQTT_Connect()), kLocalMqttConnectMs);
@@ -57,7 +63,7 @@ void startLocalServerLink()
 
 void startCloudLinks()
 {
-    startOnOwnThread(QMqttInstance::Instance());
+    startServiceConnection();
     startOnOwnThread(WiFiConfig::Instance());
     startOnOwnThread(Net3GConfigThread::Instance());
     if (GlobalVariable::slanguage == GlobalVariable::CH &&

@@ -227,7 +227,7 @@ void MainWindow::Slots_findNewVersion(updateType type)
             return;
     } else if (type == UPDATE_SOFT && !updateInterface::SetChangelog(notes)) {
         notes = UpdateSoftConfiguration().getValue(
-            QStringLiteral("ch"), QStringLiteral("Corvianta1"), QStringLiteral("V4soft"));
+            QStringLiteral("Corvianta1"), QStringLiteral("V4soft"), QStringLiteral("ch"));
     }
     if (askToUpdate(text, notes))
         startInstall(type);
