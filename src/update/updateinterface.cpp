@@ -23,12 +23,6 @@ QString softwareLanguageCode()
 
 } // namespace
 
-updateInterface* updateInterface::Instance()
-{
-    static updateInterface* instance = new updateInterface;
-    return instance;
-}
-
 UpdatesFile updateInterface::AnaylzeFileName(const QString& name)
 {
     UpdatesFile file;
