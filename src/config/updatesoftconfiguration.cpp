@@ -31,7 +31,7 @@ QDomElement firstElementWithKey(const QDomNode& parent, const QString& key)
 
 } // namespace
 
-UpdateSoftConfiguration::UpdateSoftConfiguration() : m_path(SystemPaths::map(kFileName)) {}
+UpdateSoftConfiguration::UpdateSoftConfiguration() = default;
 
 UpdateSoftConfiguration::UpdateSoftConfiguration(const QString& path) : m_path(path) {}
 
@@ -50,7 +50,7 @@ QString UpdateSoftConfiguration::getValue(const QString& tag, const QString& nod
                                           const QString& key)
 {
     freeLocalVariable();
-    file = std::make_unique<QFile>(m_path);
+    file = std::make_unique<QFile>(m_path.isEmpty() ? SystemPaths::map(kFileName) : m_path);
     if (!file->open(QIODevice::ReadOnly)) {
         qDebug() << "open version.xml fail";
         file.reset();

@@ -44,10 +44,9 @@ bool autoUpdateInstance::compareSoftVersion(const QString& a, const QString& b)
 
 QString autoUpdateInstance::salesKey(int language)
 {
-    static const char* const keys[] = {"salesch", "salesen", "salesfr", "salesit",
-                                       "salessp", "salesru", "salesde", "salespo",
-                                       "salestu", "salespor", "salespor", "salespor",
-                                       "salespor"};
+    static const char* const keys[] = {"salesch",  "salesen",  "salesfr", "salesit", "salessp",
+                                       "salesru",  "salesde",  "salespo", "salestu", "salespor",
+                                       "salespor", "salespor", "salespor"};
     if (language < 1 || language > 13)
         return QString();
     return QString::fromLatin1(keys[language - 1]);
@@ -61,9 +60,10 @@ void autoUpdateInstance::Slots_chkUpdate()
 void autoUpdateInstance::Slots_compareXMLVersion()
 {
     const QString key = salesKey(GlobalVariable::slanguage);
-    const QString notice = key.isEmpty() ? QString()
-                                         : UpdateSoftConfiguration().getValue(
-                                               QStringLiteral("Sales"), QStringLiteral("V"), key);
+    const QString notice =
+        key.isEmpty()
+            ? QString()
+            : UpdateSoftConfiguration().getValue(QStringLiteral("Sales"), QStringLiteral("V"), key);
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     if (notice != settings->getMessage()) {
         settings->setMessage(notice);

@@ -28,8 +28,8 @@ QString serverValue(const QString& node, const QString& key)
 } // namespace
 
 checkVersion::checkVersion(QObject* parent)
-    : QObject(parent),
-      url(QStringLiteral("http://%1/updatesoft/version.xml").arg(GlobalVariable::gs_downloadserver)),
+    : QObject(parent), url(QStringLiteral("http://%1/updatesoft/version.xml")
+                               .arg(GlobalVariable::gs_downloadserver)),
       timeout(new QTimer(this))
 {
     qRegisterMetaType<updateType>("updateType");

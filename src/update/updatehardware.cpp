@@ -44,6 +44,14 @@ constexpr RowRegion kRegions[] = {{mem_cMemRow::Region0, 0x000000, 96},
 
 const QByteArray kEndFrame = QByteArray::fromHex("fc00070100f8000000f9");
 
+QByteArray twoBytes(int value)
+{
+    QByteArray bytes;
+    bytes.append(static_cast<char>((value >> 8) & 0xFF));
+    bytes.append(static_cast<char>(value & 0xFF));
+    return bytes;
+}
+
 void sleepMicroseconds(int us)
 {
     QThread::usleep(static_cast<unsigned long>(std::ceil(us * Clock::timeScale())));
@@ -111,8 +119,8 @@ bool UpdateHardWare::readfile()
     while (!file.atEnd()) {
         const QByteArray line = file.readLine(4096).trimmed();
         unsigned int count = 0, address = 0, type = 0;
-        if (line.size() < 9 || std::sscanf(line.constData() + 1, "%2x%4x%2x", &count, &address,
-                                           &type) != 3)
+        if (line.size() < 9 ||
+            std::sscanf(line.constData() + 1, "%2x%4x%2x", &count, &address, &type) != 3)
             continue;
         if (type == 0) {
             for (unsigned int i = 0; i < count && 9 + 2 * i + 1 < unsigned(line.size()); ++i) {
@@ -245,13 +253,13 @@ QByteArray UpdateHardWare::getverification(const QByteArray& bytes)
     quint16 sum = 0;
     for (int i = 1; i < bytes.size(); ++i)
         sum = static_cast<quint16>(sum + static_cast<quint8>(bytes.at(i)));
-    return QByteArray{static_cast<char>(sum >> 8), static_cast<char>(sum & 0xFF)};
+    return twoBytes(sum);
 }
 
 QByteArray UpdateHardWare::getframe(const QByteArray& bytes)
 {
     const int length = bytes.size() - 1;
-    return QByteArray{static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
+    return twoBytes(length);
 }
 
 QByteArray UpdateHardWare::dataFrame(quint32 address, const std::array<quint16, 2048>& data)
@@ -294,7 +302,8 @@ bool UpdateHardWare::UpdateFPGA()
     written = gpio->setPin(ConfigStart, true) && written;
     sleepMicroseconds(kConfigSettleUs);
     const bool msbFirst = DeviceSettingIni::Instance()->getFPGA() == 2;
-    QFile image(msbFirst ? QStringLiteral("Corvianta_FPGA.bit") : QStringLiteral("Corvianta_FPGA.rbf"));
+    QFile image(msbFirst ? QStringLiteral("Corvianta_FPGA.bit")
+                         : QStringLiteral("Corvianta_FPGA.rbf"));
     if (!image.open(QIODevice::ReadOnly)) {
         qWarning() << QStringLiteral("cannot open %1").arg(image.fileName());
         return false;

@@ -120,7 +120,14 @@ private:
                            const QString& key) const;
     bool installChecked(updateType type, const QString& mainFile, const QString& backup,
                         const QString& node, const QString& key);
-    void finishInstall(updateType type, const QString& mainFile, const QString& backup, bool ok);
+    enum class Outcome
+    {
+        Installed,
+        Refused,     // the working folder was not touched
+        ActionFailed // the previous file comes back
+    };
+    void finishInstall(updateType type, const QString& mainFile, const QString& backup,
+                       Outcome outcome);
     bool sendImmuneFrame();
     void failImmune();
 

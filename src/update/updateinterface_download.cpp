@@ -75,9 +75,8 @@ QString updateInterface::packageName(updateType type)
     case UPDATE_H606:
         return QStringLiteral("Corvianta_606.7z");
     case UPDATE_FPGA:
-        return DeviceSettingIni::Instance()->getFPGA() == 2
-                   ? QStringLiteral("Corvianta_FPGA_LA.7z")
-                   : QStringLiteral("Corvianta_FPGA.7z");
+        return DeviceSettingIni::Instance()->getFPGA() == 2 ? QStringLiteral("Corvianta_FPGA_LA.7z")
+                                                            : QStringLiteral("Corvianta_FPGA.7z");
     case UPDATE_STM32:
         return QStringLiteral("Corvianta_STM32.7z");
     default:
@@ -220,8 +219,8 @@ updateType updateInterface::kindOfLocalFile() const
         return UPDATE_SOFT;
     if (name == QLatin1String("Corvianta_606.7z") || name.contains(QLatin1String("CMCU")))
         return UPDATE_H606;
-    if (name == QLatin1String("Corvianta_FPGA.7z") || name == QLatin1String("Corvianta_FPGA_LA.7z") ||
-        name.contains(QLatin1String("CFPGA")))
+    if (name == QLatin1String("Corvianta_FPGA.7z") ||
+        name == QLatin1String("Corvianta_FPGA_LA.7z") || name.contains(QLatin1String("CFPGA")))
         return UPDATE_FPGA;
     if (name == QLatin1String("Corvianta_STM32.7z"))
         return UPDATE_STM32;
@@ -236,6 +235,10 @@ void updateInterface::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     stallTimer->start(Clock::scaled(kStallMs));
     const updateType kind = kindOfLocalFile();
     if (kind == UPDATE_NONE || startSize[kind - UPDATE_SOFT] != 0 || bytesTotal <= 0)
+        return;
+    const int status = reply ? statusOf(reply) : 0;
+    if ((status != kHttpOk && status != 206) ||
+        !reply->header(QNetworkRequest::ContentLengthHeader).isValid())
         return;
     UpdateKeys::setSize(kind, static_cast<int>(bytesTotal));
 }

@@ -64,8 +64,7 @@ QString updateInterface::expectedDigest(const PackageStaging& staging, const QSt
 }
 
 bool updateInterface::installChecked(updateType type, const QString& mainFile,
-                                     const QString& backup, const QString& node,
-                                     const QString& key)
+                                     const QString& backup, const QString& node, const QString& key)
 {
     const QString package = type == UPDATE_STM32 ? kStm32Package : packageFileName;
     PackageStaging staging(workingDir(), package, QString::number(type));
@@ -87,17 +86,17 @@ bool updateInterface::installChecked(updateType type, const QString& mainFile,
     return true;
 }
 
-void updateInterface::finishInstall(updateType type, const QString& mainFile,
-                                    const QString& backup, bool ok)
+void updateInterface::finishInstall(updateType type, const QString& mainFile, const QString& backup,
+                                    Outcome outcome)
 {
-    if (ok) {
+    if (outcome == Outcome::Installed) {
         chmod555(mainFile);
         removeFile(backup);
-    } else {
+    } else if (outcome == Outcome::ActionFailed) {
         PackageStaging::restore(workingDir(), mainFile, backup);
     }
     removeFile(type == UPDATE_STM32 ? kStm32Package : packageFileName);
-    if (ok) {
+    if (outcome == Outcome::Installed) {
         emit Signals_updateSuccessed(type);
     } else {
         qWarning() << "Update Failed";
@@ -118,7 +117,7 @@ void updateInterface::extractAndChkMd5File_Soft()
         SqliteInterface::Instance()->clearProjectNameID();
         qDebug() << "update success from " << DeviceVersions::kSoftwareVersion;
     }
-    finishInstall(UPDATE_SOFT, kSoftMain, backup, ok);
+    finishInstall(UPDATE_SOFT, kSoftMain, backup, ok ? Outcome::Installed : Outcome::Refused);
 }
 
 void updateInterface::extractAndChkMd5File_H606()
@@ -126,7 +125,7 @@ void updateInterface::extractAndChkMd5File_H606()
     qDebug() << packageFileName;
     if (!installChecked(UPDATE_H606, kH606Main, kH606Backup, QStringLiteral("H606"),
                         QStringLiteral("md5"))) {
-        finishInstall(UPDATE_H606, kH606Main, kH606Backup, false);
+        finishInstall(UPDATE_H606, kH606Main, kH606Backup, Outcome::Refused);
         return;
     }
     UpdateHardWare* flasher = UpdateHardWare::Instance();
@@ -135,8 +134,9 @@ void updateInterface::extractAndChkMd5File_H606()
     while ((status = flasher->getfinsh()) == QLatin1String("reset"))
         Clock::sleep(kFlashPollMs);
     if (status != QLatin1String("success")) {
-        qWarning() << "UPDATE FAILED" << "CMCU";
-        finishInstall(UPDATE_H606, kH606Main, kH606Backup, false);
+        qWarning() << "UPDATE FAILED"
+                   << "CMCU";
+        finishInstall(UPDATE_H606, kH606Main, kH606Backup, Outcome::ActionFailed);
         return;
     }
     chmod555(kH606Main);
@@ -165,15 +165,18 @@ void updateInterface::extractAndChkMd5File_FPGA()
     const QString backup = largeFpga() ? QStringLiteral("Corvianta_FPGA_old.bit")
                                        : QStringLiteral("Corvianta_FPGA_old.rbf");
     const QString node = largeFpga() ? QStringLiteral("FPGA_LA") : QStringLiteral("FPGA");
-    bool ok = installChecked(UPDATE_FPGA, image, backup, node, QStringLiteral("md5"));
-    if (ok) {
-        ok = UpdateHardWare::Instance()->UpdateFPGA();
-        if (ok)
-            qDebug() << "update success of FPGA to " << McuCtl::Instance()->GetLastFPGAVersion();
-        else
-            qWarning() << "UPDATE FAILED" << "CFPGA";
+    if (!installChecked(UPDATE_FPGA, image, backup, node, QStringLiteral("md5"))) {
+        finishInstall(UPDATE_FPGA, image, backup, Outcome::Refused);
+        return;
     }
-    finishInstall(UPDATE_FPGA, image, backup, ok);
+    if (!UpdateHardWare::Instance()->UpdateFPGA()) {
+        qWarning() << "UPDATE FAILED"
+                   << "CFPGA";
+        finishInstall(UPDATE_FPGA, image, backup, Outcome::ActionFailed);
+        return;
+    }
+    qDebug() << "update success of FPGA to " << McuCtl::Instance()->GetLastFPGAVersion();
+    finishInstall(UPDATE_FPGA, image, backup, Outcome::Installed);
 }
 
 void updateInterface::extractAndChkMd5File_STM32()
@@ -182,7 +185,7 @@ void updateInterface::extractAndChkMd5File_STM32()
     if (!installChecked(UPDATE_STM32, kStm32Main, kStm32Backup, QStringLiteral("STM32"),
                         QStringLiteral("md5"))) {
         qWarning() << "Corvianta_STM32.hex md5 verfity fail";
-        finishInstall(UPDATE_STM32, kStm32Main, kStm32Backup, false);
+        finishInstall(UPDATE_STM32, kStm32Main, kStm32Backup, Outcome::Refused);
         return;
     }
     immuneStage = 0;
@@ -192,7 +195,7 @@ void updateInterface::extractAndChkMd5File_STM32()
     if (firmwareImage.isEmpty()) {
         qWarning() << "no firmware image in" << kStm32Main;
         immuneStage = 2;
-        finishInstall(UPDATE_STM32, kStm32Main, kStm32Backup, false);
+        finishInstall(UPDATE_STM32, kStm32Main, kStm32Backup, Outcome::ActionFailed);
         return;
     }
     sendstm32next();
@@ -202,5 +205,5 @@ void updateInterface::extractAndChkMd5File_STM32()
 // frame could not be written (the previous image comes back).
 void updateInterface::failImmune()
 {
-    finishInstall(UPDATE_STM32, kStm32Main, kStm32Backup, false);
+    finishInstall(UPDATE_STM32, kStm32Main, kStm32Backup, Outcome::ActionFailed);
 }

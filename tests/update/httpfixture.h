@@ -18,10 +18,10 @@ public:
         None,
         NotFound,
         ServerError,
-        StallAfter,   // sends `faultBytes` of the body, then nothing
-        CloseAfter,   // sends `faultBytes` of the body, then closes
-        IgnoreRange,  // 200 with the whole file
-        NoLength      // no Content-Length, the body ends with the connection
+        StallAfter,  // sends `faultBytes` of the body, then nothing
+        CloseAfter,  // sends `faultBytes` of the body, then closes
+        IgnoreRange, // 200 with the whole file
+        NoLength     // no Content-Length, the body ends with the connection
     };
 
     TestHttpServer()

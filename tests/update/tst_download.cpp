@@ -68,15 +68,15 @@ void TestDownload::init()
     m_server.clearLog();
     updateInterface* updater = updateInterface::Instance();
     updater->currentType = UPDATE_NONE;
-    m_finished = std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_fileDownloadFinished);
+    m_finished =
+        std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_fileDownloadFinished);
     m_failed = std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_updateFailed);
 }
 
 bool TestDownload::waitForEnd()
 {
-    QTest::qWaitFor([this] { return updateInterface::Instance()->currentType == UPDATE_NONE; },
-                    10000);
-    return updateInterface::Instance()->currentType == UPDATE_NONE;
+    return QTest::qWaitFor([] { return updateInterface::Instance()->currentType == UPDATE_NONE; },
+                           10000);
 }
 
 void TestDownload::fromEmptyFile()
@@ -125,17 +125,18 @@ void TestDownload::faults_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("faultBytes");
-    QTest::addColumn<int>("partial");  // local bytes before the download
-    QTest::addColumn<bool>("failed");  // the failure signal
+    QTest::addColumn<int>("partial");   // local bytes before the download
+    QTest::addColumn<bool>("failed");   // the failure signal
     QTest::addColumn<int>("localSize"); // local bytes afterwards
     QTest::addColumn<int>("sizeKey");
     QTest::addColumn<int>("finished"); // the package announced complete
-    QTest::newRow("404 ends silently") << int(TestHttpServer::NotFound) << 0 << 0 << false << 0 << 0 << 0;
+    QTest::newRow("404 ends silently")
+        << int(TestHttpServer::NotFound) << 0 << 0 << false << 0 << 0 << 0;
     QTest::newRow("500 fails") << int(TestHttpServer::ServerError) << 0 << 0 << true << 0 << 0 << 0;
-    QTest::newRow("stall keeps the part") << int(TestHttpServer::StallAfter) << 1200 << 0 << true
-                                          << 1200 << 5000 << 0;
-    QTest::newRow("cut keeps the part") << int(TestHttpServer::CloseAfter) << 700 << 0 << true
-                                        << 700 << 5000 << 0;
+    QTest::newRow("stall keeps the part")
+        << int(TestHttpServer::StallAfter) << 1200 << 0 << true << 1200 << 5000 << 0;
+    QTest::newRow("cut keeps the part")
+        << int(TestHttpServer::CloseAfter) << 700 << 0 << true << 700 << 5000 << 0;
     QTest::newRow("whole file to a range restarts")
         << int(TestHttpServer::IgnoreRange) << 0 << 1000 << false << 5000 << 5000 << 1;
     QTest::newRow("unknown total is not stored")

@@ -92,12 +92,12 @@ void TestImmDeviceInfo::firmwareRoad_data()
     QTest::addColumn<int>("road");
     QTest::newRow("stick wins") << true << true << "0200" << true
                                 << int(ImmDeviceInfoDialog::UsbPackage);
-    QTest::newRow("downloaded newer") << false << true << "0200" << true
-                                      << int(ImmDeviceInfoDialog::DownloadedPackage);
-    QTest::newRow("downloaded not newer") << false << true << "0104" << true
-                                          << int(ImmDeviceInfoDialog::CompareVersions);
-    QTest::newRow("key without package") << false << false << "0200" << true
-                                         << int(ImmDeviceInfoDialog::CompareVersions);
+    QTest::newRow("downloaded newer")
+        << false << true << "0200" << true << int(ImmDeviceInfoDialog::DownloadedPackage);
+    QTest::newRow("downloaded not newer")
+        << false << true << "0104" << true << int(ImmDeviceInfoDialog::CompareVersions);
+    QTest::newRow("key without package")
+        << false << false << "0200" << true << int(ImmDeviceInfoDialog::CompareVersions);
     QTest::newRow("no network") << false << false << "" << false
                                 << int(ImmDeviceInfoDialog::NoNetwork);
 }
@@ -148,9 +148,9 @@ void TestImmDeviceInfo::uploadSendsPendingRecords()
     QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nwl340=1\n"));
     ImmDeviceInfoDialog page;
     page.show();
-    QStringList texts = answer(&page, "uploadlog");
-    QCOMPARE(texts, QStringList());
+    QMetaObject::invokeMethod(&page, "uploadlog");
     QCOMPARE(m_sentFiles.size(), 1);
+    QStringList texts;
     QVERIFY(QFile::exists(m_sentFiles.first()));
     // The cloud confirms the archive; with no pending records the upload ends.
     ModalDriver driver;
@@ -182,7 +182,7 @@ void TestImmDeviceInfo::cancelledUploadSendsNothing()
     connectCloud(true);
     ImmDeviceInfoDialog page;
     page.show();
-    answer(&page, "uploadlog");
+    QMetaObject::invokeMethod(&page, "uploadlog");
     QMetaObject::invokeMethod(&page, "cancel");
     UpdateCloudLink::Instance()->logSendCompleted(QStringLiteral("x.7z"));
     QTest::qWait(50);

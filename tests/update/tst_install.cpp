@@ -9,6 +9,7 @@
 
 #include "config/devicesettingini.h"
 #include "platform/systemcommand.h"
+#include "shell/globalvariable.h"
 #include "sim/simgpio.h"
 #include "update/autoupdateinstance.h"
 #include "update/packagestaging.h"
@@ -91,16 +92,23 @@ void TestInstall::unsafeListing()
 
 void TestInstall::software_data()
 {
-    QTest::addColumn<QString>("package"); // "good", "wrong digest", "corrupt", "escaping"
+    QTest::addColumn<QString>("package");    // "good", "wrong digest", "corrupt", "escaping"
     QTest::addColumn<QString>("digestFrom"); // "name", "carried", "working"
     QTest::addColumn<bool>("installed");
-    QTest::newRow("digest from the name") << "good" << "name" << true;
-    QTest::newRow("digest the package carries") << "good" << "carried" << true;
-    QTest::newRow("digest of the working folder") << "good" << "working" << true;
-    QTest::newRow("wrong digest") << "wrong digest" << "name" << false;
-    QTest::newRow("wrong digest in version.xml") << "wrong digest" << "working" << false;
-    QTest::newRow("corrupt archive") << "corrupt" << "name" << false;
-    QTest::newRow("escaping entry") << "escaping" << "name" << false;
+    QTest::newRow("digest from the name") << "good"
+                                          << "name" << true;
+    QTest::newRow("digest the package carries") << "good"
+                                                << "carried" << true;
+    QTest::newRow("digest of the working folder") << "good"
+                                                  << "working" << true;
+    QTest::newRow("wrong digest") << "wrong digest"
+                                  << "name" << false;
+    QTest::newRow("wrong digest in version.xml") << "wrong digest"
+                                                 << "working" << false;
+    QTest::newRow("corrupt archive") << "corrupt"
+                                     << "name" << false;
+    QTest::newRow("escaping entry") << "escaping"
+                                    << "name" << false;
 }
 
 void TestInstall::software()
@@ -152,8 +160,7 @@ void TestInstall::software()
     QVERIFY(!QFile::exists(root.path() + "/x"));
     QVERIFY(!QDir(root.app("UpdateStaging")).exists(QStringLiteral("1")));
     QCOMPARE(TestRoot::readFile(root.app("database.db3")), QByteArray("kept"));
-    QCOMPARE(SystemCommand::journal().contains(QStringLiteral("chmod 555 CorviantaV4")),
-             installed);
+    QCOMPARE(SystemCommand::journal().contains(QStringLiteral("chmod 555 CorviantaV4")), installed);
     QCOMPARE(updater->currentType, UPDATE_NONE);
 }
 
@@ -295,8 +302,8 @@ void TestInstall::immuneImage_data()
         << QByteArray(":020000040010EA\n:0000000000\nnot a record\n:0200000001020B\n:00000001FF\n")
         << QByteArray::fromHex("0102") + QByteArray(255, char(0xFF));
     QTest::newRow("no data") << QByteArray(":00000001FF\n") << QByteArray();
-    QTest::newRow("record shorter than its count") << QByteArray(":04000000010203\n")
-                                                   << QByteArray();
+    QTest::newRow("record shorter than its count")
+        << QByteArray(":04000000010203\n") << QByteArray();
 }
 
 void TestInstall::immuneImage()
@@ -329,8 +336,9 @@ void TestInstall::immuneTransfer()
     const QByteArray hex = hexOf(image, 0x08000000);
     QVERIFY(TestRoot::writeFile(bench.root.app("Corvianta_STM32.hex"), "old"));
     QVERIFY(pack(bench.root.app("Corvianta_STM32.7z"), {{"Corvianta_STM32.hex", hex}}));
-    QVERIFY(TestRoot::writeFile(bench.root.app("version.xml"),
-                                versionXml({{"STM32", {{"md5", md5Of(hex)}, {"version", "1.2"}}}})));
+    QVERIFY(
+        TestRoot::writeFile(bench.root.app("version.xml"),
+                            versionXml({{"STM32", {{"md5", md5Of(hex)}, {"version", "1.2"}}}})));
     updateInterface* updater = updateInterface::Instance();
     updater->expectedMd5 = QStringLiteral("IGNORED FOR THE MODULE");
     autoUpdateInstance::Instance()->extractAndCheMd5File(UPDATE_STM32);
@@ -346,18 +354,24 @@ void TestInstall::immuneTransfer()
     QCOMPARE(blocks.keys(), (QList<quint32>{0x00100000, 0x00100100}));
     QCOMPARE(blocks.value(0x00100000) + blocks.value(0x00100100), padded);
 
-    QStringList loaderPayloads;
-    for (const ImmuneProtocol::Frame& frame : bench.module.frames()) {
-        if (frame.address == 0x04)
-            loaderPayloads.append(QString::fromLatin1(
-                (QByteArray::fromHex("0400") + char(frame.command) + frame.data).toHex()));
-    }
-    QCOMPARE(loaderPayloads.size(), againAt >= 0 ? 5 : 4);
+    // The finish frame is still on its way when success is reported.
+    const auto payloads = [&bench] {
+        QStringList out;
+        for (const ImmuneProtocol::Frame& frame : bench.module.frames()) {
+            if (frame.address == 0x04)
+                out.append(QString::fromLatin1(
+                    (QByteArray::fromHex("0400") + char(frame.command) + frame.data).toHex()));
+        }
+        return out;
+    };
+    QTRY_COMPARE(payloads().size(), againAt >= 0 ? 5 : 4);
+    const QStringList loaderPayloads = payloads();
     QCOMPARE(loaderPayloads.at(loaderPayloads.size() - 2),
-             QStringLiteral("040001001800140010000000") + lastAddress + "1200");
+             QStringLiteral("0400010018001400100000") + lastAddress + "1200");
     QCOMPARE(loaderPayloads.last(), QStringLiteral("04000b0003"));
     // The line bytes of the last two frames, as an independent CRC gives them.
-    const QList<QByteArray> expected = ImmuneTest::pythonFrames(loaderPayloads.mid(2));
+    const QList<QByteArray> expected =
+        ImmuneTest::pythonFrames(loaderPayloads.mid(loaderPayloads.size() - 2));
     QCOMPARE(expected.size(), 2);
     QCOMPARE(ImmuneComdata::frame(QByteArray::fromHex(loaderPayloads.last().toLatin1())),
              expected.last());

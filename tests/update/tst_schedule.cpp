@@ -48,6 +48,7 @@ void TestSchedule::initTestCase()
 void TestSchedule::init()
 {
     m_root = std::make_unique<TestRoot>();
+    GlobalVariable::gs_downloadserver = m_server.host();
     Clock::setTimeScale(0.01);
     m_server.setFault(TestHttpServer::None);
     m_server.clearLog();
@@ -57,7 +58,8 @@ void TestSchedule::init()
 
 void TestSchedule::serveVersion(const QString& soft, const QString& h606, const QString& sales)
 {
-    QByteArray xml = versionXml({{"V4soft", {{"version_en", soft}}}, {"H606", {{"version", h606}}}});
+    QByteArray xml =
+        versionXml({{"V4soft", {{"version_en", soft}}}, {"H606", {{"version", h606}}}});
     xml.replace("</update>", "<Sales><V><item key=\"salesen\" value=\"" + sales.toUtf8() +
                                  "\"/></V></Sales></update>");
     m_server.setFile(QStringLiteral("/updatesoft/version.xml"), xml);
@@ -76,10 +78,14 @@ void TestSchedule::firmwareRule_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("device");
     QTest::addColumn<bool>("newer");
-    QTest::newRow("01.05 over 0104") << "01.05" << "0104" << true;
-    QTest::newRow("01.05 against 0105") << "01.05" << "0105" << false;
-    QTest::newRow("missing entry") << "" << "0104" << false;
-    QTest::newRow("module not reported yet") << "01.05" << "" << true;
+    QTest::newRow("01.05 over 0104") << "01.05"
+                                     << "0104" << true;
+    QTest::newRow("01.05 against 0105") << "01.05"
+                                        << "0105" << false;
+    QTest::newRow("missing entry") << ""
+                                   << "0104" << false;
+    QTest::newRow("module not reported yet") << "01.05"
+                                             << "" << true;
 }
 
 void TestSchedule::firmwareRule()
@@ -108,8 +114,8 @@ void TestSchedule::salesKeys_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("key");
-    const char* keys[] = {"",         "salesch",  "salesen",  "salesfr", "salesit",
-                          "salessp",  "salesru",  "salesde",  "salespo", "salestu",
+    const char* keys[] = {"",         "salesch",  "salesen",  "salesfr",  "salesit",
+                          "salessp",  "salesru",  "salesde",  "salespo",  "salestu",
                           "salespor", "salespor", "salespor", "salespor", ""};
     for (int language = 0; language <= 14; ++language)
         QTest::addRow("%d", language) << language << QString::fromLatin1(keys[language]);

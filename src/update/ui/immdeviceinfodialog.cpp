@@ -44,10 +44,11 @@ VXLPushButton* menuButton(QWidget* parent, const char* name, int x)
 
 } // namespace
 
-ImmDeviceInfoDialog::FirmwareRoad
-ImmDeviceInfoDialog::firmwareRoad(const QString& usbFolder, const QString& workingDir,
-                                  const QString& downloaded, const QString& moduleVersion,
-                                  bool networkUp)
+ImmDeviceInfoDialog::FirmwareRoad ImmDeviceInfoDialog::firmwareRoad(const QString& usbFolder,
+                                                                    const QString& workingDir,
+                                                                    const QString& downloaded,
+                                                                    const QString& moduleVersion,
+                                                                    bool networkUp)
 {
     if (!usbFolder.isEmpty() && QFile::exists(usbFolder + kStickPackage))
         return UsbPackage;
@@ -84,8 +85,9 @@ int ImmDeviceInfoDialog::deviceNumberX(int language)
 
 ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
     : BaseStyleDialog(parent), pushButton_upload(menuButton(this, "pushButton_upload", 361)),
-      pushButton_Back(menuButton(this, "pushButton_Back", 7)), stackedWidget(new QStackedWidget(this)),
-      page(new QWidget), versionCheck(new checkVersion(this)), uploadTimer(new QTimer(this)),
+      pushButton_Back(menuButton(this, "pushButton_Back", 7)),
+      stackedWidget(new QStackedWidget(this)), page(new QWidget),
+      versionCheck(new checkVersion(this)), uploadTimer(new QTimer(this)),
       resendTimer(new QTimer(this)), deviceNumberPosX(deviceNumberX(GlobalVariable::slanguage)),
       backText(tr("返 回")), uploadText(tr("上 传"))
 {
@@ -194,7 +196,8 @@ void ImmDeviceInfoDialog::Slots_HardwareBtnClicked()
     const QString dir = workingDir();
     const QString usb = USBCtl::Instance()->USBname();
     switch (firmwareRoad(usb, dir, UpdateKeys::version(UPDATE_STM32),
-                         ImmuneComdata::Instance()->hardwareVersion, GlobalVariable::gs_nettype < 2)) {
+                         ImmuneComdata::Instance()->hardwareVersion,
+                         GlobalVariable::gs_nettype < 2)) {
     case UsbPackage:
         showWaitWidget(true, tr("请等待"), 0);
         QFile::remove(dir + QLatin1Char('/') + kPackage);
@@ -300,8 +303,8 @@ void ImmDeviceInfoDialog::uploadlog()
     pending.load();
     archiveName = Clock::now().toString(QStringLiteral("yyMMddhhmmss")) + QStringLiteral(".7z");
     if (QFile::exists(workingDir() + QStringLiteral("/CfgSetting.ini")))
-        SystemCommand::execute(QStringLiteral("7za"),
-                               {QStringLiteral("a"), archiveName, QStringLiteral("CfgSetting.ini")});
+        SystemCommand::execute(QStringLiteral("7za"), {QStringLiteral("a"), archiveName,
+                                                       QStringLiteral("CfgSetting.ini")});
     if (!waitWidget)
         return;
     waitWidget->Setshow(tr("正在上传"));
