@@ -1,5 +1,7 @@
 #include "simimmunemodule.h"
 
+#include <QtEndian>
+
 #include "platform/clock.h"
 #include "run/immcardtables.h"
 
@@ -218,6 +220,18 @@ void SimImmuneModule::setNextLoaderStatus(int status)
     m_nextLoaderStatus = status;
 }
 
+void SimImmuneModule::setLoaderStatusAt(int frame, int status)
+{
+    QMutexLocker lock(&m_mutex);
+    m_loaderStatusAt.insert(frame, status);
+}
+
+QMap<quint32, QByteArray> SimImmuneModule::loaderBlocks() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_loaderBlocks;
+}
+
 int SimImmuneModule::state()
 {
     QMutexLocker lock(&m_mutex);
@@ -309,13 +323,24 @@ void SimImmuneModule::handle(const Frame& frame)
 
 void SimImmuneModule::handleLoader(const Frame& frame)
 {
-    ++m_loaderFrames;
+    const int number = m_loaderFrames++;
+    constexpr int kBlockHeader = 4;
+    constexpr int kBlockSize = 256;
+    if (frame.command == LoaderData && frame.data.size() == kBlockHeader + kBlockSize) {
+        const quint32 address = qFromBigEndian<quint32>(frame.data.constData());
+        m_loaderBlocks.insert(address, frame.data.mid(kBlockHeader));
+    }
     quint8 status = AckDone;
     if (frame.command == LoaderFinish)
         status = AckEnd;
     else if (m_nextLoaderStatus) {
         status = static_cast<quint8>(m_nextLoaderStatus);
         m_nextLoaderStatus = 0;
+    }
+    if (m_loaderStatusAt.contains(number)) {
+        status = static_cast<quint8>(m_loaderStatusAt.value(number));
+        if (status == 0)
+            return;
     }
     acknowledge(kLoaderAddress, status);
 }

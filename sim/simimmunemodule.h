@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QVector>
@@ -54,6 +55,11 @@ public:
     void setShortScan(int blocks);
     // The loader's next acknowledgement carries this status (2 or 3: again).
     void setNextLoaderStatus(int status);
+    // The loader answers its frame number `frame` (from 0, resends counted)
+    // with this status; 0: no answer at all.
+    void setLoaderStatusAt(int frame, int status);
+    // The image blocks the loader received, by their address.
+    QMap<quint32, QByteArray> loaderBlocks() const;
     // Applies a control-socket command: value V | code C | hold 4|5 [project
     // [seconds]] | fault silent|lost N|badcrc N|split|tray|noc|short N|none.
     QByteArray control(const QList<QByteArray>& words);
@@ -110,4 +116,6 @@ private:
     bool m_noControlLine = false;
     int m_shortScan = -1;
     int m_nextLoaderStatus = 0;
+    QHash<int, int> m_loaderStatusAt;
+    QMap<quint32, QByteArray> m_loaderBlocks;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -281,11 +282,41 @@ void SimMainBoard::handleBlock(const QByteArray& block)
     const QByteArray address = body.mid(1, 4);
     if (body.size() == 5 && address == QByteArray::fromHex("00f80000")) {
         m_loader = false;
+        if (m_flashedVersion >= 0)
+            m_versionWord = static_cast<quint16>(m_flashedVersion.load());
         answer(frameOf(kLoaderBlockReply, 0, kBlockFinished));
         return;
     }
-    ++m_flashedBlocks;
-    answer(frameOf(kLoaderBlockReply, 0, kBlockNext));
+    int status = kBlockNext;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_loaderReplies.isEmpty())
+            status = m_loaderReplies.takeFirst();
+        if (status == kBlockNext)
+            m_flashedRows.insert(qFromBigEndian<quint32>(address.constData()), body.mid(5));
+    }
+    if (status == 0)
+        return;
+    if (status == kBlockNext)
+        ++m_flashedBlocks;
+    answer(frameOf(kLoaderBlockReply, 0, static_cast<quint8>(status)));
+}
+
+QMap<quint32, QByteArray> SimMainBoard::flashedRows() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_flashedRows;
+}
+
+void SimMainBoard::queueLoaderReplies(const QList<int>& statuses)
+{
+    QMutexLocker lock(&m_mutex);
+    m_loaderReplies = statuses;
+}
+
+void SimMainBoard::setFlashedVersion(int major, int minor)
+{
+    m_flashedVersion = (major << 8) | minor;
 }
 
 bool SimMainBoard::isEchoed(quint8 command) const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 
@@ -51,6 +52,13 @@ public:
     // The firmware loader runs (from the update start frame to the end block).
     bool inLoader() const { return m_loader; }
     int flashedBlocks() const { return m_flashedBlocks; }
+    // The rows the loader received, by their (halved) address.
+    QMap<quint32, QByteArray> flashedRows() const;
+    // The loader answers its next blocks with these statuses in turn
+    // (3 again, 4 error, 0 no answer) before it goes back to "next".
+    void queueLoaderReplies(const QList<int>& statuses);
+    // The version the board reports once the loader has ended (-1: unchanged).
+    void setFlashedVersion(int major, int minor);
 
     // Board set-up.
     void setFirmwareVersion(quint8 major, quint8 minor);
@@ -146,6 +154,9 @@ private:
     std::atomic<qint16> m_tempAdjust{0};
     std::atomic<bool> m_loader{false};
     std::atomic<int> m_flashedBlocks{0};
+    QMap<quint32, QByteArray> m_flashedRows; // under m_mutex
+    QList<int> m_loaderReplies;              // under m_mutex
+    std::atomic<int> m_flashedVersion{-1};
     std::atomic<quint8> m_angleOffset{0};
     std::atomic<quint16> m_versionWord{(1 << 8) | 45};
     std::atomic<quint16> m_motorTypeValue{200};

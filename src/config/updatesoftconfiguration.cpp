@@ -33,6 +33,8 @@ QDomElement firstElementWithKey(const QDomNode& parent, const QString& key)
 
 UpdateSoftConfiguration::UpdateSoftConfiguration() = default;
 
+UpdateSoftConfiguration::UpdateSoftConfiguration(const QString& path) : m_path(path) {}
+
 UpdateSoftConfiguration::~UpdateSoftConfiguration()
 {
     freeLocalVariable();
@@ -48,7 +50,7 @@ QString UpdateSoftConfiguration::getValue(const QString& tag, const QString& nod
                                           const QString& key)
 {
     freeLocalVariable();
-    file = std::make_unique<QFile>(SystemPaths::map(kFileName));
+    file = std::make_unique<QFile>(m_path.isEmpty() ? SystemPaths::map(kFileName) : m_path);
     if (!file->open(QIODevice::ReadOnly)) {
         qDebug() << "open version.xml fail";
         file.reset();

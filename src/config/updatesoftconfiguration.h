@@ -17,6 +17,8 @@ public:
     static constexpr char kFileName[] = "./version.xml";
 
     UpdateSoftConfiguration();
+    // A description at another place (one that a package carries).
+    explicit UpdateSoftConfiguration(const QString& path);
     ~UpdateSoftConfiguration();
 
     void freeLocalVariable();
@@ -25,6 +27,7 @@ public:
     QString getValue(const QString& tag, const QString& node, const QString& key);
 
 private:
+    QString m_path;
     std::unique_ptr<QFile> file;
     std::unique_ptr<QDomDocument> document;
 };

@@ -21,5 +21,5 @@ struct PendingUpdate
     static PendingUpdate find(const QString& boardVersion, const QString& fpgaVersion);
 
     // The program's own version, which a remembered software download must exceed.
-    static constexpr char kProgramVersion[] = "4.1.37.7";
+    static constexpr const char* kProgramVersion = kUpdateVersion;
 };

@@ -1,17 +1,34 @@
 #include "autoupdateinstance.h"
 
 #include "common/processinstance.h"
+#include "config/devicesettingini.h"
+#include "config/updatesoftconfiguration.h"
+#include "immune/immunecomdata.h"
+#include "shell/globalvariable.h"
+#include "update/checkversion.h"
 #include "update/updateinterface.h"
+#include "update/updatekeys.h"
 
 #include <QDebug>
-#include <QStringList>
 
-autoUpdateInstance::autoUpdateInstance()
+autoUpdateInstance::autoUpdateInstance(QObject* parent)
+    : QObject(parent), versionCheck(new checkVersion(this))
 {
     qRegisterMetaType<updateType>("updateType");
-    connect(updateInterface::Instance(), &updateInterface::Signals_updateSuccessed, this,
+    updateInterface* updater = updateInterface::Instance();
+    connect(versionCheck, &checkVersion::Signals_downloadFinished, this,
+            &autoUpdateInstance::Slots_compareXMLVersion, Qt::UniqueConnection);
+    connect(versionCheck, &checkVersion::Signals_findNewVersion, this,
+            qOverload<updateType, QString>(&autoUpdateInstance::startDownload),
+            Qt::UniqueConnection);
+    connect(versionCheck, &checkVersion::Signals_findImmNewVersion, this,
+            qOverload<updateType, QString>(&autoUpdateInstance::startDownload),
+            Qt::UniqueConnection);
+    connect(updater, &updateInterface::Signals_fileDownloadFinished, this,
+            &autoUpdateInstance::Slots_fileDownloadFinished, Qt::UniqueConnection);
+    connect(updater, &updateInterface::Signals_updateSuccessed, this,
             &autoUpdateInstance::Signals_updateSuccessed, Qt::UniqueConnection);
-    connect(updateInterface::Instance(), &updateInterface::Signals_updateFailed, this,
+    connect(updater, &updateInterface::Signals_updateFailed, this,
             &autoUpdateInstance::Signals_updateFailed, Qt::UniqueConnection);
 }
 
@@ -29,29 +46,94 @@ autoUpdateInstance* autoUpdateInstance::Instance()
 
 bool autoUpdateInstance::compareSoftVersion(const QString& a, const QString& b)
 {
-    const QStringList left = a.split(QLatin1Char('.'));
-    const QStringList right = b.split(QLatin1Char('.'));
-    for (int i = 0; i < qMax(left.size(), right.size()); ++i) {
-        const int x = i < left.size() ? left.at(i).toInt() : 0;
-        const int y = i < right.size() ? right.at(i).toInt() : 0;
-        if (x != y)
-            return x > y;
+    return checkVersion::compareSoftVersion(a, b);
+}
+
+QString autoUpdateInstance::salesKey(int language)
+{
+    static const char* const keys[] = {"salesch",  "salesen",  "salesfr", "salesit", "salessp",
+                                       "salesru",  "salesde",  "salespo", "salestu", "salespor",
+                                       "salespor", "salespor", "salespor"};
+    if (language < 1 || language > 13)
+        return QString();
+    return QString::fromLatin1(keys[language - 1]);
+}
+
+void autoUpdateInstance::Slots_chkUpdate()
+{
+    versionCheck->startDownload();
+}
+
+void autoUpdateInstance::Slots_compareXMLVersion()
+{
+    const QString key = salesKey(GlobalVariable::slanguage);
+    const QString notice =
+        key.isEmpty()
+            ? QString()
+            : UpdateSoftConfiguration().getValue(QStringLiteral("Sales"), QStringLiteral("V"), key);
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    if (notice != settings->getMessage()) {
+        settings->setMessage(notice);
+        GlobalVariable::gs_messageindex = 0;
     }
-    return false;
+    for (updateType kind : {UPDATE_SOFT, UPDATE_H606, UPDATE_FPGA}) {
+        if (versionCheck->compareXMLVersion(kind))
+            return;
+    }
+    if (ImmuneComdata::Instance()->isOpen())
+        versionCheck->compareXMLVersion(UPDATE_STM32);
+}
+
+void autoUpdateInstance::startDownload(updateType kind, QString version)
+{
+    updateInterface* updater = updateInterface::Instance();
+    if (updater->currentType != UPDATE_NONE) {
+        qDebug() << QStringLiteral("Skip Download %1 %2: Is Updating").arg(int(kind)).arg(version);
+        return;
+    }
+    const QString stored = UpdateKeys::version(kind);
+    bool newer = false;
+    if (kind == UPDATE_SOFT)
+        newer = compareSoftVersion(version, stored);
+    else if (kind >= UPDATE_H606 && kind <= UPDATE_STM32)
+        newer = checkVersion::firmwareNumber(version) > checkVersion::firmwareNumber(stored);
+    if (newer)
+        updater->downloadServerFile(kind, version);
+}
+
+void autoUpdateInstance::startDownload(QString path)
+{
+    updateInterface* updater = updateInterface::Instance();
+    if (updater->currentType != UPDATE_NONE) {
+        qDebug() << QStringLiteral("Skip Download %1: Is Updating").arg(path);
+        return;
+    }
+    updater->downloadServerFile(path);
+}
+
+void autoUpdateInstance::Slots_fileDownloadFinished(updateType kind)
+{
+    emit Signals_findNewVersion(kind);
 }
 
 void autoUpdateInstance::extractAndCheMd5File(updateType kind)
 {
     updateInterface* updater = updateInterface::Instance();
-    if (kind >= UPDATE_SOFT && kind <= UPDATE_STM32) {
-        qWarning() << "no installer for update kind" << int(kind) << "package"
-                   << updater->packageFileName;
-        emit updater->Signals_updateFailed(kind);
+    switch (kind) {
+    case UPDATE_SOFT:
+        updater->extractAndChkMd5File_Soft();
+        break;
+    case UPDATE_H606:
+        updater->extractAndChkMd5File_H606();
+        break;
+    case UPDATE_FPGA:
+        updater->extractAndChkMd5File_FPGA();
+        break;
+    case UPDATE_STM32:
+        updater->extractAndChkMd5File_STM32();
+        break;
+    default:
+        break;
     }
     updater->currentType = UPDATE_NONE;
-}
-
-void autoUpdateInstance::startDownload(QString path)
-{
-    qWarning() << "package download not available:" << path;
 }

@@ -5,10 +5,18 @@
 #include <QObject>
 #include <QString>
 
-// The update scheduler: it tells the home screen when a package is ready to
-// install, runs the installation the operator accepted and passes its
-// outcome on. Until the downloader and the installers are built, no package
-// is fetched and every installation reports failure.
+class checkVersion;
+
+// The update scheduler. After each connection of the service MQTT link it
+// fetches version.xml, refreshes the sales notice, downloads the package of
+// the first kind the server offers newer (software, 606, FPGA, then the
+// immune module when it is connected), tells the home screen when a package
+// is ready, runs the installation the operator accepted and passes its
+// outcome on. Lives in the GUI thread.
+//
+// The service MQTT connection hands over here: it invokes Slots_chkUpdate()
+// (queued) after each connect, and its Signals_findNewVersion(QString)
+// reaches startDownload(QString).
 class autoUpdateInstance : public QObject
 {
     Q_OBJECT
@@ -23,8 +31,12 @@ public:
     // reports through Signals_updateSuccessed or Signals_updateFailed; the
     // update interface is idle afterwards.
     void extractAndCheMd5File(updateType kind);
+    // The sales-notice key of version.xml for a language ("" outside the table).
+    static QString salesKey(int language);
 
 public slots:
+    void Slots_chkUpdate();
+    void startDownload(updateType kind, QString version);
     // A package announced by the cloud service (its path on the server).
     void startDownload(QString path);
 
@@ -33,6 +45,12 @@ signals:
     void Signals_updateSuccessed(updateType type);
     void Signals_updateFailed(updateType type);
 
+private slots:
+    void Slots_compareXMLVersion();
+    void Slots_fileDownloadFinished(updateType kind);
+
 private:
-    autoUpdateInstance();
+    explicit autoUpdateInstance(QObject* parent = nullptr);
+
+    checkVersion* versionCheck;
 };

@@ -1,20 +1,77 @@
 #pragma once
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 
-// Flashes the main board's firmware ("Corvianta_606.hex") over the main-board
-// link; the caller polls getfinsh() until it stops answering "reset". Until
-// the flasher is built, a flash never starts and ends as "failed".
-class UpdateHardWare
+#include <array>
+#include <memory>
+#include <vector>
+
+class Comdata;
+class mem_cMemRow;
+
+// Writes new firmware into the instrument's controllers: flashes the main
+// board's firmware ("Corvianta_606.hex") through the board's loader on the
+// main-board link, which the caller advances by polling getfinsh() every
+// 100 ms until it stops answering "reset"; and loads the FPGA bitstream
+// through the GPIO driver, the one load that start-up, installation and the
+// service screens share.
+class UpdateHardWare : public QObject
 {
+    Q_OBJECT
+
 public:
     static UpdateHardWare* Instance();
+    ~UpdateHardWare() override;
 
+    static constexpr int kRows = 105;
+    static constexpr int kSilentPollLimit = 300;
+
+    // Starts a flash: a new row table from the HEX file and the start frame.
     void Update606();
-    // "reset" while flashing goes on, "success" when the board reported the
-    // end, "failed" otherwise.
+    // One poll: "reset" while flashing goes on, "success" when the board
+    // reported the end, "failed" otherwise.
     QString getfinsh();
+    // Loads the FPGA image; false without the GPIO driver or the image.
+    bool UpdateFPGA();
+    bool readfile();
+    void getdata();
+    void setdata();
+    static QByteArray getverification(const QByteArray& bytes);
+    static QByteArray getframe(const QByteArray& bytes);
+    void Init_606();
+    void sendupdate();
+    static quint32 Getval(int pin, int level);
+
+    // The data frame of a row as it goes on the line (address already
+    // halved), and the end frame.
+    static QByteArray dataFrame(quint32 address, const std::array<quint16, 2048>& data);
+    static QByteArray endFrame();
+
+private slots:
+    void sendhand();
+    void sendnext();
+    void sendagain();
 
 private:
-    UpdateHardWare() = default;
+    UpdateHardWare();
+    bool selectRow(int from);
+    void releaseRows();
+    void sendFramed(const QByteArray& payload);
+    void sendRaw(const QByteArray& bytes);
+
+    Comdata* comdata;
+    int flashStage = 0;
+    int handCount = 0;
+    std::array<quint16, 2048> rowData{};
+    quint32 rowAddress = 0;
+    std::vector<std::unique_ptr<mem_cMemRow>> rowTable;
+    int rowIndex = 0;
+    int emptyCount = 0;
+    QString flashStatus = QStringLiteral("reset");
+    int silentPolls = 0;
+    QByteArray startFrame;
+    QByteArray handFrame;
+    QByteArray dataFrameHeader;
 };

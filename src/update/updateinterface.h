@@ -2,8 +2,19 @@
 
 #include "update/updatetype.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QObject>
 #include <QString>
+
+#include <array>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+class UpdateSoftConfiguration;
+class PackageStaging;
 
 // A package name taken apart: maker, product tag, language, version and the
 // digest of the package's main file, joined by "_" before ".7z"
@@ -18,16 +29,17 @@ struct UpdatesFile
     QString md5;
 };
 
-// The update packages in the installation folder: finding one by its name,
-// its release notes, and clearing them away. The downloader and the
-// installers live here as well once the update screens are built; until
-// then no installation reports its outcome from here.
+// The update controller: downloads packages from the download server into
+// the working folder (resuming a partial file), keeps the "Update/" keys of
+// the settings, installs a package of each kind from a checked staging
+// folder and sends the immune module its firmware. Lives in the GUI thread.
 class updateInterface : public QObject
 {
     Q_OBJECT
 
 public:
     static updateInterface* Instance();
+    ~updateInterface() override;
 
     // The fields of a package name; only fileName is set unless the name
     // (without ".7z") has exactly five "_"-separated fields.
@@ -45,8 +57,33 @@ public:
     static bool ReadChangelog(const QString& language, QString& version, QString& changes);
     // Deletes every "*.7z" of the working folder.
     static void Clear7zFiles();
+    // The fixed package name of a kind ("" for 0).
+    static QString packageName(updateType type);
+
+    // Downloads the fixed-name package of a kind; false when the local file
+    // cannot be opened.
+    bool downloadServerFile(updateType type, const QString& version);
+    // Downloads a package the cloud service announced by its server path;
+    // false for an illegal name or when the local file cannot be opened.
+    bool downloadServerFile(const QString& name);
+    void freeLocalValue();
+
+    // The installers: each reports through Signals_updateSuccessed or
+    // Signals_updateFailed with its kind (606 and immune success later).
+    void extractAndChkMd5File_Soft();
+    void extractAndChkMd5File_H606();
+    void extractAndChkMd5File_FPGA();
+    void extractAndChkMd5File_STM32();
+
+    static int ConverHexChar(char c);
+    // The immune image of a HEX text: the data records' bytes in file order,
+    // padded with 0xFF to the next multiple of 256 plus one. Empty when the
+    // file has no data or a record is shorter than its count.
+    static QByteArray immuneImage(const QByteArray& hexText);
 
     static constexpr char kChangelogFile[] = "./changelog.json";
+    // Nothing arrives on a download for this long: it ends as a network error.
+    static constexpr int kStallMs = 60000;
 
     updateType currentType = UPDATE_NONE;
     // The package to install and its expected digest, set before an installation.
@@ -54,11 +91,58 @@ public:
     QString expectedMd5;
 
 signals:
+    void Signals_fileDownloadFinished(updateType type);
     void Signals_updateSuccessed(updateType type);
     void Signals_updateFailed(updateType type);
     void Signals_STM32comclose();
     void Signals_STM32comerr();
 
+private slots:
+    void Slots_httpReadyRead();
+    void Slots_httpFinished();
+    void Slots_updateH606Success();
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void sendstm32again();
+    void sendstm32next();
+    void Slots_httpMetaData();
+    void Slots_stalled();
+
 private:
-    updateInterface() = default;
+    updateInterface();
+    // The immune link's acknowledgements drive the transfer.
+    void connectImmuneLink();
+    bool openLocalFile(const QString& name);
+    bool alreadyComplete(updateType type);
+    void request(const QString& url);
+    void markDownloaded(updateType type, const QString& version);
+    updateType kindOfLocalFile() const;
+    QString expectedDigest(const PackageStaging& staging, const QString& node,
+                           const QString& key) const;
+    bool installChecked(updateType type, const QString& mainFile, const QString& backup,
+                        const QString& node, const QString& key);
+    enum class Outcome
+    {
+        Installed,
+        Refused,     // the working folder was not touched
+        ActionFailed // the previous file comes back
+    };
+    void finishInstall(updateType type, const QString& mainFile, const QString& backup,
+                       Outcome outcome);
+    bool sendImmuneFrame();
+    void failImmune();
+
+    QNetworkAccessManager* networkManager = nullptr;
+    QNetworkReply* reply = nullptr;
+    QFile* localFile = nullptr;
+    UpdateSoftConfiguration* versionConfig = nullptr;
+    QString downloadVersion;
+    std::array<qint64, 4> startSize{};
+    QBuffer frameBuffer;
+    QDataStream frameStream;
+    int blockIndex = 0;
+    QByteArray firmwareImage;
+    int immuneStage = 2;
+    QString softUrl;
+    QString updatesUrl;
+    QTimer* stallTimer = nullptr;
 };

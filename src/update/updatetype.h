@@ -14,3 +14,7 @@ enum updateType
 };
 
 Q_DECLARE_METATYPE(updateType)
+
+// The program's update version: what the server's version.xml and a
+// downloaded software package are compared with.
+constexpr char kUpdateVersion[] = "4.1.37.7";

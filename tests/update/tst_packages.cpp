@@ -7,7 +7,6 @@
 #include "shell/globalvariable.h"
 #include "shell/pendingupdate.h"
 #include "update/autoupdateinstance.h"
-#include "update/updatehardware.h"
 #include "update/updateinterface.h"
 
 #include <QDir>
@@ -57,7 +56,7 @@ private slots:
     void pendingUpdate_data();
     void pendingUpdate();
     void pendingSoftwareCarriesItsNotes();
-    void installersReportFailureUntilBuilt();
+    void idleKindInstallsNothing();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -272,23 +271,15 @@ void TestPackages::pendingSoftwareCarriesItsNotes()
     QCOMPARE(offer.notes, QStringLiteral("Neue Funktionen"));
 }
 
-void TestPackages::installersReportFailureUntilBuilt()
+void TestPackages::idleKindInstallsNothing()
 {
     QSignalSpy failed(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_updateFailed);
     QSignalSpy succeeded(autoUpdateInstance::Instance(),
                          &autoUpdateInstance::Signals_updateSuccessed);
     updateInterface::Instance()->currentType = UPDATE_SOFT;
-    autoUpdateInstance::Instance()->extractAndCheMd5File(UPDATE_H606);
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.at(0).at(0).value<updateType>(), UPDATE_H606);
-    QCOMPARE(succeeded.count(), 0);
-    QCOMPARE(updateInterface::Instance()->currentType, UPDATE_NONE);
-    // Kind 0 runs no installer and reports nothing.
     autoUpdateInstance::Instance()->extractAndCheMd5File(UPDATE_NONE);
-    QCOMPARE(failed.count(), 1);
-
-    UpdateHardWare::Instance()->Update606();
-    QCOMPARE(UpdateHardWare::Instance()->getfinsh(), QStringLiteral("failed"));
+    QCOMPARE(failed.count() + succeeded.count(), 0);
+    QCOMPARE(updateInterface::Instance()->currentType, UPDATE_NONE);
 }
 
 QTEST_MAIN(TestPackages)

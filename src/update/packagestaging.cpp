@@ -1,0 +1,155 @@
+#include "packagestaging.h"
+
+#include "config/md5.h"
+#include "platform/systemcommand.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fstream>
+
+namespace {
+
+constexpr int kArchiveTimeoutMs = 600000;
+
+bool escapes(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')) ||
+        (path.size() > 1 && path.at(1) == QLatin1Char(':')))
+        return true;
+    const QStringList parts =
+        QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    return parts.contains(QStringLiteral(".."));
+}
+
+// "Attributes = A_ -rwxr-xr-x" carries the entry's Unix mode; "l" marks a link.
+bool isLink(const QString& attributes)
+{
+    const QStringList words = attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        if (word.size() == 10 && word.startsWith(QLatin1Char('l')))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+PackageStaging::PackageStaging(const QString& workingDir, const QString& package,
+                               const QString& kindFolder)
+    : m_dir(workingDir), m_package(package),
+      m_staging(workingDir + QStringLiteral("/UpdateStaging/") + kindFolder)
+{
+}
+
+PackageStaging::~PackageStaging()
+{
+    QDir(m_staging).removeRecursively();
+}
+
+QStringList PackageStaging::unsafeEntries(const QByteArray& listing)
+{
+    QStringList unsafe;
+    bool entries = false;
+    QString path;
+    for (const QString& line : QString::fromUtf8(listing).split(QLatin1Char('\n'))) {
+        const QString text = line.trimmed();
+        if (text.startsWith(QStringLiteral("----------"))) {
+            entries = true;
+            continue;
+        }
+        if (!entries)
+            continue;
+        if (text.startsWith(QStringLiteral("Path = "))) {
+            path = text.mid(7);
+            if (escapes(path))
+                unsafe.append(path);
+        } else if ((text.startsWith(QStringLiteral("Attributes = ")) && isLink(text.mid(13))) ||
+                   (text.startsWith(QStringLiteral("Symbolic Link = ")) && text.size() > 16)) {
+            if (!unsafe.contains(path))
+                unsafe.append(path);
+        }
+    }
+    return unsafe;
+}
+
+bool PackageStaging::stage()
+{
+    QDir(m_staging).removeRecursively();
+    if (!QDir().mkpath(m_staging))
+        return false;
+    const CommandResult listing = SystemCommand::run(
+        QStringLiteral("7za"), {QStringLiteral("l"), QStringLiteral("-slt"), m_package},
+        kArchiveTimeoutMs);
+    if (listing.exitCode != 0) {
+        qWarning() << "cannot list package" << m_package;
+        return false;
+    }
+    const QStringList unsafe = unsafeEntries(listing.output);
+    if (!unsafe.isEmpty()) {
+        qWarning() << "package refused, entries outside its folder:" << unsafe;
+        return false;
+    }
+    const int code = SystemCommand::execute(
+        QStringLiteral("7za"),
+        {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + m_staging, m_package},
+        kArchiveTimeoutMs);
+    if (code != 0)
+        qWarning() << "cannot extract package" << m_package << code;
+    return code == 0;
+}
+
+QString PackageStaging::stagedPath(const QString& name) const
+{
+    return m_staging + QLatin1Char('/') + name;
+}
+
+QString PackageStaging::digestOfFile(const QString& path)
+{
+    std::ifstream in(QFile::encodeName(path).constData(), std::ios::binary);
+    MD5 md5;
+    md5.update(in);
+    return md5.toString().toUpper();
+}
+
+QString PackageStaging::digestOf(const QString& name) const
+{
+    return digestOfFile(stagedPath(name));
+}
+
+bool PackageStaging::putInForce(const QString& mainFile, const QString& backup)
+{
+    const QString inForce = m_dir + QLatin1Char('/') + mainFile;
+    const QString old = m_dir + QLatin1Char('/') + backup;
+    QFile::remove(old);
+    if (QFile::exists(inForce) && !QFile::rename(inForce, old)) {
+        qWarning() << "cannot keep" << inForce;
+        return false;
+    }
+    QDirIterator it(m_staging, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = m_dir + QLatin1Char('/') + QDir(m_staging).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        if (!QFile::rename(source, target)) {
+            qWarning() << "cannot move in" << target;
+            return false;
+        }
+    }
+    return true;
+}
+
+void PackageStaging::restore(const QString& workingDir, const QString& mainFile,
+                             const QString& backup)
+{
+    const QString inForce = workingDir + QLatin1Char('/') + mainFile;
+    const QString old = workingDir + QLatin1Char('/') + backup;
+    QFile::remove(inForce);
+    if (!QFile::rename(old, inForce))
+        return;
+    SystemCommand::execute(QStringLiteral("chmod"), {QStringLiteral("555"), mainFile});
+}

@@ -1,0 +1,213 @@
+// Package downloads against a local HTTP server: from an empty file, resumed,
+// already complete, the server's faults, and the announced names.
+#include "httpfixture.h"
+#include "testroot.h"
+
+#include "platform/clock.h"
+#include "shell/globalvariable.h"
+#include "update/updateinterface.h"
+#include "update/updatekeys.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QByteArray packageBytes(int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((i * 7 + i / 256) & 0xFF));
+    return bytes;
+}
+
+const QByteArray kPackage = packageBytes(5000);
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void fromEmptyFile();
+    void resumedFromPartialFile();
+    void completeFileNeedsNoRequest();
+    void faults_data();
+    void faults();
+    void announcedName();
+    void illegalAnnouncedNames_data();
+    void illegalAnnouncedNames();
+
+private:
+    bool waitForEnd();
+
+    TestHttpServer m_server;
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<QSignalSpy> m_finished;
+    std::unique_ptr<QSignalSpy> m_failed;
+};
+
+void TestDownload::initTestCase()
+{
+    QVERIFY(m_server.isListening());
+    // The controller fixes its URLs when it is made.
+    GlobalVariable::gs_downloadserver = m_server.host();
+    updateInterface::Instance();
+    m_server.setFile(QStringLiteral("/updatesoft/Corvianta_606.7z"), kPackage);
+}
+
+void TestDownload::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    Clock::setTimeScale(0.01);
+    m_server.setFault(TestHttpServer::None);
+    m_server.clearLog();
+    updateInterface* updater = updateInterface::Instance();
+    updater->currentType = UPDATE_NONE;
+    m_finished =
+        std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_fileDownloadFinished);
+    m_failed = std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_updateFailed);
+}
+
+bool TestDownload::waitForEnd()
+{
+    return QTest::qWaitFor([] { return updateInterface::Instance()->currentType == UPDATE_NONE; },
+                           10000);
+}
+
+void TestDownload::fromEmptyFile()
+{
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
+    QCOMPARE(updateInterface::Instance()->currentType, UPDATE_H606);
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=0-"});
+    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage);
+    QCOMPARE(UpdateKeys::size(UPDATE_H606), 5000);
+    QCOMPARE(UpdateKeys::version(UPDATE_H606), QStringLiteral("0105"));
+    QCOMPARE(m_finished->count(), 1);
+    QCOMPARE(m_finished->at(0).at(0).value<updateType>(), UPDATE_H606);
+    QCOMPARE(m_failed->count(), 0);
+}
+
+void TestDownload::resumedFromPartialFile()
+{
+    QVERIFY(TestRoot::writeFile(m_root->app("Corvianta_606.7z"), kPackage.left(1000)));
+    UpdateKeys::setSize(UPDATE_H606, 5000);
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=1000-"});
+    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage);
+    QCOMPARE(UpdateKeys::size(UPDATE_H606), 5000);
+    QCOMPARE(m_finished->count(), 1);
+}
+
+void TestDownload::completeFileNeedsNoRequest()
+{
+    QVERIFY(TestRoot::writeFile(m_root->app("Corvianta_606.7z"), kPackage));
+    UpdateKeys::setSize(UPDATE_H606, 5000);
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0106")));
+    QCOMPARE(m_finished->count(), 1);
+    QCOMPARE(UpdateKeys::version(UPDATE_H606), QStringLiteral("0106"));
+    QTest::qWait(100);
+    QVERIFY(m_server.log().isEmpty());
+    // Without a stored size the server is always asked.
+    UpdateKeys::setSize(UPDATE_H606, 0);
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0106")));
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_server.log().size(), 1);
+}
+
+void TestDownload::faults_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("faultBytes");
+    QTest::addColumn<int>("partial");   // local bytes before the download
+    QTest::addColumn<bool>("failed");   // the failure signal
+    QTest::addColumn<int>("localSize"); // local bytes afterwards
+    QTest::addColumn<int>("sizeKey");
+    QTest::addColumn<int>("finished"); // the package announced complete
+    QTest::newRow("404 ends silently")
+        << int(TestHttpServer::NotFound) << 0 << 0 << false << 0 << 0 << 0;
+    QTest::newRow("500 fails") << int(TestHttpServer::ServerError) << 0 << 0 << true << 0 << 0 << 0;
+    QTest::newRow("stall keeps the part")
+        << int(TestHttpServer::StallAfter) << 1200 << 0 << true << 1200 << 5000 << 0;
+    QTest::newRow("cut keeps the part")
+        << int(TestHttpServer::CloseAfter) << 700 << 0 << true << 700 << 5000 << 0;
+    QTest::newRow("whole file to a range restarts")
+        << int(TestHttpServer::IgnoreRange) << 0 << 1000 << false << 5000 << 5000 << 1;
+    QTest::newRow("unknown total is not stored")
+        << int(TestHttpServer::NoLength) << 0 << 0 << false << 5000 << 0 << 1;
+}
+
+void TestDownload::faults()
+{
+    QFETCH(int, fault);
+    QFETCH(int, faultBytes);
+    QFETCH(int, partial);
+    m_server.setFault(static_cast<TestHttpServer::Fault>(fault), faultBytes);
+    if (partial)
+        QVERIFY(TestRoot::writeFile(m_root->app("Corvianta_606.7z"), kPackage.left(partial)));
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
+    QVERIFY(waitForEnd());
+    QTEST(m_failed->count() == 1, "failed");
+    QFETCH(int, localSize);
+    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage.left(localSize));
+    QTEST(UpdateKeys::size(UPDATE_H606), "sizeKey");
+    if (m_failed->count())
+        QCOMPARE(m_failed->at(0).at(0).value<updateType>(), UPDATE_H606);
+    QTEST(int(m_finished->count()), "finished");
+}
+
+void TestDownload::announcedName()
+{
+    const QString name = QStringLiteral("VEXTAL_CMCU_ZH_01.06_0123ABCD.7z");
+    m_server.setFile(QStringLiteral("/updates/2024/") + name, kPackage);
+    updateInterface* updater = updateInterface::Instance();
+    QVERIFY(updater->downloadServerFile(QStringLiteral("2024/") + name));
+    QCOMPARE(updater->currentType, UPDATE_H606);
+    QCOMPARE(updater->expectedMd5, QStringLiteral("0123ABCD"));
+    QCOMPARE(updater->packageFileName, name);
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_server.log(), QStringList{"/updates/2024/" + name + " bytes=0-"});
+    QCOMPARE(TestRoot::readFile(m_root->app(name)), kPackage);
+    QCOMPARE(UpdateKeys::version(UPDATE_H606), QStringLiteral("01.06"));
+
+    // A complete software package already announced is not announced again.
+    const QString soft = QStringLiteral("VEXTAL_CV4_ZH_4.1.38.1_AB.7z");
+    QVERIFY(TestRoot::writeFile(m_root->app(soft), kPackage));
+    UpdateKeys::setSize(UPDATE_SOFT, 5000);
+    UpdateKeys::setVersion(UPDATE_SOFT, QStringLiteral("4.1.38.0"));
+    m_finished->clear();
+    QVERIFY(updater->downloadServerFile(soft));
+    QCOMPARE(m_finished->count(), 0);
+    UpdateKeys::setVersion(UPDATE_SOFT, QString());
+    QVERIFY(updater->downloadServerFile(soft));
+    QCOMPARE(m_finished->count(), 1);
+    QCOMPARE(UpdateKeys::version(UPDATE_SOFT), QStringLiteral("4.1.38.1"));
+}
+
+void TestDownload::illegalAnnouncedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("four fields") << "VEXTAL_CMCU_ZH_0106.7z";
+    QTest::newRow("six fields") << "VEXTAL_CMCU_ZH_0106_AB_CD.7z";
+    QTest::newRow("empty digest") << "VEXTAL_CMCU_ZH_0106_.7z";
+}
+
+void TestDownload::illegalAnnouncedNames()
+{
+    QFETCH(QString, name);
+    updateInterface* updater = updateInterface::Instance();
+    QVERIFY(!updater->downloadServerFile(QStringLiteral("dir/") + name));
+    QCOMPARE(updater->currentType, UPDATE_NONE);
+    QVERIFY(!QFile::exists(m_root->app(name)));
+    QTest::qWait(50);
+    QVERIFY(m_server.log().isEmpty());
+}
+
+QTEST_MAIN(TestDownload)
+#include "tst_download.moc"
