@@ -37,9 +37,7 @@ const WordRow kSpecies[] = {
     {"奶牛",
      "cow",
      {"奶牛", "Cow", "cow", "Vache", "Mucca", "Корова", "Vaca", "Kuh", "Krowa", "İnek"}},
-    {"牛",
-     "ox",
-     {"牛", "Ox", "ox", "Boeuf", "Bue", "Бык", "Buey", "Ochse", "Wół", "Sığır", "Boi"}},
+    {"牛", "ox", {"牛", "Ox", "ox", "Boeuf", "Bue", "Бык", "Buey", "Ochse", "Wół", "Sığır", "Boi"}},
     {"兔子",
      "rabbit",
      {"兔子", "Rabbit", "rabbit", "Lapin", "Coniglio", "Кролик", "Conejo", "Hase", "Królik",
@@ -52,8 +50,8 @@ const WordRow kSpecies[] = {
      {"山羊", "Goat", "goat", "Chèvre", "Capra", "Коза", "Cabra", "Ziege", "Koza", "Keçi"}},
     {"猴子",
      "monkey",
-     {"猴子", "Monkey", "monkey", "Singe", "Scimmia", "Обезьяна", "Mono", "Affe", "Małpa",
-      "Maymun", "Macaco"}},
+     {"猴子", "Monkey", "monkey", "Singe", "Scimmia", "Обезьяна", "Mono", "Affe", "Małpa", "Maymun",
+      "Macaco"}},
     {"绵羊",
      "sheep",
      {"绵羊", "Sheep", "sheep", "Mouton", "Pecora", "Овца", "Oveja", "Schaf", "Owca", "Koyun",
@@ -91,16 +89,16 @@ const WordRow kSampleTypes[] = {
     {"口腔上皮细胞",
      "Oral Epithelial Cells",
      {"口腔上皮细胞", "Oral Epithelial Cells", "Cellule epiteliali orali",
-      "Оральные эпителиальные клетки", "Células Epiteliales Orales",
-      "Cellules épithéliales orales", "Orale Epithelzellen", "Komórki nabłonka jamy ustnej",
-      "Oral Epitel Hücreleri", "Células Epiteliais Orais"},
+      "Оральные эпителиальные клетки", "Células Epiteliales Orales", "Cellules épithéliales orales",
+      "Orale Epithelzellen", "Komórki nabłonka jamy ustnej", "Oral Epitel Hücreleri",
+      "Células Epiteliais Orais"},
      true},
 };
 
 // Portuguese words the immunoassay messages have never recognised.
 const std::initializer_list<const char*> kPortugueseWords = {
-    "Cachorro", "Cavalo", "Boi", "Coelho", "Macaco", "Ovelha", "Porco", "Rato", "Sangue Total",
-    "Soro"};
+    "Cachorro", "Cavalo", "Boi",  "Coelho",       "Macaco",
+    "Ovelha",   "Porco",  "Rato", "Sangue Total", "Soro"};
 
 // Computed ratios: never flagged against a range.
 const QStringList kRatioTests = {"BUN/CRE", "Na+/K+", "A/G", "AST/ALT", "Ca*P", "AG"};
@@ -206,8 +204,8 @@ QString worklistOr(const QString& worklist, const QString& derived)
 }
 
 // PID and OBR of a result message; the callers pass the texts that differ.
-QByteArray patientSegments(const AnalyzeResult& r, const QString& species,
-                           const QString& sample, const QString& quality)
+QByteArray patientSegments(const AnalyzeResult& r, const QString& species, const QString& sample,
+                           const QString& quality)
 {
     const QString id = HL7msg::escape(r.getPatientId());
     const QString birthday = worklistOr(GlobalVariable::spatientget.Birthday,
@@ -275,12 +273,23 @@ QString HL7msg::escape(const QString& text)
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += "\\E\\"; break;
-        case '|': out += "\\F\\"; break;
-        case '^': out += "\\S\\"; break;
-        case '~': out += "\\R\\"; break;
-        case '&': out += "\\T\\"; break;
-        default: out += c;
+        case '\\':
+            out += "\\E\\";
+            break;
+        case '|':
+            out += "\\F\\";
+            break;
+        case '^':
+            out += "\\S\\";
+            break;
+        case '~':
+            out += "\\R\\";
+            break;
+        case '&':
+            out += "\\T\\";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -368,8 +377,8 @@ QString HL7msg::immFlag(const ImmTestDB& t)
 QByteArray HL7msg::packmessage(AnalyzeResult result)
 {
     const PatientGet& worklist = GlobalVariable::spatientget;
-    const QString species = worklistOr(worklist.Species,
-                                       escape(speciesWord(result.getPatientSpecies(), false)));
+    const QString species =
+        worklistOr(worklist.Species, escape(speciesWord(result.getPatientSpecies(), false)));
     const QString sample =
         worklistOr(worklist.Swatchtype, escape(sampleWord(result.getswatchType(), false)));
     const QString quality = sampleQuality(result.getPanelErrcode(), result.getPanelGrade());
@@ -378,9 +387,9 @@ QByteArray HL7msg::packmessage(AnalyzeResult result)
     const QString tested = testTime(result.getDate(), result.getTime());
     const QVector<TestDB>& tests = result.getTestDB();
     for (int i = 0; i < tests.size(); ++i)
-        message += valueSegment(i + 1, tests.at(i), valueText(tests.at(i)), flag(tests.at(i)),
-                                tested)
-                       .encoded();
+        message +=
+            valueSegment(i + 1, tests.at(i), valueText(tests.at(i)), flag(tests.at(i)), tested)
+                .encoded();
     return message;
 }
 

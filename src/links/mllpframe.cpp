@@ -20,7 +20,7 @@ bool takeFrame(QByteArray& buffer, QByteArray* message)
         return false;
     if (message)
         *message = buffer.mid(start + 1, end - start - 1);
-    buffer.remove(0, end + 2);
+    buffer.remove(start, end + 2 - start);
     return true;
 }
 

@@ -14,8 +14,8 @@ constexpr char kReturn = 0x0D;
 QByteArray frame(const QByteArray& message);
 
 // Takes the first complete block out of `buffer`: the message between its
-// first start byte and the end pair that follows. Bytes before the start byte
-// go with the block; what follows the end pair stays. False (the buffer
+// first start byte and the end pair that follows. The block leaves the
+// buffer; what stands before and after it stays. False (the buffer
 // unchanged) while no complete block is there.
 bool takeFrame(QByteArray& buffer, QByteArray* message);
 

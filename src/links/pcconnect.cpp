@@ -52,9 +52,9 @@ const struct
     const char* received;
     const char* stored;
 } kSexWords[] = {
-    {"雄性", "male"},   {"Male", "male"},       {"Maschio", "male"},
-    {"雌性", "female"}, {"Femelle", "female"},  {"Femmina", "female"},
-    {"中性", "neuter"}, {"Castré", "neuter"},   {"Castrato", "neuter"},
+    {"雄性", "male"},   {"Male", "male"},      {"Maschio", "male"},
+    {"雌性", "female"}, {"Femelle", "female"}, {"Femmina", "female"},
+    {"中性", "neuter"}, {"Castré", "neuter"},  {"Castrato", "neuter"},
 };
 
 ProcessInstance<pcconnect> s_instance;
@@ -357,10 +357,9 @@ void pcconnect::querysearchResult(QDate from, QDate to, bool all)
     // The PC software files a record under the seven-part identification.
     const QString tag = deviceTag();
     for (AnalyzeResult& r : resultVec)
-        r.setDiscType(AnalyzeResult::discIdentity(
-            {tag, r.versionsoft, r.versionh606, r.versionfpga,
-             AnalyzeResult::twoDigitPanel(r.getPanelID()), r.panellot,
-             QString::number(r.panelindex)}));
+        r.setDiscType(AnalyzeResult::discIdentity({tag, r.versionsoft, r.versionh606, r.versionfpga,
+                                                   AnalyzeResult::twoDigitPanel(r.getPanelID()),
+                                                   r.panellot, QString::number(r.panelindex)}));
 }
 
 void pcconnect::querysearchimmResult(QDate from, QDate to, bool all)

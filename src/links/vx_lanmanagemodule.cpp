@@ -18,7 +18,12 @@ namespace {
 
 constexpr int kStartDelayMs = 100;
 constexpr int kManualConnect = 2;
-enum DiscoveryType { Request = 1, Reply = 2, Announcement = 3 };
+enum DiscoveryType
+{
+    Request = 1,
+    Reply = 2,
+    Announcement = 3
+};
 
 ProcessInstance<VX_LanManageModule> s_instance;
 QThread* s_thread = nullptr;
@@ -67,7 +72,8 @@ QList<QNetworkAddressEntry> VX_LanManageModule::hostAddresses()
     for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
         const auto flags = iface.flags();
         if (flags.testFlag(QNetworkInterface::IsLoopBack) ||
-            !flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning))
+            !flags.testFlag(QNetworkInterface::IsUp) ||
+            !flags.testFlag(QNetworkInterface::IsRunning))
             continue;
         for (const QNetworkAddressEntry& entry : iface.addressEntries())
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)

@@ -22,7 +22,14 @@ constexpr int kMaxResends = 3;
 // A hub that streams bytes without a frame end cannot grow the buffer for ever.
 constexpr int kMaxBuffer = 1 << 20;
 
-enum MessageType { Identification = 1, Heartbeat = 2, Sync = 3, Data = 4, Acknowledgement = 5 };
+enum MessageType
+{
+    Identification = 1,
+    Heartbeat = 2,
+    Sync = 3,
+    Data = 4,
+    Acknowledgement = 5
+};
 
 QString hl7Text(const QByteArray& message)
 {
@@ -59,8 +66,8 @@ void VX_TcpClientModule::slots_OnConnectServer()
         m_socket = new QTcpSocket(this);
         connect(m_socket, &QTcpSocket::connected, this, &VX_TcpClientModule::slots_OnConnect,
                 Qt::UniqueConnection);
-        connect(m_socket, &QTcpSocket::disconnected, this,
-                &VX_TcpClientModule::slots_OnDisConnect, Qt::UniqueConnection);
+        connect(m_socket, &QTcpSocket::disconnected, this, &VX_TcpClientModule::slots_OnDisConnect,
+                Qt::UniqueConnection);
         connect(m_socket, &QTcpSocket::readyRead, this, &VX_TcpClientModule::slots_OnReadyRead,
                 Qt::UniqueConnection);
     }
@@ -143,10 +150,17 @@ void VX_TcpClientModule::AnalysisData(const QByteArray& frame)
         return;
     }
     switch (payload.value("type").toInt()) {
-    case Heartbeat: ProtocolAnalyzeHeartbeat(payload); break;
-    case Sync: ProtocolAnalyzeSync(payload); break;
-    case Acknowledgement: ProtocolAnalyzeResult(payload); break;
-    default: break;
+    case Heartbeat:
+        ProtocolAnalyzeHeartbeat(payload);
+        break;
+    case Sync:
+        ProtocolAnalyzeSync(payload);
+        break;
+    case Acknowledgement:
+        ProtocolAnalyzeResult(payload);
+        break;
+    default:
+        break;
     }
 }
 

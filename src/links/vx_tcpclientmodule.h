@@ -26,7 +26,13 @@ class VX_TcpClientModule : public QObject
     Q_OBJECT
 
 public:
-    enum TransferState { Idle = 0, Single = 1, AnalyzerBatch = 2, HubBatch = 3 };
+    enum TransferState
+    {
+        Idle = 0,
+        Single = 1,
+        AnalyzerBatch = 2,
+        HubBatch = 3
+    };
 
     explicit VX_TcpClientModule(QObject* parent = nullptr);
     ~VX_TcpClientModule() override;

@@ -89,9 +89,10 @@ private slots:
         const QString now = Clock::now().toString("yyyyMMddHHmmss");
         const QByteArray expected =
             "MSH|^~\\&|1|CorviantaV|||" + now.toLatin1() +
-            "|2|ORU^R01|1|p|2.3.1|CV4000123456|||0||ASCII||||\r"
+            "|2|ORU^R01|1|p|2.3.1|CV4000123456|||0||ASCII|||\r"
             "PID|1||P01||dog|Lucky|Wang||20220000000000|M|||||||||||||||||||||||\r"
-            "OBR|1||P01|1^1|||20240314090807||||||||serum|||||||||||||||||||||||||||"
+            "OBR|1||P01|1^1|||20240314090807||||||||serum" +
+            QByteArray(29, '|') +
             "ABC123-9-0101-0203-55-2403-12|55|2403|12|\r"
             "OBX|1|ST||ALB|3.0|g/dL|2.2-3.9|N|||||3.0|20240314090807||||1|6|\r"
             "OBX|2|ST||ALT|>=1000|U/L|10-100|H|||||>=1000|20240314090807||||0|1000|\r";
@@ -141,11 +142,16 @@ private slots:
     {
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("male") << "male" << "M";
-        QTest::newRow("female") << "female" << "F";
-        QTest::newRow("neuter") << "neuter" << "N";
-        QTest::newRow("other case") << "Male" << "O";
-        QTest::newRow("empty") << "" << "O";
+        QTest::newRow("male") << "male"
+                              << "M";
+        QTest::newRow("female") << "female"
+                                << "F";
+        QTest::newRow("neuter") << "neuter"
+                                << "N";
+        QTest::newRow("other case") << "Male"
+                                    << "O";
+        QTest::newRow("empty") << ""
+                               << "O";
     }
     void sex()
     {
@@ -162,17 +168,22 @@ private slots:
         QTest::addColumn<int>("grade");
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<QString>("english");
-        QTest::newRow("none") << 0 << 63 << "" << "";
-        QTest::newRow("icterus and hemolysis")
-            << 3 << 34 << "黄疸 2+ 溶血 3+" << "icterus 2+ hemolysis 3+";
-        QTest::newRow("hemolysis alone") << 2 << 8 << "溶血1+" << "hemolysis 1+";
-        QTest::newRow("lipemia") << 4 << 63 << "脂血" << "lipemia";
-        QTest::newRow("icterus no grade") << 1 << 0 << "黄疸" << "icterus";
-        QTest::newRow("hemolysis and lipemia")
-            << 6 << 16 << "溶血 2+ 脂血" << "hemolysis 2+ lipemia";
+        QTest::newRow("none") << 0 << 63 << ""
+                              << "";
+        QTest::newRow("icterus and hemolysis") << 3 << 34 << "黄疸 2+ 溶血 3+"
+                                               << "icterus 2+ hemolysis 3+";
+        QTest::newRow("hemolysis alone") << 2 << 8 << "溶血1+"
+                                         << "hemolysis 1+";
+        QTest::newRow("lipemia") << 4 << 63 << "脂血"
+                                 << "lipemia";
+        QTest::newRow("icterus no grade") << 1 << 0 << "黄疸"
+                                          << "icterus";
+        QTest::newRow("hemolysis and lipemia") << 6 << 16 << "溶血 2+ 脂血"
+                                               << "hemolysis 2+ lipemia";
         QTest::newRow("all three") << 7 << 12 << "黄疸 3+ 溶血 1+ 脂血"
                                    << "icterus 3+ hemolysis 1+ lipemia";
-        QTest::newRow("higher bits only") << 8 << 63 << "" << "";
+        QTest::newRow("higher bits only") << 8 << 63 << ""
+                                          << "";
     }
     void sampleQuality()
     {
@@ -194,18 +205,60 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("immChinese");
         QTest::addColumn<QString>("immEnglish");
-        QTest::newRow("猫") << true << "猫" << "猫" << "cat" << "猫" << "cat";
-        QTest::newRow("Vaca") << true << "Vaca" << "奶牛" << "cow" << "奶牛" << "cow";
-        QTest::newRow("Sığır") << true << "Sığır" << "牛" << "ox" << "牛" << "ox";
-        QTest::newRow("Cavalo") << true << "Cavalo" << "马" << "horse" << "Cavalo" << "Cavalo";
-        QTest::newRow("Latin K rat") << true << "Kрыса" << "大鼠" << "rat" << "大鼠" << "rat";
-        QTest::newRow("Cyrillic K") << true << "Крыса" << "Крыса" << "Крыса" << "Крыса" << "Крыса";
-        QTest::newRow("unknown") << true << "Llama" << "Llama" << "Llama" << "Llama" << "Llama";
-        QTest::newRow("Soro") << false << "Soro" << "血清" << "serum" << "Soro" << "Soro";
-        QTest::newRow("Vollblut") << false << "Vollblut" << "全血" << "whole blood" << "全血"
+        QTest::newRow("猫") << true << "猫"
+                            << "猫"
+                            << "cat"
+                            << "猫"
+                            << "cat";
+        QTest::newRow("Vaca") << true << "Vaca"
+                              << "奶牛"
+                              << "cow"
+                              << "奶牛"
+                              << "cow";
+        QTest::newRow("Sığır") << true << "Sığır"
+                               << "牛"
+                               << "ox"
+                               << "牛"
+                               << "ox";
+        QTest::newRow("Cavalo") << true << "Cavalo"
+                                << "马"
+                                << "horse"
+                                << "Cavalo"
+                                << "Cavalo";
+        QTest::newRow("Latin K rat") << true << "Kрыса"
+                                     << "大鼠"
+                                     << "rat"
+                                     << "大鼠"
+                                     << "rat";
+        QTest::newRow("Cyrillic K") << true << "Крыса"
+                                    << "Крыса"
+                                    << "Крыса"
+                                    << "Крыса"
+                                    << "Крыса";
+        QTest::newRow("unknown") << true << "Llama"
+                                 << "Llama"
+                                 << "Llama"
+                                 << "Llama"
+                                 << "Llama";
+        QTest::newRow("Soro") << false << "Soro"
+                              << "血清"
+                              << "serum"
+                              << "Soro"
+                              << "Soro";
+        QTest::newRow("Vollblut") << false << "Vollblut"
+                                  << "全血"
+                                  << "whole blood"
+                                  << "全血"
                                   << "whole blood";
-        QTest::newRow("粪便") << false << "粪便" << "粪便" << "粪便" << "粪便" << "Stool";
-        QTest::newRow("Schemel") << false << "Schemel" << "Schemel" << "Schemel" << "粪便"
+        QTest::newRow("粪便") << false << "粪便"
+                              << "粪便"
+                              << "粪便"
+                              << "粪便"
+                              << "Stool";
+        QTest::newRow("Schemel") << false << "Schemel"
+                                 << "Schemel"
+                                 << "Schemel"
+                                 << "粪便"
                                  << "Stool";
     }
     void words()
@@ -226,17 +279,28 @@ private slots:
         QTest::addColumn<TestDB>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("flag");
-        QTest::newRow("ALT zero") << test("ALT", 0) << "---" << "L";
-        QTest::newRow("ALT at upper limit") << test("ALT", 1000, 1, 10, 1000) << ">=1000" << "H";
-        QTest::newRow("at ref low") << test("ALT", 1) << "1" << "N";
-        QTest::newRow("at ref high") << test("ALT", 10) << "10" << "N";
-        QTest::newRow("cCRP at limit") << test("cCRP", 100) << "100.0" << "H";
-        QTest::newRow("cCRP above") << test("cCRP", 100.5) << ">100" << "H";
-        QTest::newRow("APTT far above") << test("APTT", 500, 1, 10, 100) << "500.0" << "H";
-        QTest::newRow("APTT zero") << test("APTT", 0) << "---" << "L";
-        QTest::newRow("pH low") << test("pH", 7.2) << "<=7.20" << "N";
-        QTest::newRow("pH high") << test("pH", 7.7) << ">=7.70" << "N";
-        QTest::newRow("ratio") << test("BUN/CRE", 500, 1, 10, 100) << ">=100" << "N";
+        QTest::newRow("ALT zero") << test("ALT", 0) << "---"
+                                  << "L";
+        QTest::newRow("ALT at upper limit") << test("ALT", 1000, 1, 10, 1000) << ">=1000"
+                                            << "H";
+        QTest::newRow("at ref low") << test("ALT", 1) << "1"
+                                    << "N";
+        QTest::newRow("at ref high") << test("ALT", 10) << "10"
+                                     << "N";
+        QTest::newRow("cCRP at limit") << test("cCRP", 100) << "100.00"
+                                       << "H";
+        QTest::newRow("cCRP above") << test("cCRP", 100.5) << ">100"
+                                    << "H";
+        QTest::newRow("APTT far above") << test("APTT", 500, 1, 10, 100) << "500.0"
+                                        << "H";
+        QTest::newRow("APTT zero") << test("APTT", 0) << "---"
+                                   << "L";
+        QTest::newRow("pH low") << test("pH", 7.2) << "<=7.20"
+                                << "N";
+        QTest::newRow("pH high") << test("pH", 7.7) << ">=7.70"
+                                 << "N";
+        QTest::newRow("ratio") << test("BUN/CRE", 500, 1, 10, 100) << ">=100"
+                               << "N";
     }
     void values()
     {
@@ -301,7 +365,7 @@ private slots:
         QCOMPARE(field(s.at(2), 45), QString("05"));
         QCOMPARE(field(s.at(2), 46), QString("0007"));
         QCOMPARE(field(s.at(2), 47), QString());
-        QCOMPARE(s.at(5), QString("OBX|3|ST||T2|0.5|mg/dL||||L1|007|||0.5|20240301080000||||||"));
+        QCOMPARE(s.at(5), QString("OBX|3|ST||T2|0.5|mg/dL|||L1|007|||0.5|20240301080000||||||"));
 
         s = segments(HL7msg::Instance()->packqcmessageEx(group));
         QCOMPARE(field(s.at(2), 7), QString("20240301080000"));
@@ -324,7 +388,7 @@ private slots:
     {
         const QByteArray head = "MSH|^~\\&|1|CorviantaV|||" +
                                 Clock::now().toString("yyyyMMddHHmmss").toLatin1() +
-                                "|2|ACK^Q03|1|p|2.3.1|||||||ASCII||||\r";
+                                "|2|ACK^Q03|1|p|2.3.1||||||ASCII|||\r";
         QCOMPARE(HL7msg::Instance()->ackmessage(true),
                  head + "MSA|AA|1|Message accepted|||0|\rERR|0|\r");
         QCOMPARE(HL7msg::Instance()->ackmessage(false),
@@ -333,15 +397,20 @@ private slots:
 
     void framing()
     {
-        QCOMPARE(MllpFrame::frame("A\r"), QByteArray("\x0b" "A\r\x1c\r"));
-        QByteArray buffer("xx\x0b" "one\r\x1c\rMSG\x0b" "two\r\x1c\r\x0b" "par\r");
+        QCOMPARE(MllpFrame::frame("A\r"), QByteArray("\x0b"
+                                                     "A\r\x1c\r"));
+        QByteArray buffer("xx\x0b"
+                          "one\r\x1c\rMSG\x0b"
+                          "two\r\x1c\r\x0b"
+                          "par\r");
         QByteArray message;
         QVERIFY(MllpFrame::takeFrame(buffer, &message));
         QCOMPARE(message, QByteArray("one\r"));
         QVERIFY(MllpFrame::takeFrame(buffer, &message));
         QCOMPARE(message, QByteArray("two\r"));
         QVERIFY(!MllpFrame::takeFrame(buffer, &message));
-        QCOMPARE(buffer, QByteArray("xxMSG\x0b" "par\r"));
+        QCOMPARE(buffer, QByteArray("xxMSG\x0b"
+                                    "par\r"));
     }
 
     // An LIS reading the messages with python-hl7 gets every field whole,
@@ -355,7 +424,8 @@ private slots:
         const QString path = m_root->path() + "/message.hl7";
         QVERIFY(TestRoot::writeFile(path, HL7msg::Instance()->packmessage(r)));
         QProcess peer;
-        peer.start("/usr/bin/python3", {QFINDTESTDATA("hl7peer.py"), path});
+        peer.start("/usr/bin/python3",
+                   {QStringLiteral(ANALYZER_SOURCE_DIR "/tests/links/hl7peer.py"), path});
         QVERIFY(peer.waitForFinished(20000));
         QCOMPARE(peer.exitCode(), 0);
         const QStringList fields = QString::fromUtf8(peer.readAllStandardOutput()).split('\n');

@@ -46,7 +46,10 @@ public:
             ::close(m_slave);
     }
     bool ok() const { return m_master >= 0; }
-    void send(const QByteArray& bytes) { QCOMPARE(::write(m_master, bytes.data(), bytes.size()), bytes.size()); }
+    void send(const QByteArray& bytes)
+    {
+        QCOMPARE(::write(m_master, bytes.data(), bytes.size()), bytes.size());
+    }
     // Reads until `done` holds for what has arrived, or 5 s pass.
     QByteArray readUntil(const std::function<bool(const QByteArray&)>& done)
     {
@@ -65,9 +68,8 @@ public:
     }
     QList<QByteArray> frames(int count)
     {
-        const QByteArray all = readUntil([count](const QByteArray& b) {
-            return b.count(QByteArray("\x1c\r")) >= count;
-        });
+        const QByteArray all = readUntil(
+            [count](const QByteArray& b) { return b.count(QByteArray("\x1c\r")) >= count; });
         QByteArray rest = all;
         QList<QByteArray> list;
         QByteArray message;
@@ -229,7 +231,8 @@ private slots:
                                  "select name, mastername, id, age, sex, patientspecies, "
                                  "patientupdate from PanelChkResult"});
         QVERIFY(sqlite.waitForFinished(10000));
-        QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("Mimi|Zhang|P9|20|female|Dog|1"));
+        QCOMPARE(sqlite.readAllStandardOutput().trimmed(),
+                 QByteArray("Mimi|Zhang|P9|20|female|Dog|1"));
     }
 
     void worklist()
@@ -257,8 +260,8 @@ private slots:
     void rejectionResendsCurrentResult()
     {
         GlobalVariable::sanalyzeresult = storedResult(QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)));
-        m_pc->send(MllpFrame::frame("MSH|^~\\&|PC\rMSA|AE|1\r") + "MSG_CONNECT" +
-                   MllpFrame::frame("MSH|x\rACK^R01\r"));
+        m_pc->send(MllpFrame::frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AE|1\r") + "MSG_CONNECT" +
+                   MllpFrame::frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AA|1\r"));
         const QList<QByteArray> frames = m_pc->frames(1);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(field(frames.at(0), 2, 7), QString("20240202020202"));
