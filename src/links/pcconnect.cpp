@@ -1,27 +1,98 @@
 #include "pcconnect.h"
 
+#include "common/json.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
+#include "immune/immunecomdata.h"
+#include "links/hl7msg.h"
+#include "links/mllpframe.h"
+#include "platform/clock.h"
 #include "platform/termiosport.h"
+#include "shell/globalvariable.h"
+#include "store/deviceversions.h"
+#include "store/resultrows.h"
+#include "store/sqliteinterface.h"
 
 #include <QDebug>
+#include <QSqlQuery>
+#include <QTextCodec>
 
 namespace {
 
 // The stored rate choice 0 to 4.
 const int kRates[] = {115200, 57600, 38400, 19200, 9600};
+constexpr int kPollMs = 2000;
+constexpr int kMessagePauseMs = 300;
+constexpr int kMaxPending = 2000;
+
+const QByteArray kErgodic = "MSG_ERGODIC";
+const QByteArray kTimestamp = "MSG_V_TIMESTAMP_";
+constexpr int kTimestampLength = 37;
+const QByteArray kConnect = "MSG_CONNECT";
+const QByteArray kUpdate = "MSG_V_UPDATE";
+
+// The worklist reply's DSP lines, in PatientGet order, with where each value
+// begins after its marker.
+struct WorklistMarker
+{
+    const char* marker;
+    int offset;
+    QString PatientGet::*field;
+};
+const WorklistMarker kWorklist[] = {
+    {"DSP|1", 7, &PatientGet::ID},          {"DSP|3", 7, &PatientGet::Species},
+    {"DSP|4", 7, &PatientGet::PetName},     {"DSP|5", 7, &PatientGet::MasterName},
+    {"DSP|6", 7, &PatientGet::Birthday},    {"DSP|7", 7, &PatientGet::Sex},
+    {"DSP|28", 8, &PatientGet::Swatchtype},
+};
+
+// The sex words a patient edit may carry, and what is stored for them.
+const struct
+{
+    const char* received;
+    const char* stored;
+} kSexWords[] = {
+    {"雄性", "male"},   {"Male", "male"},      {"Maschio", "male"},
+    {"雌性", "female"}, {"Femelle", "female"}, {"Femmina", "female"},
+    {"中性", "neuter"}, {"Castré", "neuter"},  {"Castrato", "neuter"},
+};
+
+ProcessInstance<pcconnect> s_instance;
+
+QString deviceTag()
+{
+    return DeviceVersions::lastSix(DeviceSettingIni::Instance()->getDeviceID());
+}
+
+QString storedSex(const QString& received)
+{
+    for (const auto& word : kSexWords)
+        if (received == QString::fromUtf8(word.received))
+            return QString::fromUtf8(word.stored);
+    return received;
+}
+
+bool sameEntry(const PatientGet& a, const PatientGet& b)
+{
+    for (const WorklistMarker& m : kWorklist)
+        if (a.*m.field != b.*m.field)
+            return false;
+    return true;
+}
+
+bool immuneModuleOpen()
+{
+    return ImmuneComdata::Instance()->isOpen();
+}
 
 } // namespace
 
 pcconnect::pcconnect() = default;
-pcconnect::~pcconnect() = default;
 
-namespace {
-
-// Created by the first Instance() call of any thread.
-ProcessInstance<pcconnect> s_instance;
-
-} // namespace
+pcconnect::~pcconnect()
+{
+    CloseComm();
+}
 
 pcconnect* pcconnect::Instance()
 {
@@ -39,23 +110,321 @@ bool pcconnect::StartComm(const QString& port)
         return true;
     const int choice = DeviceSettingIni::Instance()->getRate();
     const int baud = choice >= 0 && choice < 5 ? kRates[choice] : kRates[0];
-    m_port = std::make_unique<TermiosPort>();
-    if (!m_port->open(QStringLiteral("/dev/") + port, baud)) {
+    auto opened = std::make_unique<TermiosPort>();
+    if (!opened->open(QStringLiteral("/dev/") + port, baud)) {
         qDebug() << "can't open ttyUSB";
-        m_port.reset();
         return false;
     }
-    m_portName = port;
+    opened->read(1 << 20);
+    {
+        QMutexLocker lock(&m_writeLock);
+        myCom = std::move(opened);
+    }
+    portName = port;
+    Start();
     return true;
 }
 
 bool pcconnect::CloseComm()
 {
-    m_port.reset();
+    StopThread();
+    QMutexLocker lock(&m_writeLock);
+    myCom.reset();
     return true;
 }
 
 bool pcconnect::isOpen() const
 {
-    return m_port && m_port->isOpen();
+    return myCom && myCom->isOpen();
+}
+
+void pcconnect::Start()
+{
+    stopped = false;
+    paused = false;
+    if (!isRunning())
+        start(QThread::InheritPriority);
+}
+
+void pcconnect::Stop()
+{
+    stopped = true;
+}
+
+void pcconnect::Pause()
+{
+    paused = true;
+}
+
+void pcconnect::StopThread()
+{
+    stopped = true;
+    wait();
+}
+
+void pcconnect::run()
+{
+    for (;;) {
+        Clock::sleep(kPollMs);
+        if (stopped)
+            return;
+        if (paused)
+            continue;
+        readMyCom();
+        handleReceived();
+    }
+}
+
+void pcconnect::readMyCom()
+{
+    QMutexLocker lock(&m_writeLock);
+    if (!myCom)
+        return;
+    for (QByteArray chunk = myCom->read(); !chunk.isEmpty(); chunk = myCom->read())
+        recvBuf += chunk;
+}
+
+void pcconnect::handleReceived()
+{
+    handleFrames();
+    const int ergodic = recvBuf.indexOf(kErgodic);
+    if (ergodic >= 0) {
+        Sendwhole();
+        recvBuf.remove(recvBuf.indexOf(kErgodic), kErgodic.size());
+    }
+    handleTimestamps();
+    const int connect = recvBuf.indexOf(kConnect);
+    if (connect >= 0) {
+        writeText(QString::fromLatin1(kConnect) + deviceTag() + "END");
+        recvBuf.remove(connect, kConnect.size());
+    }
+    if (recvBuf.contains(kUpdate))
+        handlePatientEdits();
+    if (recvBuf.size() > kMaxPending) {
+        qDebug() << "discarding" << recvBuf.size() << "unhandled bytes from the PC";
+        recvBuf.clear();
+    }
+}
+
+// Each complete HL7 block in turn; what stands between blocks stays for the
+// commands below.
+void pcconnect::handleFrames()
+{
+    QByteArray message;
+    while (MllpFrame::takeFrame(recvBuf, &message)) {
+        if (message.contains("DSR^Q03"))
+            writeFrame(HL7msg::Instance()->ackmessage(GetPatient(message)), false);
+        if (message.contains("ACK^R01") && message.contains("MSA|AE"))
+            sendMyCom(&GlobalVariable::sanalyzeresult, 1);
+    }
+}
+
+void pcconnect::handleTimestamps()
+{
+    const int at = recvBuf.indexOf(kTimestamp);
+    if (at < 0 || recvBuf.size() < at + kTimestampLength)
+        return;
+    const uint from = recvBuf.mid(at + 16, 10).toUInt();
+    const uint to = recvBuf.mid(at + 27, 10).toUInt();
+    recvBuf.remove(at, kTimestampLength);
+    sendRange(AnalyzeResult::timestampToDateTime(from).date(),
+              AnalyzeResult::timestampToDateTime(to).date());
+}
+
+void pcconnect::handlePatientEdits()
+{
+    while (!recvBuf.isEmpty()) {
+        const int head = recvBuf.indexOf("HEAD");
+        const int end = recvBuf.indexOf("END");
+        if (head < 0 || end < 0)
+            return;
+        if (head > end) {
+            recvBuf.remove(0, head);
+            continue;
+        }
+        const QVariant record = Json::parse(recvBuf.mid(head + 4, end - head - 4));
+        recvBuf.remove(0, end + 3);
+        if (record.typeId() == QMetaType::QVariantMap && !record.toMap().isEmpty())
+            applyPatientEdit(record.toMap());
+    }
+}
+
+void pcconnect::applyPatientEdit(const QVariantMap& record)
+{
+    const QString machine = record.value("machineid").toString();
+    const qint64 stamp = record.value("chkdatetime").toLongLong();
+    if (machine != deviceTag() || stamp == 0)
+        return;
+    const bool stored = SqliteInterface::Instance()->updatePatientData(
+        record.value("species").toString(), record.value("name").toString(),
+        record.value("mastername").toString(), record.value("id").toString(),
+        record.value("age").toString(), storedSex(record.value("sex").toString()),
+        static_cast<int>(stamp));
+    if (stored)
+        writeText(QString("MSG_V_UPDATE_%1_%2_END").arg(machine).arg(stamp));
+}
+
+bool pcconnect::GetPatient(const QByteArray& reply)
+{
+    PatientGet entry;
+    for (const WorklistMarker& m : kWorklist) {
+        const int at = reply.indexOf(m.marker);
+        if (at < 0)
+            return false;
+        const int begin = at + m.offset;
+        const int end = reply.indexOf('|', begin);
+        if (end < 0)
+            return false;
+        entry.*m.field = QString::fromUtf8(reply.mid(begin, end - begin));
+    }
+    bool added = false;
+    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
+        for (const PatientGet& listed : list)
+            if (sameEntry(listed, entry))
+                return;
+        list.append(entry);
+        added = true;
+    });
+    if (added)
+        emit getpatient();
+    return true;
+}
+
+void pcconnect::writeFrame(const QByteArray& message, bool pause)
+{
+    {
+        QMutexLocker lock(&m_writeLock);
+        if (myCom)
+            myCom->write(MllpFrame::frame(message));
+    }
+    if (pause)
+        Clock::sleep(kMessagePauseMs);
+}
+
+void pcconnect::writeText(const QString& text)
+{
+    static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
+    QMutexLocker lock(&m_writeLock);
+    if (myCom)
+        myCom->write(codec->fromUnicode(text));
+}
+
+void pcconnect::sendMyCom(AnalyzeResult* result, int kind)
+{
+    HL7msg* builder = HL7msg::Instance();
+    writeFrame(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result), true);
+}
+
+void pcconnect::sendQCMyCom(QVector<QualityControlResult> values)
+{
+    writeFrame(HL7msg::Instance()->packqcmessage(values), true);
+}
+
+void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
+{
+    writeFrame(HL7msg::Instance()->packimmqcmessage(values), true);
+}
+
+void pcconnect::Sendwhole()
+{
+    const QDate today = Clock::now().date();
+    transfer(today, today, true);
+}
+
+void pcconnect::sendRange(const QDate& from, const QDate& to)
+{
+    transfer(from, to, false);
+}
+
+void pcconnect::transfer(const QDate& from, const QDate& to, bool all)
+{
+    QMutexLocker lock(&m_transferLock);
+    querysearchResult(from, to, all);
+    querysearchQCResult(from, to, all);
+    sendwholeResultToTessivane();
+    sendwholeQCResultToTessivane();
+    if (!immuneModuleOpen())
+        return;
+    querysearchimmResult(from, to, all);
+    querysearchimmQCResult(from, to, all);
+    sendwholeImmResultToTessivane();
+    sendwholeImmQCResultToTessivane();
+}
+
+void pcconnect::querysearchResult(QDate from, QDate to, bool all)
+{
+    SqliteInterface::Instance()->querysearchResult(resultVec, from, to, all);
+    // The PC software files a record under the seven-part identification.
+    const QString tag = deviceTag();
+    for (AnalyzeResult& r : resultVec)
+        r.setDiscType(AnalyzeResult::discIdentity({tag, r.versionsoft, r.versionh606, r.versionfpga,
+                                                   AnalyzeResult::twoDigitPanel(r.getPanelID()),
+                                                   r.panellot, QString::number(r.panelindex)}));
+}
+
+void pcconnect::querysearchimmResult(QDate from, QDate to, bool all)
+{
+    immResultVec.clear();
+    SqlCondition where;
+    if (!all)
+        where.onDays("chkdatetime", from, to);
+    QSqlQuery rows = SqliteInterface::Instance()->queryImmData(where, false);
+    while (rows.next())
+        immResultVec.append(ResultRows::immResult(rows));
+}
+
+void pcconnect::querysearchQCResult(QDate from, QDate to, bool all)
+{
+    SqliteInterface::Instance()->querysearchQCResult(qcResultMap, from, to, all);
+}
+
+void pcconnect::querysearchimmQCResult(QDate from, QDate to, bool all)
+{
+    immQcResultMap.clear();
+    SqliteInterface* db = SqliteInterface::Instance();
+    SqlCondition range;
+    if (!all)
+        range.onDays("analyzeDate", from, to);
+    QStringList types;
+    db->getImmQCChktype(range, types);
+    int key = 0;
+    for (const QString& type : types) {
+        const SqlCondition ofType = SqlCondition(range).equals("analyzeType", type);
+        QStringList lots;
+        db->getImmQCLot(ofType, lots);
+        for (const QString& lot : lots) {
+            const SqlCondition ofLot = SqlCondition(ofType).equals("lot", lot);
+            QList<QTime> times;
+            db->getImmQCTime(ofLot, times);
+            for (const QTime& time : times) {
+                QVector<ImmQualityControlResult> group;
+                db->getImmQCResult(SqlCondition(ofLot).equals("analyzeTime", time), group);
+                immQcResultMap.insert(key++, group);
+            }
+        }
+    }
+}
+
+void pcconnect::sendwholeResultToTessivane()
+{
+    for (const AnalyzeResult& r : qAsConst(resultVec))
+        writeFrame(HL7msg::Instance()->packmessage(r), true);
+}
+
+void pcconnect::sendwholeImmResultToTessivane()
+{
+    for (const AnalyzeResult& r : qAsConst(immResultVec))
+        writeFrame(HL7msg::Instance()->packimmmessage(r), true);
+}
+
+void pcconnect::sendwholeQCResultToTessivane()
+{
+    for (const auto& group : qAsConst(qcResultMap))
+        writeFrame(HL7msg::Instance()->packqcmessage(group), true);
+}
+
+void pcconnect::sendwholeImmQCResultToTessivane()
+{
+    for (const auto& group : qAsConst(immQcResultMap))
+        writeFrame(HL7msg::Instance()->packimmqcmessage(group), true);
 }

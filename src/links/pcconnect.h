@@ -1,15 +1,28 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "store/analyzeresult.h"
 
+#include <QByteArray>
+#include <QDate>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
 #include <memory>
 
 class TermiosPort;
 
-// The serial PC link: for now only what the USB-serial role assignment needs
-// — opening a port at the stored rate, and closing it.
-class pcconnect : public QObject
+// The serial PC link to the Tessivane PC software over the USB-serial adapter
+// with the role "pcconnect". Its thread polls the line every 2000 ms and
+// answers the PC's commands (handshake, transfers, patient edits, worklist
+// replies); the send operations run on the caller's thread. Every message is
+// one MLLP block written in one call under the write lock, and one lock is
+// held for a whole transfer, so a records-menu upload and a transfer the PC
+// asked for never interleave.
+class pcconnect : public QThread
 {
     Q_OBJECT
 
@@ -22,11 +35,64 @@ public:
     bool CloseComm();
     // The link's serial port exists and is open.
     bool isOpen() const;
-    QString portName() const { return m_portName; }
+
+    void Start();
+    void Stop();
+    void Pause();
+    void StopThread();
+
+    void readMyCom();
+    // Takes the worklist patient of one "DSR^Q03" reply; true when it was
+    // taken or is listed already.
+    bool GetPatient(const QByteArray& reply);
+
+    // The hand-over points of the result screens: kind 1 biochemistry, any
+    // other value immunoassay.
+    void sendMyCom(AnalyzeResult* result, int kind);
+    void sendQCMyCom(QVector<QualityControlResult> values);
+    void sendImmQCMyCom(QVector<ImmQualityControlResult> values);
+
+    // Transfers to the PC software.
+    void Sendwhole();
+    void sendRange(const QDate& from, const QDate& to);
+    void querysearchResult(QDate from, QDate to, bool all);
+    void querysearchimmResult(QDate from, QDate to, bool all);
+    void querysearchQCResult(QDate from, QDate to, bool all);
+    void querysearchimmQCResult(QDate from, QDate to, bool all);
+    void sendwholeResultToTessivane();
+    void sendwholeImmResultToTessivane();
+    void sendwholeQCResultToTessivane();
+    void sendwholeImmQCResultToTessivane();
+
+    // One pass over what the PC has sent (the thread's work every 2000 ms).
+    void handleReceived();
+
+    QString portName;
+    QVector<AnalyzeResult> resultVec;
+    QMap<int, QVector<QualityControlResult>> qcResultMap;
+    QVector<AnalyzeResult> immResultVec;
+    QMap<int, QVector<ImmQualityControlResult>> immQcResultMap;
+
+signals:
+    void getpatient();
+
+protected:
+    void run() override;
 
 private:
     pcconnect();
+    void writeFrame(const QByteArray& message, bool pause);
+    void writeText(const QString& text);
+    void transfer(const QDate& from, const QDate& to, bool all);
+    void handleFrames();
+    void handleTimestamps();
+    void handlePatientEdits();
+    void applyPatientEdit(const QVariantMap& record);
 
-    std::unique_ptr<TermiosPort> m_port;
-    QString m_portName;
+    std::unique_ptr<TermiosPort> myCom;
+    QMutex m_writeLock;
+    QMutex m_transferLock;
+    QByteArray recvBuf;
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> paused{false};
 };

@@ -1,20 +1,69 @@
 #pragma once
 
-#include <QObject>
+#include "factory/vx_httpservermodule.h"
 
-// The LAN manager (hub discovery and the HTTP control server). For now only
-// what start-up asks of it: the object and the start of the discovery,
-// which looks for no hub yet.
-class VX_LanManageModule : public QObject
+#include <QHostAddress>
+#include <QList>
+#include <QNetworkAddressEntry>
+#include <QThread>
+#include <QVariant>
+
+#include <functional>
+
+class QUdpSocket;
+class VX_TcpClientModule;
+
+// The LAN manager: answers the LAN hub's UDP discovery with the analyzer's
+// short id, its address on the hub's subnet and the control-server port,
+// and hands the hub's address to the hub TCP client (announced by UDP in
+// automatic mode, from the settings in manual mode). It runs on a thread of
+// its own; the control server and the TCP client stay on the thread that
+// created the manager (the GUI thread) and are reached by queued calls.
+class VX_LanManageModule : public QThread
 {
     Q_OBJECT
 
 public:
+    struct Config
+    {
+        QHostAddress bindAddress = QHostAddress::AnyIPv4;
+        quint16 discoveryPort = 49101;
+        int controlPort = 49111;
+        // The IPv4 entries of the interfaces that are up, running and not
+        // loopback, in the platform's order.
+        std::function<QList<QNetworkAddressEntry>()> addresses;
+    };
+    static constexpr char kFallbackAddress[] = "192.168.1.100";
+
+    explicit VX_LanManageModule(const Config& config);
+    ~VX_LanManageModule() override;
+
     static VX_LanManageModule* Instance();
+    static void resetInstanceForTest();
+
+    VX_HttpServerModule* getHttpServer() const { return m_httpServer; }
+    VX_TcpClientModule* getTcpClient() const { return m_tcpClient; }
+    HttpProjectInfo getProjectInfo() const { return m_httpServer->getProjectInfo(); }
+
+    void handleGetDeviceInfo(const QVariant& data, const QHostAddress& sender, int port);
+    void handleSendIpAndPort(const QVariant& data, const QHostAddress& sender, int port);
+    QString GetDeviceIp(const QHostAddress& requester) const;
+    static bool isSameSubnet(const QNetworkAddressEntry& entry, const QHostAddress& address);
+    // The addresses of the host's own interfaces (the default of Config).
+    static QList<QNetworkAddressEntry> hostAddresses();
 
 public slots:
     void slots_onStartGetUdpInfo();
+    void Slot_OnConnectTypeChanged(int iConnectType, QString strIp, int iPort);
+
+private slots:
+    void slots_onReceiveUdpData();
 
 private:
-    VX_LanManageModule() = default;
+    void connectHub(const QString& ip, int port);
+
+    Config m_config;
+    QUdpSocket* m_socket = nullptr;
+    VX_HttpServerModule* m_httpServer;
+    VX_TcpClientModule* m_tcpClient;
 };

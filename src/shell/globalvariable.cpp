@@ -36,7 +36,7 @@ AnalyzeResult GlobalVariable::sanalyzeresult;
 PatientInfo GlobalVariable::spatient;
 PanelLotIndex GlobalVariable::spanellotindex;
 PatientGet GlobalVariable::spatientget;
-QVector<PatientGet> GlobalVariable::patientvec;
+Shared<QVector<PatientGet>> GlobalVariable::patientvec;
 int GlobalVariable::ssampletype = 0;
 int GlobalVariable::scontroltype = 0;
 bool GlobalVariable::scalibratesample = false;
@@ -106,7 +106,7 @@ void GlobalVariable::resetInstanceForTest()
     spatient = PatientInfo();
     spanellotindex = PanelLotIndex();
     spatientget = PatientGet();
-    patientvec.clear();
+    patientvec = QVector<PatientGet>();
     ssampletype = scontroltype = scannertype = phtest = 0;
     scalibratesample = isIDwidget = biocheck = serror = sfinish = bioexit = mixok = false;
     scancel = false;

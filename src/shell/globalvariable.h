@@ -93,7 +93,7 @@ public:
     static PatientInfo spatient;
     static PanelLotIndex spanellotindex;
     static PatientGet spatientget;
-    static QVector<PatientGet> patientvec;
+    static Shared<QVector<PatientGet>> patientvec;
     static int ssampletype; // 0 serum, 1 plasma, 2 whole blood
     static int scontroltype;
     static bool scalibratesample;

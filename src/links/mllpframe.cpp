@@ -1,0 +1,27 @@
+#include "mllpframe.h"
+
+namespace MllpFrame {
+
+QByteArray frame(const QByteArray& message)
+{
+    QByteArray block;
+    block.reserve(message.size() + 3);
+    block.append(kStart).append(message).append(kEnd).append(kReturn);
+    return block;
+}
+
+bool takeFrame(QByteArray& buffer, QByteArray* message)
+{
+    const int start = buffer.indexOf(kStart);
+    if (start < 0)
+        return false;
+    const int end = buffer.indexOf(QByteArray().append(kEnd).append(kReturn), start + 1);
+    if (end < 0)
+        return false;
+    if (message)
+        *message = buffer.mid(start + 1, end - start - 1);
+    buffer.remove(start, end + 2 - start);
+    return true;
+}
+
+} // namespace MllpFrame

@@ -1,0 +1,330 @@
+#include "vx_tcpclientmodule.h"
+
+#include "config/devicesettingini.h"
+#include "links/hl7msg.h"
+#include "links/lanenvelope.h"
+#include "platform/clock.h"
+#include "store/deviceversions.h"
+#include "store/sqliteinterface.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTextCodec>
+#include <QTimer>
+
+namespace {
+
+constexpr int kHeartbeatMs = 3000;
+constexpr int kHeartbeatCheckMs = 10000;
+constexpr int kAckWaitMs = 6000;
+constexpr int kMaxResends = 3;
+// A hub that streams bytes without a frame end cannot grow the buffer for ever.
+constexpr int kMaxBuffer = 1 << 20;
+
+enum MessageType
+{
+    Identification = 1,
+    Heartbeat = 2,
+    Sync = 3,
+    Data = 4,
+    Acknowledgement = 5
+};
+
+QString hl7Text(const QByteArray& message)
+{
+    static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
+    return codec->toUnicode(message);
+}
+
+} // namespace
+
+VX_TcpClientModule::VX_TcpClientModule(QObject* parent)
+    : QObject(parent), m_heartbeatTimer(new QTimer(this)), m_checkTimer(new QTimer(this)),
+      m_ackTimer(new QTimer(this))
+{
+    m_heartbeatTimer->setInterval(Clock::scaled(kHeartbeatMs));
+    m_checkTimer->setInterval(Clock::scaled(kHeartbeatCheckMs));
+    m_ackTimer->setInterval(Clock::scaled(kAckWaitMs));
+    connect(m_heartbeatTimer, &QTimer::timeout, this, &VX_TcpClientModule::slots_OnSendHeartbeat);
+    connect(m_checkTimer, &QTimer::timeout, this, &VX_TcpClientModule::slots_OnCheckHeartbeat);
+    connect(m_ackTimer, &QTimer::timeout, this, &VX_TcpClientModule::slots_OnTimeOutReceiveData);
+}
+
+VX_TcpClientModule::~VX_TcpClientModule() = default;
+
+bool VX_TcpClientModule::setServerIpAndPort(QString ip, int port)
+{
+    m_ip = ip;
+    m_port = port;
+    return true;
+}
+
+void VX_TcpClientModule::slots_OnConnectServer()
+{
+    if (!m_socket) {
+        m_socket = new QTcpSocket(this);
+        connect(m_socket, &QTcpSocket::connected, this, &VX_TcpClientModule::slots_OnConnect,
+                Qt::UniqueConnection);
+        connect(m_socket, &QTcpSocket::disconnected, this, &VX_TcpClientModule::slots_OnDisConnect,
+                Qt::UniqueConnection);
+        connect(m_socket, &QTcpSocket::readyRead, this, &VX_TcpClientModule::slots_OnReadyRead,
+                Qt::UniqueConnection);
+    }
+    m_socket->abort();
+    m_connected = false;
+    if (m_port < 0 || m_port > 65535)
+        return;
+    m_socket->connectToHost(QHostAddress(m_ip), static_cast<quint16>(m_port));
+}
+
+void VX_TcpClientModule::slots_OnConnect()
+{
+    m_connected = true;
+    emit Signal_SendIpAndPort(m_ip, m_port);
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    NetInHubInfo info = settings->getInHubInfo();
+    info.IP = m_ip;
+    info.Port = m_port;
+    settings->setInHubInfo(info);
+    m_heartbeatTimer->start();
+    m_checkTimer->start();
+    m_lastHeartbeat = Clock::now();
+    m_sinceHeartbeat.start();
+    sendPayload({{"606Version", DeviceVersions::mainBoard()},
+                 {"FPGAVersion", DeviceVersions::fpga()},
+                 {"deviceId", DeviceVersions::lastSix(settings->getDeviceID())},
+                 {"softVersion", DeviceVersions::kSoftwareVersion},
+                 {"type", Identification}});
+}
+
+void VX_TcpClientModule::slots_OnDisConnect()
+{
+    m_state = Idle;
+    m_heartbeatTimer->stop();
+    m_checkTimer->stop();
+    m_ackTimer->stop();
+    m_connected = false;
+    if (m_socket)
+        m_socket->abort();
+}
+
+void VX_TcpClientModule::slots_OnReadyRead()
+{
+    m_buffer += m_socket->readAll();
+    if (m_buffer.isEmpty())
+        return;
+    for (int end = m_buffer.indexOf(LanEnvelope::kFrameEnd); end >= 0;
+         end = m_buffer.indexOf(LanEnvelope::kFrameEnd)) {
+        const QByteArray frame = m_buffer.left(end);
+        m_buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
+        AnalysisData(frame);
+    }
+    if (m_buffer.size() > kMaxBuffer) {
+        qWarning() << "hub sent" << m_buffer.size() << "bytes without a frame end, dropped";
+        m_buffer.clear();
+    }
+    if (!m_buffer.isEmpty())
+        qDebug() << "not findEnd";
+}
+
+void VX_TcpClientModule::slots_OnSendHeartbeat()
+{
+    sendPayload({{"heartbeat", 1}, {"type", Heartbeat}});
+}
+
+void VX_TcpClientModule::slots_OnCheckHeartbeat()
+{
+    if (m_sinceHeartbeat.elapsed() > Clock::scaled(kHeartbeatCheckMs) && m_socket &&
+        m_socket->isValid())
+        slots_OnDisConnect();
+}
+
+void VX_TcpClientModule::AnalysisData(const QByteArray& frame)
+{
+    QVariantMap payload;
+    if (!LanEnvelope::open(frame, &payload))
+        return;
+    if (!payload.contains("type")) {
+        qCritical() << "find type fail";
+        return;
+    }
+    switch (payload.value("type").toInt()) {
+    case Heartbeat:
+        ProtocolAnalyzeHeartbeat(payload);
+        break;
+    case Sync:
+        ProtocolAnalyzeSync(payload);
+        break;
+    case Acknowledgement:
+        ProtocolAnalyzeResult(payload);
+        break;
+    default:
+        break;
+    }
+}
+
+void VX_TcpClientModule::ProtocolAnalyzeHeartbeat(const QVariant& data)
+{
+    if (!data.toMap().contains("heartbeat")) {
+        qCritical() << "find heartbeat fail";
+        return;
+    }
+    m_lastHeartbeat = Clock::now();
+    m_sinceHeartbeat.start();
+}
+
+void VX_TcpClientModule::ProtocolAnalyzeSync(const QVariant& data)
+{
+    if (m_state != Idle)
+        return;
+    const QVariantMap map = data.toMap();
+    if (!map.contains("beginTime")) {
+        qCritical() << "find beginTime fail";
+        return;
+    }
+    if (!map.contains("endTime")) {
+        qCritical() << "find endTime fail";
+        return;
+    }
+    const QDate begin = QDate::fromString(map.value("beginTime").toString(), "yyyy-MM-dd");
+    const QDate end = QDate::fromString(map.value("endTime").toString(), "yyyy-MM-dd");
+    startBatch(begin, end, false, HubBatch);
+}
+
+void VX_TcpClientModule::ProtocolAnalyzeResult(const QVariant& data)
+{
+    const QVariantMap map = data.toMap();
+    if (!map.contains("result")) {
+        qCritical() << "find result fail";
+        return;
+    }
+    const bool success = map.value("result").toInt() == 0;
+    if (m_state == Idle || m_state == Single) {
+        m_state = Idle;
+        if (success)
+            emit receiveright();
+        else
+            emit receiveerror();
+        return;
+    }
+    if (!success) {
+        if (sendCurrent())
+            m_ackTimer->start();
+        else if (m_results.isEmpty() && m_qcGroups.isEmpty()) {
+            m_ackTimer->stop();
+            m_state = Idle;
+        }
+        return;
+    }
+    m_retryCount = 0;
+    if (!m_results.isEmpty())
+        m_results.removeFirst();
+    else if (!m_qcGroups.isEmpty())
+        m_qcGroups.erase(m_qcGroups.begin());
+    else
+        return;
+    if (m_results.isEmpty() && m_qcGroups.isEmpty()) {
+        finishBatch();
+        return;
+    }
+    sendCurrent();
+    m_ackTimer->start();
+}
+
+void VX_TcpClientModule::finishBatch()
+{
+    m_ackTimer->stop();
+    emit sendAllData();
+    m_state = Idle;
+}
+
+void VX_TcpClientModule::slots_OnTimeOutReceiveData()
+{
+    m_ackTimer->stop();
+    ++m_retryCount;
+    if (m_retryCount <= kMaxResends) {
+        if (m_results.isEmpty() && m_qcGroups.isEmpty()) {
+            emit sendtimeout();
+            return;
+        }
+        sendCurrent();
+        m_ackTimer->start();
+        return;
+    }
+    qDebug() << "not receive confirm data, stop transform";
+    m_results.clear();
+    m_qcGroups.clear();
+    m_retryCount = 0;
+    m_state = Idle;
+    emit sendtimeout();
+}
+
+void VX_TcpClientModule::SendSingleData(AnalyzeResult result)
+{
+    if (m_state == Idle && SendBioData(result))
+        m_state = Single;
+}
+
+void VX_TcpClientModule::SendQcResult(QVector<QualityControlResult> values)
+{
+    if (m_state == Idle && SendQcData(values))
+        m_state = Single;
+}
+
+void VX_TcpClientModule::SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all)
+{
+    if (m_state == Idle && !startBatch(from, to, all, AnalyzerBatch))
+        emit sendAllData();
+}
+
+// False when nothing was found to send.
+bool VX_TcpClientModule::startBatch(const QDate& from, const QDate& to, bool all,
+                                    TransferState state)
+{
+    SqliteInterface* db = SqliteInterface::Instance();
+    db->querysearchResult(m_results, from, to, all);
+    db->querysearchQCResult(m_qcGroups, from, to, all);
+    if (m_results.isEmpty() && m_qcGroups.isEmpty())
+        return false;
+    if (sendCurrent()) {
+        m_state = state;
+        m_ackTimer->start();
+    }
+    return true;
+}
+
+bool VX_TcpClientModule::sendCurrent()
+{
+    if (!m_results.isEmpty())
+        return SendBioData(m_results.first());
+    if (!m_qcGroups.isEmpty())
+        return SendQcData(m_qcGroups.first());
+    return false;
+}
+
+bool VX_TcpClientModule::SendBioData(AnalyzeResult result)
+{
+    return sendPayload(
+        {{"dataInfo", hl7Text(HL7msg::Instance()->packmessage(result))}, {"type", Data}});
+}
+
+bool VX_TcpClientModule::SendQcData(QVector<QualityControlResult> values)
+{
+    return sendPayload(
+        {{"dataInfo", hl7Text(HL7msg::Instance()->packqcmessage(values))}, {"type", Data}});
+}
+
+bool VX_TcpClientModule::sendPayload(const QVariantMap& payload)
+{
+    return sendData(LanEnvelope::build(payload));
+}
+
+bool VX_TcpClientModule::sendData(const QByteArray& envelope)
+{
+    if (!m_socket)
+        return false;
+    const qint64 written = m_socket->write(envelope + LanEnvelope::kFrameEnd);
+    m_socket->flush();
+    return written > 0;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "store/analyzeresult.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <atomic>
+
+class QTcpSocket;
+class QTimer;
+
+// The analyzer's TCP link to the LAN hub: identification, heartbeats both
+// ways, and results and QC groups as HL7 text in LAN envelopes, one at a time,
+// each acknowledged by the hub. It lives on the GUI thread; the LAN manager
+// hands it the hub address through queued calls.
+class VX_TcpClientModule : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum TransferState
+    {
+        Idle = 0,
+        Single = 1,
+        AnalyzerBatch = 2,
+        HubBatch = 3
+    };
+
+    explicit VX_TcpClientModule(QObject* parent = nullptr);
+    ~VX_TcpClientModule() override;
+
+    bool setServerIpAndPort(QString ip, int port);
+    // Safe from any thread.
+    bool getClientIsConnect() const { return m_connected; }
+    int transferState() const { return m_state; }
+
+    // The hand-over points of the finished-test report and the output dialogs.
+    void SendSingleData(AnalyzeResult result);
+    void SendQcResult(QVector<QualityControlResult> values);
+    void SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all);
+
+    // Writes one envelope and the frame end; false when nothing was written.
+    bool sendData(const QByteArray& envelope);
+    bool SendBioData(AnalyzeResult result);
+    bool SendQcData(QVector<QualityControlResult> values);
+
+    void AnalysisData(const QByteArray& frame);
+    void ProtocolAnalyzeHeartbeat(const QVariant& data);
+    void ProtocolAnalyzeSync(const QVariant& data);
+    void ProtocolAnalyzeResult(const QVariant& data);
+
+signals:
+    void Signal_SendIpAndPort(QString strIp, int iPort);
+    void receiveright();
+    void receiveerror();
+    void sendAllData();
+    void sendtimeout();
+
+public slots:
+    void slots_OnConnectServer();
+
+private slots:
+    void slots_OnConnect();
+    void slots_OnDisConnect();
+    void slots_OnReadyRead();
+    void slots_OnSendHeartbeat();
+    void slots_OnCheckHeartbeat();
+    void slots_OnTimeOutReceiveData();
+
+private:
+    bool sendPayload(const QVariantMap& payload);
+    // Sends the first pending result, else the first pending QC group.
+    bool sendCurrent();
+    bool startBatch(const QDate& from, const QDate& to, bool all, TransferState state);
+    void finishBatch();
+
+    QTcpSocket* m_socket = nullptr;
+    QString m_ip;
+    int m_port = -1;
+    QByteArray m_buffer;
+    QTimer* m_heartbeatTimer;
+    QTimer* m_checkTimer;
+    QTimer* m_ackTimer;
+    QDateTime m_lastHeartbeat;
+    QElapsedTimer m_sinceHeartbeat;
+    int m_retryCount = 0;
+    QVector<AnalyzeResult> m_results;
+    QMap<int, QVector<QualityControlResult>> m_qcGroups;
+    int m_state = Idle;
+    std::atomic<bool> m_connected{false};
+};

@@ -1,0 +1,448 @@
+#include "config/devicesettingini.h"
+#include "links/hl7msg.h"
+#include "links/mllpframe.h"
+#include "platform/clock.h"
+#include "shell/globalvariable.h"
+#include "testroot.h"
+
+#include <QProcess>
+#include <QTest>
+#include <QTextCodec>
+
+Q_DECLARE_METATYPE(TestDB)
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 20, 30));
+
+QString gb(const QByteArray& bytes)
+{
+    return QTextCodec::codecForName("GB2312")->toUnicode(bytes);
+}
+
+// Segment texts of a message (each ended by CR).
+QStringList segments(const QByteArray& message)
+{
+    QStringList list = gb(message).split('\r');
+    if (!list.isEmpty() && list.last().isEmpty())
+        list.removeLast();
+    return list;
+}
+
+// Field n of a segment, counted as HL7 counts them (MSH-3 is the company).
+QString field(const QString& segment, int n)
+{
+    const QStringList parts = segment.split('|');
+    const int index = segment.startsWith("MSH") ? n - 1 : n;
+    return parts.value(index);
+}
+
+AnalyzeResult sampleRecord()
+{
+    AnalyzeResult r;
+    r.setPatientId("P01");
+    r.setPatientSpecies("Dog");
+    r.setPetName("Lucky");
+    r.setMasterName("Wang");
+    r.setPatientSex("male");
+    r.setPatientAge(730);
+    r.setswatchType("serum");
+    r.setDate(QDate(2024, 3, 14));
+    r.setTime(QTime(9, 8, 7));
+    r.setPanelID("55");
+    r.panellot = "2403";
+    r.panelindex = 12;
+    r.setDiscType("ABC123-9-0101-0203-55-2403-12");
+    r.setTestDB({{"ALB", 2.2, 3.9, "g/dL", 1, 6, 3.05}, {"ALT", 10, 100, "U/L", 0, 1000, 1000}});
+    return r;
+}
+
+TestDB test(const QString& name, double value, double refLow = 1, double refHigh = 10,
+            double upper = 100, const QString& unit = "U/L")
+{
+    return {name, refLow, refHigh, unit, 0, upper, value};
+}
+
+} // namespace
+
+class TstHl7Msg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<TestRoot>();
+        Clock::setNow(kNow);
+        DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
+    }
+    void cleanup()
+    {
+        Clock::setNow(QDateTime());
+        m_root.reset();
+    }
+
+    void resultMessageBytes()
+    {
+        GlobalVariable::slanguage = GlobalVariable::EN;
+        const QByteArray message = HL7msg::Instance()->packmessage(sampleRecord());
+        const QString now = Clock::now().toString("yyyyMMddHHmmss");
+        const QByteArray expected =
+            "MSH|^~\\&|1|CorviantaV|||" + now.toLatin1() +
+            "|2|ORU^R01|1|p|2.3.1|CV4000123456|||0||ASCII|||\r"
+            "PID|1||P01||dog|Lucky|Wang||20220000000000|M|||||||||||||||||||||||\r"
+            "OBR|1||P01|1^1|||20240314090807||||||||serum" +
+            QByteArray(29, '|') +
+            "ABC123-9-0101-0203-55-2403-12|55|2403|12|\r"
+            "OBX|1|ST||ALB|3.0|g/dL|2.2-3.9|N|||||3.0|20240314090807||||1|6|\r"
+            "OBX|2|ST||ALT|>=1000|U/L|10-100|H|||||>=1000|20240314090807||||0|1000|\r";
+        QCOMPARE(message, expected);
+        QCOMPARE(segments(message).size(), 5);
+    }
+
+    void birthDate_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not given") << -1 << "";
+        QTest::newRow("newborn") << 0 << "20240000000000";
+        QTest::newRow("two years") << 730 << "20220000000000";
+        QTest::newRow("two months") << 60 << "20240100000000";
+        QTest::newRow("45 days") << 45 << "20240129000000";
+    }
+    void birthDate()
+    {
+        QFETCH(int, age);
+        QFETCH(QString, expected);
+        AnalyzeResult r = sampleRecord();
+        r.setPatientAge(age);
+        QCOMPARE(field(segments(HL7msg::Instance()->packmessage(r)).at(1), 9), expected);
+    }
+
+    void worklistOverrides()
+    {
+        GlobalVariable::slanguage = GlobalVariable::EN;
+        AnalyzeResult r = sampleRecord();
+        r.setPatientAge(-1);
+        GlobalVariable::spatientget.Birthday = "20200101";
+        GlobalVariable::spatientget.Species = "Hund";
+        GlobalVariable::spatientget.Swatchtype = "Blut";
+        QStringList s = segments(HL7msg::Instance()->packmessage(r));
+        QCOMPARE(field(s.at(1), 9), QString("20200101"));
+        QCOMPARE(field(s.at(1), 5), QString("Hund"));
+        QCOMPARE(field(s.at(2), 15), QString("Blut"));
+        // The immunoassay message takes only the birth date from the worklist.
+        s = segments(HL7msg::Instance()->packimmmessage(r));
+        QCOMPARE(field(s.at(1), 9), QString("20200101"));
+        QCOMPARE(field(s.at(1), 5), QString("dog"));
+        QCOMPARE(field(s.at(2), 15), QString("serum"));
+    }
+
+    void sex_data()
+    {
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("male") << "male"
+                              << "M";
+        QTest::newRow("female") << "female"
+                                << "F";
+        QTest::newRow("neuter") << "neuter"
+                                << "N";
+        QTest::newRow("other case") << "Male"
+                                    << "O";
+        QTest::newRow("empty") << ""
+                               << "O";
+    }
+    void sex()
+    {
+        QFETCH(QString, sex);
+        QFETCH(QString, letter);
+        AnalyzeResult r = sampleRecord();
+        r.setPatientSex(sex);
+        QCOMPARE(field(segments(HL7msg::Instance()->packmessage(r)).at(1), 10), letter);
+    }
+
+    void sampleQuality_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("none") << 0 << 63 << ""
+                              << "";
+        QTest::newRow("icterus and hemolysis") << 3 << 34 << "黄疸 2+ 溶血 3+"
+                                               << "icterus 2+ hemolysis 3+";
+        QTest::newRow("hemolysis alone") << 2 << 8 << "溶血1+"
+                                         << "hemolysis 1+";
+        QTest::newRow("lipemia") << 4 << 63 << "脂血"
+                                 << "lipemia";
+        QTest::newRow("icterus no grade") << 1 << 0 << "黄疸"
+                                          << "icterus";
+        QTest::newRow("hemolysis and lipemia") << 6 << 16 << "溶血 2+ 脂血"
+                                               << "hemolysis 2+ lipemia";
+        QTest::newRow("all three") << 7 << 12 << "黄疸 3+ 溶血 1+ 脂血"
+                                   << "icterus 3+ hemolysis 1+ lipemia";
+        QTest::newRow("higher bits only") << 8 << 63 << ""
+                                          << "";
+    }
+    void sampleQuality()
+    {
+        QFETCH(int, code);
+        QFETCH(int, grade);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        GlobalVariable::slanguage = GlobalVariable::CH;
+        QCOMPARE(HL7msg::sampleQuality(code, grade), chinese);
+        GlobalVariable::slanguage = GlobalVariable::EN;
+        QCOMPARE(HL7msg::sampleQuality(code, grade), english);
+    }
+
+    void words_data()
+    {
+        QTest::addColumn<bool>("species");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("immChinese");
+        QTest::addColumn<QString>("immEnglish");
+        QTest::newRow("猫") << true << "猫"
+                            << "猫"
+                            << "cat"
+                            << "猫"
+                            << "cat";
+        QTest::newRow("Vaca") << true << "Vaca"
+                              << "奶牛"
+                              << "cow"
+                              << "奶牛"
+                              << "cow";
+        QTest::newRow("Sığır") << true << "Sığır"
+                               << "牛"
+                               << "ox"
+                               << "牛"
+                               << "ox";
+        QTest::newRow("Cavalo") << true << "Cavalo"
+                                << "马"
+                                << "horse"
+                                << "Cavalo"
+                                << "Cavalo";
+        QTest::newRow("Latin K rat") << true << "Kрыса"
+                                     << "大鼠"
+                                     << "rat"
+                                     << "大鼠"
+                                     << "rat";
+        QTest::newRow("Cyrillic K") << true << "Крыса"
+                                    << "Крыса"
+                                    << "Крыса"
+                                    << "Крыса"
+                                    << "Крыса";
+        QTest::newRow("unknown") << true << "Llama"
+                                 << "Llama"
+                                 << "Llama"
+                                 << "Llama"
+                                 << "Llama";
+        QTest::newRow("Soro") << false << "Soro"
+                              << "血清"
+                              << "serum"
+                              << "Soro"
+                              << "Soro";
+        QTest::newRow("Vollblut") << false << "Vollblut"
+                                  << "全血"
+                                  << "whole blood"
+                                  << "全血"
+                                  << "whole blood";
+        QTest::newRow("粪便") << false << "粪便"
+                              << "粪便"
+                              << "粪便"
+                              << "粪便"
+                              << "Stool";
+        QTest::newRow("Schemel") << false << "Schemel"
+                                 << "Schemel"
+                                 << "Schemel"
+                                 << "粪便"
+                                 << "Stool";
+    }
+    void words()
+    {
+        QFETCH(bool, species);
+        QFETCH(QString, text);
+        const auto word = species ? &HL7msg::speciesWord : &HL7msg::sampleWord;
+        GlobalVariable::slanguage = GlobalVariable::CH;
+        QTEST(word(text, false), "chinese");
+        QTEST(word(text, true), "immChinese");
+        GlobalVariable::slanguage = GlobalVariable::EN;
+        QTEST(word(text, false), "english");
+        QTEST(word(text, true), "immEnglish");
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<TestDB>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("ALT zero") << test("ALT", 0) << "---"
+                                  << "L";
+        QTest::newRow("ALT at upper limit") << test("ALT", 1000, 1, 10, 1000) << ">=1000"
+                                            << "H";
+        QTest::newRow("at ref low") << test("ALT", 1) << "1"
+                                    << "N";
+        QTest::newRow("at ref high") << test("ALT", 10) << "10"
+                                     << "N";
+        QTest::newRow("cCRP at limit") << test("cCRP", 100) << "100.00"
+                                       << "H";
+        QTest::newRow("cCRP above") << test("cCRP", 100.5) << ">100"
+                                    << "H";
+        QTest::newRow("APTT far above") << test("APTT", 500, 1, 10, 100) << "500.0"
+                                        << "H";
+        QTest::newRow("APTT zero") << test("APTT", 0) << "---"
+                                   << "L";
+        QTest::newRow("pH low") << test("pH", 7.2) << "<=7.20"
+                                << "N";
+        QTest::newRow("pH high") << test("pH", 7.7) << ">=7.70"
+                                 << "N";
+        QTest::newRow("ratio") << test("BUN/CRE", 500, 1, 10, 100) << ">=100"
+                               << "N";
+    }
+    void values()
+    {
+        QFETCH(TestDB, value);
+        QTEST(HL7msg::valueText(value), "text");
+        QTEST(HL7msg::flag(value), "flag");
+    }
+
+    void immuneMessage()
+    {
+        GlobalVariable::slanguage = GlobalVariable::EN;
+        AnalyzeResult r = sampleRecord();
+        r.setMachineid("IMM777");
+        r.setPanelErrcode(3);
+        ImmTestDB above;
+        static_cast<TestDB&>(above) = {"cTT4", 1, 4, "ug/dL", 0.5, 10, 10};
+        above.rangeType = 0;
+        ImmTestDB high = above;
+        high.name = "cPL";
+        high.value = 5;
+        high.rangeType = 1;
+        high.cutoffs = {1, 2};
+        ImmTestDB low = above;
+        low.value = 0.2;
+        low.cutoffs = {0.5};
+        r.setImmTestDB({above, high, low});
+        const QStringList s = segments(HL7msg::Instance()->packimmmessage(r));
+        QCOMPARE(s.size(), 6);
+        QCOMPARE(field(s.at(0), 13), QString("IMM777"));
+        QCOMPARE(field(s.at(0), 16), QString("3"));
+        QCOMPARE(field(s.at(2), 18), QString());
+        QCOMPARE(field(s.at(3), 5), QString("10"));
+        QCOMPARE(field(s.at(3), 8), QString(" "));
+        QCOMPARE(field(s.at(3), 9), QString("0"));
+        QCOMPARE(field(s.at(3), 10), QString());
+        QCOMPARE(field(s.at(4), 5), QString("5"));
+        QCOMPARE(field(s.at(4), 8), QString("H"));
+        QCOMPARE(field(s.at(4), 10), QString("1#2"));
+        QCOMPARE(field(s.at(5), 5), QString("<0.5"));
+        QCOMPARE(field(s.at(5), 10), QString("0.5"));
+        QCOMPARE(s.at(3).count('|'), 20);
+    }
+
+    void qcMessages()
+    {
+        QVector<QualityControlResult> group(3);
+        for (int i = 0; i < 3; ++i) {
+            group[i].name = QString("T%1").arg(i);
+            group[i].result = 0.5;
+            group[i].analyzeType = "L1";
+            group[i].lot = "007";
+            group[i].unit = "mg/dL";
+            group[i].analyzeDate = QDate(2024, 3, 1);
+            group[i].analyzeTime = QTime(8, 0, 0);
+            group[i].discType = "A-B-C-D-05-0007--";
+        }
+        QStringList s = segments(HL7msg::Instance()->packqcmessage(group));
+        QCOMPARE(s.size(), 6);
+        QCOMPARE(field(s.at(0), 16), QString("2"));
+        QCOMPARE(s.at(1), "PID|1" + QString(30, '|'));
+        QCOMPARE(field(s.at(2), 7), QString());
+        QCOMPARE(field(s.at(2), 45), QString("05"));
+        QCOMPARE(field(s.at(2), 46), QString("0007"));
+        QCOMPARE(field(s.at(2), 47), QString());
+        QCOMPARE(s.at(5), QString("OBX|3|ST||T2|0.5|mg/dL|||L1|007|||0.5|20240301080000||||||"));
+
+        s = segments(HL7msg::Instance()->packqcmessageEx(group));
+        QCOMPARE(field(s.at(2), 7), QString("20240301080000"));
+        QCOMPARE(s.at(3).count('|'), 21);
+        s = segments(HL7msg::Instance()->packqcmessageEx({}));
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s.at(1), QString("ERR|0|"));
+
+        ImmQualityControlResult imm;
+        imm.machineid = "IMM9";
+        imm.discType = "m-9-hw-20-L5-3";
+        s = segments(HL7msg::Instance()->packimmqcmessage({imm}));
+        QCOMPARE(field(s.at(0), 13), QString("IMM9"));
+        QCOMPARE(field(s.at(0), 16), QString("4"));
+        QCOMPARE(field(s.at(2), 45), QString("20"));
+        QCOMPARE(field(s.at(2), 47), QString("3"));
+    }
+
+    void acknowledgements()
+    {
+        const QByteArray head = "MSH|^~\\&|1|CorviantaV|||" +
+                                Clock::now().toString("yyyyMMddHHmmss").toLatin1() +
+                                "|2|ACK^Q03|1|p|2.3.1||||||ASCII|||\r";
+        QCOMPARE(HL7msg::Instance()->ackmessage(true),
+                 head + "MSA|AA|1|Message accepted|||0|\rERR|0|\r");
+        QCOMPARE(HL7msg::Instance()->ackmessage(false),
+                 head + "MSA|AE|1|Segment sequence error|||100|\r");
+    }
+
+    void framing()
+    {
+        QCOMPARE(MllpFrame::frame("A\r"), QByteArray("\x0b"
+                                                     "A\r\x1c\r"));
+        QByteArray buffer("xx\x0b"
+                          "one\r\x1c\rMSG\x0b"
+                          "two\r\x1c\r\x0b"
+                          "par\r");
+        QByteArray message;
+        QVERIFY(MllpFrame::takeFrame(buffer, &message));
+        QCOMPARE(message, QByteArray("one\r"));
+        QVERIFY(MllpFrame::takeFrame(buffer, &message));
+        QCOMPARE(message, QByteArray("two\r"));
+        QVERIFY(!MllpFrame::takeFrame(buffer, &message));
+        QCOMPARE(buffer, QByteArray("xxMSG\x0b"
+                                    "par\r"));
+    }
+
+    // An LIS reading the messages with python-hl7 gets every field whole,
+    // a "|" in the pet name included.
+    void readByHl7Peer()
+    {
+        GlobalVariable::slanguage = GlobalVariable::CH;
+        AnalyzeResult r = sampleRecord();
+        r.setPetName("Lu|cky^2");
+        r.setMasterName("王&李");
+        const QString path = m_root->path() + "/message.hl7";
+        QVERIFY(TestRoot::writeFile(path, HL7msg::Instance()->packmessage(r)));
+        QProcess peer;
+        peer.start("/usr/bin/python3",
+                   {QStringLiteral(ANALYZER_SOURCE_DIR "/tests/links/hl7peer.py"), path});
+        QVERIFY(peer.waitForFinished(20000));
+        QCOMPARE(peer.exitCode(), 0);
+        const QStringList fields = QString::fromUtf8(peer.readAllStandardOutput()).split('\n');
+        QVERIFY2(fields.contains("PID-6=Lu|cky^2"), qPrintable(fields.join(' ')));
+        QVERIFY(fields.contains("PID-7=王&李"));
+        QVERIFY(fields.contains("PID-5=狗"));
+        QVERIFY(fields.contains("PID-9=20220000000000"));
+        QVERIFY(fields.contains("PID-10=M"));
+        QVERIFY(fields.contains("OBR-15=血清"));
+        QVERIFY(fields.contains("OBR-47=12"));
+        QVERIFY(fields.contains("OBX#2-5=>=1000"));
+        QVERIFY(fields.contains("MSH-13=CV4000123456"));
+    }
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+};
+
+QTEST_MAIN(TstHl7Msg)
+#include "tst_hl7msg.moc"
