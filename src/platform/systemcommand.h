@@ -56,7 +56,12 @@ public:
     static void setHostResponder(Responder responder);
 
 private:
-    enum class Route { Run, Record, Refuse };
+    enum class Route
+    {
+        Run,
+        Record,
+        Refuse
+    };
     static Route route(const QString& program);
     static CommandResult record(const QString& program, const QStringList& arguments);
 };

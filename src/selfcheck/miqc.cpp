@@ -262,10 +262,9 @@ bool MiQC::PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, dou
     bool passed = false;
     {
         QMutexLocker lock(&m_lock);
-        passed =
-            Test_0208(readings, estimates, holes, m_panelId,
-                      m_discPanelType, controlRun, cfg.wl1id, cfg.wl2id, lines, summary,
-                      m_iQCSummary1, m_iQCGrade, m_iQCErrType, GlobalVariable::gs_bWhooleBlood);
+        passed = Test_0208(readings, estimates, holes, m_panelId, m_discPanelType, controlRun,
+                           cfg.wl1id, cfg.wl2id, lines, summary, m_iQCSummary1, m_iQCGrade,
+                           m_iQCErrType, GlobalVariable::gs_bWhooleBlood);
     }
     return finishCheck(passed, lines, summary);
 }
@@ -289,8 +288,8 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     bool passed = false;
     {
         QMutexLocker lock(&m_lock);
-        passed = Test_0210(compact, pairs, light, holes, m_panelId, m_variant, limits,
-                           cfg.wl1id, cfg.wl2id, unitType, nonSerum, GlobalVariable::phtest,
+        passed = Test_0210(compact, pairs, light, holes, m_panelId, m_variant, limits, cfg.wl1id,
+                           cfg.wl2id, unitType, nonSerum, GlobalVariable::phtest,
                            GlobalVariable::mixok, lines, summary, m_iQCErrType, newDisc);
     }
     return finishCheck(passed, lines, summary);

@@ -6,8 +6,8 @@
 #include "refrange/referencerangeinterface.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <csignal>

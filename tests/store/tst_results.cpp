@@ -166,7 +166,8 @@ private slots:
     {
         QStringList seenAtSync;
         SystemCommand::setHostResponder(
-            [&seenAtSync](const QString& program, const QStringList&) -> std::optional<CommandResult> {
+            [&seenAtSync](const QString& program,
+                          const QStringList&) -> std::optional<CommandResult> {
                 if (program == "sync")
                     seenAtSync << sql("select count(*) from PanelChkResult;");
                 return std::nullopt;

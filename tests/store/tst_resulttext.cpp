@@ -37,7 +37,8 @@ private slots:
         QTest::newRow("BUN at the threshold") << "BUN" << 10.0 << 1 << 0 << 0 << "10.0";
         QTest::newRow("UA none chosen SI") << "UA" << 250.0 << 1 << 0 << 0 << "250";
         QTest::newRow("UA none chosen SI small") << "UA" << 99.94 << 1 << 0 << 0 << "99.9";
-        QTest::newRow("UA none chosen SI at the threshold") << "UA" << 100.0 << 1 << 0 << 0 << "100";
+        QTest::newRow("UA none chosen SI at the threshold")
+            << "UA" << 100.0 << 1 << 0 << 0 << "100";
         QTest::newRow("UA umol/L at the threshold") << "UA" << 100.0 << 0 << 0 << 1 << "100";
         QTest::newRow("UA none chosen conv") << "UA" << 4.567 << 0 << 0 << 0 << "4.57";
         QTest::newRow("UA umol/L") << "UA" << 150.0 << 0 << 0 << 1 << "150";
