@@ -148,8 +148,12 @@ void TestUsbRoles::cableOpensAtTheStoredRate()
     QFETCH(uint, speed);
     PeripheralBench bench(0.05);
     QVERIFY(DeviceSettingIni::Instance()->setRate(choice));
+    // With the module's role taken, the next adapter of its kind is the cable.
+    SimImmuneModule module(&bench.usb);
+    QVERIFY(module.plug());
     SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
     QVERIFY(cable.plug());
+    USBcomCtl::Instance()->Add_comm();
     QVERIFY(pcconnect::Instance()->isOpen());
     // The line settings belong to the terminal, not to one descriptor: a
     // second look at the port sees what the link set.
