@@ -1,7 +1,6 @@
 #include "motormonitor.h"
 
 #include "motorctl.h"
-#include "shell/globalvariable.h"
 
 #include <cstdlib>
 
@@ -14,11 +13,10 @@ struct SpeedBand
 };
 
 // Panels 84 and 105 spin at half speed.
-SpeedBand bandFor(MotorMonitor::MonitorType mode)
+SpeedBand bandFor(MotorMonitor::MonitorType mode, int panel)
 {
     if (mode == MotorMonitor::KeepWatching)
         return {1200, 80};
-    const int panel = GlobalVariable::spanellotindex.panelid;
     if (panel == 84 || panel == 105)
         return {600, 30};
     return {1200, 50};
@@ -26,7 +24,7 @@ SpeedBand bandFor(MotorMonitor::MonitorType mode)
 
 } // namespace
 
-MotorMonitor::MotorMonitor(MonitorType mode) : m_mode(mode) {}
+MotorMonitor::MotorMonitor(MonitorType mode, int panelId) : m_mode(mode), m_panelId(panelId) {}
 
 MotorMonitor::~MotorMonitor()
 {
@@ -35,7 +33,7 @@ MotorMonitor::~MotorMonitor()
 
 bool MotorMonitor::watchOnce()
 {
-    const SpeedBand band = bandFor(m_mode);
+    const SpeedBand band = bandFor(m_mode, m_panelId);
     const int speed = MotorCtl::Instance()->ReadSpeed();
     if (std::abs(speed - band.nominal) < band.limit)
         return true;

@@ -14,7 +14,9 @@ public:
         KeepWatching = 1
     };
 
-    explicit MotorMonitor(MonitorType mode);
+    // `panelId` is the running disc's panel (its rotor speed band); the
+    // keep-watching mode has one band for every panel.
+    explicit MotorMonitor(MonitorType mode, int panelId = 0);
     ~MotorMonitor() override;
 
     // One sample: reads the speed and checks it; false when the watch ends.
@@ -25,4 +27,5 @@ signals:
 
 private:
     MonitorType m_mode;
+    int m_panelId;
 };

@@ -32,8 +32,7 @@ QString quoted(const QString& arg)
 bool SystemCommand::runsOnHost(const QString& program)
 {
     const QString name = QFileInfo(program).fileName();
-    return name == QLatin1String("7za") || name == QLatin1String("sync") ||
-           name == QLatin1String("gs");
+    return name == QLatin1String("7za") || name == QLatin1String("gs");
 }
 
 SystemCommand::Route SystemCommand::route(const QString& program)

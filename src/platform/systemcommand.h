@@ -20,7 +20,10 @@ struct CommandResult
 // Device mode runs the program. Host mode appends one line per command to
 // <root>/commands.log and reports success, so that reboot, chpasswd, chmod,
 // ifconfig, hwclock and the like can never touch a development machine; only
-// a short allow-list of harmless tools (7za, sync, gs) really runs on a host.
+// a short allow-list of harmless tools whose output the program uses (7za,
+// gs) really runs on a host. "sync" is recorded like a device command: its
+// place after a write is what a test checks, and on a host it would only
+// flush the development machine's disks.
 // With ANALYZER_HOST_ONLY set (the test run sets it) a process that has
 // fallen out of host mode refuses every other command instead of running it.
 class SystemCommand
@@ -53,7 +56,12 @@ public:
     static void setHostResponder(Responder responder);
 
 private:
-    enum class Route { Run, Record, Refuse };
+    enum class Route
+    {
+        Run,
+        Record,
+        Refuse
+    };
     static Route route(const QString& program);
     static CommandResult record(const QString& program, const QStringList& arguments);
 };

@@ -77,9 +77,8 @@ bool isCrpPanel(int panelId)
     return panelId == 83 || panelId == 85 || panelId == 103 || panelId == 104;
 }
 
-bool isStartVariant()
+bool isStartVariant(int variant)
 {
-    const int variant = GlobalVariable::spanellotindex.variant;
     return variant == 1 || variant == 2;
 }
 
@@ -110,6 +109,12 @@ int clampedTime(qint64 total)
 } // namespace
 
 ChipCtl::ChipCtl(QString& script, QObject* parent) : QThread(parent), m_cmds(anaCMDs(script)) {}
+
+void ChipCtl::setPanelLot(const PanelLotIndex& disc)
+{
+    m_panelId = disc.panelid;
+    m_variant = disc.variant;
+}
 
 ChipCtl::~ChipCtl()
 {
@@ -223,7 +228,7 @@ ChipCtl::Outcome ChipCtl::execute(const QString& text)
         const auto rpm = static_cast<unsigned short>(c.args.at(0));
         startMotor(false);
         speedup(rpm);
-        if (rpm == kStartSpeedUp && isStartVariant())
+        if (rpm == kStartSpeedUp && isStartVariant(m_variant))
             emit getstart1();
     } else if (c.keyword == CMD_SPEEDDOWN) {
         speeddown(static_cast<unsigned short>(c.args.at(0)));
@@ -266,7 +271,7 @@ ChipCtl::Outcome ChipCtl::gear(const QVector<int>& a)
 ChipCtl::Outcome ChipCtl::stir(const QVector<int>& a)
 {
     const auto count = static_cast<unsigned char>(a.at(0));
-    m_bCRP = count == kCrpStirCount && isCrpPanel(GlobalVariable::spanellotindex.panelid);
+    m_bCRP = count == kCrpStirCount && isCrpPanel(m_panelId);
     ChipStir pattern(count, static_cast<unsigned short>(a.at(1)),
                      static_cast<unsigned short>(stirPeriod(a.at(2))));
     pattern.Proc();
@@ -279,6 +284,6 @@ void ChipCtl::afterSpeed(unsigned short rpm)
         return;
     if (m_bCRP)
         emit crpstart();
-    else if (isStartVariant() && GlobalVariable::spanellotindex.panelid != 84)
+    else if (isStartVariant(m_variant) && m_panelId != 84)
         emit getstart1();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/panellotindex.h"
+
 #include <QString>
 #include <QThread>
 #include <QVector>
@@ -19,6 +21,9 @@ public:
     ChipCtl(QString& script, QObject* parent);
     ~ChipCtl() override;
 
+    // The running disc's panel id and script variant, which choose the
+    // signals at the start speed; set before Start().
+    void setPanelLot(const PanelLotIndex& disc);
     bool Start();
     // The interpreter ends before its next command or its next second of
     // waiting; a rocking or stirring pattern in progress runs to its end.
@@ -65,5 +70,7 @@ private:
     std::atomic<bool> m_bStop{false};
     QVector<QString> m_cmds;
     bool m_bCRP = false;
+    int m_panelId = 0;
+    int m_variant = 0;
     std::atomic<bool> m_bResult{true};
 };

@@ -79,10 +79,11 @@ ProjectThread::ProjectThread(ProjectInfo* project) : QThread(nullptr)
     collectPanel = project;
     stopFlag = true;
     errorKind = ErrNone;
-    setPanelId(GlobalVariable::spanellotindex.panelid);
+    panelLot = GlobalVariable::spanellotindex;
+    setPanelId(panelLot.panelid);
     discCode = DravikCode::current();
-    qc = MiQC(discCode);
-    m_motorMonitor.reset(new MotorMonitor(MotorMonitor::StopAtFirstFault));
+    qc = MiQC(discCode, panelLot);
+    m_motorMonitor.reset(new MotorMonitor(MotorMonitor::StopAtFirstFault, panelId));
     m_tempMonitor.reset(
         new TempMonitor(kTargetTemp, kTempTolerance, TempMonitor::StopAtFirstFault));
     TestRes::m_pname = panel->name;
@@ -145,6 +146,7 @@ void ProjectThread::buildCollector()
     ProjectInfCtl::PackHoleWaveInf(collectPanel->tests);
     collector = std::make_shared<TestAbsb>(ProjectInfCtl::getHoleWaveInfSize(), collectPanel,
                                            resultMap, earlyEstimates, holeSeries);
+    collector->setPanelId(panelId);
     connect(collector.get(), &TestAbsb::absbchked, this, &ProjectThread::absbchked);
     connect(collector.get(), &TestAbsb::unnormalR2, this, &ProjectThread::unnormalR2);
     connect(collector.get(), &TestAbsb::unnormalend, this, &ProjectThread::unnormalend);

@@ -54,6 +54,7 @@ bool ProjectThread::mix()
         script = script.left(qMax(0, pause - 1));
     }
     std::unique_ptr<ChipCtl> interpreter(new ChipCtl(script, nullptr));
+    interpreter->setPanelLot(panelLot);
     connect(interpreter.get(), &ChipCtl::getstart, this, &ProjectThread::GetStart);
     connect(interpreter.get(), &ChipCtl::crpstart, this, &ProjectThread::GetcrpStart);
     connect(interpreter.get(), &ChipCtl::getstart1, this, &ProjectThread::StabChk);

@@ -9,6 +9,7 @@
 #include "run/projectinfo.h"
 #include "run/testinfo.h"
 #include "selfcheck/miqc.h"
+#include "store/panellotindex.h"
 
 #include <QMap>
 #include <QPair>
@@ -75,6 +76,9 @@ struct RunState
     // The run's own copy of the disc code it was built for: the code readers
     // may take the next disc's code while this one measures.
     DravikCode discCode;
+    // Likewise its panel id, lot and mixing-script variant: the next disc's
+    // selection may rewrite the process-wide one while this one runs.
+    PanelLotIndex panelLot;
     ProjectInfo* panel = nullptr;
     // The panel that the plan and the collector use (a copy for HDL-C panels).
     ProjectInfo* collectPanel = nullptr;

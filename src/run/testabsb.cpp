@@ -49,10 +49,9 @@ TestAbsb::TestAbsb(int planSize, ProjectInfo* panel, QMap<QString, TestRes>& res
 {
 }
 
-int TestAbsb::cycleLimit()
+int TestAbsb::cycleLimit() const
 {
-    const int id = GlobalVariable::spanellotindex.panelid;
-    return id == 84 || id == 105 ? kSlowCycles : kCycles;
+    return m_panelId == 84 || m_panelId == 105 ? kSlowCycles : kCycles;
 }
 
 void TestAbsb::Start(int base)

@@ -42,8 +42,10 @@ public:
     void Pause();
     void Restart(int base);
     int cycleCount() const { return m_cycle; }
+    // The running disc's panel, which sets the cycle limit.
+    void setPanelId(int id) { m_panelId = id; }
     // The cycle limit of the panel being run (the final cycle's number).
-    static int cycleLimit();
+    int cycleLimit() const;
     // Appends a line to the test's run-data file (plain while an aging
     // screen is open or in project-test mode).
     bool savetoTmpData(QString name, QString line);
@@ -71,6 +73,7 @@ private:
     McuCfg m_mcucfg;
     int m_cycle = 0;
     int m_planSize = 0;
+    int m_panelId = 0;
     ProjectInfo* m_panel;
     QMap<QString, TestRes>& m_results;
     QMap<QString, double>& m_estimates;

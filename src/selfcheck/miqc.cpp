@@ -65,7 +65,11 @@ unsigned char MiQC::DA_SET = 15;
 
 MiQC::MiQC() = default;
 
-MiQC::MiQC(const DravikCode& disc) : m_discPanelType(disc.paneltype), m_discDate(disc.date) {}
+MiQC::MiQC(const DravikCode& disc, const PanelLotIndex& panelLot)
+    : m_discPanelType(disc.paneltype), m_discDate(disc.date), m_panelId(panelLot.panelid),
+      m_variant(panelLot.variant)
+{
+}
 
 MiQC::MiQC(const MiQC& other)
 {
@@ -86,6 +90,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     const int grade = other.m_iQCGrade;
     const int panelType = other.m_discPanelType;
     const QString discDate = other.m_discDate;
+    const int panelId = other.m_panelId;
+    const int variant = other.m_variant;
     source.unlock();
     QMutexLocker target(&m_lock);
     m_iQCErrType = bits;
@@ -96,6 +102,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     m_iQCGrade = grade;
     m_discPanelType = panelType;
     m_discDate = discDate;
+    m_panelId = panelId;
+    m_variant = variant;
     return *this;
 }
 
@@ -233,13 +241,12 @@ bool MiQC::PreTestChk(QMap<int, QVector<int>> light, QVector<int> panelWavelengt
 
 bool MiQC::PreTestChk(QMap<int, QVector<int>> light, QMap<HoleWaveInfo, ads_hole> holes)
 {
-    const PanelLotIndex disc = GlobalVariable::spanellotindex;
     QStringList lines;
     QMap<QString, QVariant> summary;
     bool passed = false;
     {
         QMutexLocker lock(&m_lock);
-        passed = Test_0234(light, holes, disc.variant, disc.panelid, lines, summary, m_iQCErrType);
+        passed = Test_0234(light, holes, m_variant, m_panelId, lines, summary, m_iQCErrType);
     }
     return finishCheck(passed, lines, summary);
 }
@@ -255,10 +262,9 @@ bool MiQC::PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, dou
     bool passed = false;
     {
         QMutexLocker lock(&m_lock);
-        passed =
-            Test_0208(readings, estimates, holes, GlobalVariable::spanellotindex.panelid,
-                      m_discPanelType, controlRun, cfg.wl1id, cfg.wl2id, lines, summary,
-                      m_iQCSummary1, m_iQCGrade, m_iQCErrType, GlobalVariable::gs_bWhooleBlood);
+        passed = Test_0208(readings, estimates, holes, m_panelId, m_discPanelType, controlRun,
+                           cfg.wl1id, cfg.wl2id, lines, summary, m_iQCSummary1, m_iQCGrade,
+                           m_iQCErrType, GlobalVariable::gs_bWhooleBlood);
     }
     return finishCheck(passed, lines, summary);
 }
@@ -274,7 +280,6 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
                                     limits);
     const bool newDisc = isNewDisc(discDate());
-    const PanelLotIndex disc = GlobalVariable::spanellotindex;
     const McuCfg cfg = workingParameters();
     const int unitType = DeviceSettingIni::Instance()->getUnittype();
     const int nonSerum = GlobalVariable::scontroltype == 1 ? 1 : 0;
@@ -283,8 +288,8 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     bool passed = false;
     {
         QMutexLocker lock(&m_lock);
-        passed = Test_0210(compact, pairs, light, holes, disc.panelid, disc.variant, limits,
-                           cfg.wl1id, cfg.wl2id, unitType, nonSerum, GlobalVariable::phtest,
+        passed = Test_0210(compact, pairs, light, holes, m_panelId, m_variant, limits, cfg.wl1id,
+                           cfg.wl2id, unitType, nonSerum, GlobalVariable::phtest,
                            GlobalVariable::mixok, lines, summary, m_iQCErrType, newDisc);
     }
     return finishCheck(passed, lines, summary);

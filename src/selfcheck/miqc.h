@@ -19,6 +19,7 @@
 #include <functional>
 
 class DravikCode;
+struct PanelLotIndex;
 class TestRes;
 
 // The instrument's quality check. An object is the record of one run: its
@@ -41,8 +42,9 @@ public:
     };
 
     MiQC();
-    // The run's copy of its disc code: the disc flag and date of the checks.
-    explicit MiQC(const DravikCode& disc);
+    // The run's copies of its disc code (the disc flag and date of the
+    // checks) and of its panel id and mixing-script variant.
+    MiQC(const DravikCode& disc, const PanelLotIndex& panelLot);
     MiQC(const MiQC& other);
     MiQC& operator=(const MiQC& other);
     ~MiQC();
@@ -129,6 +131,8 @@ private:
     int m_iQCGrade = 0;
     int m_discPanelType = 0;
     QString m_discDate;
+    int m_panelId = 0;
+    int m_variant = 0;
 
     QString discDate() const;
     // Hands a check's lines to the device log and its summary to the record.

@@ -85,6 +85,10 @@ void TestLink::identityChainOnTheWire()
     for (quint8 command : {Init, HardwareVersion, MachineId, FaultCode})
         expected += ImmuneComdata::frame(payload(kTestAddress, command));
     QCOMPARE(bench.module.received().toHex(), expected.toHex());
+    // The first of them worked out by hand: start 0xFC, test address 0x12,
+    // 0x00, Init 0x2B, length 0x0002, data 0x0000, then CRC-16/MODBUS of
+    // those eight bytes (0xDDF8) low byte first.
+    QCOMPARE(bench.module.received().left(10).toHex(), QByteArray("fc12002b00020000f8dd"));
 }
 
 void TestLink::startupCodeReachesGeterrcode()

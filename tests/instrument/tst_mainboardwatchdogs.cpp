@@ -122,8 +122,7 @@ private slots:
         QFETCH(int, speed);
         QFETCH(bool, reported);
         detachBoard();
-        GlobalVariable::spanellotindex.panelid = panel;
-        MotorMonitor monitor(static_cast<MotorMonitor::MonitorType>(mode));
+        MotorMonitor monitor(static_cast<MotorMonitor::MonitorType>(mode), panel);
         QSignalSpy abnormal(&monitor, &MotorMonitor::motorabnormal);
         reportSpeed(speed);
         QCOMPARE(monitor.watchOnce(), !reported || mode == 1);

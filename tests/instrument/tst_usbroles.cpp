@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 using Roles = QMap<QString, QString>;
@@ -45,6 +49,8 @@ private slots:
     void unreadableDriverTable();
     void rolesForAdapterSets_data();
     void rolesForAdapterSets();
+    void cableOpensAtTheStoredRate_data();
+    void cableOpensAtTheStoredRate();
     void assignedPortIsNotProbedAgain();
     void removalClosesTheLinkAndFreesTheRole();
 };
@@ -122,6 +128,43 @@ void TestUsbRoles::rolesForAdapterSets()
     QCOMPARE(ImmuneComdata::Instance()->isOpen(), roles.contains("immune"));
     QCOMPARE(PrinterCtl::Instance()->isOpen(), roles.contains("print"));
     QCOMPARE(pcconnect::Instance()->isOpen(), roles.contains("pcconnect"));
+}
+
+void TestUsbRoles::cableOpensAtTheStoredRate_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<uint>("speed");
+    QTest::newRow("0") << 0 << uint(B115200);
+    QTest::newRow("1") << 1 << uint(B57600);
+    QTest::newRow("2") << 2 << uint(B38400);
+    QTest::newRow("3") << 3 << uint(B19200);
+    QTest::newRow("4") << 4 << uint(B9600);
+    QTest::newRow("unknown choice") << 5 << uint(B115200);
+}
+
+void TestUsbRoles::cableOpensAtTheStoredRate()
+{
+    QFETCH(int, choice);
+    QFETCH(uint, speed);
+    PeripheralBench bench(0.05);
+    QVERIFY(DeviceSettingIni::Instance()->setRate(choice));
+    // With the module's role taken, the next adapter of its kind is the cable.
+    SimImmuneModule module(&bench.usb);
+    QVERIFY(module.plug());
+    SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
+    QVERIFY(cable.plug());
+    USBcomCtl::Instance()->Add_comm();
+    QVERIFY(pcconnect::Instance()->isOpen());
+    // The line settings belong to the terminal, not to one descriptor: a
+    // second look at the port sees what the link set.
+    const QByteArray path = QFile::encodeName(SystemPaths::map("/dev/" + cable.tty()));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    termios tio{};
+    const int read = tcgetattr(fd, &tio);
+    ::close(fd);
+    QCOMPARE(read, 0);
+    QCOMPARE(uint(cfgetospeed(&tio)), speed);
 }
 
 void TestUsbRoles::assignedPortIsNotProbedAgain()

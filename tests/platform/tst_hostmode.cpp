@@ -67,13 +67,13 @@ void TestHostMode::recordedCommandQuotesItsArguments()
 void TestHostMode::harmlessToolsReallyRun()
 {
     TestRoot root;
-    const CommandResult sync = SystemCommand::run("sync");
-    QCOMPARE(sync.exitCode, 0);
-    QVERIFY(!sync.recorded);
+    const CommandResult archiver = SystemCommand::run("7za", {"i"});
+    QCOMPARE(archiver.exitCode, 0);
+    QVERIFY(!archiver.recorded);
     QVERIFY(SystemCommand::journal().isEmpty());
-    QCOMPARE(SystemCommand::run("7za", {"i"}).exitCode, 0);
     QVERIFY(SystemCommand::runsOnHost("/usr/bin/gs"));
     QVERIFY(!SystemCommand::runsOnHost("hwclock"));
+    QVERIFY(!SystemCommand::runsOnHost("sync"));
 }
 
 void TestHostMode::standardInputIsNeverJournalled()

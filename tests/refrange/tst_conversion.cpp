@@ -339,6 +339,10 @@ void TestConversion::uricAcidChange_data()
         << 1 << 1 << 2 << entry("mg/dL", 5.04, 6.72) << entry("umol/L", 300.0, 400.0);
     QTest::newRow("umol/L to mmol/L")
         << 1 << 3 << 1 << entry("umol/L", 300, 400) << entry("mmol/L", 0.3, 0.4);
+    QTest::newRow("mmol/L to mg/dL")
+        << 1 << 2 << 3 << entry("mmol/L", 0.3, 0.4) << entry("mg/dL", 5.04, 6.72);
+    QTest::newRow("mg/dL to mmol/L")
+        << 1 << 3 << 2 << entry("mg/dL", 5.04, 6.72) << entry("mmol/L", 0.3, 0.4);
     QTest::newRow("follows conventional")
         << 0 << 0 << 1 << entry("umol/L", 300, 400) << entry("mg/dL", 5.04, 6.72);
     QTest::newRow("follows SI") << 1 << 0 << 3 << entry("mmol/L", 0.3, 0.4)

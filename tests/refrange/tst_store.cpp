@@ -7,7 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace RangeFixtures;
 
@@ -51,6 +56,7 @@ private slots:
     void setReferenceRangeRefusesUnknownKeys_data();
     void setReferenceRangeRefusesUnknownKeys();
     void failedSaveKeepsRangesAndFile();
+    void saveFailingAtCommitKeepsRangesAndFile();
     void deleteMovesSpeciesIntoBackup();
     void deleteFailureKeepsBackup();
     void backupRefreshDropsRecreatedSpecies();
@@ -175,6 +181,32 @@ void TestStore::failedSaveKeepsRangesAndFile()
     QVERIFY(!s.store->setReferenceRange("Lizard", "male", "adult", analytes()));
     QVERIFY(!s.store->delSpecies(kDog));
     QCOMPARE(s.store->userRanges(), ranges);
+}
+
+// The new content fits the temporary file's buffer, so nothing reaches the
+// disc before the commit flushes it: a file-size limit then fails that flush
+// as a full disc would.
+void TestStore::saveFailingAtCommitKeepsRangesAndFile()
+{
+    SmallStore s;
+    const QVariantMap ranges = s.store->userRanges();
+    const QByteArray before = readFile(userFile());
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit tiny = oldLimit;
+    tiny.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool saved = s.store->setReferenceRange(kCat, "male", "adult", analytes());
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    QCOMPARE(s.store->userRanges(), ranges);
+    QCOMPARE(readFile(userFile()), before);
+    const QFileInfo user(userFile());
+    QCOMPARE(user.dir().entryList({user.fileName() + "*"}, QDir::Files),
+             QStringList{user.fileName()});
 }
 
 void TestStore::deleteMovesSpeciesIntoBackup()

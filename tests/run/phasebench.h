@@ -58,7 +58,9 @@ struct PhaseBench
         QString path = ProjectInfo::kResourceFolder + panelName + ProjectInfo::kScriptSuffix;
         panel.loadFile(path);
         useFactoryCorrections(panel.tests);
+        run.panelLot.panelid = panelId;
         run.setPanelId(panelId);
+        run.qc = MiQC(run.discCode, run.panelLot);
         run.panel = &panel;
         run.collectPanel = &panel;
         run.mcucfg = cfg;
@@ -73,6 +75,7 @@ struct PhaseBench
         run.collector =
             std::make_shared<TestAbsb>(ProjectInfCtl::getHoleWaveInfSize(), &panel, run.resultMap,
                                        run.earlyEstimates, run.holeSeries);
+        run.collector->setPanelId(panelId);
         run.stopFlag = false;
         run.step = RunState::StepTesting;
     }

@@ -192,9 +192,11 @@ private slots:
         QFETCH(int, variant);
         QFETCH(int, crp);
         QFETCH(int, stability);
-        GlobalVariable::spanellotindex.panelid = panelId;
-        GlobalVariable::spanellotindex.variant = variant;
+        PanelLotIndex disc;
+        disc.panelid = panelId;
+        disc.variant = variant;
         ChipCtl interpreter(script, nullptr);
+        interpreter.setPanelLot(disc);
         QSignalSpy crpSpy(&interpreter, &ChipCtl::crpstart);
         QSignalSpy stabilitySpy(&interpreter, &ChipCtl::getstart1);
         interpreter.Start();

@@ -127,6 +127,29 @@ private slots:
                  windows);
     }
 
+    // Selecting the next disc rewrites the process-wide panel while this one
+    // runs: what the run decides by panel stays with the disc it was built for.
+    void theRunKeepsThePanelItWasBuiltFor()
+    {
+        ProjectInfo panel = plainPanel("{SETTEMP:37}{DELAY:200}{STOP:}", 84);
+        GlobalVariable::spanellotindex.variant = 2;
+        ProjectThread run(&panel);
+        run.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isMixing(), 5000);
+        GlobalVariable::spanellotindex.panelid = 30;
+        GlobalVariable::spanellotindex.variant = 0;
+        QCOMPARE(run.panelLot.panelid, 84);
+        QCOMPARE(run.panelLot.variant, 2);
+        QCOMPARE(run.collector->cycleLimit(), 600);
+        // This hole reading passes the check of panel 84 and fails that of panel 30.
+        QMap<HoleWaveInfo, ads_hole> holes;
+        holes.insert({5, 0, 8}, ads_hole(0, 0, 1, 1));
+        QVERIFY(run.qc.PreTestChk(QMap<int, QVector<int>>{{0, {10000}}, {8, {10000}}}, holes));
+        QCOMPARE(run.qc.iQCErrType(), IQC_NONE);
+        run.Stop();
+        QVERIFY(run.wait(10000));
+    }
+
     void hdlcPanels_data()
     {
         QTest::addColumn<QString>("mix");

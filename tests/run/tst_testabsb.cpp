@@ -44,7 +44,6 @@ private slots:
     {
         m_bench = std::make_unique<FpgaBench>();
         CalibrateInfo::resetInstanceForTest();
-        GlobalVariable::spanellotindex.panelid = 1;
         TestRes::sTmpDataPath = QStringLiteral("./TmpData/t#20261217/083000");
         m_panel.tests = threeTests();
         CorrectInfo tp;
@@ -60,6 +59,7 @@ private slots:
         for (TestInfo& t : m_panel.tests)
             m_results.insert(t.Name(), TestRes(t));
         m_absb = std::make_unique<TestAbsb>(4, &m_panel, m_results, m_estimates, m_series);
+        m_absb->setPanelId(1);
     }
     void cleanup()
     {
@@ -220,6 +220,12 @@ private slots:
         QTest::newRow("CRE") << "CRE" << 0.035;
         QTest::newRow("TG") << "TG" << 0.3;
         QTest::newRow("Ca2+") << "Ca2+" << 0.007;
+        QTest::newRow("UA") << "UA" << 0.005;
+        QTest::newRow("ALB") << "ALB" << 0.01;
+        QTest::newRow("TBIL") << "TBIL" << 0.01;
+        QTest::newRow("DBIL") << "DBIL" << 0.1;
+        QTest::newRow("P") << "P" << 0.016;
+        QTest::newRow("CHOL") << "CHOL" << 0.07;
     }
     void settlingThresholdsTable()
     {

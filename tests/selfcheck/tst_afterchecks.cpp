@@ -542,7 +542,8 @@ private slots:
         QFETCH(QString, date);
         QFETCH(bool, noted);
         GlobalVariable::gs_projecttest = true;
-        GlobalVariable::spanellotindex.panelid = 30;
+        PanelLotIndex panel30;
+        panel30.panelid = 30;
         DravikCode code;
         code.date = date;
         McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
@@ -556,7 +557,7 @@ private slots:
             runResults.insert(name, res);
         }
         PreTestReadings pairs = DiscReadings().readings();
-        MiQC record(code);
+        MiQC record(code, panel30);
         QVERIFY(record.AfterTestChk(runResults, pairs, {}, {}));
         QCOMPARE(record.iQCSummary().contains("0210-1"), noted);
         const QString log =
@@ -566,7 +567,6 @@ private slots:
 
     void failedAfterCheckPassesWithTheDebugSwitch()
     {
-        GlobalVariable::spanellotindex.panelid = 30;
         GlobalVariable::debug_skipiqc = true;
         MiQC::McuInit();
         QMap<QString, TestRes> runResults;
@@ -574,7 +574,9 @@ private slots:
         cl.result = 40;
         runResults.insert("Cl-", cl);
         PreTestReadings pairs = DiscReadings().readings();
-        MiQC record;
+        PanelLotIndex panel30;
+        panel30.panelid = 30;
+        MiQC record(DravikCode(), panel30);
         QVERIFY(record.AfterTestChk(runResults, pairs, {}, {}));
         QCOMPARE(record.iQCErrType(), IQC_0210);
         QVERIFY(record.iQCSummary().contains("0210"));

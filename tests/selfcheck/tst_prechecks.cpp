@@ -674,15 +674,17 @@ private slots:
         QVERIFY(log.contains("0215/0216:29_800:16383\n[ERR]0216: 29_800:16383\n"));
     }
 
-    void holeEntryPointReadsThePanel()
+    void holeEntryPointReadsTheRecordsPanel()
     {
-        GlobalVariable::spanellotindex.panelid = 84;
         QMap<HoleWaveInfo, ads_hole> holes;
         holes.insert({5, 0, 8}, ads_hole(0, 0, 1, 1));
-        MiQC record;
-        QVERIFY(record.PreTestChk(LightReadings{{0, {10000}}, {8, {10000}}}, holes));
-        QCOMPARE(record.iQCErrType(), IQC_NONE);
-        GlobalVariable::spanellotindex.panelid = 30;
+        PanelLotIndex disc;
+        disc.panelid = 84;
+        MiQC slowDisc(DravikCode(), disc);
+        QVERIFY(slowDisc.PreTestChk(LightReadings{{0, {10000}}, {8, {10000}}}, holes));
+        QCOMPARE(slowDisc.iQCErrType(), IQC_NONE);
+        disc.panelid = 30;
+        MiQC record(DravikCode(), disc);
         QVERIFY(record.PreTestChk(LightReadings{{0, {10000}}, {8, {10000}}}, holes));
         QCOMPARE(record.iQCErrType(), IQC_0234);
         QVERIFY(record.iQCSummary().contains("0234"));
@@ -695,7 +697,8 @@ private slots:
         cfg.wl2id = QList<quint8>(9, 100);
         CfgSettingIni::Instance()->setMcucfg(cfg);
         QVERIFY(MiQC::McuInit());
-        GlobalVariable::spanellotindex.panelid = 30;
+        PanelLotIndex panel30;
+        panel30.panelid = 30;
         DravikCode code;
         code.paneltype = 1;
         DiscReadings disc;
@@ -704,7 +707,7 @@ private slots:
         disc.setInterference(0.3, 0.1, 0.2);
         disc.hole1 = {150, 2000};
         disc.hole29 = {10001, 10001};
-        MiQC record(code);
+        MiQC record(code, panel30);
         HoleReadings holes{{6, {adgain(1, 1), adgain(7000, 1)}}};
         QVERIFY(!record.PreTestChk(disc.readings(), {}, holes));
         QVERIFY(record.iQCErrType() & IQC_0233);

@@ -5,6 +5,7 @@
 #include "testroot.h"
 
 #include "config/devicesettingini.h"
+#include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
@@ -156,6 +157,27 @@ private slots:
         QVERIFY(m_db->insertChkResultData(&first, 1));
         QVERIFY(!m_db->insertChkResultData(&second, 1));
         QCOMPARE(sql("select count(*), name from PanelChkResult;"), QStringLiteral("1|Rex"));
+    }
+
+    // The flush must come after the row is committed and the file closed:
+    // what another reader of the file sees when "sync" runs is what a power
+    // cut right after it keeps.
+    void storedResultIsFlushedOnceCommitted()
+    {
+        QStringList seenAtSync;
+        SystemCommand::setHostResponder(
+            [&seenAtSync](const QString& program,
+                          const QStringList&) -> std::optional<CommandResult> {
+                if (program == "sync")
+                    seenAtSync << sql("select count(*) from PanelChkResult;");
+                return std::nullopt;
+            });
+        AnalyzeResult record = chemistry(5, "230112", 17, kChecked);
+        const bool stored = m_db->insertChkResultData(&record, 1);
+        SystemCommand::setHostResponder({});
+        QVERIFY(stored);
+        QCOMPARE(seenAtSync, QStringList{"1"});
+        QCOMPARE(SystemCommand::journal().filter(QRegularExpression("^sync$")).size(), 1);
     }
 
     void panelIdsAndEmptyTestLists()

@@ -34,8 +34,12 @@ private slots:
         QTest::newRow("CK-MB ukat large") << "CK-MB" << 12.34 << 0 << 1 << 0 << "12.3";
         QTest::newRow("BUN chosen before rounding") << "BUN" << 9.996 << 0 << 0 << 0 << "10.00";
         QTest::newRow("BUN large") << "BUN" << 10.04 << 1 << 0 << 0 << "10.0";
+        QTest::newRow("BUN at the threshold") << "BUN" << 10.0 << 1 << 0 << 0 << "10.0";
         QTest::newRow("UA none chosen SI") << "UA" << 250.0 << 1 << 0 << 0 << "250";
         QTest::newRow("UA none chosen SI small") << "UA" << 99.94 << 1 << 0 << 0 << "99.9";
+        QTest::newRow("UA none chosen SI at the threshold")
+            << "UA" << 100.0 << 1 << 0 << 0 << "100";
+        QTest::newRow("UA umol/L at the threshold") << "UA" << 100.0 << 0 << 0 << 1 << "100";
         QTest::newRow("UA none chosen conv") << "UA" << 4.567 << 0 << 0 << 0 << "4.57";
         QTest::newRow("UA umol/L") << "UA" << 150.0 << 0 << 0 << 1 << "150";
         QTest::newRow("UA mg/dL") << "UA" << 12.34 << 1 << 0 << 2 << "12.3";
@@ -45,6 +49,7 @@ private slots:
         QTest::newRow("CRE SI") << "CRE" << 88.4 << 1 << 0 << 0 << "88";
         QTest::newRow("pH") << "pH" << 7.4 << 1 << 0 << 0 << "7.400";
         QTest::newRow("FRU small") << "FRU" << 99.96 << 0 << 0 << 0 << "100.0";
+        QTest::newRow("FRU at the threshold") << "FRU" << 100.0 << 0 << 0 << 0 << "100";
         QTest::newRow("GLU conv") << "GLU" << 98.6 << 0 << 0 << 0 << "99";
         QTest::newRow("GLU SI") << "GLU" << 5.475 << 1 << 0 << 0 << "5.47";
         QTest::newRow("Ca conv") << "Ca" << 9.25 << 0 << 0 << 0 << "9.2";
