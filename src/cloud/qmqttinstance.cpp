@@ -242,6 +242,7 @@ void QMqttInstance::restartTimers()
 void QMqttInstance::Slots_MQTT_Connected()
 {
     qDebug() << "QMQTT Connected";
+    m_linkUp = true;
     Subscribe(clientId());
     m_connectFailCount = 0;
     GlobalVariable::gs_netstate = 5;
@@ -329,6 +330,7 @@ void QMqttInstance::Timer1out()
 
 void QMqttInstance::Slots_MQTT_Disconnected()
 {
+    m_linkUp = false;
     Unsubscribe(clientId());
     m_heartbeatTimer->stop();
     m_watchdogTimer->stop();

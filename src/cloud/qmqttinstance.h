@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QTimer;
@@ -70,6 +71,8 @@ public:
 
     // The client id of the latest Init (any thread).
     QString clientId() const { return m_clientId.get(); }
+    // True from the broker's acceptance until the connection drops (any thread).
+    bool isLinkUp() const { return m_linkUp.load(); }
 
     void Publish(QMQTT::Message& message);
     void PublishPayload(const QByteArray& payload);
@@ -187,6 +190,7 @@ private:
     int m_checkUpdateKind = 0;
     QMQTT::Will* m_will = nullptr;
     Shared<QString> m_clientId;
+    std::atomic<bool> m_linkUp{false};
 };
 
 template <typename... Fields>

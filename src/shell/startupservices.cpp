@@ -7,14 +7,18 @@
 #include "common/netaddress.h"
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
+#include "factory/vx_httpservermodule.h"
 #include "instrument/cls_comcyclethread.h"
 #include "instrument/usbcomctl.h"
 #include "links/bluetoothconnect.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
+#include "platform/powersupply.h"
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 #include "shell/hardwarebringup.h"
+#include "shell/homeservices.h"
+#include "update/updatecloudlink.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -103,6 +107,53 @@ void setStaticAddress(const NetConfig& config)
     runIfconfig({eth0, config.IP, QStringLiteral("netmask"), config.Mask, QStringLiteral("up")});
 }
 
+// The update screens reach the service connection through their link.
+void connectUpdatesToTheCloud()
+{
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    UpdateCloudLink* link = UpdateCloudLink::Instance();
+    UpdateCloudLink::Handlers handlers;
+    handlers.isConnected = [mqtt] { return mqtt->isLinkUp(); };
+    handlers.sendFile = [mqtt](const QString& path) {
+        QMetaObject::invokeMethod(mqtt, [mqtt, path] { mqtt->Slots_MQTT_logSendToServer(path); });
+    };
+    handlers.uploadRecord = [mqtt](UpdateCloudLink::RecordKind kind, const AnalyzeResult& record) {
+        switch (kind) {
+        case UpdateCloudLink::BioResult:
+            return mqtt->UploadChkResult(record);
+        case UpdateCloudLink::BioError:
+            return mqtt->UploadChkerrResult(record);
+        case UpdateCloudLink::QcValue:
+            return mqtt->UploadQCResult(record);
+        case UpdateCloudLink::ImmResult:
+            return mqtt->UploadImmChkResult(record);
+        case UpdateCloudLink::ImmError:
+            return mqtt->UploadImmChkerrResult(record);
+        }
+    };
+    link->setHandlers(handlers);
+    QObject::connect(mqtt, &QMqttInstance::Signals_MQTT_logSendCompleted, link,
+                     &UpdateCloudLink::logSendCompleted, Qt::UniqueConnection);
+    QObject::connect(mqtt, &QMqttInstance::Signals_MQTT_ResultSuccess, link,
+                     &UpdateCloudLink::resultSuccess, Qt::UniqueConnection);
+}
+
+// What the home screen listens to and drives (see HomeServices).
+void publishToHomeScreen(bool serviceConnection)
+{
+    HomeServices& home = HomeServices::instance();
+    home.lisLink = SocketThread::Instance();
+    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connected; };
+    if (serviceConnection)
+        home.mqtt = QMqttInstance::Instance();
+    home.wifi = WiFiConfig::Instance();
+    home.cellular = Net3GConfigThread::Instance();
+    home.modemRecognised = [] { return !Net3GConfigThread::Instance()->dialPeer().isEmpty(); };
+    home.startNetworkServices = startCloudLinks;
+    home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
+    home.awaitPowerCut = PowerSupply::awaitPowerCut;
+}
+
 } // namespace
 
 void putOnOwnThread(QObject* object)
@@ -131,6 +182,9 @@ void start()
     CLS_ComCycleThread::Instance();
     QCoreApplication::processEvents();
     VX_LanManageModule::Instance();
+    if (type != FactoryStart)
+        connectUpdatesToTheCloud();
+    publishToHomeScreen(type != FactoryStart);
 }
 
 void configureWiredNetwork()

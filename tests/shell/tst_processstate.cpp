@@ -67,12 +67,12 @@ void TestProcessState::worklistRecordClearsAndCopies()
     patient.ID = "P1";
     patient.Species = "dog";
     patient.Birthday = "20200101";
-    GlobalVariable::patientvec.append(patient);
-    GlobalVariable::spatientget = GlobalVariable::patientvec.first();
+    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) { list.append(patient); });
+    GlobalVariable::spatientget = GlobalVariable::patientvec.get().first();
     GlobalVariable::spatientget.clear();
     QVERIFY(GlobalVariable::spatientget.ID.isNull());
     QVERIFY(GlobalVariable::spatientget.Birthday.isNull());
-    QCOMPARE(GlobalVariable::patientvec.first().ID, QString("P1"));
+    QCOMPARE(GlobalVariable::patientvec.get().first().ID, QString("P1"));
     PatientGet empty;
     empty.clear();
     QVERIFY(empty.Species.isEmpty() && empty.Swatchtype.isEmpty());
