@@ -126,3 +126,21 @@ void updateInterface::Clear7zFiles()
             qWarning() << "Failed to remove file:" << path;
     }
 }
+
+void updateInterface::extractAndChkMd5File_Soft()
+{
+    qWarning() << "no installer for" << packageFileName;
+    emit Signals_updateFailed(UPDATE_SOFT);
+}
+
+void updateInterface::extractAndChkMd5File_H606()
+{
+    qWarning() << "no installer for" << packageFileName;
+    emit Signals_updateFailed(UPDATE_H606);
+}
+
+void updateInterface::extractAndChkMd5File_FPGA()
+{
+    qWarning() << "no installer for" << packageFileName;
+    emit Signals_updateFailed(UPDATE_FPGA);
+}

@@ -53,6 +53,13 @@ public:
     QString packageFileName;
     QString expectedMd5;
 
+    // The installers of the named package; each reports through
+    // Signals_updateSuccessed or Signals_updateFailed. Until the installers
+    // are built each reports a failure.
+    void extractAndChkMd5File_Soft();
+    void extractAndChkMd5File_H606();
+    void extractAndChkMd5File_FPGA();
+
 signals:
     void Signals_updateSuccessed(updateType type);
     void Signals_updateFailed(updateType type);
