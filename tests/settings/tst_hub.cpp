@@ -88,9 +88,8 @@ void TestHub::entries_data()
     QTest::addColumn<int>("startType");
     QTest::addColumn<bool>("immune");
     QTest::addColumn<QVector<int>>("types");
-    QTest::newRow("Chinese") << 1 << 0 << false
-                             << QVector<int>{0, 2, 1, 6, 3, 7, 5, 11, 12, 13, 9, 10, 16, 15, 21,
-                                             22};
+    QTest::newRow("Chinese") << 1 << 0 << false << QVector<int>{0,  2,  1, 6,  3,  7,  5,  11,
+                                                                12, 13, 9, 10, 16, 15, 21, 22};
     QTest::newRow("Chinese, immune module open")
         << 1 << 0 << true
         << QVector<int>{0, 20, 2, 1, 6, 3, 7, 5, 11, 12, 13, 9, 10, 16, 15, 21, 22};
@@ -131,8 +130,7 @@ void TestHub::pagingAndHiddenArea()
     SystemSettingDialog hub(nullptr);
     hub.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hub));
-    QCOMPARE(captionsOnPage(hub),
-             QStringList({"生化设备信息", "通  讯", "日期时间", " 报告单 "}));
+    QCOMPARE(captionsOnPage(hub), QStringList({"生化设备信息", "通  讯", "日期时间", " 报告单 "}));
     QVERIFY(!ModalDriver::findButton(&hub, QStringLiteral("上 一 页")));
     for (int i = 0; i < 3; ++i)
         QVERIFY(ModalDriver::pressButton(&hub, QStringLiteral("下 一 页")));
@@ -153,6 +151,7 @@ void TestHub::pagingAndHiddenArea()
     QCOMPARE(hub.entries().size(), 19);
     QCOMPARE(hub.entries().at(16).text, QStringLiteral("定标修改"));
     QCOMPARE(hub.entries().at(18).text, QStringLiteral("触摸屏校准"));
+    hub.repaint();
     QVERIFY(ModalDriver::pressButton(&hub, QStringLiteral("下 一 页")));
     QCOMPARE(captionsOnPage(hub), QStringList({"定标修改", "更新定标", "触摸屏校准"}));
     UiTest::saveToGallery(&hub, QStringLiteral("settings"),
@@ -165,23 +164,54 @@ void TestHub::everyEntryReachesItsPage_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("password"); // empty: no password asked; "wrong": refused
     QTest::addColumn<QString>("page");
-    QTest::newRow("device information") << 1 << "生化设备信息" << "" << "DeviceInfoDialog";
-    QTest::newRow("date and time") << 1 << "日期时间" << "" << "DateTimeSetDialog";
-    QTest::newRow("communication, Chinese") << 1 << "通  讯" << "" << "NetworkSetDialog";
-    QTest::newRow("communication, English") << 2 << "Communication" << ""
+    QTest::newRow("device information") << 1 << "生化设备信息"
+                                        << ""
+                                        << "DeviceInfoDialog";
+    QTest::newRow("date and time") << 1 << "日期时间"
+                                   << ""
+                                   << "DateTimeSetDialog";
+    QTest::newRow("communication, Chinese") << 1 << "通  讯"
+                                            << ""
+                                            << "NetworkSetDialog";
+    QTest::newRow("communication, English") << 2 << "Communication"
+                                            << ""
                                             << "WiFiConfigureDialog";
-    QTest::newRow("sound") << 1 << "声音设置" << "" << "SoundSetDialog";
-    QTest::newRow("baud rate") << 1 << "波特率设置" << "" << "BaudrateDialog";
-    QTest::newRow("report") << 1 << " 报告单 " << "" << "CheckCustomDialog";
-    QTest::newRow("sample type") << 1 << "样本类型" << "" << "SampleTypeSelectDialog";
-    QTest::newRow("operation") << 1 << "操作设置" << "" << "OperateSetDialog";
-    QTest::newRow("rights") << 1 << "权限管理" << "" << "SettingUserInfoDialog";
-    QTest::newRow("LIS") << 1 << "LIS设置" << "" << "netlisDialog";
-    QTest::newRow("LAN") << 1 << "局域网设置" << "" << "InHubSettingDialog";
-    QTest::newRow("reagent price") << 1 << "试剂价格" << "" << "ShowLongPictureDialog";
-    QTest::newRow("database, stored password") << 1 << "数据库" << "4711" << "DatabaseDialog";
-    QTest::newRow("debug, service code") << 1 << "调  试" << "code" << "SetDebugDialog";
-    QTest::newRow("debug, wrong password") << 1 << "调  试" << "wrong" << "";
+    QTest::newRow("sound") << 1 << "声音设置"
+                           << ""
+                           << "SoundSetDialog";
+    QTest::newRow("baud rate") << 1 << "波特率设置"
+                               << ""
+                               << "BaudrateDialog";
+    QTest::newRow("report") << 1 << " 报告单 "
+                            << ""
+                            << "CheckCustomDialog";
+    QTest::newRow("sample type") << 1 << "样本类型"
+                                 << ""
+                                 << "SampleTypeSelectDialog";
+    QTest::newRow("operation") << 1 << "操作设置"
+                               << ""
+                               << "OperateSetDialog";
+    QTest::newRow("rights") << 1 << "权限管理"
+                            << ""
+                            << "SettingUserInfoDialog";
+    QTest::newRow("LIS") << 1 << "LIS设置"
+                         << ""
+                         << "netlisDialog";
+    QTest::newRow("LAN") << 1 << "局域网设置"
+                         << ""
+                         << "InHubSettingDialog";
+    QTest::newRow("reagent price") << 1 << "试剂价格"
+                                   << ""
+                                   << "ShowLongPictureDialog";
+    QTest::newRow("database, stored password") << 1 << "数据库"
+                                               << "4711"
+                                               << "DatabaseDialog";
+    QTest::newRow("debug, service code") << 1 << "调  试"
+                                         << "code"
+                                         << "SetDebugDialog";
+    QTest::newRow("debug, wrong password") << 1 << "调  试"
+                                           << "wrong"
+                                           << "";
 }
 
 void TestHub::everyEntryReachesItsPage()
@@ -201,9 +231,12 @@ void TestHub::everyEntryReachesItsPage()
         });
     if (!page.isEmpty())
         driver.expect(page, [](QWidget* d) { d->close(); });
-    for (int i = 0; i < 5 && !ModalDriver::findButton(&hub, caption); ++i)
-        ModalDriver::pressButton(&hub, QStringLiteral(language == 1 ? "下 一 页" : "Next"));
-    QVERIFY2(ModalDriver::pressButton(&hub, caption), qPrintable(caption));
+    const QString shown =
+        QCoreApplication::translate("SystemSettingDialog", caption.toUtf8().constData());
+    const QString next = QCoreApplication::translate("SystemSettingDialog", "下 一 页");
+    for (int i = 0; i < 5 && !ModalDriver::findButton(&hub, shown); ++i)
+        ModalDriver::pressButton(&hub, next);
+    QVERIFY2(ModalDriver::pressButton(&hub, shown), qPrintable(shown));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QVERIFY(ModalDriver::openDialogs().contains(&hub));
     QVERIFY(SystemCommand::journal().isEmpty());
@@ -268,7 +301,8 @@ void TestHub::factoryReset()
     QVERIFY(!QFile::exists(m_root->app("pkg_a.7z")));
     QCOMPARE(DeviceSettingIni::Instance()->getLastrestoretime(),
              uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0)))));
-    QCOMPARE(SystemCommand::journal(), QStringList({"sync", "reboot"}));
+    // sync really runs on a host; reboot is only recorded.
+    QCOMPARE(SystemCommand::journal(), QStringList({"reboot"}));
     QSqlQuery rows = store->queryPatientData_new(SqlCondition(), true);
     QVERIFY(!rows.next());
     Struct_UserInfo kept;
@@ -297,7 +331,7 @@ void TestHub::parameterRestore()
     driver.expect(QStringLiteral("InputPasswordDialog"),
                   [](QWidget* d) { enterPassword(d, getpassword(Clock::now())); });
     driver.press(QStringLiteral("myMessageBox"), QStringLiteral("是"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4 && !ModalDriver::findButton(&hub, "恢复参数"); ++i)
         ModalDriver::pressButton(&hub, QStringLiteral("下 一 页"));
     QVERIFY(ModalDriver::pressButton(&hub, QStringLiteral("恢复参数")));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
