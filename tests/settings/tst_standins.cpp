@@ -12,9 +12,7 @@
 #include "service/ui/chamberinoutagingdialog.h"
 #include "service/ui/debugagingdialog.h"
 #include "service/ui/debugdialog.h"
-#include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/selectlanguagedialog.h"
-#include "settings/ui/systemsettingdialog.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
@@ -168,10 +166,6 @@ void TestStandIns::titledScreensLeadBack_data()
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("title");
     QTest::newRow("records") << Make([] { return new ResultDialog; }) << "记录查询";
-    QTest::newRow("settings") << Make([] { return new SystemSettingDialog(nullptr); })
-                              << "系统设置";
-    QTest::newRow("date and time")
-        << Make([] { return new DateTimeSetDialog(1); }) << "日期时间设置";
     QTest::newRow("engineering") << Make([] { return new DebugDialog; }) << "调试";
     QTest::newRow("aging") << Make([] { return new AgingDialog; }) << "老化";
     QTest::newRow("staged aging") << Make([] { return new DebugAgingDialog; }) << "生产老化";

@@ -1,13 +1,30 @@
 #pragma once
 
-#include "widgets/titleddialog.h"
+#include "settings/serviceactions.h"
+#include "widgets/basestyledialog.h"
 
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class PleaseWaitWidget;
 class QTranslator;
+class VXLPushButton;
 
-// The settings hub. Until the settings screens are built it is a titled
-// screen with a back button; changeLanguage() tells the home screen to lay
-// itself out again after the language changed.
-class SystemSettingDialog : public TitledDialog
+// One entry of the settings screen.
+struct Struct_SettingButtonInfo
+{
+    int settingType;
+    QString text;
+};
+
+// The settings hub: the settings the device offers as a paged grid of four
+// buttons. Each entry opens its page (modal, released afterwards) or runs
+// one of the hub's own service actions; the service and destructive entries
+// first ask the service password. A press in the bottom-left corner adds
+// the service entries. A language change rebuilds the entries and emits
+// changeLanguage(), which lays the home screen out again.
+class SystemSettingDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
@@ -15,6 +32,81 @@ public:
     // `translator` is the installed translation, which the language page replaces.
     explicit SystemSettingDialog(QTranslator* translator, QWidget* parent = nullptr);
 
+    int getTotalPage() const;
+    int currentPage() const { return m_pageIndex; }
+    const QVector<Struct_SettingButtonInfo>& entries() const { return m_entries; }
+
+    static const int FONT_SIZE_MIDDLE = 19;
+
 signals:
     void changeLanguage();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void pagenext();
+    void pageup();
+    void slots_checkButton();
+
+    void showDeviceInfo();
+    void setDateTime();
+    void setCommunication();
+    void setSound();
+    void setLanguage();
+    void setBaud();
+    void setReport();
+    void sampleCustom();
+    void setReset();
+    void databaseOperation();
+    void setOperate();
+    void setDebug();
+    void RestoreToFac();
+    void setRightsManagement();
+    void setNetLis();
+    void setCalibrate();
+    void setUpdatecalibrate();
+    void calibratetouchscreen();
+    void showImmDeviceInfo();
+    void MWProductsIntroductions();
+    void InHubSetting();
+
+private:
+    using Slot = void (SystemSettingDialog::*)();
+    struct EntryKind
+    {
+        int type;
+        const char* text;
+        Slot slot;
+    };
+    // The entry of a setting type; null for a type without one.
+    static const EntryKind* kindOf(int type);
+    static Struct_SettingButtonInfo entryOf(int type);
+
+    void InitDialog();
+    void translateLanguage();
+    void UpdateButtonByPageIndex(int page);
+    // Runs a page modally and releases it afterwards.
+    void runPage(QDialog* page);
+    // The service password; true when it was accepted.
+    bool servicePasswordAccepted();
+    // A confirmation box; true for "是".
+    static bool confirmed(const QString& question);
+    static void tell(const QString& message);
+    void closeWait();
+    static QString importMessage(ServiceActions::ImportResult result);
+
+    VXLPushButton* m_back;
+    VXLPushButton* m_pageUp;
+    VXLPushButton* m_pageDown;
+    QTranslator* m_translator;
+    QPointer<PleaseWaitWidget> m_wait;
+    QString m_backText;
+    QString m_pageUpText;
+    QString m_pageDownText;
+    QVector<Struct_SettingButtonInfo> m_entries;
+    QVector<VXLPushButton*> m_buttons;
+    int m_pageIndex = 0;
 };

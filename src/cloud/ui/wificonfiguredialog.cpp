@@ -1,0 +1,3 @@
+#include "wificonfiguredialog.h"
+
+WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent) : TitledDialog(tr("无线网络"), parent) {}

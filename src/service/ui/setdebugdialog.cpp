@@ -1,0 +1,3 @@
+#include "setdebugdialog.h"
+
+SetDebugDialog::SetDebugDialog(QWidget* parent) : TitledDialog(tr("调  试"), parent) {}

@@ -1,0 +1,103 @@
+#include "serviceactions.h"
+
+#include "calc/calibrateinfo.h"
+#include "common/json.h"
+#include "config/cfgsettingini.h"
+#include "config/devicesettingini.h"
+#include "platform/clock.h"
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+#include "shell/appexit.h"
+#include "shell/getpassword.h"
+#include "shell/homeservices.h"
+#include "store/analyzeresult.h"
+#include "store/sqliteinterface.h"
+#include "update/updateinterface.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace ServiceActions {
+
+QStringList factoryDataFolders()
+{
+    return {QStringLiteral("TmpData"), QStringLiteral("ImmTmpData"), QStringLiteral("Result"),
+            QStringLiteral("AgingTmpData"), QStringLiteral("Log")};
+}
+
+QStringList factoryFiles()
+{
+    return {QStringLiteral("agingmsg.log"), QStringLiteral("referencerange.json"),
+            QStringLiteral("referencerange_factory.json"), QStringLiteral("speciesbackup.json"),
+            QStringLiteral("wifipasswd.ini")};
+}
+
+void factoryReset()
+{
+    SqliteInterface::Instance()->clear();
+    const QString app = SystemPaths::appDir();
+    // A folder or file that is not there is simply skipped.
+    for (const QString& folder : factoryDataFolders())
+        QDir(app + QLatin1Char('/') + folder).removeRecursively();
+    for (const QString& file : factoryFiles())
+        QFile::remove(app + QLatin1Char('/') + file);
+    DeviceSettingIni::Instance()->RestoreFac();
+    updateInterface::Clear7zFiles();
+    DeviceSettingIni::Instance()->setLastrestoretime(
+        static_cast<unsigned int>(AnalyzeResult::GetTimestamp(Clock::now())));
+    qDebug() << "restore to factory";
+    SystemCommand::execute(QStringLiteral("sync"));
+    SystemCommand::execute(QStringLiteral("reboot"));
+}
+
+bool restoreParameters()
+{
+    CfgSettingIni* cfg = CfgSettingIni::Instance();
+    McuCfg working = cfg->getMcucfg();
+    const FacInf factory = cfg->getFacInf();
+    working.ir = factory.ir;
+    working.cuv_t = factory.cuv_t;
+    working.xdelay = factory.xdelay;
+    return cfg->setMcucfg(working);
+}
+
+QString calibrationFileOn(const QString& stickFolder)
+{
+    return stickFolder + QStringLiteral("calibration_curve.json");
+}
+
+ImportResult importCalibration(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImportResult::OpenFailed;
+    const QByteArray text = file.readAll();
+    file.close();
+    bool ok = false;
+    const QVariant parsed = Json::parse(text, &ok);
+    if (!ok || parsed.typeId() != QMetaType::QVariantMap)
+        return ImportResult::ParseFailed;
+    return CalibrateInfo::Instance()->setCalibtrate(parsed.toMap()) ? ImportResult::Saved
+                                                                    : ImportResult::SaveFailed;
+}
+
+void endWithReboot()
+{
+    const auto& end = HomeServices::instance().endEventLoop;
+    if (end)
+        end(AppExit::Reboot);
+    else
+        QCoreApplication::exit(AppExit::Reboot);
+}
+
+bool acceptsServicePassword(const QString& entered)
+{
+    if (entered.isEmpty())
+        return false;
+    const QString stored = DeviceSettingIni::Instance()->getcalibratepassword();
+    return (!stored.isEmpty() && entered == stored) || entered == getpassword(Clock::now());
+}
+
+} // namespace ServiceActions

@@ -1,0 +1,3 @@
+#include "checkcustomdialog.h"
+
+CheckCustomDialog::CheckCustomDialog(QWidget* parent) : TitledDialog(tr("报告单"), parent) {}
