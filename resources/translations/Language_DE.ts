@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>BaudrateDialog</name>
+    <message>
+        <source>波特率设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BunSetDialog</name>
     <message>
         <source>返 回</source>
@@ -45,9 +52,70 @@
     </message>
 </context>
 <context>
+    <name>CheckCustomDialog</name>
+    <message>
+        <source>报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseDialog</name>
+    <message>
+        <source>数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeSelectDialog</name>
+    <message>
+        <source>定标修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateTimeSetDialog</name>
     <message>
-        <source>日期时间设置</source>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统日期及时间异常，请调整至当前日期、时间。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -62,6 +130,105 @@
     <name>DebugDialog</name>
     <message>
         <source>调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件版本:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件版本1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件版本2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器上次同步时间:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备编号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件未下载完，请稍后升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经是最新程序!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络断开，请重新连接网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现新版本,请更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在压缩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -134,6 +301,111 @@
     </message>
     <message>
         <source>第 三 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImmDeviceInfoDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件版本:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备编号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件未下载完，请稍后升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经是最新程序!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络断开，请重新连接网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫硬件发现新版本,请更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯故障!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在压缩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InHubSettingDialog</name>
+    <message>
+        <source>局域网设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputPasswordDialog</name>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确 定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -245,6 +517,13 @@
     </message>
 </context>
 <context>
+    <name>NetworkSetDialog</name>
+    <message>
+        <source>通  讯</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>
@@ -263,6 +542,29 @@
     </message>
     <message>
         <source>输入不能超出%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OperateSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撕蓝膜提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水盒盘提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本离心提示</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -288,6 +590,21 @@
     <name>PowerOff</name>
     <message>
         <source>请关闭电源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyDialog</name>
+    <message>
+        <source>我已阅读并同意《隐私政策》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -895,6 +1212,13 @@
     </message>
 </context>
 <context>
+    <name>SampleTypeSelectDialog</name>
+    <message>
+        <source>样本类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectCommonTypeDialog</name>
     <message>
         <source>返回</source>
@@ -948,9 +1272,117 @@
     </message>
 </context>
 <context>
+    <name>SetDebugDialog</name>
+    <message>
+        <source>调  试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguageDialog</name>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingUserInfoDialog</name>
+    <message>
+        <source>开启权限管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑账户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启“账户管理”将开启设备登录权限功能，确认开启？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启成功，重启后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭成功，重启后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入管理员密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowLongPictureDialog</name>
     <message>
         <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowUserInfoDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删 除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>普通用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择有效数据后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认删除当前行</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -965,6 +1397,13 @@
     <name>SingleUnitSetDialog</name>
     <message>
         <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundSetDialog</name>
+    <message>
+        <source>声音设置</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1357,7 +1796,143 @@
 <context>
     <name>SystemSettingDialog</name>
     <message>
-        <source>系统设置</source>
+        <source>生化设备信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通  讯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>声音设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>波特率设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 报告单 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调  试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>权限管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>定标修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新定标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>触摸屏校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫设备信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试剂价格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>局域网设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将恢复至出厂设置，是否恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数将恢复至出厂，是否恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件解析失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始进行屏幕校准？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1601,6 +2176,69 @@
     </message>
 </context>
 <context>
+    <name>UserRegistrationDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入1~10位字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入1~10位数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员账户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户不能为空，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码不能为空，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该账户已存在，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserVerificationDialog</name>
     <message>
         <source>用户登录</source>
@@ -1643,6 +2281,13 @@
     </message>
 </context>
 <context>
+    <name>WiFiConfigureDialog</name>
+    <message>
+        <source>无线网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>myMessageBox</name>
     <message>
         <source>是</source>
@@ -1669,6 +2314,13 @@
     </message>
     <message>
         <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>netlisDialog</name>
+    <message>
+        <source>LIS设置</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>BaudrateDialog</name>
+    <message>
+        <source>波特率设置</source>
+        <translation>Baud rate</translation>
+    </message>
+</context>
+<context>
     <name>BunSetDialog</name>
     <message>
         <source>返 回</source>
@@ -45,10 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CheckCustomDialog</name>
+    <message>
+        <source>报告单</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseDialog</name>
+    <message>
+        <source>数据库</source>
+        <translation>Database</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeSelectDialog</name>
+    <message>
+        <source>定标修改</source>
+        <translation>Calibration edit</translation>
+    </message>
+</context>
+<context>
     <name>DateTimeSetDialog</name>
     <message>
-        <source>日期时间设置</source>
-        <translation>Date and time</translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>自动同步</source>
+        <translation>Auto sync</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>系统日期及时间异常，请调整至当前日期、时间。</source>
+        <translation>The system date and time are wrong. Please set the current date and time.</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>Saved!</translation>
     </message>
 </context>
 <context>
@@ -63,6 +131,105 @@
     <message>
         <source>调试</source>
         <translation>Debug</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>软件版本:</source>
+        <translation>Software version:</translation>
+    </message>
+    <message>
+        <source>硬件版本1:</source>
+        <translation>Hardware version 1:</translation>
+    </message>
+    <message>
+        <source>硬件版本2:</source>
+        <translation>Hardware version 2:</translation>
+    </message>
+    <message>
+        <source>服务器上次同步时间:%1</source>
+        <translation>Last server sync: %1</translation>
+    </message>
+    <message>
+        <source>设备编号:</source>
+        <translation>Device No.:</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation>Please set up the network on the communication page</translation>
+    </message>
+    <message>
+        <source>升级文件未下载完，请稍后升级</source>
+        <translation>The update file is not fully downloaded yet. Please update later.</translation>
+    </message>
+    <message>
+        <source>已经是最新程序!</source>
+        <translation>Already the latest version!</translation>
+    </message>
+    <message>
+        <source>网络断开，请重新连接网络</source>
+        <translation>Network disconnected. Please reconnect.</translation>
+    </message>
+    <message>
+        <source>发现新版本,请更新</source>
+        <translation>New version found, please update</translation>
+    </message>
+    <message>
+        <source>更新成功!</source>
+        <translation>Update successful!</translation>
+    </message>
+    <message>
+        <source>更新失败!</source>
+        <translation>Update failed!</translation>
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation>Results cannot be uploaded to the server without agreeing to the privacy policy. Agree to the privacy policy?</translation>
+    </message>
+    <message>
+        <source>正在压缩</source>
+        <translation>Compressing</translation>
+    </message>
+    <message>
+        <source>正在上传</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>上传失败!</source>
+        <translation>Upload failed!</translation>
+    </message>
+    <message>
+        <source>上传成功!</source>
+        <translation>Upload successful!</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation>Upload timed out!</translation>
     </message>
 </context>
 <context>
@@ -135,6 +302,111 @@
     <message>
         <source>第 三 步</source>
         <translation>Step 3</translation>
+    </message>
+</context>
+<context>
+    <name>ImmDeviceInfoDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>硬件版本:</source>
+        <translation>Hardware version:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>设备编号:</source>
+        <translation>Device No.:</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation>Please set up the network on the communication page</translation>
+    </message>
+    <message>
+        <source>升级文件未下载完，请稍后升级</source>
+        <translation>The update file is not fully downloaded yet. Please update later.</translation>
+    </message>
+    <message>
+        <source>已经是最新程序!</source>
+        <translation>Already the latest version!</translation>
+    </message>
+    <message>
+        <source>网络断开，请重新连接网络</source>
+        <translation>Network disconnected. Please reconnect.</translation>
+    </message>
+    <message>
+        <source>免疫硬件发现新版本,请更新</source>
+        <translation>New immune hardware version found, please update</translation>
+    </message>
+    <message>
+        <source>更新成功!</source>
+        <translation>Update successful!</translation>
+    </message>
+    <message>
+        <source>更新失败!</source>
+        <translation>Update failed!</translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接!</source>
+        <translation>Communication cable disconnected. Please reconnect!</translation>
+    </message>
+    <message>
+        <source>通讯故障!</source>
+        <translation>Communication fault!</translation>
+    </message>
+    <message>
+        <source>正在压缩</source>
+        <translation>Compressing</translation>
+    </message>
+    <message>
+        <source>正在上传</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>上传失败!</source>
+        <translation>Upload failed!</translation>
+    </message>
+    <message>
+        <source>上传成功!</source>
+        <translation>Upload successful!</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation>Upload timed out!</translation>
+    </message>
+</context>
+<context>
+    <name>InHubSettingDialog</name>
+    <message>
+        <source>局域网设置</source>
+        <translation>LAN settings</translation>
+    </message>
+</context>
+<context>
+    <name>InputPasswordDialog</name>
+    <message>
+        <source>请输入密码</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>确 定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -245,6 +517,13 @@
     </message>
 </context>
 <context>
+    <name>NetworkSetDialog</name>
+    <message>
+        <source>通  讯</source>
+        <translation>Communication</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>
@@ -264,6 +543,29 @@
     <message>
         <source>输入不能超出%1</source>
         <translation>Input cannot exceed %1</translation>
+    </message>
+</context>
+<context>
+    <name>OperateSetDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>撕蓝膜提示</source>
+        <translation>Peel-film reminder</translation>
+    </message>
+    <message>
+        <source>水盒盘提示</source>
+        <translation>Water tray reminder</translation>
+    </message>
+    <message>
+        <source>样本离心提示</source>
+        <translation>Centrifuge reminder</translation>
     </message>
 </context>
 <context>
@@ -289,6 +591,21 @@
     <message>
         <source>请关闭电源</source>
         <translation>Please switch off the power</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyDialog</name>
+    <message>
+        <source>我已阅读并同意《隐私政策》</source>
+        <translation>I have read and agree to the privacy policy</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1255,13 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>SampleTypeSelectDialog</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample type</translation>
+    </message>
+</context>
+<context>
     <name>SelectCommonTypeDialog</name>
     <message>
         <source>返回</source>
@@ -991,10 +1315,118 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>SetDebugDialog</name>
+    <message>
+        <source>调  试</source>
+        <translation>Debug</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguageDialog</name>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUserInfoDialog</name>
+    <message>
+        <source>开启权限管理</source>
+        <translation>Enable user rights</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>编辑账户</source>
+        <translation>Edit accounts</translation>
+    </message>
+    <message>
+        <source>开启“账户管理”将开启设备登录权限功能，确认开启？</source>
+        <translation>Turning on account management requires a login on this device. Turn it on?</translation>
+    </message>
+    <message>
+        <source>保存失败，请确认后重试！</source>
+        <translation>Saving failed. Please check and try again!</translation>
+    </message>
+    <message>
+        <source>开启成功，重启后生效</source>
+        <translation>Turned on; takes effect after a restart</translation>
+    </message>
+    <message>
+        <source>关闭成功，重启后生效</source>
+        <translation>Turned off; takes effect after a restart</translation>
+    </message>
+    <message>
+        <source>请输入管理员密码</source>
+        <translation>Enter the administrator password</translation>
+    </message>
+    <message>
+        <source>密码输入错误</source>
+        <translation>Wrong password</translation>
+    </message>
+</context>
+<context>
     <name>ShowLongPictureDialog</name>
     <message>
         <source>返 回</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUserInfoDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>删 除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>账户</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Rights</translation>
+    </message>
+    <message>
+        <source>管理员</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>普通用户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>请选择有效数据后重试！</source>
+        <translation>Select a valid entry and try again!</translation>
+    </message>
+    <message>
+        <source>确认删除当前行</source>
+        <translation>Delete the selected row?</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1441,13 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>返 回</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSetDialog</name>
+    <message>
+        <source>声音设置</source>
+        <translation>Sound</translation>
     </message>
 </context>
 <context>
@@ -1400,8 +1839,144 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>SystemSettingDialog</name>
     <message>
-        <source>系统设置</source>
-        <translation>Settings</translation>
+        <source>生化设备信息</source>
+        <translation>Chemistry device info</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>通  讯</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>声音设置</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>波特率设置</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source> 报告单 </source>
+        <translation> Report </translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample type</translation>
+    </message>
+    <message>
+        <source>恢复参数</source>
+        <translation>Restore parameters</translation>
+    </message>
+    <message>
+        <source>数据库</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>操作设置</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>调  试</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>权限管理</source>
+        <translation>User rights</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS settings</translation>
+    </message>
+    <message>
+        <source>定标修改</source>
+        <translation>Calibration edit</translation>
+    </message>
+    <message>
+        <source>更新定标</source>
+        <translation>Update calibration</translation>
+    </message>
+    <message>
+        <source>触摸屏校准</source>
+        <translation>Touch calibration</translation>
+    </message>
+    <message>
+        <source>免疫设备信息</source>
+        <translation>Immune device info</translation>
+    </message>
+    <message>
+        <source>试剂价格</source>
+        <translation>Reagent prices</translation>
+    </message>
+    <message>
+        <source>局域网设置</source>
+        <translation>LAN settings</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>将恢复至出厂设置，是否恢复</source>
+        <translation>The factory settings will be restored. Restore?</translation>
+    </message>
+    <message>
+        <source>参数将恢复至出厂，是否恢复</source>
+        <translation>The parameters will be restored to factory values. Restore?</translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation>Please insert a USB stick</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Calibration file not found</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>文件解析失败</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Update successful</translation>
+    </message>
+    <message>
+        <source>开始进行屏幕校准？</source>
+        <translation>Start the touch-screen calibration?</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +2219,69 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>UserRegistrationDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>请输入1~10位字符</source>
+        <translation>Enter 1 to 10 characters</translation>
+    </message>
+    <message>
+        <source>请输入1~10位数字</source>
+        <translation>Enter 1 to 10 digits</translation>
+    </message>
+    <message>
+        <source>管理员账户</source>
+        <translation>Administrator account</translation>
+    </message>
+    <message>
+        <source>账户</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>账户不能为空，请确认后重试！</source>
+        <translation>The account must not be empty. Please check and try again!</translation>
+    </message>
+    <message>
+        <source>密码不能为空，请确认后重试！</source>
+        <translation>The password must not be empty. Please check and try again!</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致，请确认后重试！</source>
+        <translation>The two passwords differ. Please check and try again!</translation>
+    </message>
+    <message>
+        <source>该账户已存在，请确认后重试！</source>
+        <translation>This account already exists. Please check and try again!</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>保存失败，请确认后重试！</source>
+        <translation>Saving failed. Please check and try again!</translation>
+    </message>
+</context>
+<context>
     <name>UserVerificationDialog</name>
     <message>
         <source>用户登录</source>
@@ -1686,6 +2324,13 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>WiFiConfigureDialog</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
     <name>myMessageBox</name>
     <message>
         <source>是</source>
@@ -1713,6 +2358,13 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>netlisDialog</name>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS settings</translation>
     </message>
 </context>
 <context>

@@ -301,8 +301,12 @@ void TestHub::factoryReset()
     QVERIFY(!QFile::exists(m_root->app("pkg_a.7z")));
     QCOMPARE(DeviceSettingIni::Instance()->getLastrestoretime(),
              uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0)))));
-    // sync really runs on a host; reboot is only recorded.
-    QCOMPARE(SystemCommand::journal(), QStringList({"reboot"}));
+    // The files are flushed before the reboot.
+    QStringList journal = SystemCommand::journal();
+    QCOMPARE(journal.takeLast(), QString("reboot"));
+    QVERIFY(!journal.isEmpty());
+    journal.removeAll(QStringLiteral("sync"));
+    QVERIFY2(journal.isEmpty(), qPrintable(journal.join('\n')));
     QSqlQuery rows = store->queryPatientData_new(SqlCondition(), true);
     QVERIFY(!rows.next());
     Struct_UserInfo kept;
