@@ -157,15 +157,15 @@
     </message>
     <message>
         <source>软件版本:</source>
-        <translation>Software version:</translation>
+        <translation>Software:</translation>
     </message>
     <message>
         <source>硬件版本1:</source>
-        <translation>Hardware version 1:</translation>
+        <translation>Hardware 1:</translation>
     </message>
     <message>
         <source>硬件版本2:</source>
-        <translation>Hardware version 2:</translation>
+        <translation>Hardware 2:</translation>
     </message>
     <message>
         <source>服务器上次同步时间:%1</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>硬件版本:</source>
-        <translation>Hardware version:</translation>
+        <translation>Hardware:</translation>
     </message>
     <message>
         <source>更新</source>
