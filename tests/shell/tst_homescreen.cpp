@@ -665,7 +665,8 @@ void TestHomeScreen::dateScreenWhenClockNeverSet()
     ModalDriver driver;
     driver.expect(QStringLiteral("DateTimeSetDialog"), [&](QWidget* screen) {
         mode = static_cast<DateTimeSetDialog*>(screen)->mode();
-        ModalDriver::pressButton(screen, QStringLiteral("返回"));
+        // In this mode the screen stays until a date is saved.
+        static_cast<QDialog*>(screen)->done(QDialog::Rejected);
     });
     bench.build();
     QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
