@@ -655,8 +655,8 @@ void CLS_InhubMange::commandLinkSettings(const QByteArray& b)
         m_timerReconnect->start();
         return;
     }
-    m_timerUpdateState->start(bigEndian16(b, 3) * 1000);
-    m_timerKeepAlive->start(quint8(b.at(5)) * 1000);
+    m_timerUpdateState->start(Clock::scaled(bigEndian16(b, 3) * 1000));
+    m_timerKeepAlive->start(Clock::scaled(quint8(b.at(5)) * 1000));
 }
 
 void CLS_InhubMange::commandLoginAck(const QByteArray& b)
