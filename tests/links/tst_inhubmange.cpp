@@ -380,17 +380,22 @@ private slots:
         QSignalSpy all(m_client.get(), &CLS_InhubMange::sendAllData);
         QSignalSpy timeout(m_client.get(), &CLS_InhubMange::sendtimeout);
         m_hub->send({{"type", 3}, {"beginTime", "2024-05-02"}, {"endTime", "2024-05-02"}});
-        const QString first = m_hub->nextData().value("dataInfo").toString();
-        QVERIFY(first.contains("ORU^R01"));
+        // The message header carries the send time; the rest names the result.
+        auto result = [this] {
+            const QString text = m_hub->nextData().value("dataInfo").toString();
+            return text.mid(text.indexOf("\rPID"));
+        };
+        const QString first = result();
+        QVERIFY(first.contains("GLU"));
         m_hub->send({{"type", 5}, {"result", 1}});
-        QCOMPARE(m_hub->nextData().value("dataInfo").toString(), first);
+        QCOMPARE(result(), first);
         m_hub->send({{"type", 5}, {"result", 0}});
         QTRY_COMPARE(all.size(), 1);
         QVERIFY(!m_client->m_syncTransfer);
 
         m_hub->send({{"type", 3}, {"beginTime", "2024-05-02"}, {"endTime", "2024-05-02"}});
         for (int send = 0; send < 4; ++send)
-            QCOMPARE(m_hub->nextData().value("dataInfo").toString(), first);
+            QCOMPARE(result(), first);
         QTRY_COMPARE(timeout.size(), 1);
         QVERIFY(!m_client->m_syncTransfer);
     }
