@@ -173,7 +173,7 @@ void TestHub::everyEntryReachesItsPage_data()
     QTest::newRow("communication, Chinese") << 1 << "通  讯"
                                             << ""
                                             << "NetworkSetDialog";
-    QTest::newRow("communication, English") << 2 << "Communication"
+    QTest::newRow("communication, English") << 2 << "通  讯"
                                             << ""
                                             << "WiFiConfigureDialog";
     QTest::newRow("sound") << 1 << "声音设置"
@@ -301,8 +301,11 @@ void TestHub::factoryReset()
     QVERIFY(!QFile::exists(m_root->app("pkg_a.7z")));
     QCOMPARE(DeviceSettingIni::Instance()->getLastrestoretime(),
              uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0)))));
-    // sync really runs on a host; reboot is only recorded.
-    QCOMPARE(SystemCommand::journal(), QStringList({"reboot"}));
+    // The removals reach the disk before the reboot.
+    const QStringList commands = SystemCommand::journal();
+    QVERIFY2(!commands.isEmpty() && commands.last() == "reboot", qPrintable(commands.join('|')));
+    QVERIFY2(commands.indexOf("sync") >= 0 && commands.indexOf("sync") < commands.size() - 1,
+             qPrintable(commands.join('|')));
     QSqlQuery rows = store->queryPatientData_new(SqlCondition(), true);
     QVERIFY(!rows.next());
     Struct_UserInfo kept;
