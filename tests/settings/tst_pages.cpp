@@ -329,7 +329,8 @@ void TestPages::dateTime()
     page.findChild<QLineEdit*>("lineEdit_second")->setText("00");
     QTest::qWait(150);
     QCOMPARE(page.findChild<QLineEdit*>("lineEdit_hour")->text(), hour);
-    UiTest::saveToGallery(&page, "settings", "DateTimeSetDialog_" + lang());
+    if (hour == "09" && !hwclockFails)
+        UiTest::saveToGallery(&page, "settings", "DateTimeSetDialog_" + lang());
 
     QString told;
     ModalDriver driver;
