@@ -394,7 +394,31 @@
 <context>
     <name>InHubSettingDialog</name>
     <message>
-        <source>局域网设置</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
