@@ -25,7 +25,7 @@ public:
     }
 
     // The object, or null before the first get().
-    static T* peek() { return s_object; }
+    static T* peek() { return s_object.peek(); }
 
     static void destroy()
     {
