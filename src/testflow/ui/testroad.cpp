@@ -144,9 +144,9 @@ void stampTest(const ProjectInfo& project)
 {
     const QDateTime now = Clock::now();
     GlobalVariable::sanalyzeresult.setDateTime(now);
-    TestRes::sTmpDataPath.set(SystemPaths::map(QStringLiteral("./TmpData/")) + project.name +
-                              now.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
-                              now.toString(QStringLiteral("hhmmss")));
+    TestRes::sTmpDataPath = SystemPaths::map(QStringLiteral("./TmpData/")) + project.name +
+                            now.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
+                            now.toString(QStringLiteral("hhmmss"));
 }
 
 bool loadDisc(GlobalVariable::analyzetype type, QWidget* home)
