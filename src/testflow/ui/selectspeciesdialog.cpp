@@ -21,7 +21,6 @@ SelectSpeciesDialog::SelectSpeciesDialog(QWidget* parent) : BaseStyleDialog(pare
     connect(pushButton_left, &VXLPushButton::clicked, this, &SelectSpeciesDialog::pageup);
     connect(pushButton_right, &VXLPushButton::clicked, this, &SelectSpeciesDialog::pagenext);
     m_group = new QButtonGroup(this);
-    connect(m_group, &QButtonGroup::idClicked, this, &SelectSpeciesDialog::buttonClicked);
     InitDialog();
     setAttribute(Qt::WA_DeleteOnClose);
     display();
@@ -78,6 +77,7 @@ void SelectSpeciesDialog::display()
         button->setFont(font, false);
         button->move(buttonPosition(i, n));
         m_group->addButton(button, i);
+        connect(button, &VXLPushButton::clicked, this, [this, i] { buttonClicked(i); });
     }
     stackedWidget->setCurrentIndex(0);
 }

@@ -5,6 +5,7 @@
 #include "enginecodedialog.h"
 #include "outputchipdialog.h"
 #include "scanbarcodedialog.h"
+#include "selectcontroltypedialog.h"
 #include "selectspeciesdialog.h"
 #include "selectswatchtypedialog.h"
 
@@ -173,6 +174,8 @@ bool prepareQC(QWidget* home, PreparedRun& run)
 {
     resetQC();
     run.type = GlobalVariable::QCTest;
+    if (!accepted(new SelectControlTypeDialog(home)))
+        return false;
     if (!readDisc(run, home))
         return false;
     McuCtl::Instance()->Chamber_Out();
