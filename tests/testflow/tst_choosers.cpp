@@ -6,6 +6,7 @@
 #include "uitest.h"
 
 #include "config/devicesettingini.h"
+#include "immune/ui/immselectspeciesdialog.h"
 #include "refrange/referencerangeinterface.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
@@ -61,6 +62,7 @@ private slots:
     void speciesGrid_data();
     void speciesGrid();
     void speciesChoiceStoresTheKey();
+    void immuneSpeciesPicker();
     void sexKeys();
     void controlTypeAndLot();
     void blueFilmFlagIsStoredEvenOnNo();
@@ -216,6 +218,35 @@ void TestChoosers::speciesChoiceStoresTheKey()
     QVERIFY(pagesRight);
     QVERIFY(pressed);
     QCOMPARE(GlobalVariable::spatient.getSpecies(), keys.last());
+}
+
+void TestChoosers::immuneSpeciesPicker()
+{
+    // Mode 1: dog and cat on the first row at y 23, horse at (7, 70).
+    auto* picker = new ImmSelectSpeciesDialog(1, nullptr);
+    QStringList sent;
+    connect(picker, &ImmSelectSpeciesDialog::sendspecies, [&sent](const QString& k) { sent << k; });
+    ModalDriver driver;
+    driver.expect("ImmSelectSpeciesDialog", [](QWidget* w) {
+        QList<std::pair<QString, QPoint>> seen;
+        for (VXLPushButton* b : w->findChildren<VXLPushButton*>()) {
+            if (b->isVisibleTo(w) && b->getPicName() == QLatin1String(":/images_43/button"))
+                seen << std::make_pair(b->text(), b->pos());
+        }
+        std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+            return std::make_pair(a.second.y(), a.second.x()) <
+                   std::make_pair(b.second.y(), b.second.x());
+        });
+        const QList<std::pair<QString, QPoint>> expected = {
+            {ReferenceRangeInterface::getSpeciesShowName("狗"), QPoint(7, 23)},
+            {ReferenceRangeInterface::getSpeciesShowName("猫"), QPoint(243, 23)},
+            {ReferenceRangeInterface::getSpeciesShowName("马"), QPoint(7, 70)}};
+        QCOMPARE(seen, expected);
+        UiTest::saveToGallery(w, "testflow", "ImmSelectSpeciesDialog_mode1");
+        ModalDriver::pressButton(w, ReferenceRangeInterface::getSpeciesShowName("马"));
+    });
+    QCOMPARE(picker->exec(), int(QDialog::Rejected));
+    QCOMPARE(sent, QStringList{"马"});
 }
 
 void TestChoosers::sexKeys()

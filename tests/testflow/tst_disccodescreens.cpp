@@ -273,8 +273,9 @@ void TestDiscCodeScreens::refusals()
     expectScreen(driver, source, [](QWidget*) {});
     driver.expect(box, [&](QWidget* dialog) {
         QVERIFY2(showsAll(dialog, texts), qPrintable(ModalDriver::texts(dialog).join('|')));
-        const QString name = QString("%1_%2").arg(box, QTest::currentDataTag());
-        UiTest::saveToGallery(dialog, "testflow", name.simplified().replace(' ', '_'));
+        QString name = QString("%1_%2").arg(box, QTest::currentDataTag());
+        name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+        UiTest::saveToGallery(dialog, "testflow", name);
         if (outcome == int(Outcome::Rescan) && source.triggered())
             source.send(good.plain());
         QVERIFY(ModalDriver::pressButton(dialog, answer));
