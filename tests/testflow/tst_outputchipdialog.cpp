@@ -175,13 +175,15 @@ void TestOutputChipDialog::drawerFaults()
     }
     auto* screen = openScreen();
     ModalDriver driver(15000);
-    driver.expect("OutputChipDialog", [&](QWidget* w) {
-        if (!whileClosing)
-            return;
-        QTRY_VERIFY(ModalDriver::findButton(w, caption("进 舱")));
-        QVERIFY(m_bench->sim(fault).startsWith("ok"));
-        ModalDriver::pressButton(w, caption("进 舱"));
-    });
+    // A drawer that fails while opening may bring the box before the screen was seen.
+    if (!whileClosing)
+        driver.ignore("OutputChipDialog");
+    else
+        driver.expect("OutputChipDialog", [&](QWidget* w) {
+            QTRY_VERIFY(ModalDriver::findButton(w, caption("进 舱")));
+            QVERIFY(m_bench->sim(fault).startsWith("ok"));
+            ModalDriver::pressButton(w, caption("进 舱"));
+        });
     driver.expect("myMessageBoxtwo", [&](QWidget* box) {
         QVERIFY(ModalDriver::texts(box).contains(caption("故障码：%1").arg(code)));
         QVERIFY(ModalDriver::texts(box).contains("请联系官微《Vextal客户服务中心》"));

@@ -8,6 +8,7 @@
 #include "simulatedparameters.h"
 #include "testflow/ui/testroad.h"
 
+#include <QDialog>
 #include <QtTest>
 
 namespace {
@@ -63,6 +64,17 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
             QTRY_VERIFY(ModalDriver::findButton(w, caption("OutputChipDialog", "进 舱")));
             ModalDriver::pressButton(w, caption("OutputChipDialog", "进 舱"));
         });
+    // A step that waits for something that never comes fails the test
+    // instead of holding it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] {
+        for (QWidget* w : ModalDriver::openDialogs()) {
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        }
+    });
+    guard.start(30000);
     PreparedRun run;
     QVERIFY(TestRoad::prepareBiochemistry(&home, run));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
