@@ -8,7 +8,7 @@
 #include "simulatedparameters.h"
 #include "testflow/ui/testroad.h"
 
-#include <QDialog>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -44,40 +44,48 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     CfgSettingIni::Instance()->setMcucfg(cfg);
     QVERIFY(BarCodeCtl::Instance()->CommCanOpend() && BarCodeCtl::Instance()->StartThread());
     GlobalVariable::gs_bDarkCollect = true;
+    // The screens are children of the home screen drawn over it, so the home
+    // screen must be on screen for them to show.
     QWidget home;
+    home.resize(480, 272);
+    home.show();
+    const QStringList species = ReferenceRangeInterface::Instance()->getSpecies();
+    QVERIFY(!species.isEmpty());
     QByteArray reply;
+    QStringList stuck;
     ModalDriver driver(10000);
-    driver
-        .expect("SelectSwatchTypeDialog",
-                [](QWidget* w) {
-                    ModalDriver::pressButton(w, caption("SelectSwatchTypeDialog", "全  血"));
-                })
+    driver.press("SelectSwatchTypeDialog", caption("SelectSwatchTypeDialog", "全  血"))
         .expect("ScanBarcodeDialog", [&](QWidget*) { reply = bench.sim("disc 61"); })
         .press("myMessageBoxtwo", caption("myMessageBoxtwo", "是"))
-        .expect("SelectSpeciesDialog",
-                [](QWidget* w) {
-                    const QStringList keys = ReferenceRangeInterface::Instance()->getSpecies();
-                    ModalDriver::pressButton(
-                        w, ReferenceRangeInterface::getSpeciesShowName(keys.last()));
-                })
-        .expect("OutputChipDialog", [](QWidget* w) {
-            QTRY_VERIFY(ModalDriver::findButton(w, caption("OutputChipDialog", "进 舱")));
-            ModalDriver::pressButton(w, caption("OutputChipDialog", "进 舱"));
+        .press("SelectSpeciesDialog", ReferenceRangeInterface::getSpeciesShowName(species.last()))
+        .expect("OutputChipDialog", [&](QWidget* shown) {
+            const QString load = caption("OutputChipDialog", "进 舱");
+            QPointer<QWidget> w(shown);
+            const auto ready = [&] { return !w || ModalDriver::findButton(w, load); };
+            if (!QTest::qWaitFor(ready, 5000) || !w || !ModalDriver::pressButton(w, load)) {
+                stuck << QStringLiteral("no button \"%1\" in OutputChipDialog (texts: %2)")
+                             .arg(load, w ? ModalDriver::texts(w).join(QStringLiteral(" | "))
+                                          : QString());
+                ModalDriver::closeAll();
+            }
         });
-    // A step that waits for something that never comes fails the test
-    // instead of holding it.
+    // Whatever is still open once the road should long be done is closed,
+    // again and again, so a step waiting for something that never comes
+    // fails the test instead of holding it.
     QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] {
-        for (QWidget* w : ModalDriver::openDialogs()) {
-            if (auto* dialog = qobject_cast<QDialog*>(w))
-                dialog->reject();
-        }
+    connect(&guard, &QTimer::timeout, [&] {
+        if (stuck.isEmpty() || !stuck.last().startsWith(QLatin1String("still open")))
+            stuck << QStringLiteral("still open after 30 s");
+        guard.setInterval(100);
+        ModalDriver::closeAll();
     });
     guard.start(30000);
     PreparedRun run;
-    QVERIFY(TestRoad::prepareBiochemistry(&home, run));
+    const bool prepared = TestRoad::prepareBiochemistry(&home, run);
+    guard.stop();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join('\n')));
+    QVERIFY(prepared);
     QVERIFY2(reply.startsWith("ok gangongjiancha panel 61"), reply.constData());
     const QStringList words = QString::fromLatin1(reply).split(' ');
     QCOMPARE(run.lot, words.at(5).toInt());
@@ -90,7 +98,9 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     QVERIFY(!GlobalVariable::spatient.getSpecies().isEmpty());
     // The reset cleared the dark-current flag; the checks found nothing.
     QVERIFY(!GlobalVariable::gs_bDarkCollect);
-    QVERIFY(TestRes::sTmpDataPath.get().contains("/TmpData/gangongjiancha#"));
+    const QRegularExpression folder(QStringLiteral("^\\./TmpData/gangongjiancha#\\d{8}/\\d{6}$"));
+    QVERIFY2(folder.match(TestRes::sTmpDataPath.get()).hasMatch(),
+             qPrintable(TestRes::sTmpDataPath.get()));
     QCOMPARE(McuCtl::Instance()->GetChamberState(), quint8(0));
     GlobalVariable::gs_projecttest = false;
 }

@@ -17,7 +17,6 @@
 #include "instrument/scanenginectl.h"
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
-#include "platform/systempaths.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "widgets/mymessageboxtwo.h"
 
@@ -145,7 +144,8 @@ void stampTest(const ProjectInfo& project)
 {
     const QDateTime now = Clock::now();
     GlobalVariable::sanalyzeresult.setDateTime(now);
-    TestRes::sTmpDataPath = SystemPaths::map(QStringLiteral("./TmpData/")) + project.name +
+    // Kept relative: every reader maps it, and mapping drops the trailing slash.
+    TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + project.name +
                             now.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
                             now.toString(QStringLiteral("hhmmss"));
 }
