@@ -41,7 +41,7 @@ int GlobalVariable::ssampletype = 0;
 int GlobalVariable::scontroltype = 0;
 bool GlobalVariable::scalibratesample = false;
 int GlobalVariable::scannertype = 0;
-bool GlobalVariable::isIDwidget = false;
+std::atomic<bool> GlobalVariable::isIDwidget{false};
 bool GlobalVariable::biocheck = false;
 std::atomic<bool> GlobalVariable::scancel{false};
 bool GlobalVariable::serror = false;

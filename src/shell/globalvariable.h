@@ -98,7 +98,7 @@ public:
     static int scontroltype;
     static bool scalibratesample;
     static int scannertype; // 0 none, 1 serial reader, 2 QR camera, 3 scan engine
-    static bool isIDwidget;
+    static std::atomic<bool> isIDwidget; // reader threads read it while the patient form sets it
     static bool biocheck;
     static std::atomic<bool> scancel;
     static bool serror;

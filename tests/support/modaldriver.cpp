@@ -126,11 +126,22 @@ void ModalDriver::abort(const QString& why)
         m_failures << why;
     m_steps.clear();
     m_timer.stop();
-    const QList<QWidget*> open = openDialogs();
-    for (QWidget* w : open) {
-        if (m_initial.contains(w))
+    closeAll(m_initial);
+}
+
+void ModalDriver::closeAll(const QList<QPointer<QWidget>>& keep)
+{
+    QList<QPointer<QWidget>> targets;
+    for (QWidget* w : openDialogs())
+        targets.append(w);
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (qobject_cast<QDialog*>(w) && w->testAttribute(Qt::WA_ShowModal) && !w->isVisible())
+            targets.append(w);
+    }
+    for (const QPointer<QWidget>& w : std::as_const(targets)) {
+        if (!w || keep.contains(w))
             continue;
-        if (auto* dialog = qobject_cast<QDialog*>(w))
+        if (auto* dialog = qobject_cast<QDialog*>(w.data()))
             dialog->reject();
         else
             w->close();

@@ -53,6 +53,10 @@ public:
     static QStringList texts(QWidget* dialog);
     // The dialogs and modal windows now on screen, newest last.
     static QList<QWidget*> openDialogs();
+    // Ends every dialog and modal window on screen except `keep`, and every
+    // dialog still inside exec() though not on screen (a child of a hidden
+    // parent), which would otherwise hold the test.
+    static void closeAll(const QList<QPointer<QWidget>>& keep = {});
 
 private:
     struct Step

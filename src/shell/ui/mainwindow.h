@@ -13,6 +13,7 @@
 
 class MotorSpeedRecord;
 class PleaseWaitWidget;
+struct PreparedRun;
 class QDialog;
 class QStackedWidget;
 class QTranslator;
@@ -164,6 +165,9 @@ private:
     void layoutForStartMode();
     void rebuildFunctionList(bool immunePresent);
     void setButtonPictures();
+    // The hand-over of the test roads: checks the disc in the rotor and
+    // starts the run with what the road prepared.
+    void startRun(PreparedRun& run);
     // Opens a non-modal screen as the current one, releasing the previous one.
     void openScreen(QDialog* dialog);
     // Runs a modal screen and releases it afterwards.

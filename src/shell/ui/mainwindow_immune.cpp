@@ -4,9 +4,12 @@
 
 #include "config/resultsetini.h"
 #include "immune/immunecomdata.h"
+#include "instrument/motorctl.h"
 #include "selfcheck/selfchkcode.h"
+#include "shell/globalvariable.h"
 #include "shell/homerules.h"
 #include "store/sqliteinterface.h"
+#include "testflow/ui/testroad.h"
 #include "widgets/mymessagebox.h"
 
 #include <QDebug>
@@ -69,12 +72,37 @@ void MainWindow::immuneFault(const QString& err)
 
 void MainWindow::MWBioNewCheck()
 {
-    notAvailable("biochemistry test");
+    if (GlobalVariable::biocheck) {
+        notAvailable("showing the run in progress");
+        return;
+    }
+    noticeTimer.stop();
+    PreparedRun run;
+    if (TestRoad::prepareBiochemistry(this, run))
+        startRun(run);
+    noticeTimer.start();
 }
 
 void MainWindow::MWQCChk()
 {
-    notAvailable("QC test");
+    noticeTimer.stop();
+    PreparedRun run;
+    if (TestRoad::prepareQC(this, run))
+        startRun(run);
+    noticeTimer.start();
+}
+
+// The road hands over here once the drawer has closed on the disc.
+void MainWindow::startRun(PreparedRun& run)
+{
+    if (!CheckPanel()) {
+        Stopspeedrecord();
+        return;
+    }
+    qWarning() << "the run screen is not available yet; panel" << run.project.name << "lot"
+               << run.lot;
+    MotorCtl::Instance()->BLDC_Halt();
+    Stopspeedrecord();
 }
 
 void MainWindow::MWImmNewCheck()

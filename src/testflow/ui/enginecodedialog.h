@@ -1,0 +1,26 @@
+#pragma once
+
+#include "testflow/ui/disccodedialog.h"
+
+// The disc-code screen of the built-in scan engine. The engine reads only
+// when triggered and its reader stops after each decoded code, so a code
+// scanned while a box is open is never read.
+class EnginecodeDialog : public DiscCodeDialog
+{
+    Q_OBJECT
+
+public:
+    EnginecodeDialog(int& ignored, int& lot, ProjectInfo& project,
+                     QVector<CorrectInfo>& corrections, QWidget* parent = nullptr);
+    // Stops the reader; the engine's port stays open.
+    ~EnginecodeDialog() override;
+
+private slots:
+    void displayCode();
+    void resetScan();
+    // A reading that did not decode triggers the engine again.
+    void getwrongcode();
+
+protected:
+    void rearm() override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class ProjectThread;
+class QLineEdit;
+class VXLPushButton;
+
+// The control lot of a QC run, typed while the run goes on. Next stores it
+// in GlobalVariable::sanalyzeresult ("-1" for an empty field); cancel
+// stops the run through the cancel wait after a confirmation.
+class InputLOTNODialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    InputLOTNODialog(ProjectThread& thread, QWidget* parent);
+    ~InputLOTNODialog() override;
+
+    static const int NUMBERINPUT_POS_X = 90;
+    static const int NUMBERINPUT_POS_X_SP = 125;
+    static const int NUMBERINPUT_POS_X_PO = 125;
+    static const int NUMBERINPUT_POS_Y = 135;
+    static const int FONT_SIZE_MIDDLE = 19;
+
+signals:
+    void linetext(QString text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void setLOT();
+    void cancel();
+    void sendtext();
+
+private:
+    VXLPushButton* pushButton_cancel = nullptr;
+    VXLPushButton* pushButton_Next = nullptr;
+    QLineEdit* lineEdit = nullptr;
+    ProjectThread& m_thread;
+    QString m_nextText;
+    QString m_cancelText;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/globalvariable.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+class VXLPushButton;
+
+// The disc loading screen. The caller has sent the drawer out; the screen
+// waits for the board to report it out, runs the optical checks while the
+// drawer stands open, asks for the disc, closes the drawer on Next and
+// accepts once the board reports it in. A drawer that does not get there
+// within 60 polls ends in a fault box whose confirmation powers off.
+class OutputChipDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    OutputChipDialog(GlobalVariable::analyzetype type, QWidget* parent);
+    ~OutputChipDialog() override;
+
+    // The dark readings agree with the stored dark values.
+    bool DarkCurrent();
+    // Fires the lamp at every wavelength and restores the factory DA values
+    // when a reading saturates; then offers the drawer-in button.
+    void XENONFlash_Force();
+
+    static const int TEXT_SHOWMSG_GEOMETRY_X = 0;
+    static const int TEXT_SHOWMSG_GEOMETRY_Y = 120;
+    static const int TEXT_SHOWMSG_GEOMETRY_W = 480;
+    static const int TEXT_SHOWMSG_GEOMETRY_H = 25;
+    static const int FONT_SIZE_MIDDLE = 19;
+    static const int POLL_MS = 200;
+    static const int POLL_LIMIT = 60;
+    static const int DARK_TOLERANCE = 7;
+    static const int SATURATED = 15000;
+
+private slots:
+    void startTimer();
+    void updatetime_ChamberOut();
+    void updatetime_ChamberIn();
+
+private:
+    void setBackground(const char* picture);
+    void drawerFault(const char* code, const char* logText);
+    void shutdown();
+
+    VXLPushButton* pushButton_Next = nullptr;
+    QLabel* label = nullptr;
+    QTimer* m_timer = nullptr;
+    int m_count = 0;
+    QString m_nextText;
+    QString m_inText;
+    GlobalVariable::analyzetype m_type;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "testflow/ui/disccodedialog.h"
+
+// The disc-code screen of the serial barcode scanner. The scanner keeps
+// reading while the check's boxes are open; the screen stops listening to
+// it until the check asks for another code.
+class ScanBarcodeDialog : public DiscCodeDialog
+{
+    Q_OBJECT
+
+public:
+    ScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
+                      QVector<CorrectInfo>& corrections, QWidget* parent = nullptr);
+    // Closes the scanner's port: the caller opens it again for the next test.
+    ~ScanBarcodeDialog() override;
+
+private slots:
+    void displayCode();
+    void clearbarcode();
+    void resetScan();
+
+protected:
+    void rearm() override { resetScan(); }
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/basestyledialog.h"
+
+class VXLPushButton;
+
+// The first screen of the QC road: a serum-matrix or a non-serum-matrix
+// control. The choice goes to GlobalVariable::scontroltype.
+class SelectControlTypeDialog : public BaseStyleDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SelectControlTypeDialog(QWidget* parent);
+    ~SelectControlTypeDialog() override;
+
+    static const int FONT_SIZE_MIDDLE = 19;
+    static const int SERUM_CONTROL = 0;
+    static const int NON_SERUM_CONTROL = 1;
+
+private slots:
+    void selectserum();
+    void selectnoserum();
+
+private:
+    VXLPushButton* pushButton_back = nullptr;
+    VXLPushButton* pushButton_serum = nullptr;
+    VXLPushButton* pushButton_noserum = nullptr;
+};
