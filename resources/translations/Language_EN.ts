@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCancelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>检测取消中,请等待</source>
+        <translation>Cancelling the test, please wait</translation>
+    </message>
+</context>
+<context>
     <name>CheckCustomDialog</name>
     <message>
         <source>报告单</source>
@@ -256,6 +267,93 @@
     </message>
 </context>
 <context>
+    <name>DiscCodeDialog</name>
+    <message>
+        <source>建议使用抗凝血浆、血清
+溶血样本可能导致异常结果</source>
+        <translation>Anticoagulated plasma or serum advised
+Haemolysed samples may give abnormal results</translation>
+    </message>
+    <message>
+        <source>建议使用肝素锂抗凝管采血
+采血后立即检测
+无需添加稀释液
+请勿使用溶血样本</source>
+        <translation>Collect in lithium-heparin tubes
+Test at once after collection
+No diluent needed
+Do not use haemolysed samples</translation>
+    </message>
+    <message>
+        <source>样本：请使用血浆或血清
+样本加样量：100uL
+样本制备完成后请立即检测</source>
+        <translation>Sample: plasma or serum
+Sample volume: 100uL
+Test as soon as the sample is ready</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>请扫描盘片信息</source>
+        <translation>Please scan the disc code</translation>
+    </message>
+    <message>
+        <source>故障码：0212</source>
+        <translation>Fault code: 0212</translation>
+    </message>
+    <message>
+        <source>盘片已过期,请更换盘片</source>
+        <translation>The disc has expired. Please use another disc.</translation>
+    </message>
+    <message>
+        <source>当前软件版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成软件升级。</source>
+        <translation>The software is not the latest version. Please update it under Settings → Device information.</translation>
+    </message>
+    <message>
+        <source>演示二维码无法使用，请重新扫描</source>
+        <translation>A demo code cannot be used. Please scan again.</translation>
+    </message>
+    <message>
+        <source>请扫描铝箔袋上二维码</source>
+        <translation>Please scan the code on the foil bag</translation>
+    </message>
+    <message>
+        <source>盘片二维码已使用过,请勿重复扫描</source>
+        <translation>This disc code has already been used. Do not scan it again.</translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation>Hardware 1 is not the latest version. Please update it under Settings → Device information.</translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation>Hardware 2 is not the latest version. Please update it under Settings → Device information.</translation>
+    </message>
+    <message>
+        <source>首次使用“凝血四项检测盘片”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
+        <translation>Before the first coagulation 4-item disc, adjust the device with adjustment disc a as its instructions describe.</translation>
+    </message>
+    <message>
+        <source>首次使用“凝血检查盘片(4)”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
+        <translation>Before the first coagulation disc (4), adjust the device with adjustment disc a as its instructions describe.</translation>
+    </message>
+    <message>
+        <source>二维码信息有误,请重新扫描</source>
+        <translation>The code is not valid. Please scan again.</translation>
+    </message>
+    <message>
+        <source>确定检测"%1"?</source>
+        <translation>Test "%1"?</translation>
+    </message>
+</context>
+<context>
     <name>EnglishQuenorPinyin</name>
     <message>
         <source>确认</source>
@@ -392,6 +490,21 @@
     </message>
 </context>
 <context>
+    <name>ImmSelectSpeciesDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
     <name>InHubSettingDialog</name>
     <message>
         <source>返 回</source>
@@ -420,6 +533,29 @@
     <message>
         <source>保存成功</source>
         <translation>Saved</translation>
+    </message>
+</context>
+<context>
+    <name>InputLOTNODialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel test</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号:</source>
+        <translation>Control lot number:</translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后盘片将作废!</source>
+        <translation>Cancel the test? The disc can then no longer be used!</translation>
     </message>
 </context>
 <context>
@@ -539,6 +675,14 @@
         <source>通讯故障!</source>
         <translation>Communication fault!</translation>
     </message>
+    <message>
+        <source>扫描器异常。外置扫描器请重新插拔扫描器，内置扫描器请重启设备；</source>
+        <translation>Scanner fault. Re-plug an external scanner; restart the device for the built-in one.</translation>
+    </message>
+    <message>
+        <source>故障码：0302</source>
+        <translation>Fault code: 0302</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -590,6 +734,76 @@
     <message>
         <source>样本离心提示</source>
         <translation>Centrifuge reminder</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChipDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>出舱中...</source>
+        <translation>Opening drawer...</translation>
+    </message>
+    <message>
+        <source>请将盘片放入机器</source>
+        <translation>Please put the disc into the drawer</translation>
+    </message>
+    <message>
+        <source>进舱中...</source>
+        <translation>Closing drawer...</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation>Please contact your local distributor</translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>故障码：%1</source>
+        <translation>Fault code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTypeHelpDialog</name>
+    <message>
+        <source>跳  过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>上 一 步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Don't show again</translation>
+    </message>
+    <message>
+        <source>盘片是否已撕掉蓝色膜?</source>
+        <translation>Has the blue film been peeled off the disc?</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1527,21 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>SelectControlTypeDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>血清基质质控</source>
+        <translation>Serum-matrix control</translation>
+    </message>
+    <message>
+        <source>非血清基质质控</source>
+        <translation>Non-serum-matrix control</translation>
+    </message>
+</context>
+<context>
     <name>SelectDialog</name>
     <message>
         <source>返 回</source>
@@ -1325,6 +1554,71 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>下 一 页</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSexDialog</name>
+    <message>
+        <source>雄  性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雌  性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>中  性</source>
+        <translation>Neutered</translation>
+    </message>
+    <message>
+        <source>未  知</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSpeciesDialog</name>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel test</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSwatchTypeDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>血  浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血  清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>全  血</source>
+        <translation>Whole blood</translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation>Whole blood</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
     </message>
 </context>
 <context>

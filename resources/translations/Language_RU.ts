@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCancelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测取消中,请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckCustomDialog</name>
     <message>
         <source>报告单</source>
@@ -256,6 +267,87 @@
     </message>
 </context>
 <context>
+    <name>DiscCodeDialog</name>
+    <message>
+        <source>建议使用抗凝血浆、血清
+溶血样本可能导致异常结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建议使用肝素锂抗凝管采血
+采血后立即检测
+无需添加稀释液
+请勿使用溶血样本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本：请使用血浆或血清
+样本加样量：100uL
+样本制备完成后请立即检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请扫描盘片信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0212</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片已过期,请更换盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前软件版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成软件升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>演示二维码无法使用，请重新扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请扫描铝箔袋上二维码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片二维码已使用过,请勿重复扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>首次使用“凝血四项检测盘片”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>首次使用“凝血检查盘片(4)”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二维码信息有误,请重新扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定检测&quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EnglishQuenorPinyin</name>
     <message>
         <source>确认</source>
@@ -392,6 +484,21 @@
     </message>
 </context>
 <context>
+    <name>ImmSelectSpeciesDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InHubSettingDialog</name>
     <message>
         <source>返 回</source>
@@ -419,6 +526,29 @@
     </message>
     <message>
         <source>保存成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputLOTNODialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入质控品批号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后盘片将作废!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,6 +669,14 @@
         <source>通讯故障!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>扫描器异常。外置扫描器请重新插拔扫描器，内置扫描器请重启设备；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0302</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -589,6 +727,76 @@
     </message>
     <message>
         <source>样本离心提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputChipDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出舱中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请将盘片放入机器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进舱中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelTypeHelpDialog</name>
+    <message>
+        <source>跳  过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片是否已撕掉蓝色膜?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1270,6 +1478,21 @@
     </message>
 </context>
 <context>
+    <name>SelectControlTypeDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血清基质质控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非血清基质质控</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectDialog</name>
     <message>
         <source>返 回</source>
@@ -1281,6 +1504,71 @@
     </message>
     <message>
         <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectSexDialog</name>
+    <message>
+        <source>雄  性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雌  性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中  性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未  知</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectSpeciesDialog</name>
+    <message>
+        <source>取 消 检 测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectSwatchTypeDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血  浆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血  清</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全  血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血浆</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -163,7 +163,7 @@ void TestDiscCodeScreens::cleanup()
     m_bench.reset();
 }
 
-int TestDiscCodeScreens::run(Source& source, const QByteArray& first, ModalDriver& driver)
+int TestDiscCodeScreens::run(Source& source, const QByteArray& first, ModalDriver& /*driver*/)
 {
     if (source.triggered())
         source.send(first);
