@@ -12,7 +12,9 @@
 #include <vector>
 
 SimSocketServer::SimSocketServer(const QString& socketPath, Handler handler)
-    : m_path(socketPath), m_handler(std::move(handler)) {}
+    : m_path(socketPath), m_handler(std::move(handler))
+{
+}
 
 SimSocketServer::~SimSocketServer()
 {

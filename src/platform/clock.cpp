@@ -84,9 +84,15 @@ void pause(int ms)
 
 } // namespace
 
+// Microseconds rather than scaled()'s whole milliseconds: at the fastest
+// scale a start-up's hundreds of short hardware waits would otherwise each
+// take a millisecond, a thousand times what the simulated instrument needs.
 void Clock::sleep(int ms)
 {
-    pause(scaled(ms));
+    if (ms <= 0)
+        return;
+    const double us = std::round(ms * timeScale() * 1000.0);
+    QThread::usleep(us < 1 ? 1UL : static_cast<unsigned long>(us));
 }
 
 int Clock::replyWait(int ms)

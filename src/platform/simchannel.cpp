@@ -46,8 +46,7 @@ bool readAll(int fd, char* data, qsizetype size, int timeoutMs)
             return false;
         if (errno == EINTR)
             continue;
-        if ((errno != EAGAIN && errno != EWOULDBLOCK) ||
-            !SimChannel::awaitReadable(fd, timeoutMs))
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !SimChannel::awaitReadable(fd, timeoutMs))
             return false;
     }
     return true;
