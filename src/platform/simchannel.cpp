@@ -114,18 +114,6 @@ bool SimChannel::request(const QByteArray& payload, QByteArray* reply, int timeo
     return false;
 }
 
-bool SimChannel::post(const QByteArray& payload)
-{
-    QMutexLocker lock(&m_mutex);
-    if (!ensureConnected())
-        return false;
-    if (writeFrame(m_fd, payload, true))
-        return true;
-    ::close(m_fd);
-    m_fd = -1;
-    return false;
-}
-
 bool SimChannel::writeFrame(int fd, const QByteArray& payload, bool posted)
 {
     QByteArray frame(4 + payload.size(), Qt::Uninitialized);

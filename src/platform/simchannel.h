@@ -28,9 +28,6 @@ public:
     // Sends `payload` and waits for the reply; false when the simulator is
     // not there or the reply does not arrive within `timeoutMs`.
     bool request(const QByteArray& payload, QByteArray* reply, int timeoutMs = 2000);
-    // Sends a message the peer acts on without replying (a register write
-    // whose clocked-in bytes nobody reads); false when the simulator is not there.
-    bool post(const QByteArray& payload);
     QString socketPath() const { return m_path; }
 
     // Framing helpers shared with the simulator's server side.

@@ -47,16 +47,13 @@ public:
     explicit SimSpiDevice(const QString& socketPath) : m_channel(socketPath) {}
     bool connect() { return m_channel.connectToSimulator(); }
 
-    // A transfer whose clocked-in bytes are not wanted is posted: the
-    // simulator clocks it in order with the others but sends nothing back.
     bool transfer(const QByteArray& tx, QByteArray* rx) override
     {
-        if (!rx)
-            return m_channel.post(tx);
         QByteArray reply;
         if (!m_channel.request(tx, &reply) || reply.size() != tx.size())
             return false;
-        *rx = reply;
+        if (rx)
+            *rx = reply;
         return true;
     }
 
