@@ -84,13 +84,16 @@ void pause(int ms)
 
 } // namespace
 
-// Microseconds rather than scaled()'s whole milliseconds: at the fastest
-// scale a start-up's hundreds of short hardware waits would otherwise each
-// take a millisecond, a thousand times what the simulated instrument needs.
+// At the fastest scale a wait sleeps its scaled microseconds: a start-up's
+// hundreds of short hardware waits would otherwise each take a whole
+// millisecond, a thousand times what the simulated instrument needs.
+// Slower scales keep scaled()'s whole milliseconds.
 void Clock::sleep(int ms)
 {
-    if (ms <= 0)
+    if (ms <= 0 || timeScale() > kFastestScale) {
+        pause(scaled(ms));
         return;
+    }
     const double us = std::round(ms * timeScale() * 1000.0);
     QThread::usleep(us < 1 ? 1UL : static_cast<unsigned long>(us));
 }
