@@ -12,7 +12,9 @@
 #include <vector>
 
 SimSocketServer::SimSocketServer(const QString& socketPath, Handler handler)
-    : m_path(socketPath), m_handler(std::move(handler)) {}
+    : m_path(socketPath), m_handler(std::move(handler))
+{
+}
 
 SimSocketServer::~SimSocketServer()
 {
@@ -53,6 +55,16 @@ void SimSocketServer::stop()
     }
 }
 
+bool SimSocketServer::serve(int fd)
+{
+    QByteArray request;
+    bool posted = false;
+    if (!SimChannel::readFrame(fd, &request, 1000, &posted))
+        return false;
+    const QByteArray reply = m_handler(request);
+    return posted || reply.isNull() || SimChannel::writeFrame(fd, reply);
+}
+
 void SimSocketServer::run()
 {
     std::vector<int> clients;
@@ -70,14 +82,11 @@ void SimSocketServer::run()
         for (size_t i = 1; i < fds.size(); ++i) {
             if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
-            QByteArray request;
             const int fd = fds[i].fd;
-            bool keep = SimChannel::readFrame(fd, &request, 1000);
-            if (keep) {
-                const QByteArray reply = m_handler(request);
-                if (!reply.isNull())
-                    keep = SimChannel::writeFrame(fd, reply);
-            }
+            bool keep = serve(fd);
+            // The client's next transfer usually follows at once.
+            while (keep && SimChannel::awaitReadable(fd, 0))
+                keep = serve(fd);
             if (!keep) {
                 ::close(fd);
                 clients.erase(std::find(clients.begin(), clients.end(), fd));

@@ -9,7 +9,8 @@
 
 // The simulator's side of a SimChannel: a Unix stream socket at a path,
 // served on a thread of its own. Every framed request is answered with the
-// handler's reply (a handler returning a null QByteArray sends nothing).
+// handler's reply (a handler returning a null QByteArray sends nothing); a
+// posted one is handled and not answered.
 class SimSocketServer : public QThread
 {
 public:
@@ -26,6 +27,9 @@ protected:
     void run() override;
 
 private:
+    // Handles one frame from `fd`; false when the client is gone.
+    bool serve(int fd);
+
     QString m_path;
     Handler m_handler;
     int m_listenFd = -1;

@@ -84,9 +84,18 @@ void pause(int ms)
 
 } // namespace
 
+// At the fastest scale a wait sleeps its scaled microseconds: a start-up's
+// hundreds of short hardware waits would otherwise each take a whole
+// millisecond, a thousand times what the simulated instrument needs.
+// Slower scales keep scaled()'s whole milliseconds.
 void Clock::sleep(int ms)
 {
-    pause(scaled(ms));
+    if (ms <= 0 || timeScale() > kFastestScale) {
+        pause(scaled(ms));
+        return;
+    }
+    const double us = std::round(ms * timeScale() * 1000.0);
+    QThread::usleep(us < 1 ? 1UL : static_cast<unsigned long>(us));
 }
 
 int Clock::replyWait(int ms)

@@ -22,7 +22,8 @@ public:
     static void setTimeScale(double scale);
     // `ms` scaled; a positive wait never becomes 0.
     static int scaled(int ms);
-    // Sleeps for scaled(ms).
+    // Sleeps for scaled(ms); at the fastest scale for `ms` scaled to the
+    // microsecond (a positive wait never vanishes).
     static void sleep(int ms);
 
     // A wait for a peer's answer (a board's echo, a reply frame, a device

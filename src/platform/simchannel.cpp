@@ -1,14 +1,23 @@
 #include "simchannel.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
+
+// How long a wait for the peer keeps looking before it sleeps: long enough
+// for the simulator to answer a register transfer, short enough that a wait
+// for something slower costs next to nothing.
+constexpr qint64 kSpinNs = 100000;
+constexpr quint32 kPostedBit = 0x80000000U;
+constexpr quint32 kMaxFrame = 64U * 1024U * 1024U;
 
 bool writeAll(int fd, const char* data, qsizetype size)
 {
@@ -27,19 +36,18 @@ bool writeAll(int fd, const char* data, qsizetype size)
 bool readAll(int fd, char* data, qsizetype size, int timeoutMs)
 {
     while (size > 0) {
-        pollfd p{fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, timeoutMs);
-        if (ready < 0 && errno == EINTR)
+        const ssize_t n = ::recv(fd, data, static_cast<size_t>(size), MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            size -= n;
             continue;
-        if (ready <= 0)
+        }
+        if (n == 0)
             return false;
-        const ssize_t n = ::recv(fd, data, static_cast<size_t>(size), 0);
-        if (n < 0 && errno == EINTR)
+        if (errno == EINTR)
             continue;
-        if (n <= 0)
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !SimChannel::awaitReadable(fd, timeoutMs))
             return false;
-        data += n;
-        size -= n;
     }
     return true;
 }
@@ -106,37 +114,47 @@ bool SimChannel::request(const QByteArray& payload, QByteArray* reply, int timeo
     return false;
 }
 
-bool SimChannel::send(const QByteArray& payload)
+bool SimChannel::writeFrame(int fd, const QByteArray& payload, bool posted)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!ensureConnected())
-        return false;
-    if (writeFrame(m_fd, payload))
-        return true;
-    ::close(m_fd);
-    m_fd = -1;
-    return false;
+    QByteArray frame(4 + payload.size(), Qt::Uninitialized);
+    qToBigEndian<quint32>(static_cast<quint32>(payload.size()) | (posted ? kPostedBit : 0U),
+                          frame.data());
+    memcpy(frame.data() + 4, payload.constData(), static_cast<size_t>(payload.size()));
+    return writeAll(fd, frame.constData(), frame.size());
 }
 
-bool SimChannel::writeFrame(int fd, const QByteArray& payload)
-{
-    char header[4];
-    qToBigEndian<quint32>(static_cast<quint32>(payload.size()), header);
-    return writeAll(fd, header, 4) && writeAll(fd, payload.constData(), payload.size());
-}
-
-bool SimChannel::readFrame(int fd, QByteArray* payload, int timeoutMs)
+bool SimChannel::readFrame(int fd, QByteArray* payload, int timeoutMs, bool* posted)
 {
     char header[4];
     if (!readAll(fd, header, 4, timeoutMs))
         return false;
-    const quint32 size = qFromBigEndian<quint32>(header);
-    if (size > 64u * 1024u * 1024u)
+    const quint32 word = qFromBigEndian<quint32>(header);
+    const quint32 size = word & ~kPostedBit;
+    if (size > kMaxFrame)
         return false;
     QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (!readAll(fd, data.data(), data.size(), timeoutMs))
         return false;
     if (payload)
         *payload = data;
+    if (posted)
+        *posted = (word & kPostedBit) != 0;
     return true;
+}
+
+bool SimChannel::awaitReadable(int fd, int timeoutMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    QElapsedTimer spin;
+    spin.start();
+    do {
+        const int ready = ::poll(&p, 1, 0);
+        if (ready != 0)
+            return ready > 0 || errno == EINTR;
+    } while (spin.nsecsElapsed() < kSpinNs);
+    for (;;) {
+        const int ready = ::poll(&p, 1, timeoutMs);
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
 }

@@ -6,8 +6,14 @@
 
 // The host-mode wire to the instrument simulator: a Unix stream socket on
 // which each message is a 4-byte big-endian length followed by the payload.
-// A request is answered by exactly one reply. Blocking and thread-safe, so
-// a device backend can use it from whatever thread calls it.
+// A request is answered by exactly one reply; a posted message (the length's
+// top bit set) by none. Blocking and thread-safe, so a device backend can use
+// it from whatever thread calls it.
+//
+// A self-check makes tens of thousands of register transfers in a row, so
+// a frame goes out in one system call and a wait for the peer first looks
+// again for a few microseconds before it sleeps: a transfer then costs a
+// round trip between two running processes, not two wake-ups.
 class SimChannel
 {
 public:
@@ -22,13 +28,15 @@ public:
     // Sends `payload` and waits for the reply; false when the simulator is
     // not there or the reply does not arrive within `timeoutMs`.
     bool request(const QByteArray& payload, QByteArray* reply, int timeoutMs = 2000);
-    // Sends without waiting for a reply.
-    bool send(const QByteArray& payload);
     QString socketPath() const { return m_path; }
 
     // Framing helpers shared with the simulator's server side.
-    static bool writeFrame(int fd, const QByteArray& payload);
-    static bool readFrame(int fd, QByteArray* payload, int timeoutMs);
+    static bool writeFrame(int fd, const QByteArray& payload, bool posted = false);
+    // `posted`, when given, tells whether the sender wants no reply.
+    static bool readFrame(int fd, QByteArray* payload, int timeoutMs, bool* posted = nullptr);
+    // Waits up to `timeoutMs` for `fd` to become readable, looking again
+    // without sleeping for the first few microseconds.
+    static bool awaitReadable(int fd, int timeoutMs);
 
 private:
     bool ensureConnected();

@@ -14,7 +14,9 @@ class LinuxSpiDevice : public SpiDevice
 {
 public:
     LinuxSpiDevice(int fd, int bitsPerWord, int speedHz)
-        : m_fd(fd), m_bits(bitsPerWord), m_speed(speedHz) {}
+        : m_fd(fd), m_bits(bitsPerWord), m_speed(speedHz)
+    {
+    }
     ~LinuxSpiDevice() override { ::close(m_fd); }
 
     bool transfer(const QByteArray& tx, QByteArray* rx) override

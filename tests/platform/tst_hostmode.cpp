@@ -228,6 +228,13 @@ void TestHostMode::clockScalesWaits()
     Clock::setTimeScale(0);
     QCOMPARE(Clock::timeScale(), 0.0001);
     QCOMPARE(Clock::scaled(12000), 1);
+    // ...and its sleeps are the scaled microseconds, not a millisecond each
+    // (200 of them took at least 200 ms).
+    QElapsedTimer sleeps;
+    sleeps.start();
+    for (int i = 0; i < 200; ++i)
+        Clock::sleep(100);
+    QVERIFY2(sleeps.elapsed() < 150, qPrintable(QString::number(sleeps.elapsed())));
     Clock::setTimeScale(-1);
     QCOMPARE(Clock::timeScale(), 1.0);
     Clock::setTimeScale(saved);
