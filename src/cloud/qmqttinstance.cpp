@@ -7,6 +7,7 @@
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/networkinterfaces.h"
+#include "platform/securerandom.h"
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 #include "store/deviceversions.h"
@@ -14,7 +15,6 @@
 
 #include <QDebug>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
 
@@ -32,7 +32,7 @@ QMutex& handOverMutex()
 // the system's secure generator.
 QString loginCode()
 {
-    return QString::number(QRandomGenerator::system()->generate(), 16).toUpper();
+    return QString::number(SecureRandom::next32(), 16).toUpper();
 }
 
 } // namespace
