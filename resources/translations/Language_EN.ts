@@ -725,15 +725,15 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>撕蓝膜提示</source>
-        <translation>Peel-film reminder</translation>
+        <translation>Peel-film tip</translation>
     </message>
     <message>
         <source>水盒盘提示</source>
-        <translation>Water tray reminder</translation>
+        <translation>Water-tray tip</translation>
     </message>
     <message>
         <source>样本离心提示</source>
-        <translation>Centrifuge reminder</translation>
+        <translation>Centrifuge tip</translation>
     </message>
 </context>
 <context>
