@@ -3,6 +3,7 @@
 #include "common/json.h"
 #include "common/numberformat.h"
 #include "common/processinstance.h"
+#include "common/savefile.h"
 #include "config/devicesettingini.h"
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
@@ -15,7 +16,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -162,14 +162,9 @@ bool loadStore(const char* fileName, QVariantMap& store, bool biochemistry)
 // half-written calibration file.
 bool saveStore(const char* fileName, const QVariantMap& store)
 {
-    QSaveFile file(SystemPaths::map(fileName));
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "cannot write" << fileName << file.errorString();
-        return false;
-    }
-    const QByteArray text = Json::serialize(store);
-    if (file.write(text) != text.size() || !file.commit()) {
-        qWarning() << "cannot write" << fileName << file.errorString();
+    QString error;
+    if (!SaveFile::writeWhole(SystemPaths::map(fileName), Json::serialize(store), &error)) {
+        qWarning() << "cannot write" << fileName << error;
         return false;
     }
     return true;

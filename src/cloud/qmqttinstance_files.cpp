@@ -5,6 +5,7 @@
 #include "cloud/qmqttinstance.h"
 
 #include "common/json.h"
+#include "common/savefile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -118,9 +118,9 @@ void QMqttInstance::ParseFileUpload(QDataStream& in)
     if (file.isEmpty())
         return;
     // The old file stays whole unless the new one was written completely.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size() || !out.commit())
-        qWarning() << "remote put failed:" << path << out.errorString();
+    QString error;
+    if (!SaveFile::writeWhole(file, contents, &error))
+        qWarning() << "remote put failed:" << path << error;
 }
 
 void QMqttInstance::ParseFileDelete(QDataStream& in)

@@ -1,11 +1,11 @@
 #include "refrange/rangefiles.h"
 
 #include "common/json.h"
+#include "common/savefile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace RangeFiles {
 
@@ -34,16 +34,7 @@ bool readCreating(const QString& path, QByteArray* bytes)
 
 bool write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The content is flushed here because commit() does not see a flush
-    // that fails part-way (a full disc): it would rename the cut file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFile::writeWhole(path, bytes);
 }
 
 void sync()

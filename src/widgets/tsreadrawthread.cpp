@@ -1,11 +1,11 @@
 #include "tsreadrawthread.h"
 
 #include "common/processinstance.h"
+#include "common/savefile.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -322,14 +322,13 @@ bool TsReadRawThread::performCalibration()
         return false;
     }
     // Written whole or not at all: tslib reads this file at every start.
-    QSaveFile file(SystemPaths::map(QString::fromLatin1(kPointercal)));
-    const QByteArray text = pointercalText(m_cal);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                        QFileDevice::ReadOther) &&
-                    file.write(text) == text.size() && file.commit();
+    const QString path = SystemPaths::map(QString::fromLatin1(kPointercal));
+    QString error;
+    const bool ok = SaveFile::writeWhole(path, pointercalText(m_cal), &error,
+                                         QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                             QFileDevice::ReadOther);
     if (!ok)
-        qWarning() << "touch calibration: cannot write" << file.fileName() << file.errorString();
+        qWarning() << "touch calibration: cannot write" << path << error;
     return ok;
 }
