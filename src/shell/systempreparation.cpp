@@ -129,10 +129,22 @@ void install(const StagedFile& row)
     const QString staged = installDir() + QLatin1String(row.staged);
     if (!QFileInfo::exists(staged))
         return;
+    // The staged file goes only once its copy is in place; otherwise it stays
+    // for the next start and the file in force is kept.
     const QString target = SystemPaths::map(QString::fromLatin1(row.target));
-    QFile::remove(target);
+    const QString fresh = target + QLatin1String(".new");
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::copy(staged, target);
+    QFile::remove(fresh);
+    if (!QFile::copy(staged, fresh)) {
+        qWarning() << "cannot install" << row.staged << "as" << row.target;
+        return;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(fresh, target)) {
+        qWarning() << "cannot install" << row.staged << "as" << row.target;
+        QFile::remove(fresh);
+        return;
+    }
     QFile::remove(staged);
     if (row.protect)
         chmod555(devicePathOf(QString::fromLatin1(row.target)));

@@ -73,6 +73,7 @@ private slots:
     void markersSetTheStartMode_data();
     void markersSetTheStartMode();
     void stagedFilesAreInstalled();
+    void stagedFileStaysWhenItCannotBeInstalled();
     void archiveEntriesThatEscape_data();
     void archiveEntriesThatEscape();
     void printerPackage();
@@ -197,6 +198,19 @@ void TestSystemPrep::stagedFilesAreInstalled()
                                   "chmod 555 /usr/bin/wpa_cli",
                                   "chmod 555 " + app("pinyin/ziku")};
     QCOMPARE(journal, expected);
+}
+
+void TestSystemPrep::stagedFileStaysWhenItCannotBeInstalled()
+{
+    // A folder in the target's place cannot be replaced.
+    QVERIFY(TestRoot::writeFile(SystemPaths::map("/etc/profile/kept"), "kept"));
+    QVERIFY(TestRoot::writeFile(app("profile"), "export A=1\n"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot install.*profile"));
+    installStagedFiles();
+    QCOMPARE(TestRoot::readFile(app("profile")), QByteArray("export A=1\n"));
+    QCOMPARE(TestRoot::readFile(SystemPaths::map("/etc/profile/kept")), QByteArray("kept"));
+    QVERIFY(!QFile::exists(SystemPaths::map("/etc/profile.new")));
+    QVERIFY(!SystemCommand::journal().contains("chmod 555 /etc/profile"));
 }
 
 void TestSystemPrep::archiveEntriesThatEscape_data()
