@@ -86,6 +86,11 @@ void prepare()
 {
     if (!SystemPaths::isHostMode())
         return;
+    // On the device the program runs in its installation folder, and code that
+    // names files relative to it ("./", QDir::currentPath()) relies on that.
+    QDir().mkpath(SystemPaths::appDir());
+    if (!QDir::setCurrent(SystemPaths::appDir()))
+        qWarning() << "cannot enter" << SystemPaths::appDir();
     if (!QFileInfo::exists(SystemPaths::map(QString::fromLatin1(CfgSettingIni::kFileName))))
         writePhotometer();
     if (!isFresh())

@@ -64,6 +64,10 @@ class Startup(unittest.TestCase):
         # The second never got as far as the root password.
         self.assertTrue(instrument.wait_logged("home screen painted"))
         self.assertEqual(instrument.commands().count("chpasswd"), 1)
+        # Like the device, the program works in its installation folder, so files
+        # named relative to it stay inside the root.
+        self.assertEqual(os.readlink("/proc/%d/cwd" % first.pid),
+                         os.path.realpath(instrument.app_path("")).rstrip("/"))
 
     def test_fast_boot_skips_the_long_checks(self):
         instrument = Instrument(self)
