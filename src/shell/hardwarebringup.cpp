@@ -29,13 +29,6 @@ constexpr int kAfterFlashMs = 20000;
 constexpr double kColdRoomCelsius = 15.0;
 
 constexpr int kUsbResetPin = 1;
-constexpr int kConfigDonePin = 2;
-constexpr int kConfigStartPin = 3;
-constexpr int kClockPin = 4;
-constexpr int kDataPin = 5;
-constexpr int kChunkBytes = 10240;
-constexpr int kConfigSettleUs = 230;
-constexpr int kAfterBitstreamMs = 1000;
 
 constexpr int kBeepMs = 300;
 constexpr int kAfterBeepMs = 1000;
@@ -54,29 +47,10 @@ enum DrawerState : unsigned char
     DrawerOutFault = 3
 };
 
-struct FpgaImage
-{
-    const char* file;
-    const char* oldFile;
-    bool msbFirst;
-};
-
-FpgaImage fpgaImageOf(int variant)
-{
-    if (variant == 2)
-        return {"Corvianta_FPGA.bit", "Corvianta_FPGA_old.bit", true};
-    return {"Corvianta_FPGA.rbf", "Corvianta_FPGA_old.rbf", false};
-}
-
 std::function<void()>& coldRoomPrompt()
 {
     static std::function<void()> prompt;
     return prompt;
-}
-
-void pauseMicroseconds(int us)
-{
-    QThread::usleep(static_cast<unsigned long>(qMax(1.0, us * Clock::timeScale())));
 }
 
 // Flashes the board from its firmware file; true when the flasher reports success.
@@ -92,31 +66,6 @@ bool flashMainBoard()
         state = flasher->getfinsh();
     }
     return state == QLatin1String("success");
-}
-
-void clockByte(GpioDevice& gpio, quint8 byte, bool msbFirst)
-{
-    for (int i = 0; i < 8; ++i) {
-        const int bit = msbFirst ? 7 - i : i;
-        gpio.setPin(kDataPin, (byte >> bit) & 1);
-        gpio.setPin(kClockPin, false);
-        gpio.setPin(kClockPin, true);
-    }
-}
-
-// Whole chunks are clocked; the part of the last one beyond the image is
-// all ones, which the configuration ignores after the image's own bits.
-void clockImage(GpioDevice& gpio, QFile& image, bool msbFirst)
-{
-    QByteArray chunk(kChunkBytes, '\xFF');
-    while (!image.atEnd()) {
-        const qint64 read = image.read(chunk.data(), kChunkBytes);
-        if (read <= 0)
-            break;
-        std::fill(chunk.begin() + read, chunk.end(), '\xFF');
-        for (char byte : chunk)
-            clockByte(gpio, static_cast<quint8>(byte), msbFirst);
-    }
 }
 
 void setFault(SELFCHK_ERROR code, const QString& text)
@@ -215,33 +164,10 @@ void USB_reset()
 
 bool FPGA_Load()
 {
-    const FpgaImage image = fpgaImageOf(DeviceSettingIni::Instance()->getFPGA());
-    const QString name = QString::fromLatin1(image.file);
-    SystemPreparation::restoreOldCopy(name, QString::fromLatin1(image.oldFile));
-    QFile file(SystemPaths::map(QStringLiteral("./") + name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << QStringLiteral("cannot open %1").arg(name);
-        return false;
-    }
-    const std::unique_ptr<GpioDevice> gpio = GpioDevice::open();
-    if (!gpio) {
-        qDebug() << "cannot open /dev/gpio";
-        return false;
-    }
-    gpio->setPin(kConfigStartPin, true);
-    Clock::sleep(1);
-    gpio->setPin(kConfigStartPin, false);
-    Clock::sleep(1);
-    gpio->setPin(kConfigStartPin, true);
-    pauseMicroseconds(kConfigSettleUs);
-    clockImage(*gpio, file, image.msbFirst);
-    Clock::sleep(kAfterBitstreamMs);
-    gpio->setPin(kConfigDonePin, true);
-    Clock::sleep(1);
-    gpio->setPin(kConfigDonePin, false);
-    Clock::sleep(3);
-    gpio->setPin(kConfigDonePin, true);
-    return true;
+    const UpdateHardWare::FpgaImage image =
+        UpdateHardWare::fpgaImage(DeviceSettingIni::Instance()->getFPGA());
+    SystemPreparation::restoreOldCopy(image.file, image.oldFile);
+    return UpdateHardWare::Instance()->UpdateFPGA();
 }
 
 bool FPGA_test()

@@ -6,11 +6,13 @@
 #include "instrument/comdata.h"
 #include "platform/clock.h"
 #include "platform/gpiodevice.h"
+#include "platform/systempaths.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -295,8 +297,22 @@ void UpdateHardWare::setdata()
     sendRaw(frame);
 }
 
+UpdateHardWare::FpgaImage UpdateHardWare::fpgaImage(int variant)
+{
+    if (variant == 2)
+        return {QStringLiteral("Corvianta_FPGA.bit"), QStringLiteral("Corvianta_FPGA_old.bit"),
+                true};
+    return {QStringLiteral("Corvianta_FPGA.rbf"), QStringLiteral("Corvianta_FPGA_old.rbf"), false};
+}
+
 bool UpdateHardWare::UpdateFPGA()
 {
+    const FpgaImage fpga = fpgaImage(DeviceSettingIni::Instance()->getFPGA());
+    QFile image(SystemPaths::map(QStringLiteral("./") + fpga.file));
+    if (!image.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << QStringLiteral("cannot open %1").arg(fpga.file);
+        return false;
+    }
     const std::unique_ptr<GpioDevice> gpio = GpioDevice::open();
     if (!gpio) {
         qWarning() << "cannot open /dev/gpio";
@@ -308,21 +324,17 @@ bool UpdateHardWare::UpdateFPGA()
     Clock::sleep(1);
     written = gpio->setPin(ConfigStart, true) && written;
     sleepMicroseconds(kConfigSettleUs);
-    const bool msbFirst = DeviceSettingIni::Instance()->getFPGA() == 2;
-    QFile image(msbFirst ? QStringLiteral("Corvianta_FPGA.bit")
-                         : QStringLiteral("Corvianta_FPGA.rbf"));
-    if (!image.open(QIODevice::ReadOnly)) {
-        qWarning() << QStringLiteral("cannot open %1").arg(image.fileName());
-        return false;
-    }
-    // Past the image's end the last chunk carries filler, as the loader expects whole chunks.
+    // Whole chunks are clocked; the part of the last one beyond the image is
+    // all ones, which the configuration ignores after the image's own bits.
     QByteArray chunk(kChunkBytes, char(0xFF));
     while (!image.atEnd()) {
-        if (image.read(chunk.data(), kChunkBytes) <= 0)
+        const qint64 read = image.read(chunk.data(), kChunkBytes);
+        if (read <= 0)
             break;
+        std::fill(chunk.begin() + read, chunk.end(), char(0xFF));
         for (char byte : chunk) {
             for (int i = 0; i < 8; ++i) {
-                const int bit = msbFirst ? 7 - i : i;
+                const int bit = fpga.msbFirst ? 7 - i : i;
                 written = gpio->setPin(Data, (static_cast<quint8>(byte) >> bit) & 1) && written;
                 written = gpio->setPin(Clock_, false) && written;
                 written = gpio->setPin(Clock_, true) && written;

@@ -33,7 +33,17 @@ public:
     // One poll: "reset" while flashing goes on, "success" when the board
     // reported the end, "failed" otherwise.
     QString getfinsh();
-    // Loads the FPGA image; false without the GPIO driver or the image.
+    // The FPGA image of a variant: its file in the installation folder, the
+    // kept previous copy, and the bit order it is clocked in.
+    struct FpgaImage
+    {
+        QString file;
+        QString oldFile;
+        bool msbFirst;
+    };
+    static FpgaImage fpgaImage(int variant);
+    // Loads the FPGA image of the configured variant; false without the
+    // image, the GPIO driver, or when the driver refused a pin.
     bool UpdateFPGA();
     bool readfile();
     void getdata();

@@ -284,12 +284,8 @@ void TestInstall::fpgaLoad()
     autoUpdateInstance::Instance()->extractAndCheMd5File(UPDATE_FPGA);
     QCOMPARE(m_succeeded->count(), 1);
     QCOMPARE(TestRoot::readFile(bench.main.root.app(image)), bits);
-    // Whole chunks: past the image the buffer holds the previous chunk, or filler.
-    QByteArray expected = bits;
-    if (size > 10240)
-        expected += bits.mid(size - 10240, 2 * 10240 - size);
-    else
-        expected += QByteArray(10240 - size, char(0xFF));
+    // Whole chunks: past the image the last one is filled with ones.
+    const QByteArray expected = bits + QByteArray((10240 - size % 10240) % 10240, char(0xFF));
     QTRY_COMPARE(gpio.completedLoads(), 1);
     QCOMPARE(gpio.bitstream(msb), expected);
 }
