@@ -37,11 +37,13 @@ void TestDevices::spiTransfersThroughTheSimulator()
 {
     TestRoot root;
     // An echo device that inverts every byte.
-    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [](const QByteArray& tx) {
-        QByteArray rx = tx;
-        for (char& c : rx)
-            c = static_cast<char>(~c);
-        return rx;
+    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [](const QByteArray& request) {
+        return SpiDevice::serveSteps(request, [](const QByteArray& tx) {
+            QByteArray rx = tx;
+            for (char& c : rx)
+                c = static_cast<char>(~c);
+            return rx;
+        });
     });
     QVERIFY(fpga.listen());
     auto spi = SpiDevice::open("/dev/spidev3.0");
