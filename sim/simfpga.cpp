@@ -79,8 +79,7 @@ bool SimFpga::start()
     if (QDir(library).exists())
         m_disc->loadPanelLibrary(library);
     m_server = std::make_unique<SimSocketServer>(
-        SystemPaths::map(QStringLiteral("/dev/spidev3.0")),
-        [this](const QByteArray& request) {
+        SystemPaths::map(QStringLiteral("/dev/spidev3.0")), [this](const QByteArray& request) {
             return SpiDevice::serveSteps(request,
                                          [this](const QByteArray& tx) { return transfer(tx); });
         });

@@ -191,7 +191,8 @@ QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
             }
             QVector<unsigned char> reply{0, 0};
             if (rx.size() == 4)
-                reply = {static_cast<unsigned char>(rx.at(2)), static_cast<unsigned char>(rx.at(3))};
+                reply = {static_cast<unsigned char>(rx.at(2)),
+                         static_cast<unsigned char>(rx.at(3))};
             else
                 qDebug() << "can't send spi message";
             // The sequence stopped here: the remaining tries of readMySPI().

@@ -60,7 +60,8 @@ bool decodeSteps(const QByteArray& request, QVector<SpiDevice::Step>* steps)
         const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
         if (size > static_cast<quint32>(request.size() - at - kStepHeader))
             return false;
-        steps->append({request.mid(at + kStepHeader, size), (request.at(at) & kStopOnIdleWord) != 0});
+        steps->append(
+            {request.mid(at + kStepHeader, size), (request.at(at) & kStopOnIdleWord) != 0});
         at += kStepHeader + size;
     }
     return true;

@@ -81,9 +81,8 @@ void TestDevices::gpioSendsThePinWord()
 void TestDevices::channelSurvivesLargeAndEmptyFrames()
 {
     TestRoot root;
-    SimSocketServer echo(SystemPaths::simFile("echo.sock"), [](const QByteArray& in) {
-        return in.isEmpty() ? QByteArray("") : in;
-    });
+    SimSocketServer echo(SystemPaths::simFile("echo.sock"),
+                         [](const QByteArray& in) { return in.isEmpty() ? QByteArray("") : in; });
     QVERIFY(echo.listen());
     SimChannel channel(SystemPaths::simFile("echo.sock"));
     const QByteArray big(300000, 'x');
