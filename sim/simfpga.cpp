@@ -5,6 +5,7 @@
 
 #include "instrument/fpgaregisters.h"
 #include "platform/clock.h"
+#include "platform/spidevice.h"
 #include "platform/systempaths.h"
 
 #include <QDir>
@@ -78,8 +79,10 @@ bool SimFpga::start()
     if (QDir(library).exists())
         m_disc->loadPanelLibrary(library);
     m_server = std::make_unique<SimSocketServer>(
-        SystemPaths::map(QStringLiteral("/dev/spidev3.0")),
-        [this](const QByteArray& request) { return transfer(request); });
+        SystemPaths::map(QStringLiteral("/dev/spidev3.0")), [this](const QByteArray& request) {
+            return SpiDevice::serveSteps(request,
+                                         [this](const QByteArray& tx) { return transfer(tx); });
+        });
     return m_server->listen();
 }
 

@@ -16,8 +16,9 @@ class SimDisc;
 class SimSocketServer;
 
 // The simulated FPGA of the photometer board, served at the mapped
-// "/dev/spidev3.0": every request is a run of four-byte register words and
-// the reply the bytes clocked back. It keeps the registers, runs the flash
+// "/dev/spidev3.0": every request is a sequence of SPI transfers (run by
+// SpiDevice::serveSteps), each a run of four-byte register words answered
+// by the bytes clocked back. It keeps the registers, runs the flash
 // and collection sequencer on the board's clock (Clock's scale) and fills
 // its two-channel sample memory from a photometer model:
 //   AD = dark + gain(wavelength) x DA x lamp x 10^-absorbance (+ noise),

@@ -58,11 +58,10 @@ void SimSocketServer::stop()
 bool SimSocketServer::serve(int fd)
 {
     QByteArray request;
-    bool posted = false;
-    if (!SimChannel::readFrame(fd, &request, 1000, &posted))
+    if (!SimChannel::readFrame(fd, &request, 1000))
         return false;
     const QByteArray reply = m_handler(request);
-    return posted || reply.isNull() || SimChannel::writeFrame(fd, reply);
+    return reply.isNull() || SimChannel::writeFrame(fd, reply);
 }
 
 void SimSocketServer::run()

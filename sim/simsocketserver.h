@@ -9,8 +9,7 @@
 
 // The simulator's side of a SimChannel: a Unix stream socket at a path,
 // served on a thread of its own. Every framed request is answered with the
-// handler's reply (a handler returning a null QByteArray sends nothing); a
-// posted one is handled and not answered.
+// handler's reply (a handler returning a null QByteArray sends nothing).
 class SimSocketServer : public QThread
 {
 public:

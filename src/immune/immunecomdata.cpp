@@ -88,11 +88,12 @@ bool ImmuneComdata::handshake()
 {
     for (int attempt = 0; attempt < kHandshakeTries; ++attempt) {
         m_port->write(frame(payload(kTestAddress, Init)));
-        Clock::sleepForReply(kAnswerWaitMs);
         QByteArray answer;
-        for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
-            answer += part;
-        if (answer.contains(kInitAnswerStart))
+        if (Clock::awaitReply(kAnswerWaitMs, [&] {
+                for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
+                    answer += part;
+                return answer.contains(kInitAnswerStart);
+            }))
             return true;
         Clock::sleep(kRetryPauseMs);
     }

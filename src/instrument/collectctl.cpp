@@ -119,13 +119,8 @@ bool CollectCtl::Read_count(int rounds, unsigned char code)
 void CollectCtl::readBlock(unsigned char addressRegister, unsigned char dataRegister,
                            unsigned char block, QVector<unsigned short>& out)
 {
-    out.clear();
-    QVector<unsigned char> reply;
-    for (int i = 0; i < Fpga::kBlockSamples; ++i) {
-        const auto address = static_cast<unsigned short>(block * Fpga::kBlockSamples + i + 1);
-        spi->readAddressed(addressRegister, address, dataRegister, reply);
-        out.append(static_cast<unsigned short>(reply.at(0) * 256 + reply.at(1)));
-    }
+    const auto first = static_cast<unsigned short>(block * Fpga::kBlockSamples + 1);
+    out = spi->readAddressedRun(addressRegister, first, Fpga::kBlockSamples, dataRegister);
 }
 
 void CollectCtl::Read_CHANNEL1_AD(const unsigned char& block, QVector<unsigned short>& out)

@@ -191,6 +191,11 @@ bool Comdata::close()
     return true;
 }
 
+quint32 Comdata::tempStateAnswers(int item) const
+{
+    return item >= 1 && item <= 5 ? m_tempStateAnswers[item - 1].load() : 0;
+}
+
 uchar Comdata::tempState(int item) const
 {
     return item >= 1 && item <= 5 ? m_tempStates[item - 1].load() : 2;
@@ -270,8 +275,10 @@ void Comdata::dispatch(const QByteArray& frame)
         emit Signal_Get_Angle(d2);
         break;
     case TempStateReply:
-        if (d1 >= 1 && d1 <= 5)
+        if (d1 >= 1 && d1 <= 5) {
             m_tempStates[d1 - 1] = d2;
+            ++m_tempStateAnswers[d1 - 1];
+        }
         break;
     case Temp1Report:
         onTemperature(1, d1, d2);

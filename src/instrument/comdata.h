@@ -111,6 +111,8 @@ public:
     uchar angle() const { return m_angle; }
     // Item 1 to 5; 2 until the board answered for that item.
     uchar tempState(int item) const;
+    // How many temperature-state answers item 1 to 5 has had so far.
+    quint32 tempStateAnswers(int item) const;
     // Temperature 1, 2 or 3 in degrees C; 255.0 until reported.
     double temperature(int number) const;
     QByteArray firmwareVersion() const { return m_version.get(); }
@@ -151,6 +153,7 @@ private:
     std::atomic<quint16> m_speed{0};
     std::atomic<uchar> m_angle{0};
     std::array<std::atomic<uchar>, 5> m_tempStates;
+    std::array<std::atomic<quint32>, 5> m_tempStateAnswers{};
     std::array<std::atomic<double>, 3> m_temperatures;
     Shared<QByteArray> m_version;
     std::array<std::atomic<uchar>, 4> m_opticalStates;

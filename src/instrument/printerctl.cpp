@@ -62,8 +62,11 @@ bool PrinterCtl::StartComm(const QString& name)
     SetArray(6);
     SetFont(1);
     Setstate();
-    Clock::sleepForReply(kIdentifyWaitMs);
-    if (QString::fromLatin1(ReadMyCom()).contains(QLatin1String("RD-PRINTER")))
+    QByteArray answer;
+    if (Clock::awaitReply(kIdentifyWaitMs, [&] {
+            answer += ReadMyCom();
+            return answer.contains("RD-PRINTER");
+        }))
         return true;
     CloseComm();
     return false;

@@ -145,6 +145,65 @@ void SPIdataThread::readAddressed(unsigned char addressRegister, unsigned short 
     readMySPI(readWord, out, 0);
 }
 
+QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
+                                                 unsigned short first, int count,
+                                                 unsigned char dataRegister)
+{
+    QVector<quint16> values;
+    // A sample register's reply needs a second look exactly when it is an
+    // idle word, where a sequence can stop.
+    const bool sampleRegister =
+        dataRegister == Fpga::Channel1Data || dataRegister == Fpga::Channel2Data;
+    if (!descriptor || !descriptor->batchesSteps() || !sampleRegister) {
+        QVector<unsigned char> reply;
+        for (int i = 0; i < count; ++i) {
+            readAddressed(addressRegister, static_cast<unsigned short>(first + i), dataRegister,
+                          reply);
+            values.append(replyValue(reply));
+        }
+        return values;
+    }
+    unsigned char readWord[4];
+    ulong2array(Fpga::word(Fpga::ReadWord, dataRegister), readWord);
+    const QByteArray readTx(reinterpret_cast<const char*>(readWord), 4);
+    QVector<SpiDevice::Step> steps;
+    for (int i = 0; i < count; ++i) {
+        unsigned char addressWord[4];
+        ulong2array(Fpga::word(Fpga::WriteWord, addressRegister, static_cast<quint16>(first + i)),
+                    addressWord);
+        steps.append({QByteArray(reinterpret_cast<const char*>(addressWord), 4), false});
+        steps.append({readTx, true});
+    }
+    QMutexLocker pairLock(&pairMutex);
+    for (int at = 0; at < steps.size();) {
+        QVector<QByteArray> replies;
+        {
+            QMutexLocker lock(&spimutex);
+            replies = descriptor->transferSteps(steps.mid(at));
+        }
+        for (const QByteArray& rx : replies) {
+            const bool isRead = (at++ % 2) == 1;
+            result = rx.isEmpty() ? -1 : rx.size();
+            if (!isRead) {
+                if (rx.isEmpty())
+                    qDebug() << "SPI write error";
+                continue;
+            }
+            QVector<unsigned char> reply{0, 0};
+            if (rx.size() == 4)
+                reply = {static_cast<unsigned char>(rx.at(2)),
+                         static_cast<unsigned char>(rx.at(3))};
+            else
+                qDebug() << "can't send spi message";
+            // The sequence stopped here: the remaining tries of readMySPI().
+            for (int i = 1; i < kReadTries && !replyAccepted(readWord, reply, 0); ++i)
+                readSPI(readWord, reply);
+            values.append(replyValue(reply));
+        }
+    }
+    return values;
+}
+
 bool SPIdataThread::echoTest()
 {
     unsigned char word[4];

@@ -40,6 +40,12 @@ public:
     // between the two words.
     void readAddressed(unsigned char addressRegister, unsigned short address,
                        unsigned char dataRegister, QVector<unsigned char>& out);
+    // readAddressed() for `count` consecutive addresses from `first`, each
+    // value high x 256 + low. The transfers are those of the single reads in
+    // the same order; a link that carries whole sequences at once gets the
+    // run of pairs up to the next reply that needs a second look.
+    QVector<quint16> readAddressedRun(unsigned char addressRegister, unsigned short first,
+                                      int count, unsigned char dataRegister);
 
     // The start-up echo test: writes 0x01F3 into the echo register and
     // expects its bitwise complement back.

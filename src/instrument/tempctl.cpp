@@ -82,13 +82,24 @@ bool TempCtl::allItemsAnswered() const
     return true;
 }
 
+// The wait for the answers ends once every item has answered this call's
+// request; an item that stays silent keeps it to its full length.
 bool TempCtl::getTempstate()
 {
+    std::array<quint32, kStateItems.size()> answersBefore{};
+    for (size_t i = 0; i < kStateItems.size(); ++i)
+        answersBefore[i] = m_link->tempStateAnswers(kStateItems[i]);
     send(payload(GetTempState, kStateItems[0], 0));
     Clock::sleep(kFirstItemPauseMs);
     for (size_t i = 1; i < kStateItems.size(); ++i)
         send(payload(GetTempState, kStateItems[i], 0));
-    Clock::sleepForReply(kAnswerWaitMs);
+    Clock::awaitReply(kAnswerWaitMs, [&] {
+        for (size_t i = 0; i < kStateItems.size(); ++i) {
+            if (m_link->tempStateAnswers(kStateItems[i]) == answersBefore[i])
+                return false;
+        }
+        return true;
+    });
     return allItemsAnswered();
 }
 

@@ -16,7 +16,6 @@ namespace {
 // for the simulator to answer a register transfer, short enough that a wait
 // for something slower costs next to nothing.
 constexpr qint64 kSpinNs = 100000;
-constexpr quint32 kPostedBit = 0x80000000U;
 constexpr quint32 kMaxFrame = 64U * 1024U * 1024U;
 
 bool writeAll(int fd, const char* data, qsizetype size)
@@ -114,22 +113,20 @@ bool SimChannel::request(const QByteArray& payload, QByteArray* reply, int timeo
     return false;
 }
 
-bool SimChannel::writeFrame(int fd, const QByteArray& payload, bool posted)
+bool SimChannel::writeFrame(int fd, const QByteArray& payload)
 {
     QByteArray frame(4 + payload.size(), Qt::Uninitialized);
-    qToBigEndian<quint32>(static_cast<quint32>(payload.size()) | (posted ? kPostedBit : 0U),
-                          frame.data());
+    qToBigEndian<quint32>(static_cast<quint32>(payload.size()), frame.data());
     memcpy(frame.data() + 4, payload.constData(), static_cast<size_t>(payload.size()));
     return writeAll(fd, frame.constData(), frame.size());
 }
 
-bool SimChannel::readFrame(int fd, QByteArray* payload, int timeoutMs, bool* posted)
+bool SimChannel::readFrame(int fd, QByteArray* payload, int timeoutMs)
 {
     char header[4];
     if (!readAll(fd, header, 4, timeoutMs))
         return false;
-    const quint32 word = qFromBigEndian<quint32>(header);
-    const quint32 size = word & ~kPostedBit;
+    const quint32 size = qFromBigEndian<quint32>(header);
     if (size > kMaxFrame)
         return false;
     QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
@@ -137,8 +134,6 @@ bool SimChannel::readFrame(int fd, QByteArray* payload, int timeoutMs, bool* pos
         return false;
     if (payload)
         *payload = data;
-    if (posted)
-        *posted = (word & kPostedBit) != 0;
     return true;
 }
 

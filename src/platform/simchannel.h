@@ -6,8 +6,7 @@
 
 // The host-mode wire to the instrument simulator: a Unix stream socket on
 // which each message is a 4-byte big-endian length followed by the payload.
-// A request is answered by exactly one reply; a posted message (the length's
-// top bit set) by none. Blocking and thread-safe, so a device backend can use
+// A request is answered by exactly one reply. Blocking and thread-safe, so a device backend can use
 // it from whatever thread calls it.
 //
 // A self-check makes tens of thousands of register transfers in a row, so
@@ -31,9 +30,8 @@ public:
     QString socketPath() const { return m_path; }
 
     // Framing helpers shared with the simulator's server side.
-    static bool writeFrame(int fd, const QByteArray& payload, bool posted = false);
-    // `posted`, when given, tells whether the sender wants no reply.
-    static bool readFrame(int fd, QByteArray* payload, int timeoutMs, bool* posted = nullptr);
+    static bool writeFrame(int fd, const QByteArray& payload);
+    static bool readFrame(int fd, QByteArray* payload, int timeoutMs);
     // Waits up to `timeoutMs` for `fd` to become readable, looking again
     // without sleeping for the first few microseconds.
     static bool awaitReadable(int fd, int timeoutMs);

@@ -3,12 +3,86 @@
 #include "simchannel.h"
 #include "systempaths.h"
 
+#include <QtEndian>
+
 #include <fcntl.h>
 #include <linux/spi/spidev.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
+
+// A step on the simulator's socket: a flag byte, the length of its tx
+// (32 bits, big-endian) and the tx; a reply per step that ran: a byte that
+// tells whether the transfer succeeded, then its rx.
+constexpr char kStopOnIdleWord = 0x01;
+constexpr int kStepHeader = 5;
+
+bool endsIdle(const QByteArray& rx)
+{
+    if (rx.size() < 2)
+        return false;
+    const quint16 word = qFromBigEndian<quint16>(rx.constData() + rx.size() - 2);
+    return word == 0x0000 || word == 0xFFFF;
+}
+
+// Runs the steps through `transfer` until one fails or stops the sequence.
+template <typename Transfer>
+QVector<QByteArray> runSteps(const QVector<SpiDevice::Step>& steps, Transfer transfer)
+{
+    QVector<QByteArray> replies;
+    for (const SpiDevice::Step& step : steps) {
+        const QByteArray rx = transfer(step.tx);
+        replies.append(rx);
+        if (rx.isEmpty() || (step.stopOnIdleWord && endsIdle(rx)))
+            break;
+    }
+    return replies;
+}
+
+QByteArray encodeSteps(const QVector<SpiDevice::Step>& steps)
+{
+    QByteArray request;
+    for (const SpiDevice::Step& step : steps) {
+        char header[kStepHeader];
+        header[0] = step.stopOnIdleWord ? kStopOnIdleWord : 0;
+        qToBigEndian<quint32>(static_cast<quint32>(step.tx.size()), header + 1);
+        request.append(header, kStepHeader).append(step.tx);
+    }
+    return request;
+}
+
+bool decodeSteps(const QByteArray& request, QVector<SpiDevice::Step>* steps)
+{
+    for (qsizetype at = 0; at < request.size();) {
+        if (request.size() - at < kStepHeader)
+            return false;
+        const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
+        if (size > static_cast<quint32>(request.size() - at - kStepHeader))
+            return false;
+        steps->append(
+            {request.mid(at + kStepHeader, size), (request.at(at) & kStopOnIdleWord) != 0});
+        at += kStepHeader + size;
+    }
+    return true;
+}
+
+// The replies of the steps that ran; false when the reply does not fit them.
+bool decodeReplies(const QByteArray& reply, const QVector<SpiDevice::Step>& steps,
+                   QVector<QByteArray>* replies)
+{
+    qsizetype at = 0;
+    for (const SpiDevice::Step& step : steps) {
+        if (at == reply.size())
+            break;
+        const bool ok = reply.at(at++) != 0;
+        if (ok && reply.size() - at < step.tx.size())
+            return false;
+        replies->append(ok ? reply.mid(at, step.tx.size()) : QByteArray());
+        at += ok ? step.tx.size() : 0;
+    }
+    return at == reply.size() && !replies->isEmpty();
+}
 
 class LinuxSpiDevice : public SpiDevice
 {
@@ -49,19 +123,57 @@ public:
 
     bool transfer(const QByteArray& tx, QByteArray* rx) override
     {
-        QByteArray reply;
-        if (!m_channel.request(tx, &reply) || reply.size() != tx.size())
+        const QByteArray reply = transferSteps({{tx, false}}).value(0);
+        if (reply.isEmpty())
             return false;
         if (rx)
             *rx = reply;
         return true;
     }
 
+    // The whole sequence in one round trip; the simulator stops where the
+    // device would have been asked to stop.
+    QVector<QByteArray> transferSteps(const QVector<Step>& steps) override
+    {
+        QByteArray reply;
+        QVector<QByteArray> replies;
+        if (steps.isEmpty())
+            return replies;
+        if (!m_channel.request(encodeSteps(steps), &reply) ||
+            !decodeReplies(reply, steps, &replies))
+            return {QByteArray()};
+        return replies;
+    }
+    bool batchesSteps() const override { return true; }
+
 private:
     SimChannel m_channel;
 };
 
 } // namespace
+
+QVector<QByteArray> SpiDevice::transferSteps(const QVector<Step>& steps)
+{
+    return runSteps(steps, [this](const QByteArray& tx) {
+        QByteArray rx;
+        return transfer(tx, &rx) ? rx : QByteArray();
+    });
+}
+
+QByteArray SpiDevice::serveSteps(const QByteArray& request,
+                                 const std::function<QByteArray(const QByteArray&)>& transfer)
+{
+    QVector<Step> steps;
+    if (!decodeSteps(request, &steps))
+        return QByteArray("");
+    QByteArray reply;
+    for (const QByteArray& rx : runSteps(steps, [&](const QByteArray& tx) {
+             const QByteArray out = transfer(tx);
+             return out.size() == tx.size() ? out : QByteArray();
+         }))
+        reply.append(rx.isEmpty() ? '\0' : '\1').append(rx);
+    return reply;
+}
 
 std::unique_ptr<SpiDevice> SpiDevice::open(const QString& devicePath, int mode, int bitsPerWord,
                                            int speedHz)

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
+#include <functional>
 #include <memory>
 
 // Full-duplex SPI transfers. The Linux backend is spidev; in host mode the
@@ -13,6 +15,28 @@ public:
     virtual ~SpiDevice() = default;
     // Clocks `tx` out and returns the bytes clocked in (same length); false on failure.
     virtual bool transfer(const QByteArray& tx, QByteArray* rx) = 0;
+
+    // One transfer of a sequence. A step marked `stopOnIdleWord` ends the
+    // sequence when its last received word is 0x0000 or 0xFFFF (a device
+    // that had nothing to say), so that the caller can look again first.
+    struct Step
+    {
+        QByteArray tx;
+        bool stopOnIdleWord = false;
+    };
+    // Runs the steps' transfers in order, each exactly as transfer() would;
+    // stops after a failed transfer and after an idle word where a step asks
+    // for it. Returns the received bytes of the steps that ran, an empty
+    // array for a transfer that failed.
+    virtual QVector<QByteArray> transferSteps(const QVector<Step>& steps);
+    // True when transferSteps() costs less than the same transfers one by
+    // one (the simulator's socket takes a whole sequence in one round trip).
+    virtual bool batchesSteps() const { return false; }
+    // The simulator's side of the socket: runs a request of steps through
+    // `transfer` (one step's tx in, its rx out; an empty array for a failed
+    // transfer) by the rules of transferSteps() and returns the reply.
+    static QByteArray serveSteps(const QByteArray& request,
+                                 const std::function<QByteArray(const QByteArray&)>& transfer);
 
     // Opens the device named by its device path ("/dev/spidev3.0") with
     // mode, word size and clock; null when it cannot be opened.

@@ -20,6 +20,7 @@ class TestLink : public QObject
 private slots:
     void handshake_data();
     void handshake();
+    void answeredHandshakeEndsAtTheAnswer();
     void identityChainOnTheWire();
     void startupCodeReachesGeterrcode();
     void silentModuleGetsSixFramesThenGeterr();
@@ -69,6 +70,24 @@ void TestLink::handshake()
         QVERIFY(link->StartComm(bench.module.tty()));
         QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), Init), initFrames);
     }
+}
+
+// At the device's time scale a module that answers at once is taken at
+// once, not after the try's whole second.
+void TestLink::answeredHandshakeEndsAtTheAnswer()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.module.plug());
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
+    const double scale = Clock::timeScale();
+    Clock::setTimeScale(1.0);
+    QElapsedTimer timer;
+    timer.start();
+    const bool opened = ImmuneComdata::Instance()->StartComm(bench.module.tty());
+    const qint64 elapsed = timer.elapsed();
+    Clock::setTimeScale(scale);
+    QVERIFY(opened);
+    QVERIFY2(elapsed < 800, qPrintable(QString::number(elapsed)));
 }
 
 void TestLink::identityChainOnTheWire()

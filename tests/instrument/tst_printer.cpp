@@ -4,9 +4,11 @@
 
 #include "instrument/printerctl.h"
 #include "peripheralsfixture.h"
+#include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "sim/simprinter.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
@@ -64,6 +66,7 @@ class TestPrinter : public QObject
 
 private slots:
     void identifiesThePrinter();
+    void identificationEndsAtTheAnswer();
     void deviceWithoutAnswerIsNotThePrinter();
     void commandBytes_data();
     void commandBytes();
@@ -86,6 +89,24 @@ void TestPrinter::identifiesThePrinter()
     QVERIFY(!PrinterCtl::Instance()->isOpen());
     QCOMPARE(PrinterCtl::Instance()->writeMyCom("x"), 0);
     QVERIFY(PrinterCtl::Instance()->ReadMyCom().isEmpty());
+}
+
+// At the device's time scale the identification ends with the printer's
+// answer, well before its second.
+void TestPrinter::identificationEndsAtTheAnswer()
+{
+    PeripheralBench bench;
+    SimPrinter printer(&bench.usb);
+    QVERIFY(printer.plug());
+    const double scale = Clock::timeScale();
+    Clock::setTimeScale(1.0);
+    QElapsedTimer timer;
+    timer.start();
+    const bool opened = PrinterCtl::Instance()->StartComm(printer.tty());
+    const qint64 elapsed = timer.elapsed();
+    Clock::setTimeScale(scale);
+    QVERIFY(opened);
+    QVERIFY2(elapsed < 800, qPrintable(QString::number(elapsed)));
 }
 
 void TestPrinter::deviceWithoutAnswerIsNotThePrinter()

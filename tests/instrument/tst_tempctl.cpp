@@ -57,6 +57,22 @@ private slots:
         QCOMPARE(temp->GetTemp().temp1, 255.0);
     }
 
+    // At the device's own time scale the wait for the states ends with the
+    // last answer instead of taking its whole second.
+    void answeredSelfCheckEndsAtTheAnswers()
+    {
+        const double scale = Clock::timeScale();
+        Clock::setTimeScale(1.0);
+        QElapsedTimer timer;
+        timer.start();
+        const bool answered = TempCtl::Instance()->SelfChk();
+        const qint64 elapsed = timer.elapsed();
+        Clock::setTimeScale(scale);
+        QVERIFY(answered);
+        // 100 ms before the second question, 50 ms after each of four.
+        QVERIFY2(elapsed < 900, qPrintable(QString::number(elapsed)));
+    }
+
     void initSetsTheHeaterAndAsksForTheAdjustment()
     {
         m_bench->board.setSilent(false);

@@ -26,6 +26,8 @@ class TestDevices : public QObject
 private slots:
     void spiTransfersThroughTheSimulator();
     void spiWithoutSimulatorCannotOpen();
+    void spiStepsMatchSingleTransfers_data();
+    void spiStepsMatchSingleTransfers();
     void gpioSendsThePinWord();
     void channelSurvivesLargeAndEmptyFrames();
     void ueventDatagramsArrive();
@@ -37,11 +39,13 @@ void TestDevices::spiTransfersThroughTheSimulator()
 {
     TestRoot root;
     // An echo device that inverts every byte.
-    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [](const QByteArray& tx) {
-        QByteArray rx = tx;
-        for (char& c : rx)
-            c = static_cast<char>(~c);
-        return rx;
+    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [](const QByteArray& request) {
+        return SpiDevice::serveSteps(request, [](const QByteArray& tx) {
+            QByteArray rx = tx;
+            for (char& c : rx)
+                c = static_cast<char>(~c);
+            return rx;
+        });
     });
     QVERIFY(fpga.listen());
     auto spi = SpiDevice::open("/dev/spidev3.0");
@@ -49,6 +53,88 @@ void TestDevices::spiTransfersThroughTheSimulator()
     QByteArray rx;
     QVERIFY(spi->transfer(QByteArray::fromHex("00ff1234"), &rx));
     QCOMPARE(rx, QByteArray::fromHex("ff00edcb"));
+}
+
+namespace {
+
+// A device whose reply to each transfer comes from a script (an empty one
+// fails the transfer); it logs what it was sent.
+struct ScriptedSpi
+{
+    QList<QByteArray> replies;
+    QList<QByteArray> sent;
+    QByteArray transfer(const QByteArray& tx)
+    {
+        sent << tx;
+        return replies.isEmpty() ? tx : replies.takeFirst();
+    }
+};
+
+// The one-by-one path every backend without its own sequence takes (spidev's).
+class OneByOneSpi : public SpiDevice
+{
+public:
+    explicit OneByOneSpi(ScriptedSpi* device) : m_device(device) {}
+    bool transfer(const QByteArray& tx, QByteArray* rx) override
+    {
+        *rx = m_device->transfer(tx);
+        return !rx->isEmpty();
+    }
+
+private:
+    ScriptedSpi* m_device;
+};
+
+} // namespace
+
+void TestDevices::spiStepsMatchSingleTransfers_data()
+{
+    QTest::addColumn<QList<QByteArray>>("script");
+    QTest::addColumn<int>("ran");
+    const QByteArray data = QByteArray::fromHex("00001234");
+    const QByteArray idle = QByteArray::fromHex("0000ffff");
+    QTest::newRow("every read has data") << QList<QByteArray>{data, data, data, data} << 4;
+    QTest::newRow("stops after an idle read")
+        << QList<QByteArray>{data, QByteArray::fromHex("00000000"), data, data} << 2;
+    QTest::newRow("0xFFFF is idle too") << QList<QByteArray>{data, data, data, idle} << 4;
+    QTest::newRow("an idle word on a write goes on")
+        << QList<QByteArray>{idle, data, data, data} << 4;
+    QTest::newRow("stops after a failed transfer")
+        << QList<QByteArray>{data, data, QByteArray(), data} << 3;
+}
+
+// The simulator's socket runs a whole sequence in one request; the device
+// sees the same transfers and the caller the same replies as one by one.
+void TestDevices::spiStepsMatchSingleTransfers()
+{
+    QFETCH(QList<QByteArray>, script);
+    QFETCH(int, ran);
+    TestRoot root;
+    QVector<SpiDevice::Step> steps;
+    for (int i = 0; i < 4; ++i) {
+        QByteArray tx = QByteArray::fromHex("02100000");
+        tx[3] = static_cast<char>(i);
+        steps.append({tx, i % 2 == 1}); // a write, then a read that may stop
+    }
+
+    ScriptedSpi direct{script, {}};
+    OneByOneSpi oneByOne(&direct);
+    const QVector<QByteArray> expected = oneByOne.transferSteps(steps);
+    QCOMPARE(expected.size(), ran);
+
+    ScriptedSpi served{script, {}};
+    int requests = 0;
+    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [&](const QByteArray& request) {
+        ++requests;
+        return SpiDevice::serveSteps(request,
+                                     [&](const QByteArray& tx) { return served.transfer(tx); });
+    });
+    QVERIFY(fpga.listen());
+    auto spi = SpiDevice::open("/dev/spidev3.0");
+    QVERIFY(spi && spi->batchesSteps());
+    QCOMPARE(spi->transferSteps(steps), expected);
+    QCOMPARE(served.sent, direct.sent);
+    QCOMPARE(requests, 1);
 }
 
 void TestDevices::spiWithoutSimulatorCannotOpen()
@@ -79,9 +165,8 @@ void TestDevices::gpioSendsThePinWord()
 void TestDevices::channelSurvivesLargeAndEmptyFrames()
 {
     TestRoot root;
-    SimSocketServer echo(SystemPaths::simFile("echo.sock"), [](const QByteArray& in) {
-        return in.isEmpty() ? QByteArray("") : in;
-    });
+    SimSocketServer echo(SystemPaths::simFile("echo.sock"),
+                         [](const QByteArray& in) { return in.isEmpty() ? QByteArray("") : in; });
     QVERIFY(echo.listen());
     SimChannel channel(SystemPaths::simFile("echo.sock"));
     const QByteArray big(300000, 'x');
