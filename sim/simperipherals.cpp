@@ -2,10 +2,10 @@
 
 #include "simcodes.h"
 #include "simimmunemodule.h"
+#include "simpccable.h"
 #include "simprinter.h"
 #include "simqrcamera.h"
 #include "simscanner.h"
-#include "simserialpeer.h"
 
 #include "platform/systempaths.h"
 
@@ -23,7 +23,7 @@ const QByteArray kEngineIdPrefix = QByteArray::fromHex("02000001003331");
 SimPeripherals::SimPeripherals()
     : m_printer(std::make_unique<SimPrinter>(&m_usb)),
       m_module(std::make_unique<SimImmuneModule>(&m_usb)),
-      m_cable(std::make_unique<SimSerialPeer>(&m_usb, SimSerialPeer::pcCable())),
+      m_cable(std::make_unique<SimPcCable>(&m_usb)),
       m_scanner(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::Handheld)),
       m_engine1(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel1)),
       m_engine2(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel2)),
@@ -43,6 +43,7 @@ bool SimPeripherals::start()
     QFile printerDevice(lp0);
     bool ok = printerDevice.open(QIODevice::Append);
     ok = m_camera->start() && ok;
+    ok = m_cable->start() && ok;
     ok = m_printer->plug() && ok;
     return m_scanner->plug() && ok;
 }
@@ -50,6 +51,7 @@ bool SimPeripherals::start()
 void SimPeripherals::stop()
 {
     m_camera->stop();
+    m_cable->stop();
     for (SimSerialDevice* device : {static_cast<SimSerialDevice*>(m_printer.get()),
                                     static_cast<SimSerialDevice*>(m_module.get()),
                                     static_cast<SimSerialDevice*>(m_cable.get()),

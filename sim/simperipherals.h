@@ -7,14 +7,15 @@
 #include <memory>
 
 class SimImmuneModule;
+class SimPcCable;
 class SimPrinter;
 class SimQrCamera;
 class SimScanner;
-class SimSerialPeer;
 
 // The instrument's USB peripherals: the thermal printer, the immunoassay
 // module's and the PC cable's adapters, the handheld scanner, the two scan
 // engines and the QR camera on one simulated bus, and "/dev/lp0" as a file.
+// The PC cable's far end is <root>/sim/pc-cable (SimPcCable).
 // A person or a script plugs and pulls devices and has codes read through
 // the simulator's control socket; these are its peripheral verbs, answered
 // "ok" or "error: ...":
@@ -35,8 +36,8 @@ public:
     SimPeripherals();
     ~SimPeripherals();
 
-    // Starts the camera's bridge and plugs the printer and the handheld
-    // scanner.
+    // Starts the camera's bridge and the PC cable's far end and plugs the
+    // printer and the handheld scanner.
     bool start();
     void stop();
 
@@ -53,7 +54,7 @@ public:
     SimUsb* usb() { return &m_usb; }
     SimPrinter* printer() const { return m_printer.get(); }
     SimImmuneModule* immuneModule() const { return m_module.get(); }
-    SimSerialPeer* pcCable() const { return m_cable.get(); }
+    SimPcCable* pcCable() const { return m_cable.get(); }
     SimScanner* scanner() const { return m_scanner.get(); }
     SimScanner* engine(int model) const;
     SimQrCamera* camera() const { return m_camera.get(); }
@@ -66,7 +67,7 @@ private:
     SimUsb m_usb;
     std::unique_ptr<SimPrinter> m_printer;
     std::unique_ptr<SimImmuneModule> m_module;
-    std::unique_ptr<SimSerialPeer> m_cable;
+    std::unique_ptr<SimPcCable> m_cable;
     std::unique_ptr<SimScanner> m_scanner;
     std::unique_ptr<SimScanner> m_engine1;
     std::unique_ptr<SimScanner> m_engine2;

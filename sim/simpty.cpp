@@ -22,6 +22,11 @@ SimPty::~SimPty()
 
 bool SimPty::open(const QString& devicePath)
 {
+    return openAt(SystemPaths::map(devicePath));
+}
+
+bool SimPty::openAt(const QString& linkPath)
+{
     close();
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     char name[128] = {};
@@ -39,7 +44,7 @@ bool SimPty::open(const QString& devicePath)
     }
     cfmakeraw(&tio);
     tcsetattr(m_slave, TCSANOW, &tio);
-    m_linkPath = SystemPaths::map(devicePath);
+    m_linkPath = linkPath;
     QDir().mkpath(QFileInfo(m_linkPath).absolutePath());
     QFile::remove(m_linkPath);
     if (!QFile::link(QString::fromLocal8Bit(name), m_linkPath)) {
@@ -66,19 +71,25 @@ void SimPty::close()
     }
 }
 
-void SimPty::write(const QByteArray& bytes)
+bool SimPty::write(const QByteArray& bytes, int timeoutMs)
 {
     qsizetype done = 0;
+    int waited = 0;
     while (m_master >= 0 && done < bytes.size()) {
         const ssize_t n =
             ::write(m_master, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n > 0)
+        if (n > 0) {
             done += n;
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return;
-        else
+            waited = 0;
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            return false;
+        } else if (timeoutMs >= 0 && waited++ >= timeoutMs) {
+            return false;
+        } else {
             usleep(1000);
+        }
     }
+    return done == bytes.size();
 }
 
 void SimPty::loop()

@@ -54,7 +54,7 @@ void SimSerialDevice::clearReceived()
     m_received.clear();
 }
 
-void SimSerialDevice::send(const QByteArray& bytes)
+void SimSerialDevice::send(const QByteArray& bytes, int timeoutMs)
 {
-    m_pty.write(bytes);
+    m_pty.write(bytes, timeoutMs);
 }

@@ -28,8 +28,9 @@ public:
     // Everything the program wrote to the device.
     QByteArray received() const;
     void clearReceived();
-    // Bytes to the program.
-    void send(const QByteArray& bytes);
+    // Bytes to the program; with a non-negative `timeoutMs` given up when
+    // the program has not taken them by then.
+    void send(const QByteArray& bytes, int timeoutMs = -1);
 
 protected:
     virtual void receive(const QByteArray& bytes) = 0;

@@ -21,5 +21,8 @@ inline constexpr char kRootPassword[] = "Kv9MRK2c=sdLdJUl6p+sd";
 inline constexpr char kMarkerDigest[] = "9d84f0a5362ce50e896f6fb62df85bea";
 // Key of the time-based service code (HMAC-SHA256).
 inline constexpr char kServiceCodeKey[] = "2a4c19d9e71d8013d1f889ecc2f61fa1";
+// One-byte mask of the older LAN hub client's binary packages, both ways;
+// the hub software must use the same value.
+inline constexpr int kInHubFrameMask = 0x5A;
 
 } // namespace ConfigDefaults

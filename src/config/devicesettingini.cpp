@@ -117,6 +117,7 @@ const std::vector<SettingKey>& keyTable()
         {"Inhub/ConnectType", 0, kNone, kNone},
         {"Inhub/IP", kEmpty, kNone, kNone},
         {"Inhub/Port", 0, kNone, kNone},
+        {"Inhub/FrameMask", ConfigDefaults::kInHubFrameMask, kNone, kNone},
         {"NetConfig/ConnectType", 0, kNone, kNone},
         {"NetConfig/ConnectWay", 0, kNone, kNone},
         {"NetConfig/IP", kEmpty, kNone, kNone},
@@ -355,6 +356,16 @@ QString DeviceSettingIni::getRootPassword() { return readString("security/rootpa
 QString DeviceSettingIni::getMarkerDigest() { return readString("security/markerdigest"); }
 QString DeviceSettingIni::getServiceCodeKey() { return readString("security/servicecodekey"); }
 // clang-format on
+
+quint8 DeviceSettingIni::getInHubFrameMask()
+{
+    bool ok = false;
+    const int mask = read("Inhub/FrameMask").toInt(&ok);
+    if (ok && mask >= 0 && mask <= 0xFF)
+        return quint8(mask);
+    qWarning() << "Inhub/FrameMask is not one byte, using" << ConfigDefaults::kInHubFrameMask;
+    return quint8(ConfigDefaults::kInHubFrameMask);
+}
 
 HosptialInfo DeviceSettingIni::getHosptialinfo()
 {

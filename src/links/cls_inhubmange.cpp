@@ -98,11 +98,12 @@ ProcessInstance<CLS_InhubMange> s_instance;
 } // namespace
 
 CLS_InhubMange::CLS_InhubMange(const Config& config)
-    : QThread(nullptr), m_config(config), m_udpSocket(new QUdpSocket(this)),
-      m_tcpSocket(new QTcpSocket(this)), m_timerUpdateState(new QTimer(this)),
-      m_timerReconnect(new QTimer(this)), m_timerKeepAlive(new QTimer(this)),
-      m_timerSingleData(new QTimer(this)), m_timerSendHeartbeat(new QTimer(this)),
-      m_timerCheckHeartbeat(new QTimer(this))
+    : QThread(nullptr), m_config(config),
+      m_frameMask(DeviceSettingIni::Instance()->getInHubFrameMask()),
+      m_udpSocket(new QUdpSocket(this)), m_tcpSocket(new QTcpSocket(this)),
+      m_timerUpdateState(new QTimer(this)), m_timerReconnect(new QTimer(this)),
+      m_timerKeepAlive(new QTimer(this)), m_timerSingleData(new QTimer(this)),
+      m_timerSendHeartbeat(new QTimer(this)), m_timerCheckHeartbeat(new QTimer(this))
 {
     if (!m_config.interfaceAddress)
         m_config.interfaceAddress = hostInterfaceAddress;
@@ -583,7 +584,7 @@ void CLS_InhubMange::SendMessage(const QByteArray& payload)
     const int count = (payload.size() + kPackageSize - 1) / kPackageSize;
     for (int number = 1; number <= count; ++number) {
         const QByteArray package = payload.mid((number - 1) * kPackageSize, kPackageSize);
-        SendPack(frame(masked(package, m_config.frameMask), count, number));
+        SendPack(frame(masked(package, m_frameMask), count, number));
     }
 }
 
@@ -630,7 +631,7 @@ void CLS_InhubMange::ProtocolAnalyzeTcp(const QByteArray& msg)
     if (msg.isEmpty())
         return;
     m_timerKeepAlive->start();
-    const QByteArray b = masked(msg, m_config.frameMask);
+    const QByteArray b = masked(msg, m_frameMask);
     switch (quint8(b.at(0))) {
     case LinkSettings:
         commandLinkSettings(b);

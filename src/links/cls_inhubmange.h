@@ -36,8 +36,6 @@ public:
     {
         QHostAddress bindAddress = QHostAddress::AnyIPv4;
         quint16 discoveryPort = 49101;
-        // Masks every byte of a binary package, both ways; the hub uses the same value.
-        quint8 frameMask = 0x5A;
         // The IPv4 entry of a named interface (a null IP when it has none).
         std::function<QNetworkAddressEntry(const QString&)> interfaceAddress;
     };
@@ -107,6 +105,8 @@ private:
     void clearBuffers();
 
     Config m_config;
+    // Masks every byte of a binary package, both ways; read from the settings.
+    quint8 m_frameMask;
     QUdpSocket* m_udpSocket;
     QTcpSocket* m_tcpSocket;
     int m_connectType = 0;

@@ -263,6 +263,7 @@ void TestDeviceSettings::missingKeysReadTheirDefaults()
     QCOMPARE(s->getMarkerDigest(), QString::fromLatin1(ConfigDefaults::kMarkerDigest));
     QCOMPARE(s->getServiceCodeKey(), QString::fromLatin1(ConfigDefaults::kServiceCodeKey));
     QCOMPARE(s->getServiceMail(), QString::fromLatin1(ConfigDefaults::kServiceMail));
+    QCOMPARE(int(s->getInHubFrameMask()), ConfigDefaults::kInHubFrameMask);
     QCOMPARE(CfgEncrypt::skey, QString::fromLatin1(ConfigDefaults::kScramblerKey));
     // Nothing was added to an existing file.
     QCOMPARE(parseIni(settingsPath()).keys(), QStringList{"unrelated/key"});
@@ -275,13 +276,19 @@ void TestDeviceSettings::configuredKeys()
     QVERIFY(TestRoot::writeFile(settingsPath(),
                                 "[security]\nscramblerkey=2581470\ncodekey=AbCdEf1234\n"
                                 "rootpassword=x\nmarkerdigest=y\nservicecodekey=z\n"
-                                "[service]\nmail=help@example.org\n"));
+                                "[service]\nmail=help@example.org\n"
+                                "[Inhub]\nFrameMask=51\n"));
     DeviceSettingIni* s = fresh();
+    QCOMPARE(int(s->getInHubFrameMask()), 51);
     QCOMPARE(CfgEncrypt::skey, QString("2581470"));
     QCOMPARE(s->getCodeKey(), QString("AbCdEf1234"));
     QCOMPARE(s->getRootPassword() + s->getMarkerDigest() + s->getServiceCodeKey(), QString("xyz"));
     QCOMPARE(s->getServiceMail(), QString("help@example.org"));
-    fresh();
+    // A mask that is not one byte is not cut to one: the default holds.
+    QVERIFY(TestRoot::writeFile(settingsPath(), "[Inhub]\nFrameMask=300\n"));
+    s = fresh();
+    QTest::ignoreMessage(QtWarningMsg, "Inhub/FrameMask is not one byte, using 90");
+    QCOMPARE(int(s->getInHubFrameMask()), ConfigDefaults::kInHubFrameMask);
     QVERIFY(QFile::remove(settingsPath()));
     fresh();
     QCOMPARE(CfgEncrypt::skey, QString::fromLatin1(ConfigDefaults::kScramblerKey));

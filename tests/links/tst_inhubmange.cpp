@@ -1,5 +1,6 @@
 // The older LAN hub client against a hub on 127.0.0.1: its binary frames and
 // commands, the host route it asks for, discovery, and a sync transfer.
+#include "config/configdefaults.h"
 #include "config/devicesettingini.h"
 #include "links/cls_inhubmange.h"
 #include "links/lanenvelope.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr quint8 kMask = 0x5A;
+// The mask the hub masks its packages with; a test may store another one.
+quint8 s_mask = ConfigDefaults::kInHubFrameMask;
 
 quint16 freeUdpPort()
 {
@@ -32,7 +34,7 @@ quint16 freeUdpPort()
 QByteArray masked(QByteArray data)
 {
     for (char& byte : data)
-        byte = char(quint8(byte) ^ kMask);
+        byte = char(quint8(byte) ^ s_mask);
     return data;
 }
 
@@ -167,6 +169,7 @@ private slots:
         m_hub.reset();
         GlobalVariable::biocheck = false;
         GlobalVariable::gs_starupType = 0;
+        s_mask = ConfigDefaults::kInHubFrameMask;
         m_root.reset();
     }
 
@@ -280,6 +283,22 @@ private slots:
         // A failed login acknowledgement drops the link; the stored manual hub reconnects.
         m_client->ProtocolAnalyzeTcp(masked(QByteArray("\x03\x01", 2)));
         QVERIFY(m_client->m_timerReconnect->isActive());
+    }
+
+    // A device given another mask in its settings masks and unmasks with it.
+    void frameMaskFromTheSettings()
+    {
+        QVERIFY(TestRoot::writeFile(m_root->app("Setting.ini"), "[Inhub]\nFrameMask=51\n"));
+        DeviceSettingIni::resetInstanceForTest();
+        s_mask = 0x33;
+        linkUp();
+        m_client->UpdateState();
+        const Frame state = m_hub->nextFrame();
+        QVERIFY(state.crcOk);
+        QCOMPARE(state.plain, QByteArray("\x02\x00\x01", 3));
+        m_client->ProtocolAnalyzeTcp(masked(QByteArray("\x01\x00\x00\x00\x3C\x1E", 6)));
+        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
+        QCOMPARE(m_client->m_timerKeepAlive->interval(), Clock::scaled(30000));
     }
 
     void loginSyncSendsNewerResults()
@@ -406,7 +425,6 @@ private:
         CLS_InhubMange::Config config;
         config.bindAddress = QHostAddress::LocalHost;
         config.discoveryPort = freeUdpPort();
-        config.frameMask = kMask;
         config.interfaceAddress =
             iface ? iface : [](const QString&) { return entry("127.0.0.5", 8); };
         m_client = std::make_unique<CLS_InhubMange>(config);

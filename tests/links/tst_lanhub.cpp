@@ -3,14 +3,14 @@
 #include "links/lanenvelope.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
+#include "peerprocess.h"
+#include "platform/clock.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
 
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -48,62 +48,17 @@ QNetworkAddressEntry entry(const QString& ip, const QString& mask)
     return e;
 }
 
-// The hub's end of one TCP connection.
-class HubPeer
+// A hub in Python playing `scenario`; the time scale is the program's.
+bool startHub(PeerProcess& hub, const QString& scenario, const QStringList& args = {})
 {
-public:
-    HubPeer() { m_server.listen(QHostAddress::LocalHost, 0); }
-    quint16 port() const { return m_server.serverPort(); }
-    bool accept(int ms = 5000)
-    {
-        if (!QTest::qWaitFor([this] { return m_server.hasPendingConnections(); }, ms))
-            return false;
-        m_socket = m_server.nextPendingConnection();
-        return true;
-    }
-    // The next frame's payload, waiting up to 5 s.
-    QVariantMap next()
-    {
-        QVariantMap payload;
-        const bool got = QTest::qWaitFor(
-            [&] {
-                m_buffer += m_socket->readAll();
-                const int end = m_buffer.indexOf(LanEnvelope::kFrameEnd);
-                if (end < 0)
-                    return false;
-                m_last = m_buffer.left(end);
-                m_buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
-                return true;
-            },
-            5000);
-        if (got)
-            LanEnvelope::open(m_last, &payload);
-        return payload;
-    }
-    // The next payload of the given type, skipping heartbeats.
-    QVariantMap nextOfType(int type)
-    {
-        for (int i = 0; i < 50; ++i) {
-            const QVariantMap p = next();
-            if (p.isEmpty() || p.value("type").toInt() == type)
-                return p;
-        }
-        return {};
-    }
-    QByteArray lastFrame() const { return m_last; }
-    void send(const QVariantMap& payload)
-    {
-        m_socket->write(LanEnvelope::build(payload) + LanEnvelope::kFrameEnd);
-        m_socket->flush();
-    }
-    QTcpSocket* socket() const { return m_socket; }
+    return hub.start("tests/links/lanhub.py",
+                     QStringList{scenario, "scale=" + QString::number(Clock::timeScale())} + args);
+}
 
-private:
-    QTcpServer m_server;
-    QTcpSocket* m_socket = nullptr;
-    QByteArray m_buffer;
-    QByteArray m_last;
-};
+quint16 hubPort(const PeerProcess& hub)
+{
+    return hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toUShort();
+}
 
 } // namespace
 
@@ -115,6 +70,8 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
+        // Hub time-outs of 6 s and heartbeat checks of 10 s take a fraction of a second.
+        Clock::setTimeScale(0.05);
         DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
         VX_LanManageModule::Config config;
         config.bindAddress = QHostAddress::LocalHost;
@@ -182,113 +139,101 @@ private slots:
     void discoveryReply()
     {
         m_manager->slots_onStartGetUdpInfo();
-        QUdpSocket hub;
-        QVERIFY(hub.bind(QHostAddress::LocalHost, 0));
-        hub.writeDatagram(LanEnvelope::build({{"type", 4}}), QHostAddress::LocalHost,
-                          m_discoveryPort);
-        hub.writeDatagram(pythonEnvelope("{\"type\":1}"), QHostAddress::LocalHost, m_discoveryPort);
-        QVERIFY(QTest::qWaitFor([&] { return hub.hasPendingDatagrams(); }, 5000));
-        const QNetworkDatagram reply = hub.receiveDatagram();
+        PeerProcess hub;
         // Two entries share the requester's subnet: the last one listed is announced.
-        QCOMPARE(reply.data(), pythonEnvelope("{\"deviceId\":\"123456\",\"ip\":\"127.0.0.1\","
-                                              "\"port\":0,\"type\":2}"));
+        QVERIFY(startHub(hub, "discovery",
+                         {"discovery=" + QString::number(m_discoveryPort), "device=123456",
+                          "ip=127.0.0.1", "control=0"}));
+        QVERIFY_PEER(hub);
         QTRY_VERIFY(m_manager->getHttpServer()->isListening());
         QCOMPARE(m_manager->GetDeviceIp(QHostAddress("192.168.9.9")),
                  QString(VX_LanManageModule::kFallbackAddress));
     }
 
+    // The hub announces itself by UDP ("$port" is its TCP port); a connected
+    // client is not moved by a second hub's announcement.
     void announcements_data()
     {
-        QTest::addColumn<QVariantMap>("payload");
+        QTest::addColumn<QString>("payload");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("connects");
         QTest::addColumn<QString>("log");
-        QTest::newRow("type 3") << QVariantMap{{"type", 3}, {"ip", "127.0.0.1"}} << 1 << "";
-        QTest::newRow("no type") << QVariantMap{{"ip", "127.0.0.1"}} << 0 << "";
-        QTest::newRow("manual mode") << QVariantMap{{"type", 3}, {"ip", "127.0.0.1"}} << 2 << "-";
-        QTest::newRow("bad ip") << QVariantMap{{"type", 3}, {"ip", "hub.local"}} << 1
-                                << "find ip fail";
-        QTest::newRow("port 0") << QVariantMap{{"type", "3"}, {"ip", "127.0.0.1"}, {"port", 0}} << 1
+        const QString hub = R"("ip":"127.0.0.1","port":$port)";
+        QTest::newRow("type 3") << "{" + hub + R"(,"type":3})" << 1 << true << "";
+        QTest::newRow("no type, never set") << "{" + hub + "}" << 0 << true << "";
+        QTest::newRow("type as text") << "{" + hub + R"(,"type":"3"})" << 1 << true << "";
+        QTest::newRow("manual mode") << "{" + hub + R"(,"type":3})" << 2 << false << "";
+        QTest::newRow("name, not an address")
+            << R"({"ip":"hub.local","port":$port,"type":3})" << 1 << false << "find ip fail";
+        QTest::newRow("no port") << R"({"ip":"127.0.0.1","type":3})" << 1 << false
+                                 << "find port fail";
+        QTest::newRow("port 0") << R"({"ip":"127.0.0.1","port":0,"type":3})" << 1 << false
                                 << "find port fail";
+        QTest::newRow("port 65536")
+            << R"({"ip":"127.0.0.1","port":65536,"type":3})" << 1 << false << "find port fail";
     }
     void announcements()
     {
-        QFETCH(QVariantMap, payload);
+        QFETCH(QString, payload);
         QFETCH(int, mode);
+        QFETCH(bool, connects);
         QFETCH(QString, log);
-        HubPeer hub;
-        if (!payload.contains("port"))
-            payload.insert("port", hub.port());
         DeviceSettingIni::Instance()->setInHubInfo({mode, QString(), -1});
-        if (log.size() > 1)
+        m_manager->slots_onStartGetUdpInfo();
+        if (!log.isEmpty())
             QTest::ignoreMessage(QtCriticalMsg, qPrintable(log));
-        m_manager->handleSendIpAndPort(payload, QHostAddress::LocalHost, 1);
-        QCOMPARE(hub.accept(log.isEmpty() ? 5000 : 500), log.isEmpty());
+        PeerProcess hub;
+        QVERIFY(startHub(hub, "announce",
+                         {"discovery=" + QString::number(m_discoveryPort), "payload=" + payload,
+                          QStringLiteral("connects=") + (connects ? "1" : "0")}));
+        QVERIFY_PEER(hub);
     }
 
-    void identificationAndHeartbeat()
+    // Identification with its keys in order, heartbeat frames byte for byte,
+    // and a hub that falls silent dropped 10 to 20 s after its last heartbeat.
+    void identificationHeartbeatAndSilentHub()
     {
-        HubPeer hub;
+        PeerProcess hub;
+        QVERIFY(startHub(hub, "identify", {"device=123456"}));
         QSignalSpy connected(m_manager->getTcpClient(), &VX_TcpClientModule::Signal_SendIpAndPort);
-        m_manager->Slot_OnConnectTypeChanged(2, "127.0.0.1", hub.port());
-        QVERIFY(hub.accept());
-        hub.next();
-        const QByteArray text = QByteArray::fromBase64(hub.lastFrame());
-        int at = 0;
-        for (const char* key :
-             {"{\"data\":{\"606Version\":", ",\"FPGAVersion\":",
-              ",\"deviceId\":\"123456\",\"softVersion\":\"2.2.0.9\",\"type\":1},"}) {
-            const int found = text.indexOf(key, at);
-            QVERIFY2(found >= at, qPrintable(text));
-            at = found;
-        }
-        QTRY_COMPARE(connected.count(), 1);
-        QCOMPARE(DeviceSettingIni::Instance()->getInHubInfo().Port, int(hub.port()));
-        hub.nextOfType(2);
-        QCOMPARE(hub.lastFrame(), LanEnvelope::build({{"heartbeat", 1}, {"type", 2}}));
-        // A silent hub is dropped.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->getTcpClient()->getClientIsConnect(), 5000);
+        m_manager->Slot_OnConnectTypeChanged(2, "127.0.0.1", hubPort(hub));
+        QVERIFY_PEER(hub);
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(DeviceSettingIni::Instance()->getInHubInfo().Port, int(hubPort(hub)));
+        QVERIFY(!m_manager->getTcpClient()->getClientIsConnect());
     }
 
+    // A batch the analyzer starts (a failure acknowledgement resends the
+    // item; a single send meanwhile is ignored), then the hub's sync request
+    // that it never acknowledges: four sends 6 s apart, then sendtimeout().
     void batchWithFailuresAndTimeouts()
     {
+        QStringList dates;
         for (int day = 1; day <= 2; ++day) {
             AnalyzeResult r;
             r.setDateTime(QDateTime(QDate::currentDate().addDays(-day), QTime(8, 0)));
             r.setPanelID("5");
             r.setTestDB({{"GLU", 1, 2, "mg/dL", 0, 9, 1}});
             QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
+            dates << r.getDateTime().toString("yyyyMMddhhmmss");
         }
-        HubPeer hub;
+        PeerProcess hub;
+        QVERIFY(startHub(hub, "batch",
+                         {"dates=" + dates.join(','),
+                          "begin=" + QDate::currentDate().addDays(-2).toString("yyyy-MM-dd"),
+                          "end=" + QDate::currentDate().toString("yyyy-MM-dd")}));
         VX_TcpClientModule* client = m_manager->getTcpClient();
-        client->setServerIpAndPort("127.0.0.1", hub.port());
-        client->slots_OnConnectServer();
-        QVERIFY(hub.accept());
-        QTRY_VERIFY(client->getClientIsConnect());
         QSignalSpy done(client, &VX_TcpClientModule::sendAllData);
         QSignalSpy timedOut(client, &VX_TcpClientModule::sendtimeout);
+        client->setServerIpAndPort("127.0.0.1", hubPort(hub));
+        client->slots_OnConnectServer();
+        QTRY_VERIFY(client->getClientIsConnect());
         client->SendBiochemicalAndQCDataByDate(QDate::currentDate(), QDate::currentDate(), true);
-        QVariantMap data = hub.nextOfType(4);
-        QVERIFY(data.value("dataInfo").toString().contains("\r"));
-        hub.send({{"type", 5}, {"result", 1}});
-        const QString first = data.value("dataInfo").toString().section('\r', 2, 2);
-        QCOMPARE(hub.nextOfType(4).value("dataInfo").toString().section('\r', 2, 2), first);
         client->SendSingleData(AnalyzeResult());
         QCOMPARE(client->transferState(), int(VX_TcpClientModule::AnalyzerBatch));
-        hub.send({{"type", 5}, {"result", 0}});
-        QVERIFY(hub.nextOfType(4).value("dataInfo").toString().section('\r', 2, 2) != first);
-        hub.send({{"type", 5}, {"result", 0}});
-        QTRY_COMPARE(done.count(), 1);
-        QCOMPARE(client->transferState(), int(VX_TcpClientModule::Idle));
-
-        // A hub that never answers: four sends, then the batch is given up.
-        hub.send({{"type", 3},
-                  {"beginTime", QDate::currentDate().addDays(-2).toString("yyyy-MM-dd")},
-                  {"endTime", QDate::currentDate().toString("yyyy-MM-dd")}});
-        for (int send = 0; send < 4; ++send) {
-            QVERIFY(!hub.nextOfType(4).isEmpty());
-            hub.send({{"type", 2}, {"heartbeat", 0}});
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(timedOut.count(), 1, 5000);
+        QVERIFY_PEER(hub);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(timedOut.count(), 1);
         QCOMPARE(client->transferState(), int(VX_TcpClientModule::Idle));
     }
 

@@ -1,106 +1,35 @@
+// The serial PC link against a PC on the simulator's cable: the Python peer
+// tests/links/pcpeer.py opens the cable's PC end (<root>/sim/pc-cable) and
+// plays the Tessivane PC software's side, reading every HL7 message with
+// python3-hl7; this side stores the records and looks at what the link did
+// inside the program.
 #include "config/devicesettingini.h"
-#include "links/mllpframe.h"
 #include "links/pcconnect.h"
+#include "peerprocess.h"
 #include "platform/clock.h"
+#include "platform/systempaths.h"
 #include "shell/globalvariable.h"
+#include "sim/simpccable.h"
+#include "sim/simperipherals.h"
+#include "sim/simulator.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 namespace {
 
-// The PC software's end of the cable: the master side of a pseudo-terminal
-// whose slave the link opens as "/dev/ttyUSBpc".
-class PcEnd
-{
-public:
-    explicit PcEnd(const TestRoot& root)
-    {
-        int slave = -1;
-        char name[128] = {};
-        termios raw{};
-        cfmakeraw(&raw);
-        if (openpty(&m_master, &slave, name, &raw, nullptr) != 0)
-            return;
-        m_slave = slave;
-        QDir().mkpath(root.sys("/dev"));
-        QFile::link(QString::fromLatin1(name), root.sys("/dev/ttyUSBpc"));
-    }
-    ~PcEnd()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        if (m_slave >= 0)
-            ::close(m_slave);
-    }
-    bool ok() const { return m_master >= 0; }
-    void send(const QByteArray& bytes)
-    {
-        QCOMPARE(::write(m_master, bytes.data(), bytes.size()), bytes.size());
-    }
-    // Reads until `done` holds for what has arrived, or 5 s pass.
-    QByteArray readUntil(const std::function<bool(const QByteArray&)>& done)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done(m_received) && timer.elapsed() < 5000) {
-            pollfd p{m_master, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) {
-                char chunk[4096];
-                const ssize_t n = ::read(m_master, chunk, sizeof chunk);
-                if (n > 0)
-                    m_received.append(chunk, static_cast<int>(n));
-            }
-        }
-        return m_received;
-    }
-    QList<QByteArray> frames(int count)
-    {
-        const QByteArray all = readUntil(
-            [count](const QByteArray& b) { return b.count(QByteArray("\x1c\r")) >= count; });
-        QByteArray rest = all;
-        QList<QByteArray> list;
-        QByteArray message;
-        while (MllpFrame::takeFrame(rest, &message))
-            list << message;
-        m_received = rest;
-        return list;
-    }
-    QByteArray text(int size)
-    {
-        const QByteArray all = readUntil([size](const QByteArray& b) { return b.size() >= size; });
-        m_received = all.mid(size);
-        return all.left(size);
-    }
-    void drainQuiet(int ms)
-    {
-        QTest::qWait(ms);
-        readUntil([](const QByteArray&) { return true; });
-    }
-    QByteArray pending() const { return m_received; }
+// 2000 ms polls become 100 ms: long enough for the peer to tell two passes apart.
+constexpr double kTimeScale = 0.05;
 
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    QByteArray m_received;
-};
-
-QString field(const QByteArray& message, int segment, int n)
+// A PC peer playing `scenario` on the cable's PC end.
+bool startPc(PeerProcess& pc, const QString& scenario, const QStringList& args = {})
 {
-    const QString seg = QString::fromLatin1(message).split('\r').value(segment);
-    return seg.split('|').value(seg.startsWith("MSH") ? n - 1 : n);
+    return pc.start("tests/links/pcpeer.py",
+                    QStringList{SystemPaths::simFile("pc-cable"), scenario,
+                                "poll=" + QString::number(Clock::scaled(2000))} +
+                        args);
 }
 
 AnalyzeResult storedResult(const QDateTime& when, const QString& panel = "5")
@@ -121,14 +50,9 @@ AnalyzeResult storedResult(const QDateTime& when, const QString& panel = "5")
     return r;
 }
 
-QByteArray worklistReply(bool withSampleType)
+QString stamp(const QDateTime& when)
 {
-    QByteArray reply = "MSH|^~\\&|PC||||20240101||DSR^Q03|1|P|2.3.1\r"
-                       "DSP|1||ID42|\rDSP|3||Dog|\rDSP|4||Rex|\rDSP|5||Li|\r"
-                       "DSP|6||20200102|\rDSP|7||M|\r";
-    if (withSampleType)
-        reply += "DSP|28||serum|\r";
-    return MllpFrame::frame(reply);
+    return QString::number(AnalyzeResult::GetTimestamp(when));
 }
 
 } // namespace
@@ -141,16 +65,19 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
+        Clock::setTimeScale(kTimeScale);
         DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
-        m_pc = std::make_unique<PcEnd>(*m_root);
-        QVERIFY(m_pc->ok());
-        QVERIFY(pcconnect::Instance()->StartComm("ttyUSBpc"));
-        QCOMPARE(pcconnect::Instance()->portName, QString("ttyUSBpc"));
+        m_simulator = std::make_unique<Simulator>(m_root->path());
+        QVERIFY(m_simulator->start());
+        QCOMPARE(m_simulator->peripherals()->control("plug cable"), QByteArray("ok"));
+        const QString tty = m_simulator->peripherals()->pcCable()->tty();
+        QVERIFY(pcconnect::Instance()->StartComm(tty));
+        QCOMPARE(pcconnect::Instance()->portName, tty);
     }
     void cleanup()
     {
         pcconnect::resetInstanceForTest();
-        m_pc.reset();
+        m_simulator.reset();
         SqliteInterface::resetInstanceForTest();
         m_root.reset();
     }
@@ -162,17 +89,28 @@ private slots:
         QVERIFY(!pcconnect::Instance()->isOpen());
     }
 
+    // Two requests in one buffer answered in two passes; noise purged.
+    void handshakes_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("ten characters") << "CV4000123456"
+                                        << "123456";
+        QTest::newRow("four characters") << "AB12"
+                                         << "AB12";
+    }
     void handshakes()
     {
-        m_pc->send("MSG_CONNECTMSG_CONNECT");
-        QCOMPARE(m_pc->text(40), QByteArray("MSG_CONNECT123456ENDMSG_CONNECT123456END"));
-        DeviceSettingIni::Instance()->setDeviceID("AB12");
-        m_pc->send("noise" + QByteArray(2500, 'x'));
-        m_pc->drainQuiet(100);
-        m_pc->send("MSG_CONNECT");
-        QCOMPARE(m_pc->text(18), QByteArray("MSG_CONNECTAB12END"));
+        QFETCH(QString, device);
+        QFETCH(QString, tag);
+        DeviceSettingIni::Instance()->setDeviceID(device);
+        PeerProcess pc;
+        QVERIFY(startPc(pc, "handshake", {"tag=" + tag}));
+        QVERIFY_PEER(pc);
     }
 
+    // Every valid stored result, newest first, then the QC group; the
+    // handshake asked for in the same buffer comes after them.
     void fullTransferThenHandshake()
     {
         const QDateTime when(QDate(2024, 3, 1), QTime(9, 0, 0));
@@ -182,108 +120,101 @@ private slots:
         QVERIFY(SqliteInterface::Instance()->insertChkResultData(&older, 1));
         AnalyzeResult failed = storedResult(when.addDays(-1));
         QVERIFY(SqliteInterface::Instance()->insertChkResultData(&failed, 2));
-        m_pc->send("MSG_ERGODICMSG_CONNECT");
-        const QList<QByteArray> frames = m_pc->frames(2);
-        QCOMPARE(frames.size(), 2);
-        QCOMPARE(field(frames.at(0), 2, 44), QString("123456-9-0102-0304-05-L1-3"));
-        QCOMPARE(field(frames.at(1), 2, 44), QString("123456-9-0102-0304-123-L1-3"));
-        QCOMPARE(m_pc->text(20), QByteArray("MSG_CONNECT123456END"));
+        QualityControlResult value;
+        value.lot = "Q1";
+        value.analyzeType = "1";
+        value.name = "GLU";
+        value.result = 95;
+        value.analyzeDate = when.date().addDays(-2);
+        value.analyzeTime = QTime(10, 0);
+        value.discType = "a-b-c-d-05-L-1";
+        AnalyzeResult qc;
+        qc.setQualityControlDB({value});
+        QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
+        PeerProcess pc;
+        QVERIFY(startPc(pc, "transfer",
+                        {"tag=123456",
+                         "msg=MSH-16=0,OBR-7=20240301090000,"
+                         "OBR-44=123456-9-0102-0304-05-L1-3",
+                         "msg=MSH-16=0,OBR-7=20240227090000,"
+                         "OBR-44=123456-9-0102-0304-123-L1-3",
+                         "msg=MSH-16=2"}));
+        QVERIFY_PEER(pc);
     }
 
+    // The results of the day the time stamps name, not those of the next day.
     void rangeTransfer()
     {
         const QDateTime when(QDate(2024, 3, 1), QTime(9, 0, 0));
-        AnalyzeResult r = storedResult(when);
-        QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
-        AnalyzeResult later = storedResult(when.addDays(1));
-        QVERIFY(SqliteInterface::Instance()->insertChkResultData(&later, 1));
-        const qint64 stamp = AnalyzeResult::GetTimestamp(when);
-        m_pc->send("MSG_V_TIMESTAMP_" + QByteArray::number(stamp) + "_" +
-                   QByteArray::number(stamp));
-        const QList<QByteArray> frames = m_pc->frames(1);
-        QCOMPARE(frames.size(), 1);
-        QCOMPARE(field(frames.at(0), 2, 7), QString("20240301090000"));
-        m_pc->drainQuiet(150);
-        QCOMPARE(m_pc->pending(), QByteArray());
+        for (int day : {0, 1}) {
+            AnalyzeResult r = storedResult(when.addDays(day));
+            QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
+        }
+        PeerProcess pc;
+        QVERIFY(startPc(pc, "transfer",
+                        {"tag=123456", "from=" + stamp(when), "to=" + stamp(when),
+                         "msg=OBR-7=20240301090000"}));
+        QVERIFY_PEER(pc);
     }
 
+    // Records for another machine, with no time stamp or for no stored row
+    // get no reply; the one that applies is stored (read back with sqlite3)
+    // and answered once.
     void patientEdits()
     {
         const QDateTime when(QDate(2024, 3, 1), QTime(9, 0, 0));
         AnalyzeResult r = storedResult(when);
         QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
-        const qint64 stamp = AnalyzeResult::GetTimestamp(when);
-        const QByteArray edit = "HEAD{\"age\":\"20\",\"chkdatetime\":" + QByteArray::number(stamp) +
-                                ",\"id\":\"P9\",\"machineid\":\"%1\",\"mastername\":\"Zhang\","
-                                "\"name\":\"Mimi\",\"sex\":\"Femmina\",\"species\":\"Dog\"}END";
-        QByteArray wrongMachine = edit;
-        wrongMachine.replace("%1", "CV4000123456");
-        QByteArray right = edit;
-        right.replace("%1", "123456");
-        m_pc->send("MSG_V_UPDATEEND stray " + wrongMachine + right + right);
-        const QByteArray reply = "MSG_V_UPDATE_123456_" + QByteArray::number(stamp) + "_END";
-        QCOMPARE(m_pc->text(reply.size()), reply);
-        m_pc->drainQuiet(150);
-        // The same edit again changes nothing and gets no reply.
-        QCOMPARE(m_pc->pending(), QByteArray());
-        QProcess sqlite;
-        sqlite.start("sqlite3", {m_root->app("database.db3"),
-                                 "select name, mastername, id, age, sex, patientspecies, "
-                                 "patientupdate from PanelChkResult"});
-        QVERIFY(sqlite.waitForFinished(10000));
-        QCOMPARE(sqlite.readAllStandardOutput().trimmed(),
-                 QByteArray("Mimi|Zhang|P9|20|female|Dog|1"));
+        PeerProcess pc;
+        QVERIFY(startPc(pc, "edits",
+                        {"tag=123456", "device=CV4000123456", "stamp=" + stamp(when),
+                         "db=" + m_root->app("database.db3")}));
+        QVERIFY_PEER(pc);
     }
 
+    // A new patient (AA), the same again (AA, no second entry) and a reply
+    // without its sample-type line (AE).
     void worklist()
     {
         GlobalVariable::patientvec = QVector<PatientGet>();
         QSignalSpy added(pcconnect::Instance(), &pcconnect::getpatient);
-        m_pc->send(worklistReply(true));
-        QList<QByteArray> frames = m_pc->frames(1);
-        QCOMPARE(field(frames.value(0), 1, 1), QString("AA"));
-        m_pc->send(worklistReply(true));
-        frames = m_pc->frames(1);
-        QCOMPARE(field(frames.value(0), 1, 1), QString("AA"));
-        m_pc->send(worklistReply(false));
-        frames = m_pc->frames(1);
-        QCOMPARE(field(frames.value(0), 1, 1), QString("AE"));
+        PeerProcess pc;
+        QVERIFY(startPc(pc, "worklist"));
+        QVERIFY_PEER(pc);
         QCOMPARE(added.count(), 1);
         const QVector<PatientGet> list = GlobalVariable::patientvec;
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.at(0).ID, QString("ID42"));
+        QCOMPARE(list.at(0).PetName, QString("Rex"));
         QCOMPARE(list.at(0).Birthday, QString("20200102"));
         QCOMPARE(list.at(0).Swatchtype, QString("serum"));
     }
 
-    // A rejected result is sent once more; a command between two blocks is still answered.
+    // MSA|AE sends the current result once more; the handshake between the
+    // two blocks is answered too.
     void rejectionResendsCurrentResult()
     {
         GlobalVariable::sanalyzeresult = storedResult(QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)));
-        m_pc->send(MllpFrame::frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AE|1\r") + "MSG_CONNECT" +
-                   MllpFrame::frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AA|1\r"));
-        const QList<QByteArray> frames = m_pc->frames(1);
-        QCOMPARE(frames.size(), 1);
-        QCOMPARE(field(frames.at(0), 2, 7), QString("20240202020202"));
-        QCOMPARE(m_pc->text(20), QByteArray("MSG_CONNECT123456END"));
+        PeerProcess pc;
+        QVERIFY(startPc(pc, "resend", {"tag=123456", "msg=OBR-7=20240202020202"}));
+        QVERIFY_PEER(pc);
     }
 
     void sendOperationsFrameMessages()
     {
+        PeerProcess pc;
+        QVERIFY(startPc(pc, "receive", {"msg=MSH-16=0,OBR-7=20240202020202", "msg=MSH-16=2"}));
         AnalyzeResult r = storedResult(QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)));
         pcconnect::Instance()->sendMyCom(&r, 1);
         QualityControlResult qc;
         qc.discType = "a-b-c-d-05-L-1";
         pcconnect::Instance()->sendQCMyCom({qc});
-        const QList<QByteArray> frames = m_pc->frames(2);
-        QCOMPARE(frames.size(), 2);
-        QCOMPARE(field(frames.at(0), 0, 16), QString("0"));
-        QCOMPARE(field(frames.at(1), 0, 16), QString("2"));
+        QVERIFY_PEER(pc);
     }
 
 private:
     std::unique_ptr<TestRoot> m_root;
-    std::unique_ptr<PcEnd> m_pc;
+    std::unique_ptr<Simulator> m_simulator;
 };
 
 QTEST_MAIN(TstPcConnect)

@@ -1,0 +1,241 @@
+#!/usr/bin/python3
+# The LAN hub software's side of the hub link, for the tests: UDP discovery
+# and the hub's TCP server on 127.0.0.1, with its own LAN envelopes (JSON with
+# sorted keys and no blanks, its MD5 digest, Base64) built with json, hashlib
+# and base64.
+#
+#   lanhub.py SCENARIO [key=value ...]
+#
+# Prints "ready port=N" (N the hub's TCP port) once it listens, what it read,
+# and "ok" at the end; a failed check prints "FAIL: ..." and exits with 1.
+# Times given to it are the program's times at scale 1; "scale" shrinks them
+# as the program's clock does.
+import base64
+import hashlib
+import json
+import socket
+import sys
+import time
+
+import hl7
+
+END = b"\\n\\n\\n"  # a backslash and an n, three times
+
+
+class Fail(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Fail(what)
+
+
+def canonical(value):
+    return json.dumps(value, sort_keys=True, separators=(",", ":"), ensure_ascii=False).encode()
+
+
+def envelope(payload):
+    data = canonical(payload)
+    verify = hashlib.md5(data).hexdigest()
+    return base64.b64encode(b'{"data":' + data + b',"verify":"' + verify.encode() + b'"}')
+
+
+def open_envelope(frame):
+    """The payload of an envelope the analyzer sent, after checking its form and digest."""
+    text = base64.b64decode(frame, validate=True)
+    outer = json.loads(text)
+    check(canonical(outer) == text, "not canonical: %r" % text)
+    check(hashlib.md5(canonical(outer["data"])).hexdigest() == outer["verify"],
+          "wrong digest: %r" % text)
+    return outer["data"], text
+
+
+class Hub:
+    def __init__(self, args):
+        self.scale = float(args.get("scale", "1"))
+        self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.server.bind(("127.0.0.1", 0))
+        self.server.listen(4)
+        self.port = self.server.getsockname()[1]
+        self.conn = None
+        self.buffer = b""
+        self.closed = False
+
+    def ms(self, program_ms):
+        return program_ms * self.scale / 1000.0
+
+    def accept(self, seconds=10):
+        self.server.settimeout(seconds)
+        try:
+            self.conn, _ = self.server.accept()
+        except socket.timeout:
+            return False
+        self.conn.settimeout(0.01)
+        return True
+
+    def send(self, payload):
+        self.conn.sendall(envelope(payload) + END)
+
+    def frame(self, seconds=10):
+        """The next frame's bytes; None when none came in time or the link closed."""
+        end = time.monotonic() + seconds
+        while END not in self.buffer:
+            if self.closed or time.monotonic() > end:
+                return None
+            try:
+                chunk = self.conn.recv(65536)
+                if not chunk:
+                    self.closed = True
+                self.buffer += chunk
+            except socket.timeout:
+                pass
+        at = self.buffer.index(END)
+        frame, self.buffer = self.buffer[:at], self.buffer[at + len(END):]
+        return frame
+
+    def payload(self, seconds=10):
+        frame = self.frame(seconds)
+        check(frame is not None, "no frame")
+        return open_envelope(frame)[0]
+
+    def data(self, seconds=10):
+        """The next type-4 message; heartbeats on the way are answered as a live hub does."""
+        end = time.monotonic() + seconds
+        while True:
+            frame = self.frame(max(0.0, end - time.monotonic()))
+            if frame is None:
+                return None
+            payload = open_envelope(frame)[0]
+            if payload.get("type") == 2:
+                self.send({"heartbeat": 1, "type": 2})
+                continue
+            check(payload.get("type") == 4, "unexpected %r" % payload)
+            return payload
+
+
+def tested_at(payload):
+    message = hl7.parse(payload["dataInfo"])
+    return str(message.segment("OBR")[7])
+
+
+def announce(hub, args):
+    """Announces the hub's address by UDP; the analyzer connects, or does not."""
+    udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    payload = json.loads(args["payload"].replace("$port", str(hub.port)))
+    udp.sendto(envelope(payload), ("127.0.0.1", int(args["discovery"])))
+    connects = args["connects"] == "1"
+    check(hub.accept(5 if connects else hub.ms(3000) + 0.5) == connects,
+          "connected" if not connects else "no connection")
+    if not connects:
+        return
+    check(hub.payload()["type"] == 1, "no identification first")
+    # A second hub announced while the link stands gets no connection.
+    second = Hub(args)
+    udp.sendto(envelope({"ip": "127.0.0.1", "port": second.port, "type": 3}),
+               ("127.0.0.1", int(args["discovery"])))
+    check(not second.accept(hub.ms(3000) + 0.5), "moved to the second hub")
+
+
+def discovery(hub, args):
+    udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    udp.bind(("127.0.0.1", 0))
+    udp.settimeout(5)
+    target = ("127.0.0.1", int(args["discovery"]))
+    udp.sendto(envelope({"type": 4}), target)  # no type the analyzer answers
+    udp.sendto(envelope({"type": 1}), target)
+    reply, _ = udp.recvfrom(65536)
+    expected = envelope({"deviceId": args["device"], "ip": args["ip"],
+                         "port": int(args["control"]), "type": 2})
+    print("reply=%s" % base64.b64decode(reply).decode(), flush=True)
+    check(reply == expected, "reply %r, expected %r" % (reply, expected))
+    udp.settimeout(0.3)
+    try:
+        extra = udp.recv(65536)
+        check(False, "second reply %r" % extra)
+    except socket.timeout:
+        pass
+
+
+def identify(hub, args):
+    """Identification, heartbeats both ways, and the link dropped once the hub falls silent."""
+    check(hub.accept(), "no connection")
+    payload, text = open_envelope(hub.frame())
+    print("identification=%s" % text.decode(), flush=True)
+    keys = list(json.loads(text, object_pairs_hook=lambda pairs: pairs)[0][1])
+    check([k for k, _ in keys] == ["606Version", "FPGAVersion", "deviceId", "softVersion", "type"],
+          "identification keys %r" % keys)
+    check(payload["deviceId"] == args["device"] and payload["softVersion"] == "2.2.0.9"
+          and payload["type"] == 1, "identification %r" % payload)
+    # The hub answers heartbeats for a while: the link stays.
+    beat = envelope({"heartbeat": 1, "type": 2}) + END
+    until = time.monotonic() + hub.ms(25000)
+    heartbeats = 0
+    while time.monotonic() < until:
+        frame = hub.frame(hub.ms(6000))
+        check(frame is not None, "link dropped while the hub answered")
+        check(frame + END == beat, "heartbeat frame %r, expected %r" % (frame + END, beat))
+        heartbeats += 1
+        hub.send({"heartbeat": 0, "type": 2})  # its value plays no part
+    check(heartbeats >= 4, "%d heartbeats" % heartbeats)
+    # Then silence: dropped 10 to 20 s after the last heartbeat.
+    silent = time.monotonic()
+    while hub.frame(hub.ms(30000)) is not None:
+        pass
+    after = time.monotonic() - silent
+    print("dropped after %.3f s" % after, flush=True)
+    check(hub.closed, "link not dropped")
+    check(hub.ms(9000) <= after <= hub.ms(20000) + 2, "dropped after %.3f s" % after)
+
+
+def batch(hub, args):
+    """A batch the analyzer starts, answered with a failure and then success; then a
+    sync request the hub makes and never acknowledges."""
+    check(hub.accept(), "no connection")
+    check(hub.payload()["type"] == 1, "no identification first")
+    print("connected", flush=True)
+    dates = args["dates"].split(",")
+    first = hub.data()
+    check(first is not None and tested_at(first) == dates[0], "first item %r" % first)
+    hub.send({"result": 1, "type": 5})
+    again = hub.data()
+    check(again is not None and again["dataInfo"] == first["dataInfo"], "no resend after failure")
+    hub.send({"result": 0, "type": 5})
+    second = hub.data()
+    check(second is not None and tested_at(second) == dates[1], "second item %r" % second)
+    hub.send({"result": 0, "type": 5})
+    check(hub.data(hub.ms(8000)) is None, "more after the last item")
+
+    hub.send({"beginTime": args["begin"], "endTime": args["end"], "type": 3})
+    sends = []
+    while True:
+        item = hub.data(hub.ms(6000) * 2 + 1)
+        if item is None:
+            break
+        sends.append(time.monotonic())
+        check(tested_at(item) == dates[0], "sync item %r" % item)
+    gaps = ["%.3f" % (b - a) for a, b in zip(sends, sends[1:])]
+    print("sync sends=%d gaps=%s" % (len(sends), gaps), flush=True)
+    check(len(sends) == 4, "%d sends" % len(sends))
+    check(all(b - a >= hub.ms(6000) * 0.8 for a, b in zip(sends, sends[1:])), "gaps %r" % gaps)
+
+
+SCENARIOS = {"announce": announce, "discovery": discovery, "identify": identify, "batch": batch}
+
+
+def main():
+    scenario = sys.argv[1]
+    args = dict(item.split("=", 1) for item in sys.argv[2:])
+    hub = Hub(args)
+    print("ready port=%d" % hub.port, flush=True)
+    try:
+        SCENARIOS[scenario](hub, args)
+    except Fail as fail:
+        print("FAIL: %s" % fail, flush=True)
+        return 1
+    print("ok", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
