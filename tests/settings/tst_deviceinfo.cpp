@@ -616,6 +616,28 @@ void TestDeviceInfo::picture()
     const QString lang = language == 1 ? QStringLiteral("zh") : QStringLiteral("en");
     QVERIFY(QFile::exists(
         UiTest::saveToGallery(&page, QStringLiteral("settings"), "DeviceInfoDialog_" + lang)));
+    // The page's longest messages: the consent question and the network hint.
+    const struct
+    {
+        int row;
+        QString answer;
+        QString name;
+    } boxes[] = {{-1, "否", "consent"}, {0, "是", "network"}};
+    for (const auto& b : boxes) {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+            UiTest::saveToGallery(box, QStringLiteral("settings"),
+                                  QStringLiteral("DeviceInfoDialog_%1_%2").arg(b.name, lang));
+            ModalDriver::pressButton(
+                box, QCoreApplication::translate("myMessageBox", b.answer.toUtf8().constData()));
+        });
+        if (b.row < 0)
+            ModalDriver::pressButton(&page,
+                                     QCoreApplication::translate("DeviceInfoDialog", "上 传"));
+        else
+            QTest::mouseClick(page.findChildren<VXLSpecialButton*>().at(b.row), Qt::LeftButton);
+        QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('|')));
+    }
 }
 
 QTEST_MAIN(TestDeviceInfo)
