@@ -5,6 +5,7 @@
 // cloud, and to "上传成功!", beside AnalyzeResult::GetAll alone on the same
 // database. Prints its figures.
 #include "../tests/cloud/brokerfixture.h"
+#include "benchresults.h"
 #include "modaldriver.h"
 
 #include "cloud/cmdnames.h"
@@ -38,20 +39,6 @@ constexpr int kRounds = 3;
 const QDateTime kStart(QDate(2019, 1, 1), QTime(8, 0));
 const QString kClientId = "vextal_mqtt_CorviantaV4_345678";
 
-QByteArray resultBlob()
-{
-    QVector<TestDB> tests;
-    for (const char* name : {"ALB", "ALP", "ALT", "AMY", "BUN", "Ca", "CHOL", "CRE", "GGT", "GLU",
-                             "PHOS", "TBIL", "TP", "GLOB", "A/G", "BUN/CRE"}) {
-        TestDB t;
-        t.name = name;
-        t.unit = "mg/dL";
-        t.value = 12.5;
-        tests << t;
-    }
-    return AnalyzeResult::encodeTestDB(tests);
-}
-
 // One transaction of a plain connection; the oldest kPending rows are not uploaded.
 void fill(const QString& file)
 {
@@ -66,7 +53,7 @@ void fill(const QString& file)
             "versionsoft, errcode, patientspecies, name, mastername, id, age, sex, "
             "sampletype, result, netupdate, valid) "
             "values (?, ?, ?, ?, '9', 0, '犬', 'Rex', 'Ann', ?, 3, '公', '血清', ?, ?, 1)");
-        const QByteArray blob = resultBlob();
+        const QByteArray blob = benchResultBlob();
         for (int i = 0; i < kResults; ++i) {
             query.addBindValue(50 + i % 60);
             query.addBindValue(QString::number(230000 + i / 500));

@@ -146,6 +146,9 @@ private slots:
 
 private:
     void connectCloud();
+    // The cloud connected, the consent given and, when asked, the
+    // configuration file there to archive.
+    void readyToUpload(bool configuration = true);
     // Presses the row of a kind, or the upload button, and answers each box
     // in turn ("是" unless `answers` says otherwise); the texts of the boxes.
     QStringList press(DeviceInfoDialog& page, int row, const QStringList& answers = {},
@@ -214,6 +217,14 @@ void TestDeviceInfo::connectCloud()
     m_cloud->fake.spy.clear();
     m_cloud->answering = true;
     GlobalVariable::gs_nettype = 0;
+}
+
+void TestDeviceInfo::readyToUpload(bool configuration)
+{
+    if (configuration)
+        QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
+    connectCloud();
+    QVERIFY(Consent::store(1));
 }
 
 QStringList TestDeviceInfo::press(DeviceInfoDialog& page, int row, const QStringList& answers,
@@ -493,12 +504,9 @@ void TestDeviceInfo::archiveNotAcknowledged_data()
 void TestDeviceInfo::archiveNotAcknowledged()
 {
     QFETCH(bool, configuration);
-    if (configuration)
-        QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
     storeResult(1, 1, false);
-    connectCloud();
+    readyToUpload(configuration);
     m_cloud->acknowledgeFile = false;
-    QVERIFY(Consent::store(1));
     DeviceInfoDialog page;
     page.show();
     QElapsedTimer clock;
@@ -516,14 +524,12 @@ void TestDeviceInfo::archiveNotAcknowledged()
 
 void TestDeviceInfo::pendingRecords()
 {
-    QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
     const qint64 first = storeResult(1, 1, false);
     storeResult(2, 1, true);
     const qint64 failed = storeResult(3, 2, false);
     storeResult(4, 0, true);
     const qint64 last = storeResult(5, 1, false);
-    connectCloud();
-    QVERIFY(Consent::store(1));
+    readyToUpload();
     DeviceInfoDialog page;
     page.show();
     const QStringList texts = press(page, -1, {}, 1, 10000);
@@ -542,12 +548,10 @@ void TestDeviceInfo::pendingRecords()
 
 void TestDeviceInfo::recordNotAcknowledged()
 {
-    QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
     for (int minute = 1; minute <= 4; ++minute)
         storeResult(minute, 1, false);
-    connectCloud();
+    readyToUpload();
     m_cloud->recordAcks = 1;
-    QVERIFY(Consent::store(1));
     DeviceInfoDialog page;
     page.show();
     QElapsedTimer clock;
@@ -569,11 +573,9 @@ void TestDeviceInfo::recordNotAcknowledged()
 
 void TestDeviceInfo::cancelledUpload()
 {
-    QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
     storeResult(1, 1, false);
-    connectCloud();
+    readyToUpload();
     m_cloud->acknowledgeFile = false;
-    QVERIFY(Consent::store(1));
     DeviceInfoDialog page;
     page.show();
     ModalDriver::pressButton(&page, QStringLiteral("上 传"));
