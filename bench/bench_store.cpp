@@ -3,6 +3,7 @@
 // look-ups of the machine errors and users, the records screen's day list
 // and patient search, the duplicate-disc check and the QC grouping of a
 // month. Prints its figures.
+#include "benchresults.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "store/sqliteinterface.h"
@@ -46,20 +47,6 @@ long peakMemoryKb()
     return 0;
 }
 
-QByteArray resultBlob()
-{
-    QVector<TestDB> tests;
-    for (const char* name : {"ALB", "ALP", "ALT", "AMY", "BUN", "Ca", "CHOL", "CRE", "GGT", "GLU",
-                             "PHOS", "TBIL", "TP", "GLOB", "A/G", "BUN/CRE"}) {
-        TestDB t;
-        t.name = name;
-        t.unit = "mg/dL";
-        t.value = 12.5;
-        tests << t;
-    }
-    return AnalyzeResult::encodeTestDB(tests);
-}
-
 // Bulk rows go in through one transaction of a plain connection: the store's
 // own inserts flush the file system after every row.
 void fill(const QString& file)
@@ -73,7 +60,7 @@ void fill(const QString& file)
                   "versionsoft, errcode, patientspecies, name, mastername, id, age, sex, "
                   "sampletype, result, netupdate, valid) "
                   "values (?, ?, ?, ?, '9', 0, '犬', 'Rex', 'Ann', ?, 3, '公', '血清', ?, 0, 1)");
-    const QByteArray blob = resultBlob();
+    const QByteArray blob = benchResultBlob();
     for (int i = 0; i < kResults; ++i) {
         query.addBindValue(50 + i % 60);
         query.addBindValue(QString::number(230000 + i / 500));

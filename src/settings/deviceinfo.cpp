@@ -4,6 +4,9 @@
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "store/deviceversions.h"
+#include "update/updateinterface.h"
+
+#include <QDir>
 
 namespace DeviceInfo {
 
@@ -23,6 +26,16 @@ UpdateKind updateKind(updateType kind, int language, int fpgaVariant)
                     QString()};
         return {QStringLiteral("Corvianta_FPGA.7z"), QStringLiteral("CFPGA"), QString(), QString()};
     }
+}
+
+Package downloadedPackage(updateType kind, int language, int fpgaVariant)
+{
+    const UpdateKind names = updateKind(kind, language, fpgaVariant);
+    const UpdatesFile found = updateInterface::FindUpdateFile(QDir::currentPath(), names.tag,
+                                                              names.maker, names.language);
+    if (found.md5.isEmpty())
+        return {names.defaultPackage, QString()};
+    return {found.fileName, found.md5};
 }
 
 bool isNewer(updateType kind, const QString& version)

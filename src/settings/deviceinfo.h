@@ -19,6 +19,14 @@ struct UpdateKind
 };
 // The package names of a kind (software, 606 firmware or FPGA).
 UpdateKind updateKind(updateType kind, int language, int fpgaVariant);
+// The downloaded package of a kind in the working folder: the one named by
+// its contents with its digest, else the fixed name without one.
+struct Package
+{
+    QString fileName;
+    QString md5;
+};
+Package downloadedPackage(updateType kind, int language, int fpgaVariant);
 // True when a package of `version` is newer than what is installed.
 bool isNewer(updateType kind, const QString& version);
 // The download record of the kind in the device settings, and its clearing.

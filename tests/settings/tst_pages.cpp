@@ -7,6 +7,7 @@
 #include "config/devicesettingini.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
+#include "settings/consent.h"
 #include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/operatesetdialog.h"
 #include "settings/ui/privacydialog.h"
@@ -36,6 +37,7 @@ private slots:
     void userPages();
     void loginSwitchAndAccounts_data();
     void loginSwitchAndAccounts();
+    void editAccountsFollowsTheSwitch();
     void privacyConsent_data();
     void privacyConsent();
     void dateTime_data();
@@ -254,6 +256,43 @@ void TestPages::loginSwitchAndAccounts()
         QVERIFY2(told.at(i).contains(expected.at(i)), qPrintable(told.at(i)));
     QCOMPARE(sql("select name from Table_User"), QString("admin"));
     page.close();
+}
+
+// The edit button is usable, and looks usable, only while the switch is
+// ticked, also when the box is unticked by a refused confirmation.
+void TestPages::editAccountsFollowsTheSwitch()
+{
+    auto looks = [](QWidget* button) { return button->grab().toImage(); };
+    SettingUserInfoDialog off(nullptr);
+    off.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&off));
+    auto* edit = off.findChild<VXLPushButton*>("pushButton_edit");
+    auto* box = off.findChild<QCheckBox*>("checkBox_switch");
+    QVERIFY(!edit->isEnabled());
+    const QImage unavailable = looks(edit);
+    QVERIFY(!ModalDriver::pressButton(&off, shown("SettingUserInfoDialog", "编辑账户")));
+
+    ModalDriver refuse;
+    refuse.expect("myMessageBox", [&](QWidget* b) {
+        QVERIFY(box->isChecked());
+        QVERIFY(edit->isEnabled());
+        ModalDriver::pressButton(b, shown("myMessageBox", "否"));
+    });
+    box->click();
+    QVERIFY2(refuse.waitDone(), qPrintable(refuse.failures().join('\n')));
+    QVERIFY(!box->isChecked());
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(looks(edit), unavailable);
+    UiTest::saveToGallery(&off, "settings", "SettingUserInfoDialog_off_" + lang());
+    off.close();
+
+    QVERIFY(Consent::storeLoginSwitch(true));
+    SettingUserInfoDialog on(nullptr);
+    on.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&on));
+    auto* usable = on.findChild<VXLPushButton*>("pushButton_edit");
+    QVERIFY(usable->isEnabled());
+    QVERIFY(looks(usable) != unavailable);
 }
 
 void TestPages::privacyConsent_data()

@@ -201,18 +201,17 @@ void DeviceInfoDialog::updateRow(updateType kind)
     const QString stick = USBCtl::Instance()->USBname();
     const DeviceInfo::UpdateKind names = DeviceInfo::updateKind(
         kind, GlobalVariable::slanguage, DeviceSettingIni::Instance()->getFPGA());
-    const QString stickFolder = SystemPaths::map(stick + QStringLiteral("updatesoft/"));
+    const QDir stickFolder(SystemPaths::map(stick + QStringLiteral("updatesoft")));
     const UpdatesFile found =
-        updateInterface::FindUpdateFile(stickFolder, names.tag, names.maker, names.language);
+        updateInterface::FindUpdateFile(stickFolder.path(), names.tag, names.maker, names.language);
     const QString package = found.md5.isEmpty() ? names.defaultPackage : found.fileName;
-    const QString digest = found.md5;
-    if (!stick.isEmpty() && QFile::exists(stickFolder + package)) {
+    if (!stick.isEmpty() && stickFolder.exists(package)) {
         showWaitWidget(true, tr("请等待"));
         updateInterface::Clear7zFiles();
         updateInterface* installer = updateInterface::Instance();
         installer->packageFileName = package;
-        installer->expectedMd5 = digest;
-        QFile::copy(stickFolder + package, program + QLatin1Char('/') + package);
+        installer->expectedMd5 = found.md5;
+        QFile::copy(stickFolder.filePath(package), program + QLatin1Char('/') + package);
         QFile::remove(program + QStringLiteral("/version.xml"));
         install(kind);
         return;
@@ -287,9 +286,15 @@ void DeviceInfoDialog::Slots_fileDownloadFinished(updateType kind)
     myMessageBox box(tr("发现新版本,请更新"), withNotes ? 3 : 1, QString());
     if (withNotes)
         box.setupdateinfo(notes);
-    if (box.exec() == 1)
+    if (box.exec() == 1) {
+        // The installer is told which downloaded package it installs.
+        const DeviceInfo::Package package = DeviceInfo::downloadedPackage(
+            kind, GlobalVariable::slanguage, DeviceSettingIni::Instance()->getFPGA());
+        updateInterface* installer = updateInterface::Instance();
+        installer->packageFileName = package.fileName;
+        installer->expectedMd5 = package.md5;
         install(kind);
-    else
+    } else
         showWaitWidget(false);
 }
 

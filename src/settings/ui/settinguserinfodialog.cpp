@@ -17,6 +17,8 @@
 namespace {
 
 const QString kAdmin = QStringLiteral("admin");
+const QString kEditPicture = QStringLiteral(":/images_43/button");
+const QString kUnavailablePicture = QStringLiteral(":/images_43/button_x");
 
 bool ask(const QString& text, int type)
 {
@@ -50,10 +52,12 @@ SettingUserInfoDialog::SettingUserInfoDialog(QWidget* parent)
 
     m_edit = new VXLPushButton(this);
     m_edit->setObjectName(QStringLiteral("pushButton_edit"));
-    m_edit->setPicName(QStringLiteral(":/images_43/button"));
+    m_edit->setPicName(kEditPicture);
     m_edit->setText(tr("编辑账户"));
     m_edit->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
-    m_edit->setEnabled(m_switch->isChecked());
+    showEditState();
+    // The box changes by code too (a refused confirmation or password).
+    connect(m_switch, &QCheckBox::toggled, this, &SettingUserInfoDialog::showEditState);
     connect(m_edit, &VXLPushButton::clicked, this, &SettingUserInfoDialog::Slot_btnClickModify);
 
     auto* grid = new QGridLayout;
@@ -68,8 +72,17 @@ SettingUserInfoDialog::SettingUserInfoDialog(QWidget* parent)
 
 void SettingUserInfoDialog::paintEvent(QPaintEvent* event)
 {
-    m_edit->setEnabled(m_switch->isChecked());
+    showEditState();
     BaseStyleDialog::paintEvent(event);
+}
+
+void SettingUserInfoDialog::showEditState()
+{
+    const bool on = m_switch->isChecked();
+    m_edit->setEnabled(on);
+    const QString picture = on ? kEditPicture : kUnavailablePicture;
+    if (m_edit->getPicName() != picture)
+        m_edit->setPicName(picture);
 }
 
 bool SettingUserInfoDialog::adminReady()

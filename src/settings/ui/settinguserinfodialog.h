@@ -30,6 +30,8 @@ private slots:
 private:
     // The administrator exists, or was just created; false leaves the switch alone.
     bool adminReady();
+    // The edit button can be pressed, and looks so, exactly while the switch is ticked.
+    void showEditState();
 
     VXLPushButton* pushButton_Back;
     QCheckBox* m_switch;

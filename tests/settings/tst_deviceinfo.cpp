@@ -1,0 +1,646 @@
+// The device information page as an operator meets it, against a real
+// mosquitto broker and a cloud service on it: the three roads of an update
+// (a stick, a downloaded package, the server's answer), the install prompt
+// and its results, the upload of the configuration archive and the queue
+// of records not yet uploaded, and the page's picture.
+#include "../cloud/brokerfixture.h"
+#include "../update/installfixture.h"
+#include "modaldriver.h"
+#include "uitest.h"
+
+#include "cloud/cmdnames.h"
+#include "cloud/qmqttinstance.h"
+#include "common/json.h"
+#include "config/devicesettingini.h"
+#include "config/serviceaccount.h"
+#include "platform/clock.h"
+#include "platform/systempaths.h"
+#include "settings/consent.h"
+#include "settings/ui/deviceinfodialog.h"
+#include "shell/globalvariable.h"
+#include "shell/homeservices.h"
+#include "store/sqliteinterface.h"
+#include "update/updateinterface.h"
+#include "widgets/vxlpushbutton.h"
+#include "widgets/vxlspecialbutton.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+
+using namespace InstallTest;
+
+namespace {
+
+const QString kClientId = "vextal_mqtt_CorviantaV4_345678";
+const QString kDigestChars = "0123456789ABCDEF0123456789ABCDEF";
+const QByteArray kOldProgram = "old program";
+const QByteArray kNewProgram = "new program 2.2.0.10";
+// The time scale of this test: an acknowledgement through the broker must
+// come well inside a record's scaled 30 s on a busy machine.
+constexpr double kScale = 0.03;
+
+QString sqlite(const QString& statement)
+{
+    QProcess process;
+    process.start("sqlite3", {SystemPaths::map("./database.db3"), statement});
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The fields of a device message after its name and client id.
+std::unique_ptr<LegacyDataStream> fieldsOf(const QByteArray& payload)
+{
+    auto in = std::make_unique<LegacyDataStream>(payload);
+    QString name, id;
+    *in >> name >> id;
+    return in;
+}
+
+bool overlayShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("PleaseWaitWidget") && w->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The cloud service's side: it answers the update check with the given
+// package names, acknowledges the archive when asked to and the records
+// while it has acknowledgements left.
+class CloudService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CloudService(quint16 port) : fake(port)
+    {
+        connect(&fake.client, &QMQTT::Client::received, this, &CloudService::answer);
+    }
+
+    FakeCloud fake;
+    bool answering = false;
+    QStringList versions; // soft, board, FPGA paths; empty: no answer
+    bool acknowledgeFile = true;
+    int recordAcks = 1000;
+    QByteArray archive;      // the contents of the last file received
+    QStringList recordsSeen; // "<command> <stamp>" in the order received
+
+private:
+    void answer(const QMQTT::Message& message)
+    {
+        if (!answering)
+            return;
+        const QByteArray payload = message.payload();
+        const QString name = FakeCloud::commandOf(payload);
+        std::unique_ptr<LegacyDataStream> in = fieldsOf(payload);
+        if (name == CMD_MACHINEUPDATES && versions.size() == 3) {
+            fake.command(kClientId, CMD_MACHINEVERSIONS, versions[0], versions[1], versions[2]);
+        } else if (name == CMD_FILE_UPLOAD_TO_SERVER) {
+            QString file;
+            *in >> file >> archive;
+            if (acknowledgeFile)
+                fake.command(kClientId, CMD_FILE_UPLOAD_TO_SERVER_SUCCESS, file);
+        } else if (name == CMD_CHKRESULT || name == CMD_CHKERRDATA) {
+            QByteArray body;
+            *in >> body;
+            const QVariantMap record = Json::parse(body).toMap();
+            const qint32 stamp = record.value("chkdatetime").toInt();
+            recordsSeen << name + ' ' + QString::number(stamp);
+            if (recordAcks <= 0)
+                return;
+            --recordAcks;
+            fake.command(
+                kClientId, name == CMD_CHKRESULT ? CMD_CHKRESULT_SUCCESS : CMD_CHKERRDATA_SUCCESS,
+                stamp, qint32(record.value("panelid").toInt()), record.value("panellot").toString(),
+                qint32(record.value("panelindex").toInt()));
+        }
+    }
+};
+
+class TestDeviceInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void stickPackage_data();
+    void stickPackage();
+    void downloadedPackage_data();
+    void downloadedPackage();
+    void serverCheck_data();
+    void serverCheck();
+    void uploadRefused_data();
+    void uploadRefused();
+    void uploadArchiveOnly();
+    void archiveNotAcknowledged_data();
+    void archiveNotAcknowledged();
+    void pendingRecords();
+    void recordNotAcknowledged();
+    void cancelledUpload();
+    void picture_data();
+    void picture();
+
+private:
+    void connectCloud();
+    // The cloud connected, the consent given and, when asked, the
+    // configuration file there to archive.
+    void readyToUpload(bool configuration = true);
+    // Presses the row of a kind, or the upload button, and answers each box
+    // in turn ("是" unless `answers` says otherwise); the texts of the boxes.
+    QStringList press(DeviceInfoDialog& page, int row, const QStringList& answers = {},
+                      int boxes = 1, int timeoutMs = 5000);
+    static QString package(const QString& tag, const QString& version, const QString& digest)
+    {
+        return QStringLiteral("VEXTAL_%1_ZH_%2_%3.7z").arg(tag, version, digest);
+    }
+    // A stored biochemistry result (valid 1, or 2 for a failed run kept
+    // among the results) and its cloud time stamp.
+    static qint64 storeResult(int minute, int valid, bool uploaded);
+
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<Broker> m_broker;
+    std::unique_ptr<CloudService> m_cloud;
+    QList<int> m_exitCodes;
+};
+
+void TestDeviceInfo::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    Clock::setTimeScale(kScale);
+    SqliteInterface::resetInstanceForTest();
+    HomeServices::resetForTest();
+    m_exitCodes.clear();
+    HomeServices::instance().endEventLoop = [this](int code) { m_exitCodes << code; };
+    UiTest::setLanguage(1);
+    {
+        QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
+        settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
+    }
+    DeviceSettingIni::Instance()->setDeviceID("AB12345678");
+    GlobalVariable::gs_loginpsd = QStringLiteral("3F2A");
+    GlobalVariable::gs_downloadserver = "127.0.0.1";
+    GlobalVariable::gs_nettype = 2;
+    QVERIFY(TestRoot::writeFile(m_root->app("CorviantaV4"), kOldProgram));
+    updateInterface::Instance()->packageFileName.clear();
+    updateInterface::Instance()->expectedMd5.clear();
+}
+
+void TestDeviceInfo::cleanup()
+{
+    ModalDriver::closeAll();
+    QMqttInstance::resetInstanceForTest();
+    m_cloud.reset();
+    m_broker.reset();
+    HomeServices::resetForTest();
+    SqliteInterface::resetInstanceForTest();
+    Clock::setTimeScale(0.01);
+}
+
+void TestDeviceInfo::connectCloud()
+{
+    m_broker = std::make_unique<Broker>(m_root->path());
+    QVERIFY(m_broker->start());
+    QMqttInstance::setBrokerPortForTest(m_broker->port());
+    m_cloud = std::make_unique<CloudService>(m_broker->port());
+    QVERIFY(m_cloud->fake.client.isConnected());
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    QMetaObject::invokeMethod(
+        mqtt, [mqtt] { mqtt->Init(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
+    // The connection's own update check comes first; the page's checks follow.
+    QTRY_VERIFY(m_cloud->fake.names().contains(CMD_MACHINEUPDATES));
+    m_cloud->fake.spy.clear();
+    m_cloud->answering = true;
+    GlobalVariable::gs_nettype = 0;
+}
+
+void TestDeviceInfo::readyToUpload(bool configuration)
+{
+    if (configuration)
+        QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
+    connectCloud();
+    QVERIFY(Consent::store(1));
+}
+
+QStringList TestDeviceInfo::press(DeviceInfoDialog& page, int row, const QStringList& answers,
+                                  int boxes, int timeoutMs)
+{
+    QStringList texts;
+    ModalDriver driver(timeoutMs);
+    driver.ignore(QStringLiteral("PleaseWaitWidget"));
+    for (int i = 0; i < boxes; ++i) {
+        const QString answer = answers.value(i).isEmpty() ? QStringLiteral("是") : answers.value(i);
+        driver.expect(QStringLiteral("myMessageBox"), [&texts, answer](QWidget* box) {
+            for (const QString& text : ModalDriver::texts(box))
+                if (text != QStringLiteral("是") && text != QStringLiteral("否"))
+                    texts << text;
+            ModalDriver::pressButton(box, answer);
+        });
+    }
+    if (row < 0) {
+        ModalDriver::pressButton(&page, QStringLiteral("上 传"));
+    } else {
+        const QList<VXLSpecialButton*> rows = page.findChildren<VXLSpecialButton*>();
+        QTest::mouseClick(rows.at(row), Qt::LeftButton);
+    }
+    if (!driver.waitDone(timeoutMs))
+        texts << QStringLiteral("<missing box: ") + driver.failures().join('|') + '>';
+    return texts;
+}
+
+qint64 TestDeviceInfo::storeResult(int minute, int valid, bool uploaded)
+{
+    AnalyzeResult result;
+    const QDateTime time(QDate(2024, 5, 6), QTime(8, minute));
+    result.setPanelID("7");
+    result.setDateTime(time);
+    result.panellot = "L1";
+    result.panelindex = minute;
+    SqliteInterface::Instance()->insertChkResultData(&result, valid);
+    if (uploaded)
+        sqlite(QStringLiteral("update PanelChkResult set netupdate = 1 where panelindex = %1")
+                   .arg(minute));
+    return AnalyzeResult::GetTimestamp(time);
+}
+
+void TestDeviceInfo::stickPackage_data()
+{
+    QTest::addColumn<QString>("file"); // on the stick, in "updatesoft/"
+    QTest::addColumn<bool>("goodDigest");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("message");
+    const QString md5 = md5Of(kNewProgram);
+    QTest::newRow("named by its contents")
+        << package("CV4", "2.2.0.10", md5) << true << 0 << "更新成功!";
+    QTest::newRow("default name, digest in its version.xml")
+        << "CorviantaV4_arm_zh.7z" << true << 0 << "更新成功!";
+    QTest::newRow("digest that does not match")
+        << package("CV4", "2.2.0.10", md5Of("other")) << true << 0 << "更新失败!";
+    QTest::newRow("lower-case digest")
+        << package("CV4", "2.2.0.10", md5.toLower()) << true << 0 << "更新失败!";
+    QTest::newRow("default name, wrong version.xml")
+        << "CorviantaV4_arm_zh.7z" << false << 0 << "更新失败!";
+    QTest::newRow("name of four fields: not a package")
+        << "VEXTAL_CV4_2.2.0.10_" + md5 + ".7z" << true << 0 << "请到通信界面配置网络连接";
+    QTest::newRow("606 firmware, wrong digest") << "Corvianta_606.7z" << false << 1 << "更新失败!";
+    QTest::newRow("FPGA, wrong digest") << "Corvianta_FPGA.7z" << false << 2 << "更新失败!";
+    QTest::newRow("no stick") << QString() << true << 0 << "请到通信界面配置网络连接";
+}
+
+void TestDeviceInfo::stickPackage()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, goodDigest);
+    QFETCH(int, row);
+    QFETCH(QString, message);
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    settings->setUpdate_soft("2.2.0.8");
+    settings->setUpdate_h606("0001");
+    settings->setUpdate_FPGA("0001");
+    if (!file.isEmpty()) {
+        QVERIFY(TestRoot::writeFile(m_root->sys("/dev/sda1"), ""));
+        const QString main = row == 0   ? "CorviantaV4"
+                             : row == 1 ? "Corvianta_606.hex"
+                                        : "Corvianta_FPGA.rbf";
+        const QString node = row == 0 ? "V4soft" : row == 1 ? "H606" : "FPGA";
+        const QString key = row == 0 ? "md5_zh" : "md5";
+        const QString carried = goodDigest ? md5Of(kNewProgram) : md5Of("other");
+        QVERIFY(
+            pack(m_root->sys("/media/sda1/updatesoft/" + file),
+                 {{main, kNewProgram}, {"version.xml", versionXml({{node, {{key, carried}}}})}}));
+    }
+    // A downloaded package is there too: the stick comes first.
+    QVERIFY(TestRoot::writeFile(m_root->app("version.xml"), "kept unless a stick is used"));
+
+    DeviceInfoDialog page;
+    page.show();
+    const QStringList texts = press(page, row);
+    QVERIFY2(texts.contains(message), qPrintable(texts.join('|')));
+    QVERIFY(!overlayShown());
+    const bool installed = message == "更新成功!";
+    QCOMPARE(m_exitCodes, installed ? QList<int>{651} : QList<int>{});
+    QCOMPARE(TestRoot::readFile(m_root->app("CorviantaV4")), installed ? kNewProgram : kOldProgram);
+    const bool used = message.startsWith("更新");
+    // A stick package's installation uses up the kind's download record and the
+    // working folder's version.xml; it leaves no package behind.
+    QCOMPARE(TestRoot::readFile(m_root->app("version.xml")) == "kept unless a stick is used",
+             !used);
+    const QString records[] = {settings->getUpdate_soft(), settings->getUpdate_h606(),
+                               settings->getUpdate_FPGA()};
+    for (int kind = 0; kind < 3; ++kind)
+        QCOMPARE(records[kind].isEmpty(), used && kind == row);
+    QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
+    if (!file.isEmpty())
+        QVERIFY(QFile::exists(m_root->sys("/media/sda1/updatesoft/" + file)));
+}
+
+void TestDeviceInfo::downloadedPackage_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("answer"); // to "发现新版本,请更新"; empty: no prompt
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("newer, installed") << "2.2.0.10"
+                                      << "是" << QStringList{"发现新版本,请更新", "更新成功!"};
+    QTest::newRow("not newer: the server is asked")
+        << "3.0.0.9" << QString() << QStringList{"请到通信界面配置网络连接"};
+}
+
+void TestDeviceInfo::downloadedPackage()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, messages);
+    const QString name = package("CV4", version, md5Of(kNewProgram));
+    QVERIFY(pack(m_root->app(name), {{"CorviantaV4", kNewProgram}}));
+    DeviceSettingIni::Instance()->setUpdate_soft(version);
+    DeviceInfoDialog page;
+    page.show();
+    const QStringList texts = press(page, 0, {answer}, messages.size());
+    QCOMPARE(texts.filter(QRegularExpression("^(发现|更新|请到)")), messages);
+    QVERIFY(!overlayShown());
+    const bool installed = messages.contains("更新成功!");
+    QCOMPARE(TestRoot::readFile(m_root->app("CorviantaV4")), installed ? kNewProgram : kOldProgram);
+    QCOMPARE(m_exitCodes, installed ? QList<int>{651} : QList<int>{});
+    QCOMPARE(DeviceSettingIni::Instance()->getUpdate_soft().isEmpty(), installed);
+    QCOMPARE(QFile::exists(m_root->app(name)), !installed);
+}
+
+void TestDeviceInfo::serverCheck_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("versions"); // the server's answer; empty: none
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<QStringList>("messages");
+    const QString md5 = md5Of(kNewProgram);
+    const QString latestSoft = package("CV4", "2.2.0.9", md5);
+    const QString newerSoft = package("CV4", "2.2.0.10", md5);
+    // Nothing newer than what the boards of this test report.
+    const QString board = package("CMCU", "0000", kDigestChars);
+    const QString fpga = package("CFPGA", "0000", kDigestChars);
+    QTest::newRow("latest") << 0 << QStringList{latestSoft, board, fpga} << false
+                            << QStringList{"已经是最新程序!"};
+    QTest::newRow("latest board") << 1 << QStringList{newerSoft, board, fpga} << false
+                                  << QStringList{"已经是最新程序!"};
+    QTest::newRow("newer, not downloaded yet") << 0 << QStringList{newerSoft, board, fpga} << false
+                                               << QStringList{"升级文件未下载完，请稍后升级"};
+    QTest::newRow("newer and downloaded") << 0 << QStringList{newerSoft, board, fpga} << true
+                                          << QStringList{"发现新版本,请更新", "更新成功!"};
+    QTest::newRow("no answer in 60 s")
+        << 0 << QStringList{} << false << QStringList{"网络断开，请重新连接网络"};
+}
+
+void TestDeviceInfo::serverCheck()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, versions);
+    QFETCH(bool, downloaded);
+    QFETCH(QStringList, messages);
+    connectCloud();
+    m_cloud->versions = versions;
+    if (downloaded) {
+        // Downloaded under its fixed name after the server announced it.
+        QVERIFY(
+            pack(m_root->app("CorviantaV4_arm_zh.7z"),
+                 {{"CorviantaV4", kNewProgram},
+                  {"version.xml", versionXml({{"V4soft", {{"md5_zh", md5Of(kNewProgram)}}}})}}));
+    }
+    DeviceInfoDialog page;
+    page.show();
+    // The download record is written once the answer has started the download.
+    if (downloaded)
+        DeviceSettingIni::Instance()->setUpdate_soft("2.2.0.10");
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList texts =
+        press(page, row, {}, messages.size(), Clock::scaled(DeviceInfoDialog::CHECK_WAIT_MS) * 3);
+    QCOMPARE(texts.filter(QRegularExpression("^(发现|更新|已经|升级|网络)")), messages);
+    QCOMPARE(m_cloud->fake.named(CMD_MACHINEUPDATES).size(), 1);
+    if (versions.isEmpty())
+        QVERIFY(clock.elapsed() >= Clock::scaled(DeviceInfoDialog::CHECK_WAIT_MS) * 9 / 10);
+    // An answered check stays quiet when its 60 s are up.
+    QTest::qWait(Clock::scaled(DeviceInfoDialog::CHECK_WAIT_MS) * 12 / 10);
+    for (QWidget* w : ModalDriver::openDialogs())
+        QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
+    QVERIFY(!overlayShown());
+    QCOMPARE(m_exitCodes, downloaded ? QList<int>{651} : QList<int>{});
+}
+
+void TestDeviceInfo::uploadRefused_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<int>("nettype");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("consent refused") << false << 0 << true << QStringList{};
+    QTest::newRow("no network link")
+        << true << 2 << true << QStringList{"请到通信界面配置网络连接"};
+    QTest::newRow("link up, service connection down")
+        << true << 0 << false << QStringList{"请到通信界面配置网络连接"};
+}
+
+void TestDeviceInfo::uploadRefused()
+{
+    QFETCH(bool, agree);
+    QFETCH(int, nettype);
+    QFETCH(bool, linked);
+    QFETCH(QStringList, messages);
+    QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
+    storeResult(1, 1, false);
+    if (linked)
+        connectCloud();
+    GlobalVariable::gs_nettype = nettype;
+    DeviceInfoDialog page;
+    page.show();
+    const QStringList texts = press(page, -1, {agree ? "是" : "否"}, 1 + messages.size());
+    QVERIFY2(texts.first().contains("隐私政策"), qPrintable(texts.join('|')));
+    QCOMPARE(texts.mid(1), messages);
+    QCOMPARE(sqlite("select settingType, settingValue from Table_Setting"),
+             agree ? QString("1|1") : QString());
+    QTest::qWait(50);
+    if (m_cloud)
+        QVERIFY(m_cloud->fake.payloads().isEmpty());
+    QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
+    QVERIFY(!overlayShown());
+}
+
+void TestDeviceInfo::uploadArchiveOnly()
+{
+    QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nir=1\n"));
+    for (int minute = 1; minute <= 3; ++minute)
+        storeResult(minute, 1, true);
+    connectCloud();
+    Clock::setNow(QDateTime(QDate(2024, 6, 7), QTime(8, 9, 10)));
+    DeviceInfoDialog page;
+    page.show();
+    const QStringList texts = press(page, -1, {}, 2);
+    QCOMPARE(texts.mid(1), QStringList{"上传成功!"});
+    QCOMPARE(sqlite("select settingValue from Table_Setting where settingType = 1"), QString("1"));
+    QCOMPARE(m_cloud->fake.names(), QStringList{CMD_FILE_UPLOAD_TO_SERVER});
+    std::unique_ptr<LegacyDataStream> in = fieldsOf(m_cloud->fake.payloads().first());
+    QString name;
+    *in >> name;
+    QCOMPARE(name, QString("240607080910.7z"));
+    // The archive the cloud received holds the configuration file.
+    QVERIFY(TestRoot::writeFile(m_root->path() + "/received.7z", m_cloud->archive));
+    QByteArray listing;
+    QVERIFY(run("7za", {"l", "received.7z"}, m_root->path(), &listing));
+    QVERIFY2(listing.contains("CfgSetting.ini"), listing.constData());
+    QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
+    QVERIFY(!overlayShown());
+}
+
+void TestDeviceInfo::archiveNotAcknowledged_data()
+{
+    QTest::addColumn<bool>("configuration");
+    QTest::newRow("no acknowledgement") << true;
+    QTest::newRow("no CfgSetting.ini: nothing to send") << false;
+}
+
+void TestDeviceInfo::archiveNotAcknowledged()
+{
+    QFETCH(bool, configuration);
+    storeResult(1, 1, false);
+    readyToUpload(configuration);
+    m_cloud->acknowledgeFile = false;
+    DeviceInfoDialog page;
+    page.show();
+    QElapsedTimer clock;
+    clock.start();
+    const int wait = Clock::scaled(DeviceInfoDialog::FILE_WAIT_MS);
+    const QStringList texts = press(page, -1, {}, 1, wait * 3);
+    QCOMPARE(texts, QStringList{"上传失败!"});
+    QVERIFY(clock.elapsed() >= wait * 9 / 10);
+    QCOMPARE(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).size(), configuration ? 1 : 0);
+    QVERIFY(m_cloud->recordsSeen.isEmpty());
+    QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
+    QCOMPARE(sqlite("select netupdate from PanelChkResult"), QString("0"));
+    QVERIFY(!overlayShown());
+}
+
+void TestDeviceInfo::pendingRecords()
+{
+    const qint64 first = storeResult(1, 1, false);
+    storeResult(2, 1, true);
+    const qint64 failed = storeResult(3, 2, false);
+    storeResult(4, 0, true);
+    const qint64 last = storeResult(5, 1, false);
+    readyToUpload();
+    DeviceInfoDialog page;
+    page.show();
+    const QStringList texts = press(page, -1, {}, 1, 10000);
+    QCOMPARE(texts, QStringList{"上传成功!"});
+    QStringList expected{CMD_CHKRESULT + ' ' + QString::number(first),
+                         CMD_CHKERRDATA + ' ' + QString::number(failed),
+                         CMD_CHKRESULT + ' ' + QString::number(last)};
+    QStringList seen = m_cloud->recordsSeen;
+    seen.sort();
+    expected.sort();
+    QCOMPARE(seen, expected);
+    QCOMPARE(sqlite("select group_concat(netupdate) from PanelChkResult"), QString("1,1,1,1,1"));
+    QVERIFY(!overlayShown());
+    QVERIFY(page.isVisible());
+}
+
+void TestDeviceInfo::recordNotAcknowledged()
+{
+    for (int minute = 1; minute <= 4; ++minute)
+        storeResult(minute, 1, false);
+    readyToUpload();
+    m_cloud->recordAcks = 1;
+    DeviceInfoDialog page;
+    page.show();
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList texts =
+        press(page, -1, {}, 1, Clock::scaled(DeviceInfoDialog::RECORD_WAIT_MS) * 5);
+    QCOMPARE(texts, QStringList{"上传超时!"});
+    QVERIFY(clock.elapsed() >= Clock::scaled(DeviceInfoDialog::RECORD_WAIT_MS) * 9 / 10);
+    // The second record went out and waited; nothing after it.
+    QCOMPARE(m_cloud->recordsSeen.size(), 2);
+    QCOMPARE(sqlite("select count(*) from PanelChkResult where netupdate = 1"), QString("1"));
+    QCOMPARE(sqlite("select count(*) from PanelChkResult where netupdate = 0"), QString("3"));
+    QVERIFY(!page.isVisible());
+    QVERIFY(!overlayShown());
+    // A late acknowledgement of another screen's upload moves nothing.
+    QTest::qWait(Clock::scaled(DeviceInfoDialog::RECORD_WAIT_MS));
+    QCOMPARE(m_cloud->recordsSeen.size(), 2);
+}
+
+void TestDeviceInfo::cancelledUpload()
+{
+    storeResult(1, 1, false);
+    readyToUpload();
+    m_cloud->acknowledgeFile = false;
+    DeviceInfoDialog page;
+    page.show();
+    ModalDriver::pressButton(&page, QStringLiteral("上 传"));
+    QTRY_COMPARE(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).size(), 1);
+    QWidget* overlay = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("PleaseWaitWidget") && w->isVisible())
+            overlay = w;
+    QVERIFY(overlay);
+    QVERIFY(ModalDriver::pressButton(overlay, QStringLiteral("取 消")));
+    QVERIFY(!overlayShown());
+    QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
+    // The acknowledgement arriving after all starts nothing, nor does the 120 s.
+    std::unique_ptr<LegacyDataStream> in =
+        fieldsOf(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).first());
+    QString name;
+    *in >> name;
+    m_cloud->fake.command(kClientId, CMD_FILE_UPLOAD_TO_SERVER_SUCCESS, name);
+    QTest::qWait(Clock::scaled(DeviceInfoDialog::FILE_WAIT_MS) * 12 / 10);
+    QVERIFY(m_cloud->recordsSeen.isEmpty());
+    for (QWidget* w : ModalDriver::openDialogs())
+        QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
+    QCOMPARE(sqlite("select netupdate from PanelChkResult"), QString("0"));
+}
+
+void TestDeviceInfo::picture_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Chinese") << 1;
+    QTest::newRow("English") << 2;
+}
+
+void TestDeviceInfo::picture()
+{
+    QFETCH(int, language);
+    UiTest::setLanguage(language);
+    DeviceSettingIni::Instance()->setLastCalibrateSuccess("2024-05-06 07:08:09");
+    DeviceInfoDialog page;
+    page.show();
+    const QString lang = language == 1 ? QStringLiteral("zh") : QStringLiteral("en");
+    QVERIFY(QFile::exists(
+        UiTest::saveToGallery(&page, QStringLiteral("settings"), "DeviceInfoDialog_" + lang)));
+    // The page's longest messages: the consent question and the network hint.
+    const struct
+    {
+        int row;
+        QString answer;
+        QString name;
+    } boxes[] = {{-1, "否", "consent"}, {0, "是", "network"}};
+    for (const auto& b : boxes) {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+            UiTest::saveToGallery(box, QStringLiteral("settings"),
+                                  QStringLiteral("DeviceInfoDialog_%1_%2").arg(b.name, lang));
+            ModalDriver::pressButton(
+                box, QCoreApplication::translate("myMessageBox", b.answer.toUtf8().constData()));
+        });
+        if (b.row < 0)
+            ModalDriver::pressButton(&page,
+                                     QCoreApplication::translate("DeviceInfoDialog", "上 传"));
+        else
+            QTest::mouseClick(page.findChildren<VXLSpecialButton*>().at(b.row), Qt::LeftButton);
+        QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('|')));
+    }
+}
+
+QTEST_MAIN(TestDeviceInfo)
+#include "tst_deviceinfo.moc"
