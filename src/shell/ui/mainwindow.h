@@ -11,7 +11,11 @@
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
+
+class CheckDialog;
 class MotorSpeedRecord;
+class ProjectThread;
 class PleaseWaitWidget;
 struct PreparedRun;
 class QDialog;
@@ -213,6 +217,13 @@ private:
     int pageIndex = 0;
     QStackedWidget* pages = nullptr;
     quint32 startTime = 0;
+    // The run screen of the biochemistry test in progress (the new-test
+    // button shows it again while the run goes on).
+    QSharedPointer<CheckDialog> checkDialog;
+    // The worker of the last remote run; a later cancel stops it.
+    std::shared_ptr<ProjectThread> httpRunThread;
+    // A remote run screen is open: a further start is refused.
+    bool httpRunOpen = false;
 };
 
 // The home screen, set by start-up once it is built.
