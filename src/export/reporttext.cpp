@@ -129,7 +129,8 @@ QString biochemistryText(const AnalyzeResult& record, int language, int printTyp
                           sexText(record.getPatientSex()),
                           ageText(record.getPatientAge()),
                           record.getswatchType(),
-                          date + QLatin1Char(' ') + record.getTime().toString(QStringLiteral("hh:mm")),
+                          date + QLatin1Char(' ') +
+                              record.getTime().toString(QStringLiteral("hh:mm")),
                           sampleQuality(record.getPanelErrcode(), record.getPanelGrade()),
                           record.getDiscType()};
     QMap<QString, QString> names;
@@ -198,12 +199,12 @@ QString chineseNameLine(const QStringList& parts)
             pieces.prepend(name.mid(i, 6));
         line = pieces.join(QLatin1Char('\n'));
         c = name == QStringLiteral("γ-谷氨酰基转移酶") ? 11
-            : name == QStringLiteral("犬C-反应蛋白")    ? 10
-                                                         : 12;
+            : name == QStringLiteral("犬C-反应蛋白")   ? 10
+                                                       : 12;
     }
     const int spaces = name == QStringLiteral("γ-谷氨酰基转移酶") ? 4
-                       : name == QStringLiteral("犬C-反应蛋白")    ? 5
-                                                                    : 15 - c;
+                       : name == QStringLiteral("犬C-反应蛋白")   ? 5
+                                                                  : 15 - c;
     if (spaces > 0) {
         line += QString(spaces, QLatin1Char(' '));
         c += spaces;

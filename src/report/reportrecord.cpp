@@ -24,9 +24,9 @@ double toConventional(const QString& name, const QString& unit)
 
 bool isHelperEntry(const QString& name)
 {
-    static const QStringList helpers = {"CM",    "Na+(2)", "Cl-(2)", "Ca(2)", "Ca(3)", "Ca2+(2)",
-                                        "Ca2+(3)", "cCRP1", "fSAA1", "TBIL1", "TBIL2", "DBIL1",
-                                        "DBIL2", "FIB1",   "ALB1",   "ALB2"};
+    static const QStringList helpers = {"CM",      "Na+(2)", "Cl-(2)", "Ca(2)", "Ca(3)", "Ca2+(2)",
+                                        "Ca2+(3)", "cCRP1",  "fSAA1",  "TBIL1", "TBIL2", "DBIL1",
+                                        "DBIL2",   "FIB1",   "ALB1",   "ALB2"};
     return helpers.contains(name);
 }
 

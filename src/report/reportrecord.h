@@ -25,7 +25,12 @@ bool isHelperEntry(const QString& name);
 struct ComputedItem
 {
     const char* name;
-    enum Kind { Ratio, Product, AnionGap } kind;
+    enum Kind
+    {
+        Ratio,
+        Product,
+        AnionGap
+    } kind;
     QStringList inputs;
     bool conventional;
 };

@@ -13,8 +13,8 @@ QString namedScript(const QString& fileName)
 {
     const bool plain = !fileName.contains(QLatin1Char('/')) &&
                        !fileName.contains(QLatin1Char('\\')) &&
-                       !fileName.contains(QLatin1String("..")) &&
-                       fileName.size() > 4 && fileName.endsWith(QLatin1String(".dvk"));
+                       !fileName.contains(QLatin1String("..")) && fileName.size() > 4 &&
+                       fileName.endsWith(QLatin1String(".dvk"));
     if (!plain) {
         qWarning() << "remote start names an unfit script file, not opened:" << fileName;
         return QString();

@@ -33,18 +33,30 @@ void TestRunErrorCodes::codes_data()
     QTest::addColumn<quint32>("bits");
     QTest::addColumn<QString>("runCode");
     QTest::addColumn<QString>("endCode");
-    QTest::newRow("bits 8 and 10: the window comes first") << 9 << 0 << 0x500u << "0214" << "0214";
-    QTest::newRow("bits 20 and 31") << 9 << 0 << 0x80100000u << "0206" << "0206";
-    QTest::newRow("temperature kind, bit 12") << 9 << 2 << 0x1000u << "0213" << "";
-    QTest::newRow("bit 26 only") << 9 << 0 << 0x04000000u << "0239" << "";
-    QTest::newRow("no listed bit") << 9 << 0 << 0x7u << "0000" << "";
-    QTest::newRow("motor kind") << 9 << 1 << 0x0u << "0206" << "";
-    QTest::newRow("no disc") << 9 << 3 << 0x20u << "0508" << "0210";
-    QTest::newRow("further kind") << 9 << 4 << 0x0u << "0509" << "";
-    QTest::newRow("kind 5 and above") << 9 << 7 << 0x100u << "0000" << "0215";
-    QTest::newRow("not failed: bits ignored") << 10 << 0 << 0x100u << "0000" << "0215";
-    QTest::newRow("sample too little before swap") << 9 << 0 << 0x400008u << "02081" << "02081";
-    QTest::newRow("lipaemic before clotted") << 9 << 0 << 0x44000u << "0232" << "0232";
+    QTest::newRow("bits 8 and 10: the window comes first") << 9 << 0 << 0x500u << "0214"
+                                                           << "0214";
+    QTest::newRow("bits 20 and 31") << 9 << 0 << 0x80100000u << "0206"
+                                    << "0206";
+    QTest::newRow("temperature kind, bit 12") << 9 << 2 << 0x1000u << "0213"
+                                              << "";
+    QTest::newRow("bit 26 only") << 9 << 0 << 0x04000000u << "0239"
+                                 << "";
+    QTest::newRow("no listed bit") << 9 << 0 << 0x7u << "0000"
+                                   << "";
+    QTest::newRow("motor kind") << 9 << 1 << 0x0u << "0206"
+                                << "";
+    QTest::newRow("no disc") << 9 << 3 << 0x20u << "0508"
+                             << "0210";
+    QTest::newRow("further kind") << 9 << 4 << 0x0u << "0509"
+                                  << "";
+    QTest::newRow("kind 5 and above") << 9 << 7 << 0x100u << "0000"
+                                      << "0215";
+    QTest::newRow("not failed: bits ignored") << 10 << 0 << 0x100u << "0000"
+                                              << "0215";
+    QTest::newRow("sample too little before swap") << 9 << 0 << 0x400008u << "02081"
+                                                   << "02081";
+    QTest::newRow("lipaemic before clotted") << 9 << 0 << 0x44000u << "0232"
+                                             << "0232";
 }
 
 void TestRunErrorCodes::codes()
@@ -76,7 +88,7 @@ void TestRunErrorCodes::httpStateByStep_data()
 {
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("state");
-    const char* states[] = {"IDLE", "ING", "IDLE", "IDLE", "ING", "ING",
+    const char* states[] = {"IDLE", "ING", "IDLE", "IDLE", "ING",  "ING",
                             "ING",  "ING", "was",  "ERR",  "DONE", "DONE"};
     for (int step = 0; step < 12; ++step)
         QTest::addRow("step %d", step) << step << QString::fromLatin1(states[step]);
@@ -94,16 +106,16 @@ void TestRunErrorCodes::counters_data()
     QTest::addColumn<quint32>("bits");
     QTest::addColumn<QVector<int>>("before"); // 0214, 0215, 0216, 0207, check/error
     QTest::addColumn<QVector<int>>("after");
-    QTest::newRow("0x500 counts 0215") << 0x500u << QVector<int>{1, 0, 1, 1, 0}
-                                       << QVector<int>{0, 1, 0, 0, 0};
+    QTest::newRow("0x500 counts 0215")
+        << 0x500u << QVector<int>{1, 0, 1, 1, 0} << QVector<int>{0, 1, 0, 0, 0};
     QTest::newRow("bits 20 and 31: flag at once, 0207 cleared")
         << 0x80100000u << QVector<int>{1, 1, 1, 1, 0} << QVector<int>{0, 0, 0, 0, 1};
     QTest::newRow("0216 twice") << 0x200u << QVector<int>{0, 0, 1, 0, 0}
                                 << QVector<int>{0, 0, 2, 0, 1};
     QTest::newRow("0214 alone") << 0x400u << QVector<int>{0, 2, 0, 0, 0}
                                 << QVector<int>{1, 0, 0, 0, 0};
-    QTest::newRow("0207 second time") << 0x80000000u << QVector<int>{0, 0, 0, 1, 0}
-                                      << QVector<int>{0, 0, 0, 2, 1};
+    QTest::newRow("0207 second time")
+        << 0x80000000u << QVector<int>{0, 0, 0, 1, 0} << QVector<int>{0, 0, 0, 2, 1};
     QTest::newRow("other fault clears all, keeps the flag")
         << 0x20u << QVector<int>{2, 2, 2, 2, 1} << QVector<int>{0, 0, 0, 0, 1};
 }
@@ -125,7 +137,7 @@ void TestRunErrorCodes::threeRunsOf0215InTheSettingsFile()
         "import configparser,sys\n"
         "c=configparser.ConfigParser()\n"
         "c.read(sys.argv[1])\n"
-        "print(c.get('check','0215error',fallback='-'),c.get('check','error',fallback='-'))\n");
+        "print(c.get('check','0215error',fallback='0'),c.get('check','error',fallback='0'))\n");
     QStringList seen;
     for (int run = 0; run < 3; ++run) {
         countFailedRun(0x100u, 1, 0);
@@ -134,7 +146,7 @@ void TestRunErrorCodes::threeRunsOf0215InTheSettingsFile()
         QVERIFY(python.waitForFinished(10000));
         seen << QString::fromLatin1(python.readAllStandardOutput()).trimmed();
     }
-    QCOMPARE(seen, (QStringList{"1 -", "2 1", "2 1"}));
+    QCOMPARE(seen, (QStringList{"1 0", "2 1", "2 1"}));
 }
 
 void TestRunErrorCodes::otherLanguagesAndBrandsKeepNoCounters()

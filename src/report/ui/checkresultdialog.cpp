@@ -33,6 +33,12 @@ bool httpControl()
     return server && server->isListening();
 }
 
+// The service MQTT connection is up on Wi-Fi or 3G.
+bool cloudUp()
+{
+    return GlobalVariable::gs_nettype < 2;
+}
+
 bool factoryStart()
 {
     return GlobalVariable::gs_starupType == 1;
@@ -84,8 +90,7 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     move(0, 0);
     pushButton_down = VXLPushButton::formButton(this, "pushButton_down", {243, 4, 112, 63});
     pushButton_up = VXLPushButton::formButton(this, "pushButton_up", {125, 4, 112, 63});
-    pushButton_ChamberIn =
-        VXLPushButton::formButton(this, "pushButton_ChamberIn", {7, 4, 112, 63});
+    pushButton_ChamberIn = VXLPushButton::formButton(this, "pushButton_ChamberIn", {7, 4, 112, 63});
     connect(pushButton_ChamberIn, &VXLPushButton::clicked, this, &CheckResultDialog::Chamber_In);
     connect(pushButton_up, &VXLPushButton::clicked, this, &CheckResultDialog::up);
     connect(pushButton_down, &VXLPushButton::clicked, this, &CheckResultDialog::down);
@@ -113,10 +118,9 @@ void CheckResultDialog::InitDialog()
 {
     const QString menu = QStringLiteral(":/images_43/menu");
     const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
-    const QList<QPair<VXLPushButton*, QString>> captions = {
-        {pushButton_down, tr("下 一 页")},
-        {pushButton_up, tr("上 一 页")},
-        {pushButton_ChamberIn, tr("进 舱")}};
+    const QList<QPair<VXLPushButton*, QString>> captions = {{pushButton_down, tr("下 一 页")},
+                                                            {pushButton_up, tr("上 一 页")},
+                                                            {pushButton_ChamberIn, tr("进 舱")}};
     for (const auto& [button, caption] : captions) {
         button->setPicName(menu);
         button->setText(caption);
@@ -136,8 +140,8 @@ void CheckResultDialog::completeRecord()
     record.summary = QString::fromUtf8(Json::serialize(QVariant(qc.iQCSummary())));
     record.summary1 = QString::fromUtf8(Json::serialize(QVariant(qc.iQCSummary1())));
     QMap<QString, QVariant> limits;
-    SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"),
-                                    patient.getAge(), limits);
+    SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
+                                    limits);
     record.testDB.clear();
     record.setTestDB(ReportRecord::reportedValues(m_panel, m_results, m_tests, limits));
     if (m_type != GlobalVariable::QCTest)
@@ -165,8 +169,8 @@ void CheckResultDialog::showReport()
 {
     AnalyzeResult& record = GlobalVariable::sanalyzeresult;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    m_reportText = ReportText::biochemistryText(record, GlobalVariable::slanguage,
-                                                settings->getPrinttype());
+    m_reportText =
+        ReportText::biochemistryText(record, GlobalVariable::slanguage, settings->getPrinttype());
     m_receipt = ReceiptLines::biochemistry(m_reportText, record, {}, GlobalVariable::slanguage,
                                            settings->getHosptialinfo().reporttitle,
                                            settings->getPrinttype());
@@ -196,9 +200,8 @@ void CheckResultDialog::showFault()
     if (factoryStart())
         return;
     SqliteInterface::Instance()->insertChkResultData(&record, 2);
-    QMqttInstance* mqtt = QMqttInstance::Instance();
-    if (mqtt->isLinkUp())
-        mqtt->UploadChkerrResult(record);
+    if (cloudUp())
+        QMqttInstance::Instance()->UploadChkerrResult(record);
 }
 
 void CheckResultDialog::showCancel()
@@ -225,9 +228,8 @@ void CheckResultDialog::sendResult(AnalyzeResult& record)
         ResultHandOver::sendMyTcp(record);
     if (VX_TcpClientModule* hub = hubClient())
         hub->SendSingleData(record);
-    QMqttInstance* mqtt = QMqttInstance::Instance();
-    if (mqtt->isLinkUp())
-        mqtt->UploadChkResult(record);
+    if (cloudUp())
+        QMqttInstance::Instance()->UploadChkResult(record);
 }
 
 void CheckResultDialog::sendQC(AnalyzeResult& record)
@@ -242,9 +244,8 @@ void CheckResultDialog::sendQC(AnalyzeResult& record)
         ResultHandOver::sendQCMyTcp(record);
     if (VX_TcpClientModule* hub = hubClient())
         hub->SendQcResult(values);
-    QMqttInstance* mqtt = QMqttInstance::Instance();
-    if (mqtt->isLinkUp())
-        mqtt->UploadQCResult(record);
+    if (cloudUp())
+        QMqttInstance::Instance()->UploadQCResult(record);
 }
 
 void CheckResultDialog::showUIResult()
@@ -289,6 +290,9 @@ void CheckResultDialog::showUIResult()
 
 void CheckResultDialog::printReceipt()
 {
+    if (m_printed)
+        return;
+    m_printed = true;
     if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
         A4HandOver::printReport(GlobalVariable::sanalyzeresult, m_reportText);
         return;
@@ -298,8 +302,8 @@ void CheckResultDialog::printReceipt()
         return;
     const bool groupB = GlobalVariable::slanguage >= 5 && GlobalVariable::slanguage <= 13;
     if (groupB) {
-        for (const QStringList* list : {&m_receipt.lines, &m_receipt.itemLines,
-                                        &m_receipt.footLines})
+        for (const QStringList* list :
+             {&m_receipt.lines, &m_receipt.itemLines, &m_receipt.footLines})
             for (const QString& line : *list)
                 printer->LPrint(line);
     } else {
@@ -311,15 +315,16 @@ void CheckResultDialog::printReceipt()
 
 void CheckResultDialog::printFault()
 {
+    if (m_printed)
+        return;
+    m_printed = true;
     PrinterCtl* printer = PrinterCtl::Instance();
     if (!printer->isOpen())
         return;
     const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
     const QStringList lines = {
-        tr("故障码：%1").arg(m_faultCode),
-        tr("盘片批号: %1").arg(record.getDiscType()),
-        tr("报告时间：%1")
-            .arg(record.getDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))};
+        tr("故障码：%1").arg(m_faultCode), tr("盘片批号: %1").arg(record.getDiscType()),
+        tr("报告时间：%1").arg(record.getDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))};
     for (int i = lines.size() - 1; i >= 0; --i)
         printer->LPrint(lines.at(i));
     printer->PFeed(5);
@@ -346,6 +351,11 @@ void CheckResultDialog::Chamber_In()
     if (m_ended)
         return;
     m_ended = true;
+    // The receipt goes out even when the drawer is taken in at once.
+    if (GlobalVariable::serror)
+        printFault();
+    else if (!GlobalVariable::scancel)
+        printReceipt();
     McuCtl::Instance()->Chamber_In();
     GlobalVariable::sfinish = true;
     GlobalVariable::biocheck = false;

@@ -75,6 +75,7 @@ private:
     ReceiptLines::Receipt m_receipt;
     QSharedPointer<ReportTableWidget> m_table;
     bool m_ended = false;
+    bool m_printed = false;
     VXLPushButton* pushButton_down;
     VXLPushButton* pushButton_up;
     VXLPushButton* pushButton_ChamberIn;

@@ -85,6 +85,10 @@ public:
     // Offers a downloaded update package that waits to be installed.
     void Update();
 
+    // The hand-over of the test roads: checks the disc in the rotor, runs
+    // the run screen (with the control-lot screen of a QC run) and through
+    // it the report.
+    void startRun(PreparedRun& run);
     // The test roads start here.
     void MWBioNewCheck();
     void MWImmNewCheck();
@@ -169,9 +173,6 @@ private:
     void layoutForStartMode();
     void rebuildFunctionList(bool immunePresent);
     void setButtonPictures();
-    // The hand-over of the test roads: checks the disc in the rotor and
-    // starts the run with what the road prepared.
-    void startRun(PreparedRun& run);
     // Opens a non-modal screen as the current one, releasing the previous one.
     void openScreen(QDialog* dialog);
     // Runs a modal screen and releases it afterwards.

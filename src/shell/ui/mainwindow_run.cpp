@@ -87,9 +87,9 @@ void MainWindow::Slots_StartHttpProject()
     if (isQC)
         GlobalVariable::sanalyzeresult.setLotNo(qcLot);
     QStringList items;
-    QSharedPointer<CheckDialog> screen(new CheckDialog(
-        prepared.lot, prepared.corrections, prepared.project, items,
-        isQC ? GlobalVariable::QCTest : GlobalVariable::PatientTest, nullptr));
+    QSharedPointer<CheckDialog> screen(
+        new CheckDialog(prepared.lot, prepared.corrections, prepared.project, items,
+                        isQC ? GlobalVariable::QCTest : GlobalVariable::PatientTest, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     httpRunThread = screen->worker();
     httpRunOpen = true;

@@ -36,16 +36,15 @@ struct CheckDialog::Run
 };
 
 CheckDialog::CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo& project,
-                         QStringList& testNames, GlobalVariable::analyzetype type,
-                         QWidget* parent)
-    : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames),
-      m_type(type)
+                         QStringList& testNames, GlobalVariable::analyzetype type, QWidget* parent)
+    : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames), m_type(type)
 {
     m_run->panel = project;
     m_run->worker = std::make_unique<ProjectThread>(&m_run->panel);
     m_worker = std::shared_ptr<ProjectThread>(m_run, m_run->worker.get());
     m_planned = m_worker->GetIntendTime();
-    m_elapsedPicture = VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
+    m_elapsedPicture =
+        VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
     m_remainingPicture =
         VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess1")).toImage();
 
@@ -279,8 +278,7 @@ bool CheckDialog::sendReplacementRequest()
     m_wait->show();
     QCoreApplication::processEvents();
     QMqttInstance* mqtt = QMqttInstance::Instance();
-    mqtt->PublishPayload(mqtt->command(CMD_COMPENSATE,
-                                       record.packCompensate()));
+    mqtt->PublishPayload(mqtt->command(CMD_COMPENSATE, record.packCompensate()));
     m_requestPending = true;
     m_requestTimer.start();
     return true;

@@ -7,7 +7,12 @@
 // (machine type 0) names its service channels, the others the local dealer.
 namespace ReplacementTexts {
 
-enum Kind { NoRequest, NotConnected, NotAcknowledged };
+enum Kind
+{
+    NoRequest,
+    NotConnected,
+    NotAcknowledged
+};
 
 QString text(Kind kind, int language, int machineType, const QString& mail);
 // For the interface language, machine type and service mail in force.
