@@ -8,11 +8,6 @@ namespace ReportText {
 
 namespace {
 
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("ResultOutputDialog", source);
-}
-
 bool isClotting(const QString& name)
 {
     return name == QLatin1String("APTT") || name == QLatin1String("PT") ||
@@ -47,11 +42,11 @@ QString g6(double value)
 QString sexText(const QString& sex)
 {
     if (sex == QLatin1String("male"))
-        return tr("雄性");
+        return QCoreApplication::translate("ResultOutputDialog", "雄性");
     if (sex == QLatin1String("female"))
-        return tr("雌性");
+        return QCoreApplication::translate("ResultOutputDialog", "雌性");
     if (sex == QLatin1String("neuter"))
-        return tr("中性");
+        return QCoreApplication::translate("ResultOutputDialog", "中性");
     return sex;
 }
 
@@ -60,21 +55,24 @@ QString ageText(int days)
     if (days == -1)
         return QString();
     if (days % 365 == 0)
-        return QString::number(days / 365) + QLatin1Char(' ') + tr("岁");
+        return QString::number(days / 365) + QLatin1Char(' ') +
+               QCoreApplication::translate("ResultOutputDialog", "岁");
     if (days % 30 == 0)
-        return QString::number(days / 30) + QLatin1Char(' ') + tr("月");
-    return QString::number(days) + QLatin1Char(' ') + tr("天");
+        return QString::number(days / 30) + QLatin1Char(' ') +
+               QCoreApplication::translate("ResultOutputDialog", "月");
+    return QString::number(days) + QLatin1Char(' ') +
+           QCoreApplication::translate("ResultOutputDialog", "天");
 }
 
 QString sampleQuality(int errcode, int grade)
 {
     QStringList words;
     if (errcode & 1)
-        words << tr("黄疸") + gradeSuffix(grade, 0);
+        words << QCoreApplication::translate("ResultOutputDialog", "黄疸") + gradeSuffix(grade, 0);
     if (errcode & 2)
-        words << tr("溶血") + gradeSuffix(grade, 3);
+        words << QCoreApplication::translate("ResultOutputDialog", "溶血") + gradeSuffix(grade, 3);
     if (errcode & 4)
-        words << tr("脂血");
+        words << QCoreApplication::translate("ResultOutputDialog", "脂血");
     return words.isEmpty() ? QStringLiteral(" ") : words.join(QLatin1Char(' '));
 }
 
@@ -150,11 +148,6 @@ QString biochemistryText(const AnalyzeResult& record, int language, int printTyp
 namespace ReceiptLines {
 
 namespace {
-
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("ResultOutputDialog", source);
-}
 
 bool groupB(int language)
 {
@@ -278,19 +271,27 @@ Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
     };
     receipt.lines << titleLines(title, language);
     if (record.getPanelID() == QLatin1String("50"))
-        receipt.lines << tr("      　        演示用检测结果");
-    receipt.lines << tr("      　        生化检验报告单");
-    receipt.lines << tr("宠物种类: %1").arg(field(0)) << tr("宠物昵称: %1").arg(field(1))
-                  << tr("主人姓名: %1").arg(field(2)) << tr("病历号: %1").arg(field(3))
-                  << tr("宠物性别: %1").arg(field(4)) << tr("宠物年龄: %1").arg(field(5))
-                  << tr("样本类型: %1").arg(field(6)) << tr("盘片批号: %1").arg(field(9));
+        receipt.lines << QCoreApplication::translate("ResultOutputDialog",
+                                                     "      　        演示用检测结果");
+    receipt.lines << QCoreApplication::translate("ResultOutputDialog",
+                                                 "      　        生化检验报告单");
+    receipt.lines
+        << QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(field(0))
+        << QCoreApplication::translate("ResultOutputDialog", "宠物昵称: %1").arg(field(1))
+        << QCoreApplication::translate("ResultOutputDialog", "主人姓名: %1").arg(field(2))
+        << QCoreApplication::translate("ResultOutputDialog", "病历号: %1").arg(field(3))
+        << QCoreApplication::translate("ResultOutputDialog", "宠物性别: %1").arg(field(4))
+        << QCoreApplication::translate("ResultOutputDialog", "宠物年龄: %1").arg(field(5))
+        << QCoreApplication::translate("ResultOutputDialog", "样本类型: %1").arg(field(6))
+        << QCoreApplication::translate("ResultOutputDialog", "盘片批号: %1").arg(field(9));
     const auto stamp = [](quint32 value) {
         return value ? AnalyzeResult::ConvertTimeToString(int(value)) : QStringLiteral("0");
     };
     receipt.lines << stamp(record.curvestamp) + QLatin1Char('-') + stamp(record.lastcalibratetime);
     const QString separator = QString(b ? 32 : 47, QLatin1Char('-'));
     receipt.lines << separator;
-    receipt.lines << tr("检验项目       检验结果  提示  参考范围   单位\n");
+    receipt.lines << QCoreApplication::translate(
+        "ResultOutputDialog", "检验项目       检验结果  提示  参考范围   单位\n");
     for (int i = 10; i < fields.size() - 1; ++i) {
         if (!printed.value(i - 10, true))
             continue;
@@ -300,8 +301,11 @@ Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
         else if (printType == 0)
             receipt.lines << chineseNameLine(parts);
     }
-    foot << separator << fields.value(8) << tr("报告时间：%1").arg(fields.value(7))
-         << tr("检验医师: ") << tr("审核医师: ") << tr("本次检验结果仅对该样本负责");
+    foot << separator << fields.value(8)
+         << QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(fields.value(7))
+         << QCoreApplication::translate("ResultOutputDialog", "检验医师: ")
+         << QCoreApplication::translate("ResultOutputDialog", "审核医师: ")
+         << QCoreApplication::translate("ResultOutputDialog", "本次检验结果仅对该样本负责");
     return receipt;
 }
 
