@@ -70,6 +70,152 @@
     </message>
 </context>
 <context>
+    <name>CheckDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否提交补盘申请？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后盘片将作废!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商申请补盘。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或当地经销商申请补盘。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由于设备未联网无法提交，请联系当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由于设备未联网无法提交，请联系%1或当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未提交成功，请联系当地经销商申请补盘。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未提交成功，请联系</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckResultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物种类:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病历号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物年龄:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测时间:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本状态:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>数据库</source>
@@ -1444,6 +1590,106 @@
     </message>
 </context>
 <context>
+    <name>ResultOutputDialog</name>
+    <message>
+        <source>雄性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黄疸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>溶血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      &#x3000;        演示用检测结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      &#x3000;        生化检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物种类: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主人姓名: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病历号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物年龄: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目       检验结果  提示  参考范围   单位
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验医师: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>审核医师: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次检验结果仅对该样本负责</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SampleTypeSelectDialog</name>
     <message>
         <source>样本类型</source>
@@ -1580,6 +1826,41 @@
     </message>
     <message>
         <source>或%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetCompensateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*医院名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*手机号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*经销商公司名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提 交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认信息无误，以便货物正确送达</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入信息！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

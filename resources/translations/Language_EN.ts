@@ -70,6 +70,152 @@
     </message>
 </context>
 <context>
+    <name>CheckDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>检测中</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>是否提交补盘申请？</source>
+        <translation>Submit a replacement-disc request?</translation>
+    </message>
+    <message>
+        <source>提交中</source>
+        <translation>Submitting</translation>
+    </message>
+    <message>
+        <source>提交成功！</source>
+        <translation>Submitted successfully!</translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后盘片将作废!</source>
+        <translation>Cancel the test? Once confirmed the disc is void!</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商申请补盘。</source>
+        <translation>Please ask your local dealer for a replacement disc.</translation>
+    </message>
+    <message>
+        <source>请联系</source>
+        <translation>Please contact </translation>
+    </message>
+    <message>
+        <source>或当地经销商申请补盘。</source>
+        <translation> or your local dealer for a replacement disc.</translation>
+    </message>
+    <message>
+        <source>由于设备未联网无法提交，请联系当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
+        <translation>The device is offline and cannot submit. Please ask your local dealer for a replacement disc, and connect under [Settings]-[Communication] to submit next time.</translation>
+    </message>
+    <message>
+        <source>由于设备未联网无法提交，请联系%1或当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
+        <translation>The device is offline and cannot submit. Please ask %1 or your local dealer for a replacement disc, and connect under [Settings]-[Communication] to submit next time.</translation>
+    </message>
+    <message>
+        <source>未提交成功，请联系当地经销商申请补盘。</source>
+        <translation>Submission failed. Please ask your local dealer for a replacement disc.</translation>
+    </message>
+    <message>
+        <source>未提交成功，请联系</source>
+        <translation>Submission failed. Please contact </translation>
+    </message>
+</context>
+<context>
+    <name>CheckResultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>PageDown</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>PageUp</translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation>Load In</translation>
+    </message>
+    <message>
+        <source>宠物种类:</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>宠物昵称:</source>
+        <translation>Patient:</translation>
+    </message>
+    <message>
+        <source>病历号:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Sample:</translation>
+    </message>
+    <message>
+        <source>宠物性别:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>宠物年龄:</source>
+        <translation>Age:</translation>
+    </message>
+    <message>
+        <source>检测时间:</source>
+        <translation>Tested:</translation>
+    </message>
+    <message>
+        <source>样本状态:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>故障码：%1</source>
+        <translation>Error code: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation>Disc lot: %1</translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
+        <translation>Report time: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>数据库</source>
@@ -1493,6 +1639,107 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>ResultOutputDialog</name>
+    <message>
+        <source>雄性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Neuter</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>黄疸</source>
+        <translation>Icterus</translation>
+    </message>
+    <message>
+        <source>溶血</source>
+        <translation>Hemolysis</translation>
+    </message>
+    <message>
+        <source>脂血</source>
+        <translation>Lipemia</translation>
+    </message>
+    <message>
+        <source>      　        演示用检测结果</source>
+        <translation>          DEMO RESULTS</translation>
+    </message>
+    <message>
+        <source>      　        生化检验报告单</source>
+        <translation>       BIOCHEMISTRY REPORT</translation>
+    </message>
+    <message>
+        <source>宠物种类: %1</source>
+        <translation>Species: %1</translation>
+    </message>
+    <message>
+        <source>宠物昵称: %1</source>
+        <translation>Patient: %1</translation>
+    </message>
+    <message>
+        <source>主人姓名: %1</source>
+        <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>病历号: %1</source>
+        <translation>ID: %1</translation>
+    </message>
+    <message>
+        <source>宠物性别: %1</source>
+        <translation>Gender: %1</translation>
+    </message>
+    <message>
+        <source>宠物年龄: %1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>样本类型: %1</source>
+        <translation>Sample: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation>Disc lot: %1</translation>
+    </message>
+    <message>
+        <source>检验项目       检验结果  提示  参考范围   单位
+</source>
+        <translation>Test           Result    Flag  Range      Unit
+</translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
+        <translation>Report time: %1</translation>
+    </message>
+    <message>
+        <source>检验医师: </source>
+        <translation>Examined by: </translation>
+    </message>
+    <message>
+        <source>审核医师: </source>
+        <translation>Checked by: </translation>
+    </message>
+    <message>
+        <source>本次检验结果仅对该样本负责</source>
+        <translation>These results apply to this sample only</translation>
+    </message>
+</context>
+<context>
     <name>SampleTypeSelectDialog</name>
     <message>
         <source>样本类型</source>
@@ -1630,6 +1877,41 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>或%1</source>
         <translation>or %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetCompensateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>*医院名称：</source>
+        <translation>*Hospital:</translation>
+    </message>
+    <message>
+        <source>*手机号：</source>
+        <translation>*Mobile:</translation>
+    </message>
+    <message>
+        <source>*经销商公司名：</source>
+        <translation>*Dealer:</translation>
+    </message>
+    <message>
+        <source>提 交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
+        <translation>Enter the dealer company exactly, or "None" without a dealer</translation>
+    </message>
+    <message>
+        <source>请确认信息无误，以便货物正确送达</source>
+        <translation>Check the data so that the goods reach you</translation>
+    </message>
+    <message>
+        <source>请输入信息！</source>
+        <translation>Please enter the data!</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,13 @@ namespace {
 
 quint32 s_brokerPort = QMqttInstance::kBrokerPort;
 
+// Set before the first message of a test, read on the connection's thread.
+std::function<void(const QByteArray&)>& publishTap()
+{
+    static std::function<void(const QByteArray&)> tap;
+    return tap;
+}
+
 QMutex& handOverMutex()
 {
     static QMutex mutex;
@@ -204,8 +211,15 @@ void QMqttInstance::Publish(QMQTT::Message& message)
             this, [this, copy = message]() mutable { Publish(copy); }, Qt::QueuedConnection);
         return;
     }
+    if (const auto& tap = publishTap())
+        tap(message.payload());
     if (m_client)
         m_client->publish(message);
+}
+
+void QMqttInstance::setPublishTap(std::function<void(const QByteArray&)> tap)
+{
+    publishTap() = std::move(tap);
 }
 
 void QMqttInstance::PublishPayload(const QByteArray& payload)

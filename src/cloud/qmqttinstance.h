@@ -54,6 +54,9 @@ public:
     static void resetInstanceForTest();
     // The broker port used by Init (1883 unless a test changes it).
     static void setBrokerPortForTest(quint32 port);
+    // Sees every payload as it leaves, on the connection's thread (tests
+    // read the messages of a screen without a broker); null: none.
+    static void setPublishTap(std::function<void(const QByteArray&)> tap);
 
     static constexpr char kServerTopic[] = "vextal_mqtt_server";
     static constexpr char kDeviceTag[] = "CorviantaV4";

@@ -11,7 +11,7 @@ class QTimer;
 // The project record a control PC leaves for the home screen.
 struct HttpProjectInfo
 {
-    QString name;
+    QString name; // the panel script file the request names ("dvkFileName")
     int kind = 0;
     int sampleType = 0;
     int count = 0;
@@ -35,11 +35,20 @@ public:
     bool setPort(int port);
     bool isHaveConnect() const { return m_connected; }
     HttpProjectInfo getProjectInfo() const { return m_project; }
+    // The project request of the control PC (its handler stores it here).
+    void setProjectInfo(const HttpProjectInfo& project) { m_project = project; }
     bool isListening() const;
     quint16 serverPort() const;
 
 public slots:
     void slots_OnStartServer();
+
+signals:
+    // The control PC's project commands: "START", "STOP", and whether the
+    // data it sent last were QC data.
+    void Signals_StartHttpProject();
+    void Signals_CancelHttpProject();
+    void Signals_SetIsQC(bool isQC);
 
 private:
     QTcpServer* m_server;

@@ -10,3 +10,10 @@ void PatientGet::clear()
     Sex = QString();
     Swatchtype = QString();
 }
+
+bool PatientGet::operator==(const PatientGet& o) const
+{
+    return ID == o.ID && Species == o.Species && PetName == o.PetName &&
+           MasterName == o.MasterName && Birthday == o.Birthday && Sex == o.Sex &&
+           Swatchtype == o.Swatchtype;
+}

@@ -7,6 +7,8 @@ class PatientGet
 {
 public:
     void clear();
+    // All seven fields equal.
+    bool operator==(const PatientGet& other) const;
 
     QString ID;
     QString Species;

@@ -11,7 +11,11 @@
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
+
+class CheckDialog;
 class MotorSpeedRecord;
+class ProjectThread;
 class PleaseWaitWidget;
 struct PreparedRun;
 class QDialog;
@@ -81,6 +85,10 @@ public:
     // Offers a downloaded update package that waits to be installed.
     void Update();
 
+    // The hand-over of the test roads: checks the disc in the rotor, runs
+    // the run screen (with the control-lot screen of a QC run) and through
+    // it the report.
+    void startRun(PreparedRun& run);
     // The test roads start here.
     void MWBioNewCheck();
     void MWImmNewCheck();
@@ -165,9 +173,6 @@ private:
     void layoutForStartMode();
     void rebuildFunctionList(bool immunePresent);
     void setButtonPictures();
-    // The hand-over of the test roads: checks the disc in the rotor and
-    // starts the run with what the road prepared.
-    void startRun(PreparedRun& run);
     // Opens a non-modal screen as the current one, releasing the previous one.
     void openScreen(QDialog* dialog);
     // Runs a modal screen and releases it afterwards.
@@ -213,6 +218,13 @@ private:
     int pageIndex = 0;
     QStackedWidget* pages = nullptr;
     quint32 startTime = 0;
+    // The run screen of the biochemistry test in progress (the new-test
+    // button shows it again while the run goes on).
+    QSharedPointer<CheckDialog> checkDialog;
+    // The worker of the last remote run; a later cancel stops it.
+    std::shared_ptr<ProjectThread> httpRunThread;
+    // A remote run screen is open: a further start is refused.
+    bool httpRunOpen = false;
 };
 
 // The home screen, set by start-up once it is built.

@@ -92,19 +92,6 @@ void MainWindow::MWQCChk()
     noticeTimer.start();
 }
 
-// The road hands over here once the drawer has closed on the disc.
-void MainWindow::startRun(PreparedRun& run)
-{
-    if (!CheckPanel()) {
-        Stopspeedrecord();
-        return;
-    }
-    qWarning() << "the run screen is not available yet; panel" << run.project.name << "lot"
-               << run.lot;
-    MotorCtl::Instance()->BLDC_Halt();
-    Stopspeedrecord();
-}
-
 void MainWindow::MWImmNewCheck()
 {
     notAvailable("immune test");
@@ -129,14 +116,4 @@ void MainWindow::closeAllCheckdlg()
 void MainWindow::Nexttest()
 {
     notAvailable("next immune test");
-}
-
-void MainWindow::Slots_StartHttpProject()
-{
-    notAvailable("remote test start");
-}
-
-void MainWindow::Slots_CancelHttpProject()
-{
-    notAvailable("remote test cancel");
 }

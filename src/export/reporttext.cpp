@@ -1,0 +1,312 @@
+#include "reporttext.h"
+
+#include "common/numberformat.h"
+
+#include <QCoreApplication>
+
+namespace ReportText {
+
+namespace {
+
+bool isClotting(const QString& name)
+{
+    return name == QLatin1String("APTT") || name == QLatin1String("PT") ||
+           name == QLatin1String("TT") || name == QLatin1String("FIB");
+}
+
+// The grade suffix of a quality word: the highest of its three grade bits.
+QString gradeSuffix(int grade, int firstBit)
+{
+    if (grade & (1 << (firstBit + 2)))
+        return QStringLiteral(" 3+");
+    if (grade & (1 << (firstBit + 1)))
+        return QStringLiteral(" 2+");
+    if (grade & (1 << firstBit))
+        return QStringLiteral(" 1+");
+    return QString();
+}
+
+} // namespace
+
+bool isComputedItem(const QString& name)
+{
+    static const QStringList computed = {"BUN/CRE", "Na+/K+", "A/G", "AST/ALT", "Ca*P", "AG"};
+    return computed.contains(name);
+}
+
+QString g6(double value)
+{
+    return NumberFormat::number(value, 'g', 6);
+}
+
+QString sexText(const QString& sex)
+{
+    if (sex == QLatin1String("male"))
+        return QCoreApplication::translate("ResultOutputDialog", "雄性");
+    if (sex == QLatin1String("female"))
+        return QCoreApplication::translate("ResultOutputDialog", "雌性");
+    if (sex == QLatin1String("neuter"))
+        return QCoreApplication::translate("ResultOutputDialog", "中性");
+    return sex;
+}
+
+QString ageText(int days)
+{
+    if (days == -1)
+        return QString();
+    if (days % 365 == 0)
+        return QString::number(days / 365) + QLatin1Char(' ') +
+               QCoreApplication::translate("ResultOutputDialog", "岁");
+    if (days % 30 == 0)
+        return QString::number(days / 30) + QLatin1Char(' ') +
+               QCoreApplication::translate("ResultOutputDialog", "月");
+    return QString::number(days) + QLatin1Char(' ') +
+           QCoreApplication::translate("ResultOutputDialog", "天");
+}
+
+QString sampleQuality(int errcode, int grade)
+{
+    QStringList words;
+    if (errcode & 1)
+        words << QCoreApplication::translate("ResultOutputDialog", "黄疸") + gradeSuffix(grade, 0);
+    if (errcode & 2)
+        words << QCoreApplication::translate("ResultOutputDialog", "溶血") + gradeSuffix(grade, 3);
+    if (errcode & 4)
+        words << QCoreApplication::translate("ResultOutputDialog", "脂血");
+    return words.isEmpty() ? QStringLiteral(" ") : words.join(QLatin1Char(' '));
+}
+
+QString valueText(const TestDB& test)
+{
+    const QString formatted = AnalyzeResult::getResultStr(
+        test.name, test.value, AnalyzeResult::getUnittype(test.name, test.unit));
+    if (test.name == QLatin1String("cCRP") || test.name == QLatin1String("fSAA"))
+        return test.value > test.upperLimit ? QLatin1Char('>') + g6(test.upperLimit) : formatted;
+    if (isClotting(test.name))
+        return test.value <= 0 ? QStringLiteral("---") : formatted;
+    if (test.name == QLatin1String("pH")) {
+        if (test.value <= 7.2)
+            return QStringLiteral("≤7.20");
+        if (test.value >= 7.7)
+            return QStringLiteral("≥7.70");
+        return formatted;
+    }
+    if (test.value >= test.upperLimit)
+        return QStringLiteral("≥") + g6(test.upperLimit);
+    if (test.value <= 0)
+        return QStringLiteral("---");
+    return formatted;
+}
+
+QString flagText(const TestDB& test)
+{
+    if (isComputedItem(test.name) || test.value <= 0)
+        return QStringLiteral(" ");
+    if (test.value < test.refLow && test.refLow > 0)
+        return QStringLiteral("↓");
+    if (test.value > test.refHigh)
+        return QStringLiteral("↑");
+    return QStringLiteral(" ");
+}
+
+QString rangeText(const TestDB& test)
+{
+    if (isComputedItem(test.name))
+        return QStringLiteral(" ");
+    return g6(test.refLow) + QLatin1Char('-') + g6(test.refHigh);
+}
+
+QString biochemistryText(const AnalyzeResult& record, int language, int printType)
+{
+    const QString date = record.getDate().toString(language == 1 ? QStringLiteral("yyyy-MM-dd")
+                                                                 : QStringLiteral("dd/MM/yyyy"));
+    QStringList fields = {record.getPatientSpecies(),
+                          record.getPetName(),
+                          record.getMasterName(),
+                          record.getPatientId(),
+                          sexText(record.getPatientSex()),
+                          ageText(record.getPatientAge()),
+                          record.getswatchType(),
+                          date + QLatin1Char(' ') +
+                              record.getTime().toString(QStringLiteral("hh:mm")),
+                          sampleQuality(record.getPanelErrcode(), record.getPanelGrade()),
+                          record.getDiscType()};
+    QMap<QString, QString> names;
+    const bool chineseNames = language == 1 && printType == 0;
+    if (chineseNames)
+        AnalyzeResult::setchinesename(names);
+    for (const TestDB& test : record.getTestDB()) {
+        const QString shown = chineseNames ? names.value(test.name, test.name) : test.name;
+        fields << QStringList{shown, valueText(test), flagText(test), rangeText(test), test.unit}
+                      .join(QLatin1Char('#'));
+    }
+    return fields.join(QLatin1Char('|')) + QLatin1Char('|');
+}
+
+} // namespace ReportText
+
+namespace ReceiptLines {
+
+namespace {
+
+bool groupB(int language)
+{
+    return language >= 5 && language <= 13;
+}
+
+QString padTo(QString line, int column, int counted)
+{
+    const int gap = column - counted;
+    if (gap > 0)
+        line += QString(gap, QLatin1Char(' '));
+    return line;
+}
+
+bool hasCompare(const QString& text)
+{
+    return text.contains(QStringLiteral("≥")) || text.contains(QStringLiteral("≤"));
+}
+
+bool isArrow(const QString& text)
+{
+    return text == QStringLiteral("↓") || text == QStringLiteral("↑");
+}
+
+QString printedUnit(const QString& unit)
+{
+    return unit == QStringLiteral("μkat/L") ? QStringLiteral("ukat/L") : unit;
+}
+
+// A Chinese name column: pieces of six characters, last piece first.
+QString chineseNameLine(const QStringList& parts)
+{
+    const QString name = parts.value(0);
+    QString line;
+    int c = 0;
+    if (name.size() <= 6) {
+        line = name;
+        c = 2 * name.size();
+    } else {
+        QStringList pieces;
+        for (int i = 0; i < name.size(); i += 6)
+            pieces.prepend(name.mid(i, 6));
+        line = pieces.join(QLatin1Char('\n'));
+        c = name == QStringLiteral("γ-谷氨酰基转移酶") ? 11
+            : name == QStringLiteral("犬C-反应蛋白")   ? 10
+                                                       : 12;
+    }
+    const int spaces = name == QStringLiteral("γ-谷氨酰基转移酶") ? 4
+                       : name == QStringLiteral("犬C-反应蛋白")   ? 5
+                                                                  : 15 - c;
+    if (spaces > 0) {
+        line += QString(spaces, QLatin1Char(' '));
+        c += spaces;
+    }
+    const QString result = parts.value(1);
+    line += result;
+    c += result.size() + (hasCompare(line) ? 1 : 0);
+    if (25 - c > 0) {
+        line += QString(25 - c, QLatin1Char(' '));
+        c = 25;
+    }
+    const QString flag = parts.value(2);
+    line += flag;
+    c += flag.size() + (isArrow(flag) ? 1 : 0);
+    if (31 - c > 0) {
+        line += QString(31 - c, QLatin1Char(' '));
+        c = 31;
+    }
+    const QString range = parts.value(3);
+    line = padTo(line + range, 42, c + range.size());
+    return line + printedUnit(parts.value(4)) + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString itemLine(const QStringList& parts)
+{
+    QString line = parts.value(0);
+    line = padTo(line, 15, line.size());
+    line += parts.value(1);
+    line = padTo(line, 25, line.size() + (hasCompare(line) ? 1 : 0));
+    const QString flag = parts.value(2);
+    line += flag;
+    line = padTo(line, 31, line.size() + (isArrow(flag) ? 1 : 0) + (hasCompare(line) ? 1 : 0));
+    line += parts.value(3);
+    const int arrows = line.contains(QStringLiteral("↑")) || line.contains(QStringLiteral("↓"));
+    line = padTo(line, 42,
+                 line.size() + arrows + line.count(QStringLiteral("≥")) +
+                     line.count(QStringLiteral("≤")));
+    return line + printedUnit(parts.value(4));
+}
+
+QStringList titleLines(const QString& title, int language)
+{
+    const int width = language == 1 ? 9 : groupB(language) ? 30 : 20;
+    const QString prefix = language == 1 ? QStringLiteral("   %1") : QStringLiteral("  %1");
+    QStringList lines;
+    const int whole = title.size() / width;
+    for (int i = 0; i < whole; ++i)
+        lines << prefix.arg(title.mid(i * width, width));
+    const int rest = title.size() % width;
+    if (rest != 0) {
+        const QChar filler = language == 1 ? QChar(0x3000) : QLatin1Char(' ');
+        lines << prefix.arg(QString((width - rest) / 2, filler) + title.mid(whole * width));
+    }
+    return lines;
+}
+
+Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
+                     const QVector<bool>& printed, int language, const QString& title,
+                     int printType)
+{
+    Receipt receipt;
+    const bool b = groupB(language);
+    QStringList& items = b ? receipt.itemLines : receipt.lines;
+    QStringList& foot = b ? receipt.footLines : receipt.lines;
+    const QStringList fields = reportText.split(QLatin1Char('|'));
+    const auto field = [&](int i) {
+        const QString value = fields.value(i);
+        return i <= 5 && value == QStringLiteral("未知") ? QString() : value;
+    };
+    receipt.lines << titleLines(title, language);
+    if (record.getPanelID() == QLatin1String("50"))
+        receipt.lines << QCoreApplication::translate("ResultOutputDialog",
+                                                     "      　        演示用检测结果");
+    receipt.lines << QCoreApplication::translate("ResultOutputDialog",
+                                                 "      　        生化检验报告单");
+    receipt.lines
+        << QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(field(0))
+        << QCoreApplication::translate("ResultOutputDialog", "宠物昵称: %1").arg(field(1))
+        << QCoreApplication::translate("ResultOutputDialog", "主人姓名: %1").arg(field(2))
+        << QCoreApplication::translate("ResultOutputDialog", "病历号: %1").arg(field(3))
+        << QCoreApplication::translate("ResultOutputDialog", "宠物性别: %1").arg(field(4))
+        << QCoreApplication::translate("ResultOutputDialog", "宠物年龄: %1").arg(field(5))
+        << QCoreApplication::translate("ResultOutputDialog", "样本类型: %1").arg(field(6))
+        << QCoreApplication::translate("ResultOutputDialog", "盘片批号: %1").arg(field(9));
+    const auto stamp = [](quint32 value) {
+        return value ? AnalyzeResult::ConvertTimeToString(int(value)) : QStringLiteral("0");
+    };
+    receipt.lines << stamp(record.curvestamp) + QLatin1Char('-') + stamp(record.lastcalibratetime);
+    const QString separator = QString(b ? 32 : 47, QLatin1Char('-'));
+    receipt.lines << separator;
+    receipt.lines << QCoreApplication::translate(
+        "ResultOutputDialog", "检验项目       检验结果  提示  参考范围   单位\n");
+    for (int i = 10; i < fields.size() - 1; ++i) {
+        if (!printed.value(i - 10, true))
+            continue;
+        const QStringList parts = fields.at(i).split(QLatin1Char('#'));
+        if (language != 1 || printType == 1)
+            (language == 1 ? receipt.lines : items) << itemLine(parts);
+        else if (printType == 0)
+            receipt.lines << chineseNameLine(parts);
+    }
+    foot << separator << fields.value(8)
+         << QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(fields.value(7))
+         << QCoreApplication::translate("ResultOutputDialog", "检验医师: ")
+         << QCoreApplication::translate("ResultOutputDialog", "审核医师: ")
+         << QCoreApplication::translate("ResultOutputDialog", "本次检验结果仅对该样本负责");
+    return receipt;
+}
+
+} // namespace ReceiptLines

@@ -1,0 +1,364 @@
+#include "checkresultdialog.h"
+
+#include "cloud/qmqttinstance.h"
+#include "common/json.h"
+#include "config/devicesettingini.h"
+#include "config/syscfg.h"
+#include "export/a4handover.h"
+#include "instrument/mcuctl.h"
+#include "instrument/printerctl.h"
+#include "links/bluetoothconnect.h"
+#include "links/pcconnect.h"
+#include "links/resulthandover.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+#include "report/reportrecord.h"
+#include "run/projectthread.h"
+#include "store/sqliteinterface.h"
+#include "testflow/runerrorcodes.h"
+#include "widgets/fonts.h"
+#include "widgets/reporttablewidget.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+bool httpControl()
+{
+    VX_HttpServerModule* server = VX_LanManageModule::Instance()->getHttpServer();
+    return server && server->isListening();
+}
+
+// The service MQTT connection is up on Wi-Fi or 3G.
+bool cloudUp()
+{
+    return GlobalVariable::gs_nettype < 2;
+}
+
+bool factoryStart()
+{
+    return GlobalVariable::gs_starupType == 1;
+}
+
+VX_TcpClientModule* hubClient()
+{
+    VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
+    return client && client->getClientIsConnect() ? client : nullptr;
+}
+
+// The last worklist entry of the patient just reported leaves the list.
+void eraseWorklistEntry()
+{
+    const PatientGet done = GlobalVariable::spatientget;
+    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
+        for (int i = list.size() - 1; i >= 0; --i) {
+            if (list.at(i) == done) {
+                list.remove(i);
+                return;
+            }
+        }
+    });
+    GlobalVariable::spatientget.clear();
+}
+
+void clearRepeatCounters()
+{
+    const RunErrorCodes::Counters before = RunErrorCodes::storedCounters();
+    RunErrorCodes::Counters after;
+    after.checkError = before.checkError;
+    RunErrorCodes::storeCounters(before, after);
+}
+
+} // namespace
+
+CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
+                                     const QMap<QString, TestRes>& results, QStringList& tests,
+                                     GlobalVariable::analyzetype type, QWidget* parent)
+    : QDialog(parent), m_worker(worker), m_panel(panel), m_results(results), m_tests(tests),
+      m_type(type)
+{
+    setObjectName(QStringLiteral("CheckResultDialog"));
+    resize(480, 272);
+    setStyleSheet(QStringLiteral(
+        "QDialog#CheckResultDialog{background-image: url(:/images_43/background.png);}"));
+    setWindowTitle(tr("Dialog"));
+    setWindowFlags(Qt::FramelessWindowHint);
+    move(0, 0);
+    pushButton_down = VXLPushButton::formButton(this, "pushButton_down", {243, 4, 112, 63});
+    pushButton_up = VXLPushButton::formButton(this, "pushButton_up", {125, 4, 112, 63});
+    pushButton_ChamberIn = VXLPushButton::formButton(this, "pushButton_ChamberIn", {7, 4, 112, 63});
+    connect(pushButton_ChamberIn, &VXLPushButton::clicked, this, &CheckResultDialog::Chamber_In);
+    connect(pushButton_up, &VXLPushButton::clicked, this, &CheckResultDialog::up);
+    connect(pushButton_down, &VXLPushButton::clicked, this, &CheckResultDialog::down);
+    InitDialog();
+
+    completeRecord();
+    if (GlobalVariable::serror)
+        showFault();
+    else if (GlobalVariable::scancel)
+        showCancel();
+    else
+        showReport();
+    GlobalVariable::biocheck = false;
+    if (httpControl()) {
+        GlobalVariable::gs_http_ptrdstatus.status =
+            GlobalVariable::serror ? QStringLiteral("ERR") : QStringLiteral("DONE");
+        // A remote run asks nothing: the drawer goes in once the screen runs.
+        QTimer::singleShot(0, this, &CheckResultDialog::Chamber_In);
+    }
+}
+
+CheckResultDialog::~CheckResultDialog() = default;
+
+void CheckResultDialog::InitDialog()
+{
+    const QString menu = QStringLiteral(":/images_43/menu");
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    const QList<QPair<VXLPushButton*, QString>> captions = {{pushButton_down, tr("下 一 页")},
+                                                            {pushButton_up, tr("上 一 页")},
+                                                            {pushButton_ChamberIn, tr("进 舱")}};
+    for (const auto& [button, caption] : captions) {
+        button->setPicName(menu);
+        button->setText(caption);
+        button->setFont(font, false);
+    }
+}
+
+void CheckResultDialog::completeRecord()
+{
+    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const PatientInfo& patient = GlobalVariable::spatient;
+    ReportRecord::completeRecord(record, patient, GlobalVariable::spanellotindex,
+                                 GlobalVariable::gs_bWhooleBlood);
+    record.setPanelErrcode(int(m_worker.GetiQCErrType()));
+    record.setPanelGrade(m_worker.GetiQCGrade());
+    const MiQC qc = m_worker.iQC();
+    record.summary = QString::fromUtf8(Json::serialize(QVariant(qc.iQCSummary())));
+    record.summary1 = QString::fromUtf8(Json::serialize(QVariant(qc.iQCSummary1())));
+    QMap<QString, QVariant> limits;
+    SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
+                                    limits);
+    record.testDB.clear();
+    record.setTestDB(ReportRecord::reportedValues(m_panel, m_results, m_tests, limits));
+    if (m_type != GlobalVariable::QCTest)
+        return;
+    record.qualityControlDB.clear();
+    for (const TestDB& value : record.getTestDB()) {
+        if (ReportText::isComputedItem(value.name))
+            continue;
+        QualityControlResult qcValue;
+        qcValue.lot = record.getLotNo();
+        qcValue.analyzeType = m_panel.name;
+        qcValue.name = value.name;
+        qcValue.result = value.value;
+        qcValue.analyzeDate = record.getDate();
+        qcValue.analyzeTime = record.getTime();
+        qcValue.unit = value.unit;
+        qcValue.discType = record.getDiscType();
+        qcValue.curvestamp = record.curvestamp;
+        qcValue.lastcalibratetime = record.lastcalibratetime;
+        record.qualityControlDB << qcValue;
+    }
+}
+
+void CheckResultDialog::showReport()
+{
+    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    m_reportText =
+        ReportText::biochemistryText(record, GlobalVariable::slanguage, settings->getPrinttype());
+    m_receipt = ReceiptLines::biochemistry(m_reportText, record, {}, GlobalVariable::slanguage,
+                                           settings->getHosptialinfo().reporttitle,
+                                           settings->getPrinttype());
+    showUIResult();
+    QTimer::singleShot(10, this, &CheckResultDialog::printReceipt);
+    SqliteInterface* db = SqliteInterface::Instance();
+    if (factoryStart()) {
+        db->insertChkResultData_Fac(&record);
+    } else if (m_type == GlobalVariable::QCTest) {
+        db->createQualityControlData(&record);
+        sendQC(record);
+    } else {
+        db->insertChkResultData(&record, 1);
+        sendResult(record);
+        if (!httpControl())
+            eraseWorklistEntry();
+    }
+    clearRepeatCounters();
+}
+
+void CheckResultDialog::showFault()
+{
+    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    m_faultCode = RunErrorCodes::endOfRunCode(m_worker.GetiQCErrType());
+    hidePaging();
+    QTimer::singleShot(10, this, &CheckResultDialog::printFault);
+    if (factoryStart())
+        return;
+    SqliteInterface::Instance()->insertChkResultData(&record, 2);
+    if (cloudUp())
+        QMqttInstance::Instance()->UploadChkerrResult(record);
+}
+
+void CheckResultDialog::showCancel()
+{
+    hidePaging();
+    if (!factoryStart())
+        SqliteInterface::Instance()->insertChkResultData(&GlobalVariable::sanalyzeresult, 3);
+}
+
+void CheckResultDialog::hidePaging()
+{
+    pushButton_down->hide();
+    pushButton_up->hide();
+}
+
+void CheckResultDialog::sendResult(AnalyzeResult& record)
+{
+    pcconnect* cable = pcconnect::Instance();
+    if (cable->isOpen())
+        cable->sendMyCom(&record, 1);
+    if (BluetoothConnect::Instance()->connected)
+        ResultHandOver::sendBT(record, 1);
+    if (ResultHandOver::linkConnected())
+        ResultHandOver::sendMyTcp(record);
+    if (VX_TcpClientModule* hub = hubClient())
+        hub->SendSingleData(record);
+    if (cloudUp())
+        QMqttInstance::Instance()->UploadChkResult(record);
+}
+
+void CheckResultDialog::sendQC(AnalyzeResult& record)
+{
+    const QVector<QualityControlResult> values = record.getQualityControlDB();
+    pcconnect* cable = pcconnect::Instance();
+    if (cable->isOpen())
+        cable->sendQCMyCom(values);
+    if (BluetoothConnect::Instance()->connected)
+        ResultHandOver::sendQCBT(record);
+    if (ResultHandOver::linkConnected())
+        ResultHandOver::sendQCMyTcp(record);
+    if (VX_TcpClientModule* hub = hubClient())
+        hub->SendQcResult(values);
+    if (cloudUp())
+        QMqttInstance::Instance()->UploadQCResult(record);
+}
+
+void CheckResultDialog::showUIResult()
+{
+    const QStringList fields = m_reportText.split(QLatin1Char('|'));
+    m_table.reset(new ReportTableWidget(0, 5, this));
+    ReportTableWidget* table = m_table.data();
+    table->setGeometry(TABLEWIDGET_GEOMETRY_X, TABLEWIDGET_GEOMETRY_Y, TABLEWIDGET_GEOMETRY_W,
+                       TABLEWIDGET_GEOMETRY_H);
+    table->setFont(Fonts::languageFont(FONT_SIZE_SMALL));
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setShowGrid(false);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int widths[] = {110, 110, 30, 130, 86};
+    for (int c = 0; c < 5; ++c)
+        table->setColumnWidth(c, widths[c]);
+    const auto addRow = [table](const QStringList& cells) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setRowHeight(row, TABLEWIDGET_ROW_HEIGHT);
+        for (int c = 0; c < cells.size() && c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            if (c == 2 && !cells.at(c).trimmed().isEmpty())
+                item->setForeground(Qt::red);
+            table->setItem(row, c, item);
+        }
+    };
+    addRow({tr("宠物种类:"), fields.value(0), QString(), tr("宠物昵称:"), fields.value(1)});
+    addRow({tr("病历号:"), fields.value(3), QString(), tr("样本类型:"), fields.value(6)});
+    addRow({tr("宠物性别:"), fields.value(4), QString(), tr("宠物年龄:"), fields.value(5)});
+    addRow({tr("检测时间:"), fields.value(7), QString(), tr("样本状态:"), fields.value(8)});
+    addRow({tr("检验项目"), tr("检验结果"), tr("提示"), tr("参考范围"), tr("单位")});
+    for (int i = 10; i < fields.size() - 1; ++i)
+        addRow(fields.at(i).split(QLatin1Char('#')));
+    table->show();
+}
+
+void CheckResultDialog::printReceipt()
+{
+    if (m_printed)
+        return;
+    m_printed = true;
+    if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
+        A4HandOver::printReport(GlobalVariable::sanalyzeresult, m_reportText);
+        return;
+    }
+    PrinterCtl* printer = PrinterCtl::Instance();
+    if (!printer->isOpen())
+        return;
+    const bool groupB = GlobalVariable::slanguage >= 5 && GlobalVariable::slanguage <= 13;
+    if (groupB) {
+        for (const QStringList* list :
+             {&m_receipt.lines, &m_receipt.itemLines, &m_receipt.footLines})
+            for (const QString& line : *list)
+                printer->LPrint(line);
+    } else {
+        for (int i = m_receipt.lines.size() - 1; i >= 0; --i)
+            printer->LPrint(m_receipt.lines.at(i));
+    }
+    printer->PFeed(5);
+}
+
+void CheckResultDialog::printFault()
+{
+    if (m_printed)
+        return;
+    m_printed = true;
+    PrinterCtl* printer = PrinterCtl::Instance();
+    if (!printer->isOpen())
+        return;
+    const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const QStringList lines = {
+        tr("故障码：%1").arg(m_faultCode), tr("盘片批号: %1").arg(record.getDiscType()),
+        tr("报告时间：%1").arg(record.getDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))};
+    for (int i = lines.size() - 1; i >= 0; --i)
+        printer->LPrint(lines.at(i));
+    printer->PFeed(5);
+}
+
+void CheckResultDialog::up()
+{
+    if (!m_table)
+        return;
+    QScrollBar* bar = m_table->verticalScrollBar();
+    bar->setValue(bar->value() > 0 ? bar->value() - PAGE_NUMBER : 0);
+}
+
+void CheckResultDialog::down()
+{
+    if (!m_table)
+        return;
+    QScrollBar* bar = m_table->verticalScrollBar();
+    bar->setValue(bar->maximum() > bar->value() ? bar->value() + PAGE_NUMBER : bar->maximum());
+}
+
+void CheckResultDialog::Chamber_In()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    // The receipt goes out even when the drawer is taken in at once.
+    if (GlobalVariable::serror)
+        printFault();
+    else if (!GlobalVariable::scancel)
+        printReceipt();
+    McuCtl::Instance()->Chamber_In();
+    GlobalVariable::sfinish = true;
+    GlobalVariable::biocheck = false;
+    emit finished();
+    close();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "calc/testres.h"
+#include "export/reporttext.h"
+#include "run/projectinfo.h"
+#include "shell/globalvariable.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QSharedPointer>
+#include <QStringList>
+
+class ProjectThread;
+class ReportTableWidget;
+class VXLPushButton;
+
+// The screen that closes a biochemistry or QC run. It completes the test's
+// record from the run, the disc and the patient and takes one of three
+// roads: a normal run is stored, shown, printed and handed to every link
+// that is up; a failed run is stored as such, its fault printed and
+// uploaded with the run archive; a cancelled run is stored as cancelled.
+// "进 舱" takes the drawer in and ends the test.
+class CheckResultDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
+                      const QMap<QString, TestRes>& results, QStringList& tests,
+                      GlobalVariable::analyzetype type, QWidget* parent = nullptr);
+    ~CheckResultDialog() override;
+
+    // The report text and the receipt of the shown report.
+    QString reportText() const { return m_reportText; }
+    ReceiptLines::Receipt receipt() const { return m_receipt; }
+    ReportTableWidget* table() const { return m_table.data(); }
+
+    static const int TABLEWIDGET_GEOMETRY_X = 7;
+    static const int TABLEWIDGET_GEOMETRY_Y = 85;
+    static const int TABLEWIDGET_GEOMETRY_W = 466;
+    static const int TABLEWIDGET_GEOMETRY_H = 185;
+    static const int TABLEWIDGET_ROW_HEIGHT = 20;
+    static const int FONT_SIZE_SMALL = 12;
+    static const int FONT_SIZE_MIDDLE = 19;
+    static const int PAGE_NUMBER = 8;
+
+signals:
+    void finished();
+
+public slots:
+    void Chamber_In();
+    void up();
+    void down();
+
+private:
+    void InitDialog();
+    void completeRecord();
+    void showReport();
+    void showFault();
+    void showCancel();
+    void showUIResult();
+    void sendResult(AnalyzeResult& record);
+    void sendQC(AnalyzeResult& record);
+    void printReceipt();
+    void printFault();
+    void hidePaging();
+
+    ProjectThread& m_worker;
+    ProjectInfo m_panel;
+    QMap<QString, TestRes> m_results;
+    QStringList m_tests;
+    GlobalVariable::analyzetype m_type;
+    QString m_reportText;
+    QString m_faultCode;
+    ReceiptLines::Receipt m_receipt;
+    QSharedPointer<ReportTableWidget> m_table;
+    bool m_ended = false;
+    bool m_printed = false;
+    VXLPushButton* pushButton_down;
+    VXLPushButton* pushButton_up;
+    VXLPushButton* pushButton_ChamberIn;
+};

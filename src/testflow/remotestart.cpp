@@ -1,0 +1,69 @@
+#include "remotestart.h"
+
+#include "run/dravikcode.h"
+#include "shell/globalvariable.h"
+#include "store/sqliteinterface.h"
+#include "testflow/disccodecheck.h"
+
+#include <QDebug>
+
+namespace RemoteStart {
+
+QString namedScript(const QString& fileName)
+{
+    const bool plain = !fileName.contains(QLatin1Char('/')) &&
+                       !fileName.contains(QLatin1Char('\\')) &&
+                       !fileName.contains(QLatin1String("..")) && fileName.size() > 4 &&
+                       fileName.endsWith(QLatin1String(".dvk"));
+    if (!plain) {
+        qWarning() << "remote start names an unfit script file, not opened:" << fileName;
+        return QString();
+    }
+    return QStringLiteral("./DRAVIK_Project/") + fileName;
+}
+
+QString builtinScript(int panelId, const QMap<int, QString>& names, bool wholeBlood)
+{
+    QString path = ProjectInfo::kResourceFolder;
+    if (panelId >= 0 && panelId <= names.size() + 50)
+        path += names.value(panelId);
+    if (wholeBlood)
+        path += QStringLiteral("_wholeblood");
+    return path + ProjectInfo::kScriptSuffix;
+}
+
+Prepared prepare(const QString& fileName, bool isQC)
+{
+    Prepared run;
+    const DravikCode code = DravikCode::current();
+    run.lot = code.lot;
+    if (fileName.isEmpty()) {
+        QMap<int, QString> names;
+        SqliteInterface::Instance()->getProjectName(names);
+        if (!isQC)
+            GlobalVariable::scontroltype = 0;
+        run.path = builtinScript(code.panelid, names, GlobalVariable::ssampletype == 2);
+        qInfo() << QStringLiteral("Step: Load File fileName = %1 id = %2 lot = %3 index = %4")
+                       .arg(run.path)
+                       .arg(code.panelid)
+                       .arg(code.lot)
+                       .arg(code.serial);
+    } else {
+        run.path = namedScript(fileName);
+    }
+    GlobalVariable::spanellotindex = DiscCodeCheck::identityOf(code);
+    run.loaded = !run.path.isEmpty() && run.project.loadFile(run.path);
+    if (!run.loaded)
+        return run;
+    run.project.panelid = code.panelid;
+    const int n = qMin(run.project.tests.size(), code.correctinfos.size());
+    for (int i = 0; i < n; ++i) {
+        CorrectInfo entry;
+        entry.k = code.correctinfos.at(i).k;
+        entry.b = code.correctinfos.at(i).b;
+        run.corrections << entry;
+    }
+    return run;
+}
+
+} // namespace RemoteStart

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "run/correctinfo.h"
+#include "run/projectinfo.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+// A test started by the HTTP control server: the panel script it names or
+// the built-in one of the decoded disc, the disc identity and corrections.
+namespace RemoteStart {
+
+// The on-disk script a remote start names. Only a plain file name ending
+// ".dvk" (no "/", "\\" or "..") inside "./DRAVIK_Project/" is opened; any
+// other name gives an empty path, and the start goes on as with a script
+// that does not load.
+QString namedScript(const QString& fileName);
+// The built-in script of a panel id: its name from the panel-name table
+// (consulted for 0 <= id <= table size + 50), "_wholeblood" for whole blood.
+QString builtinScript(int panelId, const QMap<int, QString>& names, bool wholeBlood);
+
+struct Prepared
+{
+    QString path;
+    ProjectInfo project;
+    QVector<CorrectInfo> corrections;
+    int lot = 0;
+    bool loaded = false;
+};
+// Reads the decoded disc code, sets the disc identity, loads the script and
+// fills the corrections as the disc-code screens do. Without a named file a
+// patient run also resets the control type.
+Prepared prepare(const QString& fileName, bool isQC);
+
+} // namespace RemoteStart

@@ -1,0 +1,364 @@
+#include "checkdialog.h"
+
+#include "checkcanceldialog.h"
+#include "setcompensatedialog.h"
+
+#include "calc/testres.h"
+#include "cloud/cmdnames.h"
+#include "cloud/qmqttinstance.h"
+#include "common/json.h"
+#include "config/devicesettingini.h"
+#include "immune/immunecomdata.h"
+#include "links/vx_lanmanagemodule.h"
+#include "platform/clock.h"
+#include "report/ui/checkresultdialog.h"
+#include "report/ui/tipdialog.h"
+#include "run/projectthread.h"
+#include "store/deviceversions.h"
+#include "testflow/runerrorcodes.h"
+#include "testflow/ui/replacementtexts.h"
+#include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/mymessageboxtwo.h"
+#include "widgets/pleasewaitwidget.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPainter>
+
+// The panel copy and the worker running on it, released together.
+struct CheckDialog::Run
+{
+    ProjectInfo panel;
+    std::unique_ptr<ProjectThread> worker;
+    ~Run() { worker.reset(); }
+};
+
+CheckDialog::CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo& project,
+                         QStringList& testNames, GlobalVariable::analyzetype type, QWidget* parent)
+    : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames), m_type(type)
+{
+    m_run->panel = project;
+    m_run->worker = std::make_unique<ProjectThread>(&m_run->panel);
+    m_worker = std::shared_ptr<ProjectThread>(m_run, m_run->worker.get());
+    m_planned = m_worker->GetIntendTime();
+    m_elapsedPicture =
+        VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
+    m_remainingPicture =
+        VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess1")).toImage();
+
+    setWindowTitle(tr("Dialog"));
+    pushButton_cancel = VXLPushButton::formButton(this, "pushButton_cancel", {125, 4, 112, 63});
+    pushButton_back = VXLPushButton::formButton(this, "pushButton_back", {7, 4, 112, 63});
+    connect(pushButton_cancel, &VXLPushButton::clicked, this, &CheckDialog::cancel);
+    connect(pushButton_back, &VXLPushButton::clicked, this, &CheckDialog::Exit);
+    InitDialog();
+
+    GlobalVariable::gs_http_ptrdstatus.reserved = type;
+    GlobalVariable::gs_http_ptrdstatus.countdown = m_planned;
+
+    connect(this, &CheckDialog::projectfinished, this, &CheckDialog::showResult);
+    connect(&m_pollTimer, &QTimer::timeout, this, &CheckDialog::updatetime);
+    connect(m_worker.get(), &ProjectThread::stopmotorRecord, this, &CheckDialog::trdfinished);
+    connect(&m_stopTimer, &QTimer::timeout, this, &CheckDialog::errorupdatetime);
+    m_pollTimer.start(Clock::scaled(POLL_MS));
+
+    m_worker->setLot(lot);
+    const int named = qMin(corrections.size(), m_run->panel.tests.size());
+    for (int i = 0; i < named; ++i)
+        corrections[i].name = m_run->panel.tests.at(i).Name();
+    TestRes::setCorrectInfo(corrections);
+    m_worker->Start();
+
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_CompensateSuccess, this,
+            &CheckDialog::CompensateSuccess, Qt::QueuedConnection);
+    connect(&m_requestTimer, &QTimer::timeout, this, &CheckDialog::updatetime1);
+    m_requestTimer.setInterval(Clock::scaled(REQUEST_MS));
+}
+
+CheckDialog::~CheckDialog()
+{
+    closeWait();
+}
+
+void CheckDialog::InitDialog()
+{
+    const QString menu = QStringLiteral(":/images_43/menu");
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    pushButton_cancel->setPicName(menu);
+    pushButton_cancel->setText(tr("取 消 检 测"));
+    pushButton_cancel->setFont(font, false);
+    pushButton_back->setPicName(menu);
+    pushButton_back->setText(tr("返 回"));
+    pushButton_back->setFont(font, false);
+    const ImmuneComdata* immune = ImmuneComdata::Instance();
+    const bool immuneOpen = m_type == GlobalVariable::PatientTest && immune->isOpen();
+    if (!immuneOpen) {
+        pushButton_back->hide();
+        pushButton_cancel->move(7, 4);
+    }
+    if (underHttpControl()) {
+        pushButton_cancel->hide();
+        pushButton_back->hide();
+    }
+}
+
+bool CheckDialog::underHttpControl()
+{
+    VX_LanManageModule* lan = VX_LanManageModule::Instance();
+    return lan && lan->getHttpServer() && lan->getHttpServer()->isListening();
+}
+
+QString CheckDialog::countdownText(int remaining)
+{
+    return QStringLiteral("%1:%2")
+        .arg(remaining / 60, 2, 10, QLatin1Char('0'))
+        .arg(remaining % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString CheckDialog::GetErrorCode() const
+{
+    if (!m_worker)
+        return QStringLiteral("0000");
+    return RunErrorCodes::runErrorCode(m_worker->GetProjectStep(), m_worker->GetProjectErrType(),
+                                       m_worker->GetiQCErrType());
+}
+
+void CheckDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
+    painter.drawText(QRect(0, 205, 480, 25), Qt::AlignCenter, tr("检测中"));
+
+    const int total = m_planned + COUNTDOWN_MARGIN_S;
+    const int remaining = qMax(total - m_elapsed, 0);
+    GlobalVariable::gs_http_ptrdstatus.countdown = remaining;
+    painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_COUNTDOWN));
+    painter.drawText(QRect(0, 155, 480, 35), Qt::AlignCenter, countdownText(remaining));
+
+    const double f = total > 0 ? qMin(double(m_elapsed) / total, 1.0) : 1.0;
+    const auto erase = [](QImage& image, int span) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(Qt::transparent));
+        p.drawPie(image.rect(), 1440, span);
+    };
+    QImage elapsed = m_elapsedPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage remainingArc = m_remainingPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    erase(elapsed, int((360 - 360 * f) * 16));
+    erase(remainingArc, int(-360 * f * 16));
+    painter.drawImage(142, 76, elapsed);
+    painter.drawImage(142, 76, remainingArc);
+}
+
+void CheckDialog::updatetime()
+{
+    if (!m_worker)
+        return;
+    if (m_worker->isMixing() || m_worker->isTesting() || m_worker->isHDL_CMixing() ||
+        m_worker->isHDL_CTesting())
+        ++m_elapsed;
+    if (underHttpControl())
+        SetHttpPtrdStatus();
+    repaint();
+    if (m_worker->GetProjectStep() == RunState::StepFailed && !GlobalVariable::scancel &&
+        !GlobalVariable::serror) {
+        failedRun();
+        return;
+    }
+    if (m_worker->isFinished()) {
+        m_pollTimer.stop();
+        emit projectfinished();
+    }
+}
+
+void CheckDialog::failedRun()
+{
+    const quint32 bits = m_worker->GetiQCErrType();
+    RunErrorCodes::countFailedRun(bits, GlobalVariable::slanguage,
+                                  DeviceSettingIni::Instance()->getMachinetype());
+    m_errorCode = RunErrorCodes::endOfRunCode(bits);
+    GlobalVariable::serror = true;
+    if (m_errorCode == QLatin1String("02081") && GlobalVariable::slanguage == GlobalVariable::CH) {
+        Finshed();
+        return;
+    }
+    if (underHttpControl()) {
+        SetHttpPtrdStatus();
+        Finshed();
+        return;
+    }
+    // Released once read; Finshed() runs inside its loop.
+    TipDialog tip(m_errorCode, 0);
+    connect(&tip, &TipDialog::Finshed, this, &CheckDialog::Finshed);
+    tip.exec();
+}
+
+void CheckDialog::Finshed()
+{
+    m_pollTimer.stop();
+    if (underHttpControl()) {
+        stopAndWait();
+        return;
+    }
+    if (RunErrorCodes::offersReplacement(m_errorCode)) {
+        offerReplacement();
+        return;
+    }
+    stopAndWait();
+}
+
+void CheckDialog::stopAndWait()
+{
+    if (m_stopping)
+        return;
+    m_stopping = true;
+    m_stopTimer.start(Clock::scaled(POLL_MS));
+    pushButton_cancel->setEnabled(false);
+    pushButton_back->setEnabled(false);
+    CheckCancelDialog wait(*m_worker, this);
+    wait.exec();
+}
+
+void CheckDialog::errorupdatetime()
+{
+    if (!m_worker->isFinished())
+        return;
+    m_stopTimer.stop();
+    emit projectfinished();
+}
+
+void CheckDialog::prompt(const QString& text)
+{
+    myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
+    box.setprompt(text, 1);
+    box.exec();
+}
+
+void CheckDialog::offerReplacement()
+{
+    using namespace ReplacementTexts;
+    myMessageBox ask(tr("是否提交补盘申请？"), 2, QString());
+    if (ask.exec() != 1) {
+        prompt(text(NoRequest));
+        stopAndWait();
+        return;
+    }
+    if (GlobalVariable::gs_nettype >= 2) {
+        prompt(text(NotConnected));
+        stopAndWait();
+        return;
+    }
+    SetCompensateDialog form;
+    form.exec();
+    if (!sendReplacementRequest())
+        stopAndWait();
+}
+
+bool CheckDialog::sendReplacementRequest()
+{
+    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    record.setPanelID(QString::number(m_run->panel.panelid));
+    record.panellot = GlobalVariable::spanellotindex.panellot;
+    record.panelindex = GlobalVariable::spanellotindex.panelindex;
+    record.setPanelErrcode(int(m_worker->GetiQCErrType()));
+    record.setswatchType(GlobalVariable::spatient.getSwatchType());
+    record.versionsoft = DeviceVersions::softwarePart();
+    record.versionh606 = DeviceVersions::mainBoard();
+    record.versionfpga = DeviceVersions::fpga();
+    record.summary = QString::fromUtf8(Json::serialize(QVariant(m_worker->iQC().iQCSummary())));
+
+    m_wait = new PleaseWaitWidget(tr("提交中"), 0, this);
+    m_wait->show();
+    QCoreApplication::processEvents();
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    mqtt->PublishPayload(mqtt->command(CMD_COMPENSATE, record.packCompensate()));
+    m_requestPending = true;
+    m_requestTimer.start();
+    return true;
+}
+
+void CheckDialog::closeWait()
+{
+    if (m_wait) {
+        m_wait->close();
+        m_wait->deleteLater();
+    }
+}
+
+// An acknowledgement counts only while a request waits for it.
+void CheckDialog::CompensateSuccess()
+{
+    if (!m_requestPending)
+        return;
+    m_requestPending = false;
+    m_requestTimer.stop();
+    closeWait();
+    myMessageBox done(tr("提交成功！"), 1, QString());
+    done.exec();
+    stopAndWait();
+}
+
+void CheckDialog::updatetime1()
+{
+    m_requestTimer.stop();
+    if (!m_requestPending)
+        return;
+    m_requestPending = false;
+    closeWait();
+    prompt(ReplacementTexts::text(ReplacementTexts::NotAcknowledged));
+    stopAndWait();
+}
+
+void CheckDialog::showResult()
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    const QMap<QString, TestRes> results = m_worker->resMap();
+    auto* report =
+        new CheckResultDialog(*m_worker, m_run->panel, results, m_testNames, m_type, nullptr);
+    connect(report, &CheckResultDialog::finished, this, &CheckDialog::finish);
+    report->exec();
+    delete report;
+}
+
+void CheckDialog::finish()
+{
+    emit finished();
+    close();
+}
+
+void CheckDialog::cancel()
+{
+    myMessageBox ask(tr("确定取消检测?确定后盘片将作废!"), 2, QString());
+    if (ask.exec() != 1)
+        return;
+    GlobalVariable::scancel = true;
+    CheckCancelDialog wait(*m_worker, this);
+    wait.exec();
+}
+
+void CheckDialog::Exit()
+{
+    GlobalVariable::bioexit = true;
+    close();
+}
+
+void CheckDialog::SetHttpPtrdStatus()
+{
+    if (!m_worker)
+        return;
+    HttpProjectStatus& status = GlobalVariable::gs_http_ptrdstatus;
+    status.status = RunErrorCodes::httpState(m_worker->GetProjectStep(), status.status);
+    status.msg = m_worker->StepString();
+    status.errCode = GetErrorCode();
+    status.summary = m_worker->iQC().iQCSummary();
+    status.errtype = qint64(quint32(m_worker->GetiQCErrType()));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "run/correctinfo.h"
+#include "run/projectinfo.h"
+#include "shell/globalvariable.h"
+#include "widgets/basestyledialog.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+class PleaseWaitWidget;
+class ProjectThread;
+class VXLPushButton;
+
+// The screen of one running biochemistry or QC disc run. It owns the run:
+// the constructor copies the panel, builds the worker on that copy and
+// starts it. A one-second poll counts the time down while the worker mixes
+// or measures, notices the end, turns a failure into its run-error code
+// and explanation (with the replacement-disc offer for some codes), stops
+// the worker through the cancel screen and then opens the report.
+class CheckDialog : public BaseStyleDialog
+{
+    Q_OBJECT
+
+public:
+    CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo& project,
+                QStringList& testNames, GlobalVariable::analyzetype type,
+                QWidget* parent = nullptr);
+    ~CheckDialog() override;
+
+    // The run's error code (the HTTP status reports it); "0000" unless failed.
+    QString GetErrorCode() const;
+    // The worker. It outlives the screen when a holder keeps it: the panel
+    // copy it runs on goes with it.
+    std::shared_ptr<ProjectThread> worker() const { return m_worker; }
+    ProjectThread& thread() const { return *m_worker; }
+    // The end-of-run code of a failed run (empty until then).
+    QString endOfRunCode() const { return m_errorCode; }
+    int plannedSeconds() const { return m_planned; }
+    int elapsedSeconds() const { return m_elapsed; }
+    // The countdown text for a remaining time ("05:10").
+    static QString countdownText(int remainingSeconds);
+    // Whether the HTTP control server drives the runs (it listens).
+    static bool underHttpControl();
+
+    static const int FONT_SIZE_MIDDLE = 19;
+    static const int FONT_SIZE_SMALL = 16;
+    static const int FONT_SIZE_COUNTDOWN = 40;
+    static const int POLL_MS = 1000;
+    static const int REQUEST_MS = 10000;
+    static const int COUNTDOWN_MARGIN_S = 10;
+
+signals:
+    void projectfinished();
+    void finished();
+    void trdfinished();
+
+public slots:
+    void updatetime();
+    void updatetime1();
+    void errorupdatetime();
+    void cancel();
+    void showResult();
+    void finish();
+    void Exit();
+    void Finshed();
+    void CompensateSuccess();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void InitDialog();
+    void SetHttpPtrdStatus();
+    void failedRun();
+    void stopAndWait();
+    void offerReplacement();
+    bool sendReplacementRequest();
+    void closeWait();
+    void prompt(const QString& text);
+
+    struct Run;
+    std::shared_ptr<Run> m_run;
+    std::shared_ptr<ProjectThread> m_worker;
+    QStringList m_testNames;
+    GlobalVariable::analyzetype m_type;
+    int m_planned = 0;
+    int m_elapsed = 0;
+    QString m_errorCode;
+    bool m_stopping = false;
+    bool m_requestPending = false;
+    bool m_reported = false;
+    VXLPushButton* pushButton_cancel;
+    VXLPushButton* pushButton_back;
+    QTimer m_pollTimer;
+    QTimer m_stopTimer;
+    QTimer m_requestTimer;
+    QImage m_elapsedPicture;
+    QImage m_remainingPicture;
+    QPointer<PleaseWaitWidget> m_wait;
+};

@@ -1,0 +1,276 @@
+// A whole biochemistry run handed to the home screen the way the test road
+// hands it over, on the in-process simulator: the run screen counts down,
+// the report shows, stores, prints and uploads the results, and "进 舱"
+// ends the test. Also the run screen's countdown and buttons.
+#include "../run/phasebench.h"
+#include "factorycorrections.h"
+#include "flowbench.h"
+#include "modaldriver.h"
+#include "simulatedparameters.h"
+
+#include "calc/calibrateinfo.h"
+#include "cloud/cmdnames.h"
+#include "cloud/qmqttinstance.h"
+#include "config/syscfg.h"
+#include "instrument/printerctl.h"
+#include "platform/clock.h"
+#include "report/ui/checkresultdialog.h"
+#include "run/dravikcode.h"
+#include "selfcheck/miqc.h"
+#include "shell/homeservices.h"
+#include "shell/linkedlist.h"
+#include "shell/ui/mainwindow.h"
+#include "sim/simprinter.h"
+#include "testflow/ui/checkdialog.h"
+#include "testflow/ui/testroad.h"
+#include "widgets/reporttablewidget.h"
+
+#include <QMutex>
+#include <QProcess>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QString caption(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+QByteArray run(const QString& program, const QStringList& args, const QByteArray& input = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, args);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+// The messages the service connection sent.
+struct Published
+{
+    Published()
+    {
+        QMqttInstance::setPublishTap([this](const QByteArray& payload) {
+            QMutexLocker locker(&lock);
+            payloads << payload;
+        });
+    }
+    ~Published() { QMqttInstance::setPublishTap(nullptr); }
+    QList<QByteArray> all()
+    {
+        QMutexLocker locker(&lock);
+        return payloads;
+    }
+    QMutex lock;
+    QList<QByteArray> payloads;
+};
+
+// The command name and the JSON body of a CMD_ message, read by Python.
+QByteArray decodeMessage(const QByteArray& payload)
+{
+    const QString script = QStringLiteral("import sys,struct,json\n"
+                                          "b=bytes.fromhex(sys.argv[1]);o=0\n"
+                                          "def qs():\n"
+                                          "  global o\n"
+                                          "  n=struct.unpack('>I',b[o:o+4])[0];o+=4\n"
+                                          "  if n==0xffffffff: return ''\n"
+                                          "  s=b[o:o+n].decode('utf-16-be');o+=n;return s\n"
+                                          "name=qs();client=qs()\n"
+                                          "n=struct.unpack('>I',b[o:o+4])[0];o+=4\n"
+                                          "body=json.loads(b[o:o+n])\n"
+                                          "print(name);print(json.dumps(body,sort_keys=True))\n");
+    return run(QStringLiteral("python3"), {"-c", script, QString::fromLatin1(payload.toHex())});
+}
+
+QByteArray canonicalJson(const QByteArray& json)
+{
+    return run(QStringLiteral("python3"),
+               {"-c", "import sys,json;print(json.dumps(json.loads(sys.stdin.read()),"
+                      "sort_keys=True))"},
+               json)
+        .trimmed();
+}
+
+bool withinTolerance(double result, double truth)
+{
+    return std::fabs(result - truth) <= 0.03 * std::fabs(truth) + 0.05;
+}
+
+} // namespace
+
+class TestRunToReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countdownText_data();
+    void countdownText();
+    void biochemistryRunToTheReport();
+};
+
+void TestRunToReport::countdownText_data()
+{
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("planned 300 s at the start") << 310 << "05:10";
+    QTest::newRow("205 s left") << 205 << "03:25";
+    QTest::newRow("done") << 0 << "00:00";
+    QTest::newRow("above 99 minutes") << 6000 << "100:00";
+}
+
+void TestRunToReport::countdownText()
+{
+    QFETCH(int, remaining);
+    QFETCH(QString, text);
+    QCOMPARE(CheckDialog::countdownText(remaining), text);
+}
+
+void TestRunToReport::biochemistryRunToTheReport()
+{
+    FlowBench bench(2);
+    QVERIFY(bench.started);
+    HomeServices::resetForTest();
+    GlobalVariable::gs_projecttest = true;
+    GlobalVariable::gs_motortype = 1;
+    CalibrateInfo::resetInstanceForTest();
+    DravikCode::resetInstanceForTest();
+    DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
+    bench.simulator.mainBoard()->setTemperatureOverride(37.0);
+    CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
+    MiQC::resetStateForTest();
+    MiQC::McuInit();
+    MiQC::Load_Parameter();
+
+    // The dog's adult ALT limit, and a disc whose ALT lies well above it.
+    const QPair<double, double> alt =
+        SysCfg::Instance()->getLimitPair(QStringLiteral("狗"), "male", -1, "ALT");
+    QVERIFY(alt.second > 0);
+    const double altTruth = alt.second * 1.6;
+    bench.simulator.disc()->setInserted(true);
+    bench.simulator.disc()->loadPanel(bundledScript("gangongjiancha"), {{"ALT", altTruth}});
+
+    SimPrinter* printer = bench.simulator.peripherals()->printer();
+    QVERIFY(printer->plug());
+    QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
+    printer->clearReceived();
+    // No A4 printer: the receipt is the thermal one.
+    QFile::remove(bench.root.sys("/dev/lp0"));
+    GlobalVariable::gs_nettype = 0;
+    Published published;
+
+    // What the road leaves: patient, disc identity, test time, panel and corrections.
+    GlobalVariable::spatient.clear();
+    GlobalVariable::spatient.setSpecies(QStringLiteral("狗"));
+    GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
+    GlobalVariable::spatient.setID(QStringLiteral("P-17"));
+    GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
+    GlobalVariable::spanellotindex = {61, QStringLiteral("250107"), 4242, QString(), 0};
+    PreparedRun prepared;
+    QString path = ProjectInfo::kResourceFolder + "gangongjiancha" + ProjectInfo::kScriptSuffix;
+    QVERIFY(prepared.project.loadFile(path));
+    prepared.project.panelid = 61;
+    prepared.lot = 250107;
+    for (const TestInfo& t : prepared.project.tests) {
+        CorrectInfo c;
+        c.k = t.fac_k();
+        c.b = t.fac_b();
+        prepared.corrections << c;
+    }
+    TestRoad::stampTest(prepared.project);
+
+    MainWindow home;
+    home.show();
+    QString shownReport;
+    QStringList shownTexts;
+    ModalDriver driver(180000);
+    driver
+        .expect("CheckDialog",
+                [&](QWidget* screen) {
+                    UiTest::saveToGallery(screen, "testflow", "CheckDialog_running");
+                    QVERIFY(ModalDriver::findButton(screen, caption("CheckDialog", "取 消 检 测")));
+                    QVERIFY(!ModalDriver::findButton(screen, caption("CheckDialog", "返 回")));
+                })
+        .expect("CheckResultDialog", [&](QWidget* screen) {
+            auto* report = qobject_cast<CheckResultDialog*>(screen);
+            QVERIFY(report);
+            shownReport = report->reportText();
+            UiTest::saveToGallery(screen, "report", "CheckResultDialog_page1");
+            report->down();
+            UiTest::saveToGallery(screen, "report", "CheckResultDialog_page2");
+            QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+        });
+    home.startRun(prepared);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QVERIFY(GlobalVariable::sfinish);
+    QVERIFY(!GlobalVariable::biocheck);
+    QVERIFY(!LinkedList::first && !LinkedList::last);
+
+    // The values against the disc's truth; ALT flagged high.
+    const AnalyzeResult record = GlobalVariable::sanalyzeresult;
+    int checked = 0;
+    for (const SimDisc::Test& truth : bench.simulator.disc()->tests()) {
+        for (const TestDB& value : record.getTestDB()) {
+            if (value.name != truth.name || truth.k == 0.0)
+                continue;
+            QVERIFY2(
+                withinTolerance(value.value, truth.truth),
+                qPrintable(
+                    QString("%1: %2 for %3").arg(value.name).arg(value.value).arg(truth.truth)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 4);
+    QVERIFY2(shownReport.contains(QRegularExpression("\\|ALT#[0-9.]+#↑#")),
+             qPrintable(shownReport));
+
+    // The stored row equals the screen.
+    const QString db = bench.root.app(SqliteInterface::kFileName);
+    const QByteArray row = run("sqlite3", {db, "select hex(result), valid, errcode, panelid "
+                                               "from PanelChkResult"})
+                               .trimmed();
+    const QList<QByteArray> columns = row.split('|');
+    QCOMPARE(columns.size(), 4);
+    QCOMPARE(columns.at(1), QByteArray("1"));
+    QCOMPARE(columns.at(3), QByteArray("61"));
+    QVector<TestDB> stored;
+    QVERIFY(AnalyzeResult::decodeTestDB(QByteArray::fromHex(columns.at(0)), stored));
+    QCOMPARE(stored.size(), record.getTestDB().size());
+    for (int i = 0; i < stored.size(); ++i) {
+        QCOMPARE(stored.at(i).name, record.getTestDB().at(i).name);
+        QCOMPARE(stored.at(i).value, record.getTestDB().at(i).value);
+    }
+
+    // The receipt as the printer got it.
+    QVERIFY(PrinterCtl::Instance()->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(printer->received().size() > 200, 5000);
+    const QString receipt =
+        QString::fromUtf8(run("iconv", {"-c", "-f", "GB2312", "-t", "UTF-8"}, printer->received()));
+    QVERIFY2(receipt.contains(caption("ResultOutputDialog", "宠物昵称: %1").arg("Rex")),
+             qPrintable(receipt));
+    QVERIFY(receipt.contains(QStringLiteral("ALT")));
+
+    // The result message equals the record's packer.
+    QByteArray message;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QByteArray& p : published.all())
+                if (p.contains(QByteArray("C\0M\0D\0_\0C\0H\0K\0R\0E\0S\0U\0L\0T", 25)))
+                    message = p;
+            return !message.isEmpty();
+        }(),
+        5000);
+    const QList<QByteArray> decoded = decodeMessage(message).trimmed().split('\n');
+    QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_CHKRESULT));
+    QCOMPARE(decoded.value(1), canonicalJson(record.packChkResult()));
+    GlobalVariable::gs_projecttest = false;
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+QTEST_MAIN(TestRunToReport)
+#include "tst_runtoreport.moc"
