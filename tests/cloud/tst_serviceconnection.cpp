@@ -1,7 +1,10 @@
-// The service connection against a real mosquitto broker and a fake cloud
-// service: log-in, on-connect messages, heartbeat, watchdog, retries,
-// uploads and acknowledgements, remote files and commands, update offers.
-#include "brokerfixture.h"
+// The service connection against a real mosquitto broker and the cloud
+// service in Python, which decodes every message with its own reader:
+// log-in, on-connect messages, heartbeat, watchdog, retries, uploads and
+// acknowledgements, remote files and commands, update offers.
+#include "pycloud.h"
+
+#include "../instrument/mainboardfixture.h"
 
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
@@ -9,6 +12,7 @@
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
+#include "platform/systempaths.h"
 #include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
@@ -29,18 +33,6 @@ const QString kClientId = "vextal_mqtt_CorviantaV4_345678";
 template <typename F> void onConnectionThread(F f)
 {
     QMetaObject::invokeMethod(QMqttInstance::Instance(), f, Qt::BlockingQueuedConnection);
-}
-
-// The fields after the name and the client id.
-LegacyDataStream* fields(const QByteArray& payload, QString* clientId = nullptr)
-{
-    auto* in = new LegacyDataStream(payload);
-    QString name;
-    QString id;
-    *in >> name >> id;
-    if (clientId)
-        *clientId = id;
-    return in;
 }
 
 QString sqlite(const QString& database, const QString& statement)
@@ -87,8 +79,8 @@ private slots:
         GlobalVariable::gs_downloadserver = "127.0.0.1";
         GlobalVariable::gs_nettype = 0;
         QMqttInstance::setBrokerPortForTest(m_broker->port());
-        m_cloud = std::make_unique<FakeCloud>(m_broker->port());
-        QVERIFY(m_cloud->client.isConnected());
+        m_cloud = std::make_unique<PyCloud>(m_broker->port());
+        QVERIFY(m_cloud->isReady());
         onConnectionThread([] { QMqttInstance::Instance()->Init(); });
     }
     void cleanup()
@@ -111,26 +103,21 @@ private slots:
         QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         QCOMPARE(m_cloud->names(),
                  (QStringList{CMD_MACHINEINFO, CMD_LOGINPSD, CMD_POSITION, CMD_MACHINEUPDATES}));
-        QString id;
-        std::unique_ptr<LegacyDataStream> in(fields(m_cloud->named(CMD_MACHINEINFO).first(), &id));
-        QCOMPARE(id, kClientId);
-        QString soft, board, fpga;
-        *in >> soft >> board >> fpga;
-        QCOMPARE((QStringList{soft, board, fpga}), (QStringList{"9", "0312", "0302"}));
+        for (const QVariantMap& message : m_cloud->messages()) {
+            QCOMPARE(message.value("id").toString(), kClientId);
+            QVERIFY2(!message.contains("error"), qPrintable(message.value("error").toString()));
+        }
+        QCOMPARE(m_cloud->fields(CMD_MACHINEINFO), (QVariantList{"9", "0312", "0302"}));
 
-        in.reset(fields(m_cloud->named(CMD_LOGINPSD).first()));
-        QString code;
-        *in >> code;
+        const QString code = m_cloud->fields(CMD_LOGINPSD).value(0).toString();
         QVERIFY(QRegularExpression("^[0-9A-F]{1,8}$").match(code).hasMatch());
         QCOMPARE(GlobalVariable::gs_loginpsd.get(), code);
 
         // A fresh settings file without a cell fix: now, -1, -1 and the stored cell.
-        in.reset(fields(m_cloud->named(CMD_POSITION).first()));
-        qint32 time, mcc, mnc, lac, ci;
-        QString iccid;
-        *in >> time >> mcc >> mnc >> lac >> ci >> iccid;
-        QVERIFY(qAbs(time - AnalyzeResult::GetTimestamp(Clock::now())) < 5);
-        QCOMPARE((QList<int>{mcc, mnc, lac, ci}), (QList<int>{-1, -1, 0, 0}));
+        const QVariantList position = m_cloud->fields(CMD_POSITION);
+        QCOMPARE(position.size(), 6);
+        QVERIFY(qAbs(position.at(0).toLongLong() - AnalyzeResult::GetTimestamp(Clock::now())) < 5);
+        QCOMPARE(position.mid(1, 4), (QVariantList{-1, -1, 0, 0}));
         QCOMPARE(DeviceSettingIni::Instance()->Get4GInfo(), 0);
 
         // The device hears on its own topic.
@@ -154,7 +141,7 @@ private slots:
         expected += QByteArray::fromHex("0000003C");
         for (char c : kClientId.toLatin1())
             expected += QByteArray(1, 0) + c;
-        QCOMPARE(m_cloud->named(CMD_COMMUNICATION).first(), expected);
+        QCOMPARE(PyCloud::raw(m_cloud->named(CMD_COMMUNICATION).first()), expected);
 
         // An unknown name still feeds the watchdog.
         m_cloud->command(kClientId, CMD_COMMUNICATION_SUCCESS);
@@ -198,16 +185,18 @@ private slots:
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         QTRY_COMPARE(wifiDown.size(), 1); // the broker closes the connection
         QTest::qWait(100);
-        QVERIFY(m_cloud->payloads().isEmpty());
+        QVERIFY(m_cloud->messages().isEmpty());
     }
 
     void willIsPublishedWhenTheSocketDies()
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(!m_cloud->payloads().isEmpty());
+        QTRY_VERIFY(!m_cloud->messages().isEmpty());
         QMqttInstance::resetInstanceForTest(); // the socket goes without DISCONNECT
-        QTRY_VERIFY(m_cloud->payloads().contains("CMD_DISCONNECT" + kClientId.toLatin1()));
+        QTRY_COMPARE(m_cloud->named(CMD_DISCONNECT).size(), 1);
+        QCOMPARE(PyCloud::raw(m_cloud->named(CMD_DISCONNECT).first()),
+                 "CMD_DISCONNECT" + kClientId.toLatin1());
     }
 
     void uploadsAndAcknowledgements()
@@ -225,17 +214,24 @@ private slots:
         QTRY_COMPARE(m_cloud->named(CMD_CHKRESULT).size(), 1);
         const QStringList names = m_cloud->names();
         QCOMPARE(names.indexOf(CMD_TMPDATA_FILES) + 1, names.indexOf(CMD_CHKRESULT));
-        std::unique_ptr<LegacyDataStream> in(fields(m_cloud->named(CMD_TMPDATA_FILES).first()));
-        QString name, path;
-        qint64 size = 0;
-        QByteArray contents;
-        *in >> name >> path >> size >> contents;
-        QCOMPARE(name, "345678"
-                       "07" +
-                           stamp + ".7z");
-        QCOMPARE(path, "./TmpData/7z/07" + stamp + ".7z");
-        QCOMPARE(size, qint64(archive.size()));
-        QVERIFY(contents == archive);
+        const QVariantList files = m_cloud->fields(CMD_TMPDATA_FILES);
+        QCOMPARE(files.size(), 4);
+        QCOMPARE(files.at(0).toString(), "345678"
+                                         "07" +
+                                             stamp + ".7z");
+        QCOMPARE(files.at(1).toString(), "./TmpData/7z/07" + stamp + ".7z");
+        QCOMPARE(files.at(2).toLongLong(), qint64(archive.size()));
+        const QVariantMap contents = files.at(3).toMap();
+        QCOMPARE(contents.value("size").toLongLong(), qint64(archive.size()));
+        QCOMPARE(contents.value("md5").toString(),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(archive, QCryptographicHash::Md5).toHex().toUpper()));
+        // The record as the service reads it.
+        const QVariantMap record =
+            m_cloud->fields(CMD_CHKRESULT).value(0).toMap().value("json").toMap();
+        QCOMPARE(record.value("chkdatetime").toString(), stamp);
+        QCOMPARE(record.value("panellot").toString(), QString("L1"));
+        QCOMPARE(record.value("panelindex").toInt(), 3);
 
         const QString db = m_root->app("database.db3");
         QCOMPARE(sqlite(db, "select netupdate from PanelChkResult"), QString("0"));
@@ -264,12 +260,12 @@ private slots:
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         QTRY_COMPARE(m_cloud->named(CMD_PATIENTINFO).size(), 1);
         auto bodyOf = [this](int i) {
-            std::unique_ptr<LegacyDataStream> in(fields(m_cloud->named(CMD_PATIENTINFO).at(i)));
-            QByteArray json;
-            *in >> json;
-            return json;
+            const QVariantMap body =
+                m_cloud->named(CMD_PATIENTINFO).at(i).value("fields").toList().value(0).toMap();
+            return PyCloud::bytesOf(body);
         };
         const QByteArray first = bodyOf(0);
+        QVERIFY(!first.isEmpty());
         QVERIFY2(first.contains("\"chkdatetime\":" +
                                 QByteArray::number(AnalyzeResult::GetTimestamp(older))),
                  first);
@@ -283,6 +279,98 @@ private slots:
         QCOMPARE(m_cloud->named(CMD_PATIENTINFO).size(), 2);
     }
 
+    // Nothing is marked without its acknowledgement: a result offered while
+    // the broker is down stays unsent, and the patient-edit and machine-error
+    // chains run, oldest first, once the connection is back.
+    void chainsResumeOnTheNextConnection()
+    {
+        m_cloud.reset();
+        m_broker->stop();
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        const AnalyzeResult result = storedResult("7", QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+        mqtt->UploadChkResult(result);
+        SqliteInterface* db = SqliteInterface::Instance();
+        QList<qint64> edits, faults;
+        for (int day : {5, 4}) {
+            const QDateTime time(QDate(2024, 1, day), QTime(8, 0));
+            storedResult(QString::number(day), time);
+            db->updatePatientData("cat", "Tom", "", "id", "2", "F",
+                                  int(AnalyzeResult::GetTimestamp(time)));
+            edits.prepend(AnalyzeResult::GetTimestamp(time));
+            Clock::setNow(QDateTime(QDate(2024, 2, day), QTime(10, 0)));
+            QVERIFY(db->insertMachineErrData({100 + day, "fault"}));
+            faults.prepend(AnalyzeResult::GetTimestamp(Clock::now()));
+        }
+        Clock::setNow(QDateTime());
+
+        QVERIFY(m_broker->start());
+        m_cloud = std::make_unique<PyCloud>(m_broker->port(), true);
+        QVERIFY(m_cloud->isReady());
+        onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
+        const QString database = m_root->app("database.db3");
+        QTRY_COMPARE(sqlite(database, "select count(*) from MachineErr where errupdate = 0"),
+                     QString("0"));
+        QTRY_COMPARE(
+            sqlite(database, "select count(*) from PanelChkResult where patientupdate = 1"),
+            QString("0"));
+        auto stamps = [this](const QString& name, const char* key) {
+            QList<qint64> out;
+            for (const QVariantMap& m : m_cloud->named(name))
+                out << m.value("fields")
+                           .toList()
+                           .value(0)
+                           .toMap()
+                           .value("json")
+                           .toMap()
+                           .value(key)
+                           .toLongLong();
+            return out;
+        };
+        QCOMPARE(stamps(CMD_PATIENTINFO, "chkdatetime"), edits);
+        QCOMPARE(stamps(CMD_MACHINEERRDATA, "errdatetime"), faults);
+        QVERIFY(m_cloud->named(CMD_CHKRESULT).isEmpty());
+        QCOMPARE(sqlite(database, "select group_concat(netupdate) from PanelChkResult"),
+                 QString("0,0,0"));
+    }
+
+    // The heater adjustment against the simulated board: the service's text
+    // becomes hundredths on the board, and the board's value comes back as text.
+    void adjustmentAgainstTheBoard_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("board");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("0.255") << "0.255" << 25 << "0.25";
+        QTest::newRow("-1.5") << "-1.5" << -150 << "-1.5";
+        QTest::newRow("1.5") << "1.5" << 150 << "1.5";
+        QTest::newRow("not a number: 0") << "warm" << 0 << "0";
+        QTest::newRow("beyond 16 bits: ignored") << "327.68" << 40 << "0.4";
+    }
+    void adjustmentAgainstTheBoard()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, board);
+        QFETCH(QString, reported);
+        resetMainBoardLink();
+        SimMainBoard simulated;
+        QVERIFY(simulated.start());
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
+        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        m_cloud->command(kClientId, CMD_ADJUSTTEMP_SET, QString("0.4"));
+        QTRY_COMPARE(simulated.tempAdjust(), qint16(40));
+        m_cloud->command(kClientId, CMD_ADJUSTTEMP_SET, text);
+        QTRY_COMPARE(simulated.tempAdjust(), qint16(board));
+        // The connection asks the board again a little later.
+        QTRY_COMPARE(Comdata::Instance()->tempAdjust(), qint16(board));
+        m_cloud->command(kClientId, CMD_ADJUSTTEMP_GET);
+        QTRY_COMPARE(m_cloud->named(CMD_ADJUSTTEMP_GET).size(), 1);
+        QCOMPARE(m_cloud->fields(CMD_ADJUSTTEMP_GET), QVariantList{reported});
+        QMqttInstance::resetInstanceForTest();
+        resetMainBoardLink();
+        simulated.stop();
+    }
+
     void remoteFilesStayInsideTheInstallation()
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
@@ -294,11 +382,14 @@ private slots:
         QVERIFY(TestRoot::writeFile(m_root->path() + "/outside.txt", "outside"));
         QVERIFY(QFile::link(m_root->path() + "/outside.txt", m_root->app("scratch/link")));
 
+        // The root the service sees is the installation folder.
+        m_cloud->command(kClientId, CMD_ROOTPATH);
+        QTRY_COMPARE(m_cloud->named(CMD_ROOTPATH).size(), 1);
+        QCOMPARE(m_cloud->fields(CMD_ROOTPATH), QVariantList{SystemPaths::appDir()});
+
         m_cloud->command(kClientId, CMD_PATHFILE, QString("scratch"));
         QTRY_COMPARE(m_cloud->named(CMD_PATHFILE).size(), 1);
-        std::unique_ptr<LegacyDataStream> in(fields(m_cloud->named(CMD_PATHFILE).first()));
-        QString listing;
-        *in >> listing;
+        QString listing = m_cloud->fields(CMD_PATHFILE).value(0).toString();
         QVERIFY2(listing.startsWith("[[\"a.txt\",true,5,\"") && listing.contains("[\"B\",false,"),
                  qPrintable(listing));
 
@@ -307,12 +398,9 @@ private slots:
             m_cloud->command(kClientId, CMD_FILE_DOWNLOAD_TO_SERVER, path);
         m_cloud->command(kClientId, CMD_FILE_DOWNLOAD_TO_SERVER, QString("scratch/a.txt"));
         QTRY_COMPARE(m_cloud->named(CMD_FILE_DOWNLOAD_TO_SERVER).size(), 1);
-        in.reset(fields(m_cloud->named(CMD_FILE_DOWNLOAD_TO_SERVER).first()));
-        QString name;
-        QByteArray contents;
-        *in >> name >> contents;
-        QCOMPARE(name, QString("a.txt"));
-        QCOMPARE(contents, QByteArray("hello"));
+        const QVariantList fetched = m_cloud->fields(CMD_FILE_DOWNLOAD_TO_SERVER);
+        QCOMPARE(fetched.value(0).toString(), QString("a.txt"));
+        QCOMPARE(PyCloud::bytesOf(fetched.value(1)), QByteArray("hello"));
 
         m_cloud->command(kClientId, CMD_FILE_UPLOAD_TO_CLIENT, QString("scratch/a.txt"),
                          QByteArray("new"));
@@ -321,9 +409,7 @@ private slots:
         m_cloud->command(kClientId, CMD_FILE_DELETE, QString("/etc/shadow"));
         m_cloud->command(kClientId, CMD_PATHFILE, QString("../"));
         QTRY_COMPARE(m_cloud->named(CMD_PATHFILE).size(), 2);
-        in.reset(fields(m_cloud->named(CMD_PATHFILE).last()));
-        *in >> listing;
-        QCOMPARE(listing, QString("[]"));
+        QCOMPARE(m_cloud->fields(CMD_PATHFILE, true).value(0).toString(), QString("[]"));
         QCOMPARE(TestRoot::readFile(m_root->app("scratch/a.txt")), QByteArray("new"));
         QCOMPARE(TestRoot::readFile(m_root->path() + "/outside.txt"), QByteArray("outside"));
         QVERIFY(QFile::exists(m_root->sys("/etc/shadow")));
@@ -451,7 +537,7 @@ private slots:
 private:
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<Broker> m_broker;
-    std::unique_ptr<FakeCloud> m_cloud;
+    std::unique_ptr<PyCloud> m_cloud;
 };
 
 QTEST_GUILESS_MAIN(TestServiceConnection)

@@ -1,6 +1,7 @@
-// Package downloads against a local HTTP server: from an empty file, resumed,
-// already complete, the server's faults, and the announced names.
-#include "httpfixture.h"
+// Package downloads against a local nginx: from an empty file, resumed,
+// already complete, a missing package, and the announced names. The
+// server's other faults are in tst_downloadfaults.cpp.
+#include "httppeers.h"
 #include "testroot.h"
 
 #include "platform/clock.h"
@@ -9,7 +10,9 @@
 #include "update/updatekeys.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -36,8 +39,7 @@ private slots:
     void fromEmptyFile();
     void resumedFromPartialFile();
     void completeFileNeedsNoRequest();
-    void faults_data();
-    void faults();
+    void missingPackageEndsSilently();
     void announcedName();
     void illegalAnnouncedNames_data();
     void illegalAnnouncedNames();
@@ -45,7 +47,8 @@ private slots:
 private:
     bool waitForEnd();
 
-    TestHttpServer m_server;
+    QTemporaryDir m_serverDir;
+    Nginx m_server{m_serverDir.path()};
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<QSignalSpy> m_finished;
     std::unique_ptr<QSignalSpy> m_failed;
@@ -53,18 +56,17 @@ private:
 
 void TestDownload::initTestCase()
 {
-    QVERIFY(m_server.isListening());
+    QVERIFY2(m_server.start(), m_server.output().constData());
     // The controller fixes its URLs when it is made.
     GlobalVariable::gs_downloadserver = m_server.host();
     updateInterface::Instance();
-    m_server.setFile(QStringLiteral("/updatesoft/Corvianta_606.7z"), kPackage);
+    QVERIFY(m_server.setFile(QStringLiteral("/updatesoft/Corvianta_606.7z"), kPackage));
 }
 
 void TestDownload::init()
 {
     m_root = std::make_unique<TestRoot>();
     Clock::setTimeScale(0.01);
-    m_server.setFault(TestHttpServer::None);
     m_server.clearLog();
     updateInterface* updater = updateInterface::Instance();
     updater->currentType = UPDATE_NONE;
@@ -100,7 +102,9 @@ void TestDownload::resumedFromPartialFile()
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QVERIFY(waitForEnd());
     QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=1000-"});
-    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage);
+    QCOMPARE(QProcess::execute("cmp", {m_root->app("Corvianta_606.7z"),
+                                       m_server.file("/updatesoft/Corvianta_606.7z")}),
+             0);
     QCOMPARE(UpdateKeys::size(UPDATE_H606), 5000);
     QCOMPARE(m_finished->count(), 1);
 }
@@ -121,51 +125,23 @@ void TestDownload::completeFileNeedsNoRequest()
     QCOMPARE(m_server.log().size(), 1);
 }
 
-void TestDownload::faults_data()
+void TestDownload::missingPackageEndsSilently()
 {
-    QTest::addColumn<int>("fault");
-    QTest::addColumn<int>("faultBytes");
-    QTest::addColumn<int>("partial");   // local bytes before the download
-    QTest::addColumn<bool>("failed");   // the failure signal
-    QTest::addColumn<int>("localSize"); // local bytes afterwards
-    QTest::addColumn<int>("sizeKey");
-    QTest::addColumn<int>("finished"); // the package announced complete
-    QTest::newRow("404 ends silently")
-        << int(TestHttpServer::NotFound) << 0 << 0 << false << 0 << 0 << 0;
-    QTest::newRow("500 fails") << int(TestHttpServer::ServerError) << 0 << 0 << true << 0 << 0 << 0;
-    QTest::newRow("stall keeps the part")
-        << int(TestHttpServer::StallAfter) << 1200 << 0 << true << 1200 << 5000 << 0;
-    QTest::newRow("cut keeps the part")
-        << int(TestHttpServer::CloseAfter) << 700 << 0 << true << 700 << 5000 << 0;
-    QTest::newRow("whole file to a range restarts")
-        << int(TestHttpServer::IgnoreRange) << 0 << 1000 << false << 5000 << 5000 << 1;
-    QTest::newRow("unknown total is not stored")
-        << int(TestHttpServer::NoLength) << 0 << 0 << false << 5000 << 0 << 1;
-}
-
-void TestDownload::faults()
-{
-    QFETCH(int, fault);
-    QFETCH(int, faultBytes);
-    QFETCH(int, partial);
-    m_server.setFault(static_cast<TestHttpServer::Fault>(fault), faultBytes);
-    if (partial)
-        QVERIFY(TestRoot::writeFile(m_root->app("Corvianta_606.7z"), kPackage.left(partial)));
-    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_FPGA, QStringLiteral("0303")));
+    QCOMPARE(updateInterface::Instance()->currentType, UPDATE_FPGA);
     QVERIFY(waitForEnd());
-    QTEST(m_failed->count() == 1, "failed");
-    QFETCH(int, localSize);
-    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage.left(localSize));
-    QTEST(UpdateKeys::size(UPDATE_H606), "sizeKey");
-    if (m_failed->count())
-        QCOMPARE(m_failed->at(0).at(0).value<updateType>(), UPDATE_H606);
-    QTEST(int(m_finished->count()), "finished");
+    QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_FPGA.7z bytes=0-"});
+    QCOMPARE(m_failed->count(), 0);
+    QCOMPARE(m_finished->count(), 0);
+    QCOMPARE(UpdateKeys::size(UPDATE_FPGA), 0);
+    QCOMPARE(UpdateKeys::version(UPDATE_FPGA), QString());
+    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_FPGA.7z")), QByteArray());
 }
 
 void TestDownload::announcedName()
 {
     const QString name = QStringLiteral("VEXTAL_CMCU_ZH_01.06_0123ABCD.7z");
-    m_server.setFile(QStringLiteral("/updates/2024/") + name, kPackage);
+    QVERIFY(m_server.setFile(QStringLiteral("/updates/2024/") + name, kPackage));
     updateInterface* updater = updateInterface::Instance();
     QVERIFY(updater->downloadServerFile(QStringLiteral("2024/") + name));
     QCOMPARE(updater->currentType, UPDATE_H606);
