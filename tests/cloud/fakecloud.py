@@ -5,16 +5,21 @@
 # Qt's data-stream format (version 12, big-endian), and publishes the
 # messages the test asks for on the device's topic.
 #
-#   fakecloud.py PORT USER PASSWORD [ack]
+#   fakecloud.py
 #
-# Prints "ready" once subscribed, then one line per message received:
-#   msg {"name": ..., "id": ..., "fields": [...], "raw": base64 | null, "size": n}
-# (a field that is a byte array is {"size", "md5", "b64" (up to 64 KiB),
-# "json" (when it is JSON)}; a payload that does not decode has "error").
 # Reads one JSON object a line from standard input:
+#   {"connect": PORT, "user": U, "password": P, "ack": bool}
+#   {"disconnect": true}
 #   {"topic": T, "name": N, "fields": [["s", text], ["i32", n], ["i64", n],
 #                                     ["b", base64], ["null"]]}
 #   {"topic": T, "raw": base64}
+# The first connects a fresh client (one process serves a whole test
+# program) and prints "ready" once it is subscribed; the second ends that
+# client and prints "closed"; the others publish on the device's topic.
+# Prints one line per message received:
+#   msg {"name": ..., "id": ..., "fields": [...], "raw": base64 | null, "size": n}
+# (a field that is a byte array is {"size", "md5", "b64" (up to 64 KiB),
+# "json" (when it is JSON)}; a payload that does not decode has "error").
 # With "ack" it acknowledges every result and failed run by the fields of
 # its record, and every patient edit and machine error by its time, as the
 # service does.
@@ -237,26 +242,48 @@ class Cloud:
         elif name == "CMD_MACHINEERRDATA":
             self.publish(device, name, [[I32, int(message["fields"][0]["json"]["errdatetime"])]])
 
-    def serve(self):
-        self.client.loop_start()
-        for line in sys.stdin:
-            line = line.strip()
-            if not line:
-                continue
-            order = json.loads(line)
-            if "raw" in order:
-                self.client.publish(order["topic"], base64.b64decode(order["raw"]), qos=0)
-            else:
-                self.publish(order["topic"], order["name"], order.get("fields", []))
+    def order(self, order):
+        if "raw" in order:
+            self.client.publish(order["topic"], base64.b64decode(order["raw"]), qos=0)
+        else:
+            self.publish(order["topic"], order["name"], order.get("fields", []))
+
+    def close(self):
         self.client.disconnect()
         self.client.loop_stop()
 
 
 def main():
     sys.stdout.reconfigure(encoding="utf-8")
-    port, user, password = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-    Cloud(port, user, password, "ack" in sys.argv[4:]).serve()
+    cloud = None
+    for line in sys.stdin:
+        line = line.strip()
+        if not line:
+            continue
+        order = json.loads(line)
+        if "connect" in order:
+            try:
+                cloud = Cloud(int(order["connect"]), order["user"], order["password"],
+                              bool(order.get("ack")))
+                cloud.client.loop_start()
+            except OSError as e:
+                cloud = None
+                say_plain("FAIL: %s" % e)
+        elif "disconnect" in order:
+            if cloud:
+                cloud.close()
+            cloud = None
+            say_plain("closed")
+        elif cloud:
+            cloud.order(order)
+    if cloud:
+        cloud.close()
     return 0
+
+
+def say_plain(line):
+    sys.stdout.write(line + "\n")
+    sys.stdout.flush()
 
 
 if __name__ == "__main__":

@@ -4,13 +4,15 @@
 
 #include "common/json.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QVariantMap>
 
 // The cloud service in Python (tests/cloud/fakecloud.py) on the test's
 // broker: it decodes the device's messages with its own reader of the data
-// stream format and publishes what the test asks for. Its messages arrive
-// while the test's event loop runs.
+// stream format and publishes what the test asks for. One Python process
+// serves the whole test program; each PyCloud is a fresh client of it. Its
+// messages arrive while the test's event loop runs.
 class PyCloud
 {
 public:
@@ -18,30 +20,28 @@ public:
     // edits and machine errors by their records, as the service does.
     explicit PyCloud(quint16 port, bool acknowledge = false)
     {
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { read(); });
-        QStringList args{QStringLiteral(ANALYZER_SOURCE_DIR "/tests/cloud/fakecloud.py"),
-                         QString::number(port), Broker::kUser, Broker::kPassword};
-        if (acknowledge)
-            args << QStringLiteral("ack");
-        m_process.start(QStringLiteral("/usr/bin/python3"), args);
-        m_ready = QTest::qWaitFor(
-                      [this] { return m_readyLine || m_process.state() == QProcess::NotRunning; },
-                      20000) &&
-                  m_readyLine;
+        Process& p = process();
+        p.current = this;
+        p.ready = false;
+        p.failure.clear();
+        p.order(QVariantMap{{"connect", port},
+                            {"user", Broker::kUser},
+                            {"password", Broker::kPassword},
+                            {"ack", acknowledge}});
+        m_ready =
+            QTest::qWaitFor([&p] { return p.ready || !p.failure.isEmpty(); }, 20000) && p.ready;
     }
     ~PyCloud()
     {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
+        Process& p = process();
+        p.closed = false;
+        p.order(QVariantMap{{"disconnect", true}});
+        if (!QTest::qWaitFor([&p] { return p.closed; }, 5000))
+            qWarning() << "fake cloud did not close";
+        p.current = nullptr;
     }
 
     bool isReady() const { return m_ready; }
-    // What the cloud wrote on its error channel (a Python fault).
-    QByteArray errors() { return m_process.readAllStandardError(); }
 
     // The messages received so far, decoded by the cloud: "name", "id",
     // "fields", "raw" (Base64 of the payload), "size", "error".
@@ -78,7 +78,6 @@ public:
     {
         return QByteArray::fromBase64(field.toMap().value("b64").toString().toLatin1());
     }
-    void clear() { m_messages.clear(); }
 
     // Publishes a device command: the name, then the fields as the cloud
     // writes them (QString, qint32, qint64, QByteArray).
@@ -88,14 +87,78 @@ public:
         QVariantList list;
         if constexpr (sizeof...(fields) > 0)
             (list << ... << field(fields));
-        order(QVariantMap{{"topic", topic}, {"name", name}, {"fields", list}});
+        process().order(QVariantMap{{"topic", topic}, {"name", name}, {"fields", list}});
     }
     void send(const QString& topic, const QByteArray& payload)
     {
-        order(QVariantMap{{"topic", topic}, {"raw", QString::fromLatin1(payload.toBase64())}});
+        process().order(
+            QVariantMap{{"topic", topic}, {"raw", QString::fromLatin1(payload.toBase64())}});
     }
 
 private:
+    struct Process
+    {
+        Process()
+        {
+            QObject::connect(&qprocess, &QProcess::readyReadStandardOutput, [this] { read(); });
+            qprocess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            qprocess.start(QStringLiteral("/usr/bin/python3"),
+                           {QStringLiteral(ANALYZER_SOURCE_DIR "/tests/cloud/fakecloud.py")});
+        }
+        ~Process()
+        {
+            qprocess.closeWriteChannel();
+            if (!qprocess.waitForFinished(3000)) {
+                qprocess.kill();
+                qprocess.waitForFinished(3000);
+            }
+        }
+        void order(const QVariantMap& what)
+        {
+            qprocess.write(Json::serialize(what) + '\n');
+            qprocess.waitForBytesWritten(3000);
+        }
+        void read()
+        {
+            buffer += qprocess.readAllStandardOutput();
+            int end;
+            while ((end = buffer.indexOf('\n')) >= 0) {
+                const QByteArray line = buffer.left(end);
+                buffer.remove(0, end + 1);
+                if (line == "ready")
+                    ready = true;
+                else if (line == "closed")
+                    closed = true;
+                else if (line.startsWith("msg ") && current)
+                    current->m_messages << Json::parse(line.mid(4)).toMap();
+                else if (line.startsWith("FAIL"))
+                    failure = line;
+                if (!line.startsWith("msg "))
+                    qDebug() << "fake cloud:" << line;
+            }
+        }
+
+        QProcess qprocess;
+        QByteArray buffer;
+        PyCloud* current = nullptr;
+        bool ready = false;
+        bool closed = false;
+        QByteArray failure;
+    };
+    // Made on first use, ended as the application goes.
+    static Process& process()
+    {
+        static Process* p = nullptr;
+        if (!p) {
+            p = new Process;
+            qAddPostRoutine([] {
+                delete p;
+                p = nullptr;
+            });
+        }
+        return *p;
+    }
+
     static QVariant field(const QString& text)
     {
         return text.isNull() ? QVariantList{"null"} : QVariantList{"s", text};
@@ -107,31 +170,6 @@ private:
         return QVariantList{"b", QString::fromLatin1(bytes.toBase64())};
     }
 
-    void order(const QVariantMap& what)
-    {
-        m_process.write(Json::serialize(what) + '\n');
-        m_process.waitForBytesWritten(3000);
-    }
-
-    void read()
-    {
-        m_buffer += m_process.readAllStandardOutput();
-        int end;
-        while ((end = m_buffer.indexOf('\n')) >= 0) {
-            const QByteArray line = m_buffer.left(end);
-            m_buffer.remove(0, end + 1);
-            if (line == "ready")
-                m_readyLine = true;
-            else if (line.startsWith("msg "))
-                m_messages << Json::parse(line.mid(4)).toMap();
-            else
-                qWarning() << "fake cloud:" << line;
-        }
-    }
-
-    QProcess m_process;
-    QByteArray m_buffer;
     QList<QVariantMap> m_messages;
-    bool m_readyLine = false;
     bool m_ready = false;
 };
