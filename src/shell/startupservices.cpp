@@ -107,6 +107,24 @@ void setStaticAddress(const NetConfig& config)
     runIfconfig({eth0, config.IP, QStringLiteral("netmask"), config.Mask, QStringLiteral("up")});
 }
 
+// What the home screen listens to and drives (see HomeServices).
+void publishToHomeScreen(bool serviceConnection)
+{
+    HomeServices& home = HomeServices::instance();
+    home.lisLink = SocketThread::Instance();
+    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connected; };
+    if (serviceConnection)
+        home.mqtt = QMqttInstance::Instance();
+    home.wifi = WiFiConfig::Instance();
+    home.cellular = Net3GConfigThread::Instance();
+    home.modemRecognised = [] { return !Net3GConfigThread::Instance()->dialPeer().isEmpty(); };
+    home.startNetworkServices = startCloudLinks;
+    home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
+    home.awaitPowerCut = PowerSupply::awaitPowerCut;
+}
+
+} // namespace
+
 // The update screens reach the service connection through their link.
 void connectUpdatesToTheCloud()
 {
@@ -137,24 +155,6 @@ void connectUpdatesToTheCloud()
     QObject::connect(mqtt, &QMqttInstance::Signals_MQTT_ResultSuccess, link,
                      &UpdateCloudLink::resultSuccess, Qt::UniqueConnection);
 }
-
-// What the home screen listens to and drives (see HomeServices).
-void publishToHomeScreen(bool serviceConnection)
-{
-    HomeServices& home = HomeServices::instance();
-    home.lisLink = SocketThread::Instance();
-    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connected; };
-    if (serviceConnection)
-        home.mqtt = QMqttInstance::Instance();
-    home.wifi = WiFiConfig::Instance();
-    home.cellular = Net3GConfigThread::Instance();
-    home.modemRecognised = [] { return !Net3GConfigThread::Instance()->dialPeer().isEmpty(); };
-    home.startNetworkServices = startCloudLinks;
-    home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
-    home.awaitPowerCut = PowerSupply::awaitPowerCut;
-}
-
-} // namespace
 
 void putOnOwnThread(QObject* object)
 {

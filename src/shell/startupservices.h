@@ -20,6 +20,9 @@ void start();
 // eth0 from the network settings: DHCP (the address found is stored) or
 // a static address; only a well-formed address reaches ifconfig.
 void configureWiredNetwork();
+// The update screens' link to the service connection: its operations and
+// the cloud's confirmations.
+void connectUpdatesToTheCloud();
 // The LIS link's set-up once more, and the LAN hub discovery.
 void queueLinkStarts();
 

@@ -20,9 +20,9 @@
 #   msg {"name": ..., "id": ..., "fields": [...], "raw": base64 | null, "size": n}
 # (a field that is a byte array is {"size", "md5", "b64" (up to 64 KiB),
 # "json" (when it is JSON)}; a payload that does not decode has "error").
-# With "ack" it acknowledges every result and failed run by the fields of
-# its record, and every patient edit and machine error by its time, as the
-# service does.
+# With "ack" it acknowledges every file sent to it by its name, every
+# result and failed run by the fields of its record, and every patient edit
+# and machine error by its time, as the service does.
 import base64
 import hashlib
 import json
@@ -237,6 +237,8 @@ class Cloud:
             self.publish(device, name + "_SUCCESS",
                          [[I32, int(record["chkdatetime"])], [I32, int(record["panelid"])],
                           [S, record["panellot"]], [I32, int(record["panelindex"])]])
+        elif name == "CMD_FILE_UPLOAD_TO_SERVER":
+            self.publish(device, "CMD_FILE_UPLOAD_TO_SERVER_SUCCESS", [[S, message["fields"][0]]])
         elif name == "CMD_PATIENTINFO":
             self.publish(device, name, [[I32, int(message["fields"][0]["json"]["chkdatetime"])]])
         elif name == "CMD_MACHINEERRDATA":

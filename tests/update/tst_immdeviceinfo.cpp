@@ -1,15 +1,28 @@
 // The immune module's information page: which road the version row takes,
-// its answers, the upload with its acknowledgements, and its picture.
+// its answers and time-outs, the upload with its acknowledgements (also by
+// the cloud service through mosquitto), and its picture.
+#include "../cloud/pycloud.h"
 #include "installfixture.h"
 #include "modaldriver.h"
 #include "uitest.h"
 
+#include "cloud/cmdnames.h"
+#include "cloud/qmqttinstance.h"
+#include "config/devicesettingini.h"
+#include "config/serviceaccount.h"
 #include "immune/immunecomdata.h"
+#include "platform/systempaths.h"
 #include "shell/globalvariable.h"
+#include "shell/startupservices.h"
+#include "store/sqliteinterface.h"
+#include "update/checkversion.h"
 #include "update/ui/immdeviceinfodialog.h"
 #include "update/updatecloudlink.h"
 #include "update/updatekeys.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
 #include <QSignalSpy>
 
 using namespace InstallTest;
@@ -28,11 +41,15 @@ private slots:
     void uploadSendsPendingRecords();
     void uploadNeedsTheServiceConnection();
     void cancelledUploadSendsNothing();
+    void comparisonTimeOut();
+    void answeredComparisonOutlivesTheTimeOut();
+    void unacknowledgedRecordTimesOut();
+    void uploadAcknowledgedByTheCloud();
     void picture();
 
 private:
     void connectCloud(bool connected);
-    QStringList answer(ImmDeviceInfoDialog* page, const char* slot);
+    QStringList answer(ImmDeviceInfoDialog* page, const char* slot, int timeoutMs = 3000);
 
     std::unique_ptr<TestRoot> m_root;
     QStringList m_sentFiles;
@@ -53,7 +70,10 @@ void TestImmDeviceInfo::init()
 
 void TestImmDeviceInfo::cleanup()
 {
+    ModalDriver::closeAll();
     UpdateCloudLink::Instance()->setHandlers({});
+    QMqttInstance::resetInstanceForTest();
+    SqliteInterface::resetInstanceForTest();
 }
 
 void TestImmDeviceInfo::connectCloud(bool connected)
@@ -69,7 +89,7 @@ void TestImmDeviceInfo::connectCloud(bool connected)
 
 // Runs a slot of the page and answers every message box it shows with
 // "是"; returns their texts.
-QStringList TestImmDeviceInfo::answer(ImmDeviceInfoDialog* page, const char* slot)
+QStringList TestImmDeviceInfo::answer(ImmDeviceInfoDialog* page, const char* slot, int timeoutMs)
 {
     QStringList texts;
     ModalDriver driver;
@@ -79,7 +99,7 @@ QStringList TestImmDeviceInfo::answer(ImmDeviceInfoDialog* page, const char* slo
         ModalDriver::pressButton(box, QStringLiteral("是"));
     });
     QMetaObject::invokeMethod(page, slot);
-    driver.waitDone(3000);
+    driver.waitDone(timeoutMs);
     return texts;
 }
 
@@ -187,6 +207,173 @@ void TestImmDeviceInfo::cancelledUploadSendsNothing()
     UpdateCloudLink::Instance()->logSendCompleted(QStringLiteral("x.7z"));
     QTest::qWait(50);
     QVERIFY(m_sentRecords.isEmpty());
+}
+
+namespace {
+
+bool waitShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("PleaseWaitWidget") && w->isVisible())
+            return true;
+    return false;
+}
+
+void storeResult(int minute)
+{
+    AnalyzeResult result;
+    result.setPanelID("7");
+    result.setDateTime(QDateTime(QDate(2024, 5, 6), QTime(8, minute)));
+    result.panellot = "L1";
+    result.panelindex = minute;
+    SqliteInterface::Instance()->insertChkResultData(&result, 1);
+}
+
+QString sqlite(const QString& statement)
+{
+    QProcess process;
+    process.start("sqlite3", {SystemPaths::map("./database.db3"), statement});
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// A comparison that never answers ends after 60 s with the network box.
+void TestImmDeviceInfo::comparisonTimeOut()
+{
+    GlobalVariable::gs_nettype = 0;
+    QVERIFY(TestRoot::writeFile(m_root->app("version.xml"),
+                                versionXml({{"STM32", {{"version", "02.00"}}}})));
+    ImmDeviceInfoDialog page;
+    page.show();
+    // The page's own version check stays silent.
+    QList<checkVersion*> checks = page.findChildren<checkVersion*>();
+    QCOMPARE(checks.size(), 1);
+    checks.first()->blockSignals(true);
+    const int limit = Clock::scaled(ImmDeviceInfoDialog::kCompareTimeoutMs);
+    QStringList texts;
+    ModalDriver driver(limit * 10);
+    driver.ignore(QStringLiteral("PleaseWaitWidget"));
+    driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {
+        texts += ModalDriver::texts(box);
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::invokeMethod(&page, "Slots_HardwareBtnClicked");
+    QVERIFY(waitShown());
+    QVERIFY2(driver.waitDone(limit * 10), qPrintable(driver.failures().join('|')));
+    QVERIFY2(clock.elapsed() >= limit * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(texts.contains(QStringLiteral("网络断开，请重新连接网络")),
+             qPrintable(texts.join('|')));
+    QVERIFY(!waitShown());
+}
+
+// An answered comparison whose prompt is still open when the 60 s pass
+// shows nothing more: the prompt's install goes on (no package here: it fails).
+void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
+{
+    GlobalVariable::gs_nettype = 0;
+    UpdateKeys::setVersion(UPDATE_STM32, QStringLiteral("0200"));
+    QVERIFY(TestRoot::writeFile(m_root->app("version.xml"),
+                                versionXml({{"STM32", {{"version", "02.00"}}}})));
+    ImmDeviceInfoDialog page;
+    page.show();
+    const int limit = Clock::scaled(ImmDeviceInfoDialog::kCompareTimeoutMs);
+    QStringList texts;
+    ModalDriver driver(limit * 10);
+    driver.ignore(QStringLiteral("PleaseWaitWidget"));
+    driver.expect(QStringLiteral("myMessageBox"), [&texts, limit](QWidget* box) {
+        texts += ModalDriver::texts(box);
+        QTest::qWait(limit * 3 / 2); // the operator takes longer than the time-out
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
+    driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {
+        texts += ModalDriver::texts(box);
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
+    QMetaObject::invokeMethod(&page, "Slots_HardwareBtnClicked");
+    QVERIFY2(driver.waitDone(limit * 10), qPrintable(driver.failures().join('|')));
+    QCOMPARE(
+        texts.filter(QRegularExpression("新版本|更新|网络")),
+        (QStringList{QStringLiteral("免疫硬件发现新版本,请更新"), QStringLiteral("更新失败!")}));
+    QTest::qWait(limit / 2);
+    for (QWidget* w : ModalDriver::openDialogs())
+        QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
+    QVERIFY(!waitShown());
+}
+
+// A record the cloud does not acknowledge within 10 s ends the upload and
+// closes the page; the records after it are not sent.
+void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
+{
+    GlobalVariable::gs_nettype = 0;
+    connectCloud(true);
+    storeResult(1);
+    storeResult(2);
+    ImmDeviceInfoDialog page;
+    page.show();
+    QMetaObject::invokeMethod(&page, "uploadlog");
+    QCOMPARE(m_sentFiles.size(), 1);
+    const int limit = Clock::scaled(ImmDeviceInfoDialog::kResendTimeoutMs);
+    QStringList texts;
+    ModalDriver driver(limit * 10);
+    driver.ignore(QStringLiteral("PleaseWaitWidget"));
+    driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {
+        texts += ModalDriver::texts(box);
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    UpdateCloudLink::Instance()->logSendCompleted(QFileInfo(m_sentFiles.first()).fileName());
+    QCOMPARE(m_sentRecords, QList<int>{UpdateCloudLink::BioResult});
+    QVERIFY2(driver.waitDone(limit * 10), qPrintable(driver.failures().join('|')));
+    QVERIFY2(clock.elapsed() >= limit * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(texts.filter(QStringLiteral("上传")), QStringList{QStringLiteral("上传超时!")});
+    QCOMPARE(m_sentRecords.size(), 1);
+    QTRY_VERIFY(!page.isVisible());
+    QVERIFY(!waitShown());
+    QCOMPARE(sqlite("select group_concat(netupdate) from PanelChkResult"), QString("0,0"));
+}
+
+// The whole upload through the service connection: the archive and each
+// pending record acknowledged by the cloud service, the rows marked.
+void TestImmDeviceInfo::uploadAcknowledgedByTheCloud()
+{
+    {
+        QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
+        settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
+    }
+    DeviceSettingIni::Instance()->setDeviceID("AB12345678");
+    Broker broker(m_root->path());
+    QVERIFY(broker.start());
+    PyCloud cloud(broker.port(), true);
+    QVERIFY(cloud.isReady());
+    GlobalVariable::gs_downloadserver = "127.0.0.1";
+    GlobalVariable::gs_nettype = 0;
+    QMqttInstance::setBrokerPortForTest(broker.port());
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    QMetaObject::invokeMethod(
+        mqtt, [mqtt] { mqtt->Init(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
+    StartupServices::connectUpdatesToTheCloud();
+    QTRY_VERIFY(UpdateCloudLink::Instance()->isConnected());
+    QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nwl340=1\n"));
+    storeResult(1);
+    storeResult(2);
+
+    ImmDeviceInfoDialog page;
+    page.show();
+    const QStringList texts = answer(&page, "uploadlog", 20000);
+    QVERIFY2(texts.contains(QStringLiteral("上传成功!")), qPrintable(texts.join('|')));
+    QCOMPARE(sqlite("select group_concat(netupdate) from PanelChkResult"), QString("1,1"));
+    QCOMPARE(cloud.named(CMD_FILE_UPLOAD_TO_SERVER).size(), 1);
+    QCOMPARE(cloud.named(CMD_CHKRESULT).size(), 2);
+    QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
+    QVERIFY(!waitShown());
+    QMqttInstance::resetInstanceForTest();
 }
 
 void TestImmDeviceInfo::picture()
