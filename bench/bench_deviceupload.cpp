@@ -39,36 +39,6 @@ constexpr int kRounds = 3;
 const QDateTime kStart(QDate(2019, 1, 1), QTime(8, 0));
 const QString kClientId = "vextal_mqtt_CorviantaV4_345678";
 
-// One transaction of a plain connection; the oldest kPending rows are not uploaded.
-void fill(const QString& file)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench");
-        db.setDatabaseName(file);
-        db.open();
-        db.transaction();
-        QSqlQuery query(db);
-        query.prepare(
-            "insert into PanelChkResult (panelid, panellot, panelindex, chkdatetime, "
-            "versionsoft, errcode, patientspecies, name, mastername, id, age, sex, "
-            "sampletype, result, netupdate, valid) "
-            "values (?, ?, ?, ?, '9', 0, '犬', 'Rex', 'Ann', ?, 3, '公', '血清', ?, ?, 1)");
-        const QByteArray blob = benchResultBlob();
-        for (int i = 0; i < kResults; ++i) {
-            query.addBindValue(50 + i % 60);
-            query.addBindValue(QString::number(230000 + i / 500));
-            query.addBindValue(i % 500);
-            query.addBindValue(SqliteInterface::timeText(kStart.addSecs(qint64(i) * 1800)));
-            query.addBindValue(QStringLiteral("P%1").arg(i % 5000));
-            query.addBindValue(blob);
-            query.addBindValue(i < kPending ? 0 : 1);
-            query.exec();
-        }
-        db.commit();
-    }
-    QSqlDatabase::removeDatabase("bench");
-}
-
 void markPending(const QString& file)
 {
     {
@@ -146,7 +116,7 @@ int main(int argc, char** argv)
     config.close();
 
     SqliteInterface::Instance();
-    fill(SystemPaths::map("./database.db3"));
+    fillBenchResults(SystemPaths::map("./database.db3"), kResults, kPending, kStart);
     Consent::store(1);
 
     QVector<double> getAll;
