@@ -123,7 +123,7 @@ void checkPaper()
     if (!printer->isOpen() || (tips != 0 && tips != 1))
         return;
     printer->Setpaper();
-    Clock::sleep(100);
+    Clock::sleepForReply(100);
     if (printer->ReadMyCom().startsWith(char(1))) {
         myMessageBox box(HomeText::tr("纸已用完，请更换打印纸"), 1, QString());
         box.exec();
