@@ -161,7 +161,7 @@ QByteArray lastMessage(Published& published, const QString& command)
         std::swap(name[i], name[i + 1]);
     name.remove(0, 1);
     QByteArray message;
-    QTest::qWaitFor(
+    const bool sent = QTest::qWaitFor(
         [&] {
             for (const QByteArray& p : published.all())
                 if (p.contains(name))
@@ -169,7 +169,7 @@ QByteArray lastMessage(Published& published, const QString& command)
             return !message.isEmpty();
         },
         5000);
-    return message;
+    return sent ? message : QByteArray();
 }
 
 } // namespace
