@@ -207,11 +207,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>盘片批号: %1</source>
+        <source>备注：样本混匀不充分，结果仅供参考</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>报告时间：%1</source>
+        <source>备注：检测过程中温度异常，结果仅供参考</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本是否使用EDTA抗凝管采集？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -520,6 +528,53 @@
     </message>
 </context>
 <context>
+    <name>HL7CheckDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删 除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病历号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
@@ -821,6 +876,26 @@
     </message>
     <message>
         <source>故障码：0302</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测进行中，无法做质控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认进行质控检测？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如做生化检测请返回主界面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纸已用完，请更换打印纸</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -207,12 +207,20 @@
         <translation>Error code: %1</translation>
     </message>
     <message>
-        <source>盘片批号: %1</source>
-        <translation>Disc lot: %1</translation>
+        <source>备注：样本混匀不充分，结果仅供参考</source>
+        <translation>Remark: sample mixing incomplete; results for reference only</translation>
     </message>
     <message>
-        <source>报告时间：%1</source>
-        <translation>Report time: %1</translation>
+        <source>备注：检测过程中温度异常，结果仅供参考</source>
+        <translation>Remark: abnormal temperature during the test; results for reference only</translation>
+    </message>
+    <message>
+        <source>样本是否使用EDTA抗凝管采集？</source>
+        <translation>Was the sample collected in an EDTA tube?</translation>
+    </message>
+    <message>
+        <source>备注：EDTA抗凝样本，结果仅供参考</source>
+        <translation>Remark: EDTA sample; results for reference only</translation>
     </message>
 </context>
 <context>
@@ -526,6 +534,53 @@ Test as soon as the sample is ready</translation>
     </message>
 </context>
 <context>
+    <name>HL7CheckDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>PageUp</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>PageDown</translation>
+    </message>
+    <message>
+        <source>删 除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>病历号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Neuter</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
@@ -828,6 +883,26 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>故障码：0302</source>
         <translation>Fault code: 0302</translation>
+    </message>
+    <message>
+        <source>检测进行中，无法做质控</source>
+        <translation>A test is in progress; QC is not possible</translation>
+    </message>
+    <message>
+        <source>确认进行质控检测？</source>
+        <translation>Start a QC test?</translation>
+    </message>
+    <message>
+        <source>如做生化检测请返回主界面</source>
+        <translation>For a biochemistry test, go back to the main screen</translation>
+    </message>
+    <message>
+        <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
+        <translation>Hardware 1 firmware is out of date. Please update it under "System settings" → "Device information".</translation>
+    </message>
+    <message>
+        <source>纸已用完，请更换打印纸</source>
+        <translation>Printing paper used up, please replace it</translation>
     </message>
 </context>
 <context>

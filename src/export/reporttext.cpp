@@ -258,7 +258,7 @@ QStringList titleLines(const QString& title, int language)
 
 Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
                      const QVector<bool>& printed, int language, const QString& title,
-                     int printType)
+                     int printType, const QStringList& remarks)
 {
     Receipt receipt;
     const bool b = groupB(language);
@@ -301,6 +301,7 @@ Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
         else if (printType == 0)
             receipt.lines << chineseNameLine(parts);
     }
+    (language == 1 ? receipt.lines : items) << remarks;
     foot << separator << fields.value(8)
          << QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(fields.value(7))
          << QCoreApplication::translate("ResultOutputDialog", "检验医师: ")

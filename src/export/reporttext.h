@@ -46,10 +46,11 @@ struct Receipt
 };
 
 // The receipt of a biochemistry report text; `printed` tells, per item,
-// whether it is printed (missing entries count as printed).
+// whether it is printed (missing entries count as printed). `remarks`
+// follow the items.
 Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
                      const QVector<bool>& printed, int language, const QString& title,
-                     int printType);
+                     int printType, const QStringList& remarks = {});
 // The title lines of a report title.
 QStringList titleLines(const QString& title, int language);
 // One item line in English abbreviations (name, result, flag, range, unit).

@@ -25,6 +25,7 @@
 #include "testflow/ui/testroad.h"
 #include "widgets/reporttablewidget.h"
 
+#include <QLineEdit>
 #include <QMutex>
 #include <QProcess>
 #include <QtTest>
@@ -100,6 +101,77 @@ bool withinTolerance(double result, double truth)
     return std::fabs(result - truth) <= 0.03 * std::fabs(truth) + 0.05;
 }
 
+// The simulated instrument ready for a liver-panel run as the road leaves
+// it: patient, disc identity, test time, panel and corrections; the
+// printer open, no A4 printer, the service connection up.
+PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truths,
+                     GlobalVariable::analyzetype type = GlobalVariable::PatientTest)
+{
+    HomeServices::resetForTest();
+    GlobalVariable::gs_projecttest = true;
+    GlobalVariable::gs_motortype = 1;
+    CalibrateInfo::resetInstanceForTest();
+    DravikCode::resetInstanceForTest();
+    DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
+    bench.simulator.mainBoard()->setTemperatureOverride(37.0);
+    CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
+    MiQC::resetStateForTest();
+    MiQC::McuInit();
+    MiQC::Load_Parameter();
+    bench.simulator.disc()->setInserted(true);
+    bench.simulator.disc()->loadPanel(bundledScript("gangongjiancha"), truths);
+
+    SimPrinter* printer = bench.simulator.peripherals()->printer();
+    PreparedRun prepared;
+    if (!printer->plug() || !PrinterCtl::Instance()->StartComm(printer->tty()))
+        return prepared;
+    printer->clearReceived();
+    // No A4 printer: the receipt is the thermal one.
+    QFile::remove(bench.root.sys("/dev/lp0"));
+    GlobalVariable::gs_nettype = 0;
+
+    GlobalVariable::spatient.clear();
+    GlobalVariable::spatient.setSpecies(QStringLiteral("狗"));
+    GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
+    GlobalVariable::spatient.setID(QStringLiteral("P-17"));
+    GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
+    GlobalVariable::spanellotindex = {61, QStringLiteral("250107"), 4242, QString(), 0};
+    QString path = ProjectInfo::kResourceFolder + "gangongjiancha" + ProjectInfo::kScriptSuffix;
+    if (!prepared.project.loadFile(path))
+        return prepared;
+    prepared.project.panelid = 61;
+    prepared.lot = 250107;
+    prepared.type = type;
+    for (const TestInfo& t : prepared.project.tests) {
+        CorrectInfo c;
+        c.k = t.fac_k();
+        c.b = t.fac_b();
+        prepared.corrections << c;
+    }
+    TestRoad::stampTest(prepared.project);
+    return prepared;
+}
+
+// The last message of a command the service connection sent.
+QByteArray lastMessage(Published& published, const QString& command)
+{
+    // The name as UTF-16BE, without its first zero byte.
+    QByteArray name(reinterpret_cast<const char*>(command.utf16()), command.size() * 2);
+    for (int i = 0; i + 1 < name.size(); i += 2)
+        std::swap(name[i], name[i + 1]);
+    name.remove(0, 1);
+    QByteArray message;
+    const bool sent = QTest::qWaitFor(
+        [&] {
+            for (const QByteArray& p : published.all())
+                if (p.contains(name))
+                    message = p;
+            return !message.isEmpty();
+        },
+        5000);
+    return sent ? message : QByteArray();
+}
+
 } // namespace
 
 class TestRunToReport : public QObject
@@ -110,6 +182,7 @@ private slots:
     void countdownText_data();
     void countdownText();
     void biochemistryRunToTheReport();
+    void qcRunToTheQcTable();
 };
 
 void TestRunToReport::countdownText_data()
@@ -133,54 +206,15 @@ void TestRunToReport::biochemistryRunToTheReport()
 {
     FlowBench bench(2);
     QVERIFY(bench.started);
-    HomeServices::resetForTest();
-    GlobalVariable::gs_projecttest = true;
-    GlobalVariable::gs_motortype = 1;
-    CalibrateInfo::resetInstanceForTest();
-    DravikCode::resetInstanceForTest();
-    DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
-    bench.simulator.mainBoard()->setTemperatureOverride(37.0);
-    CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
-    MiQC::resetStateForTest();
-    MiQC::McuInit();
-    MiQC::Load_Parameter();
-
     // The dog's adult ALT limit, and a disc whose ALT lies well above it.
     const QPair<double, double> alt =
         SysCfg::Instance()->getLimitPair(QStringLiteral("狗"), "male", -1, "ALT");
     QVERIFY(alt.second > 0);
     const double altTruth = alt.second * 1.6;
-    bench.simulator.disc()->setInserted(true);
-    bench.simulator.disc()->loadPanel(bundledScript("gangongjiancha"), {{"ALT", altTruth}});
-
+    PreparedRun prepared = readyRun(bench, {{"ALT", altTruth}});
+    QVERIFY(!prepared.project.tests.isEmpty());
     SimPrinter* printer = bench.simulator.peripherals()->printer();
-    QVERIFY(printer->plug());
-    QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
-    printer->clearReceived();
-    // No A4 printer: the receipt is the thermal one.
-    QFile::remove(bench.root.sys("/dev/lp0"));
-    GlobalVariable::gs_nettype = 0;
     Published published;
-
-    // What the road leaves: patient, disc identity, test time, panel and corrections.
-    GlobalVariable::spatient.clear();
-    GlobalVariable::spatient.setSpecies(QStringLiteral("狗"));
-    GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
-    GlobalVariable::spatient.setID(QStringLiteral("P-17"));
-    GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
-    GlobalVariable::spanellotindex = {61, QStringLiteral("250107"), 4242, QString(), 0};
-    PreparedRun prepared;
-    QString path = ProjectInfo::kResourceFolder + "gangongjiancha" + ProjectInfo::kScriptSuffix;
-    QVERIFY(prepared.project.loadFile(path));
-    prepared.project.panelid = 61;
-    prepared.lot = 250107;
-    for (const TestInfo& t : prepared.project.tests) {
-        CorrectInfo c;
-        c.k = t.fac_k();
-        c.b = t.fac_b();
-        prepared.corrections << c;
-    }
-    TestRoad::stampTest(prepared.project);
 
     MainWindow home;
     home.show();
@@ -255,18 +289,65 @@ void TestRunToReport::biochemistryRunToTheReport()
     QVERIFY(receipt.contains(QStringLiteral("ALT")));
 
     // The result message equals the record's packer.
-    QByteArray message;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const QByteArray& p : published.all())
-                if (p.contains(QByteArray("C\0M\0D\0_\0C\0H\0K\0R\0E\0S\0U\0L\0T", 25)))
-                    message = p;
-            return !message.isEmpty();
-        }(),
-        5000);
+    const QByteArray message = lastMessage(published, CMD_CHKRESULT);
+    QVERIFY(!message.isEmpty());
     const QList<QByteArray> decoded = decodeMessage(message).trimmed().split('\n');
     QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_CHKRESULT));
     QCOMPARE(decoded.value(1), canonicalJson(record.packChkResult()));
+    GlobalVariable::gs_projecttest = false;
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// A QC run: the control lot typed on the lot screen becomes the lot of the
+// stored QC values and of the QC message; nothing goes to the result table.
+void TestRunToReport::qcRunToTheQcTable()
+{
+    FlowBench bench(2);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {}, GlobalVariable::QCTest);
+    QVERIFY(!prepared.project.tests.isEmpty());
+    GlobalVariable::spatient.clear();
+    Published published;
+    MainWindow home;
+    home.show();
+    ModalDriver driver(180000);
+    driver
+        .expect("InputLOTNODialog",
+                [](QWidget* screen) {
+                    auto* field = screen->findChild<QLineEdit*>();
+                    QVERIFY(field);
+                    field->setText(QStringLiteral("L123"));
+                    UiTest::saveToGallery(screen, "testflow", "InputLOTNODialog_lot");
+                    QVERIFY(
+                        ModalDriver::pressButton(screen, caption("InputLOTNODialog", "下 一 步")));
+                })
+        .expect("CheckDialog", [](QWidget*) {})
+        .expect("CheckResultDialog", [](QWidget* screen) {
+            UiTest::saveToGallery(screen, "report", "CheckResultDialog_qc");
+            QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+        });
+    home.startRun(prepared);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QVERIFY(GlobalVariable::sfinish);
+
+    const QString db = bench.root.app(SqliteInterface::kFileName);
+    const QList<QByteArray> rows =
+        run("sqlite3", {db, "select lot, name, analyzeType from QualityControlResult"})
+            .trimmed()
+            .split('\n');
+    QVERIFY2(rows.size() >= 4, qPrintable(QString::fromUtf8(rows.join('\n'))));
+    for (const QByteArray& row : rows)
+        QVERIFY2(row.startsWith("L123|") && row.endsWith("|gangongjiancha"), row.constData());
+    QCOMPARE(run("sqlite3", {db, "select count(*) from PanelChkResult"}).trimmed(),
+             QByteArray("0"));
+
+    const QByteArray message = lastMessage(published, CMD_QCRESULT);
+    QVERIFY(!message.isEmpty());
+    const QList<QByteArray> decoded = decodeMessage(message).trimmed().split('\n');
+    QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_QCRESULT));
+    QVERIFY2(decoded.value(1).contains("L123"), decoded.value(1).constData());
     GlobalVariable::gs_projecttest = false;
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();

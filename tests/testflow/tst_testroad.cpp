@@ -1,13 +1,25 @@
 // The biochemistry road from the test-state reset to the closed drawer on
 // the simulated instrument: sample type, the disc code from the handheld
 // scanner, species, the drawer with its checks, and what it hands over.
+// Also the checks with which the home screen's biochemistry and QC buttons
+// begin: firmware, service code, paper, worklist, code reader, a test in
+// progress and the QC confirmation.
 #include "flowbench.h"
 #include "modaldriver.h"
 
 #include "calc/testres.h"
+#include "instrument/printerctl.h"
+#include "instrument/tempctl.h"
+#include "platform/clock.h"
+#include "selfcheck/miqc.h"
+#include "shell/homeservices.h"
+#include "shell/ui/mainwindow.h"
+#include "sim/simprinter.h"
 #include "simulatedparameters.h"
 #include "testflow/ui/testroad.h"
 
+#include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -16,6 +28,44 @@ namespace {
 QString caption(const char* context, const char* source)
 {
     return QCoreApplication::translate(context, source);
+}
+
+// The main board answers with firmware version 0.`minor` ("00147" reads 147).
+void boardVersion(FlowBench& bench, int minor)
+{
+    bench.simulator.mainBoard()->setFirmwareVersion(0, quint8(minor));
+    MiQC::resetStateForTest();
+    MiQC::McuInit();
+    TempCtl::Instance()->Get606VersionCMD();
+    QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("00%1").arg(minor));
+}
+
+// A home screen whose new-test road goes as far as the sample-type chooser.
+struct HomeBench
+{
+    explicit HomeBench(int firmware = 148)
+    {
+        HomeServices::resetForTest();
+        if (firmware > 0)
+            boardVersion(bench, firmware);
+        DeviceSettingIni::Instance()->setSampleTypeSelect({1, 1, 0});
+        home.show();
+    }
+    FlowBench bench;
+    MainWindow home;
+};
+
+QString sampleBack()
+{
+    return caption("SelectSwatchTypeDialog", "返 回");
+}
+
+QStringList classesSeen(const ModalDriver& driver)
+{
+    QStringList out;
+    for (const QPointer<QWidget>& w : driver.seen())
+        out << (w ? QString::fromLatin1(w->metaObject()->className()) : QString("gone"));
+    return out;
 }
 
 } // namespace
@@ -27,6 +77,13 @@ class TestTestRoad : public QObject
 private slots:
     void biochemistryRoadPreparesTheRun();
     void noCodeReaderEndsTheRoad();
+    void firmwareCheck_data();
+    void firmwareCheck();
+    void serviceCode_data();
+    void serviceCode();
+    void paperOutPromptsAndGoesOn();
+    void waitingWorklistOpensOnlyTheWorklist();
+    void qcRoadEntry();
 };
 
 void TestTestRoad::biochemistryRoadPreparesTheRun()
@@ -108,6 +165,7 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
 void TestTestRoad::noCodeReaderEndsTheRoad()
 {
     FlowBench bench;
+    QCOMPARE(bench.sim("unplug scanner"), QByteArray("ok"));
     DeviceSettingIni::Instance()->setSampleTypeSelect({1, 0, 0});
     QWidget home;
     ModalDriver driver;
@@ -119,6 +177,164 @@ void TestTestRoad::noCodeReaderEndsTheRoad()
     PreparedRun run;
     QVERIFY(!TestRoad::prepareBiochemistry(&home, run));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(GlobalVariable::ssampletype, 2);
+}
+
+void TestTestRoad::firmwareCheck_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<bool>("prompt");
+    QTest::newRow("147") << 147 << true;
+    QTest::newRow("148") << 148 << false;
+    QTest::newRow("no answer") << 0 << true;
+}
+
+// An out-of-date or silent main board: the update prompt, and with it
+// confirmed no test starts; "148" goes straight on.
+void TestTestRoad::firmwareCheck()
+{
+    QFETCH(int, firmware);
+    QFETCH(bool, prompt);
+    HomeBench h(firmware);
+    GlobalVariable::serror = true;
+    ModalDriver driver;
+    if (prompt)
+        driver.expect("myMessageBoxtwo", [](QWidget* box) {
+            QVERIFY(ModalDriver::texts(box).join(' ').contains(
+                caption("MainWindow", "当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→"
+                                      "“设备信息”完成硬件1升级。")));
+            UiTest::saveToGallery(box, "testflow", "MainWindow_firmwarePrompt");
+            ModalDriver::pressButton(box, caption("myMessageBoxtwo", "是"));
+        });
+    else
+        driver.press("SelectSwatchTypeDialog", sampleBack());
+    h.home.MWBioNewCheck();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QCOMPARE(classesSeen(driver).size(), 1);
+    // Refused before the reset.
+    QCOMPARE(GlobalVariable::serror, prompt);
+}
+
+void TestTestRoad::serviceCode_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("code from the generator") << true;
+    QTest::newRow("wrong code") << false;
+}
+
+// After repeated run errors the service code is asked: the generator's
+// code clears check/error and the road goes on; a wrong one ends it.
+void TestTestRoad::serviceCode()
+{
+    QFETCH(bool, right);
+    HomeBench h;
+    DeviceSettingIni::Instance()->setMachinetype(0);
+    DeviceSettingIni::Instance()->setCheckerror(1);
+    const QDateTime pinned(QDate(2024, 5, 6), QTime(10, 20, 0));
+    Clock::setNow(pinned);
+    QProcess generator;
+    generator.start(QStringLiteral(ANALYZER_SOURCE_DIR "/tools/servicecode"),
+                    {pinned.toString("yyyy-MM-dd hh:mm")});
+    QVERIFY(generator.waitForFinished(60000));
+    // It prints the minute and the code.
+    const QString code =
+        QString::fromLatin1(generator.readAllStandardOutput()).trimmed().split(' ').last();
+    QVERIFY(!code.isEmpty());
+    ModalDriver driver;
+    driver.expect("myMessageBoxtwo", [&](QWidget* box) {
+        QVERIFY(ModalDriver::texts(box).contains(QStringLiteral("当前时间:2024-05-06 10:20")));
+        auto* field = box->findChild<QLineEdit*>();
+        QVERIFY(field && field->isVisible());
+        field->setText(right ? code : code + QLatin1Char('9'));
+        UiTest::saveToGallery(box, "testflow", "MainWindow_serviceCode");
+        ModalDriver::pressButton(box, caption("myMessageBoxtwo", "是"));
+    });
+    if (right)
+        driver.press("SelectSwatchTypeDialog", sampleBack());
+    else
+        driver.expect("myMessageBox", [](QWidget* box) {
+            QVERIFY(ModalDriver::texts(box).contains(QStringLiteral("动态密码错误")));
+            ModalDriver::pressButton(box, caption("myMessageBox", "是"));
+        });
+    h.home.MWBioNewCheck();
+    Clock::setNow(QDateTime());
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QCOMPARE(DeviceSettingIni::Instance()->getCheckerror(), right ? 0 : 1);
+}
+
+void TestTestRoad::paperOutPromptsAndGoesOn()
+{
+    HomeBench h;
+    SimPrinter* printer = h.bench.simulator.peripherals()->printer();
+    QVERIFY(printer->plug());
+    QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
+    printer->setPaperOut(true);
+    DeviceSettingIni::Instance()->setPrinttips(0);
+    ModalDriver driver;
+    driver
+        .expect("myMessageBox",
+                [](QWidget* box) {
+                    QVERIFY(ModalDriver::texts(box).contains(
+                        caption("MainWindow", "纸已用完，请更换打印纸")));
+                    ModalDriver::pressButton(box, caption("myMessageBox", "是"));
+                })
+        .press("SelectSwatchTypeDialog", sampleBack());
+    h.home.MWBioNewCheck();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    PrinterCtl::resetInstanceForTest();
+}
+
+// Patients waiting: the new-test button opens only the worklist, with no
+// paper check and no reset of the test state.
+void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
+{
+    HomeBench h;
+    PatientGet waiting;
+    waiting.ID = QStringLiteral("W1");
+    GlobalVariable::patientvec = QVector<PatientGet>{waiting};
+    GlobalVariable::serror = true;
+    ModalDriver driver;
+    driver.expect("HL7CheckDialog", [](QWidget* screen) {
+        QVERIFY(ModalDriver::texts(screen).contains(caption("HL7CheckDialog", "删 除")));
+        ModalDriver::pressButton(screen, caption("HL7CheckDialog", "返 回"));
+    });
+    h.home.MWBioNewCheck();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    // Only the worklist, released once closed.
+    QCOMPARE(classesSeen(driver), QStringList({"gone"}));
+    QVERIFY(GlobalVariable::serror);
+    GlobalVariable::patientvec = QVector<PatientGet>();
+}
+
+// The QC button: refused while a test runs; a rejected confirmation ends
+// the road before the test state is touched.
+void TestTestRoad::qcRoadEntry()
+{
+    HomeBench h;
+    GlobalVariable::biocheck = true;
+    ModalDriver busy;
+    busy.expect("myMessageBox", [](QWidget* box) {
+        QVERIFY(ModalDriver::texts(box).contains(caption("MainWindow", "检测进行中，无法做质控")));
+        ModalDriver::pressButton(box, caption("myMessageBox", "是"));
+    });
+    QMetaObject::invokeMethod(&h.home, "MWQCChk");
+    QVERIFY2(busy.failures().isEmpty(), qPrintable(busy.failures().join('\n')));
+    QVERIFY(busy.done());
+
+    GlobalVariable::biocheck = false;
+    GlobalVariable::ssampletype = 2;
+    ModalDriver declined;
+    declined.expect("myMessageBoxtwo", [](QWidget* box) {
+        QVERIFY(ModalDriver::texts(box).contains(caption("MainWindow", "确认进行质控检测？")));
+        UiTest::saveToGallery(box, "testflow", "MainWindow_qcConfirmation");
+        ModalDriver::pressButton(box, caption("myMessageBoxtwo", "否"));
+    });
+    QMetaObject::invokeMethod(&h.home, "MWQCChk");
+    QVERIFY2(declined.failures().isEmpty(), qPrintable(declined.failures().join('\n')));
+    QCOMPARE(classesSeen(declined).size(), 1);
     QCOMPARE(GlobalVariable::ssampletype, 2);
 }
 

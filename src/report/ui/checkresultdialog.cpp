@@ -13,10 +13,12 @@
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
 #include "report/reportrecord.h"
+#include "report/tiptexts.h"
 #include "run/projectthread.h"
 #include "store/sqliteinterface.h"
 #include "testflow/runerrorcodes.h"
 #include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
 #include "widgets/reporttablewidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -165,15 +167,32 @@ void CheckResultDialog::completeRecord()
     }
 }
 
+// The run's warnings that do not stop the report; a sample of a pH panel
+// that looks like one from an EDTA tube is asked about (not under remote
+// control, which asks nothing).
+void CheckResultDialog::collectRemarks()
+{
+    if (GlobalVariable::mixok)
+        m_remarks << tr("备注：样本混匀不充分，结果仅供参考");
+    if (GlobalVariable::temp_state != 0)
+        m_remarks << tr("备注：检测过程中温度异常，结果仅供参考");
+    if (GlobalVariable::phtest == 1 && !httpControl()) {
+        myMessageBox edta(tr("样本是否使用EDTA抗凝管采集？"), 2, QString());
+        if (edta.exec() == 1)
+            m_remarks << tr("备注：EDTA抗凝样本，结果仅供参考");
+    }
+}
+
 void CheckResultDialog::showReport()
 {
     AnalyzeResult& record = GlobalVariable::sanalyzeresult;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    collectRemarks();
     m_reportText =
         ReportText::biochemistryText(record, GlobalVariable::slanguage, settings->getPrinttype());
     m_receipt = ReceiptLines::biochemistry(m_reportText, record, {}, GlobalVariable::slanguage,
                                            settings->getHosptialinfo().reporttitle,
-                                           settings->getPrinttype());
+                                           settings->getPrinttype(), m_remarks);
     showUIResult();
     QTimer::singleShot(10, this, &CheckResultDialog::printReceipt);
     SqliteInterface* db = SqliteInterface::Instance();
@@ -285,6 +304,11 @@ void CheckResultDialog::showUIResult()
     addRow({tr("检验项目"), tr("检验结果"), tr("提示"), tr("参考范围"), tr("单位")});
     for (int i = 10; i < fields.size() - 1; ++i)
         addRow(fields.at(i).split(QLatin1Char('#')));
+    for (const QString& remark : std::as_const(m_remarks)) {
+        const int row = table->rowCount();
+        addRow({remark});
+        table->setSpan(row, 0, 1, 5);
+    }
     table->show();
 }
 
@@ -313,6 +337,42 @@ void CheckResultDialog::printReceipt()
     printer->PFeed(5);
 }
 
+QStringList CheckResultDialog::faultLines() const
+{
+    const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const int language = GlobalVariable::slanguage;
+    const bool groupB = language >= 5 && language <= 13;
+    const QString separator(groupB ? 32 : 47, QLatin1Char('-'));
+    const QString blank = QStringLiteral("  ");
+    const QString when = record.getDate().toString(language == 1 ? QStringLiteral("yyyy-MM-dd")
+                                                                 : QStringLiteral("dd/MM/yyyy")) +
+                         QLatin1Char(' ') + record.getTime().toString(QStringLiteral("hh:mm"));
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("ResultOutputDialog", source);
+    };
+    QStringList lines = ReceiptLines::titleLines(
+        DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, language);
+    if (m_type != GlobalVariable::QCTest) {
+        lines << text("宠物种类: %1").arg(record.getPatientSpecies())
+              << text("宠物昵称: %1").arg(record.getPetName())
+              << text("主人姓名: %1").arg(record.getMasterName())
+              << text("病历号: %1").arg(record.getPatientId())
+              << text("宠物性别: %1").arg(ReportText::sexText(record.getPatientSex()))
+              << text("宠物年龄: %1").arg(ReportText::ageText(record.getPatientAge()))
+              << text("样本类型: %1").arg(record.getswatchType());
+    }
+    lines << text("盘片批号: %1").arg(record.getDiscType()) << separator << blank << blank;
+    const TipTexts::Tip tip = TipTexts::of(m_faultCode, TipTexts::repeatCounter(m_faultCode));
+    QStringList wrapped;
+    AnalyzeResult::Change(tr("故障码：%1").arg(m_faultCode) + QLatin1Char(' ') + tip.fault +
+                              QLatin1Char(' ') + tip.advice,
+                          0, wrapped);
+    lines << wrapped << blank << blank << separator << text("报告时间：%1").arg(when);
+    if (m_type != GlobalVariable::QCTest)
+        lines << text("检验医师: ") << text("审核医师: ");
+    return lines;
+}
+
 void CheckResultDialog::printFault()
 {
     if (m_printed)
@@ -321,10 +381,7 @@ void CheckResultDialog::printFault()
     PrinterCtl* printer = PrinterCtl::Instance();
     if (!printer->isOpen())
         return;
-    const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
-    const QStringList lines = {
-        tr("故障码：%1").arg(m_faultCode), tr("盘片批号: %1").arg(record.getDiscType()),
-        tr("报告时间：%1").arg(record.getDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))};
+    const QStringList lines = faultLines();
     for (int i = lines.size() - 1; i >= 0; --i)
         printer->LPrint(lines.at(i));
     printer->PFeed(5);

@@ -32,6 +32,11 @@ public:
 
     // The report text and the receipt of the shown report.
     QString reportText() const { return m_reportText; }
+    // The remark rows under the items (mixing warning, temperature alarm,
+    // EDTA tube).
+    QStringList remarks() const { return m_remarks; }
+    // The lines of the fault print of a failed run.
+    QStringList faultLines() const;
     ReceiptLines::Receipt receipt() const { return m_receipt; }
     ReportTableWidget* table() const { return m_table.data(); }
 
@@ -64,6 +69,7 @@ private:
     void printReceipt();
     void printFault();
     void hidePaging();
+    void collectRemarks();
 
     ProjectThread& m_worker;
     ProjectInfo m_panel;
@@ -72,6 +78,7 @@ private:
     GlobalVariable::analyzetype m_type;
     QString m_reportText;
     QString m_faultCode;
+    QStringList m_remarks;
     ReceiptLines::Receipt m_receipt;
     QSharedPointer<ReportTableWidget> m_table;
     bool m_ended = false;

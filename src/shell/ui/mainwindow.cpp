@@ -21,6 +21,7 @@
 #include "shell/servicecontact.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
+#include "testflow/ui/testroad.h"
 #include "update/autoupdateinstance.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
@@ -616,23 +617,12 @@ void MainWindow::Stopspeedrecord()
 
 bool MainWindow::CheckPanel()
 {
-    MotorCtl* motor = MotorCtl::Instance();
-    motor->BLDC_Rotate_Clockwise();
-    McuCtl::Instance()->ClearPanel();
-    motor->BLDC_SetSpeed(5000, true);
-    motor->BLDC_Run(true);
-    Startspeedrecord();
-    if (McuCtl::Instance()->ChkPanel())
-        return true;
-    motor->BLDC_Halt();
-    return false;
+    return TestRoad::spinForDisc(speedRecord);
 }
 
 bool MainWindow::ChkCameraExist()
 {
-    const auto& bluetooth = HomeServices::instance().bluetoothConnected;
-    return BarCodeCtl::Instance()->CommCanOpend() || (bluetooth && bluetooth()) ||
-           !QRCtrl::GQRCtrlMap.isEmpty() || ScanEngineCtl::Instance()->isOpen();
+    return TestRoad::codeSourceReady();
 }
 
 void MainWindow::Slots_Added_QRmachine()

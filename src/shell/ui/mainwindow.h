@@ -169,6 +169,7 @@ private slots:
 private:
     void InitDialog();
     void connectServices();
+    void beginRoad();
     void remindSponge();
     void layoutForStartMode();
     void rebuildFunctionList(bool immunePresent);

@@ -70,28 +70,6 @@ void MainWindow::immuneFault(const QString& err)
     box.exec();
 }
 
-void MainWindow::MWBioNewCheck()
-{
-    if (GlobalVariable::biocheck) {
-        notAvailable("showing the run in progress");
-        return;
-    }
-    noticeTimer.stop();
-    PreparedRun run;
-    if (TestRoad::prepareBiochemistry(this, run))
-        startRun(run);
-    noticeTimer.start();
-}
-
-void MainWindow::MWQCChk()
-{
-    noticeTimer.stop();
-    PreparedRun run;
-    if (TestRoad::prepareQC(this, run))
-        startRun(run);
-    noticeTimer.start();
-}
-
 void MainWindow::MWImmNewCheck()
 {
     notAvailable("immune test");

@@ -226,8 +226,8 @@ void MainWindow::Slots_findNewVersion(updateType type)
         if (!ImmuneComdata::Instance()->isOpen())
             return;
     } else if (type == UPDATE_SOFT && !updateInterface::SetChangelog(notes)) {
-        notes = UpdateSoftConfiguration().getValue(
-            QStringLiteral("Corvianta1"), QStringLiteral("V4soft"), QStringLiteral("ch"));
+        notes = UpdateSoftConfiguration().getValue(QStringLiteral("Corvianta1"),
+                                                   QStringLiteral("V4soft"), QStringLiteral("ch"));
     }
     if (askToUpdate(text, notes))
         startInstall(type);

@@ -2,6 +2,7 @@
 // HTTP control server starts and cancels.
 #include "mainwindow.h"
 
+#include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "instrument/tempctl.h"
 #include "links/vx_lanmanagemodule.h"
@@ -12,33 +13,14 @@
 #include "testflow/remotestart.h"
 #include "testflow/ui/checkcanceldialog.h"
 #include "testflow/ui/checkdialog.h"
+#include "testflow/ui/hl7checkdialog.h"
 #include "testflow/ui/inputlotnodialog.h"
 #include "testflow/ui/testroad.h"
+#include "update/autoupdateinstance.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/mymessageboxtwo.h"
 
 #include <QDebug>
-
-namespace {
-
-// Runs a chain of screens: accepted goes on, rejected goes back; the walk
-// ends with the chain or when the report has finished or the run screen
-// was left. The nodes are freed afterwards.
-void walkChain(LinkedList* head)
-{
-    for (LinkedList* node = head; node;) {
-        if (GlobalVariable::sfinish || GlobalVariable::bioexit)
-            break;
-        node = node->dialog->exec() == QDialog::Accepted ? node->next : node->prev;
-    }
-    while (head) {
-        LinkedList* next = head->next;
-        delete head;
-        head = next;
-    }
-    LinkedList::first = nullptr;
-    LinkedList::last = nullptr;
-}
-
-} // namespace
 
 void MainWindow::startRun(PreparedRun& run)
 {
@@ -60,7 +42,62 @@ void MainWindow::startRun(PreparedRun& run)
     checkDialog = screen;
     LinkedList* head = nullptr;
     LinkedList::append(head, screen.data());
-    walkChain(head);
+    TestRoad::walkChain(head);
+}
+
+// Stops the notice line and the update prompts for the road.
+void MainWindow::beginRoad()
+{
+    noticeTimer.stop();
+    disconnect(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion, this,
+               &MainWindow::Slots_findNewVersion);
+}
+
+void MainWindow::MWBioNewCheck()
+{
+    if (TestRoad::firmwareRefused())
+        return;
+    beginRoad();
+    if (!TestRoad::serviceCodeAccepted(this)) {
+        noticeTimer.start();
+        return;
+    }
+    CalibrateInfo::Instance()->requestCalibrateData(0);
+    if (!GlobalVariable::patientvec.get().isEmpty()) {
+        QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
+        worklist->exec();
+    } else if (GlobalVariable::biocheck) {
+        if (checkDialog)
+            checkDialog->show();
+    } else {
+        TestRoad::checkPaper();
+        PreparedRun run;
+        if (TestRoad::prepareBiochemistry(this, run))
+            startRun(run);
+    }
+    noticeTimer.start();
+}
+
+void MainWindow::MWQCChk()
+{
+    if (TestRoad::firmwareRefused())
+        return;
+    beginRoad();
+    if (GlobalVariable::biocheck || GlobalVariable::immcheck) {
+        myMessageBox busy(tr("检测进行中，无法做质控"), 1, QString());
+        busy.exec();
+        noticeTimer.start();
+        return;
+    }
+    myMessageBoxtwo confirm(tr("确认进行质控检测？"), 2, tr("如做生化检测请返回主界面"), QString(),
+                            QString(), QString());
+    if (confirm.exec() == 1) {
+        CalibrateInfo::Instance()->requestCalibrateData(0);
+        PreparedRun run;
+        if (TestRoad::prepareQC(this, run))
+            startRun(run);
+    }
+    noticeTimer.start();
 }
 
 void MainWindow::Slots_StartHttpProject()

@@ -13,14 +13,23 @@
 #include "config/devicesettingini.h"
 #include "instrument/barcodectl.h"
 #include "instrument/mcuctl.h"
+#include "instrument/motorctl.h"
+#include "instrument/motorspeedrecord.h"
+#include "instrument/printerctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/tempctl.h"
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
 #include "settings/ui/paneltypehelpdialog.h"
+#include "shell/getpassword.h"
+#include "shell/homeservices.h"
+#include "shell/linkedlist.h"
+#include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace TestRoad {
 
@@ -31,6 +40,12 @@ bool accepted(QDialog* screen)
 {
     return screen->exec() == QDialog::Accepted;
 }
+
+// The road's boxes speak in the home screen's words.
+class HomeText
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 void resetCommon()
 {
@@ -43,7 +58,6 @@ void resetCommon()
     GlobalVariable::scalibratesample = false;
     GlobalVariable::temp_state = 0;
     GlobalVariable::spanellotindex = {-1, QString(), 0, QString(), 0};
-    GlobalVariable::spatientget.clear();
     GlobalVariable::scontroltype = 0;
     GlobalVariable::isIDwidget = false;
     GlobalVariable::scannertype = 0;
@@ -64,15 +78,102 @@ bool chooseRetestItems(PreparedRun& run, QWidget* home)
 
 } // namespace
 
+bool firmwareRefused()
+{
+    bool number = false;
+    const int version = TempCtl::Instance()->Get606Version().toInt(&number);
+    if (number && version >= 148)
+        return false;
+    myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
+    box.setprompt(HomeText::tr("当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”"
+                               "完成硬件1升级。"),
+                  1);
+    return box.exec() == 1;
+}
+
+bool serviceCodeAccepted(QWidget* home)
+{
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    if (GlobalVariable::slanguage != GlobalVariable::CH || settings->getMachinetype() != 0 ||
+        settings->getCheckerror() != 1)
+        return true;
+    const QDateTime now = Clock::now();
+    // Shown as they stand: the code is only given out in Chinese.
+    myMessageBoxtwo box(QString(), 1, QStringLiteral("请输入动态密码"),
+                        QStringLiteral("联系官微《Vextal客户服务中心》获取"),
+                        QStringLiteral("当前时间:%1").arg(now.toString("yyyy-MM-dd hh:mm")),
+                        QString(), home);
+    box.setLineEditVisible(true);
+    box.setpassword();
+    if (box.exec() != 1)
+        return true;
+    if (box.lineEdit->text() != getpassword(now)) {
+        myMessageBox wrong(QStringLiteral("动态密码错误"), 1, QString());
+        wrong.exec();
+        return false;
+    }
+    settings->setCheckerror(0);
+    return true;
+}
+
+void checkPaper()
+{
+    PrinterCtl* printer = PrinterCtl::Instance();
+    const int tips = DeviceSettingIni::Instance()->getPrinttips();
+    if (!printer->isOpen() || (tips != 0 && tips != 1))
+        return;
+    printer->Setpaper();
+    Clock::sleepForReply(100);
+    if (printer->ReadMyCom().startsWith(char(1))) {
+        myMessageBox box(HomeText::tr("纸已用完，请更换打印纸"), 1, QString());
+        box.exec();
+    }
+}
+
+bool codeSourceReady()
+{
+    const auto& bluetooth = HomeServices::instance().bluetoothConnected;
+    return BarCodeCtl::Instance()->CommCanOpend() || (bluetooth && bluetooth()) ||
+           BluetoothConnect::Instance()->connected || !QRCtrl::GQRCtrlMap.isEmpty() ||
+           ScanEngineCtl::Instance()->isOpen();
+}
+
+bool codeReaderPresent()
+{
+    return codeSourceReady() || !scannerFault();
+}
+
+bool spinForDisc(MotorSpeedRecord* recorder)
+{
+    MotorCtl* motor = MotorCtl::Instance();
+    motor->BLDC_Rotate_Clockwise();
+    McuCtl::Instance()->ClearPanel();
+    motor->BLDC_SetSpeed(5000, true);
+    motor->BLDC_Run(true);
+    if (recorder && !recorder->isRunning())
+        recorder->Start();
+    if (McuCtl::Instance()->ChkPanel())
+        return true;
+    motor->BLDC_Halt();
+    return false;
+}
+
 void resetBiochemistry()
 {
     resetCommon();
+    GlobalVariable::spatientget.clear();
     GlobalVariable::bioexit = false;
+}
+
+void resetForWorklist()
+{
+    resetCommon();
 }
 
 void resetQC()
 {
     resetCommon();
+    GlobalVariable::spatientget.clear();
     GlobalVariable::ssampletype = SelectSwatchTypeDialog::SERUM;
 }
 
@@ -102,11 +203,9 @@ bool scannerFault()
             1);
     } else {
         box.setprompt(
-            QCoreApplication::translate(
-                "MainWindow", "扫描器异常。外置扫描器请重新插拔扫描器，内置扫描器请重启设备；"),
-            1);
+            HomeText::tr("扫描器异常。外置扫描器请重新插拔扫描器，内置扫描器请重启设备；"), 1);
     }
-    box.settitle(QCoreApplication::translate("MainWindow", "故障码：0302"));
+    box.settitle(HomeText::tr("故障码：0302"));
     return box.exec() == 1;
 }
 
@@ -156,13 +255,29 @@ bool loadDisc(GlobalVariable::analyzetype type, QWidget* home)
     return accepted(new OutputChipDialog(type, home));
 }
 
+void walkChain(LinkedList*& head)
+{
+    for (LinkedList* node = head; node;) {
+        if (GlobalVariable::sfinish || GlobalVariable::bioexit)
+            break;
+        node = node->dialog->exec() == QDialog::Accepted ? node->next : node->prev;
+    }
+    while (head) {
+        LinkedList* next = head->next;
+        delete head;
+        head = next;
+    }
+    LinkedList::first = nullptr;
+    LinkedList::last = nullptr;
+}
+
 bool prepareBiochemistry(QWidget* home, PreparedRun& run)
 {
     resetBiochemistry();
     run.type = GlobalVariable::PatientTest;
     if (!chooseSampleType(home))
         return false;
-    if (!readDisc(run, home))
+    if (!codeReaderPresent() || !readDisc(run, home))
         return false;
     if (!accepted(new SelectSpeciesDialog(home)))
         return false;
@@ -176,7 +291,7 @@ bool prepareQC(QWidget* home, PreparedRun& run)
     run.type = GlobalVariable::QCTest;
     if (!accepted(new SelectControlTypeDialog(home)))
         return false;
-    if (!readDisc(run, home))
+    if (!codeReaderPresent() || !readDisc(run, home))
         return false;
     McuCtl::Instance()->Chamber_Out();
     stampTest(run.project);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+struct LinkedList;
+class MotorSpeedRecord;
 class QDialog;
 class QWidget;
 
@@ -29,8 +31,31 @@ struct PreparedRun
 // run with what was prepared.
 namespace TestRoad {
 
+// Entry checks of the roads.
+// The main board's firmware is older than 148 (no answer counts as 0): the
+// update prompt; true when it was confirmed, and then no test starts.
+bool firmwareRefused();
+// After repeated run errors (Chinese, machine type 0, check/error 1) the
+// time-based service code is asked; a right one clears check/error, a wrong
+// one ends the road (false). Closing the box goes on without a code.
+bool serviceCodeAccepted(QWidget* home);
+// The paper-out prompt when the open thermal printer reports no paper and
+// the paper tips are on; the road goes on after it.
+void checkPaper();
+// Any disc-code source ready: the serial scanner, a Bluetooth peer, a QR
+// camera or the scan engine.
+bool codeSourceReady();
+// No code source at all: the scanner-fault box; false when it was confirmed
+// (the road ends).
+bool codeReaderPresent();
+// Spins the rotor up at 5000 rpm, starts the speed recorder and looks for a
+// disc; without one the rotor stops.
+bool spinForDisc(MotorSpeedRecord* recorder);
+
 // Resets the test state as a biochemistry test starts.
 void resetBiochemistry();
+// The same for a test started from the worklist, which keeps its chosen entry.
+void resetForWorklist();
 // Resets the test state as a QC test starts.
 void resetQC();
 // Sample type (screen unless whole blood alone is offered).
@@ -46,6 +71,12 @@ bool readDisc(PreparedRun& run, QWidget* home);
 void stampTest(const ProjectInfo& project);
 // Drawer out and the disc loading screen.
 bool loadDisc(GlobalVariable::analyzetype type, QWidget* home);
+
+// Runs a chain of screens from `head`: an accepted screen goes on, a
+// rejected one goes back; the walk ends with the chain or once the report
+// has finished or the run screen was left. The nodes are freed afterwards
+// and `head`, `LinkedList::first` and `LinkedList::last` are null.
+void walkChain(LinkedList*& head);
 
 // The biochemistry road: reset, sample type, disc, species, time, drawer.
 bool prepareBiochemistry(QWidget* home, PreparedRun& run);
