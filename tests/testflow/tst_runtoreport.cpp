@@ -25,6 +25,7 @@
 #include "testflow/ui/testroad.h"
 #include "widgets/reporttablewidget.h"
 
+#include <QLineEdit>
 #include <QMutex>
 #include <QProcess>
 #include <QtTest>
@@ -182,12 +183,25 @@ void TestRunToReport::biochemistryRunToTheReport()
     }
     TestRoad::stampTest(prepared.project);
 
+    // The patient form's pinyin keyboard reads the dictionary.
+    QVERIFY(TestRoot::writeFile(bench.root.app(QStringLiteral("pinyin/ziku")),
+                                TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     MainWindow home;
     home.show();
     QString shownReport;
     QStringList shownTexts;
     ModalDriver driver(180000);
     driver
+        .expect("PatientInformationDialog",
+                [&](QWidget* form) {
+                    // The patient form comes first while the run goes on.
+                    form->findChild<QLineEdit*>("lineEdit_petname")->setText("Rex");
+                    form->findChild<QLineEdit*>("lineEdit_age")->setText("3");
+                    form->findChild<QLineEdit*>("lineEdit_id")->setText("P-17");
+                    const QString next = caption("PatientInformationDialog", "下 一 步");
+                    QVERIFY(ModalDriver::pressButton(form, next));
+                    QVERIFY(ModalDriver::pressButton(form, next));
+                })
         .expect("CheckDialog",
                 [&](QWidget* screen) {
                     UiTest::saveToGallery(screen, "testflow", "CheckDialog_running");
