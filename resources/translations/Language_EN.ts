@@ -995,6 +995,126 @@ Test as soon as the sample is ready</translation>
         <source>故障码：%1</source>
         <translation>Fault code: %1</translation>
     </message>
+    <message>
+        <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商。</source>
+        <translation>0304 Hardware fault. If the error repeats, stop the test and contact your local dealer.</translation>
+    </message>
+    <message>
+        <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商或service@vextal.com。</source>
+        <translation>0304 Hardware fault. If the error repeats, stop the test and contact your local dealer or service@vextal.com.</translation>
+    </message>
+    <message>
+        <source>      　        生化检验报告单</source>
+        <translation>       BIOCHEMISTRY REPORT</translation>
+    </message>
+    <message>
+        <source>宠物种类: %1</source>
+        <translation>Species: %1</translation>
+    </message>
+    <message>
+        <source>宠物昵称: %1</source>
+        <translation>Patient: %1</translation>
+    </message>
+    <message>
+        <source>主人姓名: %1</source>
+        <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>病历号: %1</source>
+        <translation>ID: %1</translation>
+    </message>
+    <message>
+        <source>宠物性别: %1</source>
+        <translation>Gender: %1</translation>
+    </message>
+    <message>
+        <source>宠物年龄: %1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>样本类型: %1</source>
+        <translation>Sample: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation>Disc lot: %1</translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
+        <translation>Report time: %1</translation>
+    </message>
+    <message>
+        <source>检验医师: </source>
+        <translation>Examined by: </translation>
+    </message>
+    <message>
+        <source>审核医师: </source>
+        <translation>Checked by: </translation>
+    </message>
+    <message>
+        <source>打印中</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Biochemistry Report</translation>
+    </message>
+    <message>
+        <source>质控检验报告单</source>
+        <translation>QC Report</translation>
+    </message>
+    <message>
+        <source>宠物种类：%1</source>
+        <translation>Species: %1</translation>
+    </message>
+    <message>
+        <source>宠物昵称：%1</source>
+        <translation>Patient: %1</translation>
+    </message>
+    <message>
+        <source>主人姓名：%1</source>
+        <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>病 历 号：%1</source>
+        <translation>ID: %1</translation>
+    </message>
+    <message>
+        <source>宠物性别：%1</source>
+        <translation>Gender: %1</translation>
+    </message>
+    <message>
+        <source>宠物年龄：%1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>样本类型：%1</source>
+        <translation>Sample: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation>Disc lot: %1</translation>
+    </message>
+    <message>
+        <source>质控批号: %1</source>
+        <translation>Control lot: %1</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Submitted: </translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation>Tested: %1</translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>Please take out the disc</translation>
+    </message>
 </context>
 <context>
     <name>PanelTypeHelpDialog</name>
@@ -1025,6 +1145,85 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Has the blue film been peeled off the disc?</translation>
+    </message>
+</context>
+<context>
+    <name>PatientInformationDialog</name>
+    <message>
+        <source>上 一 步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>*宠物种类：</source>
+        <translation>*Species:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Patient:</translation>
+    </message>
+    <message>
+        <source>*宠物年龄：</source>
+        <translation>*Age:</translation>
+    </message>
+    <message>
+        <source>病  历  号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Owner:</translation>
+    </message>
+    <message>
+        <source>宠物性别：</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>带 * 为必填选项</source>
+        <translation>Fields marked * are required</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Neuter</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>请输入宠物年龄</source>
+        <translation>Please enter the age</translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后盘片将作废!</source>
+        <translation>Cancel the test? Once confirmed the disc is void!</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2140,45 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>血浆</source>
         <translation>Plasma</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTestsDialog</name>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>PageUp</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>PageDown</translation>
+    </message>
+    <message>
+        <source>请任意选择两个项目:</source>
+        <translation>Choose any two items:</translation>
+    </message>
+    <message>
+        <source>请任意选择三个项目:</source>
+        <translation>Choose any three items:</translation>
+    </message>
+    <message>
+        <source>确定检测%1 %2</source>
+        <translation>Test %1 and %2?</translation>
+    </message>
+    <message>
+        <source>确定检测%1 %2 %3</source>
+        <translation>Test %1, %2 and %3?</translation>
+    </message>
+    <message>
+        <source>请选择两个项目!</source>
+        <translation>Please choose two items!</translation>
+    </message>
+    <message>
+        <source>请选择三个项目!</source>
+        <translation>Please choose three items!</translation>
     </message>
 </context>
 <context>

@@ -989,6 +989,126 @@
         <source>故障码：%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商或service@vextal.com。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      &#x3000;        生化检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物种类: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主人姓名: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病历号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物年龄: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验医师: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>审核医师: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>质控检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物种类：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主人姓名：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病 历 号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物年龄：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>质控批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelTypeHelpDialog</name>
@@ -1018,6 +1138,85 @@
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientInformationDialog</name>
+    <message>
+        <source>上 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*宠物种类：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*宠物年龄：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病  历  号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带 * 为必填选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入宠物年龄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后盘片将作废!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1890,6 +2089,45 @@
     </message>
     <message>
         <source>血浆</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectTestsDialog</name>
+    <message>
+        <source>下 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请任意选择两个项目:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请任意选择三个项目:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定检测%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定检测%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择两个项目!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择三个项目!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

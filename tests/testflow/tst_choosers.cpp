@@ -18,11 +18,13 @@
 #include "testflow/ui/selectsexdialog.h"
 #include "testflow/ui/selectspeciesdialog.h"
 #include "testflow/ui/selectswatchtypedialog.h"
+#include "testflow/ui/selecttestsdialog.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +69,10 @@ private slots:
     void controlTypeAndLot();
     void blueFilmFlagIsStoredEvenOnNo();
     void instructionPagesKeepTheBox();
+    void retestItemsTwoOfThirteen();
+    void retestItemsIncompleteChoice();
+    void retestItemsThreeInChosenOrder();
+    void retestUreaCaptionSendsBun();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -340,6 +346,135 @@ void TestChoosers::instructionPagesKeepTheBox()
         });
         QCOMPARE(help.exec(), int(QDialog::Accepted));
         QCOMPARE(settingOf(*m_root, "Paneltypehelp/paneltypehelp"), 1);
+    }
+}
+
+namespace {
+
+QString testsText(const char* source)
+{
+    return caption("SelectTestsDialog", source);
+}
+
+// Presses the test button with this caption, paging forward to it.
+bool pressTest(QWidget* dialog, const QString& name)
+{
+    auto* pages = dialog->findChild<QStackedWidget*>("stackedWidget");
+    while (ModalDriver::pressButton(dialog, testsText("上 一 页"))) {
+    }
+    for (int page = 0; page < pages->count(); ++page) {
+        if (ModalDriver::pressButton(dialog, name))
+            return true;
+        ModalDriver::pressButton(dialog, testsText("下 一 页"));
+    }
+    return false;
+}
+
+QString pictureOf(QWidget* dialog, const char* button)
+{
+    return dialog->findChild<VXLPushButton*>(button)->getPicName();
+}
+
+} // namespace
+
+void TestChoosers::retestItemsTwoOfThirteen()
+{
+    SelectTestsDialog chooser(2, nullptr);
+    ModalDriver driver;
+    driver.expect("SelectTestsDialog", [](QWidget* w) {
+        QVERIFY(ModalDriver::texts(w).contains(testsText("请任意选择两个项目:")));
+        // The page buttons: no previous page on the first, no next on the last.
+        QVERIFY(!shown(w, "pushButton_left") && shown(w, "pushButton_right"));
+        QVERIFY(pressTest(w, "ALB") && pressTest(w, "TP"));
+        UiTest::saveToGallery(w, "testflow", "SelectTestsDialog_twoChosen");
+        // A third is refused until one is released.
+        QVERIFY(pressTest(w, "GLU"));
+        QCOMPARE(pictureOf(w, "pushButton_GLU"), QStringLiteral(":/images_43/pushbuttonoption"));
+        QVERIFY(shown(w, "pushButton_left") && shown(w, "pushButton_right"));
+        QVERIFY(pressTest(w, "TP"));
+        QCOMPARE(pictureOf(w, "pushButton_TP"), QStringLiteral(":/images_43/pushbuttonoption"));
+        QVERIFY(pressTest(w, "GLU"));
+        QCOMPARE(pictureOf(w, "pushButton_GLU"), QStringLiteral(":/images_43/pushbuttonoption_ok"));
+        ModalDriver::pressButton(w, testsText("下 一 页"));
+        ModalDriver::pressButton(w, testsText("下 一 页"));
+        QVERIFY(shown(w, "pushButton_left") && !shown(w, "pushButton_right"));
+        UiTest::saveToGallery(w, "testflow", "SelectTestsDialog_lastPage");
+        QTimer::singleShot(0, w, [w] { ModalDriver::pressButton(w, testsText("下 一 步")); });
+    });
+    driver.expect("myMessageBox", [](QWidget* box) {
+        QVERIFY(ModalDriver::texts(box).contains(testsText("确定检测%1 %2").arg("ALB", "GLU")));
+        UiTest::saveToGallery(box, "testflow", "SelectTestsDialog_confirm");
+        ModalDriver::pressButton(box, caption("myMessageBox", "是"));
+    });
+    QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(chooser.GetChkedTestList(), (QStringList{"ALB", "GLU"}));
+}
+
+void TestChoosers::retestItemsIncompleteChoice()
+{
+    SelectTestsDialog chooser(2, nullptr);
+    ModalDriver driver;
+    const auto next = [&chooser] {
+        QTimer::singleShot(
+            0, &chooser, [&chooser] { ModalDriver::pressButton(&chooser, testsText("下 一 步")); });
+    };
+    driver.expect("SelectTestsDialog", [&](QWidget* w) {
+        QVERIFY(pressTest(w, "P"));
+        next();
+    });
+    // "是" goes on choosing; "否" gives up.
+    driver.expect("myMessageBox", [&](QWidget* box) {
+        QVERIFY(ModalDriver::texts(box).contains(testsText("请选择两个项目!")));
+        UiTest::saveToGallery(box, "testflow", "SelectTestsDialog_chooseTwo");
+        ModalDriver::pressButton(box, caption("myMessageBox", "是"));
+        next();
+    });
+    driver.press("myMessageBox", caption("myMessageBox", "否"));
+    QCOMPARE(chooser.exec(), int(QDialog::Rejected));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(chooser.GetChkedTestList(), QStringList{"P"});
+}
+
+void TestChoosers::retestItemsThreeInChosenOrder()
+{
+    UiTest::setLanguage(2);
+    SelectTestsDialog chooser(3, nullptr);
+    ModalDriver driver;
+    const auto next = [&chooser] {
+        QTimer::singleShot(
+            0, &chooser, [&chooser] { ModalDriver::pressButton(&chooser, testsText("下 一 步")); });
+    };
+    driver.expect("SelectTestsDialog", [&](QWidget* w) {
+        QVERIFY(ModalDriver::texts(w).contains(testsText("请任意选择三个项目:")));
+        QVERIFY(pressTest(w, "TBIL") && pressTest(w, "Ca") && pressTest(w, "ALB"));
+        UiTest::saveToGallery(w, "testflow", "SelectTestsDialog_en");
+        next();
+    });
+    // "否" keeps the choice open as it was.
+    driver.expect("myMessageBox", [&](QWidget* box) {
+        QVERIFY(ModalDriver::texts(box).contains(
+            testsText("确定检测%1 %2 %3").arg("TBIL", "Ca", "ALB")));
+        UiTest::saveToGallery(box, "testflow", "SelectTestsDialog_confirmThree_en");
+        ModalDriver::pressButton(box, caption("myMessageBox", "否"));
+        next();
+    });
+    driver.press("myMessageBox", caption("myMessageBox", "是"));
+    QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(chooser.GetChkedTestList(), (QStringList{"TBIL", "Ca", "ALB"}));
+}
+
+void TestChoosers::retestUreaCaptionSendsBun()
+{
+    for (int bun : {0, 1}) {
+        DeviceSettingIni::Instance()->setBUN(bun);
+        SelectTestsDialog chooser(2, nullptr);
+        chooser.show();
+        const QString shownName = bun == 1 ? QStringLiteral("UREA") : QStringLiteral("BUN");
+        QCOMPARE(chooser.findChild<VXLPushButton*>("pushButton_BUN")->text(), shownName);
+        QVERIFY(pressTest(&chooser, shownName));
+        QCOMPARE(chooser.GetChkedTestList(), QStringList{"BUN"});
     }
 }
 

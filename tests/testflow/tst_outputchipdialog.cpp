@@ -7,14 +7,22 @@
 #include "../instrument/fpgafixture.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "instrument/printerctl.h"
+#include "platform/systemcommand.h"
 #include "shell/homeservices.h"
+#include "sim/simmainboard.h"
+#include "sim/simprinter.h"
 #include "simulatedparameters.h"
 #include "testflow/ui/outputchipdialog.h"
 
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -46,6 +54,59 @@ QString caption(const char* source)
     return QCoreApplication::translate("OutputChipDialog", source);
 }
 
+QByteArray run(const QString& program, const QStringList& args, const QByteArray& input = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, args);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+// The test of the fault report: a dog of `ageDays` days and its disc.
+void fillRecord(int ageDays)
+{
+    AnalyzeResult& r = GlobalVariable::sanalyzeresult;
+    r.clear();
+    r.setPatientSpecies(QStringLiteral("狗"));
+    r.setPetName(QStringLiteral("Rex"));
+    r.setMasterName(QStringLiteral("Ann"));
+    r.setPatientId(QStringLiteral("P-17"));
+    r.setPatientSex(QStringLiteral("male"));
+    r.setPatientAge(ageDays);
+    r.setswatchType(QStringLiteral("Serum"));
+    r.setDiscType(QStringLiteral("gangongjiancha 250107"));
+    r.setLotNo(QStringLiteral("QC-9"));
+    r.setDateTime(QDateTime(QDate(2025, 3, 10), QTime(14, 7)));
+}
+
+void setHospital(const QString& title)
+{
+    HosptialInfo info = DeviceSettingIni::Instance()->getHosptialinfo();
+    info.reporttitle = title;
+    DeviceSettingIni::Instance()->setHosptialinfo(info);
+}
+
+// The share of dark pixels along one pixel row of a grey page.
+double darkShare(const QImage& page, int row)
+{
+    int dark = 0;
+    for (int x = 0; x < page.width(); ++x)
+        dark += qGray(page.pixel(x, row)) < 128 ? 1 : 0;
+    return double(dark) / page.width();
+}
+
+// The darkest share of the rows around `row` (anti-aliasing may split a rule).
+double ruleAt(const QImage& page, int row)
+{
+    double best = 0;
+    for (int r = row - 3; r <= row + 3; ++r)
+        best = qMax(best, darkShare(page, r));
+    return best;
+}
+
 } // namespace
 
 class TestOutputChipDialog : public QObject
@@ -63,6 +124,11 @@ private slots:
     void darkCurrent();
     void forcedFlash_data();
     void forcedFlash();
+    void drawerInCountsFromZero();
+    void errorReportOnA4();
+    void errorReportOnTheThermalPrinter();
+    void thermalReportLines_data();
+    void thermalReportLines();
 
 private:
     OutputChipDialog* openScreen();
@@ -273,6 +339,220 @@ void TestOutputChipDialog::forcedFlash()
     const McuCfg after = CfgSettingIni::Instance()->getMcucfg();
     QCOMPARE(after.wl405, restores ? quint8(123) : cfg.wl405);
     QCOMPARE(m_bench->simulator.fpga()->daValue(1), quint16(restores ? 123 : cfg.wl405));
+}
+
+void TestOutputChipDialog::drawerInCountsFromZero()
+{
+    // The board reports nothing for 40 polls while the drawer opens and
+    // again for 40 while it closes: more than 60 in all, each under 60.
+    DeviceSettingIni::Instance()->setBluefilmPrompt(1);
+    SimMainBoard* board = m_bench->simulator.mainBoard();
+    QVERIFY(waitForDrawer(0));
+    board->setReportsEnabled(false);
+    auto* screen = openScreen();
+    auto* timer = screen->findChild<QTimer*>();
+    QVERIFY(timer);
+    int ticks = 0;
+    int closingFrom = -1;
+    connect(timer, &QTimer::timeout, screen, [&] {
+        ++ticks;
+        if (ticks == 40 || (closingFrom >= 0 && ticks == closingFrom + 40))
+            board->setReportsEnabled(true);
+    });
+    ModalDriver driver(20000);
+    driver.expect("OutputChipDialog", [&](QWidget* w) {
+        QVERIFY(
+            QTest::qWaitFor([&] { return ModalDriver::findButton(w, caption("进 舱")); }, 15000));
+        QVERIFY(ticks >= 40);
+        board->setReportsEnabled(false);
+        closingFrom = ticks;
+        ModalDriver::pressButton(w, caption("进 舱"));
+    });
+    driver.ignore("myMessageBoxtwo");
+    const int result = screen->exec();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(ticks > 60);
+    QCOMPARE(m_powerCuts, 0);
+}
+
+void TestOutputChipDialog::errorReportOnA4()
+{
+    QVERIFY(QFile::exists(m_bench->root.sys("/dev/lp0")));
+    SimPrinter* printer = m_bench->simulator.peripherals()->printer();
+    QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
+    printer->clearReceived();
+    fillRecord(730);
+    setHospital(QStringLiteral("测试动物医院"));
+    DeviceSettingIni::Instance()->setBluefilmPrompt(1);
+    auto* screen = openScreen();
+    ModalDriver driver(20000);
+    driver.ignore("PleaseWaitWidget");
+    driver.expect("OutputChipDialog", [](QWidget* w) {
+        QVERIFY(
+            QTest::qWaitFor([&] { return ModalDriver::findButton(w, caption("进 舱")); }, 5000));
+        // Nothing in the program calls it: only its name reaches it.
+        QMetaObject::invokeMethod(w, "Finshed", Qt::QueuedConnection);
+    });
+    driver.expect("myMessageBox", [](QWidget* box) {
+        QVERIFY(ModalDriver::texts(box).contains(caption("请取出盘片")));
+        UiTest::saveToGallery(box, "testflow", "OutputChipDialog_takeOutDisc");
+        ModalDriver::pressButton(box, QCoreApplication::translate("myMessageBox", "是"));
+    });
+    QCOMPARE(screen->exec(), int(QDialog::Rejected));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(waitForDrawer(0));
+
+    const QString pdf = m_bench->root.app("report.pdf");
+    const QString info = QString::fromUtf8(run("pdfinfo", {pdf}));
+    QVERIFY2(info.contains(
+                 QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+             qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\b")));
+    // The rules at rows 330, 3020 (solid) and 3220 (dashed) of the printable
+    // area, which starts 8 mm (94.5 dots at 300 dpi) below the page's top.
+    const QString prefix = m_bench->root.path() + "/page";
+    run("pdftoppm",
+        {"-r", "300", "-gray", "-aa", "no", "-aaVector", "no", "-singlefile", pdf, prefix});
+    QImage page(prefix + ".pgm");
+    QVERIFY(!page.isNull());
+    QLabel picture;
+    const QPixmap small = QPixmap::fromImage(page.scaledToWidth(620, Qt::SmoothTransformation));
+    picture.setPixmap(small);
+    picture.resize(small.size());
+    UiTest::saveToGallery(&picture, "testflow", "OutputChipDialog_errorReportA4");
+    QCOMPARE(page.width(), 2480);
+    // The CJK font maps some characters to their radicals' code points, and
+    // the text extraction loses a few digits that follow a hyphen or blank.
+    const QString text = QString::fromUtf8(run("pdftotext", {"-layout", pdf, "-"}))
+                             .normalized(QString::NormalizationForm_KC);
+    for (const QString& wanted :
+         {QStringLiteral("测试动物医院"), caption("生化检验报告单"),
+          caption("宠物昵称：%1").arg("Rex"), caption("宠物年龄：%1").arg(QStringLiteral("2 岁")),
+          caption("病 历 号：%1").arg("P-17").left(6),
+          caption("盘片批号：%1").arg("gangongjiancha"),
+          caption("检验时间：%1").arg("2025-03-10 14:07"), QStringLiteral("0304")}) {
+        const QString folded = wanted.normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains(folded), qPrintable(folded + " not in\n" + text));
+    }
+    const auto row = [](int y) { return int(94.5 + y); };
+    QVERIFY(ruleAt(page, row(330)) > 0.85);
+    QVERIFY(ruleAt(page, row(3020)) > 0.85);
+    const double dashed = ruleAt(page, row(3220));
+    QVERIFY2(dashed > 0.5 && dashed < 0.8, qPrintable(QString::number(dashed)));
+    QVERIFY(ruleAt(page, row(700)) < 0.01);
+    // Ghostscript made the printer's raster; the thermal printer stayed idle.
+    QVERIFY(QFile::exists(m_bench->root.app("report.pbm")));
+    QVERIFY(SystemCommand::journal().join('\n').contains("foo2zjs"));
+    QVERIFY(printer->textLines().isEmpty());
+}
+
+void TestOutputChipDialog::errorReportOnTheThermalPrinter()
+{
+    // French prints on the thermal printer even with "/dev/lp0" there.
+    UiTest::setLanguage(3);
+    QVERIFY(QFile::exists(m_bench->root.sys("/dev/lp0")));
+    SimPrinter* printer = m_bench->simulator.peripherals()->printer();
+    QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
+    printer->clearReceived();
+    fillRecord(730);
+    setHospital(QStringLiteral("Clinique"));
+    DeviceSettingIni::Instance()->setBluefilmPrompt(1);
+    auto* screen = openScreen();
+    ModalDriver driver(20000);
+    driver.expect("OutputChipDialog", [](QWidget* w) {
+        QVERIFY(
+            QTest::qWaitFor([&] { return ModalDriver::findButton(w, caption("进 舱")); }, 5000));
+        QMetaObject::invokeMethod(w, "Finshed", Qt::QueuedConnection);
+    });
+    driver.press("myMessageBox", QCoreApplication::translate("myMessageBox", "是"));
+    QCOMPARE(screen->exec(), int(QDialog::Rejected));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(!QFile::exists(m_bench->root.app("report.pdf")));
+    QTRY_VERIFY_WITH_TIMEOUT(printer->received().contains(QByteArray("Clinique")), 5000);
+    const QString receipt =
+        QString::fromUtf8(run("iconv", {"-c", "-f", "GB2312", "-t", "UTF-8"}, printer->received()));
+    for (const QString& wanted :
+         {caption("宠物昵称: %1").arg("Rex"), caption("宠物年龄: %1").arg(QStringLiteral("2 岁")),
+          caption("审核医师: "), QStringLiteral("0304")})
+        QVERIFY2(receipt.contains(wanted), qPrintable(wanted + " not in\n" + receipt));
+    QVERIFY(receipt.contains(QRegularExpression("(^|[^-])-{47}([^-]|$)")));
+    UiTest::setLanguage(1);
+}
+
+void TestOutputChipDialog::thermalReportLines_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<QString>("hospital");
+    QTest::addColumn<QString>("ageText");
+    QTest::addColumn<int>("hyphens");
+    QTest::newRow("French, 730 days") << 3 << 0 << 730 << "Clinique"
+                                      << "2 岁" << 47;
+    QTest::newRow("French, 60 days") << 3 << 0 << 60 << "Clinique"
+                                     << "2 月" << 47;
+    QTest::newRow("French, 45 days") << 3 << 0 << 45 << "Clinique"
+                                     << "45 天" << 47;
+    QTest::newRow("English, 21-character hospital")
+        << 2 << 0 << 730 << "ABCDEFGHIJKLMNOPQRSTU" << QString() << 47;
+    QTest::newRow("Spanish") << 5 << 0 << 730 << "Clinica" << QString() << 32;
+    QTest::newRow("French QC") << 3 << 1 << 730 << "Clinique" << QString() << 47;
+}
+
+void TestOutputChipDialog::thermalReportLines()
+{
+    QFETCH(int, language);
+    QFETCH(int, type);
+    QFETCH(int, age);
+    QFETCH(QString, hospital);
+    QFETCH(QString, ageText);
+    QFETCH(int, hyphens);
+    UiTest::setLanguage(language);
+    fillRecord(age);
+    setHospital(hospital);
+    SimPrinter* printer = m_bench->simulator.peripherals()->printer();
+    QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
+    printer->clearReceived();
+    OutputChipDialog screen(GlobalVariable::analyzetype(type), nullptr);
+    // Only the report is wanted here, not the drawer.
+    screen.findChild<QTimer*>()->stop();
+    QStringList lines{QStringLiteral("stale")};
+    screen.appendPrintError(lines);
+    QVERIFY(!lines.contains("stale"));
+    const bool qc = type == 1;
+    QCOMPARE(lines.contains(caption("宠物昵称: %1").arg("Rex")), !qc);
+    QCOMPARE(lines.contains(caption("检验医师: ")), !qc);
+    QVERIFY(lines.contains(caption("盘片批号: %1").arg("gangongjiancha 250107")));
+    QCOMPARE(lines.count(QString(hyphens, '-')), 2);
+    if (!ageText.isEmpty())
+        QVERIFY(lines.contains(caption("宠物年龄: %1").arg(ageText)));
+    if (hospital.size() == 21) {
+        QCOMPARE(lines.at(0), QStringLiteral("  ABCDEFGHIJKLMNOPQRST"));
+        QCOMPARE(lines.at(1), QStringLiteral("           U"));
+    }
+    screen.printError(lines);
+    // What the printer printed, in the order it came out of the printer.
+    QTRY_VERIFY_WITH_TIMEOUT(printer->lines().size() >= lines.size(), 5000);
+    QTest::qWait(100);
+    QStringList printed = printer->textLines();
+    const bool upsideDown = language < 5;
+    if (upsideDown) {
+        std::reverse(printed.begin(), printed.end());
+        QCOMPARE(printed, lines);
+    } else {
+        // Texts without a translation leave the code page as "?".
+        QCOMPARE(printed.size(), lines.size());
+        QCOMPARE(printed.count(QString(hyphens, '-')), 2);
+    }
+    if (hospital.size() == 21) {
+        QList<SimPrinter::Line> out = printer->lines();
+        out.removeLast(); // the paper feed
+        // The two hospital lines print last and large, the line before them not.
+        QCOMPARE(out.at(out.size() - 1).widthScale, 2);
+        QCOMPARE(out.at(out.size() - 2).widthScale, 2);
+        QCOMPARE(out.at(out.size() - 3).widthScale, 1);
+    }
 }
 
 QTEST_MAIN(TestOutputChipDialog)

@@ -149,6 +149,10 @@ PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truths,
         prepared.corrections << c;
     }
     TestRoad::stampTest(prepared.project);
+
+    // The patient form's pinyin keyboard reads the dictionary.
+    TestRoot::writeFile(bench.root.app(QStringLiteral("pinyin/ziku")),
+                        TestRoot::readFile(UiTest::builtFile("pinyin/ziku")));
     return prepared;
 }
 
@@ -222,6 +226,16 @@ void TestRunToReport::biochemistryRunToTheReport()
     QStringList shownTexts;
     ModalDriver driver(180000);
     driver
+        .expect("PatientInformationDialog",
+                [&](QWidget* form) {
+                    // The patient form comes first while the run goes on.
+                    form->findChild<QLineEdit*>("lineEdit_petname")->setText("Rex");
+                    form->findChild<QLineEdit*>("lineEdit_age")->setText("3");
+                    form->findChild<QLineEdit*>("lineEdit_id")->setText("P-17");
+                    const QString next = caption("PatientInformationDialog", "下 一 步");
+                    QVERIFY(ModalDriver::pressButton(form, next));
+                    QVERIFY(ModalDriver::pressButton(form, next));
+                })
         .expect("CheckDialog",
                 [&](QWidget* screen) {
                     UiTest::saveToGallery(screen, "testflow", "CheckDialog_running");

@@ -84,6 +84,8 @@ private slots:
     void paperOutPromptsAndGoesOn();
     void waitingWorklistOpensOnlyTheWorklist();
     void qcRoadEntry();
+    void retestDiscAsksForItsItems_data();
+    void retestDiscAsksForItsItems();
 };
 
 void TestTestRoad::biochemistryRoadPreparesTheRun()
@@ -336,6 +338,61 @@ void TestTestRoad::qcRoadEntry()
     QVERIFY2(declined.failures().isEmpty(), qPrintable(declined.failures().join('\n')));
     QCOMPARE(classesSeen(declined).size(), 1);
     QCOMPARE(GlobalVariable::ssampletype, 2);
+}
+
+void TestTestRoad::retestDiscAsksForItsItems_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("two of a fucha2xiang disc") << "64" << QStringList{"ALB", "GLU"} << true;
+    QTest::newRow("three of a fucha3xiang disc") << "65" << QStringList{"TP", "CRE", "ALT"} << true;
+    QTest::newRow("giving up ends the road") << "64" << QStringList{"ALB"} << false;
+}
+
+void TestTestRoad::retestDiscAsksForItsItems()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, chosen);
+    QFETCH(bool, confirmed);
+    FlowBench bench;
+    QVERIFY(bench.started);
+    DeviceSettingIni::Instance()->setVersion(3);
+    DeviceSettingIni::Instance()->setPanelTypeHelpIsNeed(1);
+    QVERIFY(BarCodeCtl::Instance()->CommCanOpend() && BarCodeCtl::Instance()->StartThread());
+    QWidget home;
+    home.resize(480, 272);
+    home.show();
+    QByteArray reply;
+    const QString next = caption("SelectTestsDialog", "下 一 步");
+    ModalDriver driver(10000);
+    driver
+        .expect("ScanBarcodeDialog",
+                [&](QWidget*) { reply = bench.sim("disc " + panel.toLatin1()); })
+        .press("myMessageBox", caption("myMessageBox", "是"))
+        .press("myMessageBoxtwo", caption("myMessageBoxtwo", "是"))
+        .expect("SelectTestsDialog",
+                [&](QWidget* w) {
+                    for (const QString& name : chosen)
+                        QVERIFY(QMetaObject::invokeMethod(w, "Slot_ButtonClicked",
+                                                          Q_ARG(QString, name)));
+                    QTimer::singleShot(0, w, [w, next] { ModalDriver::pressButton(w, next); });
+                })
+        .press("myMessageBox", caption("myMessageBox", confirmed ? "是" : "否"));
+    // A screen still open long after the last step fails the test instead of holding it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { ModalDriver::closeAll(); });
+    guard.start(20000);
+    PreparedRun run;
+    run.tests = QStringList{"stale"};
+    const bool read = TestRoad::readDisc(run, &home);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(reply.startsWith("ok fucha"), reply.constData());
+    QVERIFY(guard.isActive());
+    QCOMPARE(read, confirmed);
+    if (confirmed)
+        QCOMPARE(run.tests, chosen);
 }
 
 QTEST_MAIN(TestTestRoad)

@@ -15,6 +15,7 @@
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/hl7checkdialog.h"
 #include "testflow/ui/inputlotnodialog.h"
+#include "testflow/ui/patientinformationdialog.h"
 #include "testflow/ui/testroad.h"
 #include "update/autoupdateinstance.h"
 #include "widgets/mymessagebox.h"
@@ -40,7 +41,12 @@ void MainWindow::startRun(PreparedRun& run)
         return;
     }
     checkDialog = screen;
+    // The patient form comes first, while the run goes on; it goes once the
+    // run screen has finished with the report.
+    auto* patient = new PatientInformationDialog(screen->thread(), this);
+    connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
     LinkedList* head = nullptr;
+    LinkedList::append(head, patient);
     LinkedList::append(head, screen.data());
     TestRoad::walkChain(head);
 }

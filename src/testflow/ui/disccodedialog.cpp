@@ -1,10 +1,9 @@
 #include "disccodedialog.h"
 
-#include "config/devicesettingini.h"
-#include "instrument/spidatathread.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -18,9 +17,6 @@ using DiscCodeCheck::PanelGroup;
 using DiscCodeCheck::Refusal;
 
 namespace {
-
-constexpr int kBeepMs = 300;
-constexpr unsigned char kBeeperRegister = 0x0F;
 
 int oneAnswer(const QString& text)
 {
@@ -40,12 +36,6 @@ int upgradePrompt(const QString& text)
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
     box.setprompt(text, 1);
     return box.exec();
-}
-
-void writeBeeper(unsigned char value)
-{
-    const unsigned char word[4] = {0x00, kBeeperRegister, 0x00, value};
-    SPIdataThread::Instance()->writeMySPI(word);
 }
 
 } // namespace
@@ -94,15 +84,13 @@ void DiscCodeDialog::paintEvent(QPaintEvent* event)
 
 void DiscCodeDialog::beep()
 {
-    if (DeviceSettingIni::Instance()->getVolume() != 1)
-        return;
-    writeBeeper(1);
-    QTimer::singleShot(kBeepMs, this, &DiscCodeDialog::setvolume);
+    if (ScanBeep::start())
+        QTimer::singleShot(ScanBeep::kBeepMs, this, &DiscCodeDialog::setvolume);
 }
 
 void DiscCodeDialog::setvolume()
 {
-    writeBeeper(0);
+    ScanBeep::stop();
 }
 
 void DiscCodeDialog::next()

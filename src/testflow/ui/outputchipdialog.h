@@ -3,7 +3,10 @@
 #include "shell/globalvariable.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QStringList>
 
+class PleaseWaitWidget;
 class QLabel;
 class QTimer;
 class VXLPushButton;
@@ -13,6 +16,11 @@ class VXLPushButton;
 // drawer stands open, asks for the disc, closes the drawer on Next and
 // accepts once the board reports it in. A drawer that does not get there
 // within 60 polls ends in a fault box whose confirmation powers off.
+//
+// Finshed() is a second way out, reached only through the meta-object
+// system: it reports the hardware fault "0304" of the current test on the
+// A4 printer (language 1 or 2 with "/dev/lp0") or the thermal printer, asks
+// for the disc to be taken out, closes the drawer and rejects.
 class OutputChipDialog : public QDialog
 {
     Q_OBJECT
@@ -26,6 +34,17 @@ public:
     // Fires the lamp at every wavelength and restores the factory DA values
     // when a reading saturates; then offers the drawer-in button.
     void XENONFlash_Force();
+
+    // The text of the hardware fault "0304" by machine type and language.
+    QString Geterrcontent();
+    // Empties `lines` and fills it with the thermal fault report.
+    void appendPrintError(QStringList& lines);
+    // Prints the lines on the thermal printer.
+    void printError(QStringList& lines);
+    // Renders the A4 fault report to "./report.pdf" under a busy indicator.
+    void SaveErr();
+    // Sends "./report.pdf" to the A4 printer and closes the busy indicator.
+    void printReport();
 
     static const int TEXT_SHOWMSG_GEOMETRY_X = 0;
     static const int TEXT_SHOWMSG_GEOMETRY_Y = 120;
@@ -41,11 +60,13 @@ private slots:
     void startTimer();
     void updatetime_ChamberOut();
     void updatetime_ChamberIn();
+    void Finshed();
 
 private:
     void setBackground(const char* picture);
     void drawerFault(const char* code, const char* logText);
     void shutdown();
+    QString testTime() const;
 
     VXLPushButton* pushButton_Next = nullptr;
     QLabel* label = nullptr;
@@ -54,4 +75,5 @@ private:
     QString m_nextText;
     QString m_inText;
     GlobalVariable::analyzetype m_type;
+    QPointer<PleaseWaitWidget> m_wait;
 };

@@ -8,6 +8,7 @@
 #include "selectcontroltypedialog.h"
 #include "selectspeciesdialog.h"
 #include "selectswatchtypedialog.h"
+#include "selecttestsdialog.h"
 
 #include "calc/testres.h"
 #include "config/devicesettingini.h"
@@ -30,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QSharedPointer>
 
 namespace TestRoad {
 
@@ -67,12 +69,21 @@ void resetCommon()
     GlobalVariable::gs_bWhooleBlood = false;
 }
 
-// The retest chooser is built with test selection; until then a retest
-// disc runs all its items.
+// A retest disc reports only the items the operator picks: two on a
+// "fucha2xiang" panel, three on a "fucha3xiang" one. A name holding both
+// asks twice and the second choice stands.
 bool chooseRetestItems(PreparedRun& run, QWidget* home)
 {
-    Q_UNUSED(run);
-    Q_UNUSED(home);
+    run.tests.clear();
+    const std::pair<const char*, int> choosers[] = {{"fucha2xiang", 2}, {"fucha3xiang", 3}};
+    for (const auto& [mark, count] : choosers) {
+        if (!run.project.name.contains(QLatin1String(mark)))
+            continue;
+        QSharedPointer<SelectTestsDialog> chooser(new SelectTestsDialog(count, home));
+        if (chooser->exec() != QDialog::Accepted)
+            return false;
+        run.tests = chooser->GetChkedTestList();
+    }
     return true;
 }
 

@@ -1,0 +1,32 @@
+#include "scanbeep.h"
+
+#include "config/devicesettingini.h"
+#include "instrument/fpgaregisters.h"
+#include "instrument/spidatathread.h"
+
+namespace ScanBeep {
+
+namespace {
+
+void writeBeeper(unsigned char value)
+{
+    const unsigned char word[4] = {Fpga::WriteWord, Fpga::Beeper, 0x00, value};
+    SPIdataThread::Instance()->writeMySPI(word);
+}
+
+} // namespace
+
+bool start()
+{
+    if (DeviceSettingIni::Instance()->getVolume() != 1)
+        return false;
+    writeBeeper(1);
+    return true;
+}
+
+void stop()
+{
+    writeBeeper(0);
+}
+
+} // namespace ScanBeep

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "widgets/basestyledialog.h"
+
+class ProjectThread;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRCtrl;
+class QStackedWidget;
+class VXLPushButton;
+
+// The two-page patient form of a biochemistry test, shown while the disc is
+// already being measured. The first page holds species, pet name, age and
+// patient ID, the second owner name and sex; confirming the second page
+// writes them into GlobalVariable::spatient (age in days) and accepts.
+//
+// The patient ID can be scanned: the form takes the first reader present
+// (barcode reader, QR camera, scan engine), records it in
+// GlobalVariable::scannertype and sets GlobalVariable::isIDwidget, which
+// makes the readers deliver plain IDs instead of disc codes until the form
+// is confirmed or goes. The form also offers the cancel of the running test.
+class PatientInformationDialog : public BaseStyleDialog
+{
+    Q_OBJECT
+
+public:
+    PatientInformationDialog(ProjectThread& run, QWidget* parent);
+    ~PatientInformationDialog() override;
+
+    static const int FONT_SIZE_MIDDLE = 19;
+    static const int FONT_SIZE_SMALL = 14;
+
+signals:
+    void linetext(QString text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void Pageup();
+    void Pagenext();
+    void cancel();
+    void setSex();
+    void setSpecies();
+    void setsex(QString sex);
+    void setspecies(QString species);
+    void settext(QString text);
+    void settext_qrctrl(QString text);
+    void setvolume();
+    void continue_scan();
+    void engine_continue_scan();
+    void setCommitString(QString text);
+    void sendsystext();
+    void sendtext();
+
+private:
+    void buildForm();
+    void InitDialog();
+    void chooseReader();
+    void stopReader();
+    void updateButtons();
+    int ageInDays() const;
+
+    VXLPushButton* pushButton_cancel = nullptr;
+    VXLPushButton* pushButton_Up = nullptr;
+    VXLPushButton* pushButton_Next = nullptr;
+    QStackedWidget* stackedWidget = nullptr;
+    QLabel* label_species = nullptr;
+    VXLPushButton* pushButton_species = nullptr;
+    QLabel* label_petname = nullptr;
+    QLineEdit* lineEdit_petname = nullptr;
+    QLabel* label_age = nullptr;
+    QLineEdit* lineEdit_age = nullptr;
+    QComboBox* comboBox = nullptr;
+    QLabel* label_id = nullptr;
+    QLineEdit* lineEdit_id = nullptr;
+    QLabel* label_mastername = nullptr;
+    QLineEdit* lineEdit_mastername = nullptr;
+    QLabel* label_sex = nullptr;
+    VXLPushButton* pushButton_sex = nullptr;
+    QLabel* label = nullptr;
+
+    ProjectThread& m_run;
+    QRCtrl* m_camera = nullptr;
+    QString m_upText;
+    QString m_nextText;
+    QString m_cancelText;
+    QString m_sex;
+    QString m_species;
+};
