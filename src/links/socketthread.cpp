@@ -108,13 +108,18 @@ void SocketThread::resetInstanceForTest()
     QMetaObject::invokeMethod(
         link,
         [link] {
-            for (QTimer* timer :
-                 {link->connectTimer, link->ackTimer, link->linkCheckTimer, link->replyTimer})
-                timer->stop();
+            // Closing the socket would otherwise start a reconnect.
+            for (QObject* source : {static_cast<QObject*>(link->socket),
+                                    static_cast<QObject*>(link->netManager)})
+                if (source)
+                    source->disconnect(link);
             delete link->socket;
             link->socket = nullptr;
             delete link->netManager;
             link->netManager = nullptr;
+            for (QTimer* timer :
+                 {link->connectTimer, link->ackTimer, link->linkCheckTimer, link->replyTimer})
+                timer->stop();
         },
         Qt::BlockingQueuedConnection);
     OwnThread<SocketThread>::destroy();

@@ -21,6 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -431,6 +433,14 @@ void TestLisLink::batchSendsNewestFirstThenQc()
     storeResult(day.addSecs(7200), "failed", 2);
     storeResult(day.addSecs(7300), "cancelled", 3);
     storeQc(day.date(), "Q1");
+    {
+        // Results stored by an earlier software version.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "versions");
+        db.setDatabaseName(m_root->app("database.db3"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("update PanelChkResult set versionsoft = '2.1'"));
+    }
+    QSqlDatabase::removeDatabase("versions");
     QVERIFY(startPeer("mllp"));
     store(1, 2, "127.0.0.1", QString::number(m_port));
     SocketThread* link = startLink();

@@ -186,15 +186,22 @@ void TestNetLisDialog::connectAndDisconnect()
     field("lineEdit_TargetIP")->setText("127.0.0.1");
     field("lineEdit_TargetPort")->setText(port);
     const QStringList journal = SystemCommand::journal();
-    press(language == 1 ? "连 接" : m_dialog->tr("连 接"));
+    press(netlisDialog::tr("连 接"));
 
     QVERIFY(QTest::qWaitFor([&] { return !dhcp()->isVisible(); }, kWaitMs));
     QVERIFY(SocketThread::Instance()->linkConnected);
     QCOMPARE(text("cloundconnect_label"), netlisDialog::tr("成功连接至目标地址！"));
     QVERIFY(!m_dialog->findChild<QLabel*>("cloundicon_label")->pixmap().isNull());
     QVERIFY(ModalDriver::findButton(m_dialog.get(), netlisDialog::tr("断开")));
-    QVERIFY(field("lineEdit_TargetIP")->isReadOnly());
     UiTest::saveToGallery(m_dialog.get(), "links", "netlisdialog_connected" + suffix);
+    {
+        // Opened while connected: the entries cannot be changed.
+        netlisDialog again;
+        for (const char* name : {"lineEdit_DeviceIP", "lineEdit_TargetIP", "lineEdit_TargetPort"})
+            QVERIFY(again.findChild<QLineEdit*>(name)->isReadOnly());
+        QCOMPARE(again.findChild<QLabel*>("cloundconnect_label")->text(),
+                 netlisDialog::tr("成功连接至目标地址！"));
+    }
     QCOMPARE(setting("net/ip").toString(), QString("127.0.0.1"));
     QCOMPARE(setting("net/port").toString(), port);
     QCOMPARE(setting("net/type").toInt(), 1);
