@@ -145,8 +145,8 @@ int main(int argc, char** argv)
                 reference.value(0).constData());
     std::printf("  ratio:          %.2f (target at most 2)\n",
                 pythonSeconds > 0 ? linkSeconds / pythonSeconds : 0.0);
-    std::printf("  one copy of the records: %ld kB; batch peak above its start: %ld kB\n",
-                oneCopy, peak - before);
+    std::printf("  one copy of the records: %ld kB; batch peak above its start: %ld kB\n", oneCopy,
+                peak - before);
 
     SocketThread::resetInstanceForTest();
     peer.send("quit");

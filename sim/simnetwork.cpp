@@ -82,13 +82,14 @@ void SimNetwork::write(const QString& name, const QString& key, const QVariant& 
 // "/sys/class/net/<name>/operstate": "up" while the interface is up with carrier.
 void SimNetwork::writeOperstate(const QString& name)
 {
-    const QString path = QDir(m_root).filePath(QStringLiteral("sys/sys/class/net/%1/operstate").arg(name));
+    const QString path =
+        QDir(m_root).filePath(QStringLiteral("sys/sys/class/net/%1/operstate").arg(name));
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    const bool up = read(name, QStringLiteral("up")).toBool() &&
-                    read(name, QStringLiteral("carrier")).toBool();
+    const bool up =
+        read(name, QStringLiteral("up")).toBool() && read(name, QStringLiteral("carrier")).toBool();
     file.write(up ? "up\n" : "down\n");
 }
 

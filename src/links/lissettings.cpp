@@ -35,9 +35,9 @@ bool TestInterfaceState(const QString& name)
 
 QString chooseInterface(bool eth0Up, bool wlan0Up, int storedType)
 {
-    const bool wired = (eth0Up && (storedType == 1 || storedType == 0 ||
-                                   (storedType == 2 && !wlan0Up))) ||
-                       (!eth0Up && !wlan0Up);
+    const bool wired =
+        (eth0Up && (storedType == 1 || storedType == 0 || (storedType == 2 && !wlan0Up))) ||
+        (!eth0Up && !wlan0Up);
     return wired ? QStringLiteral("eth0") : QStringLiteral("wlan0");
 }
 
@@ -64,9 +64,9 @@ void ifconfigEth0(const QString& address, const QString& netmask)
 
 bool runDhcp(int waitMs)
 {
-    const CommandResult lease = SystemCommand::run(
-        QStringLiteral("udhcpc"), {QStringLiteral("-i"), QStringLiteral("eth0")},
-        Clock::scaled(waitMs));
+    const CommandResult lease =
+        SystemCommand::run(QStringLiteral("udhcpc"), {QStringLiteral("-i"), QStringLiteral("eth0")},
+                           Clock::scaled(waitMs));
     return lease.exitCode >= 0;
 }
 
@@ -78,10 +78,13 @@ void addRoute(const QString& target, const QString& gateway, const QString& devi
     }
     QStringList parts = target.split(QLatin1Char('.'));
     parts.last() = QStringLiteral("0");
-    const QStringList arguments{QStringLiteral("route"), QStringLiteral("add"),
+    const QStringList arguments{QStringLiteral("route"),
+                                QStringLiteral("add"),
                                 parts.join(QLatin1Char('.')) + QStringLiteral("/24"),
-                                QStringLiteral("via"),   gateway,
-                                QStringLiteral("dev"),   device};
+                                QStringLiteral("via"),
+                                gateway,
+                                QStringLiteral("dev"),
+                                device};
     qDebug().noquote() << "add route1:" << QStringLiteral("ip") << arguments.join(QLatin1Char(' '));
     SystemCommand::run(QStringLiteral("ip"), arguments, Clock::scaled(waitMs));
 }

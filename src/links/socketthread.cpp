@@ -109,8 +109,8 @@ void SocketThread::resetInstanceForTest()
         link,
         [link] {
             // Closing the socket would otherwise start a reconnect.
-            for (QObject* source : {static_cast<QObject*>(link->socket),
-                                    static_cast<QObject*>(link->netManager)})
+            for (QObject* source :
+                 {static_cast<QObject*>(link->socket), static_cast<QObject*>(link->netManager)})
                 if (source)
                     source->disconnect(link);
             delete link->socket;
@@ -126,9 +126,8 @@ void SocketThread::resetInstanceForTest()
 }
 
 SocketThread::SocketThread()
-    : connectTimer(new QTimer(this)), ackTimer(new QTimer(this)),
-      linkCheckTimer(new QTimer(this)), replyTimer(new QTimer(this)),
-      netManager(new QNetworkAccessManager(this))
+    : connectTimer(new QTimer(this)), ackTimer(new QTimer(this)), linkCheckTimer(new QTimer(this)),
+      replyTimer(new QTimer(this)), netManager(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<QHostInfo>("QHostInfo");
     connectTimer->setInterval(Clock::scaled(kConnectMs));
@@ -270,10 +269,10 @@ QString SocketThread::prepareRoute(const QString& address)
     }
     LisSettings::addRoute(address, getGateway(name), name, kRouteWaitMs);
     if (type == Wired)
-        SystemCommand::run(QStringLiteral("route"),
-                           {QStringLiteral("del"), QStringLiteral("default"),
-                            QStringLiteral("dev"), name},
-                           Clock::scaled(kRouteWaitMs));
+        SystemCommand::run(
+            QStringLiteral("route"),
+            {QStringLiteral("del"), QStringLiteral("default"), QStringLiteral("dev"), name},
+            Clock::scaled(kRouteWaitMs));
     return name;
 }
 
@@ -464,9 +463,8 @@ void SocketThread::slots_sendmytcp(AnalyzeResult result)
 
 void SocketThread::sendQCMyTcp(QVector<QualityControlResult> group)
 {
-    onLinkThread([this, group] {
-        sendBlock(HL7msg::Instance()->packqcmessage(group), kResultBody);
-    });
+    onLinkThread(
+        [this, group] { sendBlock(HL7msg::Instance()->packqcmessage(group), kResultBody); });
 }
 
 void SocketThread::readNetworkData(QNetworkReply* reply)
@@ -731,11 +729,10 @@ int SocketThread::calculatePrefixLength(const QString& mask)
 
 QString SocketThread::getGateway(const QString& name)
 {
-    const CommandResult shown =
-        SystemCommand::run(QStringLiteral("ip"),
-                           {QStringLiteral("route"), QStringLiteral("show"), QStringLiteral("dev"),
-                            name},
-                           Clock::scaled(kRouteWaitMs));
+    const CommandResult shown = SystemCommand::run(
+        QStringLiteral("ip"),
+        {QStringLiteral("route"), QStringLiteral("show"), QStringLiteral("dev"), name},
+        Clock::scaled(kRouteWaitMs));
     QByteArray output = shown.output;
     const int zero = output.indexOf('\0');
     if (zero >= 0)

@@ -150,10 +150,9 @@ void startLisLink()
         AnalyzeResult record = e.record;
         lis->sendMyTcp(&record);
     });
-    ResultHandOver::setSender(QStringLiteral("sendQCMyTcp"),
-                              [lis](const ResultHandOver::Entry& e) {
-                                  lis->sendQCMyTcp(e.record.getQualityControlDB());
-                              });
+    ResultHandOver::setSender(QStringLiteral("sendQCMyTcp"), [lis](const ResultHandOver::Entry& e) {
+        lis->sendQCMyTcp(e.record.getQualityControlDB());
+    });
 }
 
 // What the home screen listens to and drives (see HomeServices).

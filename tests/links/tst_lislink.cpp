@@ -318,18 +318,17 @@ void TestLisLink::interfaceQueries()
     for (const auto& [mask, length] : masks)
         QCOMPARE(SocketThread::calculatePrefixLength(mask), length);
 
-    const std::pair<const char*, const char*> urls[] = {
-        {"http://10.1.2.3:8080/lis", "10.1.2.3"},
-        {"http://lis.example.org/upload", ""},
-        {"http://999.1.2.3/x", "999.1.2.3"},
-        {"10.0.0.1 and 10.0.0.2", "10.0.0.1"},
-        {"http://1.2.3/x", ""}};
+    const std::pair<const char*, const char*> urls[] = {{"http://10.1.2.3:8080/lis", "10.1.2.3"},
+                                                        {"http://lis.example.org/upload", ""},
+                                                        {"http://999.1.2.3/x", "999.1.2.3"},
+                                                        {"10.0.0.1 and 10.0.0.2", "10.0.0.1"},
+                                                        {"http://1.2.3/x", ""}};
     for (const auto& [url, address] : urls)
         QCOMPARE(SocketThread::extractIPAddressFromURL(url), QString(address));
 
     const std::tuple<bool, bool, int, const char*> choices[] = {
-        {true, true, 0, "eth0"},   {true, true, 1, "eth0"},   {true, true, 2, "wlan0"},
-        {true, false, 2, "eth0"},  {false, true, 1, "wlan0"}, {false, false, 2, "eth0"},
+        {true, true, 0, "eth0"},  {true, true, 1, "eth0"},   {true, true, 2, "wlan0"},
+        {true, false, 2, "eth0"}, {false, true, 1, "wlan0"}, {false, false, 2, "eth0"},
         {false, true, 0, "wlan0"}};
     for (const auto& [eth0, wlan0, type, chosen] : choices)
         QCOMPARE(LisSettings::chooseInterface(eth0, wlan0, type), QString(chosen));
@@ -564,18 +563,18 @@ void TestLisLink::rangeCommands()
     QVERIFY(connectLink());
     const QDateTime sixth(QDate(2024, 5, 6), QTime(0, 30));
     const QDateTime eighth(QDate(2024, 5, 8), QTime(23, 0));
-    const QByteArray first = "MSG_M_TIMESTAMP_" + stamp(sixth).toLatin1() + "_" +
-                             stamp(sixth.addSecs(3600)).toLatin1();
-    const QByteArray second = "MSG_M_TIMESTAMP_" + stamp(eighth).toLatin1() + "-" +
-                              stamp(eighth).toLatin1();
+    const QByteArray first =
+        "MSG_M_TIMESTAMP_" + stamp(sixth).toLatin1() + "_" + stamp(sixth.addSecs(3600)).toLatin1();
+    const QByteArray second =
+        "MSG_M_TIMESTAMP_" + stamp(eighth).toLatin1() + "-" + stamp(eighth).toLatin1();
     QCOMPARE(first.size(), 37);
     // Two commands in one chunk: one batch, the results before the QC groups.
     push(first + second);
     QVERIFY(waitSignal("end"));
     // A command split over two chunks.
     const QDateTime fifth(QDate(2024, 5, 5), QTime(12, 0));
-    const QByteArray third = "MSG_M_TIMESTAMP_" + stamp(fifth).toLatin1() + "_" +
-                             stamp(fifth).toLatin1();
+    const QByteArray third =
+        "MSG_M_TIMESTAMP_" + stamp(fifth).toLatin1() + "_" + stamp(fifth).toLatin1();
     push(third.left(20));
     push(third.mid(20));
     QVERIFY(waitSignal("end", 2));
@@ -629,8 +628,7 @@ void TestLisLink::worklistAnswers()
     QVERIFY(connectLink());
     push(answer);
     QVERIFY(QTest::qWaitFor([&] { return messages("ACK^Q03").size() == 1; }, kWaitMs));
-    QCOMPARE(messages("ACK^Q03").first().value("fields").toObject().value("MSA-1").toString(),
-             msa);
+    QCOMPARE(messages("ACK^Q03").first().value("fields").toObject().value("MSA-1").toString(), msa);
     QTRY_COMPARE(GlobalVariable::patientvec.get().size(), listed);
     QCOMPARE(count("patient"), listed);
     if (!listed)
@@ -653,13 +651,13 @@ void TestLisLink::receivedBlocks_data()
     QTest::addColumn<QList<QByteArray>>("chunks");
     QTest::addColumn<QStringList>("seen");
     const QByteArray aa = ackBlock("MSA|AA");
-    QTest::newRow("in two segments") << QList<QByteArray>{aa.left(10), aa.mid(10)}
-                                     << QStringList{"right"};
+    QTest::newRow("in two segments")
+        << QList<QByteArray>{aa.left(10), aa.mid(10)} << QStringList{"right"};
     QTest::newRow("AE and AA in one block")
         << QList<QByteArray>{MllpFrame::frame("ACK^R01\rMSA|AA|1\rMSA|AE|1\r")}
         << QStringList{"error"};
-    QTest::newRow("stray start byte before") << QList<QByteArray>{"junk\x0bnever ended", aa}
-                                             << QStringList{"right"};
+    QTest::newRow("stray start byte before")
+        << QList<QByteArray>{"junk\x0bnever ended", aa} << QStringList{"right"};
     QTest::newRow("no markers") << QList<QByteArray>{MllpFrame::frame("MSH|x\r"), aa}
                                 << QStringList{"right"};
 }
@@ -758,11 +756,10 @@ void TestLisLink::routeCommands_data()
     QTest::addColumn<int>("dhcp");
     QTest::addColumn<QString>("eth0Ip");
     QTest::addColumn<QStringList>("journal");
-    QTest::newRow("eth0 by DHCP")
-        << 1 << 1 << "10.1.2.20"
-        << QStringList{"udhcpc -i eth0", "ip route show dev eth0",
-                       "ip route add 127.0.0.0/24 via 127.0.0.1 dev eth0",
-                       "route del default dev eth0"};
+    QTest::newRow("eth0 by DHCP") << 1 << 1 << "10.1.2.20"
+                                  << QStringList{"udhcpc -i eth0", "ip route show dev eth0",
+                                                 "ip route add 127.0.0.0/24 via 127.0.0.1 dev eth0",
+                                                 "route del default dev eth0"};
     QTest::newRow("eth0 static") << 1 << 0 << "10.1.2.20"
                                  << QStringList{"ifconfig eth0 10.1.2.20 up"};
     QTest::newRow("eth0 static, a command in the address")
@@ -786,8 +783,7 @@ void TestLisLink::routeCommands()
     QVERIFY(waitSignal("up"));
     QCOMPARE(SystemCommand::journal(), journal);
     // Connected: asking again changes nothing.
-    QMetaObject::invokeMethod(link, &SocketThread::slot_startConnect,
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(link, &SocketThread::slot_startConnect, Qt::BlockingQueuedConnection);
     QCOMPARE(SystemCommand::journal(), journal);
 }
 
@@ -844,8 +840,7 @@ void TestLisLink::httpWay()
     QVERIFY(waitSignal("right"));
     const QJsonObject result = messages().first();
     const QByteArray body = QByteArray::fromHex(result.value("body").toString().toLatin1());
-    QCOMPARE(body.left(43),
-             QByteArray("RequestName=UploadPanelResult&PanelResult=") + '\x0b');
+    QCOMPARE(body.left(43), QByteArray("RequestName=UploadPanelResult&PanelResult=") + '\x0b');
     QVERIFY(body.endsWith("\x1c\x0d"));
     QCOMPARE(result.value("fields").toObject().value("PID-6").toString(), QString("Momo"));
 

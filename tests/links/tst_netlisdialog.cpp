@@ -116,17 +116,15 @@ void TestNetLisDialog::entryChecks_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no device address") << ""
-                                       << true << "127.0.0.1"
+    QTest::newRow("no device address") << "" << true << "127.0.0.1"
                                        << "5000"
                                        << "设备未检测到可用IP";
     QTest::newRow("TCP without a port") << "127.0.0.2" << true << "127.0.0.1"
                                         << ""
                                         << "请输入端口号!";
-    QTest::newRow("HTTP without a port passes, no target")
-        << "127.0.0.2" << false << ""
-        << ""
-        << "请输入目标IP地址!";
+    QTest::newRow("HTTP without a port passes, no target") << "127.0.0.2" << false << ""
+                                                           << ""
+                                                           << "请输入目标IP地址!";
     QTest::newRow("device part above 255") << "10.1.2.300" << true << "127.0.0.1"
                                            << "5000"
                                            << "设备IP格式不正确!";

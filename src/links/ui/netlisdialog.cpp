@@ -87,8 +87,8 @@ void Ui_netlisDialog::setupUi(QDialog* dialog)
     pushButton_Back = VXLPushButton::formButton(dialog, "pushButton_Back", QRect(7, 4, 112, 63));
     pushButton_Connect =
         VXLPushButton::formButton(dialog, "pushButton_Connect", QRect(361, 4, 112, 63));
-    cloundicon_label = formLabel(dialog, "cloundicon_label", QRect(128, 25, 41, 20),
-                                 Qt::AlignCenter);
+    cloundicon_label =
+        formLabel(dialog, "cloundicon_label", QRect(128, 25, 41, 20), Qt::AlignCenter);
     cloundconnect_label = formLabel(dialog, "cloundconnect_label", QRect(172, 4, 184, 63),
                                     Qt::AlignLeft | Qt::AlignVCenter);
     cloundconnect_label->setWordWrap(true);
@@ -150,11 +150,10 @@ void netlisDialog::InitDialog()
     ui->label_TargetPort->setText(tr("目标端口号:"));
     ui->pushButton_DHCP->setText(tr("自动获取IP"));
     const QFont font = Fonts::languageFont(FONT_SIZE);
-    const QList<QWidget*> texts{ui->label_DeviceIP,      ui->label_TargetIP,
-                                ui->label_TargetPort,    ui->pushButton_DHCP,
-                                ui->lineEdit_DeviceIP,   ui->lineEdit_TargetIP,
-                                ui->lineEdit_TargetPort, ui->radioButton_Tcp,
-                                ui->radioButton_Http,    ui->cloundconnect_label};
+    const QList<QWidget*> texts{
+        ui->label_DeviceIP,    ui->label_TargetIP,     ui->label_TargetPort,    ui->pushButton_DHCP,
+        ui->lineEdit_DeviceIP, ui->lineEdit_TargetIP,  ui->lineEdit_TargetPort, ui->radioButton_Tcp,
+        ui->radioButton_Http,  ui->cloundconnect_label};
     for (QWidget* w : texts)
         w->setFont(font);
 
@@ -277,9 +276,9 @@ void netlisDialog::Connect()
 
 bool netlisDialog::connectChecked()
 {
-    const LisSettings::Check result = LisSettings::check(
-        ui->lineEdit_DeviceIP->text(), ui->lineEdit_TargetPort->text(),
-        ui->lineEdit_TargetIP->text(), ui->radioButton_Tcp->isChecked());
+    const LisSettings::Check result =
+        LisSettings::check(ui->lineEdit_DeviceIP->text(), ui->lineEdit_TargetPort->text(),
+                           ui->lineEdit_TargetIP->text(), ui->radioButton_Tcp->isChecked());
     QString message;
     switch (result) {
     case LisSettings::EntriesOk:
@@ -319,10 +318,10 @@ bool netlisDialog::applyWiredAddress()
     const QString gateway = dhcpActive ? SocketThread::getGateway(eth0) : QString();
     LisSettings::ifconfigEth0(typed, SocketThread::getSubNetIpAddress(eth0));
     if (dhcpActive) {
-        const QString target = ui->radioButton_Tcp->isChecked()
-                                   ? ui->lineEdit_TargetIP->text()
-                                   : SocketThread::extractIPAddressFromURL(
-                                         ui->lineEdit_TargetIP->text());
+        const QString target =
+            ui->radioButton_Tcp->isChecked()
+                ? ui->lineEdit_TargetIP->text()
+                : SocketThread::extractIPAddressFromURL(ui->lineEdit_TargetIP->text());
         if (!target.isEmpty())
             LisSettings::addRoute(target, gateway, eth0, kRouteWaitMs);
     }
@@ -386,8 +385,8 @@ void netlisDialog::slots_connectSuccess()
     timer->stop();
     const int type = storedNet().type;
     if (type == 1 || type == 2) {
-        const QString address =
-            LisSettings::interfaceAddress(type == 1 ? QStringLiteral("eth0") : QStringLiteral("wlan0"));
+        const QString address = LisSettings::interfaceAddress(type == 1 ? QStringLiteral("eth0")
+                                                                        : QStringLiteral("wlan0"));
         ui->lineEdit_DeviceIP->setText(address);
     }
     showConnected();
