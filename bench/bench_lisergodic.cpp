@@ -87,14 +87,20 @@ int main(int argc, char** argv)
     // One copy of the records, and the messages the link will send.
     const long bare = residentKb();
     long oneCopy = 0;
+    double querySeconds = 0;
+    double buildSeconds = 0;
     {
+        QElapsedTimer step;
+        step.start();
         QVector<AnalyzeResult> records;
         SqliteInterface::Instance()->querysearchResult(records, QDate(), QDate(), true);
+        querySeconds = step.restart() / 1000.0;
         oneCopy = residentKb() - bare;
         QFile messages(root.filePath("messages.bin"));
         messages.open(QIODevice::WriteOnly);
         for (const AnalyzeResult& r : records)
             messages.write(MllpFrame::frame(HL7msg::Instance()->packmessage(r)));
+        buildSeconds = step.elapsed() / 1000.0;
     }
 
     PeerProcess peer;
@@ -124,7 +130,10 @@ int main(int argc, char** argv)
     bool up = false;
     QObject::connect(link, &SocketThread::connectsuccuss, &app, [&up] { up = true; });
     QMetaObject::invokeMethod(link, &SocketThread::Connect);
-    QTest::qWaitFor([&up] { return up; }, 10000);
+    if (!QTest::qWaitFor([&up] { return up; }, 10000)) {
+        std::printf("the link did not connect\n");
+        return 1;
+    }
 
     long peak = residentKb();
     QTimer sampler;
@@ -134,17 +143,19 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     peer.send("push " + QByteArray("MSG_ERGODIC").toHex());
-    QTest::qWaitFor([&ended] { return ended != 0; }, 600000);
+    const bool finished = QTest::qWaitFor([&ended] { return ended != 0; }, 600000);
     const double linkSeconds = clock.elapsed() / 1000.0;
     sampler.stop();
 
     std::printf("MSG_ERGODIC over %d stored results, peer answering MSA|AA at once\n", kResults);
     std::printf("  link:           %.3f s (%s)\n", linkSeconds,
-                ended == 1 ? "sendend" : "did not end");
+                finished && ended == 1 ? "sendend" : "did not end");
     std::printf("  python client:  %.3f s for %s messages\n", pythonSeconds,
                 reference.value(0).constData());
     std::printf("  ratio:          %.2f (target at most 2)\n",
                 pythonSeconds > 0 ? linkSeconds / pythonSeconds : 0.0);
+    std::printf("  of the link's time: the store's search %.3f s, building the messages %.3f s\n",
+                querySeconds, buildSeconds);
     std::printf("  one copy of the records: %ld kB; batch peak above its start: %ld kB\n", oneCopy,
                 peak - before);
 
