@@ -4,6 +4,7 @@
 #include "platform/systempaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -35,7 +36,7 @@ CommandResult ok(const QByteArray& output = QByteArray())
 } // namespace
 
 SimNetwork::SimNetwork(const QString& root)
-    : m_file(QDir(root).filePath(QStringLiteral("sim/network.ini")))
+    : m_root(root), m_file(QDir(root).filePath(QStringLiteral("sim/network.ini")))
 {
     QDir().mkpath(QFileInfo(m_file).path());
     reset();
@@ -64,12 +65,32 @@ void SimNetwork::reset()
         state.setValue("gateway", QString::fromLatin1(d.gateway));
         state.endGroup();
     }
+    state.sync();
+    for (const Default& d : kInterfaces)
+        writeOperstate(QString::fromLatin1(d.name));
 }
 
 void SimNetwork::write(const QString& name, const QString& key, const QVariant& value)
 {
-    QSettings state(m_file, QSettings::IniFormat);
-    state.setValue(name + QLatin1Char('/') + key, value);
+    {
+        QSettings state(m_file, QSettings::IniFormat);
+        state.setValue(name + QLatin1Char('/') + key, value);
+    }
+    writeOperstate(name);
+}
+
+// "/sys/class/net/<name>/operstate": "up" while the interface is up with carrier.
+void SimNetwork::writeOperstate(const QString& name)
+{
+    const QString path =
+        QDir(m_root).filePath(QStringLiteral("sys/sys/class/net/%1/operstate").arg(name));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const bool up =
+        read(name, QStringLiteral("up")).toBool() && read(name, QStringLiteral("carrier")).toBool();
+    file.write(up ? "up\n" : "down\n");
 }
 
 QVariant SimNetwork::read(const QString& name, const QString& key) const

@@ -10,7 +10,8 @@
 // The instrument's simulated network: eth0, wlan0 and ppp0, each up or
 // down, with or without carrier, with its own loopback address (127.0.0.2,
 // .3, .4), mask, MAC and gateway. The program's host backend reads the state
-// file this writes; answer() serves the network commands the links run
+// file this writes, and "/sys/class/net/<name>/operstate" under the root;
+// answer() serves the network commands the links run
 // (ifconfig, "ip route show dev X", udhcpc) as the command layer's responder.
 class SimNetwork
 {
@@ -32,7 +33,9 @@ public:
 
 private:
     void write(const QString& name, const QString& key, const QVariant& value);
+    void writeOperstate(const QString& name);
     QVariant read(const QString& name, const QString& key) const;
 
+    QString m_root;
     QString m_file;
 };

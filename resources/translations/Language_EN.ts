@@ -3276,8 +3276,72 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>netlisDialog</name>
     <message>
-        <source>LIS设置</source>
-        <translation>LIS settings</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>TCP SOCKET</source>
+        <translation>TCP SOCKET</translation>
+    </message>
+    <message>
+        <source>HTTP POST</source>
+        <translation>HTTP POST</translation>
+    </message>
+    <message>
+        <source>设备IP:</source>
+        <translation>Device IP:</translation>
+    </message>
+    <message>
+        <source>目标IP:</source>
+        <translation>Target IP:</translation>
+    </message>
+    <message>
+        <source>目标端口号:</source>
+        <translation>Target port:</translation>
+    </message>
+    <message>
+        <source>自动获取IP</source>
+        <translation>Auto IP</translation>
+    </message>
+    <message>
+        <source>请稍候</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>设备未检测到可用IP</source>
+        <translation>The device found no usable IP</translation>
+    </message>
+    <message>
+        <source>请输入端口号!</source>
+        <translation>Please enter the port number!</translation>
+    </message>
+    <message>
+        <source>请输入目标IP地址!</source>
+        <translation>Please enter the target IP address!</translation>
+    </message>
+    <message>
+        <source>设备IP格式不正确!</source>
+        <translation>The device IP format is wrong!</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>成功连接至目标地址！</source>
+        <translation>Connected to the target address!</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>未连接至目标地址！ </source>
+        <translation>Not connected to the target address! </translation>
     </message>
 </context>
 <context>

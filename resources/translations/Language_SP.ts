@@ -3226,7 +3226,71 @@
 <context>
     <name>netlisDialog</name>
     <message>
-        <source>LIS设置</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP SOCKET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP POST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标端口号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动获取IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备未检测到可用IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入端口号!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入目标IP地址!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备IP格式不正确!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功连接至目标地址！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接至目标地址！ </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "immune/immunecomdata.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
+#include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
 #include "shell/globalvariable.h"
@@ -31,21 +32,6 @@ constexpr int kTimestampLength = 37;
 const QByteArray kConnect = "MSG_CONNECT";
 const QByteArray kUpdate = "MSG_V_UPDATE";
 
-// The worklist reply's DSP lines, in PatientGet order, with where each value
-// begins after its marker.
-struct WorklistMarker
-{
-    const char* marker;
-    int offset;
-    QString PatientGet::*field;
-};
-const WorklistMarker kWorklist[] = {
-    {"DSP|1", 7, &PatientGet::ID},          {"DSP|3", 7, &PatientGet::Species},
-    {"DSP|4", 7, &PatientGet::PetName},     {"DSP|5", 7, &PatientGet::MasterName},
-    {"DSP|6", 7, &PatientGet::Birthday},    {"DSP|7", 7, &PatientGet::Sex},
-    {"DSP|28", 8, &PatientGet::Swatchtype},
-};
-
 // The sex words a patient edit may carry, and what is stored for them.
 const struct
 {
@@ -70,14 +56,6 @@ QString storedSex(const QString& received)
         if (received == QString::fromUtf8(word.received))
             return QString::fromUtf8(word.stored);
     return received;
-}
-
-bool sameEntry(const PatientGet& a, const PatientGet& b)
-{
-    for (const WorklistMarker& m : kWorklist)
-        if (a.*m.field != b.*m.field)
-            return false;
-    return true;
 }
 
 bool immuneModuleOpen()
@@ -267,25 +245,9 @@ void pcconnect::applyPatientEdit(const QVariantMap& record)
 bool pcconnect::GetPatient(const QByteArray& reply)
 {
     PatientGet entry;
-    for (const WorklistMarker& m : kWorklist) {
-        const int at = reply.indexOf(m.marker);
-        if (at < 0)
-            return false;
-        const int begin = at + m.offset;
-        const int end = reply.indexOf('|', begin);
-        if (end < 0)
-            return false;
-        entry.*m.field = QString::fromUtf8(reply.mid(begin, end - begin));
-    }
-    bool added = false;
-    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
-        for (const PatientGet& listed : list)
-            if (sameEntry(listed, entry))
-                return;
-        list.append(entry);
-        added = true;
-    });
-    if (added)
+    if (!WorklistReply::parse(reply, &entry))
+        return false;
+    if (WorklistReply::list(entry))
         emit getpatient();
     return true;
 }

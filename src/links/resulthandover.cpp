@@ -17,6 +17,7 @@ struct State
     QVector<Entry> entries;
     QHash<QString, std::function<void(const Entry&)>> senders;
     std::atomic<bool> lisUp{false};
+    std::function<bool()> lisState;
 };
 
 State& state()
@@ -31,8 +32,9 @@ void handOver(const QString& call, int kind, const AnalyzeResult& record)
     std::function<void(const Entry&)> sender;
     {
         QMutexLocker locker(&state().lock);
-        state().entries << entry;
         sender = state().senders.value(call);
+        if (!sender)
+            state().entries << entry;
     }
     if (sender)
         sender(entry);
@@ -42,7 +44,18 @@ void handOver(const QString& call, int kind, const AnalyzeResult& record)
 
 bool linkConnected()
 {
-    return state().lisUp.load();
+    std::function<bool()> linkState;
+    {
+        QMutexLocker locker(&state().lock);
+        linkState = state().lisState;
+    }
+    return linkState ? linkState() : state().lisUp.load();
+}
+
+void setLinkState(std::function<bool()> linkState)
+{
+    QMutexLocker locker(&state().lock);
+    state().lisState = std::move(linkState);
 }
 
 void setLinkConnected(bool connected)

@@ -10,8 +10,8 @@
 // Where the biochemistry report hands a finished result to the links it
 // reaches by their own names: the LIS link ("sendMyTcp", "sendQCMyTcp",
 // only while it is connected) and Bluetooth ("sendBT" of kind 1,
-// "sendQCBT"). Until those links send on their own, every hand-over is
-// recorded here and forwarded to the sender a link registers.
+// "sendQCBT"). A hand-over goes to the sender its link registers; one
+// without a sender is recorded here.
 namespace ResultHandOver {
 
 struct Entry
@@ -21,9 +21,11 @@ struct Entry
     AnalyzeResult record;
 };
 
-// The LIS link's state as the report reads it.
+// The LIS link's state as the report reads it: the state the link
+// registers, or else the flag set here.
 bool linkConnected();
 void setLinkConnected(bool connected);
+void setLinkState(std::function<bool()> state);
 
 void sendMyTcp(const AnalyzeResult& record);
 void sendQCMyTcp(const AnalyzeResult& record);
@@ -32,7 +34,7 @@ void sendQCBT(const AnalyzeResult& record);
 
 // A link's sender for one call name (null: only recorded).
 void setSender(const QString& call, std::function<void(const Entry&)> sender);
-// What was handed over since the last take (any thread).
+// What was handed over without a sender since the last take (any thread).
 QVector<Entry> take();
 
 } // namespace ResultHandOver

@@ -1,29 +1,151 @@
 #pragma once
 
+#include "store/analyzeresult.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QDate>
+#include <QHostInfo>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
-// The LIS link. For now only what start-up asks of it: the object it puts
-// on a thread of its own, its set-up slot, and the address of a network
-// interface, which start-up stores after DHCP.
+#include <atomic>
+
+class MyTcpSocket;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+template <typename T> class OwnThread;
+
+// The link to the laboratory information system (LIS). It sends finished
+// results and QC groups as framed HL7 messages, either over a TCP
+// connection (way 1) or as HTTP form posts (way 2), always from the address
+// of the chosen interface (type 1 eth0, type 2 wlan0), reads the LIS's
+// acknowledgements, worklist patients and transfer commands, and keeps the
+// connection alive. It lives on a thread of its own; every request another
+// thread makes is queued to that thread in the order it was made.
+//
+// A batch (the records screen's upload, "MSG_ERGODIC", "MSG_M_TIMESTAMP_")
+// sends one message at a time, each after the acknowledgement of the one
+// before; the link never marks anything as delivered itself.
 class SocketThread : public QObject
 {
     Q_OBJECT
 
 public:
     static SocketThread* Instance();
+    // Ends the link and its thread (tests).
+    static void resetInstanceForTest();
 
-    // The first IPv4 address of the interface other than 0.0.0.0 and
-    // 127.0.0.1, its netmask, and the gateway of its first route through a
-    // gateway ("/proc/net/route"); empty when there is none.
+    // Network interface queries; any thread, no state.
+    // The interface's IPv4 address when it is up and has a hardware address.
     static QString GetIPbyInterfacename(const QString& name);
+    // The netmask of the interface's first IPv4 address, dotted.
     static QString getSubNetIpAddress(const QString& name);
+    // That netmask's prefix length in decimal ("24").
+    static QString getSubnetMask(const QString& name);
+    // Leading one bits of a dotted mask (0 when it does not parse).
+    static int calculatePrefixLength(const QString& mask);
+    // The address after "via" in "ip route show dev <name>".
     static QString getGateway(const QString& name);
+    // The first dotted address written in the text.
+    static QString extractIPAddressFromURL(const QString& url);
+
+    // Sending; any thread, queued to the link's thread in the caller's order.
+    void sendMyTcp(AnalyzeResult* result);
+    void sendQCMyTcp(QVector<QualityControlResult> group);
+    // A batch of every stored result (newest first) and QC group.
+    void Sendwhole();
+
+    // Link's thread only.
+    void querysearchResult(QDate from, QDate to, bool whole);
+    void querysearchQCResult(QDate from, QDate to, bool whole);
+    // Reads the worklist patient of `recvBuffer`; true when all seven values
+    // were there. A new patient is handed to the GUI thread, which lists it
+    // and emits getpatient().
+    bool GetPatient();
+
+    // True while the link counts as connected. The screens read it; the
+    // LIS settings screen clears it when the operator disconnects.
+    std::atomic<bool> linkConnected{false};
+
+    // The most `recvBuffer` holds.
+    static constexpr int kMaxReceived = 1 << 20;
+    // Negative acknowledgements a batch message is repeated for.
+    static constexpr int kMaxRepeats = 3;
 
 public slots:
-    // Sets the link up on its thread; no LIS peer is contacted yet.
     void Init();
+    void Connect();
+    void slot_startConnect();
+    void slot_wifidisconnected();
+    // The operator's disconnect, with the way in force when it was asked.
+    void DisconnectLis(int way);
+    void slots_sendmytcp(AnalyzeResult result);
+    void readyread();
+    void readNetworkData(QNetworkReply* reply);
+    void Timeout();
+
+signals:
+    void connectsuccuss();
+    void netdisconnect();
+    void receiveright();
+    void receiveerror();
+    void getpatient();
+    void sendend();
+    void sendtimeout();
+
+private slots:
+    void slotConnect();
+    void slotdisConnect();
+    void slots_socketerror(QAbstractSocket::SocketError error);
+    void handleHostInfo(const QHostInfo& info);
+    void haveInputNetwork();
 
 private:
-    SocketThread() = default;
+    friend class OwnThread<SocketThread>;
+    SocketThread();
+
+    void SetNet();
+    void StartConnect();
+    bool Loadeth0();
+    bool prepareEth0();
+    void applyStaticEth0(const QString& storedIp);
+    QString prepareRoute(const QString& address);
+    void connectTcp(const QHostAddress& address, const QString& interfaceName);
+    void setKeepAlive();
+    void handshake();
+    void post(const QByteArray& body);
+    void sendBlock(const QByteArray& message, const QByteArray& httpPrefix);
+    void handleBlock(const QByteArray& block);
+    void boundReceived();
+    void takeErgodic();
+    bool takeRange();
+    void queueResults();
+    bool queueBatch(const QDate& from, const QDate& to, bool whole);
+    void sendNext();
+    void sendCurrent();
+    void acknowledged();
+    void rejected();
+    void endBatch();
+    // Runs `work` on the link's thread: at once there, queued from elsewhere.
+    template <typename F> void onLinkThread(F work);
+
+    MyTcpSocket* socket = nullptr;
+    QByteArray recvBuffer;
+    QVector<AnalyzeResult> resultVec;
+    QVector<AnalyzeResult> sendQueue;
+    QMap<int, QVector<QualityControlResult>> qcMap;
+    QString eth0Line;
+    QTimer* connectTimer;
+    QTimer* ackTimer;
+    bool linkUp = false;
+    QTimer* linkCheckTimer;
+    QTimer* replyTimer;
+    QNetworkAccessManager* netManager;
+    QByteArray postBody;
+    int repeats = 0;
 };

@@ -11,6 +11,7 @@
 #include "instrument/cls_comcyclethread.h"
 #include "instrument/usbcomctl.h"
 #include "links/bluetoothconnect.h"
+#include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
 #include "platform/powersupply.h"
@@ -107,22 +108,6 @@ void setStaticAddress(const NetConfig& config)
     runIfconfig({eth0, config.IP, QStringLiteral("netmask"), config.Mask, QStringLiteral("up")});
 }
 
-// What the home screen listens to and drives (see HomeServices).
-void publishToHomeScreen(bool serviceConnection)
-{
-    HomeServices& home = HomeServices::instance();
-    home.lisLink = SocketThread::Instance();
-    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connected; };
-    if (serviceConnection)
-        home.mqtt = QMqttInstance::Instance();
-    home.wifi = WiFiConfig::Instance();
-    home.cellular = Net3GConfigThread::Instance();
-    home.modemRecognised = [] { return !Net3GConfigThread::Instance()->dialPeer().isEmpty(); };
-    home.startNetworkServices = startCloudLinks;
-    home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
-    home.awaitPowerCut = PowerSupply::awaitPowerCut;
-}
-
 } // namespace
 
 // The update screens reach the service connection through their link.
@@ -156,6 +141,43 @@ void connectUpdatesToTheCloud()
                      &UpdateCloudLink::resultSuccess, Qt::UniqueConnection);
 }
 
+namespace {
+
+// The LIS link makes its own thread when it is first asked for; the
+// biochemistry report hands it each result and QC run while it is connected.
+void startLisLink()
+{
+    SocketThread* lis = SocketThread::Instance();
+    queue(lis, SLOT(Init()), kInitMs);
+    ResultHandOver::setLinkState([lis] { return lis->linkConnected.load(); });
+    ResultHandOver::setSender(QStringLiteral("sendMyTcp"), [lis](const ResultHandOver::Entry& e) {
+        AnalyzeResult record = e.record;
+        lis->sendMyTcp(&record);
+    });
+    ResultHandOver::setSender(QStringLiteral("sendQCMyTcp"), [lis](const ResultHandOver::Entry& e) {
+        lis->sendQCMyTcp(e.record.getQualityControlDB());
+    });
+}
+
+// What the home screen listens to and drives (see HomeServices).
+void publishToHomeScreen(bool serviceConnection)
+{
+    HomeServices& home = HomeServices::instance();
+    home.lisLink = SocketThread::Instance();
+    home.lisConnected = [] { return SocketThread::Instance()->linkConnected.load(); };
+    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connected; };
+    if (serviceConnection)
+        home.mqtt = QMqttInstance::Instance();
+    home.wifi = WiFiConfig::Instance();
+    home.cellular = Net3GConfigThread::Instance();
+    home.modemRecognised = [] { return !Net3GConfigThread::Instance()->dialPeer().isEmpty(); };
+    home.startNetworkServices = startCloudLinks;
+    home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
+    home.awaitPowerCut = PowerSupply::awaitPowerCut;
+}
+
+} // namespace
+
 void putOnOwnThread(QObject* object)
 {
     auto* thread = new QThread;
@@ -170,7 +192,7 @@ void queue(QObject* object, const char* slot, int ms)
 
 void start()
 {
-    startOnOwnThread(SocketThread::Instance());
+    startLisLink();
     BluetoothConnect::Instance();
     const int type = GlobalVariable::gs_starupType;
     if (type == LocalServerStart)

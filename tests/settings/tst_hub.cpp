@@ -239,7 +239,9 @@ void TestHub::everyEntryReachesItsPage()
     QVERIFY2(ModalDriver::pressButton(&hub, shown), qPrintable(shown));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QVERIFY(ModalDriver::openDialogs().contains(&hub));
-    QVERIFY(SystemCommand::journal().isEmpty());
+    // The LIS page prepares the wired port when it opens; no other page runs a command.
+    if (page != "netlisDialog")
+        QVERIFY(SystemCommand::journal().isEmpty());
 }
 
 void TestHub::languageChangeRebuilds()

@@ -542,7 +542,7 @@ void TestSystemPrep::wiredNetworkFromTheSettings_data()
     QTest::newRow("bad mask") << QByteArray("ConnectWay=1\nConnectType=2\nIP=10.0.0.5\nMask=-a\n")
                               << QStringList{"ifconfig eth0 down"};
     QTest::newRow("dhcp") << QByteArray("ConnectWay=1\nConnectType=1\nIP=1.1.1.1\n")
-                          << QStringList{"udhcpc -i eth0"};
+                          << QStringList{"udhcpc -i eth0", "ip route show dev eth0"};
 }
 
 void TestSystemPrep::wiredNetworkFromTheSettings()
@@ -553,7 +553,7 @@ void TestSystemPrep::wiredNetworkFromTheSettings()
     StartupServices::configureWiredNetwork();
     QCOMPARE(SystemCommand::journal(), journal);
     // DHCP stores the port's address as found (a host without eth0 has none).
-    if (journal == QStringList{"udhcpc -i eth0"})
+    if (journal.value(0) == "udhcpc -i eth0")
         QCOMPARE(DeviceSettingIni::Instance()->getNetConfig().IP,
                  SocketThread::GetIPbyInterfacename("eth0"));
 }

@@ -34,3 +34,9 @@ bool PeerProcess::finish(int ms)
     }
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
+
+void PeerProcess::send(const QByteArray& line)
+{
+    m_process.write(line + '\n');
+    m_process.waitForBytesWritten(5000);
+}

@@ -20,6 +20,8 @@ public:
     QByteArray readyLine() const { return m_ready; }
     // Waits for the peer's end; true when it exited with 0.
     bool finish(int ms = 60000);
+    // Writes one line (a command) to the peer's standard input.
+    void send(const QByteArray& line);
     // Everything the peer printed.
     QByteArray output() const { return m_output; }
 
