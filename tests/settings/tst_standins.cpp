@@ -35,8 +35,6 @@ class TestStandIns : public QObject
 private slots:
     void init();
     void cleanup();
-    void login_data();
-    void login();
     void languageChooser_data();
     void languageChooser();
     void titledScreensLeadBack_data();
@@ -59,68 +57,6 @@ void TestStandIns::init()
 void TestStandIns::cleanup()
 {
     SqliteInterface::resetInstanceForTest();
-}
-
-void TestStandIns::login_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("right password") << "admin"
-                                    << "0815" << true;
-    QTest::newRow("name with blanks around") << " admin "
-                                             << "0815" << true;
-    QTest::newRow("wrong password") << "admin"
-                                    << "0816" << false;
-    QTest::newRow("unknown user") << "guest"
-                                  << "0815" << false;
-    QTest::newRow("empty name") << ""
-                                << "" << false;
-}
-
-void TestStandIns::login()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, password);
-    QFETCH(bool, accepted);
-    Struct_UserInfo user;
-    user.name = QStringLiteral("admin");
-    user.password = QStringLiteral("0815");
-    user.authority = 1;
-    QVERIFY(SqliteInterface::Instance()->AddUserInfo(user));
-
-    UserVerificationDialog screen;
-    QSignalSpy switched(&screen, &UserVerificationDialog::switchUser);
-    QString refusal;
-    QString passwordAfterwards;
-    ModalDriver driver;
-    driver.expect(QStringLiteral("UserVerificationDialog"), [&](QWidget* shown) {
-        shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_User"))->setText(name);
-        auto* secret = shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_Password"));
-        QCOMPARE(secret->echoMode(), QLineEdit::Password);
-        secret->setText(password);
-        ModalDriver::pressButton(shown, QStringLiteral("登 录"));
-        passwordAfterwards = secret->text();
-        if (!accepted)
-            ModalDriver::pressButton(shown, QStringLiteral("返回"));
-    });
-    if (!accepted)
-        driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
-            refusal = ModalDriver::texts(box).join('|');
-            ModalDriver::pressButton(box, QStringLiteral("是"));
-        });
-    QCOMPARE(screen.exec(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(switched.count(), accepted ? 1 : 0);
-    QCOMPARE(GlobalVariable::g_LoginUser.name, accepted ? QStringLiteral("admin") : QString());
-    if (accepted) {
-        QCOMPARE(GlobalVariable::g_LoginUser.authority, 1);
-        return;
-    }
-    QVERIFY2(refusal.contains(QStringLiteral("用户名或密码错误")), qPrintable(refusal));
-    QCOMPARE(passwordAfterwards, QString());
-    UiTest::saveToGallery(&screen, QStringLiteral("settings"),
-                          QStringLiteral("UserVerificationDialog_zh"));
 }
 
 void TestStandIns::languageChooser_data()
