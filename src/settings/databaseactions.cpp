@@ -34,8 +34,8 @@ bool packDatabase()
     QFile::remove(archive);
     if (!QFile::exists(database) || !QFile::copy(database, copy))
         return false;
-    const int code = SystemCommand::execute(QStringLiteral("7za"),
-                                            {QStringLiteral("a"), archive, copy});
+    const int code =
+        SystemCommand::execute(QStringLiteral("7za"), {QStringLiteral("a"), archive, copy});
     if (code != 0)
         qWarning() << "7za failed with" << code;
     return code == 0;

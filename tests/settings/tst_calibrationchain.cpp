@@ -105,6 +105,9 @@ private:
 void TestCalibrationChain::init()
 {
     m_root = std::make_unique<TestRoot>();
+    // The keyboards read the pinyin dictionary.
+    QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"),
+                                TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     SqliteInterface::resetInstanceForTest();
     CalibrateInfo::resetInstanceForTest();
     UiTest::setLanguage(1);

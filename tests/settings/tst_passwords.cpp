@@ -77,6 +77,9 @@ private:
 void TestPasswords::init()
 {
     m_root = std::make_unique<TestRoot>();
+    // The keyboards read the pinyin dictionary.
+    QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"),
+                                TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
     GlobalVariable::g_LoginUser = LoginUserInfo();

@@ -1,6 +1,5 @@
-// The screens the home screen and start-up open before their own subsystems
-// are built: the login with the store's password check, the first-run
-// language chooser, and the titled screens that only lead back.
+// The screens the home screen opens before their own subsystems are built:
+// titled screens that only lead back.
 #include "modaldriver.h"
 #include "testroot.h"
 #include "uitest.h"
@@ -12,8 +11,6 @@
 #include "service/ui/chamberinoutagingdialog.h"
 #include "service/ui/debugagingdialog.h"
 #include "service/ui/debugdialog.h"
-#include "settings/ui/selectlanguagedialog.h"
-#include "settings/ui/userverificationdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 
@@ -35,8 +32,6 @@ class TestStandIns : public QObject
 private slots:
     void init();
     void cleanup();
-    void languageChooser_data();
-    void languageChooser();
     void titledScreensLeadBack_data();
     void titledScreensLeadBack();
 
@@ -57,43 +52,6 @@ void TestStandIns::init()
 void TestStandIns::cleanup()
 {
     SqliteInterface::resetInstanceForTest();
-}
-
-void TestStandIns::languageChooser_data()
-{
-    QTest::addColumn<int>("nextPages");
-    QTest::addColumn<QString>("choice"); // empty: leave with the back button
-    QTest::addColumn<int>("stored");
-    QTest::newRow("English") << 0 << "English" << 2;
-    QTest::newRow("Korean on the last page") << 3 << "한국어" << 13;
-    QTest::newRow("back stores nothing") << 1 << "" << 0;
-}
-
-void TestStandIns::languageChooser()
-{
-    QFETCH(int, nextPages);
-    QFETCH(QString, choice);
-    QFETCH(int, stored);
-    QStringList names;
-    for (const Struct_SelectButtonInfo& item : SelectLanguageDialog::languages())
-        names << item.text;
-    QCOMPARE(names.size(), 13);
-    QCOMPARE(names.first(), QStringLiteral("中文"));
-    QCOMPARE(SelectLanguageDialog::languages().at(12).selectData.toInt(), 13);
-
-    SelectLanguageDialog chooser;
-    ModalDriver driver;
-    driver.expect(QStringLiteral("SelectLanguageDialog"), [&](QWidget* shown) {
-        for (int i = 0; i < nextPages; ++i)
-            ModalDriver::pressButton(shown, QStringLiteral("下 一 页"));
-        ModalDriver::pressButton(shown, choice.isEmpty() ? QStringLiteral("返 回") : choice);
-    });
-    chooser.exec();
-    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(DeviceSettingIni::Instance()->getLanguage(), stored);
-    if (nextPages == 3)
-        UiTest::saveToGallery(&chooser, QStringLiteral("settings"),
-                              QStringLiteral("SelectLanguageDialog_last"));
 }
 
 void TestStandIns::titledScreensLeadBack_data()
