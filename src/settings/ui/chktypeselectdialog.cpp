@@ -87,7 +87,7 @@ void ChkTypeSelectDialog::paintEvent(QPaintEvent* event)
     BaseStyleDialog::paintEvent(event);
     QPainter painter(this);
     if (m_ids.isEmpty())
-        SettingsPage::drawNoRecords(painter, "ChkTypeSelectDialog");
+        SettingsPage::drawNoRecords(painter, tr("没有相关记录！"));
     // Both page buttons on every page once there are two pages.
     const bool paged = stackedWidget->count() >= 2;
     pushButton_left->setVisible(paged);

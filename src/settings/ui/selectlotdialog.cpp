@@ -112,7 +112,7 @@ void SelectLotDialog::paintEvent(QPaintEvent* event)
     BaseStyleDialog::paintEvent(event);
     QPainter painter(this);
     if (m_lots.isEmpty())
-        SettingsPage::drawNoRecords(painter, "SelectLotDialog");
+        SettingsPage::drawNoRecords(painter, tr("没有相关记录！"));
     SettingsPage::showPageButtons(pushButton_left, pushButton_right, stackedWidget->currentIndex(),
                                   stackedWidget->count());
 }

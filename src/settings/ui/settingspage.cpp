@@ -5,7 +5,6 @@
 #include "widgets/mymessagebox.h"
 #include "widgets/vxlpushbutton.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QStackedWidget>
 
@@ -54,14 +53,13 @@ void drawCaption(QPainter& painter, const QPoint& baseline, const QString& text,
     painter.drawText(baseline, text);
 }
 
-void drawNoRecords(QPainter& painter, const char* context)
+void drawNoRecords(QPainter& painter, const QString& text)
 {
     const bool chinese = GlobalVariable::slanguage == 1;
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.setFont(Fonts::languageFont(chinese ? 19 : 17));
-    painter.drawText(QRect(0, 140, 480, 25), Qt::AlignCenter,
-                     QCoreApplication::translate(context, "没有相关记录！"));
+    painter.drawText(QRect(0, 140, 480, 25), Qt::AlignCenter, text);
 }
 
 void showPageButtons(VXLPushButton* previous, VXLPushButton* next, int page, int pages)

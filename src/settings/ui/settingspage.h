@@ -31,8 +31,8 @@ void tell(const QString& text);
 bool confirmed(const QString& question);
 // Draws `text` black in the language font (`size` points) at `baseline`.
 void drawCaption(QPainter& painter, const QPoint& baseline, const QString& text, int size);
-// The paged screens' "没有相关记录！" in the middle of the screen.
-void drawNoRecords(QPainter& painter, const char* context);
+// The paged screens' empty-list text (their "没有相关记录！") in the middle of the screen.
+void drawNoRecords(QPainter& painter, const QString& text);
 // Page buttons of a paged list: both hidden with one page, else each hidden
 // at its end.
 void showPageButtons(VXLPushButton* previous, VXLPushButton* next, int page, int pages);
