@@ -291,6 +291,8 @@ void TestPasswords::administratorChange()
             editor->findChild<QLineEdit*>("lineEdit_password")->setText("97531");
             editor->findChild<QLineEdit*>("lineEdit_confirm")->setText("97531");
             ModalDriver::pressButton(editor, shown("UserRegistrationDialog", "保 存"));
+            if (editor->isVisible())
+                editor->close();
         });
         driver.expect("myMessageBox", answer(&message));
     } else if (!entered.isEmpty()) {

@@ -79,21 +79,29 @@ void CalibriteChangeDialog::updateTest()
         m_rows.append(row);
     }
     stackedWidget->setCurrentIndex(0);
+    updatePageButtons();
 }
 
 void CalibriteChangeDialog::pageup()
 {
     SettingsPage::stepPage(stackedWidget, -1);
+    updatePageButtons();
 }
 
 void CalibriteChangeDialog::pagenext()
 {
     SettingsPage::stepPage(stackedWidget, 1);
+    updatePageButtons();
 }
 
 void CalibriteChangeDialog::paintEvent(QPaintEvent* event)
 {
     BaseStyleDialog::paintEvent(event);
+    updatePageButtons();
+}
+
+void CalibriteChangeDialog::updatePageButtons()
+{
     SettingsPage::showPageButtons(pushButton_left, pushButton_right, stackedWidget->currentIndex(),
                                   stackedWidget->count());
 }

@@ -44,6 +44,7 @@ private slots:
     void saveCalibrite();
 
 private:
+    void updatePageButtons();
     void InitDialog();
     void updateTest();
     // The typed coefficients by test; false (after the message) when one is invalid.

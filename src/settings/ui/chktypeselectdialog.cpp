@@ -27,7 +27,6 @@ ChkTypeSelectDialog::ChkTypeSelectDialog(SqlCondition condition, QVector<int> co
     connect(pushButton_back, &VXLPushButton::clicked, this, &QDialog::close);
     connect(pushButton_left, &VXLPushButton::clicked, this, &ChkTypeSelectDialog::pageup);
     connect(pushButton_right, &VXLPushButton::clicked, this, &ChkTypeSelectDialog::pagedown);
-    connect(m_group, &QButtonGroup::idClicked, this, &ChkTypeSelectDialog::ButtonClicked);
     InitDialog();
 }
 
@@ -54,10 +53,13 @@ void ChkTypeSelectDialog::InitDialog()
             button->setFont(font, false);
             column->addWidget(button, 0, Qt::AlignCenter);
             m_group->addButton(button, i);
+            // The image button reports its own clicks, not through the group.
+            connect(button, &VXLPushButton::clicked, this, [this, i] { ButtonClicked(i); });
         }
         column->addStretch();
     }
     stackedWidget->setCurrentIndex(0);
+    updatePageButtons();
 }
 
 void ChkTypeSelectDialog::ButtonClicked(int index)
@@ -88,6 +90,11 @@ void ChkTypeSelectDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (m_ids.isEmpty())
         SettingsPage::drawNoRecords(painter, tr("没有相关记录！"));
+    updatePageButtons();
+}
+
+void ChkTypeSelectDialog::updatePageButtons()
+{
     // Both page buttons on every page once there are two pages.
     const bool paged = stackedWidget->count() >= 2;
     pushButton_left->setVisible(paged);

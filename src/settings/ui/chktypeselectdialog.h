@@ -32,6 +32,7 @@ private slots:
 
 private:
     void InitDialog();
+    void updatePageButtons();
 
     QStackedWidget* stackedWidget;
     VXLPushButton* pushButton_right;

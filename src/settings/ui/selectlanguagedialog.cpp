@@ -33,6 +33,12 @@ void SelectLanguageDialog::paintEvent(QPaintEvent* event)
     m_pager.showPageButtons(pushButton_left, pushButton_right);
 }
 
+void SelectLanguageDialog::showEvent(QShowEvent* event)
+{
+    m_pager.showPageButtons(pushButton_left, pushButton_right);
+    BaseStyleDialog::showEvent(event);
+}
+
 void SelectLanguageDialog::pagenext()
 {
     m_pager.step(1);

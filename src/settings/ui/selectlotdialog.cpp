@@ -31,7 +31,6 @@ SelectLotDialog::SelectLotDialog(SqlCondition condition, QStringList& lots, QStr
     connect(pushButton_Back, &VXLPushButton::clicked, this, &QDialog::close);
     connect(pushButton_left, &VXLPushButton::clicked, this, &SelectLotDialog::pageup);
     connect(pushButton_right, &VXLPushButton::clicked, this, &SelectLotDialog::pagedown);
-    connect(m_group, &QButtonGroup::idClicked, this, &SelectLotDialog::buttonClickResponse);
     createButtons();
 }
 
@@ -56,8 +55,11 @@ void SelectLotDialog::createButtons()
         button->move(CalibrationRecords::lotButtonPosition(i, m_lots.size()));
         button->show();
         m_group->addButton(button, i);
+        // The image button reports its own clicks, not through the group.
+        connect(button, &VXLPushButton::clicked, this, [this, i] { buttonClickResponse(i); });
     }
     stackedWidget->setCurrentIndex(0);
+    updatePageButtons();
 }
 
 bool SelectLotDialog::needsAccessCode()
@@ -100,11 +102,13 @@ void SelectLotDialog::openEditor(const QString& lot)
 void SelectLotDialog::pagedown()
 {
     SettingsPage::stepPage(stackedWidget, 1);
+    updatePageButtons();
 }
 
 void SelectLotDialog::pageup()
 {
     SettingsPage::stepPage(stackedWidget, -1);
+    updatePageButtons();
 }
 
 void SelectLotDialog::paintEvent(QPaintEvent* event)
@@ -113,6 +117,11 @@ void SelectLotDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (m_lots.isEmpty())
         SettingsPage::drawNoRecords(painter, tr("没有相关记录！"));
+    updatePageButtons();
+}
+
+void SelectLotDialog::updatePageButtons()
+{
     SettingsPage::showPageButtons(pushButton_left, pushButton_right, stackedWidget->currentIndex(),
                                   stackedWidget->count());
 }

@@ -36,6 +36,7 @@ private slots:
     void pagedown();
 
 private:
+    void updatePageButtons();
     void createButtons();
     void openEditor(const QString& lot);
 

@@ -65,6 +65,12 @@ void SetLanguageDialog::paintEvent(QPaintEvent* event)
     m_pager.showPageButtons(pushButton_left, pushButton_right);
 }
 
+void SetLanguageDialog::showEvent(QShowEvent* event)
+{
+    m_pager.showPageButtons(pushButton_left, pushButton_right);
+    BaseStyleDialog::showEvent(event);
+}
+
 void SetLanguageDialog::pagenext()
 {
     if (m_pager.step(1))
