@@ -33,8 +33,12 @@
 <context>
     <name>BaudrateDialog</name>
     <message>
-        <source>波特率设置</source>
-        <translation>Baud rate</translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -42,6 +46,57 @@
     <message>
         <source>返 回</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>CalibriteChangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>系数:</source>
+        <translation>Factor:</translation>
+    </message>
+    <message>
+        <source>系数无效，请重新输入</source>
+        <translation>Invalid factor, please re-enter</translation>
+    </message>
+    <message>
+        <source>如果修改定标系数</source>
+        <translation>If the calibration factors are changed</translation>
+    </message>
+    <message>
+        <source>需要重新做质控检测</source>
+        <translation>QC tests must be run again</translation>
+    </message>
+    <message>
+        <source>保存中</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -65,8 +120,48 @@
 <context>
     <name>CheckCustomDialog</name>
     <message>
-        <source>报告单</source>
-        <translation>Report</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation>Print test page</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Hospital name</translation>
+    </message>
+    <message>
+        <source>种类设置</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>单  位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>项目语言</source>
+        <translation>Test language</translation>
+    </message>
+    <message>
+        <source>打印中</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation>No external printer found</translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation>Please reconnect the printer cable</translation>
+    </message>
+    <message>
+        <source>纸已用完，请更换打印纸</source>
+        <translation>Out of paper, please replace the paper roll</translation>
     </message>
 </context>
 <context>
@@ -224,17 +319,324 @@
     </message>
 </context>
 <context>
+    <name>ChkTypeSelectDialog</name>
+    <message>
+        <source>演示盘片</source>
+        <translation>Reagent Disc for Demonstration</translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation>Preanesthetic Panel</translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation>Critical Care Panel</translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation>Health checking Profile</translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation>Electrolytes</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation>Liver &amp; Kidney Profile</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation>Liver Profile</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation>Kidney Profile</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation>Preanesthetic Panel Plus</translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation>复查两项盘片</translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation>Triple tests profile(3)</translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation>Large Animal Diagnostics</translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation>Ammonia test Profile</translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation>Avian &amp; Reptile Panel</translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation>GLU &amp; Lipid &amp; HCY Profile</translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation>电解质pH值检测盘片</translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation>Pancreatitis Profile</translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation>Blood Gas Profile</translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation>Diabetes Panel</translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation>Kidney Profile</translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation>Equine Profile</translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation>Electrolyte Quad Test Panel</translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation>Health Checking Plus Profile</translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation>TBA Profile</translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation>Comprehensive Profile(23)</translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation>Comprehensive Profile(24)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation>Canine Inflammation Profile</translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation>Coagulation Profile (4)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation>Feline Inflammation Profile</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation>Inflammation Profile</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation>Comprehensive Diagnostic profile(20+7)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation>Comprehensive Diagnostic profile(20+5)</translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation>Critical Care profile (13+4)</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation>Liver Profile (11+4)</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation>Kidney Profile (11+6)</translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation>Preanaesthetic Plus  Profile (10+4)</translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation>Equine Profile(15+4)</translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation>Electrolyte Profile (4+2)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation>Comprehensive Diagnostic Profile (19+5) </translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation>Health Check Plus Profile (15+5)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation>Health check Profile(14+5)</translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation>Diabetes Profile (4)</translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation>Avian Reptilian Profile (12+4)</translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation>Large Animal Profile (10+3)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation>Canine Inflammation Profile (7+2)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation>Feline Inflammation Profile (10+3)</translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation>Coagulation Profile (4)</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation>Liver &amp; Kidney Profile (9+4)</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation>Inflammation Profile (6+2)</translation>
+    </message>
+    <message>
+        <source>大综合检查盘片(25+7)</source>
+        <translation>Comprehensive Profile (25+7)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation>Health Check Profile (13+4)</translation>
+    </message>
+    <message>
+        <source>手术前检查盘片(7+3)</source>
+        <translation>Preanesthetic Profile (7+3)</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation>Preanesthetic Plus Profile (9+2)</translation>
+    </message>
+    <message>
+        <source>电解质内部检测盘片</source>
+        <translation>Electrolyte Internal Disc</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>没有相关记录！</source>
+        <translation>No records found!</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
-        <source>数据库</source>
-        <translation>Database</translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>导  出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>删  除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation>Please insert a USB stick</translation>
+    </message>
+    <message>
+        <source>文件已经存在，是否替换现有文件</source>
+        <translation>The file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>保存中</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>确定删除?</source>
+        <translation>Delete?</translation>
+    </message>
+    <message>
+        <source>删除后无法恢复</source>
+        <translation>This cannot be undone</translation>
+    </message>
+    <message>
+        <source>设备将会重启</source>
+        <translation>The device will restart</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Deleted successfully</translation>
     </message>
 </context>
 <context>
     <name>DateTimeSelectDialog</name>
     <message>
-        <source>定标修改</source>
-        <translation>Calibration edit</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>查 询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Start:</translation>
     </message>
 </context>
 <context>
@@ -762,12 +1164,28 @@ Test as soon as the sample is ready</translation>
 <context>
     <name>InputPasswordDialog</name>
     <message>
-        <source>请输入密码</source>
-        <translation>Enter password</translation>
-    </message>
-    <message>
         <source>确 定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>修 改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Enter password:</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1376,29 @@ Test as soon as the sample is ready</translation>
     </message>
 </context>
 <context>
+    <name>OrganizationCustomDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>医院名称：</source>
+        <translation>Hospital:</translation>
+    </message>
+    <message>
+        <source>手机号：</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>经销商公司名：</source>
+        <translation>Dealer:</translation>
+    </message>
+</context>
+<context>
     <name>OutputChipDialog</name>
     <message>
         <source>Dialog</source>
@@ -1145,6 +1586,57 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Has the blue film been peeled off the disc?</translation>
+    </message>
+</context>
+<context>
+    <name>PassWordSettDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>现用密码:</source>
+        <translation>Current password:</translation>
+    </message>
+    <message>
+        <source>新密码:</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>确认新密码:</source>
+        <translation>Confirm new password:</translation>
+    </message>
+    <message>
+        <source>旧密码验证失败</source>
+        <translation>The current password is wrong</translation>
+    </message>
+    <message>
+        <source>两次输入的新密码不一致，请确认</source>
+        <translation>The new passwords differ, please check</translation>
+    </message>
+    <message>
+        <source>新旧密码不能相同</source>
+        <translation>The new password must differ from the old one</translation>
+    </message>
+    <message>
+        <source>密码不能为空，请确认后重试！</source>
+        <translation>The password must not be empty, please check and retry!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
     </message>
 </context>
 <context>
@@ -2016,8 +2508,24 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>SampleTypeSelectDialog</name>
     <message>
-        <source>样本类型</source>
-        <translation>Sample type</translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation>Whole blood</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2583,44 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>下 一 页</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguageDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLotDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>没有相关记录！</source>
+        <translation>No records found!</translation>
     </message>
 </context>
 <context>
@@ -2237,8 +2783,20 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>SetLanguageDialog</name>
     <message>
-        <source>语言设置</source>
-        <translation>Language</translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
@@ -2359,8 +2917,12 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>SoundSetDialog</name>
     <message>
-        <source>声音设置</source>
-        <translation>Sound</translation>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Beep</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3679,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>TwoOptionDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>UnitSetDialog</name>
     <message>
         <source>返 回</source>
@@ -3197,24 +3770,48 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>UserVerificationDialog</name>
     <message>
-        <source>用户登录</source>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>登录</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <source>用户名：</source>
-        <translation>User name:</translation>
+        <source>账户</source>
+        <translation>Account</translation>
     </message>
     <message>
-        <source>密码：</source>
-        <translation>Password:</translation>
+        <source>密码</source>
+        <translation>Password</translation>
     </message>
     <message>
-        <source>登 录</source>
-        <translation>Log in</translation>
+        <source>请输入1~10位数字</source>
+        <translation>1 to 10 digits</translation>
     </message>
     <message>
-        <source>用户名或密码错误</source>
-        <translation>Wrong user name or password</translation>
+        <source>账户不能为空，请确认后重试！</source>
+        <translation>The account must not be empty, please check and retry!</translation>
+    </message>
+    <message>
+        <source>密码不能为空，请确认后重试！</source>
+        <translation>The password must not be empty, please check and retry!</translation>
+    </message>
+    <message>
+        <source>账户和密码不匹配，请确认后重试！</source>
+        <translation>Account and password do not match, please check and retry!</translation>
+    </message>
+    <message>
+        <source>请输入管理员密码</source>
+        <translation>Enter the administrator password</translation>
+    </message>
+    <message>
+        <source>密码输入错误</source>
+        <translation>Wrong password</translation>
     </message>
 </context>
 <context>
@@ -3349,6 +3946,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>工厂设置</source>
         <translation>Factory settings</translation>
+    </message>
+</context>
+<context>
+    <name>testLanguageCustomDialog</name>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,11 @@
 <context>
     <name>BaudrateDialog</name>
     <message>
-        <source>波特率设置</source>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -41,6 +45,57 @@
     <name>BunSetDialog</name>
     <message>
         <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibriteChangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系数无效，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果修改定标系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>需要重新做质控检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -65,7 +120,47 @@
 <context>
     <name>CheckCustomDialog</name>
     <message>
-        <source>报告单</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>种类设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单  位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>项目语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纸已用完，请更换打印纸</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -224,16 +319,323 @@
     </message>
 </context>
 <context>
+    <name>ChkTypeSelectDialog</name>
+    <message>
+        <source>演示盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大综合检查盘片(25+7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前检查盘片(7+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质内部检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有相关记录！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
-        <source>数据库</source>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导  出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删  除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件已经存在，是否替换现有文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定删除?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除后无法恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备将会重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除成功</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DateTimeSelectDialog</name>
     <message>
-        <source>定标修改</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查 询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -756,11 +1158,27 @@
 <context>
     <name>InputPasswordDialog</name>
     <message>
-        <source>请输入密码</source>
+        <source>确 定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>确 定</source>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修 改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -952,6 +1370,29 @@
     </message>
 </context>
 <context>
+    <name>OrganizationCustomDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医院名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>经销商公司名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputChipDialog</name>
     <message>
         <source>Dialog</source>
@@ -1138,6 +1579,57 @@
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassWordSettDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>现用密码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认新密码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旧密码验证失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入的新密码不一致，请确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新旧密码不能相同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码不能为空，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1966,7 +2458,23 @@
 <context>
     <name>SampleTypeSelectDialog</name>
     <message>
-        <source>样本类型</source>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血浆</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2024,6 +2532,44 @@
     </message>
     <message>
         <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguageDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectLotDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有相关记录！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2187,7 +2733,19 @@
 <context>
     <name>SetLanguageDialog</name>
     <message>
-        <source>语言设置</source>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2309,7 +2867,11 @@
 <context>
     <name>SoundSetDialog</name>
     <message>
-        <source>声音设置</source>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示音</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3067,6 +3629,17 @@
     </message>
 </context>
 <context>
+    <name>TwoOptionDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UnitSetDialog</name>
     <message>
         <source>返 回</source>
@@ -3147,23 +3720,47 @@
 <context>
     <name>UserVerificationDialog</name>
     <message>
-        <source>用户登录</source>
+        <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>用户名：</source>
+        <source>修改密码</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>密码：</source>
+        <source>登录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>登 录</source>
+        <source>账户</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>用户名或密码错误</source>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入1~10位数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户不能为空，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码不能为空，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户和密码不匹配，请确认后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入管理员密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3298,6 +3895,17 @@
     <name>netsetDialog</name>
     <message>
         <source>工厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>testLanguageCustomDialog</name>
+    <message>
+        <source>英文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -324,8 +324,13 @@ bool CalibrateInfo::IsTestImmCalibrated(const QString& project, const QString& s
 bool CalibrateInfo::setCalibtrate(QMap<QString, QVariant> entries)
 {
     QMutexLocker lock(&m_mutex);
-    merge(m_calMap, entries);
-    return saveStore(kCalJsonFile, m_calMap);
+    // All or nothing: lines whose file write failed are never used by a run.
+    QVariantMap merged = m_calMap;
+    merge(merged, entries);
+    if (!saveStore(kCalJsonFile, merged))
+        return false;
+    m_calMap = merged;
+    return true;
 }
 
 bool CalibrateInfo::addCalibrateInfo(CalInfo& info)

@@ -71,7 +71,8 @@ public:
                           double& b);
     bool IsTestImmCalibrated(const QString& project, const QString& set, const QString& lot,
                              double& c0, double& c1, double& c2, double& c3);
-    // Merges a biochemistry tree and saves; false when the file could not be written.
+    // Merges a biochemistry tree and saves; false when the file could not be
+    // written, and then the store in memory is unchanged too.
     bool setCalibtrate(QMap<QString, QVariant> entries);
     // Sets one lot of an existing panel and test in memory (no save).
     bool addCalibrateInfo(CalInfo& info);

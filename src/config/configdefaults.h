@@ -11,7 +11,10 @@ inline constexpr char kScramblerKey[] = "3714952";
 // Key of the XXTEA-encrypted disc codes: ten letters and digits.
 inline constexpr char kCodeKey[] = "km582Wq6Tz";
 // Factory service password (six decimal digits).
-inline constexpr char kServicePassword[] = "860318";
+inline constexpr char kServicePassword[] = "804751";
+// The service code that the password page always accepts besides the
+// service password (six lower-case hexadecimal characters).
+inline constexpr char kServiceCode[] = "b27e90";
 // The maker's service e-mail address that fault messages name.
 inline constexpr char kServiceMail[] = "service@vextal.com";
 // The root account's password, set at every start (21 characters).

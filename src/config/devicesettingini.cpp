@@ -131,6 +131,7 @@ const std::vector<SettingKey>& keyTable()
         {"security/markerdigest", QString::fromLatin1(ConfigDefaults::kMarkerDigest), kNone, kNone},
         {"security/servicecodekey", QString::fromLatin1(ConfigDefaults::kServiceCodeKey), kNone,
          kNone},
+        {"security/servicecode", QString::fromLatin1(ConfigDefaults::kServiceCode), kNone, kNone},
     };
     return table;
 }
@@ -355,6 +356,7 @@ QString DeviceSettingIni::getServiceMail() { return readString("service/mail"); 
 QString DeviceSettingIni::getRootPassword() { return readString("security/rootpassword"); }
 QString DeviceSettingIni::getMarkerDigest() { return readString("security/markerdigest"); }
 QString DeviceSettingIni::getServiceCodeKey() { return readString("security/servicecodekey"); }
+QString DeviceSettingIni::getServiceCode() { return readString("security/servicecode"); }
 // clang-format on
 
 quint8 DeviceSettingIni::getInHubFrameMask()

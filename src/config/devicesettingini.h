@@ -213,6 +213,9 @@ public:
     QString getRootPassword();
     QString getMarkerDigest();
     QString getServiceCodeKey();
+    // The service code that opens the technician pages besides the service
+    // password, "security/servicecode" (read only).
+    QString getServiceCode();
     // The older LAN hub client's binary frame mask, "Inhub/FrameMask" (not
     // written by the first run); a value that is not one byte reads the default.
     quint8 getInHubFrameMask();

@@ -8,7 +8,6 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "shell/appexit.h"
-#include "shell/getpassword.h"
 #include "shell/homeservices.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
@@ -96,8 +95,25 @@ bool acceptsServicePassword(const QString& entered)
 {
     if (entered.isEmpty())
         return false;
-    const QString stored = DeviceSettingIni::Instance()->getcalibratepassword();
-    return (!stored.isEmpty() && entered == stored) || entered == getpassword(Clock::now());
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    return entered == settings->getcalibratepassword() || entered == settings->getServiceCode();
+}
+
+PasswordChange changeServicePassword(const QString& current, const QString& next,
+                                     const QString& repeated)
+{
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    if (current.isEmpty() || current != settings->getcalibratepassword())
+        return PasswordChange::WrongCurrent;
+    if (next != repeated)
+        return PasswordChange::Differing;
+    if (current == next)
+        return PasswordChange::Unchanged;
+    // An empty service password would open the technician pages to anyone.
+    if (next.isEmpty())
+        return PasswordChange::Empty;
+    return settings->setcalibratepassword(next) ? PasswordChange::Saved
+                                                : PasswordChange::WriteFailed;
 }
 
 } // namespace ServiceActions

@@ -36,7 +36,21 @@ ImportResult importCalibration(const QString& path);
 void endWithReboot();
 
 // True when `entered` is the stored service password (when one is set) or
-// the service code of the current minute.
+// the service code ("security/servicecode").
 bool acceptsServicePassword(const QString& entered);
+
+enum class PasswordChange
+{
+    WrongCurrent, // `current` is not the stored service password
+    Differing,    // the two new entries differ
+    Unchanged,    // the new password is the current one
+    Empty,        // no new password
+    WriteFailed,
+    Saved
+};
+// Checks the change page's three entries in the page's order and stores the
+// new service password when they pass. The service code is no current password.
+PasswordChange changeServicePassword(const QString& current, const QString& next,
+                                     const QString& repeated);
 
 } // namespace ServiceActions

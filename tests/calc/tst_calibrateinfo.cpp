@@ -66,7 +66,7 @@ private slots:
     void lineThroughTwoPoints();
     void deleteChangesNothing();
     void concurrentSavesKeepWholeFiles();
-    void failedSaveKeepsTheMergedStore();
+    void failedSaveLeavesTheStoreUnchanged();
     void failedSaveKeepsTheOldFile();
 
 private:
@@ -401,16 +401,18 @@ void CalibrateInfoTest::concurrentSavesKeepWholeFiles()
              QStringList{kCalFile});
 }
 
-void CalibrateInfoTest::failedSaveKeepsTheMergedStore()
+void CalibrateInfoTest::failedSaveLeavesTheStoreUnchanged()
 {
     // A folder where the file belongs cannot be replaced by a file.
     QVERIFY(QDir().mkpath(file(kCalFile)));
     CalibrateInfo* store = CalibrateInfo::Instance();
     QVERIFY(!store->setCalibtrate(tree("A", "GLU", lots({{"250401", {3, 4}}}))));
     QVERIFY(QFileInfo(file(kCalFile)).isDir());
+    // Later runs never use lines the operator was told were not saved.
     double k = 0;
     double b = 0;
-    QVERIFY(store->IsTestCalibrated("A", "GLU", "250401", k, b));
+    QVERIFY(!store->IsTestCalibrated("A", "GLU", "250401", k, b));
+    QVERIFY(store->calibrations().isEmpty());
 }
 
 void CalibrateInfoTest::failedSaveKeepsTheOldFile()

@@ -262,6 +262,8 @@ void TestDeviceSettings::missingKeysReadTheirDefaults()
     QCOMPARE(s->getRootPassword(), QString::fromLatin1(ConfigDefaults::kRootPassword));
     QCOMPARE(s->getMarkerDigest(), QString::fromLatin1(ConfigDefaults::kMarkerDigest));
     QCOMPARE(s->getServiceCodeKey(), QString::fromLatin1(ConfigDefaults::kServiceCodeKey));
+    QCOMPARE(s->getServiceCode(), QString("b27e90"));
+    QCOMPARE(s->getcalibratepassword(), QString("804751"));
     QCOMPARE(s->getServiceMail(), QString::fromLatin1(ConfigDefaults::kServiceMail));
     QCOMPARE(int(s->getInHubFrameMask()), ConfigDefaults::kInHubFrameMask);
     QCOMPARE(CfgEncrypt::skey, QString::fromLatin1(ConfigDefaults::kScramblerKey));
@@ -273,16 +275,17 @@ void TestDeviceSettings::missingKeysReadTheirDefaults()
 // characters outside ASCII are \x escapes and commas make quoted values.
 void TestDeviceSettings::configuredKeys()
 {
-    QVERIFY(TestRoot::writeFile(settingsPath(),
-                                "[security]\nscramblerkey=2581470\ncodekey=AbCdEf1234\n"
-                                "rootpassword=x\nmarkerdigest=y\nservicecodekey=z\n"
-                                "[service]\nmail=help@example.org\n"
-                                "[Inhub]\nFrameMask=51\n"));
+    QVERIFY(TestRoot::writeFile(
+        settingsPath(), "[security]\nscramblerkey=2581470\ncodekey=AbCdEf1234\n"
+                        "rootpassword=x\nmarkerdigest=y\nservicecodekey=z\nservicecode=c0ffee\n"
+                        "[service]\nmail=help@example.org\n"
+                        "[Inhub]\nFrameMask=51\n"));
     DeviceSettingIni* s = fresh();
     QCOMPARE(int(s->getInHubFrameMask()), 51);
     QCOMPARE(CfgEncrypt::skey, QString("2581470"));
     QCOMPARE(s->getCodeKey(), QString("AbCdEf1234"));
     QCOMPARE(s->getRootPassword() + s->getMarkerDigest() + s->getServiceCodeKey(), QString("xyz"));
+    QCOMPARE(s->getServiceCode(), QString("c0ffee"));
     QCOMPARE(s->getServiceMail(), QString("help@example.org"));
     // A mask that is not one byte is not cut to one: the default holds.
     QVERIFY(TestRoot::writeFile(settingsPath(), "[Inhub]\nFrameMask=300\n"));

@@ -12,7 +12,6 @@
 #include "settings/serviceactions.h"
 #include "settings/settinghub.h"
 #include "settings/ui/systemsettingdialog.h"
-#include "shell/getpassword.h"
 #include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "store/sqliteinterface.h"
@@ -78,7 +77,7 @@ QStringList TestHub::captionsOnPage(SystemSettingDialog& hub)
 
 void TestHub::enterPassword(QWidget* dialog, const QString& text)
 {
-    dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_password"))->setText(text);
+    dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(text);
     ModalDriver::pressButton(dialog, QStringLiteral("确 定"));
 }
 
@@ -225,10 +224,16 @@ void TestHub::everyEntryReachesItsPage()
     SystemSettingDialog hub(nullptr);
     hub.show();
     ModalDriver driver;
-    if (!password.isEmpty())
+    if (!password.isEmpty()) {
         driver.expect(QStringLiteral("InputPasswordDialog"), [&](QWidget* d) {
-            enterPassword(d, password == "code" ? getpassword(Clock::now()) : password);
+            enterPassword(d, password == "code" ? QStringLiteral("b27e90") : password);
+            // A refused entry keeps the page waiting: leave it.
+            if (page.isEmpty())
+                ModalDriver::pressButton(d, QStringLiteral("返 回"));
         });
+        if (page.isEmpty())
+            driver.press(QStringLiteral("myMessageBox"), QStringLiteral("是"));
+    }
     if (!page.isEmpty())
         driver.expect(page, [](QWidget* d) { d->close(); });
     const QString shown =
@@ -287,7 +292,7 @@ void TestHub::factoryReset()
     for (const QString& answer : {QStringLiteral("no"), QStringLiteral("yes")}) {
         ModalDriver driver;
         driver.expect(QStringLiteral("InputPasswordDialog"),
-                      [](QWidget* d) { enterPassword(d, getpassword(Clock::now())); });
+                      [](QWidget* d) { enterPassword(d, QStringLiteral("b27e90")); });
         driver.press(QStringLiteral("myMessageBox"), answer == "yes" ? "是" : "否");
         for (int i = 0; i < 4 && !ModalDriver::findButton(&hub, "恢复出厂"); ++i)
             ModalDriver::pressButton(&hub, QStringLiteral("下 一 页"));
@@ -335,7 +340,7 @@ void TestHub::parameterRestore()
     hub.show();
     ModalDriver driver;
     driver.expect(QStringLiteral("InputPasswordDialog"),
-                  [](QWidget* d) { enterPassword(d, getpassword(Clock::now())); });
+                  [](QWidget* d) { enterPassword(d, QStringLiteral("b27e90")); });
     driver.press(QStringLiteral("myMessageBox"), QStringLiteral("是"));
     for (int i = 0; i < 4 && !ModalDriver::findButton(&hub, "恢复参数"); ++i)
         ModalDriver::pressButton(&hub, QStringLiteral("下 一 页"));

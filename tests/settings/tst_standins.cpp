@@ -1,6 +1,5 @@
-// The screens the home screen and start-up open before their own subsystems
-// are built: the login with the store's password check, the first-run
-// language chooser, and the titled screens that only lead back.
+// The screens the home screen opens before their own subsystems are built:
+// titled screens that only lead back.
 #include "modaldriver.h"
 #include "testroot.h"
 #include "uitest.h"
@@ -12,8 +11,6 @@
 #include "service/ui/chamberinoutagingdialog.h"
 #include "service/ui/debugagingdialog.h"
 #include "service/ui/debugdialog.h"
-#include "settings/ui/selectlanguagedialog.h"
-#include "settings/ui/userverificationdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 
@@ -35,10 +32,6 @@ class TestStandIns : public QObject
 private slots:
     void init();
     void cleanup();
-    void login_data();
-    void login();
-    void languageChooser_data();
-    void languageChooser();
     void titledScreensLeadBack_data();
     void titledScreensLeadBack();
 
@@ -59,105 +52,6 @@ void TestStandIns::init()
 void TestStandIns::cleanup()
 {
     SqliteInterface::resetInstanceForTest();
-}
-
-void TestStandIns::login_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("right password") << "admin"
-                                    << "0815" << true;
-    QTest::newRow("name with blanks around") << " admin "
-                                             << "0815" << true;
-    QTest::newRow("wrong password") << "admin"
-                                    << "0816" << false;
-    QTest::newRow("unknown user") << "guest"
-                                  << "0815" << false;
-    QTest::newRow("empty name") << ""
-                                << "" << false;
-}
-
-void TestStandIns::login()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, password);
-    QFETCH(bool, accepted);
-    Struct_UserInfo user;
-    user.name = QStringLiteral("admin");
-    user.password = QStringLiteral("0815");
-    user.authority = 1;
-    QVERIFY(SqliteInterface::Instance()->AddUserInfo(user));
-
-    UserVerificationDialog screen;
-    QSignalSpy switched(&screen, &UserVerificationDialog::switchUser);
-    QString refusal;
-    QString passwordAfterwards;
-    ModalDriver driver;
-    driver.expect(QStringLiteral("UserVerificationDialog"), [&](QWidget* shown) {
-        shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_User"))->setText(name);
-        auto* secret = shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_Password"));
-        QCOMPARE(secret->echoMode(), QLineEdit::Password);
-        secret->setText(password);
-        ModalDriver::pressButton(shown, QStringLiteral("登 录"));
-        passwordAfterwards = secret->text();
-        if (!accepted)
-            ModalDriver::pressButton(shown, QStringLiteral("返回"));
-    });
-    if (!accepted)
-        driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
-            refusal = ModalDriver::texts(box).join('|');
-            ModalDriver::pressButton(box, QStringLiteral("是"));
-        });
-    QCOMPARE(screen.exec(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(switched.count(), accepted ? 1 : 0);
-    QCOMPARE(GlobalVariable::g_LoginUser.name, accepted ? QStringLiteral("admin") : QString());
-    if (accepted) {
-        QCOMPARE(GlobalVariable::g_LoginUser.authority, 1);
-        return;
-    }
-    QVERIFY2(refusal.contains(QStringLiteral("用户名或密码错误")), qPrintable(refusal));
-    QCOMPARE(passwordAfterwards, QString());
-    UiTest::saveToGallery(&screen, QStringLiteral("settings"),
-                          QStringLiteral("UserVerificationDialog_zh"));
-}
-
-void TestStandIns::languageChooser_data()
-{
-    QTest::addColumn<int>("nextPages");
-    QTest::addColumn<QString>("choice"); // empty: leave with the back button
-    QTest::addColumn<int>("stored");
-    QTest::newRow("English") << 0 << "English" << 2;
-    QTest::newRow("Korean on the last page") << 3 << "한국어" << 13;
-    QTest::newRow("back stores nothing") << 1 << "" << 0;
-}
-
-void TestStandIns::languageChooser()
-{
-    QFETCH(int, nextPages);
-    QFETCH(QString, choice);
-    QFETCH(int, stored);
-    QStringList names;
-    for (const Struct_SelectButtonInfo& item : SelectLanguageDialog::languages())
-        names << item.text;
-    QCOMPARE(names.size(), 13);
-    QCOMPARE(names.first(), QStringLiteral("中文"));
-    QCOMPARE(SelectLanguageDialog::languages().at(12).selectData.toInt(), 13);
-
-    SelectLanguageDialog chooser;
-    ModalDriver driver;
-    driver.expect(QStringLiteral("SelectLanguageDialog"), [&](QWidget* shown) {
-        for (int i = 0; i < nextPages; ++i)
-            ModalDriver::pressButton(shown, QStringLiteral("下 一 页"));
-        ModalDriver::pressButton(shown, choice.isEmpty() ? QStringLiteral("返 回") : choice);
-    });
-    chooser.exec();
-    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(DeviceSettingIni::Instance()->getLanguage(), stored);
-    if (nextPages == 3)
-        UiTest::saveToGallery(&chooser, QStringLiteral("settings"),
-                              QStringLiteral("SelectLanguageDialog_last"));
 }
 
 void TestStandIns::titledScreensLeadBack_data()

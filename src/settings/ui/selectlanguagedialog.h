@@ -1,19 +1,36 @@
 #pragma once
 
-#include "testflow/ui/selectdialog.h"
+#include "settings/ui/languagepager.h"
+#include "widgets/basestyledialog.h"
 
-// The first-run language chooser: the thirteen interface languages, each
-// named in its own language. A choice is stored as the device's language
-// (Language/languagetype); leaving with the back button stores nothing.
-class SelectLanguageDialog : public SelectDialog
+class VXLPushButton;
+
+// The first-start language chooser: all thirteen languages, six a page,
+// each named in its own language. A choice is stored at once and closes
+// the chooser (French also turns SI units into conventional ones); start-up
+// then loads the translation. There is no way out but a choice.
+class SelectLanguageDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
     explicit SelectLanguageDialog(QWidget* parent = nullptr);
 
-    void done(int result) override;
+    const LanguagePager& pager() const { return m_pager; }
 
-    // The chooser's items: language index 1 to 13 and its own name.
-    static QVector<Struct_SelectButtonInfo> languages();
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void slots_checkButton();
+    void pagenext();
+    void pageup();
+
+private:
+    void InitDialog();
+
+    VXLPushButton* pushButton_right;
+    VXLPushButton* pushButton_left;
+    LanguagePager m_pager;
 };

@@ -1,13 +1,25 @@
 #pragma once
 
-#include "widgets/titleddialog.h"
+#include "settings/ui/twooptiondialog.h"
 
-// The sound settings page. Until its own screen is built it is a titled screen with a back
-// button.
-class SoundSetDialog : public TitledDialog
+class SPIdataThread;
+
+// The prompt tones: "静音" (sound/volume 0) or "提示音" (1); choosing the
+// tones sounds a 300 ms test beep on the FPGA's beeper.
+class SoundSetDialog : public TwoOptionDialog
 {
     Q_OBJECT
 
 public:
     explicit SoundSetDialog(QWidget* parent = nullptr);
+
+private slots:
+    void quiet_click();
+    void volume_click();
+
+private:
+    int readValue() const override;
+    void writeValue(int value) override;
+
+    SPIdataThread* m_spi;
 };

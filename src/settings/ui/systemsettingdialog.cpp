@@ -329,7 +329,10 @@ void SystemSettingDialog::sampleCustom()
 
 void SystemSettingDialog::databaseOperation()
 {
-    runPage(new DatabaseDialog(this));
+    auto* page = new DatabaseDialog(this);
+    // Leaving the database page leaves the settings too.
+    connect(page, &DatabaseDialog::finsh, this, &QDialog::close);
+    runPage(page);
 }
 
 void SystemSettingDialog::setOperate()

@@ -1,88 +1,141 @@
 #include "userverificationdialog.h"
 
+#include "config/devicesettingini.h"
+#include "settings/ui/settingspage.h"
+#include "settings/ui/userregistrationdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "testflow/ui/selectdialog.h"
 #include "widgets/fonts.h"
-#include "widgets/inputpanelrouter.h"
-#include "widgets/mymessagebox.h"
-#include "widgets/quenorim.h"
+#include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace {
 
-void addCaption(QWidget* parent, const QString& text, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(20, y, 130, 34);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(Fonts::languageFont(UserVerificationDialog::FONT_SIZE_FIELD));
-}
+const QString kAdmin = QStringLiteral("admin");
 
 } // namespace
 
-UserVerificationDialog::UserVerificationDialog(QWidget* parent)
-    : TitledDialog(tr("用户登录"), parent)
+UserVerificationDialog::UserVerificationDialog(QWidget* parent) : BaseStyleDialog(parent)
 {
-    // Names may be Chinese; a password takes letters and digits only.
-    m_name = makeField(QStringLiteral("lineEdit_User"), 130, new QuenorIM(true));
-    m_password = makeField(QStringLiteral("lineEdit_Password"), 180, new QuenorIM(false));
+    setWindowTitle(tr("Dialog"));
+    pushButton_ModifyAdmin =
+        SettingsPage::menuButton(this, "pushButton_ModifyAdmin", tr("修改密码"), 7);
+    pushButton_login = SettingsPage::menuButton(this, "pushButton_login", tr("登录"), 361);
+    InitDialog();
+}
+
+void UserVerificationDialog::InitDialog()
+{
+    const QFont font =
+        Fonts::languageFont(GlobalVariable::slanguage == 1 ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL);
+    auto* account = new QLabel(tr("账户"), this);
+    m_user = new QPushButton(DeviceSettingIni::Instance()->getLoginUserName(), this);
+    m_user->setObjectName(QStringLiteral("pushButton_user"));
+    auto* passwordLabel = new QLabel(tr("密码"), this);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("lineEdit_password"));
     m_password->setEchoMode(QLineEdit::Password);
-    addCaption(this, tr("用户名："), 130);
-    addCaption(this, tr("密码："), 180);
+    m_password->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), this));
+    m_password->setPlaceholderText(tr("请输入1~10位数字"));
+    for (QWidget* w : {static_cast<QWidget*>(account), static_cast<QWidget*>(m_user),
+                       static_cast<QWidget*>(passwordLabel), static_cast<QWidget*>(m_password)})
+        w->setFont(font);
+    m_password->setMinimumWidth(192);
+    m_user->setMinimumWidth(192);
+    m_user->resize(m_password->size());
 
-    m_login = new VXLPushButton(this);
-    m_login->setObjectName(QStringLiteral("pushButton_Login"));
-    m_login->setPicName(QStringLiteral(":/images_43/menu"));
-    m_login->setText(tr("登 录"));
-    m_login->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
-    m_login->move(361, 4);
-    connect(m_login, &VXLPushButton::clicked, this, &UserVerificationDialog::login);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    grid->addWidget(account, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_user, 0, 1, 1, 2);
+    grid->addWidget(passwordLabel, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_password, 1, 1, 1, 2);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch(3);
+    column->addLayout(grid, 2);
+    column->addStretch(1);
+
+    connect(m_user, &QPushButton::clicked, this, &UserVerificationDialog::Slot_btnClickChoiceUser);
+    connect(pushButton_login, &VXLPushButton::clicked, this,
+            &UserVerificationDialog::Slot_btnClickSave);
+    connect(pushButton_ModifyAdmin, &VXLPushButton::clicked, this,
+            &UserVerificationDialog::Slot_btnClickModifyAdmin);
 }
 
-QLineEdit* UserVerificationDialog::makeField(const QString& name, int y, QuenorIM* context)
+void UserVerificationDialog::Slot_btnClickChoiceUser()
 {
-    auto* field = new QLineEdit(this);
-    field->setObjectName(name);
-    field->setGeometry(160, y, 240, 34);
-    field->setFont(Fonts::languageFont(FONT_SIZE_FIELD));
-    InputPanelRouter::setInputContext(field, context);
-    connect(context, &QuenorIM::setCommitString, this, &UserVerificationDialog::commit);
-    connect(context, &QuenorIM::gettextIm, this, &UserVerificationDialog::sendtext);
-    connect(this, &UserVerificationDialog::linetext, context, &QuenorIM::Imlinetext);
-    return field;
-}
-
-void UserVerificationDialog::sendtext()
-{
-    if (auto* field = qobject_cast<QLineEdit*>(focusWidget()))
-        emit linetext(field->text());
-}
-
-void UserVerificationDialog::commit(QString text)
-{
-    if (auto* field = qobject_cast<QLineEdit*>(focusWidget()))
-        field->setText(text);
-}
-
-void UserVerificationDialog::login()
-{
-    const QString name = m_name->text().trimmed();
-    Struct_UserInfo user;
-    SqliteInterface* store = SqliteInterface::Instance();
-    if (name.isEmpty() || !store->VerifyUserPassword(name, m_password->text()) ||
-        !store->GetUserInfoByUserName(name, user)) {
-        qDebug() << "login refused for" << name;
-        m_password->clear();
-        myMessageBox box(tr("用户名或密码错误"), 1, QString());
-        box.exec();
+    QVector<Struct_SelectButtonInfo> items;
+    for (const Struct_UserInfo& user : SqliteInterface::Instance()->GetAllUserInfo())
+        items.append({user.name, user.name});
+    auto* chooser = new SelectDialog(items, this);
+    chooser->exec();
+    const QString chosen = chooser->getChoiceName().toString();
+    chooser->deleteLater();
+    if (chosen.isEmpty()) {
+        qDebug() << "strProject.isEmpty()";
         return;
     }
-    qDebug() << "login:" << name;
-    GlobalVariable::g_LoginUser = user;
+    m_user->setText(chosen);
+}
+
+void UserVerificationDialog::Slot_btnClickSave()
+{
+    const QString name = m_user->text();
+    if (name.isEmpty()) {
+        SettingsPage::tell(tr("账户不能为空，请确认后重试！"));
+        return;
+    }
+    if (m_password->text().isEmpty()) {
+        SettingsPage::tell(tr("密码不能为空，请确认后重试！"));
+        return;
+    }
+    SqliteInterface* store = SqliteInterface::Instance();
+    Struct_UserInfo row;
+    if (!store->VerifyUserPassword(name, m_password->text()) ||
+        !store->GetUserInfoByUserName(name, row)) {
+        SettingsPage::tell(tr("账户和密码不匹配，请确认后重试！"));
+        return;
+    }
+    GlobalVariable::g_LoginUser = row;
+    DeviceSettingIni::Instance()->setLoginUserName(row.name);
+    qInfo().noquote()
+        << QStringLiteral("Logon name = %1 eAuthority = %2").arg(row.name).arg(row.authority);
     emit switchUser();
     accept();
+}
+
+bool UserVerificationDialog::VerifAdminPassword()
+{
+    myMessageBoxtwo box(QString(), 2, tr("请输入管理员密码"), QString(), QString(), QString(),
+                        this);
+    box.setLineEditVisible(true);
+    box.setpassword();
+    if (box.exec() != 1)
+        return false;
+    // A missing administrator row refuses like a wrong password.
+    if (SqliteInterface::Instance()->VerifyUserPassword(kAdmin, box.lineEdit->text()))
+        return true;
+    SettingsPage::tell(tr("密码输入错误"));
+    return false;
+}
+
+void UserVerificationDialog::Slot_btnClickModifyAdmin()
+{
+    if (!VerifAdminPassword())
+        return;
+    Struct_UserInfo row;
+    if (!SqliteInterface::Instance()->GetUserInfoByUserName(kAdmin, row))
+        return;
+    UserRegistrationDialog editor(row, Set_ModifyUser, this);
+    editor.exec();
 }

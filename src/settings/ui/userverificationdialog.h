@@ -1,37 +1,43 @@
 #pragma once
 
-#include "widgets/titleddialog.h"
+#include "widgets/basestyledialog.h"
 
 class QLineEdit;
-class QuenorIM;
+class QPushButton;
 class VXLPushButton;
 
-// The login screen: a user name, a password and the login button. A name
-// and password that the results store accepts become the logged-in user
-// (GlobalVariable::g_LoginUser), switchUser() is emitted and the screen is
-// accepted; anything else is refused with a message and the screen stays.
-class UserVerificationDialog : public TitledDialog
+// The login page: the account, chosen from the user table, and its
+// password (1 to 10 digits). An account and password that the results store
+// accepts become the logged-in user (GlobalVariable::g_LoginUser, without
+// the password), the name is remembered for the next login, switchUser() is
+// emitted and the page is accepted; anything else is refused with a message
+// and the page stays. There is no way back: a login is the way out.
+// "修改密码" changes the administrator password after proving it.
+class UserVerificationDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
     explicit UserVerificationDialog(QWidget* parent = nullptr);
 
-    static const int FONT_SIZE_FIELD = 16;
+    static const int FONT_SIZE_MIDDLE = 19;
+    static const int FONT_SIZE_SMALL = 16;
 
 signals:
     void switchUser();
-    void linetext(QString text);
 
 private slots:
-    void login();
-    void sendtext();
-    void commit(QString text);
+    void Slot_btnClickSave();
+    void Slot_btnClickModifyAdmin();
+    void Slot_btnClickChoiceUser();
 
 private:
-    QLineEdit* makeField(const QString& name, int y, QuenorIM* context);
+    void InitDialog();
+    // Asks the administrator password; true when the store accepts it.
+    bool VerifAdminPassword();
 
-    QLineEdit* m_name;
+    VXLPushButton* pushButton_ModifyAdmin;
+    VXLPushButton* pushButton_login;
+    QPushButton* m_user;
     QLineEdit* m_password;
-    VXLPushButton* m_login;
 };

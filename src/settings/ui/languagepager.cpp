@@ -1,0 +1,87 @@
+#include "languagepager.h"
+
+#include "settings/ui/settingspage.h"
+#include "shell/languagecodes.h"
+#include "widgets/fonts.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+void LanguagePager::build(QWidget* page, const QVector<int>& languages, const QString& picture,
+                          int chosen)
+{
+    m_languages = languages;
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    for (int i = 0; i < kPerPage && i < m_languages.size(); ++i) {
+        const int language = m_languages.at(i);
+        auto* button = new VXLPushButton(page);
+        button->setPicName(language == chosen ? SettingsPage::optionPicture(true) : picture);
+        button->setProperty("languageType", language);
+        button->setText(LanguageCodes::captionOf(language));
+        button->setFont(
+            Fonts::font(LanguageCodes::captionFamily(language), SettingsPage::kFontSize), false);
+        grid->addWidget(button, i / 2, i % 2);
+        m_buttons.append(button);
+    }
+    auto* column = new QVBoxLayout(page);
+    column->addStretch(3);
+    column->addLayout(grid, 6);
+    column->addStretch(1);
+}
+
+int LanguagePager::getTotalPage() const
+{
+    return (int(m_languages.size()) + kPerPage - 1) / kPerPage;
+}
+
+bool LanguagePager::HideAllButton()
+{
+    for (VXLPushButton* button : std::as_const(m_buttons)) {
+        button->hide();
+        button->setChecked(false);
+    }
+    return true;
+}
+
+bool LanguagePager::UpdateButtonByPageIndex(int page)
+{
+    HideAllButton();
+    const int first = page * kPerPage;
+    const int end = qMin((page + 1) * kPerPage, int(m_languages.size()));
+    for (int p = first; p < end; ++p) {
+        VXLPushButton* button = m_buttons.at(p - first);
+        button->show();
+        button->setText(LanguageCodes::captionOf(m_languages.at(p)));
+        button->setProperty("languageType", m_languages.at(p));
+    }
+    return true;
+}
+
+bool LanguagePager::step(int delta)
+{
+    const int next = m_page + delta;
+    if (next < 0 || next >= getTotalPage())
+        return false;
+    m_page = next;
+    return UpdateButtonByPageIndex(m_page);
+}
+
+bool LanguagePager::UpdateButtonByLanguageType(int language)
+{
+    for (VXLPushButton* button : std::as_const(m_buttons)) {
+        if (!button) {
+            qCritical() << "!pButton = true";
+            return false;
+        }
+        SettingsPage::markOption(button, button->property("languageType").toInt() == language);
+    }
+    return true;
+}
+
+void LanguagePager::showPageButtons(VXLPushButton* previous, VXLPushButton* next) const
+{
+    SettingsPage::showPageButtons(previous, next, m_page, getTotalPage());
+}
