@@ -631,10 +631,13 @@ void TestHomeScreen::switchUser()
     ModalDriver::tap(home.pushButton_SwitchUser, home.pushButton_SwitchUser->rect().center());
     QWidget* screen = shownScreen("UserVerificationDialog");
     QVERIFY(screen);
-    screen->findChild<QLineEdit*>(QStringLiteral("lineEdit_User"))->setText(QStringLiteral("vet2"));
-    screen->findChild<QLineEdit*>(QStringLiteral("lineEdit_Password"))
+    ModalDriver chooser;
+    chooser.press(QStringLiteral("SelectDialog"), QStringLiteral("vet2"));
+    screen->findChild<QPushButton*>(QStringLiteral("pushButton_user"))->click();
+    QVERIFY2(chooser.waitDone(), qPrintable(driverFailures(chooser)));
+    screen->findChild<QLineEdit*>(QStringLiteral("lineEdit_password"))
         ->setText(QStringLiteral("1234"));
-    QVERIFY(ModalDriver::pressButton(screen, QStringLiteral("登 录")));
+    QVERIFY(ModalDriver::pressButton(screen, QStringLiteral("登录")));
     QCOMPARE(home.label_user->text(), QStringLiteral("账户：vet2"));
     QVERIFY(!screen->isVisible());
 }

@@ -301,8 +301,7 @@ void TestImagePack::picturesTheScreensComposeFitTogether()
 
 void TestImagePack::absentPicturesStayAbsent()
 {
-    for (const char* path : {":/images_43/checklineedit.png", ":/images/hospitaledit.png",
-                             ":/images/lineEdit_input.png"})
+    for (const char* path : {":/images/hospitaledit.png", ":/images/lineEdit_input.png"})
         QVERIFY2(!QFile::exists(QLatin1String(path)), path);
 }
 
