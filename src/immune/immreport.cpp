@@ -11,7 +11,8 @@ namespace ImmReport {
 
 namespace {
 
-QString tr(const char* text)
+// A text of the report's words, kept under the result screen's name.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("ImmCheckResultDialog", text);
 }
@@ -61,7 +62,8 @@ QString testEntry(const ImmTestDB& test, const QString& shownName)
     const ImmAnalytes::RecordBand* rows = ImmAnalytes::recordBands(test.name);
     if (cutoffs.size() > 2 && rows) {
         for (int i = 0; i < 4; ++i)
-            parts << bandRange(rows[i], cutoffs) << (rows[i].label ? tr(rows[i].label) : QString());
+            parts << bandRange(rows[i], cutoffs)
+                  << (rows[i].label ? translated(rows[i].label) : QString());
     } else {
         parts << QString();
     }
@@ -95,10 +97,14 @@ QString bandLine(QString range, const QString& label, int language)
 // The eight patient lines of both prints, from the nine patient fields.
 QStringList patientLines(const QStringList& f)
 {
-    return {tr("宠物种类: %1").arg(f.value(0)), tr("宠物昵称: %1").arg(f.value(1)),
-            tr("主人姓名: %1").arg(f.value(2)), tr("病历号: %1").arg(f.value(3)),
-            tr("宠物性别: %1").arg(f.value(4)), tr("宠物年龄: %1").arg(f.value(5)),
-            tr("样本类型: %1").arg(f.value(6)), tr("检测卡批号: %1").arg(f.value(8))};
+    return {QCoreApplication::translate("ImmCheckResultDialog", "宠物种类: %1").arg(f.value(0)),
+            QCoreApplication::translate("ImmCheckResultDialog", "宠物昵称: %1").arg(f.value(1)),
+            QCoreApplication::translate("ImmCheckResultDialog", "主人姓名: %1").arg(f.value(2)),
+            QCoreApplication::translate("ImmCheckResultDialog", "病历号: %1").arg(f.value(3)),
+            QCoreApplication::translate("ImmCheckResultDialog", "宠物性别: %1").arg(f.value(4)),
+            QCoreApplication::translate("ImmCheckResultDialog", "宠物年龄: %1").arg(f.value(5)),
+            QCoreApplication::translate("ImmCheckResultDialog", "样本类型: %1").arg(f.value(6)),
+            QCoreApplication::translate("ImmCheckResultDialog", "检测卡批号: %1").arg(f.value(8))};
 }
 
 QString separator(int language)
@@ -125,9 +131,9 @@ QString Getresulttip(double value, const QString& name, QVector<double>& cutoffs
         const double c = cutoffs.at(i);
         const bool holds = bands.compare[i] == ImmAnalytes::Compare::Below ? value < c : value <= c;
         if (holds)
-            return tr(analyte->texts[i]);
+            return translated(analyte->texts[i]);
     }
-    return tr(analyte->texts[bands.tests]);
+    return translated(analyte->texts[bands.tests]);
 }
 
 QString Geterrcontent(int faultMask, int language, int machineType, const QString& serviceMail)
@@ -156,9 +162,12 @@ QString Geterrcontent(int faultMask, int language, int machineType, const QStrin
         if (language == 1)
             return QString::fromUtf8(fault.chinese);
         if (fault.other)
-            return tr(fault.other);
+            return translated(fault.other);
         const QString contact =
-            machineType == 0 ? tr("请联系当地经销商或%1").arg(serviceMail) : tr("请联系当地经销商");
+            machineType == 0
+                ? QCoreApplication::translate("ImmCheckResultDialog", "请联系当地经销商或%1")
+                      .arg(serviceMail)
+                : QCoreApplication::translate("ImmCheckResultDialog", "请联系当地经销商");
         return QLatin1String(fault.code) + QLatin1Char(' ') + contact;
     }
     return QString();
@@ -269,12 +278,15 @@ ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QS
         QString value = g.at(1);
         if (groupB(language) && value.contains(QStringLiteral("≥")))
             value = QStringLiteral(">=") + value.section(QStringLiteral("≥"), 1);
-        lines << tr("检验项目：%1").arg(g.at(0)) << tr("检验结果：%1%2").arg(value, g.at(11))
-              << tr("结果提示：%1").arg(g.at(2)) << QStringLiteral(" ");
+        lines << QCoreApplication::translate("ImmCheckResultDialog", "检验项目：%1").arg(g.at(0))
+              << QCoreApplication::translate("ImmCheckResultDialog", "检验结果：%1%2")
+                     .arg(value, g.at(11))
+              << QCoreApplication::translate("ImmCheckResultDialog", "结果提示：%1").arg(g.at(2))
+              << QStringLiteral(" ");
     }
     for (const QString& entry : entries) {
         const QStringList g = entryParts(entry);
-        lines << tr("%1结果的解释").arg(g.at(0));
+        lines << QCoreApplication::translate("ImmCheckResultDialog", "%1结果的解释").arg(g.at(0));
         const int rows = ImmAnalytes::isThreeBand(g.at(0)) ? 3 : 4;
         for (int row = 0; row < rows; ++row) {
             const QString& range = g.at(3 + 2 * row);
@@ -284,8 +296,11 @@ ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QS
         }
     }
     QStringList& foot = groupB(language) ? receipt.footLines : receipt.lines;
-    foot << separator(language) << tr("报告时间：%1").arg(f.value(7)) << tr("检验医师: ")
-         << tr("审核医师: ") << tr("本次检验结果仅对该样本负责");
+    foot << separator(language)
+         << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(f.value(7))
+         << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
+         << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ")
+         << QCoreApplication::translate("ImmCheckResultDialog", "本次检验结果仅对该样本负责");
     return receipt;
 }
 
@@ -299,7 +314,9 @@ QStringList errorLines(const QString& patientStr, const QString& faultLine, int 
     QStringList lines;
     lines << ReceiptLines::titleLines(title, language) << patientLines(p) << separator(language)
           << blank << blank << wrapped << blank << blank << separator(language)
-          << tr("报告时间：%1").arg(p.value(7)) << tr("检验医师: ") << tr("审核医师: ");
+          << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(p.value(7))
+          << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
+          << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ");
     return lines;
 }
 

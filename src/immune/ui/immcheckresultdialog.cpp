@@ -283,6 +283,7 @@ void ImmCheckResultDialog::showUIResult()
     table->setGeometry(TABLEWIDGET_GEOMETRY_X, TABLEWIDGET_GEOMETRY_Y, TABLEWIDGET_GEOMETRY_W,
                        TABLEWIDGET_GEOMETRY_H);
     table->horizontalHeader()->hide();
+    table->horizontalHeader()->setMinimumSectionSize(1);
     table->verticalHeader()->hide();
     table->verticalHeader()->setMinimumSectionSize(TABLEWIDGET_ROW_HEIGHT0);
     table->setShowGrid(false);
