@@ -27,6 +27,7 @@
 #include "sim/simpccable.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
+#include "widgets/pleasewaitwidget.h"
 #include "widgets/reporttablewidget.h"
 
 #include <QCryptographicHash>
@@ -303,11 +304,16 @@ struct ScreenBench : ImmuneBench
         if (!fault.isEmpty())
             module.control({"fault", fault, "5"});
         if (fault != "closed") {
+            module.setSilent(false);
             if (!connect())
                 return false;
-            if (!QTest::qWaitFor(
-                    [] { return !ImmuneComdata::Instance()->machineId.get().isEmpty(); }, 5000))
+            const auto ready = [] {
+                ImmuneComdata* link = ImmuneComdata::Instance();
+                return !link->machineId.get().isEmpty() && !link->errCode.get().isEmpty();
+            };
+            if (!QTest::qWaitFor(ready, 5000))
                 return false;
+            module.setSilent(fault == "silent");
         }
         thread = std::make_unique<ImmProjectThread>();
         thread->setCodeInfo(c);
@@ -365,6 +371,7 @@ private slots:
     void a4Report_data();
     void a4Report();
     void a4FaultReport();
+    void a4PageThatCannotBeWritten();
     void screenTable();
 };
 
@@ -475,6 +482,7 @@ void TestResultScreen::faultRoads_data()
     QTest::newRow("software run abnormal: stored, sent, stays open")
         << QByteArray("short") << 16 << true;
     QTest::newRow("link closed: printed only, closes") << QByteArray("closed") << 2 << false;
+    QTest::newRow("no reply: printed only, powers off") << QByteArray("silent") << 1 << false;
 }
 
 void TestResultScreen::faultRoads()
@@ -487,12 +495,18 @@ void TestResultScreen::faultRoads()
     Published published;
     const ImmCodeInfo card = bench.card(1);
     QVERIFY(bench.runCard(card, 30.0, fault));
-    QCOMPARE(int(bench.thread->GetiQCErrType()), bit);
+    QVERIFY2(int(bench.thread->GetiQCErrType()) == bit,
+             qPrintable(QStringLiteral("step %1 mask %2")
+                            .arg(bench.thread->GetProjectStep())
+                            .arg(int(bench.thread->GetiQCErrType()))));
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
     QTRY_VERIFY(bench.printer.received().endsWith("\x1bJ\x32"));
     const QString printed = QString::fromUtf8(
         run("iconv", {"-c", "-f", "GB2312", "-t", "UTF-8"}, bench.printer.received()));
-    QVERIFY2(printed.contains(bit == 16 ? "0406" : "0402"), qPrintable(printed));
+    QVERIFY2(printed.contains(bit == 16  ? "0406"
+                              : bit == 2 ? "0402"
+                                         : "0401"),
+             qPrintable(printed));
     QCOMPARE(bench.rows("ImmChkResult"), 0);
     const QByteArray errors =
         sqlite(bench.db(), "select count(*) || '|' || max(errcode) from ImmChkErr");
@@ -509,6 +523,13 @@ void TestResultScreen::faultRoads()
         QVERIFY(!ModalDriver::findButton(screen, caption("下 一 页")));
         QVERIFY(ModalDriver::pressButton(screen, caption("进 舱")));
         QTRY_COMPARE(bench.trayIns(), 1);
+    } else if (bit == 1) {
+        // The shell's power-off wait, recorded here; the screen stays.
+        QTRY_COMPARE(bench.powerCuts, 1);
+        QVERIFY(screen);
+        QCOMPARE(bench.finished->count(), 0);
+        QVERIFY(published.all().isEmpty());
+        return;
     } else {
         QTRY_VERIFY(!screen);
         QCOMPARE(bench.finished->count(), 1);
@@ -746,6 +767,23 @@ void TestResultScreen::a4FaultReport()
     run("pdftoppm",
         {"-png", "-r", "50", "-singlefile", pdf, galleryFile("ImmA4FaultReport_language%1", 2)});
     QVERIFY(screen && screen->isVisible());
+}
+
+// A PDF that cannot be written is logged; the page is still finished and
+// the print road goes on.
+void TestResultScreen::a4PageThatCannotBeWritten()
+{
+    ScreenBench bench(2);
+    QVERIFY(QDir().mkpath(bench.root.app("report.pdf/locked")));
+    bench.thread = std::make_unique<ImmProjectThread>();
+    GlobalVariable::immscancel = true;
+    QPointer<ImmCheckResultDialog> screen = bench.open(bench.card(1));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("A4 report cannot be written"));
+    screen->SaveErr();
+    QVERIFY(SystemCommand::journal().contains("sync"));
+    QVERIFY(!screen->findChildren<PleaseWaitWidget*>().isEmpty());
+    screen->printReport();
+    QTRY_VERIFY(screen->findChildren<PleaseWaitWidget*>().isEmpty());
 }
 
 // The on-screen report: 19 rows, three rule rows, COR's bands from column 5,

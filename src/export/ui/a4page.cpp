@@ -44,7 +44,7 @@ A4Page::A4Page(QWidget* owner)
     if (!m_painter.begin(m_printer.get()))
         qWarning() << "the A4 report cannot be written:" << pdf;
     m_font = Fonts::languageFont(16);
-    m_painter.setFont(m_font);
+    applyFont();
 }
 
 A4Page::~A4Page()
@@ -55,13 +55,19 @@ A4Page::~A4Page()
 void A4Page::setFontSize(int points)
 {
     m_font.setPointSize(points);
-    m_painter.setFont(m_font);
+    applyFont();
 }
 
 void A4Page::setItalic(bool italic)
 {
     m_font.setItalic(italic);
-    m_painter.setFont(m_font);
+    applyFont();
+}
+
+void A4Page::applyFont()
+{
+    if (isActive())
+        m_painter.setFont(m_font);
 }
 
 bool A4Page::isActive() const

@@ -47,6 +47,8 @@ public:
     static void printReport(QPointer<PleaseWaitWidget>& overlay);
 
 private:
+    void applyFont();
+
     QPointer<PleaseWaitWidget> m_overlay;
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
