@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="zh_CN">
 <context>
+    <name>A4Page</name>
+    <message>
+        <source>打印中</source>
+        <translation>Printing</translation>
+    </message>
+</context>
+<context>
     <name>AgingDialog</name>
     <message>
         <source>老化</source>
@@ -1003,6 +1010,505 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>第 三 步</source>
         <translation>Step 3</translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckResultDialog</name>
+    <message>
+        <source>0401 通讯故障</source>
+        <translation>0401 Communication fault</translation>
+    </message>
+    <message>
+        <source>0402 通讯线已断开，请重新连接</source>
+        <translation>0402 Cable disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation>Tray in</translation>
+    </message>
+    <message>
+        <source>宠物种类: %1</source>
+        <translation>Species: %1</translation>
+    </message>
+    <message>
+        <source>宠物昵称: %1</source>
+        <translation>Pet name: %1</translation>
+    </message>
+    <message>
+        <source>主人姓名: %1</source>
+        <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>病历号: %1</source>
+        <translation>Case no.: %1</translation>
+    </message>
+    <message>
+        <source>宠物性别: %1</source>
+        <translation>Sex: %1</translation>
+    </message>
+    <message>
+        <source>宠物年龄: %1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>样本类型: %1</source>
+        <translation>Sample type: %1</translation>
+    </message>
+    <message>
+        <source>检测卡批号: %1</source>
+        <translation>Card lot: %1</translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation>Test item</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation>Result hint</translation>
+    </message>
+    <message>
+        <source>%1结果的解释</source>
+        <translation>Interpretation of %1 result</translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation>Report time: %1</translation>
+    </message>
+    <message>
+        <source>检验医师: </source>
+        <translation>Examined by: </translation>
+    </message>
+    <message>
+        <source>审核医师: </source>
+        <translation>Reviewed by: </translation>
+    </message>
+    <message>
+        <source>本次检验结果仅对该样本负责</source>
+        <translation>This result applies to this sample only</translation>
+    </message>
+    <message>
+        <source>是否继续“快速检测”？</source>
+        <translation>Continue with quick test?</translation>
+    </message>
+    <message>
+        <source>故障码：0402</source>
+        <translation>Fault code: 0402</translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接</source>
+        <translation>Cable disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>免疫检验报告单</source>
+        <translation>Immunoassay Test Report</translation>
+    </message>
+    <message>
+        <source>宠物种类：%1</source>
+        <translation>Species: %1</translation>
+    </message>
+    <message>
+        <source>宠物昵称：%1</source>
+        <translation>Pet name: %1</translation>
+    </message>
+    <message>
+        <source>主人姓名：%1</source>
+        <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>病 历 号：%1</source>
+        <translation>Case no.: %1</translation>
+    </message>
+    <message>
+        <source>宠物性别：%1</source>
+        <translation>Sex: %1</translation>
+    </message>
+    <message>
+        <source>宠物年龄：%1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>样本类型：%1</source>
+        <translation>Sample type: %1</translation>
+    </message>
+    <message>
+        <source>检测卡批号：%1</source>
+        <translation>Card lot: %1</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Submitted:</translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation>Tested: %1</translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Reference range</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
+        <translation>Remark: as the diagnosis of a case is complex and individual, this interpretation is for reference only and is no sole basis for a diagnosis.</translation>
+    </message>
+    <message>
+        <source>送 检 者：</source>
+        <translation>Submitted by:</translation>
+    </message>
+    <message>
+        <source>检 验 者：</source>
+        <translation>Tested by:</translation>
+    </message>
+    <message>
+        <source>审 核 者：</source>
+        <translation>Reviewed by:</translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>注：本次检验结果仅对该样本负责</source>
+        <translation>Note: this result applies to this sample only</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>轻度感染</source>
+        <translation>Mild infection</translation>
+    </message>
+    <message>
+        <source>中度感染</source>
+        <translation>Moderate infection</translation>
+    </message>
+    <message>
+        <source>重度感染</source>
+        <translation>Severe infection</translation>
+    </message>
+    <message>
+        <source>观察期</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>炎症期</source>
+        <translation>Inflammation</translation>
+    </message>
+    <message>
+        <source>严重感染</source>
+        <translation>Serious infection</translation>
+    </message>
+    <message>
+        <source>阴性</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>抗体水平低</source>
+        <translation>Low antibody level</translation>
+    </message>
+    <message>
+        <source>抗体水平中等</source>
+        <translation>Medium antibody level</translation>
+    </message>
+    <message>
+        <source>抗体水平高</source>
+        <translation>High antibody level</translation>
+    </message>
+    <message>
+        <source>弱阳性</source>
+        <translation>Weak positive</translation>
+    </message>
+    <message>
+        <source>阳性</source>
+        <translation>Positive</translation>
+    </message>
+    <message>
+        <source>强阳性</source>
+        <translation>Strong positive</translation>
+    </message>
+    <message>
+        <source>乏情期</source>
+        <translation>Anestrus</translation>
+    </message>
+    <message>
+        <source>发情前期</source>
+        <translation>Proestrus</translation>
+    </message>
+    <message>
+        <source>发情期</source>
+        <translation>Estrus</translation>
+    </message>
+    <message>
+        <source>间情期</source>
+        <translation>Diestrus</translation>
+    </message>
+    <message>
+        <source>偏高</source>
+        <translation>Elevated</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>正常偏低</source>
+        <translation>Low normal</translation>
+    </message>
+    <message>
+        <source>疑似</source>
+        <translation>Suspect</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>B型脑钠肽前体浓度正常</source>
+        <translation>NT-proBNP normal</translation>
+    </message>
+    <message>
+        <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
+        <translation>Suspected cardiac dysfunction, further examination advised</translation>
+    </message>
+    <message>
+        <source>建议对心功能进一步检查</source>
+        <translation>Further cardiac examination advised</translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
+        <translation>Adrenocortical dysfunction, judge with other tests</translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
+        <translation>Adrenocortical dysfunction, judge with signs and other results</translation>
+    </message>
+    <message>
+        <source>疑似肾脏异常（建议进一步检查）</source>
+        <translation>Suspected renal abnormality (examine further)</translation>
+    </message>
+    <message>
+        <source>患肾脏疾病可能性高</source>
+        <translation>Renal disease likely</translation>
+    </message>
+    <message>
+        <source>感染风险高(需进一步检查)</source>
+        <translation>High infection risk (examine further)</translation>
+    </message>
+    <message>
+        <source>&lt;%1mg/L 正常</source>
+        <translation>&lt;%1mg/L Normal</translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 轻度感染</source>
+        <translation>%1-%2mg/L Mild infection</translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 中度感染</source>
+        <translation>%1-%2mg/L Moderate infection</translation>
+    </message>
+    <message>
+        <source>&gt;%1mg/L 重度感染</source>
+        <translation>&gt;%1mg/L Severe infection</translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 观察期</source>
+        <translation>%1-%2mg/L Observation</translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 炎症期</source>
+        <translation>%1-%2mg/L Inflammation</translation>
+    </message>
+    <message>
+        <source>&gt;%1mg/L 严重感染</source>
+        <translation>&gt;%1mg/L Serious infection</translation>
+    </message>
+    <message>
+        <source>&lt;%1IU/L 阴性</source>
+        <translation>&lt;%1IU/L Negative</translation>
+    </message>
+    <message>
+        <source>%1-%2IU/L 抗体水平低</source>
+        <translation>%1-%2IU/L Low antibody level</translation>
+    </message>
+    <message>
+        <source>%1-%2IU/L 抗体水平中等</source>
+        <translation>%1-%2IU/L Medium antibody level</translation>
+    </message>
+    <message>
+        <source>≥%1IU/L 抗体水平高</source>
+        <translation>≥%1IU/L High antibody level</translation>
+    </message>
+    <message>
+        <source>≤%1ug/mL 阴性</source>
+        <translation>≤%1ug/mL Negative</translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/mL 弱阳性</source>
+        <translation>&gt;%1ug/mL Weak positive</translation>
+    </message>
+    <message>
+        <source>≥%1ug/mL 阳性</source>
+        <translation>≥%1ug/mL Positive</translation>
+    </message>
+    <message>
+        <source>≥%1ug/mL 强阳性</source>
+        <translation>≥%1ug/mL Strong positive</translation>
+    </message>
+    <message>
+        <source>&lt;%1ug/L 正常</source>
+        <translation>&lt;%1ug/L Normal</translation>
+    </message>
+    <message>
+        <source>%1-%2ug/L 偏高</source>
+        <translation>%1-%2ug/L Elevated</translation>
+    </message>
+    <message>
+        <source>%1-%2ug/L 阳性</source>
+        <translation>%1-%2ug/L Positive</translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/L 强阳性</source>
+        <translation>&gt;%1ug/L Strong positive</translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/mL 阳性</source>
+        <translation>&gt;%1ug/mL Positive</translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/mL 强阳性</source>
+        <translation>&gt;%1ug/mL Strong positive</translation>
+    </message>
+    <message>
+        <source>&lt;%1ng/mL 乏情期</source>
+        <translation>&lt;%1ng/mL Anestrus</translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 发情前期</source>
+        <translation>%1-%2ng/mL Proestrus</translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 发情期</source>
+        <translation>%1-%2ng/mL Estrus</translation>
+    </message>
+    <message>
+        <source>&gt;%1ng/mL 间情期</source>
+        <translation>&gt;%1ng/mL Diestrus</translation>
+    </message>
+    <message>
+        <source>&lt;%1nmol/L 低</source>
+        <translation>&lt;%1nmol/L Low</translation>
+    </message>
+    <message>
+        <source>%1-%2nmol/L 正常偏低</source>
+        <translation>%1-%2nmol/L Low normal</translation>
+    </message>
+    <message>
+        <source>%1-%2nmol/L 正常</source>
+        <translation>%1-%2nmol/L Normal</translation>
+    </message>
+    <message>
+        <source>&gt;%1nmol/L 偏高</source>
+        <translation>&gt;%1nmol/L Elevated</translation>
+    </message>
+    <message>
+        <source>&lt;%1pmol/L B型脑钠肽前体浓度正常</source>
+        <translation>&lt;%1pmol/L NT-proBNP normal</translation>
+    </message>
+    <message>
+        <source>%1-%2pmol/L 心功能异常 浓度含量较高建议进一步检查</source>
+        <translation>%1-%2pmol/L Cardiac dysfunction, high level, further examination advised</translation>
+    </message>
+    <message>
+        <source>&gt;%1pmol/L 阳性</source>
+        <translation>&gt;%1pmol/L Positive</translation>
+    </message>
+    <message>
+        <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
+        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments' results is advised</translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 正常</source>
+        <translation>%1-%2ng/mL Normal</translation>
+    </message>
+    <message>
+        <source>&gt;%1ng/mL 肾上腺皮质功能异常，建议结合临床症状和其它检查结果进一步判断</source>
+        <translation>&gt;%1ng/mL Adrenocortical dysfunction, judging with clinical signs and other results is advised</translation>
+    </message>
+    <message>
+        <source>&lt;%1ug/dL 阴性</source>
+        <translation>&lt;%1ug/dL Negative</translation>
+    </message>
+    <message>
+        <source>%1-%2ug/dL 疑似肾脏异常（建议进一步检查）</source>
+        <translation>%1-%2ug/dL Suspected renal abnormality (further examination advised)</translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/dL 患肾脏疾病可能性高</source>
+        <translation>&gt;%1ug/dL Renal disease likely</translation>
+    </message>
+    <message>
+        <source>&lt;%1ng/mL 阴性</source>
+        <translation>&lt;%1ng/mL Negative</translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 感染风险高(需进一步检查)</source>
+        <translation>%1-%2ng/mL High infection risk (further examination needed)</translation>
+    </message>
+    <message>
+        <source>&gt;%1ng/mL 阳性</source>
+        <translation>&gt;%1ng/mL Positive</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或%1</source>
+        <translation>Please contact your local dealer or %1</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation>Please contact your local dealer</translation>
+    </message>
+    <message>
+        <source>检验项目：%1</source>
+        <translation>Test item: %1</translation>
+    </message>
+    <message>
+        <source>检验结果：%1%2</source>
+        <translation>Result: %1%2</translation>
+    </message>
+    <message>
+        <source>结果提示：%1</source>
+        <translation>Result hint: %1</translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
+        <translation>Report time: %1</translation>
     </message>
 </context>
 <context>

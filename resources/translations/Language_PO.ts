@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="zh_CN">
 <context>
+    <name>A4Page</name>
+    <message>
+        <source>打印中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AgingDialog</name>
     <message>
         <source>老化</source>
@@ -996,6 +1003,505 @@
     </message>
     <message>
         <source>第 三 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckResultDialog</name>
+    <message>
+        <source>0401 通讯故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0402 通讯线已断开，请重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物种类: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主人姓名: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病历号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物年龄: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1结果的解释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验医师: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>审核医师: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次检验结果仅对该样本负责</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否继续“快速检测”？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0402</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物种类：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主人姓名：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病 历 号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物年龄：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡批号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>送 检 者：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检 验 者：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>审 核 者：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注：本次检验结果仅对该样本负责</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轻度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>观察期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>严重感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阴性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平中等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弱阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乏情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发情前期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>间情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常偏低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疑似</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B型脑钠肽前体浓度正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建议对心功能进一步检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疑似肾脏异常（建议进一步检查）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>患肾脏疾病可能性高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>感染风险高(需进一步检查)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1mg/L 正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 轻度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 中度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1mg/L 重度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 观察期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2mg/L 炎症期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1mg/L 严重感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1IU/L 阴性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2IU/L 抗体水平低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2IU/L 抗体水平中等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≥%1IU/L 抗体水平高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≤%1ug/mL 阴性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/mL 弱阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≥%1ug/mL 阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≥%1ug/mL 强阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1ug/L 正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2ug/L 偏高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2ug/L 阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/L 强阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/mL 阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/mL 强阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1ng/mL 乏情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 发情前期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 发情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ng/mL 间情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1nmol/L 低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2nmol/L 正常偏低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2nmol/L 正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1nmol/L 偏高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1pmol/L B型脑钠肽前体浓度正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2pmol/L 心功能异常 浓度含量较高建议进一步检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1pmol/L 阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ng/mL 肾上腺皮质功能异常，建议结合临床症状和其它检查结果进一步判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1ug/dL 阴性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2ug/dL 疑似肾脏异常（建议进一步检查）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ug/dL 患肾脏疾病可能性高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1ng/mL 阴性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2ng/mL 感染风险高(需进一步检查)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;%1ng/mL 阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验结果：%1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果提示：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告时间：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -96,6 +96,9 @@ public:
     void UploadImmChkerrResult(AnalyzeResult result);
     void CalibrationTimeUpload();
     void ImmCalibrationTimeUpload();
+    // Sends a run archive (command name, file name, path, size, contents);
+    // nothing when the file is missing or cannot be read whole.
+    void publishArchive(const QString& command, const QString& path, const QString& name);
     // Sends a log file; false (nothing sent) when it is not a readable file.
     bool Slots_MQTT_logSendToServer(QString path);
 
@@ -158,7 +161,6 @@ private:
     static NetworkHandOver& handOver();
 
     // Uploads
-    void publishArchive(const QString& command, const QString& path, const QString& name);
     void sendPatientEdit();
     void sendMachineError();
     void sendImmMachineError();

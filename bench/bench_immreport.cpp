@@ -1,0 +1,101 @@
+// Renders the A4 page of one immune result ("./report.pdf", 300 dpi) and
+// times it against Ghostscript rasterising that PDF at 300 dpi on the same
+// machine, the step the A4 printer's conversion takes next. The rendering
+// should stay within 3x of the rasterising. Prints its figures; exit code 1
+// when it takes longer.
+#include "immune/immprojectthread.h"
+#include "immune/ui/immcheckresultdialog.h"
+#include "platform/clock.h"
+#include "platform/systempaths.h"
+#include "shell/globalvariable.h"
+#include "testroot.h"
+#include "uitest.h"
+#include "widgets/pleasewaitwidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 15;
+constexpr double kTarget = 3.0;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One cCRP card as the run leaves it, on the factory road (stored in the
+// factory table, nothing sent, nothing printed).
+ImmCodeInfo prepare()
+{
+    GlobalVariable::gs_starupType = 1;
+    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    GlobalVariable::immspanellotindex = {1, QStringLiteral("260307"), 12, QString(), 0};
+    GlobalVariable::immspatient.setSpecies(QStringLiteral("狗"));
+    GlobalVariable::immspatient.setPetName(QStringLiteral("Rex"));
+    GlobalVariable::immspatient.setAge(730);
+    ImmCodeInfo card;
+    card.projectindex = 1;
+    card.decimals = 2;
+    card.unit = QStringLiteral("mg/L");
+    card.dbvalue1 = 0;
+    card.dbvalue2 = 10;
+    return card;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestRoot root;
+    UiTest::setLanguage(2);
+    ImmProjectThread thread;
+    auto* screen = new ImmCheckResultDialog(prepare(), thread, GlobalVariable::ImmPatientTest);
+    const QString pdf = SystemPaths::map(QStringLiteral("./report.pdf"));
+
+    std::vector<double> render;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        screen->SaveReport();
+        render.push_back(timer.nsecsElapsed() / 1e6);
+        for (PleaseWaitWidget* overlay : screen->findChildren<PleaseWaitWidget*>())
+            overlay->close();
+        QCoreApplication::processEvents();
+    }
+    if (!QFile::exists(pdf)) {
+        std::printf("no PDF rendered\n");
+        return 1;
+    }
+
+    std::vector<double> raster;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess gs;
+        gs.start(QStringLiteral("gs"), {"-q", "-dBATCH", "-dSAFER", "-dNOPAUSE", "-sDEVICE=pbmraw",
+                                        "-r300", "-sOutputFile=/dev/null", pdf});
+        if (!gs.waitForFinished(60000) || gs.exitCode() != 0) {
+            std::printf("Ghostscript failed\n");
+            return 1;
+        }
+        raster.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double renderMs = median(render);
+    const double rasterMs = median(raster);
+    std::printf("immune A4 report, median of %d: render %.1f ms, Ghostscript 300 dpi %.1f ms, "
+                "ratio %.2f (target <= %.1f)\n",
+                kRuns, renderMs, rasterMs, renderMs / rasterMs, kTarget);
+    delete screen;
+    return renderMs <= kTarget * rasterMs ? 0 : 1;
+}

@@ -1,0 +1,124 @@
+#include "a4page.h"
+
+#include "instrument/a4printerctl.h"
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+#include "widgets/fonts.h"
+#include "widgets/pleasewaitwidget.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+const char A4Page::kPdfFile[] = "./report.pdf";
+const char A4Page::kRasterFile[] = "./report.pbm";
+
+namespace {
+
+constexpr int kResolution = 300;
+constexpr double kMarginMm = 8.0;
+
+} // namespace
+
+A4Page::A4Page(QWidget* owner)
+    : m_overlay(new PleaseWaitWidget(QCoreApplication::translate("A4Page", "打印中"), 0, owner)),
+      m_printer(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
+{
+    m_overlay->show();
+    QCoreApplication::processEvents();
+    const QString pdf = SystemPaths::map(QString::fromLatin1(kPdfFile));
+    for (const QString& stale : {pdf, SystemPaths::map(QString::fromLatin1(kRasterFile))}) {
+        if (QFile::exists(stale))
+            QFile::remove(stale);
+    }
+    m_printer->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                              QPageLayout::Millimeter);
+    m_printer->setResolution(kResolution);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(pdf);
+    if (!m_painter.begin(m_printer.get()))
+        qWarning() << "the A4 report cannot be written:" << pdf;
+    m_font = Fonts::languageFont(16);
+    applyFont();
+}
+
+A4Page::~A4Page()
+{
+    finish();
+}
+
+void A4Page::setFontSize(int points)
+{
+    m_font.setPointSize(points);
+    applyFont();
+}
+
+void A4Page::setItalic(bool italic)
+{
+    m_font.setItalic(italic);
+    applyFont();
+}
+
+void A4Page::applyFont()
+{
+    if (isActive())
+        m_painter.setFont(m_font);
+}
+
+bool A4Page::isActive() const
+{
+    return m_painter.isActive();
+}
+
+void A4Page::text(int x, int y, const QString& text)
+{
+    if (isActive())
+        m_painter.drawText(QPoint(x, y), text);
+}
+
+void A4Page::band(int x, int y, int width, int height, const QString& text)
+{
+    if (isActive())
+        m_painter.drawText(QRect(x, y, width, height), Qt::AlignCenter, text);
+}
+
+void A4Page::rule(int y, bool dashed)
+{
+    if (!isActive())
+        return;
+    QPen pen;
+    pen.setWidth(1);
+    if (dashed)
+        pen.setDashPattern({15, 9, 15, 9});
+    m_painter.setPen(pen);
+    m_painter.drawLine(0, y, kRuleEnd, y);
+}
+
+void A4Page::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    SystemCommand::execute(QStringLiteral("sync"));
+    if (isActive())
+        m_painter.end();
+}
+
+PleaseWaitWidget* A4Page::overlay() const
+{
+    return m_overlay;
+}
+
+void A4Page::printReport(QPointer<PleaseWaitWidget>& overlay)
+{
+    A4PrinterCtl::a4PrinterChoose();
+    A4PrinterCtl::printReport();
+    if (overlay)
+        overlay->close();
+    overlay = nullptr;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class PleaseWaitWidget;
+class QPrinter;
+class QWidget;
+
+// One A4 report page drawn into "./report.pdf": 300 dpi, 8 mm margins,
+// coordinates in device pixels of the printable area. Making a page shows
+// the busy overlay "打印中" over its owner and removes the previous
+// "./report.pdf" and "./report.pbm"; finish() syncs and completes the file.
+// A file that cannot be written is logged and drawing goes on without it,
+// so the report's road does not stop. printReport() hands the file to the
+// A4 printer and closes the overlay.
+class A4Page
+{
+public:
+    static const char kPdfFile[];    // "./report.pdf"
+    static const char kRasterFile[]; // "./report.pbm"
+    static const int kRuleEnd = 2300;
+
+    explicit A4Page(QWidget* owner);
+    ~A4Page();
+
+    // Font family by language, size in points.
+    void setFontSize(int points);
+    void setItalic(bool italic);
+    // A text on one baseline from (x, y).
+    void text(int x, int y, const QString& text);
+    // A text centred in the band (x, y, width, height).
+    void band(int x, int y, int width, int height, const QString& text);
+    // A rule from x 0 to 2300, solid or dashed (15, 9).
+    void rule(int y, bool dashed = false);
+    bool isActive() const;
+    // Syncs the file systems and completes the file.
+    void finish();
+    // The overlay the page showed; it stays up after finish().
+    PleaseWaitWidget* overlay() const;
+
+    // Chooses the A4 printer, prints the file and closes `overlay`.
+    static void printReport(QPointer<PleaseWaitWidget>& overlay);
+
+private:
+    void applyFont();
+
+    QPointer<PleaseWaitWidget> m_overlay;
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    bool m_finished = false;
+};

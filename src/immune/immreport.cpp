@@ -1,0 +1,323 @@
+#include "immreport.h"
+
+#include "common/numberformat.h"
+#include "immune/immanalytes.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace ImmReport {
+
+namespace {
+
+// A text of the report's words, kept under the result screen's name.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("ImmCheckResultDialog", text);
+}
+
+using ReportText::g6;
+
+bool unusable(const QVector<double>& cutoffs)
+{
+    return cutoffs.size() < 3 ||
+           (cutoffs.at(0) == 0.0 && cutoffs.at(1) == 0.0 && cutoffs.at(2) == 0.0);
+}
+
+// The analytes whose value text says ">" at the upper report limit's
+// excess only; the others say "≥" from the limit on.
+bool strictUpperLimit(const QString& name)
+{
+    static const QStringList names = {"cProg", "cTT4", "cNT-proBNP", "fNT-proBNP",
+                                      "COR",   "SDMA", "FeLV Ag"};
+    return names.contains(name);
+}
+
+bool groupB(int language)
+{
+    return language >= 5 && language <= 13;
+}
+
+QString dateText(const QDate& date, int language)
+{
+    return date.toString(language == 1 ? QStringLiteral("yyyy-MM-dd")
+                                       : QStringLiteral("dd/MM/yyyy"));
+}
+
+QString bandRange(const ImmAnalytes::RecordBand& row, const QVector<double>& cutoffs)
+{
+    if (!row.range)
+        return QString();
+    QString range = QString::fromUtf8(row.range);
+    range.replace(QLatin1String("%1"), g6(cutoffs.value(row.cut)));
+    range.replace(QLatin1String("%2"), g6(cutoffs.value(row.cut + 1)));
+    return range;
+}
+
+QString testEntry(const ImmTestDB& test, const QString& shownName)
+{
+    QVector<double> cutoffs = test.cutoffs;
+    QStringList parts = {shownName, valueText(test), Getresulttip(test.value, test.name, cutoffs)};
+    const ImmAnalytes::RecordBand* rows = ImmAnalytes::recordBands(test.name);
+    if (cutoffs.size() > 2 && rows) {
+        for (int i = 0; i < 4; ++i)
+            parts << bandRange(rows[i], cutoffs)
+                  << (rows[i].label ? translated(rows[i].label) : QString());
+    } else {
+        parts << QString();
+    }
+    parts << test.unit;
+    return parts.join(QLatin1Char('#'));
+}
+
+// A range text for the code-page printers, which have no "≥" or "≤".
+QString plainCompare(QString text)
+{
+    const QString ge = QStringLiteral("≥");
+    const QString le = QStringLiteral("≤");
+    if (text.contains(ge))
+        text = QStringLiteral(">=") + text.section(ge, 1);
+    if (text.contains(le))
+        text = QStringLiteral("<=") + text.section(le, 1);
+    return text;
+}
+
+QString bandLine(QString range, const QString& label, int language)
+{
+    if (groupB(language))
+        range = plainCompare(range);
+    const int width = range.size() + (range.contains(QStringLiteral("≥")) ? 1 : 0) +
+                      (range.contains(QStringLiteral("≤")) ? 1 : 0);
+    if (width < 15)
+        range += QString(15 - width, QLatin1Char(' '));
+    return range + label;
+}
+
+// The eight patient lines of both prints, from the nine patient fields.
+QStringList patientLines(const QStringList& f)
+{
+    return {QCoreApplication::translate("ImmCheckResultDialog", "宠物种类: %1").arg(f.value(0)),
+            QCoreApplication::translate("ImmCheckResultDialog", "宠物昵称: %1").arg(f.value(1)),
+            QCoreApplication::translate("ImmCheckResultDialog", "主人姓名: %1").arg(f.value(2)),
+            QCoreApplication::translate("ImmCheckResultDialog", "病历号: %1").arg(f.value(3)),
+            QCoreApplication::translate("ImmCheckResultDialog", "宠物性别: %1").arg(f.value(4)),
+            QCoreApplication::translate("ImmCheckResultDialog", "宠物年龄: %1").arg(f.value(5)),
+            QCoreApplication::translate("ImmCheckResultDialog", "样本类型: %1").arg(f.value(6)),
+            QCoreApplication::translate("ImmCheckResultDialog", "检测卡批号: %1").arg(f.value(8))};
+}
+
+QString separator(int language)
+{
+    return QString(groupB(language) ? 32 : 47, QLatin1Char('-'));
+}
+
+} // namespace
+
+QString gettestname(int projectIndex)
+{
+    return ImmAnalytes::name(projectIndex);
+}
+
+QString Getresulttip(double value, const QString& name, QVector<double>& cutoffs)
+{
+    const ImmAnalytes::Analyte* analyte = ImmAnalytes::byName(name);
+    if (unusable(cutoffs))
+        cutoffs = ImmAnalytes::defaultCutoffs(analyte);
+    if (!analyte || std::isnan(value))
+        return QString();
+    const ImmAnalytes::BandSet& bands = *analyte->bands;
+    for (int i = 0; i < bands.tests; ++i) {
+        const double c = cutoffs.at(i);
+        const bool holds = bands.compare[i] == ImmAnalytes::Compare::Below ? value < c : value <= c;
+        if (holds)
+            return translated(analyte->texts[i]);
+    }
+    return translated(analyte->texts[bands.tests]);
+}
+
+QString Geterrcontent(int faultMask, int language, int machineType, const QString& serviceMail)
+{
+    struct Fault
+    {
+        int bit;
+        const char* code;
+        const char* chinese;
+        const char* other; // a whole translated line; null: code and the contact line
+    };
+    static const Fault faults[] = {
+        {1, "0401", "0401 通讯指令故障。请重启免疫设备，重新连接USB数据线。",
+         QT_TRANSLATE_NOOP("ImmCheckResultDialog", "0401 通讯故障")},
+        {2, "0402",
+         "0402 通讯线或USB接口故障。请重新连接USB数据线，如重复报错请联系官微《Vextal客户服务中心》"
+         "。",
+         QT_TRANSLATE_NOOP("ImmCheckResultDialog", "0402 通讯线已断开，请重新连接")},
+        {8, "0405", "0405 样本异常，请更换检测卡重新检测。", nullptr},
+        {16, "0406", "0406 软件运行异常，请更换检测卡重新检测。", nullptr},
+        {32, "0407", "0407 请联系官微《Vextal客户服务中心》。", nullptr},
+    };
+    for (const Fault& fault : faults) {
+        if (!(faultMask & fault.bit))
+            continue;
+        if (language == 1)
+            return QString::fromUtf8(fault.chinese);
+        if (fault.other)
+            return translated(fault.other);
+        const QString contact =
+            machineType == 0
+                ? QCoreApplication::translate("ImmCheckResultDialog", "请联系当地经销商或%1")
+                      .arg(serviceMail)
+                : QCoreApplication::translate("ImmCheckResultDialog", "请联系当地经销商");
+        return QLatin1String(fault.code) + QLatin1Char(' ') + contact;
+    }
+    return QString();
+}
+
+ImmTestDB testValue(const ImmCodeInfo& card, double runValue)
+{
+    ImmTestDB test;
+    test.name = gettestname(card.projectindex);
+    test.refLow = card.dbvalue1;
+    test.refHigh = card.dbvalue2;
+    test.unit = card.unit;
+    if (const ImmAnalytes::Analyte* analyte = ImmAnalytes::byIndex(card.projectindex)) {
+        test.lowerLimit = analyte->reportLow;
+        test.upperLimit = analyte->reportHigh;
+    }
+    test.value = NumberFormat::number(runValue, 'f', qMax(0, card.decimals)).toDouble();
+    test.rangeType = card.dbint;
+    test.cutoffs = card.cutoffs;
+    if (unusable(test.cutoffs))
+        test.cutoffs = ImmAnalytes::defaultCutoffs(ImmAnalytes::byIndex(card.projectindex));
+    return test;
+}
+
+QString valueText(const ImmTestDB& test)
+{
+    const double r = test.value;
+    if (strictUpperLimit(test.name) ? test.upperLimit < r : test.upperLimit <= r)
+        return (strictUpperLimit(test.name) ? QStringLiteral(">") : QStringLiteral("≥")) +
+               g6(test.upperLimit);
+    if (test.lowerLimit > r)
+        return QLatin1Char('<') + g6(test.lowerLimit);
+    return g6(r);
+}
+
+QString speciesText(const QString& key)
+{
+    static const QStringList keys = {"猫",   "狗",   "马",   "奶牛", "牛",   "兔子", "大象",
+                                     "山羊", "猴子", "绵羊", "猪",   "大鼠", "小鼠"};
+    return keys.contains(key) ? QCoreApplication::translate("QObject", key.toUtf8().constData())
+                              : key;
+}
+
+QString getTestStr(const AnalyzeResult& record, int language, int printType,
+                   const QMap<QString, QString>& chineseNames)
+{
+    QStringList fields = {record.getPatientSpecies(),
+                          record.getPetName(),
+                          record.getMasterName(),
+                          record.getPatientId(),
+                          ReportText::sexText(record.getPatientSex()),
+                          ReportText::ageText(record.getPatientAge()),
+                          record.getswatchType(),
+                          dateText(record.getDate(), language) + QLatin1Char(' ') +
+                              record.getTime().toString(QStringLiteral("hh:mm")),
+                          record.getDiscType()};
+    const bool chinese = language == 1 && printType == 0;
+    for (const ImmTestDB& test : record.getImmTestDB()) {
+        const QString shown =
+            chinese && chineseNames.contains(test.name) ? chineseNames.value(test.name) : test.name;
+        fields << testEntry(test, shown);
+    }
+    return fields.join(QLatin1Char('|')) + QLatin1Char('|');
+}
+
+QString getPatientStr(const PatientInfo& patient, const AnalyzeResult& record)
+{
+    return QStringList{speciesText(patient.getSpecies()),
+                       patient.getPetName(),
+                       patient.getMasterName(),
+                       patient.getID(),
+                       ReportText::sexText(patient.getSex()),
+                       ReportText::ageText(patient.getAge()),
+                       patient.getSwatchType(),
+                       record.getDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+                           record.getTime().toString(QStringLiteral("hh:mm")),
+                       record.getDiscType()}
+        .join(QLatin1Char('|'));
+}
+
+QStringList entryParts(const QString& entry)
+{
+    QStringList parts = entry.split(QLatin1Char('#'));
+    if (parts.size() < 12) {
+        const QString unit = parts.size() == 5 ? parts.takeLast() : QString();
+        while (parts.size() < 11)
+            parts << QString();
+        parts << unit;
+    }
+    return parts;
+}
+
+QStringList testEntries(const QString& testStr)
+{
+    const QStringList fields = testStr.split(QLatin1Char('|'));
+    return fields.size() > 10 ? fields.mid(9, fields.size() - 10) : QStringList();
+}
+
+ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QString& title)
+{
+    ReceiptLines::Receipt receipt;
+    QStringList& lines = receipt.lines;
+    const QStringList f = testStr.split(QLatin1Char('|'));
+    lines << ReceiptLines::titleLines(title, language) << patientLines(f) << separator(language);
+    const QStringList entries = testEntries(testStr);
+    for (const QString& entry : entries) {
+        const QStringList g = entryParts(entry);
+        QString value = g.at(1);
+        if (groupB(language) && value.contains(QStringLiteral("≥")))
+            value = QStringLiteral(">=") + value.section(QStringLiteral("≥"), 1);
+        lines << QCoreApplication::translate("ImmCheckResultDialog", "检验项目：%1").arg(g.at(0))
+              << QCoreApplication::translate("ImmCheckResultDialog", "检验结果：%1%2")
+                     .arg(value, g.at(11))
+              << QCoreApplication::translate("ImmCheckResultDialog", "结果提示：%1").arg(g.at(2))
+              << QStringLiteral(" ");
+    }
+    for (const QString& entry : entries) {
+        const QStringList g = entryParts(entry);
+        lines << QCoreApplication::translate("ImmCheckResultDialog", "%1结果的解释").arg(g.at(0));
+        const int rows = ImmAnalytes::isThreeBand(g.at(0)) ? 3 : 4;
+        for (int row = 0; row < rows; ++row) {
+            const QString& range = g.at(3 + 2 * row);
+            const QString& label = g.at(4 + 2 * row);
+            if (!range.isEmpty() || !label.isEmpty())
+                lines << bandLine(range, label, language);
+        }
+    }
+    QStringList& foot = groupB(language) ? receipt.footLines : receipt.lines;
+    foot << separator(language)
+         << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(f.value(7))
+         << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
+         << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ")
+         << QCoreApplication::translate("ImmCheckResultDialog", "本次检验结果仅对该样本负责");
+    return receipt;
+}
+
+QStringList errorLines(const QString& patientStr, const QString& faultLine, int language,
+                       const QString& title)
+{
+    const QStringList p = patientStr.split(QLatin1Char('|'));
+    const QString blank = QStringLiteral("  ");
+    QStringList wrapped;
+    AnalyzeResult::Change(faultLine, 0, wrapped);
+    QStringList lines;
+    lines << ReceiptLines::titleLines(title, language) << patientLines(p) << separator(language)
+          << blank << blank << wrapped << blank << blank << separator(language)
+          << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(p.value(7))
+          << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
+          << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ");
+    return lines;
+}
+
+} // namespace ImmReport

@@ -1,0 +1,611 @@
+#include "immcheckresultdialog.h"
+
+#include "common/json.h"
+#include "common/numberformat.h"
+#include "config/devicesettingini.h"
+#include "config/resultsetini.h"
+#include "export/a4handover.h"
+#include "export/thermalsender.h"
+#include "export/ui/a4page.h"
+#include "immune/immanalytes.h"
+#include "immune/immprojectthread.h"
+#include "immune/immreport.h"
+#include "immune/immunecomdata.h"
+#include "immune/immupload.h"
+#include "instrument/barcodectl.h"
+#include "instrument/printerctl.h"
+#include "instrument/qrctrl.h"
+#include "instrument/scanenginectl.h"
+#include "platform/clock.h"
+#include "shell/ui/shutdowndialog.h"
+#include "store/deviceversions.h"
+#include "store/sqliteinterface.h"
+#include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/mymessageboxtwo.h"
+#include "widgets/pleasewaitwidget.h"
+#include "widgets/reportdelegate.h"
+#include "widgets/reporttablewidget.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+bool factoryStart()
+{
+    return GlobalVariable::gs_starupType == 1;
+}
+
+bool chinese()
+{
+    return GlobalVariable::slanguage == GlobalVariable::CH;
+}
+
+QString printTime()
+{
+    return Clock::now().toString(chinese() ? QStringLiteral("yyyy-MM-dd hh:mm")
+                                           : QStringLiteral("dd/MM/yyyy hh:mm"));
+}
+
+QString reportTitle()
+{
+    return DeviceSettingIni::Instance()->getHosptialinfo().reporttitle;
+}
+
+// The rows of the on-screen report.
+enum : int
+{
+    RowTitle = 0,
+    RowFirstRule = 6,
+    RowItem = 7,
+    RowResult = 8,
+    RowTip = 9,
+    RowSecondRule = 10,
+    RowExplain = 11,
+    RowFirstBand = 12,
+    RowLastBand = 15,
+    RowThirdRule = 16,
+    RowSigners = 17,
+    RowNote = 18,
+    ScreenRows = 19,
+    ScreenColumns = 24
+};
+
+} // namespace
+
+ImmCheckResultDialog::ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& thread,
+                                           GlobalVariable::immanalyzetype type, QWidget* parent)
+    : QDialog(parent), m_code(std::move(code)), m_type(type), m_thread(thread)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ImmCheckResultDialog"));
+    resize(480, 272);
+    setStyleSheet(QStringLiteral(
+        "QDialog#ImmCheckResultDialog{background-image: url(:/images_43/background.png);}"));
+    setWindowTitle(QCoreApplication::translate("ImmCheckResultDialog", "Dialog"));
+    pushButton_down = VXLPushButton::formButton(this, "pushButton_down", {243, 4, 112, 63});
+    pushButton_up = VXLPushButton::formButton(this, "pushButton_up", {125, 4, 112, 63});
+    pushButton_ChamberIn = VXLPushButton::formButton(this, "pushButton_ChamberIn", {7, 4, 112, 63});
+    connect(pushButton_ChamberIn, &VXLPushButton::clicked, this, &ImmCheckResultDialog::Chamber_In);
+    connect(pushButton_up, &VXLPushButton::clicked, this, &ImmCheckResultDialog::up);
+    connect(pushButton_down, &VXLPushButton::clicked, this, &ImmCheckResultDialog::down);
+    setWindowFlags(Qt::FramelessWindowHint);
+    move(0, 0);
+    InitDialog();
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    completeRecord();
+    AnalyzeResult& record = GlobalVariable::immsanalyzeresult;
+    const bool cancelled = GlobalVariable::immscancel;
+    if (GlobalVariable::immserror) {
+        if (cancelled)
+            ResultSetIni::Instance()->removeDeviceID();
+        getPatientStr(patientStr);
+        QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
+        const int mask = int(m_thread.GetiQCErrType());
+        if (!factoryStart() && !(mask & (MiQC::ImmCommunication | MiQC::ImmClose))) {
+            SqliteInterface::Instance()->insertImmErrData(&record);
+            ImmUpload::faultUpload(record);
+        }
+        hidePaging();
+    } else if (cancelled) {
+        ResultSetIni::Instance()->removeDeviceID();
+        hidePaging();
+    } else {
+        ResultSetIni::Instance()->removeDeviceID();
+        showReport();
+    }
+    releaseScanner();
+}
+
+ImmCheckResultDialog::~ImmCheckResultDialog()
+{
+    chineseNames.clear();
+}
+
+void ImmCheckResultDialog::InitDialog()
+{
+    m_captionUp = tr("上 一 页");
+    m_captionDown = tr("下 一 页");
+    m_captionChamberIn = tr("进 舱");
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    const QList<QPair<VXLPushButton*, QString>> captions = {
+        {pushButton_down, m_captionDown},
+        {pushButton_up, m_captionUp},
+        {pushButton_ChamberIn, m_captionChamberIn}};
+    for (const auto& [button, caption] : captions) {
+        button->setPicName(QStringLiteral(":/images_43/menu"));
+        button->setText(caption);
+        button->setFont(font, false);
+    }
+}
+
+void ImmCheckResultDialog::completeRecord()
+{
+    AnalyzeResult& record = GlobalVariable::immsanalyzeresult;
+    const PatientInfo& patient = GlobalVariable::immspatient;
+    const PanelLotIndex& card = GlobalVariable::immspanellotindex;
+    const QString machine = DeviceVersions::lastSix(DeviceVersions::immuneMachineId());
+    record.setMachineid(machine);
+    record.setPetName(patient.getPetName());
+    record.setMasterName(patient.getMasterName());
+    record.setPatientId(patient.getID());
+    record.setPatientSex(patient.getSex());
+    record.setPatientAge(patient.getAge());
+    record.setswatchType(patient.getSwatchType());
+    record.setPatientSpecies(ImmReport::speciesText(patient.getSpecies()));
+    record.setPanelID(QString::number(card.panelid));
+    record.panellot = card.panellot;
+    record.panelindex = card.panelindex;
+    record.setPanelErrcode(int(m_thread.GetiQCErrType()));
+    record.versionsoft = DeviceVersions::softwarePart();
+    record.versionhardware = DeviceVersions::immuneHardware();
+    record.checktype = GlobalVariable::immtestmode;
+    record.setDiscType(
+        AnalyzeResult::discIdentity({machine, record.versionsoft, record.versionhardware,
+                                     AnalyzeResult::twoDigitPanel(record.getPanelID()),
+                                     card.panellot, QString::number(card.panelindex)}));
+    record.summary = QString::fromUtf8(Json::serialize(QVariant(m_thread.immSummary())));
+}
+
+void ImmCheckResultDialog::showReport()
+{
+    AnalyzeResult& record = GlobalVariable::immsanalyzeresult;
+    record.setImmTestDB({ImmReport::testValue(m_code, m_thread.immResult())});
+    getTestStr(testStr);
+    showUIResult();
+    QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
+    SqliteInterface* db = SqliteInterface::Instance();
+    if (factoryStart()) {
+        db->insertImmResultData_Fac(&record);
+        return;
+    }
+    db->insertImmResultData(&record);
+    ImmUpload::resultUpload(record);
+}
+
+void ImmCheckResultDialog::releaseScanner()
+{
+    switch (GlobalVariable::scannertype) {
+    case 1:
+        BarCodeCtl::Instance()->CloseComm();
+        break;
+    case 2:
+        if (!QRCtrl::GQRCtrlMap.isEmpty()) {
+            m_qrCtrl = QRCtrl::GQRCtrlMap.first().ctrl;
+            if (m_qrCtrl)
+                m_qrCtrl->Stop();
+        }
+        break;
+    case 3:
+        ScanEngineCtl::Instance()->StopThread();
+        break;
+    default:
+        break;
+    }
+}
+
+void ImmCheckResultDialog::hidePaging()
+{
+    pushButton_down->hide();
+    pushButton_up->hide();
+}
+
+QString ImmCheckResultDialog::gettestname(int projectIndex)
+{
+    return ImmReport::gettestname(projectIndex);
+}
+
+QString ImmCheckResultDialog::Getresulttip(double value, QString name, QVector<double>& cutoffs)
+{
+    return ImmReport::Getresulttip(value, name, cutoffs);
+}
+
+QString ImmCheckResultDialog::Geterrcontent() const
+{
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    return ImmReport::Geterrcontent(int(m_thread.GetiQCErrType()), GlobalVariable::slanguage,
+                                    settings->getMachinetype(), settings->getServiceMail());
+}
+
+void ImmCheckResultDialog::getTestStr(QString& out)
+{
+    chineseNames.clear();
+    AnalyzeResult::setimmchinesename(chineseNames);
+    out = ImmReport::getTestStr(GlobalVariable::immsanalyzeresult, GlobalVariable::slanguage,
+                                DeviceSettingIni::Instance()->getPrinttype(), chineseNames);
+}
+
+void ImmCheckResultDialog::getPatientStr(QString& out)
+{
+    out = ImmReport::getPatientStr(GlobalVariable::immspatient, GlobalVariable::immsanalyzeresult);
+}
+
+void ImmCheckResultDialog::getTestCounts(int& count) const
+{
+    count = GlobalVariable::immsanalyzeresult.getImmTestDB().size();
+}
+
+void ImmCheckResultDialog::showUIResult()
+{
+    const QStringList fields = testStr.split(QLatin1Char('|'));
+    int count = 0;
+    getTestCounts(count);
+    m_table.reset(new ReportTableWidget(ScreenRows, ScreenColumns, this));
+    ReportTableWidget* table = m_table.data();
+    const int c = m_code.projectindex == 20 ? 5 : 10;
+    const auto span = [table](int row, int from, int to) {
+        table->setSpan(row, from, 1, to - from + 1);
+    };
+    for (int row : {int(RowTitle), 4, 5, int(RowExplain), int(RowNote)})
+        span(row, 0, 23);
+    for (int row : {1, 2, 3}) {
+        span(row, 0, 11);
+        span(row, 12, 23);
+    }
+    for (int row : {RowItem, RowResult, RowTip}) {
+        span(row, 0, 9);
+        span(row, 10, 23);
+    }
+    for (int row = RowFirstBand; row <= RowLastBand; ++row) {
+        span(row, 0, c - 1);
+        span(row, c, 23);
+    }
+    span(RowSigners, 0, 9);
+    span(RowSigners, 10, 16);
+    span(RowSigners, 17, 23);
+
+    table->setGeometry(TABLEWIDGET_GEOMETRY_X, TABLEWIDGET_GEOMETRY_Y, TABLEWIDGET_GEOMETRY_W,
+                       TABLEWIDGET_GEOMETRY_H);
+    table->horizontalHeader()->hide();
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setMinimumSectionSize(TABLEWIDGET_ROW_HEIGHT0);
+    table->setShowGrid(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setFont(Fonts::languageFont(FONT_SIZE_SMALL));
+    for (int column = 0; column < ScreenColumns; ++column)
+        table->setColumnWidth(column, TABLEWIDGET_COLUMN_WIDTH);
+    auto* rule = new ReportDelegate;
+    rule->setParent(table);
+    for (int row = 0; row < ScreenRows; ++row) {
+        const bool isRule = row == RowFirstRule || row == RowSecondRule || row == RowThirdRule;
+        if (isRule)
+            table->setItemDelegateForRow(row, rule);
+        table->setRowHeight(row, isRule ? TABLEWIDGET_ROW_HEIGHT0 : TABLEWIDGET_ROW_HEIGHT);
+    }
+
+    const QFont plain = Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_SMALL);
+    const auto cell = [table, &plain](int row, int column, const QString& text, bool ownFont) {
+        auto* item = new QTableWidgetItem(text);
+        if (ownFont)
+            item->setFont(plain);
+        table->setItem(row, column, item);
+        return item;
+    };
+    cell(RowTitle, 0, QStringLiteral("%1").arg(reportTitle()), false)
+        ->setTextAlignment(Qt::AlignCenter);
+    cell(1, 0, tr("宠物种类: %1").arg(fields.value(0)), false);
+    cell(1, 12, tr("宠物昵称: %1").arg(fields.value(1)), false);
+    cell(2, 0, tr("主人姓名: %1").arg(fields.value(2)), false);
+    cell(2, 12, tr("病历号: %1").arg(fields.value(3)), false);
+    cell(3, 0, tr("宠物性别: %1").arg(fields.value(4)), false);
+    cell(3, 12, tr("宠物年龄: %1").arg(fields.value(5)), false);
+    cell(4, 0, tr("样本类型: %1").arg(fields.value(6)), false);
+    cell(5, 0, tr("检测卡批号: %1").arg(fields.value(8)), false);
+    if (fields.size() > 10 && count > 0) {
+        const QStringList s = ImmReport::entryParts(fields.at(9));
+        cell(RowItem, 0, tr("检验项目"), true);
+        cell(RowItem, 10, s.at(0), true);
+        cell(RowResult, 0, tr("检验结果"), true);
+        cell(RowResult, 10, s.at(1) + s.at(11), true);
+        cell(RowTip, 0, tr("结果提示"), true);
+        cell(RowTip, 10, s.at(2), true);
+        cell(RowExplain, 0, tr("%1结果的解释").arg(s.at(0)), true);
+        const bool threeBands = ImmAnalytes::isThreeBand(s.at(0));
+        for (int row = RowFirstBand; row <= RowLastBand; ++row) {
+            const int pair = 3 + 2 * (row - RowFirstBand);
+            const bool empty = row == RowLastBand && threeBands;
+            cell(row, 0, empty ? QString() : s.at(pair), true);
+            cell(row, c, empty ? QString() : s.at(pair + 1), true);
+        }
+    }
+    cell(RowSigners, 0, tr("报告时间: %1").arg(fields.value(7)), false);
+    cell(RowSigners, 10, tr("检验医师: "), false);
+    cell(RowSigners, 17, tr("审核医师: "), false);
+    cell(RowNote, 0, tr("本次检验结果仅对该样本负责"), false);
+    table->show();
+}
+
+void ImmCheckResultDialog::up()
+{
+    if (!m_table)
+        return;
+    QScrollBar* bar = m_table->verticalScrollBar();
+    bar->setValue(bar->value() > 0 ? bar->value() - PAGE_NUMBER : 0);
+}
+
+void ImmCheckResultDialog::down()
+{
+    if (!m_table)
+        return;
+    QScrollBar* bar = m_table->verticalScrollBar();
+    bar->setValue(bar->maximum() > bar->value() ? bar->value() + PAGE_NUMBER : bar->maximum());
+}
+
+void ImmCheckResultDialog::endTest()
+{
+    GlobalVariable::immsfinish = true;
+    GlobalVariable::immcheck = false;
+    emit finished();
+    close();
+}
+
+void ImmCheckResultDialog::Chamber_In()
+{
+    if (GlobalVariable::immtestmode == 1) {
+        myMessageBox box(tr("是否继续“快速检测”？"), 2, QString(), this);
+        if (box.exec() == 1) {
+            GlobalVariable::immnexttest = true;
+            endTest();
+            return;
+        }
+    }
+    ImmuneComdata* immune = ImmuneComdata::Instance();
+    if (immune->isOpen()) {
+        immune->Chamber_In();
+        endTest();
+        return;
+    }
+    myMessageBoxtwo box(tr("故障码：0402"), 1, QString(), QString(), QString(), QString(), this);
+    if (chinese())
+        box.setprompt(QStringLiteral("通讯线或USB接口故障。请重新连接USB数据线，"
+                                     "如重复报错请联系官微《Vextal客户服务中心》。"),
+                      1);
+    else
+        box.setprompt(tr("通讯线已断开，请重新连接"), 0);
+    box.exec();
+    endTest();
+}
+
+void ImmCheckResultDialog::shutdown()
+{
+    auto* screen = new ShutDownDialog(this);
+    screen->show();
+    screen->shutdown();
+}
+
+// Printing
+
+void ImmCheckResultDialog::print()
+{
+    if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
+        SaveReport();
+        printReport();
+        return;
+    }
+    if (!PrinterCtl::Instance()->isOpen())
+        return;
+    QStringList lines;
+    QStringList itemLines;
+    QStringList footLines;
+    appendPrintResult(lines, itemLines, footLines);
+    printReport(lines, itemLines, footLines);
+}
+
+void ImmCheckResultDialog::printErr()
+{
+    if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
+        SaveErr();
+        printReport();
+    } else if (PrinterCtl::Instance()->isOpen()) {
+        QStringList lines;
+        appendPrintError(lines);
+        printError(lines);
+    }
+    const int mask = int(m_thread.GetiQCErrType());
+    if (mask & MiQC::ImmCommunication)
+        shutdown();
+    else if (mask & MiQC::ImmClose)
+        endTest();
+}
+
+void ImmCheckResultDialog::printReport()
+{
+    A4Page::printReport(m_printWait);
+}
+
+void ImmCheckResultDialog::appendPrintResult(QStringList& lines, QStringList& itemLines,
+                                             QStringList& footLines)
+{
+    const ReceiptLines::Receipt receipt =
+        ImmReport::resultLines(testStr, GlobalVariable::slanguage, reportTitle());
+    lines = receipt.lines;
+    itemLines = receipt.itemLines;
+    footLines = receipt.footLines;
+}
+
+void ImmCheckResultDialog::appendPrintError(QStringList& lines)
+{
+    lines = ImmReport::errorLines(patientStr, Geterrcontent(), GlobalVariable::slanguage,
+                                  reportTitle());
+}
+
+void ImmCheckResultDialog::printReport(QStringList& lines, QStringList& itemLines,
+                                       QStringList& footLines)
+{
+    const int language = GlobalVariable::slanguage;
+    ThermalSender::send({lines, itemLines, footLines},
+                        ReceiptLines::titleLines(reportTitle(), language).size(), language);
+}
+
+void ImmCheckResultDialog::printError(QStringList& lines)
+{
+    const int language = GlobalVariable::slanguage;
+    ThermalSender::send({lines, {}, {}}, ReceiptLines::titleLines(reportTitle(), language).size(),
+                        language);
+}
+
+// The A4 pages
+
+void ImmCheckResultDialog::drawPatientBlock(A4Page& page, const QStringList& f)
+{
+    page.band(0, 0, A4Page::kRuleEnd, 60, reportTitle());
+    page.setFontSize(12);
+    page.band(0, 80, A4Page::kRuleEnd, 60, tr("免疫检验报告单"));
+    page.setFontSize(9);
+    page.text(20, 200, tr("宠物种类：%1").arg(f.value(0)));
+    page.text(800, 200, tr("宠物昵称：%1").arg(f.value(1)));
+    page.text(1650, 200, tr("主人姓名：%1").arg(f.value(2)));
+    page.text(20, 260, tr("病 历 号：%1").arg(f.value(3)));
+    page.text(800, 260, tr("宠物性别：%1").arg(f.value(4)));
+    page.text(1650, 260, tr("宠物年龄：%1").arg(f.value(5)));
+    page.text(20, 320, tr("样本类型：%1").arg(f.value(6)));
+    page.text(800, 320, tr("检测卡批号：%1").arg(f.value(8)));
+    page.rule(330);
+}
+
+void ImmCheckResultDialog::drawPageFooter(A4Page& page, const QStringList& f)
+{
+    page.rule(3020);
+    page.text(20, 3080, tr("送检时间："));
+    page.text(800, 3080, tr("检验时间：%1").arg(f.value(7)));
+    page.text(1650, 3080, tr("打印时间：%1").arg(printTime()));
+}
+
+void ImmCheckResultDialog::SaveReport()
+{
+    A4Page page(this);
+    m_printWait = page.overlay();
+    const QStringList fields = testStr.split(QLatin1Char('|'));
+    const QVector<ImmTestDB> tests = GlobalVariable::immsanalyzeresult.getImmTestDB();
+    QMap<QString, QString> names;
+    AnalyzeResult::setimmchinesename(names);
+    const bool zh = chinese();
+    drawPatientBlock(page, fields);
+
+    const int xResult = zh ? 800 : 400;
+    const int xTip = zh ? 1100 : 850;
+    const int xRange = zh ? 1600 : 1450;
+    page.text(50, 380, tr("项目名称"));
+    if (zh)
+        page.text(345, 380, QStringLiteral("中文名称"));
+    page.text(xResult, 380, tr("检验结果"));
+    page.text(xTip, 380, tr("结果提示"));
+    page.text(xRange, 380, tr("参考范围"));
+    page.text(2000, 380, tr("参考单位"));
+    page.rule(400);
+
+    int yLast = 400;
+    for (int i = 0; i < tests.size(); ++i) {
+        const ImmTestDB& test = tests.at(i);
+        yLast = 460 + 60 * i;
+        QVector<double> cutoffs = test.cutoffs;
+        page.text(50, yLast, test.name);
+        if (zh)
+            page.text(345, yLast, names.value(test.name));
+        page.text(xResult, yLast, ImmReport::valueText(test));
+        page.text(xTip, yLast, Getresulttip(test.value, test.name, cutoffs));
+        const bool noRange =
+            test.name == QLatin1String("cProg") || test.name == QLatin1String("cTT4");
+        page.text(xRange, yLast,
+                  noRange ? QString()
+                          : ReportText::g6(test.refLow) + QLatin1Char('-') +
+                                ReportText::g6(test.refHigh));
+        page.text(2000, yLast, test.unit);
+    }
+    if (!tests.isEmpty()) {
+        page.rule(yLast + 10);
+        if (zh) {
+            page.text(50, yLast + 60, QStringLiteral("项目名称"));
+            page.text(1200, yLast + 60, QStringLiteral("临床意义"));
+            page.rule(yLast + 80);
+            int y = yLast + 90;
+            for (const ImmTestDB& test : tests) {
+                y += 60;
+                page.text(50, y, test.name);
+                QStringList lines;
+                AnalyzeResult::Change(AnalyzeResult::Getsignificance(test.name), 2, lines);
+                for (int j = 0; j < lines.size(); ++j)
+                    page.text(345, y + 60 * j, lines.at(j));
+                y += 60 * qMax(0, int(lines.size()) - 1);
+            }
+            page.text(20, 3000,
+                      QStringLiteral("备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，"
+                                     "本报告解读仅供参考，不作为具体疾病诊断的片面依据。"));
+        } else {
+            int base = yLast + 10;
+            for (const ImmTestDB& test : tests) {
+                page.text(50, base + 50, tr("%1结果的解释").arg(test.name));
+                int count = 0;
+                const ImmAnalytes::PageBand* bands = ImmAnalytes::pageBands(test.name, count);
+                for (int j = 0; j < count; ++j) {
+                    QString line = tr(bands[j].text);
+                    line = NumberFormat::arg(line, test.cutoffs.value(bands[j].cut));
+                    if (line.contains(QLatin1String("%2")))
+                        line = NumberFormat::arg(line, test.cutoffs.value(bands[j].cut + 1));
+                    page.text(50, base + 110 + 60 * j, line);
+                }
+                base += count == 4 ? 290 : count == 3 ? 230 : 50;
+            }
+            page.rule(base + 10);
+            QStringList note;
+            AnalyzeResult::Change(tr("备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，"
+                                     "本报告解读仅供参考，不作为具体疾病诊断的片面依据。"),
+                                  3, note);
+            for (int j = 0; j < note.size(); ++j)
+                page.text(20, 3000 - 60 * (note.size() - 1 - j), note.at(j));
+        }
+    }
+
+    drawPageFooter(page, fields);
+    page.text(20, 3140, tr("送 检 者："));
+    page.text(800, 3140, tr("检 验 者："));
+    page.text(1650, 3140, tr("审 核 者："));
+    page.text(20, 3200, tr("备    注："));
+    page.setItalic(true);
+    page.text(zh ? 1680 : 1550, 3200, tr("注：本次检验结果仅对该样本负责"));
+    page.rule(3220, true);
+    page.finish();
+}
+
+void ImmCheckResultDialog::SaveErr()
+{
+    A4Page page(this);
+    m_printWait = page.overlay();
+    const QStringList fields = patientStr.split(QLatin1Char('|'));
+    drawPatientBlock(page, fields);
+    page.text(50, 450, Geterrcontent());
+    drawPageFooter(page, fields);
+    page.rule(3220, true);
+    page.finish();
+}

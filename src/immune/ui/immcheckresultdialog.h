@@ -1,0 +1,109 @@
+#pragma once
+
+#include "run/immcodeinfo.h"
+#include "shell/globalvariable.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QVector>
+
+class A4Page;
+class ImmProjectThread;
+class PleaseWaitWidget;
+class QRCtrl;
+class ReportTableWidget;
+class VXLPushButton;
+
+// The screen that closes an immune test. It completes the test's record
+// from the run, the card and the patient and takes one of three roads: a
+// cancelled run only drops the test-in-progress record; a failed run prints
+// its fault report and is stored and uploaded (unless the module link
+// failed); a normal run is stored, shown, printed and uploaded. "进 舱"
+// takes the tray in, or in quick mode offers the next quick test.
+class ImmCheckResultDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& thread,
+                         GlobalVariable::immanalyzetype type, QWidget* parent = nullptr);
+    ~ImmCheckResultDialog() override;
+
+    static QString gettestname(int projectIndex);
+    static QString Getresulttip(double value, QString name, QVector<double>& cutoffs);
+    // The fault line of this screen's run in the interface language.
+    QString Geterrcontent() const;
+    void getTestStr(QString& out);
+    void getPatientStr(QString& out);
+    void getTestCounts(int& count) const;
+
+    // The A4 result and fault pages ("./report.pdf").
+    void SaveReport();
+    void SaveErr();
+    void showUIResult();
+
+    // The thermal print lines of the result and of the fault.
+    void appendPrintResult(QStringList& lines, QStringList& itemLines, QStringList& footLines);
+    void appendPrintError(QStringList& lines);
+    void printReport(QStringList& lines, QStringList& itemLines, QStringList& footLines);
+    void printError(QStringList& lines);
+    // Prints the rendered A4 file and closes the busy overlay.
+    void printReport();
+    void shutdown();
+
+    const QString& testText() const { return testStr; }
+    const QString& patientText() const { return patientStr; }
+    ReportTableWidget* table() const { return m_table.data(); }
+
+    static const int TABLEWIDGET_GEOMETRY_X = 7;
+    static const int TABLEWIDGET_GEOMETRY_Y = 85;
+    static const int TABLEWIDGET_GEOMETRY_W = 466;
+    static const int TABLEWIDGET_GEOMETRY_H = 185;
+    static const int TABLEWIDGET_ROW_HEIGHT = 20;
+    static const int TABLEWIDGET_ROW_HEIGHT0 = 1;
+    static const int TABLEWIDGET_COLUMN_WIDTH = 19;
+    static const int FONT_SIZE_SMALL = 12;
+    static const int FONT_SIZE_MIDDLE = 19;
+    static const int PAGE_NUMBER = 8;
+
+signals:
+    void finished();
+
+public slots:
+    void Chamber_In();
+    void up();
+    void down();
+
+private slots:
+    void print();
+    void printErr();
+
+private:
+    void InitDialog();
+    void completeRecord();
+    void showReport();
+    void releaseScanner();
+    void hidePaging();
+    void endTest();
+    void drawPatientBlock(A4Page& page, const QStringList& fields);
+    void drawPageFooter(A4Page& page, const QStringList& fields);
+
+    ImmCodeInfo m_code;
+    GlobalVariable::immanalyzetype m_type;
+    ImmProjectThread& m_thread;
+    QSharedPointer<ReportTableWidget> m_table;
+    QString testStr;
+    QString patientStr;
+    QMap<QString, QString> chineseNames;
+    QRCtrl* m_qrCtrl = nullptr;
+    QPointer<PleaseWaitWidget> m_printWait;
+    QString m_captionUp;
+    QString m_captionDown;
+    QString m_captionChamberIn;
+    VXLPushButton* pushButton_down;
+    VXLPushButton* pushButton_up;
+    VXLPushButton* pushButton_ChamberIn;
+};
