@@ -326,8 +326,9 @@ private slots:
                            .toLongLong();
             return out;
         };
-        QCOMPARE(stamps(CMD_PATIENTINFO, "chkdatetime"), edits);
-        QCOMPARE(stamps(CMD_MACHINEERRDATA, "errdatetime"), faults);
+        // The cloud's record of a message can trail its acknowledgement.
+        QTRY_COMPARE(stamps(CMD_PATIENTINFO, "chkdatetime"), edits);
+        QTRY_COMPARE(stamps(CMD_MACHINEERRDATA, "errdatetime"), faults);
         QVERIFY(m_cloud->named(CMD_CHKRESULT).isEmpty());
         QCOMPARE(sqlite(database, "select group_concat(netupdate) from PanelChkResult"),
                  QString("0,0,0"));
