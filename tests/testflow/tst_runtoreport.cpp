@@ -2,181 +2,20 @@
 // hands it over, on the in-process simulator: the run screen counts down,
 // the report shows, stores, prints and uploads the results, and "进 舱"
 // ends the test. Also the run screen's countdown and buttons.
-#include "../run/phasebench.h"
-#include "factorycorrections.h"
-#include "flowbench.h"
 #include "modaldriver.h"
-#include "simulatedparameters.h"
+#include "runfixture.h"
 
-#include "calc/calibrateinfo.h"
 #include "cloud/cmdnames.h"
-#include "cloud/qmqttinstance.h"
 #include "config/syscfg.h"
-#include "instrument/printerctl.h"
-#include "platform/clock.h"
 #include "report/ui/checkresultdialog.h"
-#include "run/dravikcode.h"
-#include "selfcheck/miqc.h"
-#include "shell/homeservices.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
-#include "sim/simprinter.h"
 #include "testflow/ui/checkdialog.h"
-#include "testflow/ui/testroad.h"
 #include "widgets/reporttablewidget.h"
 
 #include <QLineEdit>
-#include <QMutex>
-#include <QProcess>
-#include <QtTest>
 
-#include <cmath>
-
-namespace {
-
-QString caption(const char* context, const char* source)
-{
-    return QCoreApplication::translate(context, source);
-}
-
-QByteArray run(const QString& program, const QStringList& args, const QByteArray& input = {})
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return process.readAllStandardOutput();
-}
-
-// The messages the service connection sent.
-struct Published
-{
-    Published()
-    {
-        QMqttInstance::setPublishTap([this](const QByteArray& payload) {
-            QMutexLocker locker(&lock);
-            payloads << payload;
-        });
-    }
-    ~Published() { QMqttInstance::setPublishTap(nullptr); }
-    QList<QByteArray> all()
-    {
-        QMutexLocker locker(&lock);
-        return payloads;
-    }
-    QMutex lock;
-    QList<QByteArray> payloads;
-};
-
-// The command name and the JSON body of a CMD_ message, read by Python.
-QByteArray decodeMessage(const QByteArray& payload)
-{
-    const QString script = QStringLiteral("import sys,struct,json\n"
-                                          "b=bytes.fromhex(sys.argv[1]);o=0\n"
-                                          "def qs():\n"
-                                          "  global o\n"
-                                          "  n=struct.unpack('>I',b[o:o+4])[0];o+=4\n"
-                                          "  if n==0xffffffff: return ''\n"
-                                          "  s=b[o:o+n].decode('utf-16-be');o+=n;return s\n"
-                                          "name=qs();client=qs()\n"
-                                          "n=struct.unpack('>I',b[o:o+4])[0];o+=4\n"
-                                          "body=json.loads(b[o:o+n])\n"
-                                          "print(name);print(json.dumps(body,sort_keys=True))\n");
-    return run(QStringLiteral("python3"), {"-c", script, QString::fromLatin1(payload.toHex())});
-}
-
-QByteArray canonicalJson(const QByteArray& json)
-{
-    return run(QStringLiteral("python3"),
-               {"-c", "import sys,json;print(json.dumps(json.loads(sys.stdin.read()),"
-                      "sort_keys=True))"},
-               json)
-        .trimmed();
-}
-
-bool withinTolerance(double result, double truth)
-{
-    return std::fabs(result - truth) <= 0.03 * std::fabs(truth) + 0.05;
-}
-
-// The simulated instrument ready for a liver-panel run as the road leaves
-// it: patient, disc identity, test time, panel and corrections; the
-// printer open, no A4 printer, the service connection up.
-PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truths,
-                     GlobalVariable::analyzetype type = GlobalVariable::PatientTest)
-{
-    HomeServices::resetForTest();
-    GlobalVariable::gs_projecttest = true;
-    GlobalVariable::gs_motortype = 1;
-    CalibrateInfo::resetInstanceForTest();
-    DravikCode::resetInstanceForTest();
-    DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
-    bench.simulator.mainBoard()->setTemperatureOverride(37.0);
-    CfgSettingIni::Instance()->setMcucfg(simulatedParameters());
-    MiQC::resetStateForTest();
-    MiQC::McuInit();
-    MiQC::Load_Parameter();
-    bench.simulator.disc()->setInserted(true);
-    bench.simulator.disc()->loadPanel(bundledScript("gangongjiancha"), truths);
-
-    SimPrinter* printer = bench.simulator.peripherals()->printer();
-    PreparedRun prepared;
-    if (!printer->plug() || !PrinterCtl::Instance()->StartComm(printer->tty()))
-        return prepared;
-    printer->clearReceived();
-    // No A4 printer: the receipt is the thermal one.
-    QFile::remove(bench.root.sys("/dev/lp0"));
-    GlobalVariable::gs_nettype = 0;
-
-    GlobalVariable::spatient.clear();
-    GlobalVariable::spatient.setSpecies(QStringLiteral("狗"));
-    GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
-    GlobalVariable::spatient.setID(QStringLiteral("P-17"));
-    GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
-    GlobalVariable::spanellotindex = {61, QStringLiteral("250107"), 4242, QString(), 0};
-    QString path = ProjectInfo::kResourceFolder + "gangongjiancha" + ProjectInfo::kScriptSuffix;
-    if (!prepared.project.loadFile(path))
-        return prepared;
-    prepared.project.panelid = 61;
-    prepared.lot = 250107;
-    prepared.type = type;
-    for (const TestInfo& t : prepared.project.tests) {
-        CorrectInfo c;
-        c.k = t.fac_k();
-        c.b = t.fac_b();
-        prepared.corrections << c;
-    }
-    TestRoad::stampTest(prepared.project);
-
-    // The patient form's pinyin keyboard reads the dictionary.
-    TestRoot::writeFile(bench.root.app(QStringLiteral("pinyin/ziku")),
-                        TestRoot::readFile(UiTest::builtFile("pinyin/ziku")));
-    return prepared;
-}
-
-// The last message of a command the service connection sent.
-QByteArray lastMessage(Published& published, const QString& command)
-{
-    // The name as UTF-16BE, without its first zero byte.
-    QByteArray name(reinterpret_cast<const char*>(command.utf16()), command.size() * 2);
-    for (int i = 0; i + 1 < name.size(); i += 2)
-        std::swap(name[i], name[i + 1]);
-    name.remove(0, 1);
-    QByteArray message;
-    const bool sent = QTest::qWaitFor(
-        [&] {
-            for (const QByteArray& p : published.all())
-                if (p.contains(name))
-                    message = p;
-            return !message.isEmpty();
-        },
-        5000);
-    return sent ? message : QByteArray();
-}
-
-} // namespace
+using namespace RunFixture;
 
 class TestRunToReport : public QObject
 {
@@ -225,17 +64,7 @@ void TestRunToReport::biochemistryRunToTheReport()
     QString shownReport;
     QStringList shownTexts;
     ModalDriver driver(180000);
-    driver
-        .expect("PatientInformationDialog",
-                [&](QWidget* form) {
-                    // The patient form comes first while the run goes on.
-                    form->findChild<QLineEdit*>("lineEdit_petname")->setText("Rex");
-                    form->findChild<QLineEdit*>("lineEdit_age")->setText("3");
-                    form->findChild<QLineEdit*>("lineEdit_id")->setText("P-17");
-                    const QString next = caption("PatientInformationDialog", "下 一 步");
-                    QVERIFY(ModalDriver::pressButton(form, next));
-                    QVERIFY(ModalDriver::pressButton(form, next));
-                })
+    driver.expect("PatientInformationDialog", fillPatientForm)
         .expect("CheckDialog",
                 [&](QWidget* screen) {
                     UiTest::saveToGallery(screen, "testflow", "CheckDialog_running");

@@ -1,0 +1,184 @@
+// Tests started and cancelled by the HTTP control server: the script a
+// remote start loads (built-in, whole blood, named in the project folder,
+// and names that lead out of it), a remote QC run keeping its control lot
+// while a second start is refused, and a cancel before any start.
+#include "modaldriver.h"
+#include "runfixture.h"
+
+#include "report/ui/checkresultdialog.h"
+#include "shell/ui/mainwindow.h"
+#include "testflow/remotestart.h"
+#include "testflow/ui/checkdialog.h"
+
+using namespace RunFixture;
+
+namespace {
+
+// The disc the code reader decoded last: a panel kind and the corrections
+// of its script.
+void decodedDisc(int panelId, const QString& script)
+{
+    DravikCode::resetInstanceForTest();
+    DravikCode* code = DravikCode::Instance();
+    code->panelid = panelId;
+    code->lot = 250107;
+    code->serial = 4242;
+    code->date = Clock::now().addDays(-30).toString("yyMMdd");
+    ProjectInfo project;
+    QString path = ProjectInfo::kResourceFolder + script + ProjectInfo::kScriptSuffix;
+    if (!project.loadFile(path))
+        return;
+    for (const TestInfo& t : project.tests) {
+        CorrectInfo c;
+        c.k = t.fac_k();
+        c.b = t.fac_b();
+        code->correctinfos << c;
+    }
+}
+
+void writeScript(const QString& path, const QString& script)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bundledScript(script).toUtf8());
+}
+
+} // namespace
+
+class TestRemoteStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scriptOfARemoteStart_data();
+    void scriptOfARemoteStart();
+    void remoteQcRunKeepsItsLotAndRefusesASecondStart();
+    void cancelBeforeAnyStart();
+};
+
+void TestRemoteStart::scriptOfARemoteStart_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("sampleType");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("panel");
+    const QString builtIn = ProjectInfo::kResourceFolder;
+    QTest::newRow("whole blood, no file name")
+        << QString() << 2 << builtIn + "zonghezhenduan_wholeblood.dvk"
+        << "zonghezhenduan";
+    QTest::newRow("serum, no file name") << QString() << 1 << builtIn + "zonghezhenduan.dvk"
+                                         << "zonghezhenduan";
+    QTest::newRow("named file in the folder") << "mine.dvk" << 2 << "./DRAVIK_Project/mine.dvk"
+                                              << "gangongjiancha";
+    QTest::newRow("climbs out of the folder") << "../x.dvk" << 1 << QString() << QString();
+    QTest::newRow("sub-folder") << "sub/x.dvk" << 1 << QString() << QString();
+    QTest::newRow("back-slash") << "..\\x.dvk" << 1 << QString() << QString();
+    QTest::newRow("not a script") << "x.txt" << 1 << QString() << QString();
+    QTest::newRow("suffix only") << ".dvk" << 1 << QString() << QString();
+}
+
+void TestRemoteStart::scriptOfARemoteStart()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, sampleType);
+    QFETCH(QString, path);
+    QFETCH(QString, panel);
+    TestRoot root;
+    FlowBench::resetAll();
+    GlobalVariable::resetInstanceForTest();
+    decodedDisc(50, "zonghezhenduan");
+    // Loadable scripts inside the project folder, beside it and below it.
+    writeScript(root.app("DRAVIK_Project/mine.dvk"), "gangongjiancha");
+    writeScript(root.app("x.dvk"), "gangongjiancha");
+    writeScript(root.app("DRAVIK_Project/sub/x.dvk"), "gangongjiancha");
+    writeScript(root.app("DRAVIK_Project/x.txt"), "gangongjiancha");
+    GlobalVariable::ssampletype = sampleType;
+    GlobalVariable::scontroltype = 1;
+
+    const RemoteStart::Prepared run = RemoteStart::prepare(fileName, false);
+    QCOMPARE(run.path, path);
+    QCOMPARE(run.loaded, !panel.isEmpty());
+    QCOMPARE(run.project.name, panel);
+    if (run.loaded) {
+        QCOMPARE(run.project.panelid, 50);
+        // One correction per test as far as the disc code has them.
+        QCOMPARE(run.corrections.size(),
+                 qMin(run.project.tests.size(), DravikCode::current().correctinfos.size()));
+    }
+    // The disc identity is the decoded disc's whatever the script.
+    QCOMPARE(GlobalVariable::spanellotindex.panelid, 50);
+    QCOMPARE(run.lot, 250107);
+    // A patient run on the disc's own script resets the control type.
+    QCOMPARE(GlobalVariable::scontroltype, fileName.isEmpty() ? 0 : 1);
+    FlowBench::resetAll();
+}
+
+// A remote QC run on the liver panel: the control lot the control PC left
+// survives the start and becomes the stored QC values' lot; a start while
+// the run screen is open is refused and logged.
+void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {}, GlobalVariable::QCTest);
+    QVERIFY(!prepared.project.tests.isEmpty());
+    decodedDisc(61, "gangongjiancha");
+    GlobalVariable::spatient.clear();
+    GlobalVariable::ssampletype = 1;
+    GlobalVariable::sanalyzeresult.clear();
+    GlobalVariable::sanalyzeresult.setLotNo(QStringLiteral("L777"));
+
+    MainWindow home;
+    home.show();
+    home.Slots_SetIsQC(true);
+    int runScreens = 0;
+    ModalDriver driver(180000);
+    driver
+        .expect("CheckDialog",
+                [&](QWidget*) {
+                    ++runScreens;
+                    QTest::ignoreMessage(QtWarningMsg, "remote start refused: the previous "
+                                                       "remote run screen is still open");
+                    home.Slots_StartHttpProject();
+                })
+        .expect("CheckResultDialog", [](QWidget* screen) {
+            QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+        });
+    home.Slots_StartHttpProject();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QCOMPARE(runScreens, 1);
+    QVERIFY(GlobalVariable::sfinish);
+
+    const QString db = bench.root.app(SqliteInterface::kFileName);
+    const QList<QByteArray> rows =
+        run("sqlite3", {db, "select lot, analyzeType from QualityControlResult"})
+            .trimmed()
+            .split('\n');
+    QVERIFY2(rows.size() >= 4, qPrintable(QString::fromUtf8(rows.join('\n'))));
+    for (const QByteArray& row : rows)
+        QCOMPARE(row, QByteArray("L777|gangongjiancha"));
+
+    GlobalVariable::gs_projecttest = false;
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+void TestRemoteStart::cancelBeforeAnyStart()
+{
+    TestRoot root;
+    FlowBench::resetAll();
+    GlobalVariable::resetInstanceForTest();
+    MainWindow home;
+    GlobalVariable::scancel = false;
+    const QList<QWidget*> before = ModalDriver::openDialogs();
+    home.Slots_CancelHttpProject();
+    QVERIFY(GlobalVariable::scancel);
+    QCOMPARE(ModalDriver::openDialogs(), before);
+    QVERIFY(!GlobalVariable::serror && !GlobalVariable::sfinish);
+    FlowBench::resetAll();
+}
+
+QTEST_MAIN(TestRemoteStart)
+#include "tst_remotestart.moc"

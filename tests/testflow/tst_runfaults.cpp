@@ -1,0 +1,248 @@
+// Runs that fail on the simulator, handed to the home screen the way the
+// test road hands them over: the run-error code and its explanation, the
+// replacement-disc offer with its contact form, its request message and
+// its three endings (acknowledged, not acknowledged, not connected), the
+// failed run's record, message and archive; and a run cancelled while the
+// disc mixes.
+#include "modaldriver.h"
+#include "runfixture.h"
+
+#include "cloud/cmdnames.h"
+#include "config/devicesettingini.h"
+#include "report/tiptexts.h"
+#include "report/ui/checkresultdialog.h"
+#include "run/runarchive.h"
+#include "shell/linkedlist.h"
+#include "shell/ui/mainwindow.h"
+#include "testflow/ui/checkdialog.h"
+#include "testflow/ui/replacementtexts.h"
+#include "testflow/ui/setcompensatedialog.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+using namespace RunFixture;
+
+namespace {
+
+// The liver panel's TP and ALB both below their plausibility limits: the
+// disc's result is implausible ("0210").
+const QMap<QString, double> kImplausible = {{"TP", 6.0}, {"ALB", 2.0}};
+
+// The fields of the stored failed or cancelled run.
+QList<QByteArray> storedRun(FlowBench& bench)
+{
+    const QString db = bench.root.app(SqliteInterface::kFileName);
+    return run("sqlite3", {db, "select valid, errcode, panelid from PanelChkResult"})
+        .trimmed()
+        .split('|');
+}
+
+// Tells the service connection the server acknowledged a replacement request.
+void acknowledgeRequest()
+{
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    const QMQTT::Message message(0, QString(), mqtt->command(CMD_COMPENSATE_SUCCESS));
+    QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Received", Qt::QueuedConnection,
+                              Q_ARG(QMQTT::Message, message));
+}
+
+bool shows(QWidget* box, const QString& text)
+{
+    return ModalDriver::texts(box).join(' ').contains(text);
+}
+
+} // namespace
+
+class TestRunFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void implausibleDiscAndReplacementRequest_data();
+    void implausibleDiscAndReplacementRequest();
+    void cancelWhileMixing();
+};
+
+void TestRunFaults::implausibleDiscAndReplacementRequest_data()
+{
+    QTest::addColumn<int>("nettype");
+    QTest::addColumn<bool>("acknowledged");
+    QTest::newRow("acknowledged at 4 s") << 0 << true;
+    QTest::newRow("no acknowledgement in 10 s") << 0 << false;
+    QTest::newRow("not connected") << 2 << false;
+}
+
+void TestRunFaults::implausibleDiscAndReplacementRequest()
+{
+    QFETCH(int, nettype);
+    QFETCH(bool, acknowledged);
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, kImplausible);
+    QVERIFY(!prepared.project.tests.isEmpty());
+    GlobalVariable::gs_nettype = nettype;
+    // Scrambled data files, packed into the run archive at the end.
+    GlobalVariable::gs_projecttest = false;
+    // The contact form's keyboard reads the pinyin dictionary.
+    QVERIFY(TestRoot::writeFile(bench.root.app("pinyin/ziku"),
+                                TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
+    Published published;
+
+    MainWindow home;
+    home.show();
+    QElapsedTimer sinceSubmit;
+    qint64 answeredAfter = -1;
+    ModalDriver driver(60000);
+    driver.expect("PatientInformationDialog", fillPatientForm)
+        .expect("CheckDialog", [](QWidget*) {})
+        .expect("TipDialog",
+                [](QWidget* tip) {
+                    const TipTexts::Tip text = TipTexts::of("0210", 0);
+                    QVERIFY2(shows(tip, text.title) && shows(tip, text.fault),
+                             qPrintable(ModalDriver::texts(tip).join('|')));
+                    QVERIFY(text.title.contains("0210"));
+                    UiTest::saveToGallery(tip, "testflow", "TipDialog_0210");
+                    QVERIFY(ModalDriver::pressButton(tip, caption("TipDialog", "确 定")));
+                })
+        .expect("myMessageBox", [](QWidget* offer) {
+            QVERIFY(shows(offer, caption("CheckDialog", "是否提交补盘申请？")));
+            QVERIFY(ModalDriver::pressButton(offer, caption("myMessageBox", "是")));
+        });
+    if (nettype < 2) {
+        driver
+            .expect("SetCompensateDialog",
+                    [&](QWidget* form) {
+                        const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
+                        QCOMPARE(fields.size(), 3);
+                        for (QLineEdit* field : fields)
+                            field->setText(field->objectName() == "lineEdit_phone"
+                                               ? QStringLiteral("13800000000")
+                                               : QStringLiteral("Clinic A"));
+                        UiTest::saveToGallery(form, "testflow", "SetCompensateDialog_filled");
+                        sinceSubmit.start();
+                        if (acknowledged)
+                            QTimer::singleShot(Clock::scaled(4000), acknowledgeRequest);
+                        QVERIFY(ModalDriver::pressButton(form,
+                                                         caption("SetCompensateDialog", "提 交")));
+                    })
+            .ignore("PleaseWaitWidget");
+        if (acknowledged) {
+            driver.expect("myMessageBox", [&](QWidget* box) {
+                answeredAfter = sinceSubmit.elapsed();
+                QVERIFY2(shows(box, caption("CheckDialog", "提交成功！")),
+                         qPrintable(ModalDriver::texts(box).join('|')));
+                QVERIFY(ModalDriver::pressButton(box, caption("myMessageBox", "确 定")) ||
+                        ModalDriver::pressButton(box, caption("myMessageBox", "是")));
+            });
+        } else {
+            driver.expect("myMessageBoxtwo", [&](QWidget* box) {
+                answeredAfter = sinceSubmit.elapsed();
+                QVERIFY2(shows(box, ReplacementTexts::text(ReplacementTexts::NotAcknowledged)),
+                         qPrintable(ModalDriver::texts(box).join('|')));
+                QVERIFY(ModalDriver::pressButton(box, caption("myMessageBoxtwo", "是")));
+            });
+        }
+    } else {
+        driver.expect("myMessageBoxtwo", [](QWidget* box) {
+            QVERIFY2(shows(box, ReplacementTexts::text(ReplacementTexts::NotConnected)),
+                     qPrintable(ModalDriver::texts(box).join('|')));
+            QVERIFY(ModalDriver::pressButton(box, caption("myMessageBoxtwo", "是")));
+        });
+    }
+    driver.ignore("CheckCancelDialog").expect("CheckResultDialog", [](QWidget* screen) {
+        QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+    });
+    home.startRun(prepared);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QVERIFY(GlobalVariable::sfinish);
+    QVERIFY(GlobalVariable::serror);
+    QVERIFY(!LinkedList::first && !LinkedList::last);
+
+    // The request: the command name's length and UTF-16BE text, the
+    // software section, the contact and the fault bits.
+    const QByteArray request = nettype < 2 ? lastMessage(published, CMD_COMPENSATE) : QByteArray();
+    if (nettype < 2) {
+        const QByteArray head = QByteArray::fromHex("0000001C") + utf16be(CMD_COMPENSATE);
+        QVERIFY2(request.startsWith(head), request.left(40).toHex().constData());
+        const QList<QByteArray> decoded = decodeMessage(request).trimmed().split('\n');
+        QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_COMPENSATE));
+        const QJsonObject body = QJsonDocument::fromJson(decoded.value(1)).object();
+        QCOMPARE(body.value("softversion").toString(), QStringLiteral("9"));
+        QCOMPARE(body.value("hosptial").toString(), QStringLiteral("Clinic A"));
+        QCOMPARE(body.value("phone").toString(), QStringLiteral("13800000000"));
+        QVERIFY(body.value("errcode").toInt() & IQC_0210);
+        // The answer: the acknowledgement at 4 s, the time-out at 10 s.
+        const qint64 due = Clock::scaled(acknowledged ? 4000 : 10000);
+        QVERIFY2(answeredAfter >= due * 9 / 10,
+                 qPrintable(QString("answered after %1 ms").arg(answeredAfter)));
+    } else {
+        QVERIFY(lastMessage(published, CMD_COMPENSATE).isEmpty());
+    }
+
+    // The failed run's record; its message and archive when connected.
+    const QList<QByteArray> stored = storedRun(bench);
+    QCOMPARE(stored.value(0), QByteArray("2"));
+    QVERIFY(stored.value(1).toUInt() & IQC_0210);
+    QCOMPARE(stored.value(2), QByteArray("61"));
+    if (nettype < 2) {
+        const QByteArray error = lastMessage(published, CMD_CHKERRDATA);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QString::fromUtf8(decodeMessage(error).trimmed().split('\n').value(0)),
+                 QString(CMD_CHKERRDATA));
+        // The archive of the run folder, named by panel and test time.
+        const QByteArray archive = lastMessage(published, CMD_TMPDATA_FILES);
+        const QString name = RunArchive::archiveName(
+            61, AnalyzeResult::GetTimestamp(GlobalVariable::sanalyzeresult.getDateTime()));
+        QVERIFY(QFileInfo::exists(bench.root.app("TmpData/7z/" + name)));
+        QVERIFY(archive.contains(utf16be(name)));
+    }
+    GlobalVariable::gs_projecttest = false;
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// "取 消 检 测" while the disc mixes: the cancel wait, the report of a
+// cancelled test and its record with valid 3.
+void TestRunFaults::cancelWhileMixing()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    MainWindow home;
+    home.show();
+    bool mixing = false;
+    ModalDriver driver(60000);
+    driver.expect("PatientInformationDialog", fillPatientForm)
+        .expect("CheckDialog",
+                [&](QWidget* screen) {
+                    auto* run = qobject_cast<CheckDialog*>(screen);
+                    QVERIFY(run);
+                    mixing = QTest::qWaitFor([run] { return run->thread().isMixing(); }, 60000);
+                    QVERIFY(
+                        ModalDriver::pressButton(screen, caption("CheckDialog", "取 消 检 测")));
+                })
+        .press("myMessageBox", caption("myMessageBox", "是"))
+        .expect("CheckCancelDialog",
+                [](QWidget* wait) { UiTest::saveToGallery(wait, "testflow", "CheckCancelDialog"); })
+        .expect("CheckResultDialog", [](QWidget* screen) {
+            QVERIFY(!ModalDriver::findButton(screen, caption("CheckResultDialog", "下 一 页")));
+            UiTest::saveToGallery(screen, "report", "CheckResultDialog_cancelled");
+            QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+        });
+    home.startRun(prepared);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QVERIFY(mixing);
+    QVERIFY(GlobalVariable::scancel);
+    QVERIFY(GlobalVariable::sfinish);
+    QCOMPARE(storedRun(bench).value(0), QByteArray("3"));
+    GlobalVariable::gs_projecttest = false;
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+QTEST_MAIN(TestRunFaults)
+#include "tst_runfaults.moc"
