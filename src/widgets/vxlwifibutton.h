@@ -16,7 +16,9 @@ class VXLWiFiButton : public QPushButton
     Q_OBJECT
 
 public:
-    enum ConnectState
+    // A fixed underlying type: callers may pass states this button does not
+    // know (they keep the previous colour).
+    enum ConnectState : int
     {
         NotConnected = 0,
         Connecting = 1,

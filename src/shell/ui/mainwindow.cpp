@@ -451,13 +451,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != pushButton_Aging)
         return QMainWindow::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress) {
-        agingPressTime = mouse->timestamp();
+        agingPressTime = static_cast<QMouseEvent*>(event)->timestamp();
         return false;
     }
     if (event->type() != QEvent::MouseButtonRelease || agingPressTime == 0 ||
-        mouse->timestamp() - agingPressTime <= ulong(AGING_LONG_PRESS_MS))
+        static_cast<QMouseEvent*>(event)->timestamp() - agingPressTime <=
+            ulong(AGING_LONG_PRESS_MS))
         return false;
     agingPressTime = 0;
     emit Signal_AgingButtonLongPressed();
