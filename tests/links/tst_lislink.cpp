@@ -747,7 +747,8 @@ void TestLisLink::cableOutAndIn()
     QCOMPARE(count("down"), 1);
     m_network->setCarrier("eth0", true);
     QVERIFY(waitSignal("up", 2));
-    QCOMPARE(events("connect").size(), connects + 1);
+    // The peer's record of the connection can trail the link's signal.
+    QTRY_COMPARE(events("connect").size(), connects + 1);
 }
 
 void TestLisLink::routeCommands_data()
