@@ -1,5 +1,7 @@
 #include "globalvariable.h"
 
+#include "instrument/qdevicewatcher.h"
+
 const QString GlobalVariable::kDefaultServerHost = QStringLiteral("127.0.0.1");
 
 int GlobalVariable::slanguage = 1;
@@ -96,6 +98,7 @@ void GlobalVariable::resetInstanceForTest()
     gs_LastCalibrateResult = false;
     gs_LastCalibrateTime.clear();
     gs_messageindex = 0;
+    delete gs_watcher;
     gs_watcher = nullptr;
     gs_http_ptrdstatus = HttpProjectStatus();
     g_LoginUser = LoginUserInfo();
