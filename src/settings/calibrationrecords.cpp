@@ -1,10 +1,13 @@
 #include "calibrationrecords.h"
 
 #include "calc/calibrateinfo.h"
+#include "store/panelscripttable.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace CalibrationRecords {
 
@@ -37,62 +40,12 @@ struct PanelRow
     const char* name;
 };
 
-const PanelRow kNames[] = {
-    {50, "zonghezhenduan"},
-    {51, "mazuiqianjiancha"},
-    {52, "jizhongzheng"},
-    {55, "jiankangtaozu"},
-    {57, "dianjiezhi"},
-    {60, "ganshenjiancha"},
-    {61, "gangongjiancha"},
-    {62, "shengongjiancha"},
-    {63, "shoushuqianjiance2"},
-    {64, "fucha2xiang"},
-    {65, "fucha3xiang"},
-    {66, "dadongwu"},
-    {67, "xuean"},
-    {68, "yichong"},
-    {69, "tangzhibanguangansuan"},
-    {70, "dianjiezhijiance"},
-    {71, "yixianyan"},
-    {72, "xinjizhongzheng"},
-    {73, "tangniaobing"},
-    {74, "shengongjiance"},
-    {75, "majiance"},
-    {76, "dianjiezhisixiang"},
-    {77, "jiankang19xiang"},
-    {79, "tba"},
-    {80, "zonghe23xiang"},
-    {81, "zonghe24xiang"},
-    {82, "zonghe24xiangnew"},
-    {83, "yixianyannew"},
-    {84, "ningxue4xiang"},
-    {85, "yanzheng"},
-    {86, "xueqi"},
-    {87, "yanzheng2023"},
-    {88, "jiankangjiancha"},
-    {89, "zonghejiancha7"},
-    {90, "zonghejiancha5"},
-    {91, "xueqinew"},
-    {92, "gangongjiancha4"},
-    {93, "shengongjiancha6"},
-    {94, "shuqianjiancha4"},
-    {95, "majiancha4"},
-    {96, "dianjiezhi42"},
-    {97, "zonghe24xiangnew195"},
-    {98, "jiankang19xiang155"},
-    {99, "jiankangjiancha145"},
-    {100, "tangniaobing4"},
-    {101, "yichong124"},
-    {102, "dadongwu103"},
-    {103, "yixianyannew72"},
-    {104, "yanzheng103"},
-    {105, "ningxue4xiang4"},
-    {106, "ganshenjiancha94"},
-    {107, "yanzheng62"},
-    {109, "jiankangtaozu134"},
-    {110, "mazuiqianjiancha73"},
-};
+// The panels whose calibration records can be edited; their script names
+// are the database's panel table.
+const int kEditablePanels[] = {50, 51, 52,  55,  57,  60,  61,  62,  63,  64,  65,  66, 67, 68,
+                               69, 70, 71,  72,  73,  74,  75,  76,  77,  79,  80,  81, 82, 83,
+                               84, 85, 86,  87,  88,  89,  90,  91,  92,  93,  94,  95, 96, 97,
+                               98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 109, 110};
 
 const PanelRow kCaptions[] = {
     {50, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "演示盘片")},
@@ -166,7 +119,14 @@ template <std::size_t N> const char* lookup(const PanelRow (&table)[N], int id)
 
 QString projectname(int id)
 {
-    return QString::fromLatin1(lookup(kNames, id));
+    if (std::find(std::begin(kEditablePanels), std::end(kEditablePanels), id) ==
+        std::end(kEditablePanels))
+        return QString();
+    for (const DbSchema::PanelScript& row : DbSchema::kPanelScripts) {
+        if (row.id == id)
+            return QString::fromLatin1(row.name);
+    }
+    return QString();
 }
 
 const char* projectnameChange(int id)
