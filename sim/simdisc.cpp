@@ -14,14 +14,47 @@ const QStringList kDerivedTests = {"FIB1", "TBIL1", "TBIL2", "DBIL1", "DBIL2"};
 const QStringList kClottingTests = {"APTT", "PT", "TT", "FIB"};
 // Clotting tests the disc models, with the slope (optical density units
 // of 1000 x absorbance per 1 s cycle) below which the program's detection
-// takes the clot as complete. APTT's detection needs a bend the disc does
-// not model: its curve stays flat.
+// takes the clot as complete. APTT has its own curve (see apttOf).
 struct ClotModel
 {
     const char* name;
     double threshold;
 };
 const ClotModel kClotModels[] = {{"PT", 0.02}, {"TT", 0.02}, {"FIB", 0.1}};
+
+// APTT: the program fits a degree-6 polynomial to the first 400 one-second
+// readings and takes the first peak of the fit's second difference as the
+// clot, once the fit starts markedly concave (below -0.09 density units per
+// cycle squared). The disc's curve is itself such a polynomial, so the fit
+// gives it back: its second derivative rises from kApttStartBend to a peak
+// of kApttPeakBend at the clot, with its cubic slope's double root
+// kApttRootLead seconds after it. Earlier clots than kApttEarliest would
+// need a swing of several absorbance units over the window; those stay flat.
+constexpr double kApttWindowSeconds = 399.0;
+constexpr double kApttStartBend = -0.12;
+constexpr double kApttPeakBend = 0.03;
+constexpr double kApttRootLead = 180.0;
+constexpr double kApttEarliest = 80.0;
+constexpr double kApttLatest = 200.0;
+
+using Polynomial = QVector<double>;
+
+double evaluate(const Polynomial& p, double x)
+{
+    double v = 0.0;
+    for (int i = p.size() - 1; i >= 0; --i)
+        v = v * x + p[i];
+    return v;
+}
+
+// The antiderivative that is 0 at 0.
+Polynomial integrate(const Polynomial& p)
+{
+    Polynomial r(p.size() + 1, 0.0);
+    for (int i = 0; i < p.size(); ++i)
+        r[i + 1] = p[i] / (i + 1);
+    return r;
+}
 
 // Tests whose own line does not give their true value back: blanks and
 // entries of the assays the run combines.
@@ -163,6 +196,12 @@ void SimDisc::addTest(const Test& test)
             m_reactions[test.hole].append(clotOf(test, model.threshold));
             return;
         }
+    }
+    if (test.name == QLatin1String("APTT") && test.k != 0.0 && test.truth > 0.0) {
+        const Reaction r = apttOf(test);
+        if (!r.apttDensity.isEmpty())
+            m_reactions[test.hole].append(r);
+        return;
     }
     if (kDerivedTests.contains(test.name) || kClottingTests.contains(test.name))
         return;
@@ -341,6 +380,36 @@ SimDisc::Reaction SimDisc::clotOf(const Test& test, double threshold)
     return r;
 }
 
+// The clot is read at the index of the fit's second-difference peak, one
+// below the peak's second: the curve peaks a second later than the clot.
+SimDisc::Reaction SimDisc::apttOf(const Test& test)
+{
+    Reaction r;
+    r.wl = test.wl1;
+    const double clot = std::pow(10.0, (100.0 * std::log10(test.truth) - test.b) / test.k);
+    if (clot < kApttEarliest || clot > kApttLatest)
+        return r;
+    const double t = clot + 1.0;
+    const double p = t + kApttRootLead;
+    // The bend's slope c (t - u)(u - p)^2, scaled so the bend climbs from the
+    // start value to the peak value at t.
+    const Polynomial slope = {t * p * p, -(2 * p * t + p * p), t + 2 * p, -1.0};
+    const double c = (kApttPeakBend - kApttStartBend) / evaluate(integrate(slope), t);
+    Polynomial bend = integrate(slope);
+    for (double& v : bend)
+        v *= c;
+    bend[0] = kApttStartBend;
+    Polynomial density = integrate(integrate(bend));
+    // Level the ends of the window and lift the lowest point to zero.
+    density[1] -= evaluate(density, kApttWindowSeconds) / kApttWindowSeconds;
+    double lowest = 0.0;
+    for (int i = 0; i <= int(kApttWindowSeconds); ++i)
+        lowest = std::min(lowest, evaluate(density, i));
+    density[0] -= lowest;
+    r.apttDensity = density;
+    return r;
+}
+
 void SimDisc::combineAssays(QList<Test>& tests)
 {
     const int cre = indexOf(tests, QStringLiteral("CRE"));
@@ -381,6 +450,8 @@ double SimDisc::reactionAbsorbance(const Reaction& r, double seconds) const
 {
     if (r.rate)
         return r.start + r.perSecond * seconds;
+    if (!r.apttDensity.isEmpty())
+        return evaluate(r.apttDensity, std::min(seconds, kApttWindowSeconds)) / 1000.0;
     if (r.clot) {
         // Slope s (1 - t / 2t*) in density units: exactly the threshold at t*.
         const double density =

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -133,6 +134,9 @@ private:
         bool clot = false;
         double clotSlope = 0;
         double clotSeconds = 0;
+        // APTT's curve: density polynomial in seconds (lowest power first),
+        // held at its value from the end of the fitted window on.
+        QVector<double> apttDensity;
         double amplitude = 0; // end point: final absorbance change
         double start = 0;     // rate: absorbance at time 0
         double perSecond = 0; // rate: change per second
@@ -143,6 +147,7 @@ private:
     // cCRP and fSAA with their second lines).
     static void combineAssays(QList<Test>& tests);
     static Reaction clotOf(const Test& test, double threshold);
+    static Reaction apttOf(const Test& test);
     double baseAbsorbance(int hole, int wl) const;
     double reactionAbsorbance(const Reaction& r, double seconds) const;
     Reaction reactionOf(const Test& test) const;

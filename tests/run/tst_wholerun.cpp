@@ -108,17 +108,29 @@ private slots:
         QVERIFY(checked >= 4);
     }
 
-    // 600 one-second cycles at 600 rpm; the clotting times of PT, TT and
-    // FIB come back from the curves (the disc keeps APTT's curve flat).
+    // 600 one-second cycles at 600 rpm; the clotting times of APTT, PT, TT
+    // and FIB come back from the curves.
+    void coagulationPanelGivesClottingResults_data()
+    {
+        using Truths = QMap<QString, double>;
+        QTest::addColumn<Truths>("truths");
+        QTest::newRow("script values") << Truths();
+        QTest::newRow("short APTT") << Truths{{"APTT", 84.0}, {"PT", 11.0}};
+        QTest::newRow("long APTT") << Truths{{"APTT", 160.0}, {"TT", 30.0}};
+    }
+
     void coagulationPanelGivesClottingResults()
     {
-        start("ningxue4xiang", 84);
+        using Truths = QMap<QString, double>;
+        QFETCH(Truths, truths);
+        start("ningxue4xiang", 84,
+              [&] { m_bench->disc().loadPanel(bundledScript("ningxue4xiang"), truths); });
         QVERIFY(m_run->wait(kRunTimeoutMs));
         QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFinished));
         QCOMPARE(m_run->collector->cycleCount(), 600);
         const QMap<QString, TestRes> results = m_run->resMap();
         for (const SimDisc::Test& truth : m_bench->disc().tests()) {
-            if (truth.name == "FIB1" || truth.name == "APTT")
+            if (truth.name == "FIB1")
                 continue;
             const double result = results.value(truth.name).result;
             QVERIFY2(

@@ -26,6 +26,7 @@ private slots:
     void countdownText();
     void biochemistryRunToTheReport();
     void qcRunToTheQcTable();
+    void coagulationRunReportsFourClottingTimes();
 };
 
 void TestRunToReport::countdownText_data()
@@ -191,6 +192,54 @@ void TestRunToReport::qcRunToTheQcTable()
     const QList<QByteArray> decoded = decodeMessage(message).trimmed().split('\n');
     QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_QCRESULT));
     QVERIFY2(decoded.value(1).contains("L123"), decoded.value(1).constData());
+    GlobalVariable::gs_projecttest = false;
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// The coagulation disc: the report shows APTT, PT, TT and FIB, each within
+// the run's tolerance of the disc's clotting time.
+void TestRunToReport::coagulationRunReportsFourClottingTimes()
+{
+    FlowBench bench(2);
+    QVERIFY(bench.started);
+    const QMap<QString, double> truths = {{"APTT", 95.0}, {"PT", 12.0}, {"TT", 25.0}};
+    PreparedRun prepared =
+        readyRun(bench, truths, GlobalVariable::PatientTest, QStringLiteral("ningxue4xiang"), 84);
+    QVERIFY(!prepared.project.tests.isEmpty());
+
+    MainWindow home;
+    home.show();
+    QString shownReport;
+    ModalDriver driver(180000);
+    driver.expect("PatientInformationDialog", fillPatientForm)
+        .expect("CheckDialog", [](QWidget*) {})
+        .expect("CheckResultDialog", [&](QWidget* screen) {
+            auto* report = qobject_cast<CheckResultDialog*>(screen);
+            QVERIFY(report);
+            shownReport = report->reportText();
+            UiTest::saveToGallery(screen, "report", "CheckResultDialog_coagulation");
+            QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+        });
+    home.startRun(prepared);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+
+    QMap<QString, double> reported;
+    for (const TestDB& value : GlobalVariable::sanalyzeresult.getTestDB())
+        reported.insert(value.name, value.value);
+    for (const SimDisc::Test& truth : bench.simulator.disc()->tests()) {
+        if (!QStringList{"APTT", "PT", "TT", "FIB"}.contains(truth.name))
+            continue;
+        QVERIFY2(reported.contains(truth.name), qPrintable(truth.name));
+        QVERIFY2(withinTolerance(reported.value(truth.name), truth.truth),
+                 qPrintable(QString("%1: %2 for %3")
+                                .arg(truth.name)
+                                .arg(reported.value(truth.name))
+                                .arg(truth.truth)));
+        QVERIFY2(shownReport.contains(QLatin1Char('|') + truth.name + QLatin1Char('#')),
+                 qPrintable(shownReport));
+    }
     GlobalVariable::gs_projecttest = false;
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
