@@ -1,29 +1,43 @@
 #pragma once
 
+#include "factory/httpservermodule.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <atomic>
 
-class QTcpServer;
 class QTimer;
 
-// The project record a control PC leaves for the home screen.
+// The panel script a control PC asked for: a file name in "DRAVIK_Project";
+// empty for the panel of the disc code the device already holds.
 struct HttpProjectInfo
 {
-    QString name; // the panel script file the request names ("dvkFileName")
-    int kind = 0;
-    int sampleType = 0;
-    int count = 0;
-    QString patient;
-    int species = 0;
-    int age = 0;
-    int sex = 0;
+    QString dvkFileName;
 };
 
-// The HTTP control server on TCP port 49111, held by the LAN manager. For
-// now it only listens: requests and the control PC's registration are not
-// handled yet, so no client ever counts as connected.
+// The outcome of one control command: "ReturnValue" and the reply's further
+// top-level keys.
+struct QReturn
+{
+    int returnValue = 0;
+    QVariantMap values;
+};
+
+// Folders of the control PC's files, relative to the working directory.
+namespace ServiceFolders {
+inline constexpr char UPLOADPATH[] = "./Service/Upload/";
+inline constexpr char DOWNLOADPATH[] = "./Service/Download/";
+inline constexpr char BACKUPPATH[] = "./Backup/";
+} // namespace ServiceFolders
+
+// The HTTP control server through which a factory or service PC drives the
+// analyzer. It owns the transport, answers each JSON request with one JSON
+// reply from the handler its "RequestName" names, and keeps the PC's
+// heartbeat: a PC silent for more than 10 s is forgotten, so the next one
+// may connect. Everything runs on the GUI thread.
 class VX_HttpServerModule : public QObject
 {
     Q_OBJECT
@@ -34,26 +48,60 @@ public:
 
     bool setPort(int port);
     bool isHaveConnect() const { return m_connected; }
+    bool isListening() const { return m_transport.isListening(); }
+    quint16 serverPort() const { return m_transport.serverPort(); }
     HttpProjectInfo getProjectInfo() const { return m_project; }
-    // The project request of the control PC (its handler stores it here).
     void setProjectInfo(const HttpProjectInfo& project) { m_project = project; }
-    bool isListening() const;
-    quint16 serverPort() const;
+    HttpServerModule& transport() { return m_transport; }
+
+    static void ConfirmDir(const QString& path);
+    void RestartServer();
+    QReturn RequestParse(const QMap<QString, QVariant>& request);
+    static void ResetPtrdStatus();
+    static bool CheckPanel();
+
+    // The whole-second gap after which a silent PC is forgotten.
+    static constexpr int kHeartbeatLapseSeconds = 10;
 
 public slots:
     void slots_OnStartServer();
 
 signals:
-    // The control PC's project commands: "START", "STOP", and whether the
-    // data it sent last were QC data.
+    // Queued to the home screen, so the reply goes out first.
     void Signals_StartHttpProject();
     void Signals_CancelHttpProject();
     void Signals_SetIsQC(bool isQC);
+    void signal_showDebug();
+
+private slots:
+    void slots_onReadyData(QTcpSocket* pSocket, QVariant jsonData);
+    void slots_OnCheckHeartbeat();
 
 private:
-    QTcpServer* m_server;
-    QTimer* m_heartbeat;
-    int m_port = 0;
-    std::atomic<bool> m_connected{false};
+    using Request = QMap<QString, QVariant>;
+    using Handler = void (VX_HttpServerModule::*)(const Request&, QReturn&);
+    struct Command
+    {
+        const char* name;
+        Handler handler;
+    };
+    static const Command kCommands[];
+
+    void handleGetTimeStamp(const Request& request, QReturn& reply);
+    void handleGetMachineInfo(const Request& request, QReturn& reply);
+    void handleGetDrawerStatus(const Request& request, QReturn& reply);
+    void handleGetProjectStatus(const Request& request, QReturn& reply);
+    void handleGetDiscStatus(const Request& request, QReturn& reply);
+    void handleGetDebugStatus(const Request& request, QReturn& reply);
+    void handleGetServicePath(const Request& request, QReturn& reply);
+    void handleGetConnectPCStatus(const Request& request, QReturn& reply);
+    void handleGetRestoreTime(const Request& request, QReturn& reply);
+    void handleHeartbeat(const Request& request, QReturn& reply);
+
+    HttpServerModule m_transport;
     HttpProjectInfo m_project;
+    int m_port = -1;
+    QTimer* m_heartbeat;
+    QElapsedTimer m_sinceHeartbeat;
+    std::atomic<bool> m_connected{false};
 };

@@ -114,7 +114,7 @@ void MainWindow::Slots_StartHttpProject()
     }
     httpRunThread.reset();
     qInfo() << "PROJECT CLEAR";
-    const QString fileName = VX_LanManageModule::Instance()->getProjectInfo().name;
+    const QString fileName = VX_LanManageModule::Instance()->getProjectInfo().dvkFileName;
     RemoteStart::Prepared prepared = RemoteStart::prepare(fileName, isQC);
     GlobalVariable::scancel = false;
     GlobalVariable::serror = false;

@@ -1,0 +1,345 @@
+// The HTTP control server as a control PC sees it on 127.0.0.1: the exact
+// reply bytes, how requests are cut out of the stream, the one-PC lock and
+// its heartbeat lapse, oversize requests, the local-network peer check, and
+// the status commands.
+#include "testroot.h"
+
+#include "common/json.h"
+#include "config/devicesettingini.h"
+#include "factory/vx_httpservermodule.h"
+#include "platform/systempaths.h"
+#include "selfcheck/selfchkcode.h"
+#include "shell/globalvariable.h"
+#include "store/analyzeresult.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+QByteArray request(const QByteArray& body)
+{
+    return "POST / HTTP/1.1\r\nHost: analyzer\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+QByteArray reply(const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n"
+           "Content-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// A control PC's connection, from a loopback address of its own.
+class Pc
+{
+public:
+    explicit Pc(quint16 port, const QString& from = QStringLiteral("127.0.0.1"))
+    {
+        m_socket.bind(QHostAddress(from));
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_connected = m_socket.waitForConnected(5000);
+    }
+    bool connected() const { return m_connected; }
+    void send(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+    // Everything received until `count` replies are in (or the wait ends).
+    QByteArray replies(int count, int ms = 3000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_received.count("HTTP/1.1 200 OK") < count && timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            m_received += m_socket.readAll();
+        }
+        return m_received;
+    }
+    // True when the server closed this connection within `ms`.
+    bool closedWithin(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            m_socket.waitForReadyRead(10);
+        }
+        return m_socket.state() != QAbstractSocket::ConnectedState;
+    }
+    QByteArray ask(const QVariantMap& object)
+    {
+        m_received.clear();
+        send(request(Json::serialize(object)));
+        const QByteArray all = replies(1);
+        return all.mid(all.indexOf("\r\n\r\n") + 4);
+    }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+    bool m_connected = false;
+};
+
+QVariantMap named(const char* name)
+{
+    return {{QStringLiteral("RequestName"), QString::fromLatin1(name)}};
+}
+
+} // namespace
+
+class TestHttpControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<TestRoot>();
+        m_server = std::make_unique<VX_HttpServerModule>();
+        m_server->setPort(0);
+        m_server->slots_OnStartServer();
+        QVERIFY(m_server->isListening());
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_root.reset();
+    }
+
+    void envelope_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("heartbeat") << QByteArray(R"({"RequestName":"Heartbeat"})")
+                                   << QByteArray(R"({"ReturnValue":1,"msg":"success"})");
+        QTest::newRow("no name") << QByteArray("{}") << QByteArray(R"({"ReturnValue":0})");
+        QTest::newRow("wrong case")
+            << QByteArray(R"({"RequestName":"heartbeat","x":1})")
+            << QByteArray(
+                   R"({"Request Name Not Found":{"RequestName":"heartbeat","x":1},"ReturnValue":-5})");
+        QTest::newRow("debug switches off") << QByteArray(R"({"RequestName":"GetDebugStatus"})")
+                                            << QByteArray(R"({"ReturnValue":0,"status":""})");
+    }
+    void envelope()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        Pc pc(m_server->serverPort());
+        QVERIFY(pc.connected());
+        pc.send(request(body));
+        QCOMPARE(pc.replies(1), reply(expected));
+    }
+
+    // How requests are cut out of the byte stream: only complete requests
+    // are answered, each once, in order.
+    void framing_data()
+    {
+        const QByteArray heartbeat = request(R"({"RequestName":"Heartbeat"})");
+        const QByteArray path = request(R"({"RequestName":"GetServicePath"})");
+        QTest::addColumn<QList<QByteArray>>("segments");
+        QTest::addColumn<QStringList>("answered");
+        QTest::newRow("three segments")
+            << QList<QByteArray>{heartbeat.left(10), heartbeat.mid(10, 40), heartbeat.mid(50)}
+            << QStringList{"success"};
+        QTest::newRow("two in one segment")
+            << QList<QByteArray>{heartbeat + path} << QStringList{"success", "/"};
+        QTest::newRow("lower-case length: the rest is the body")
+            << QList<QByteArray>{QByteArray("POST / HTTP/1.1\r\ncontent-length: 5\r\n\r\n"
+                                            R"({"RequestName":"Heartbeat"})")}
+            << QStringList{"success"};
+        QTest::newRow("array body: no reply, the next one answered")
+            << QList<QByteArray>{request("[1,2]") + heartbeat} << QStringList{"success"};
+        QTest::newRow("not JSON: no reply")
+            << QList<QByteArray>{request("{RequestName") + heartbeat} << QStringList{"success"};
+        QTest::newRow("negative length counts as none")
+            << QList<QByteArray>{QByteArray("POST / HTTP/1.1\r\nContent-Length: -8\r\n\r\n") +
+                                 heartbeat}
+            << QStringList{"success"};
+        QTest::newRow("length beyond the bytes: waits")
+            << QList<QByteArray>{QByteArray("POST / HTTP/1.1\r\nContent-Length: 99\r\n\r\n{}")}
+            << QStringList{};
+    }
+    void framing()
+    {
+        QFETCH(QList<QByteArray>, segments);
+        QFETCH(QStringList, answered);
+        Pc pc(m_server->serverPort());
+        QVERIFY(pc.connected());
+        for (const QByteArray& segment : segments) {
+            pc.send(segment);
+            QTest::qWait(30);
+        }
+        const QByteArray all = pc.replies(answered.size() + 1, 500);
+        QCOMPARE(int(all.count("HTTP/1.1 200 OK")), int(answered.size()));
+        qsizetype from = 0;
+        for (const QString& message : answered) {
+            const qsizetype at = all.indexOf(message.toUtf8(), from);
+            QVERIFY2(at >= 0, all.constData());
+            from = at;
+        }
+    }
+
+    // One PC at a time: another address is refused until the first PC's
+    // heartbeats lapse; a second connection of the first PC is served.
+    void clientLockAndHeartbeatLapse()
+    {
+        const quint16 port = m_server->serverPort();
+        Pc first(port);
+        QVERIFY(first.connected());
+        QVERIFY(first.ask(named("Heartbeat")).contains("success"));
+        QVERIFY(m_server->isHaveConnect());
+
+        Pc again(port);
+        QVERIFY(again.ask(named("GetServicePath")).contains("ReturnValue\":1"));
+        Pc second(port, QStringLiteral("127.0.0.2"));
+        QVERIFY(second.closedWithin(2000));
+
+        // Heartbeats keep the lock; silence beyond 10 s (scaled) drops it.
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(50);
+            first.ask(named("Heartbeat"));
+        }
+        QVERIFY(m_server->isHaveConnect());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server->isHaveConnect(), 2000);
+        Pc later(port, QStringLiteral("127.0.0.2"));
+        QVERIFY(later.ask(named("Heartbeat")).contains("success"));
+        QCOMPARE(m_server->transport().registeredClient(), QStringLiteral("127.0.0.2"));
+    }
+
+    // Oversize requests close their own connection; others are still served.
+    void oversizeRequestsCloseTheirConnection_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("headers without end")
+            << QByteArray("POST / HTTP/1.1\r\nX: ") + QByteArray(70 * 1024, 'a');
+        QTest::newRow("length beyond 64 MiB")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 70000000\r\n\r\n{");
+    }
+    void oversizeRequestsCloseTheirConnection()
+    {
+        QFETCH(QByteArray, bytes);
+        Pc other(m_server->serverPort());
+        Pc big(m_server->serverPort());
+        big.send(bytes);
+        QVERIFY(big.closedWithin(3000));
+        QVERIFY(other.ask(named("Heartbeat")).contains("success"));
+    }
+
+    void peerCheck_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("loopback") << "127.0.0.1" << true;
+        QTest::newRow("wired subnet") << "192.168.1.77" << true;
+        QTest::newRow("Wi-Fi subnet") << "10.20.0.9" << true;
+        QTest::newRow("mapped IPv4") << "::ffff:192.168.1.77" << true;
+        QTest::newRow("routed network") << "192.168.2.77" << false;
+        QTest::newRow("cellular side") << "100.64.3.2" << false;
+        QTest::newRow("internet") << "8.8.8.8" << false;
+        QTest::newRow("IPv6") << "fe80::1" << false;
+    }
+    void peerCheck()
+    {
+        QFETCH(QString, peer);
+        QFETCH(bool, accepted);
+        const QList<QPair<QHostAddress, int>> subnets = {{QHostAddress("192.168.1.10"), 24},
+                                                         {QHostAddress("10.20.0.1"), 16}};
+        QCOMPARE(HttpServerModule::isLocalPeer(QHostAddress(peer), subnets), accepted);
+    }
+
+    void statusCommands()
+    {
+        Pc pc(m_server->serverPort());
+        QVERIFY(pc.connected());
+
+        GlobalVariable::debug_skipmix = true;
+        GlobalVariable::debug_skipiqc = true;
+        QCOMPARE(pc.ask(named("GetDebugStatus")),
+                 QByteArray(R"({"ReturnValue":1,"status":"SKIPMIX,SKIPIQC"})"));
+        GlobalVariable::debug_skipmix = false;
+        QCOMPARE(pc.ask(named("GetDebugStatus")),
+                 QByteArray(R"({"ReturnValue":1,"status":"SKIPIQC"})"));
+        GlobalVariable::debug_skipiqc = false;
+
+        QCOMPARE(pc.ask(named("GetConnectPCStatus")),
+                 QByteArray(R"({"ReturnValue":1,"status":0})"));
+        QCOMPARE(pc.ask(named("GetDrawerStatus")), QByteArray(R"({"ReturnValue":1,"status":""})"));
+        QCOMPARE(pc.ask(named("GetServicePath")),
+                 QByteArray(R"({"ReturnValue":1,"msg":")") +
+                     QDir::cleanPath(QDir(SystemPaths::appDir()).absolutePath()).toUtf8() + "\"}");
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const QVariantMap stamp = Json::parse(pc.ask(named("GetTimeStamp"))).toMap();
+        QVERIFY(qAbs(stamp.value("msg").toString().toLongLong() - now) < 5000);
+
+        // Machine information: the version from its fifth character, the
+        // self-check state, and the machine type left at 2.
+        DeviceSettingIni::Instance()->setMachinetype(0);
+        DeviceSettingIni::Instance()->setDeviceID("AB12345678");
+        InsertMap();
+        selfchk_code = SELFCHK_0000;
+        selfchk_summary = QStringLiteral(" ");
+        const QVariantMap info = Json::parse(pc.ask(named("GetMachineInfo"))).toMap();
+        QCOMPARE(info.value("softVersion").toString(), QStringLiteral("37.7"));
+        QCOMPARE(info.value("machineId").toString(), QStringLiteral("AB12345678"));
+        QCOMPARE(info.value("errCode").toString(), QStringLiteral("0000"));
+        QCOMPARE(info.value("errMsg").toString(), QStringLiteral("自检通过"));
+        QCOMPARE(DeviceSettingIni::Instance()->getMachinetype(), 2);
+        selfchk_code = SELFCHK_0303;
+        selfchk_summary = QStringLiteral("0303 FPGA");
+        const QVariantMap fault = Json::parse(pc.ask(named("GetMachineInfo"))).toMap();
+        QCOMPARE(fault.value("errCode").toString(), QStringLiteral("0303"));
+        QCOMPARE(fault.value("errMsg").toString(), QStringLiteral("0303 FPGA"));
+        selfchk_code = SELFCHK_0000;
+        selfchk_summary = QStringLiteral(" ");
+    }
+
+    // A remote run reads "DONE" only once its archive for the PC exists; the
+    // reply's JSON is what Python's json writes for the same object.
+    void projectStatusWaitsForTheArchive()
+    {
+        Pc pc(m_server->serverPort());
+        VX_HttpServerModule::ResetPtrdStatus();
+        QCOMPARE(pc.ask(named("GetProjectStatus")),
+                 QByteArray(R"({"ReturnValue":1,"countdown":"0","errCode":"0000","errtype":0,)"
+                            R"("msg":"初始状态","status":"IDLE","summary":"{}"})"));
+
+        AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+        record.setPanelID(QStringLiteral("7"));
+        record.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        HttpProjectStatus& state = GlobalVariable::gs_http_ptrdstatus;
+        state.status = QStringLiteral("DONE");
+        state.msg = QStringLiteral("检测完成");
+        state.summary = {{"0210", QStringLiteral("样本\"不足\"")}, {"n", 2}};
+        state.errtype = 0x100000000LL;
+        QByteArray body = pc.ask(named("GetProjectStatus"));
+        QVERIFY2(body.contains(R"("status":"ING")"), body.constData());
+
+        const QString archive = QStringLiteral("./TmpData/Http7z/07%1.7z")
+                                    .arg(AnalyzeResult::GetTimestamp(record.getDateTime()));
+        QVERIFY(TestRoot::writeFile(SystemPaths::map(archive), "7z"));
+        body = pc.ask(named("GetProjectStatus"));
+        QVERIFY2(body.contains(R"("status":"DONE")"), body.constData());
+        QProcess python;
+        python.start("python3", {"-c", "import json,sys; d=json.loads(sys.stdin.buffer.read()); "
+                                       "sys.stdout.buffer.write(json.dumps(d, sort_keys=True, "
+                                       "separators=(',',':'), ensure_ascii=False).encode())"});
+        python.write(body);
+        python.closeWriteChannel();
+        QVERIFY(python.waitForFinished(10000));
+        QCOMPARE(python.readAllStandardOutput(), body);
+        QVERIFY(body.contains(R"("errtype":4294967296)"));
+        GlobalVariable::sanalyzeresult = AnalyzeResult();
+        VX_HttpServerModule::ResetPtrdStatus();
+    }
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<VX_HttpServerModule> m_server;
+};
+
+QTEST_MAIN(TestHttpControl)
+#include "tst_httpcontrol.moc"
