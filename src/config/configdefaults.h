@@ -24,6 +24,10 @@ inline constexpr char kRootPassword[] = "Kv9MRK2c=sdLdJUl6p+sd";
 inline constexpr char kMarkerDigest[] = "9d84f0a5362ce50e896f6fb62df85bea";
 // Key of the time-based service code (HMAC-SHA256).
 inline constexpr char kServiceCodeKey[] = "2a4c19d9e71d8013d1f889ecc2f61fa1";
+// The fixed wired addresses the control PC gives a device by its rack
+// position: [0] for any other position, [1] to [4] for positions 1 to 4.
+inline constexpr const char* kRackAddresses[] = {"192.168.1.200", "192.168.1.201", "192.168.1.202",
+                                                 "192.168.1.203", "192.168.1.204"};
 // One-byte mask of the older LAN hub client's binary packages, both ways;
 // the hub software must use the same value.
 inline constexpr int kInHubFrameMask = 0x5A;

@@ -1,5 +1,6 @@
 #include "devicesettingini.h"
 
+#include "common/netaddress.h"
 #include "common/processinstance.h"
 #include "config/cfgencrypt.h"
 #include "config/configdefaults.h"
@@ -132,6 +133,16 @@ const std::vector<SettingKey>& keyTable()
         {"security/servicecodekey", QString::fromLatin1(ConfigDefaults::kServiceCodeKey), kNone,
          kNone},
         {"security/servicecode", QString::fromLatin1(ConfigDefaults::kServiceCode), kNone, kNone},
+        {"Httpserver/rackip0", QString::fromLatin1(ConfigDefaults::kRackAddresses[0]), kNone,
+         kNone},
+        {"Httpserver/rackip1", QString::fromLatin1(ConfigDefaults::kRackAddresses[1]), kNone,
+         kNone},
+        {"Httpserver/rackip2", QString::fromLatin1(ConfigDefaults::kRackAddresses[2]), kNone,
+         kNone},
+        {"Httpserver/rackip3", QString::fromLatin1(ConfigDefaults::kRackAddresses[3]), kNone,
+         kNone},
+        {"Httpserver/rackip4", QString::fromLatin1(ConfigDefaults::kRackAddresses[4]), kNone,
+         kNone},
     };
     return table;
 }
@@ -350,6 +361,18 @@ int DeviceSettingIni::Get4GInfo() { return readInt("4GInfo/needUpdate"); }
 bool DeviceSettingIni::Set4GInfo(int v) { return write({{"4GInfo/needUpdate", v}}); }
 int DeviceSettingIni::getHttpServerPos() { return readInt("Httpserver/postion"); }
 bool DeviceSettingIni::setHttpServerPos(int v) { return write({{"Httpserver/postion", v}}); }
+
+QString DeviceSettingIni::getRackAddress(int position)
+{
+    const int index = position >= 1 && position <= 4 ? position : 0;
+    const QByteArray key = "Httpserver/rackip" + QByteArray::number(index);
+    const QString address = readString(key.constData());
+    if (NetAddress::isIPv4(address))
+        return address;
+    qWarning().noquote() << QString("%1 is not an IPv4 address: the built-in one is used")
+                                .arg(QString::fromLatin1(key));
+    return QString::fromLatin1(ConfigDefaults::kRackAddresses[index]);
+}
 QString DeviceSettingIni::getScramblerKey() { return readString("security/scramblerkey"); }
 QString DeviceSettingIni::getCodeKey() { return readString("security/codekey"); }
 QString DeviceSettingIni::getServiceMail() { return readString("service/mail"); }

@@ -199,6 +199,10 @@ public:
     bool Set4GInfo(int value);
     int getHttpServerPos();
     bool setHttpServerPos(int value);
+    // The fixed wired address of a rack position (1 to 4; any other value
+    // the default one), "Httpserver/rackip0" to "rackip4" (read only; a
+    // value that is not an IPv4 address reads the built-in one).
+    QString getRackAddress(int position);
     // The line scrambler's and the disc codes' keys (not written by the
     // first run; an older file reads the built-in defaults). Instance()
     // hands the scrambler key to CfgEncrypt::skey.

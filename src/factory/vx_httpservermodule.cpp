@@ -4,22 +4,30 @@
 #include "config/devicesettingini.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
+#include "instrument/scanenginectl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
+#include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "update/updatetype.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
 
 constexpr int kHeartbeatCheckMs = 10000;
+// Actions that end the connection wait this long so the reply goes first.
+constexpr int kAfterReplyMs = 500;
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+const QString kEth0Settings = QStringLiteral("/etc/eth0-setting");
 constexpr unsigned short kDiscCheckRpm = 5000;
 const QString kMsg = QStringLiteral("msg");
 const QString kStatus = QStringLiteral("status");
@@ -45,10 +53,16 @@ QString runArchive(const AnalyzeResult& record)
 const VX_HttpServerModule::Command VX_HttpServerModule::kCommands[] = {
     {"GetTimeStamp", &VX_HttpServerModule::handleGetTimeStamp},
     {"GetMachineInfo", &VX_HttpServerModule::handleGetMachineInfo},
+    {"ControlDrawer", &VX_HttpServerModule::handleControlDrawer},
     {"GetDrawerStatus", &VX_HttpServerModule::handleGetDrawerStatus},
+    {"SendQRCode", &VX_HttpServerModule::handleSendQRCode},
     {"GetProjectStatus", &VX_HttpServerModule::handleGetProjectStatus},
     {"GetDiscStatus", &VX_HttpServerModule::handleGetDiscStatus},
+    {"SetMachinePos", &VX_HttpServerModule::handleSetMachinePos},
+    {"SendResetAngle", &VX_HttpServerModule::handleSendResetAngle},
+    {"ControlSoftware", &VX_HttpServerModule::handleControlSoftware},
     {"GetDebugStatus", &VX_HttpServerModule::handleGetDebugStatus},
+    {"SetDateTime", &VX_HttpServerModule::handleSetDateTime},
     {"GetServicePath", &VX_HttpServerModule::handleGetServicePath},
     {"GetConnectPCStatus", &VX_HttpServerModule::handleGetConnectPCStatus},
     {"GetRestoreTime", &VX_HttpServerModule::handleGetRestoreTime},
@@ -255,4 +269,148 @@ void VX_HttpServerModule::handleGetRestoreTime(const Request&, QReturn& reply)
     reply.returnValue = 1;
     reply.values.insert(QStringLiteral("restoreTime"),
                         qlonglong(DeviceSettingIni::Instance()->getLastrestoretime()));
+}
+
+bool VX_HttpServerModule::require(const Request& request, const char* key, QReturn& reply)
+{
+    if (request.contains(QLatin1String(key)))
+        return true;
+    missing(request, reply);
+    return false;
+}
+
+void VX_HttpServerModule::missing(const Request& request, QReturn& reply)
+{
+    reply.returnValue = -3;
+    reply.values.insert(QStringLiteral("Missing Required Parameter"), QVariant(request));
+}
+
+void VX_HttpServerModule::accepted(QReturn& reply, const char* message)
+{
+    reply.returnValue = 1;
+    reply.values.insert(kMsg, QString::fromUtf8(message));
+}
+
+void VX_HttpServerModule::afterReply(void (VX_HttpServerModule::*slot)())
+{
+    QTimer::singleShot(Clock::scaled(kAfterReplyMs), this, slot);
+}
+
+void VX_HttpServerModule::handleControlDrawer(const Request& request, QReturn& reply)
+{
+    if (!require(request, "cmd", reply))
+        return;
+    const QString command = request.value(QStringLiteral("cmd")).toString();
+    qDebug().noquote() << "cmd: " + command;
+    if (command == QLatin1String("IN")) {
+        accepted(reply, "接收指令成功");
+        McuCtl::Instance()->Chamber_In();
+    } else if (command == QLatin1String("OUT")) {
+        accepted(reply, "接收指令成功");
+        McuCtl::Instance()->Chamber_Out();
+    } else {
+        missing(request, reply);
+    }
+}
+
+void VX_HttpServerModule::handleSendQRCode(const Request& request, QReturn& reply)
+{
+    if (!require(request, "panelQRCode", reply))
+        return;
+    QByteArray code = request.value(QStringLiteral("panelQRCode")).toString().toUtf8();
+    accepted(reply, "接收指令成功");
+    qDebug() << "panelQRCode:" << code;
+    ScanEngineCtl* engine = ScanEngineCtl::Instance();
+    engine->ClearBarCodeInfo();
+    engine->unpack(code);
+}
+
+void VX_HttpServerModule::handleSetMachinePos(const Request& request, QReturn& reply)
+{
+    if (!require(request, "pos", reply))
+        return;
+    accepted(reply, "指令接收成功");
+    static const QStringList kPositions = {"01", "02", "03", "04"};
+    SetMachinePos(kPositions.indexOf(request.value(QStringLiteral("pos")).toString()) + 1);
+}
+
+void VX_HttpServerModule::SetMachinePos(int position)
+{
+    const int stored = position >= 1 && position <= 4 ? position : 0;
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    m_pendingAddress = settings->getRackAddress(stored);
+    settings->setHttpServerPos(stored);
+    afterReply(&VX_HttpServerModule::SetIpAddress);
+}
+
+void VX_HttpServerModule::SetIpAddress()
+{
+    QFile file(SystemPaths::map(kEth0Settings));
+    if (file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QRegularExpression(QStringLiteral("(IP=)[^\\s]+")),
+                     QStringLiteral("IP=") + m_pendingAddress);
+        file.resize(0);
+        file.write(text.toUtf8());
+        file.close();
+    }
+    // The address comes from the settings, checked as IPv4 there.
+    SystemCommand::execute(QStringLiteral("ifconfig"),
+                           {QStringLiteral("eth0"), m_pendingAddress, QStringLiteral("up")});
+    RestartServer();
+}
+
+void VX_HttpServerModule::handleSendResetAngle(const Request&, QReturn& reply)
+{
+    accepted(reply, "指令接收成功");
+    McuCtl::Instance()->Set_Platter();
+}
+
+void VX_HttpServerModule::handleControlSoftware(const Request& request, QReturn& reply)
+{
+    if (!require(request, "cmd", reply))
+        return;
+    const QString command = request.value(QStringLiteral("cmd")).toString();
+    if (command == QLatin1String("REBOOT")) {
+        accepted(reply, "指令接收成功");
+        qDebug() << "ControlSoftware REBOOT";
+        afterReply(&VX_HttpServerModule::slots_RebootSystem);
+    } else if (command == QLatin1String("STOP")) {
+        accepted(reply, "指令接收成功");
+        qDebug() << "ControlSoftware STOP";
+        afterReply(&VX_HttpServerModule::slots_StopSoftware);
+    } else if (command == QLatin1String("SETDEBUG")) {
+        accepted(reply, "指令接收成功");
+        emit signal_showDebug();
+    } else {
+        missing(request, reply);
+    }
+}
+
+void VX_HttpServerModule::slots_RebootSystem()
+{
+    SystemCommand::execute(QStringLiteral("reboot"));
+}
+
+// Ends this program the normal way: its event loop returns and the shell
+// stops its services as at any exit.
+void VX_HttpServerModule::slots_StopSoftware()
+{
+    QCoreApplication::exit(0);
+}
+
+void VX_HttpServerModule::handleSetDateTime(const Request& request, QReturn& reply)
+{
+    if (!require(request, "cmd", reply))
+        return;
+    const QString text = request.value(QStringLiteral("cmd")).toString();
+    const QDateTime time = QDateTime::fromString(text, kDateTimeFormat);
+    if (!time.isValid() || time.toString(kDateTimeFormat) != text) {
+        reply.returnValue = -1;
+        reply.values.insert(QStringLiteral("Command Failed"), QVariant(request));
+        return;
+    }
+    SystemCommand::execute(QStringLiteral("date"), {QStringLiteral("-s"), text});
+    SystemCommand::execute(QStringLiteral("hwclock"), {QStringLiteral("-w")});
+    accepted(reply, "指令接收成功");
 }

@@ -59,6 +59,8 @@ public:
     QReturn RequestParse(const QMap<QString, QVariant>& request);
     static void ResetPtrdStatus();
     static bool CheckPanel();
+    void SetMachinePos(int position);
+    QString pendingAddress() const { return m_pendingAddress; }
 
     // The whole-second gap after which a silent PC is forgotten.
     static constexpr int kHeartbeatLapseSeconds = 10;
@@ -75,6 +77,9 @@ signals:
 
 private slots:
     void slots_onReadyData(QTcpSocket* pSocket, QVariant jsonData);
+    void SetIpAddress();
+    void slots_StopSoftware();
+    void slots_RebootSystem();
     void slots_OnCheckHeartbeat();
 
 private:
@@ -97,10 +102,24 @@ private:
     void handleGetConnectPCStatus(const Request& request, QReturn& reply);
     void handleGetRestoreTime(const Request& request, QReturn& reply);
     void handleHeartbeat(const Request& request, QReturn& reply);
+    void handleControlDrawer(const Request& request, QReturn& reply);
+    void handleSendQRCode(const Request& request, QReturn& reply);
+    void handleSetMachinePos(const Request& request, QReturn& reply);
+    void handleSendResetAngle(const Request& request, QReturn& reply);
+    void handleControlSoftware(const Request& request, QReturn& reply);
+    void handleSetDateTime(const Request& request, QReturn& reply);
+
+    // Replies -3 with the request when `key` is missing; true when present.
+    static bool require(const Request& request, const char* key, QReturn& reply);
+    static void missing(const Request& request, QReturn& reply);
+    static void accepted(QReturn& reply, const char* message);
+    // Runs `slot` after the reply has gone out.
+    void afterReply(void (VX_HttpServerModule::*slot)());
 
     HttpServerModule m_transport;
     HttpProjectInfo m_project;
     int m_port = -1;
+    QString m_pendingAddress;
     QTimer* m_heartbeat;
     QElapsedTimer m_sinceHeartbeat;
     std::atomic<bool> m_connected{false};

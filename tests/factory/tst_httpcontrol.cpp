@@ -7,6 +7,7 @@
 #include "common/json.h"
 #include "config/devicesettingini.h"
 #include "factory/vx_httpservermodule.h"
+#include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
@@ -14,6 +15,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -334,6 +337,125 @@ private slots:
         QVERIFY(body.contains(R"("errtype":4294967296)"));
         GlobalVariable::sanalyzeresult = AnalyzeResult();
         VX_HttpServerModule::ResetPtrdStatus();
+    }
+
+    void setDateTime_data()
+    {
+        QTest::addColumn<QVariant>("cmd");
+        QTest::addColumn<int>("returnValue");
+        QTest::newRow("valid") << QVariant("2024-03-01 10:00:00") << 1;
+        QTest::newRow("30 February") << QVariant("2024-02-30 10:00:00") << -1;
+        QTest::newRow("one-digit month") << QVariant("2024-3-01 10:00:00") << -1;
+        QTest::newRow("trailing text") << QVariant("2024-03-01 10:00:00; reboot") << -1;
+        QTest::newRow("missing") << QVariant() << -3;
+    }
+    void setDateTime()
+    {
+        QFETCH(QVariant, cmd);
+        QFETCH(int, returnValue);
+        QVariantMap ask = named("SetDateTime");
+        if (cmd.isValid())
+            ask.insert("cmd", cmd);
+        const QReturn reply = m_server->RequestParse(ask);
+        QCOMPARE(reply.returnValue, returnValue);
+        if (returnValue == 1) {
+            QCOMPARE(reply.values.value("msg").toString(), QStringLiteral("指令接收成功"));
+            QCOMPARE(SystemCommand::journal(),
+                     QStringList({"date -s '2024-03-01 10:00:00'", "hwclock -w"}));
+        } else {
+            QVERIFY(SystemCommand::journal().isEmpty());
+            const char* key = returnValue == -1 ? "Command Failed" : "Missing Required Parameter";
+            QCOMPARE(reply.values.value(key).toMap(), ask);
+        }
+    }
+
+    void controlSoftware_data()
+    {
+        QTest::addColumn<QString>("cmd");
+        QTest::addColumn<int>("returnValue");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<bool>("debugScreen");
+        QTest::newRow("reboot") << "REBOOT" << 1 << QStringList{"reboot"} << false;
+        QTest::newRow("debug screen") << "SETDEBUG" << 1 << QStringList{} << true;
+        QTest::newRow("lower case") << "reboot" << -3 << QStringList{} << false;
+    }
+    void controlSoftware()
+    {
+        QFETCH(QString, cmd);
+        QFETCH(int, returnValue);
+        QFETCH(QStringList, commands);
+        QFETCH(bool, debugScreen);
+        QSignalSpy debug(m_server.get(), &VX_HttpServerModule::signal_showDebug);
+        Pc pc(m_server->serverPort());
+        QVariantMap ask = named("ControlSoftware");
+        ask.insert("cmd", cmd);
+        const QVariantMap reply = Json::parse(pc.ask(ask)).toMap();
+        QCOMPARE(reply.value("ReturnValue").toInt(), returnValue);
+        // The reply goes out before the action.
+        QVERIFY(SystemCommand::journal().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(SystemCommand::journal(), commands);
+        QCOMPARE(debug.count(), debugScreen ? 1 : 0);
+    }
+
+    // The rack position picks the wired address: the settings file is
+    // rewritten, the address applied, and the server listens again.
+    void machinePosition_data()
+    {
+        QTest::addColumn<QString>("pos");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("02") << "02" << 2 << "192.168.1.202";
+        QTest::newRow("05") << "05" << 0 << "192.168.1.200";
+        QTest::newRow("empty") << "" << 0 << "192.168.1.200";
+        QTest::newRow("set in the settings") << "04" << 4 << "10.1.2.34";
+    }
+    void machinePosition()
+    {
+        QFETCH(QString, pos);
+        QFETCH(int, position);
+        QFETCH(QString, address);
+        QSettings(m_root->app("Setting.ini"), QSettings::IniFormat)
+            .setValue("Httpserver/rackip4", "10.1.2.34");
+        QVERIFY(TestRoot::writeFile(m_root->sys("/etc/eth0-setting"),
+                                    "IP=192.168.0.9\nMask=255.255.255.0\nGateway=192.168.0.1\n"));
+        QVariantMap ask = named("SetMachinePos");
+        ask.insert("pos", pos);
+        Pc pc(m_server->serverPort());
+        QCOMPARE(pc.ask(ask), QByteArray(R"({"ReturnValue":1,"msg":"指令接收成功"})"));
+        QCOMPARE(DeviceSettingIni::Instance()->getHttpServerPos(), position);
+        QTRY_COMPARE(SystemCommand::journal(), QStringList{"ifconfig eth0 " + address + " up"});
+        QCOMPARE(TestRoot::readFile(m_root->sys("/etc/eth0-setting")),
+                 "IP=" + address.toUtf8() + "\nMask=255.255.255.0\nGateway=192.168.0.1\n");
+        QVERIFY(m_server->isListening());
+        Pc after(m_server->serverPort());
+        QVERIFY(after.ask(named("Heartbeat")).contains("success"));
+    }
+
+    void keywordsAndKeys_data()
+    {
+        QTest::addColumn<QVariantMap>("ask");
+        QTest::addColumn<int>("returnValue");
+        QTest::newRow("drawer sideways")
+            << QVariantMap{{"RequestName", "ControlDrawer"}, {"cmd", "LEFT"}} << -3;
+        QTest::newRow("drawer lower case")
+            << QVariantMap{{"RequestName", "ControlDrawer"}, {"cmd", "in"}} << -3;
+        QTest::newRow("drawer without cmd") << QVariantMap{{"RequestName", "ControlDrawer"}} << -3;
+        QTest::newRow("code without text") << QVariantMap{{"RequestName", "SendQRCode"}} << -3;
+        QTest::newRow("position without pos")
+            << QVariantMap{{"RequestName", "SetMachinePos"}} << -3;
+        QTest::newRow("reset angle") << QVariantMap{{"RequestName", "SendResetAngle"}} << 1;
+        QTest::newRow("code") << QVariantMap{{"RequestName", "SendQRCode"}, {"panelQRCode", "x"}}
+                              << 1;
+    }
+    void keywordsAndKeys()
+    {
+        QFETCH(QVariantMap, ask);
+        QFETCH(int, returnValue);
+        const QReturn reply = m_server->RequestParse(ask);
+        QCOMPARE(reply.returnValue, returnValue);
+        if (returnValue == -3)
+            QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), ask);
     }
 
 private:
