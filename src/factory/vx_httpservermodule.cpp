@@ -1,6 +1,8 @@
 #include "vx_httpservermodule.h"
 
+#include "common/confinedpath.h"
 #include "common/json.h"
+#include "common/savefile.h"
 #include "config/devicesettingini.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
@@ -11,7 +13,9 @@
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
+#include "shell/systempreparation.h"
 #include "store/analyzeresult.h"
+#include "update/updateinterface.h"
 #include "update/updatetype.h"
 
 #include <QCoreApplication>
@@ -28,6 +32,25 @@ constexpr int kHeartbeatCheckMs = 10000;
 constexpr int kAfterReplyMs = 500;
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 const QString kEth0Settings = QStringLiteral("/etc/eth0-setting");
+const QString kOpenFailed = QStringLiteral("open file fail");
+
+QString workingDirectory()
+{
+    return QDir(SystemPaths::appDir()).absolutePath();
+}
+
+// A service folder constant or a folder of the working directory, as a path.
+QString folder(const QString& relative)
+{
+    return QDir::cleanPath(workingDirectory() + QLatin1Char('/') + relative);
+}
+
+QFileInfoList entriesOf(const QString& path)
+{
+    return QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                                        QDir::System,
+                                    QDir::Unsorted);
+}
 constexpr unsigned short kDiscCheckRpm = 5000;
 const QString kMsg = QStringLiteral("msg");
 const QString kStatus = QStringLiteral("status");
@@ -64,8 +87,11 @@ const VX_HttpServerModule::Command VX_HttpServerModule::kCommands[] = {
     {"GetDebugStatus", &VX_HttpServerModule::handleGetDebugStatus},
     {"SetDateTime", &VX_HttpServerModule::handleSetDateTime},
     {"GetServicePath", &VX_HttpServerModule::handleGetServicePath},
+    {"ControlFile", &VX_HttpServerModule::handleControlFile},
     {"GetConnectPCStatus", &VX_HttpServerModule::handleGetConnectPCStatus},
     {"GetRestoreTime", &VX_HttpServerModule::handleGetRestoreTime},
+    {"GetFile", &VX_HttpServerModule::handleGetFile},
+    {"SendFile", &VX_HttpServerModule::handleSendFile},
     {"Heartbeat", &VX_HttpServerModule::handleHeartbeat},
 };
 
@@ -413,4 +439,202 @@ void VX_HttpServerModule::handleSetDateTime(const Request& request, QReturn& rep
     SystemCommand::execute(QStringLiteral("date"), {QStringLiteral("-s"), text});
     SystemCommand::execute(QStringLiteral("hwclock"), {QStringLiteral("-w")});
     accepted(reply, "指令接收成功");
+}
+
+void VX_HttpServerModule::ClearDir(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    for (const QFileInfo& entry : entriesOf(path)) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            ClearDir(entry.filePath());
+        } else if (!QFile::remove(entry.filePath())) {
+            qDebug().noquote() << QString("Failed to remove file: \"%1\"").arg(entry.fileName());
+        }
+    }
+}
+
+void VX_HttpServerModule::CopyDir(const QString& source, const QString& target)
+{
+    ConfirmDir(target);
+    for (const QFileInfo& entry : entriesOf(source)) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink())
+            CopyDir(entry.filePath(), to);
+        else if (!QFile::copy(entry.filePath(), to))
+            qDebug().noquote() << QString("Failed to copy file: \"%1\"").arg(entry.fileName());
+    }
+}
+
+void VX_HttpServerModule::MoveToBackup(const QString& source, const QString& target)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return;
+    ConfirmDir(target);
+    // Today's log file is still being written.
+    const QString today = Clock::now().toString(QStringLiteral("yyyy-MM-dd")) + "_log";
+    for (const QFileInfo& entry : entriesOf(source)) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            MoveToBackup(entry.filePath(), to);
+        } else if (!entry.fileName().contains(today) && !QFile::rename(entry.filePath(), to)) {
+            qDebug().noquote()
+                << QString("Failed to move file to backup: \"%1\"").arg(entry.fileName());
+        }
+    }
+}
+
+void VX_HttpServerModule::slots_GetLog()
+{
+    CopyDir(folder("Log/"), folder(QString::fromLatin1(ServiceFolders::DOWNLOADPATH) + "Log/"));
+    MoveToBackup(folder("Log/"), folder(QString::fromLatin1(ServiceFolders::BACKUPPATH) + "Log/"));
+}
+
+void VX_HttpServerModule::slots_GetTmpdata()
+{
+    CopyDir(folder("TmpData/"),
+            folder(QString::fromLatin1(ServiceFolders::DOWNLOADPATH) + "TmpData/"));
+    MoveToBackup(folder("TmpData/"),
+                 folder(QString::fromLatin1(ServiceFolders::BACKUPPATH) + "TmpData/"));
+}
+
+void VX_HttpServerModule::slots_ClearUpload()
+{
+    ClearDir(folder(QString::fromLatin1(ServiceFolders::UPLOADPATH)));
+}
+
+void VX_HttpServerModule::slots_ClearDownload()
+{
+    ClearDir(folder(QString::fromLatin1(ServiceFolders::DOWNLOADPATH)));
+}
+
+void VX_HttpServerModule::handleControlFile(const Request& request, QReturn& reply)
+{
+    using Slot = void (VX_HttpServerModule::*)();
+    static const QList<QPair<QString, Slot>> kWork = {
+        {"UPDATE", &VX_HttpServerModule::slots_DeviceUpdate},
+        {"GETLOG", &VX_HttpServerModule::slots_GetLog},
+        {"GETTMPDATA", &VX_HttpServerModule::slots_GetTmpdata},
+        {"CLEARUPLOAD", &VX_HttpServerModule::slots_ClearUpload},
+        {"CLEARDOWNLOAD", &VX_HttpServerModule::slots_ClearDownload}};
+    const QString command = request.value(QStringLiteral("cmd")).toString();
+    for (const auto& [keyword, slot] : kWork) {
+        if (request.contains(QStringLiteral("cmd")) && command == keyword) {
+            qDebug().noquote() << "ControlFile " + keyword;
+            afterReply(slot);
+            accepted(reply, "指令接收成功");
+            return;
+        }
+    }
+    missing(request, reply);
+}
+
+bool VX_HttpServerModule::fileParam(const Request& request, const QStringList& keys, QReturn& reply,
+                                    QVariantMap& param)
+{
+    if (!require(request, "param", reply))
+        return false;
+    param = request.value(QStringLiteral("param")).toMap();
+    for (const QString& key : keys) {
+        if (!param.contains(key)) {
+            reply.returnValue = -3;
+            reply.values.insert(QStringLiteral("Missing Required Parameter"), QVariant(param));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The file is "<working directory>/<relativePath><fileName>", the two keys
+// joined as they are; it must stay inside the working directory.
+void VX_HttpServerModule::handleGetFile(const Request& request, QReturn& reply)
+{
+    QVariantMap param;
+    if (!fileParam(request, {"fileName", "relativePath"}, reply, param))
+        return;
+    const QString name = param.value(QStringLiteral("fileName")).toString();
+    const QString path = ConfinedPath::resolve(
+        workingDirectory(), param.value(QStringLiteral("relativePath")).toString() + name);
+    QFile file(path);
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        reply.returnValue = -1;
+        reply.values.insert(kMsg, kOpenFailed);
+        return;
+    }
+    const QByteArray data = file.readAll();
+    if (data.isEmpty()) {
+        qDebug() << "data is empty";
+        reply.returnValue = 0;
+        return;
+    }
+    reply.returnValue = 1;
+    reply.values.insert(kMsg, QStringLiteral("success"));
+    reply.values.insert(QStringLiteral("fileName"), name);
+    reply.values.insert(QStringLiteral("fileData"), QString::fromLatin1(data.toBase64()));
+}
+
+void VX_HttpServerModule::handleSendFile(const Request& request, QReturn& reply)
+{
+    QVariantMap param;
+    if (!fileParam(request, {"fileName", "relativePath", "fileData"}, reply, param))
+        return;
+    const QString relative = param.value(QStringLiteral("relativePath")).toString();
+    const QString path = ConfinedPath::resolve(
+        workingDirectory(), relative + param.value(QStringLiteral("fileName")).toString());
+    const QByteArray data =
+        QByteArray::fromBase64(param.value(QStringLiteral("fileData")).toString().toLatin1());
+    bool written = !path.isEmpty() && !QFileInfo(path).isDir();
+    if (written) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QString error;
+        written = SaveFile::writeWhole(path, data, &error);
+        if (!written)
+            qWarning().noquote() << "SendFile:" << error;
+    }
+    if (!written) {
+        reply.returnValue = -1;
+        reply.values.insert(kMsg, kOpenFailed);
+        return;
+    }
+    accepted(reply, "success");
+}
+
+// Installs every package the PC put into the upload folder with the update
+// installers, each checked against the version.xml it carries, then reboots
+// (also when nothing was found or an installation failed).
+void VX_HttpServerModule::slots_DeviceUpdate()
+{
+    using Installer = void (updateInterface::*)();
+    struct Package
+    {
+        QString name;
+        Installer install;
+        const char* log;
+    };
+    const QString fpga = DeviceSettingIni::Instance()->getFPGA() == 2
+                             ? QStringLiteral("Corvianta_FPGA_LA.7z")
+                             : QStringLiteral("Corvianta_FPGA.7z");
+    const Package packages[] = {
+        {QStringLiteral("%1_arm_zh.7z").arg(QLatin1String(SystemPreparation::kProgramFile)),
+         &updateInterface::extractAndChkMd5File_Soft, "Update Software"},
+        {QStringLiteral("Corvianta_606.7z"), &updateInterface::extractAndChkMd5File_H606,
+         "Update 606"},
+        {fpga, &updateInterface::extractAndChkMd5File_FPGA, "Update FPGA"}};
+    updateInterface* installer = updateInterface::Instance();
+    for (const Package& package : packages) {
+        const QString uploaded =
+            folder(QString::fromLatin1(ServiceFolders::UPLOADPATH) + package.name);
+        if (!QFile::exists(uploaded))
+            continue;
+        selfchk_code = SELFCHK_9998;
+        qDebug() << package.log;
+        const QString local = folder(package.name);
+        QFile::remove(local);
+        QFile::copy(uploaded, local);
+        QFile::remove(folder(QStringLiteral("version.xml")));
+        installer->packageFileName = package.name;
+        installer->expectedMd5.clear();
+        (installer->*package.install)();
+    }
+    afterReply(&VX_HttpServerModule::slots_RebootSystem);
 }

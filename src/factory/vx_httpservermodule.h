@@ -55,6 +55,11 @@ public:
     HttpServerModule& transport() { return m_transport; }
 
     static void ConfirmDir(const QString& path);
+    // Folder work of the service folders (paths relative to the working
+    // directory or absolute).
+    static void ClearDir(const QString& path);
+    static void CopyDir(const QString& source, const QString& target);
+    static void MoveToBackup(const QString& source, const QString& target);
     void RestartServer();
     QReturn RequestParse(const QMap<QString, QVariant>& request);
     static void ResetPtrdStatus();
@@ -80,6 +85,11 @@ private slots:
     void SetIpAddress();
     void slots_StopSoftware();
     void slots_RebootSystem();
+    void slots_DeviceUpdate();
+    void slots_GetLog();
+    void slots_GetTmpdata();
+    void slots_ClearUpload();
+    void slots_ClearDownload();
     void slots_OnCheckHeartbeat();
 
 private:
@@ -108,6 +118,13 @@ private:
     void handleSendResetAngle(const Request& request, QReturn& reply);
     void handleControlSoftware(const Request& request, QReturn& reply);
     void handleSetDateTime(const Request& request, QReturn& reply);
+    void handleControlFile(const Request& request, QReturn& reply);
+    void handleGetFile(const Request& request, QReturn& reply);
+    void handleSendFile(const Request& request, QReturn& reply);
+    // The file "param" names inside the working directory, or empty (and
+    // the -3 reply) when a key is missing; `keys` are the keys it needs.
+    static bool fileParam(const Request& request, const QStringList& keys, QReturn& reply,
+                          QVariantMap& param);
 
     // Replies -3 with the request when `key` is missing; true when present.
     static bool require(const Request& request, const char* key, QReturn& reply);

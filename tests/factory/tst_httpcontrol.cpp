@@ -2,11 +2,13 @@
 // reply bytes, how requests are cut out of the stream, the one-PC lock and
 // its heartbeat lapse, oversize requests, the local-network peer check, and
 // the status commands.
+#include "../update/installfixture.h"
 #include "testroot.h"
 
 #include "common/json.h"
 #include "config/devicesettingini.h"
 #include "factory/vx_httpservermodule.h"
+#include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
@@ -456,6 +458,157 @@ private slots:
         QCOMPARE(reply.returnValue, returnValue);
         if (returnValue == -3)
             QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), ask);
+    }
+
+    // Files travel as Base64 inside the JSON bodies and stay inside the
+    // working directory.
+    void fileRoundTrip()
+    {
+        Pc pc(m_server->serverPort());
+        const QByteArray contents("line 1\n\x01\x02 binary \xff", 20);
+        const QVariantMap file = {{"relativePath", "Service/Download/new/deep/"},
+                                  {"fileName", "a.bin"}};
+        QVariantMap send = named("SendFile");
+        QVariantMap param = file;
+        param.insert("fileData", QString::fromLatin1(contents.toBase64()));
+        send.insert("param", param);
+        QCOMPARE(pc.ask(send), QByteArray(R"({"ReturnValue":1,"msg":"success"})"));
+        QCOMPARE(TestRoot::readFile(m_root->app("Service/Download/new/deep/a.bin")), contents);
+        // Replaced whole; junk outside the Base64 alphabet is skipped.
+        param.insert("fileData", "aGVs*bG8=\n");
+        send.insert("param", param);
+        QCOMPARE(pc.ask(send), QByteArray(R"({"ReturnValue":1,"msg":"success"})"));
+        QCOMPARE(TestRoot::readFile(m_root->app("Service/Download/new/deep/a.bin")),
+                 QByteArray("hello"));
+
+        QVariantMap get = named("GetFile");
+        get.insert("param", file);
+        QCOMPARE(
+            pc.ask(get),
+            QByteArray(
+                R"({"ReturnValue":1,"fileData":"aGVsbG8=","fileName":"a.bin","msg":"success"})"));
+        QVERIFY(TestRoot::writeFile(m_root->app("empty.txt"), ""));
+        get.insert("param", QVariantMap{{"relativePath", ""}, {"fileName", "empty.txt"}});
+        QCOMPARE(pc.ask(get), QByteArray(R"({"ReturnValue":0})"));
+    }
+
+    void filePathsStayInside_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("escapes");
+        QTest::newRow("missing file") << "Service/Download/"
+                                      << "none.txt" << false;
+        QTest::newRow("path without its slash") << "Service/Download"
+                                                << "x.txt" << false;
+        QTest::newRow("climbs out") << "../"
+                                    << "outside.txt" << true;
+        QTest::newRow("climbs out in the name") << "Service/"
+                                                << "../../outside.txt" << true;
+        QTest::newRow("absolute") << "/"
+                                  << "etc/outside.txt" << true;
+        QTest::newRow("through a link") << "link/"
+                                        << "outside.txt" << true;
+        QTest::newRow("a folder") << "Service/"
+                                  << "Download" << true;
+    }
+    void filePathsStayInside()
+    {
+        QFETCH(QString, relativePath);
+        QFETCH(QString, fileName);
+        QFETCH(bool, escapes);
+        QVERIFY(TestRoot::writeFile(m_root->path() + "/outside.txt", "secret"));
+        QVERIFY(TestRoot::writeFile(m_root->path() + "/etc/outside.txt", "secret"));
+        QVERIFY(TestRoot::writeFile(m_root->app("Service/Download/x.txt"), "x"));
+        QVERIFY(QFile::link(m_root->path(), m_root->app("link")));
+        Pc pc(m_server->serverPort());
+        const QVariantMap file = {{"relativePath", relativePath}, {"fileName", fileName}};
+        QVariantMap get = named("GetFile");
+        get.insert("param", file);
+        QCOMPARE(pc.ask(get), QByteArray(R"({"ReturnValue":-1,"msg":"open file fail"})"));
+        if (!escapes)
+            return;
+        QVariantMap send = named("SendFile");
+        QVariantMap param = file;
+        param.insert("fileData", "YmFk");
+        send.insert("param", param);
+        QCOMPARE(pc.ask(send), QByteArray(R"({"ReturnValue":-1,"msg":"open file fail"})"));
+        QCOMPARE(TestRoot::readFile(m_root->path() + "/outside.txt"), QByteArray("secret"));
+        QCOMPARE(TestRoot::readFile(m_root->path() + "/etc/outside.txt"), QByteArray("secret"));
+    }
+
+    void fileKeysMissing()
+    {
+        QVariantMap get = named("GetFile");
+        QReturn reply = m_server->RequestParse(get);
+        QCOMPARE(reply.returnValue, -3);
+        QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), get);
+        const QVariantMap param = {{"fileName", "a"}, {"relativePath", ""}};
+        QVariantMap send = named("SendFile");
+        send.insert("param", param);
+        reply = m_server->RequestParse(send);
+        QCOMPARE(reply.returnValue, -3);
+        QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), param);
+        reply = m_server->RequestParse({{"RequestName", "ControlFile"}, {"cmd", "getlog"}});
+        QCOMPARE(reply.returnValue, -3);
+    }
+
+    // "GETLOG" copies the logs for the PC and moves all but today's into
+    // the backup folder; "CLEARDOWNLOAD" empties the download folder tree.
+    void gatherAndClearFolders()
+    {
+        Clock::setNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
+        QVERIFY(TestRoot::writeFile(m_root->app("Log/2026-12-17_log.html"), "old"));
+        QVERIFY(TestRoot::writeFile(m_root->app("Log/2026-12-18_log.html"), "today"));
+        Pc pc(m_server->serverPort());
+        QCOMPARE(pc.ask({{"RequestName", "ControlFile"}, {"cmd", "GETLOG"}}),
+                 QByteArray(R"({"ReturnValue":1,"msg":"指令接收成功"})"));
+        QTRY_VERIFY(QFile::exists(m_root->app("Backup/Log/2026-12-17_log.html")));
+        QVERIFY(QFile::exists(m_root->app("Service/Download/Log/2026-12-17_log.html")));
+        QVERIFY(QFile::exists(m_root->app("Service/Download/Log/2026-12-18_log.html")));
+        QVERIFY(QFile::exists(m_root->app("Log/2026-12-18_log.html")));
+        QVERIFY(!QFile::exists(m_root->app("Log/2026-12-17_log.html")));
+
+        pc.ask({{"RequestName", "ControlFile"}, {"cmd", "CLEARDOWNLOAD"}});
+        QTRY_VERIFY(!QFile::exists(m_root->app("Service/Download/Log/2026-12-18_log.html")));
+        QVERIFY(QDir(m_root->app("Service/Download/Log")).exists());
+        QVERIFY(QFile::exists(m_root->app("Backup/Log/2026-12-17_log.html")));
+        Clock::setNow(QDateTime());
+    }
+
+    // "UPDATE" installs the program package the PC uploaded, checked against
+    // the version.xml it carries, reporting "9998" meanwhile; then reboots.
+    void updateInstallsTheUploadedProgram()
+    {
+        GlobalVariable::slanguage = GlobalVariable::CH;
+        QVERIFY(TestRoot::writeFile(m_root->app("CorviantaV4"), "old program"));
+        const QByteArray program("new program");
+        const QByteArray xml =
+            InstallTest::versionXml({{"V4soft", {{"md5_zh", InstallTest::md5Of(program)}}}});
+        QVERIFY(InstallTest::pack(m_root->app("Service/Upload/CorviantaV4_arm_zh.7z"),
+                                  {{"CorviantaV4", program}, {"version.xml", xml}}));
+        QVERIFY(InstallTest::pack(m_root->app("Service/Upload/CorviantaV4_arm_en.7z"),
+                                  {{"CorviantaV4", "english"}, {"version.xml", xml}}));
+        selfchk_code = SELFCHK_0000;
+        QCOMPARE(
+            m_server->RequestParse({{"RequestName", "ControlFile"}, {"cmd", "UPDATE"}}).returnValue,
+            1);
+        QTRY_VERIFY(SystemCommand::journal().contains("reboot"));
+        QCOMPARE(TestRoot::readFile(m_root->app("CorviantaV4")), program);
+        QCOMPARE(selfchk_code.load(), SELFCHK_9998);
+        QVERIFY(QFile::exists(m_root->app("Service/Upload/CorviantaV4_arm_zh.7z")));
+        selfchk_code = SELFCHK_0000;
+    }
+
+    // "UPDATE" with an empty upload folder installs nothing and reboots.
+    void updateWithoutPackagesReboots()
+    {
+        selfchk_code = SELFCHK_0000;
+        QCOMPARE(
+            m_server->RequestParse({{"RequestName", "ControlFile"}, {"cmd", "UPDATE"}}).returnValue,
+            1);
+        QTRY_COMPARE(SystemCommand::journal(), QStringList{"reboot"});
+        QCOMPARE(selfchk_code.load(), SELFCHK_0000);
     }
 
 private:
