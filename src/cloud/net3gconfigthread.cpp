@@ -184,7 +184,7 @@ Net3GConfigThread::Net3GConfigThread()
                                                       QStringLiteral("/mnt/")});
     QFile table(SystemPaths::map(QString::fromLatin1(kPortTable)));
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << QStringLiteral("Cannot\u3000open\u3000usbserial");
+        qWarning().noquote() << QStringLiteral("Cannot\u3000open\u3000usbserial");
         return;
     }
     QTextStream in(&table);
