@@ -20,7 +20,7 @@ struct ModelInfo
     quint16 product;
     const char* iccidCommand; // after "AT"
     const char* iccidPrefix;
-    const char* identity;     // the ATI text
+    const char* identity; // the ATI text
 };
 
 const ModelInfo kModels[] = {
@@ -65,9 +65,11 @@ QList<QByteArray> transcript(SimModem::Dial outcome)
     case SimModem::Dial::Success:
         return successPieces();
     case SimModem::Dial::WriteTimeout:
-        return {"abort on (BUSY)\nsend (^MAT^M)\n -- write ti", "med out\nFailed\nConnect script failed\n"};
+        return {"abort on (BUSY)\nsend (^MAT^M)\n -- write ti",
+                "med out\nFailed\nConnect script failed\n"};
     case SimModem::Dial::Alarm:
-        return {"abort on (BUSY)\nsend (^MAT^M)\nexpect (OK)\n", "alarm\nFailed\nConnect script failed\n"};
+        return {"abort on (BUSY)\nsend (^MAT^M)\nexpect (OK)\n",
+                "alarm\nFailed\nConnect script failed\n"};
     case SimModem::Dial::ContextError:
         return {"send (AT+CGDCONT=1,\"IP\",\"3gnet\",,0,0^M)\nexpect (OK)\n"
                 "AT+CGDCONT=1,\"IP\",\"3gnet\",,0,0^M^M\nERROR\n -- failed\n",
@@ -233,7 +235,8 @@ QByteArray SimModem::answer(const QByteArray& bytes)
 }
 
 std::shared_ptr<SystemProcess::HostProgram>
-SimModem::playPppd(const QStringList& arguments, std::shared_ptr<SystemProcess::HostChannel> channel)
+SimModem::playPppd(const QStringList& arguments,
+                   std::shared_ptr<SystemProcess::HostChannel> channel)
 {
     Q_UNUSED(arguments)
     auto pppd = std::make_shared<Pppd>();

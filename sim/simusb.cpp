@@ -175,10 +175,10 @@ void SimUsb::writeDriverTable() const
         if (device.kind == Kind::Pl2303)
             ports.append(device);
         for (int port : device.modemPorts) {
-            modemLines += QByteArray::number(port) + ": module:option name:\"GSM modem (1-port)\" " +
-                          "vendor:" + hex4(device.vendor) + " product:" + hex4(device.product) +
-                          " num_ports:1 port:0 path:usb-ci_hdrc.1-" +
-                          device.busPort.mid(2).toLatin1() + '\n';
+            modemLines +=
+                QByteArray::number(port) + ": module:option name:\"GSM modem (1-port)\" " +
+                "vendor:" + hex4(device.vendor) + " product:" + hex4(device.product) +
+                " num_ports:1 port:0 path:usb-ci_hdrc.1-" + device.busPort.mid(2).toLatin1() + '\n';
         }
     }
     std::sort(ports.begin(), ports.end(),

@@ -58,8 +58,7 @@ struct SimWifi::PendingLease : SystemProcess::HostProgram
 };
 
 SimWifi::SimWifi(SimNetwork* network)
-    : m_network(network),
-      m_path(SystemPaths::map(QStringLiteral("/var/run/wpa_supplicant/wlan0")))
+    : m_network(network), m_path(SystemPaths::map(QStringLiteral("/var/run/wpa_supplicant/wlan0")))
 {
 }
 
@@ -121,7 +120,8 @@ void SimWifi::addAccessPoint(const AccessPoint& ap)
     QMutexLocker lock(&m_mutex);
     AccessPoint copy = ap;
     if (copy.bssid.isEmpty())
-        copy.bssid = QString::asprintf("02:1a:11:00:00:%02x", static_cast<unsigned>(m_aps.size() + 1));
+        copy.bssid =
+            QString::asprintf("02:1a:11:00:00:%02x", static_cast<unsigned>(m_aps.size() + 1));
     m_aps.append(copy);
 }
 
@@ -196,7 +196,7 @@ void SimWifi::loop()
                 const std::optional<QByteArray> reply =
                     handle(QByteArray(buffer, static_cast<int>(n)), sender);
                 if (reply)
-                        ::sendto(m_fd, reply->constData(), static_cast<size_t>(reply->size()),
+                    ::sendto(m_fd, reply->constData(), static_cast<size_t>(reply->size()),
                              MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&from), fromLength);
             }
         }

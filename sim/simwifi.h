@@ -33,10 +33,10 @@ class SimWifi
 public:
     struct AccessPoint
     {
-        QString ssid;     // the name as a person reads it
-        QString key;      // empty: an open network
-        QString flags;    // "[WPA2-PSK-CCMP][ESS]"
-        int level = 60;   // the level the driver reports
+        QString ssid;   // the name as a person reads it
+        QString key;    // empty: an open network
+        QString flags;  // "[WPA2-PSK-CCMP][ESS]"
+        int level = 60; // the level the driver reports
         int freq = 2437;
         bool inRange = true;
         QString bssid;

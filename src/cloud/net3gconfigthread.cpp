@@ -34,12 +34,9 @@ struct IccidQuery
 };
 
 const IccidQuery kIccidQueries[] = {
-    {"huaweiMU709s", "^ICCID?", "^ICCID"},
-    {"longshangU9300C", "+CCID", "+CCID"},
-    {"ZTEMF210", "+ZGETICCID", "+ZGETICCID"},
-    {"ZTEAD3812", "+ZGETICCID", "+ZGETICCID"},
-    {"ZTEME3630", "+ZGETICCID", "+ZGETICCID"},
-    {"QUECTEL-EC200S", "+QCCID", "+QCCID"},
+    {"huaweiMU709s", "^ICCID?", "^ICCID"},     {"longshangU9300C", "+CCID", "+CCID"},
+    {"ZTEMF210", "+ZGETICCID", "+ZGETICCID"},  {"ZTEAD3812", "+ZGETICCID", "+ZGETICCID"},
+    {"ZTEME3630", "+ZGETICCID", "+ZGETICCID"}, {"QUECTEL-EC200S", "+QCCID", "+QCCID"},
 };
 
 // The failure texts of a dial transcript, tested in this order.
@@ -179,9 +176,9 @@ Net3GConfigThread::Net3GConfigThread()
 {
     SystemCommand::execute(QStringLiteral("killall"), {QStringLiteral("pppd")});
     if (!QDir(SystemPaths::map(QStringLiteral("/mnt/disk"))).exists())
-        SystemCommand::execute(QStringLiteral("cp"), {QStringLiteral("-a"),
-                                                      QStringLiteral("/etc/disk"),
-                                                      QStringLiteral("/mnt/")});
+        SystemCommand::execute(
+            QStringLiteral("cp"),
+            {QStringLiteral("-a"), QStringLiteral("/etc/disk"), QStringLiteral("/mnt/")});
     QFile table(SystemPaths::map(QString::fromLatin1(kPortTable)));
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning().noquote() << QStringLiteral("Cannot\u3000open\u3000usbserial");
@@ -276,7 +273,8 @@ QString Net3GConfigThread::GetICCID()
     for (int index : std::as_const(m_ttyIndexes)) {
         const QString port = ttyPath(index);
         const bool started = StartComm(port);
-        qInfo().noquote() << QStringLiteral("strPort = %1 bStart = %2").arg(port).arg(started ? 1 : 0);
+        qInfo().noquote()
+            << QStringLiteral("strPort = %1 bStart = %2").arg(port).arg(started ? 1 : 0);
         if (started) {
             QString command;
             QString prefix;

@@ -88,8 +88,8 @@ void WiFiConfig::resetInstanceForTest()
 }
 
 WiFiConfig::WiFiConfig()
-    : m_ctrlIfaceDir(strdup(QFile::encodeName(SystemPaths::map(QString::fromLatin1(kControlDir)))
-                                .constData())),
+    : m_ctrlIfaceDir(strdup(
+          QFile::encodeName(SystemPaths::map(QString::fromLatin1(kControlDir))).constData())),
       m_connectTimer(new QTimer(this)), m_scanRetryTimer(new QTimer(this)),
       m_idleTimer(new QTimer(this)), m_eventTimer(new QTimer(this))
 {
@@ -417,8 +417,9 @@ void WiFiConfig::Slots_WiFiscanResults()
             strncmp(reply, "FAIL", 4) == 0)
             break;
         const WifiMessage message = parseBss(QByteArray(reply, static_cast<int>(length)));
-        const bool known = std::any_of(m_scanResults.begin(), m_scanResults.end(),
-                                       [&](const WifiMessage& m) { return m.ssid == message.ssid; });
+        const bool known =
+            std::any_of(m_scanResults.begin(), m_scanResults.end(),
+                        [&](const WifiMessage& m) { return m.ssid == message.ssid; });
         if (!known)
             m_scanResults.append(message);
     }

@@ -91,7 +91,8 @@ void SystemProcess::start(const QString& program, const QStringList& arguments)
         startOnHost(program, arguments);
         return;
     case SystemCommand::Route::Refuse:
-        QMetaObject::invokeMethod(this, [this] { emit finished(-2); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(-2); }, Qt::QueuedConnection);
         return;
     case SystemCommand::Route::Run:
         break;

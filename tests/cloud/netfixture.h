@@ -1,14 +1,19 @@
 #pragma once
 
+#include "brokerfixture.h"
+
 #include "cloud/net3gconfigthread.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
+#include "config/devicesettingini.h"
+#include "config/serviceaccount.h"
 #include "links/socketthread.h"
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 #include "sim/simlinks.h"
 #include "testroot.h"
 
+#include <QSettings>
 #include <QTest>
 
 #include <functional>
@@ -43,6 +48,23 @@ public:
         GlobalVariable::gs_nettype = 2;
         GlobalVariable::gs_wificonnectname = QString();
         GlobalVariable::slanguage = 1;
+    }
+
+    // The service connection set up (not connected) against the broker.
+    bool initCloudConnection(Broker& broker)
+    {
+        {
+            QSettings settings(root->app("Setting.ini"), QSettings::IniFormat);
+            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
+        }
+        DeviceSettingIni::Instance()->setDeviceID("AB12345678");
+        if (!broker.start())
+            return false;
+        GlobalVariable::gs_downloadserver = "127.0.0.1";
+        QMqttInstance::setBrokerPortForTest(broker.port());
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        on(mqtt, [mqtt] { mqtt->Init(); });
+        return true;
     }
 
     SimWifi* wifi() const { return links->wifi(); }

@@ -58,16 +58,18 @@ private slots:
         QTest::addColumn<QList<int>>("ports");
         QTest::addColumn<QString>("peer");
         const QList<int> mixed{1, 0, 3, 2};
-        QTest::newRow("ZTE MF210: highest") << SimModem::Model::ZteMF210 << mixed << "wcdma-ttyusb3";
-        QTest::newRow("MU709s: lowest") << SimModem::Model::HuaweiMU709s << mixed << "wcdma-ttyusb0";
-        QTest::newRow("U9300C: second") << SimModem::Model::LongshangU9300C << mixed
-                                        << "wcdma-ttyusb1";
-        QTest::newRow("U9300C with one port: none") << SimModem::Model::LongshangU9300C
-                                                    << QList<int>{2} << "";
+        QTest::newRow("ZTE MF210: highest")
+            << SimModem::Model::ZteMF210 << mixed << "wcdma-ttyusb3";
+        QTest::newRow("MU709s: lowest")
+            << SimModem::Model::HuaweiMU709s << mixed << "wcdma-ttyusb0";
+        QTest::newRow("U9300C: second")
+            << SimModem::Model::LongshangU9300C << mixed << "wcdma-ttyusb1";
+        QTest::newRow("U9300C with one port: none")
+            << SimModem::Model::LongshangU9300C << QList<int>{2} << "";
         QTest::newRow("EC200M: highest minus one")
             << SimModem::Model::QuectelEC200M << QList<int>{1, 2, 3, 4} << "wcdma-ttyusb3";
-        QTest::newRow("EC200N: highest") << SimModem::Model::QuectelEC200N
-                                         << QList<int>{1, 2, 3, 4} << "wcdma-ttyusb4";
+        QTest::newRow("EC200N: highest")
+            << SimModem::Model::QuectelEC200N << QList<int>{1, 2, 3, 4} << "wcdma-ttyusb4";
     }
     void choosesThePeerOfEachModem()
     {
@@ -110,8 +112,8 @@ private slots:
         QTest::newRow("U9300C") << SimModem::Model::LongshangU9300C << "AT+CCID" << true;
         QTest::newRow("ME3630") << SimModem::Model::ZteME3630 << "AT+ZGETICCID" << true;
         QTest::newRow("EC200N") << SimModem::Model::QuectelEC200N << "AT+QCCID" << true;
-        QTest::newRow("reply without CR LF") << SimModem::Model::ZteMF210 << "AT+ZGETICCID"
-                                             << false;
+        QTest::newRow("reply without CR LF")
+            << SimModem::Model::ZteMF210 << "AT+ZGETICCID" << false;
     }
     void readsTheIccidOfEachModel()
     {
@@ -250,7 +252,8 @@ private slots:
 
         WiFiConfig* wifi = WiFiConfig::Instance();
         NetFixture::on(wifi, [wifi] { wifi->Init(); });
-        QSignalSpy results(wifi, qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+        QSignalSpy results(wifi,
+                           qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
         QVERIFY(results.wait(kWaitMs));
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);

@@ -11,7 +11,6 @@
 #include "cloud/ui/wificonfiguredialog.h"
 #include "cloud/ui/wifipassworddialog.h"
 #include "config/devicesettingini.h"
-#include "config/serviceaccount.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
 #include "widgets/mymessagebox.h"
@@ -100,8 +99,8 @@ private slots:
         addNetworks(7);
         GlobalVariable::gs_wificonnectname = QStringLiteral("Net-5");
         auto list = openList(7);
-        QCOMPARE(entryNames(*list), (QStringList{"Net-5", "Net-1", "Net-2", "Net-3", "Net-4",
-                                                 "Net-6", "Net-7"}));
+        QCOMPARE(entryNames(*list),
+                 (QStringList{"Net-5", "Net-1", "Net-2", "Net-3", "Net-4", "Net-6", "Net-7"}));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::Connected);
         QCOMPARE(list->entries().at(1)->connectFlag(), VXLWiFiButton::NotConnected);
         QCOMPARE(list->pageCount(), 3);
@@ -114,7 +113,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             ModalDriver::pressButton(list.get(), WiFiConfigureDialog::tr("下 一 页"));
         QTRY_COMPARE(list->currentPage(), 2);
-        UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog_page3" + suffixOf(language));
+        UiTest::saveToGallery(list.get(), "cloud",
+                              "wificonfiguredialog_page3" + suffixOf(language));
     }
 
     // Three networks: one page, no page buttons.
@@ -240,8 +240,9 @@ private slots:
         chooser.show();
         auto* wireless = chooser.findChild<QPushButton*>("pushButton_wireless");
         auto* cellular = chooser.findChild<QPushButton*>("pushButton_3G");
-        const QString name = language == 1 ? (modem ? "networksetdialog" : "networksetdialog_nomodem")
-                                           : "networksetdialog_en";
+        const QString name = language == 1
+                                 ? (modem ? "networksetdialog" : "networksetdialog_nomodem")
+                                 : "networksetdialog_en";
         UiTest::saveToGallery(&chooser, "cloud", name);
         QCOMPARE(wireless->text(), NetworkSetDialog::tr("无线局域网"));
         if (language != 1) {
@@ -303,17 +304,9 @@ private slots:
 
     void cellularScreenWhileConnected()
     {
-        {
-            QSettings settings(f.root->app("Setting.ini"), QSettings::IniFormat);
-            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-        }
-        DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         Broker broker(f.root->path());
-        QVERIFY(broker.start());
-        GlobalVariable::gs_downloadserver = "127.0.0.1";
-        QMqttInstance::setBrokerPortForTest(broker.port());
+        QVERIFY(f.initCloudConnection(broker));
         QMqttInstance* mqtt = QMqttInstance::Instance();
-        NetFixture::on(mqtt, [mqtt] { mqtt->Init(); });
         NetFixture::on(mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); });
         QTRY_VERIFY(mqtt->isLinkUp());
         GlobalVariable::gs_nettype = 1;

@@ -7,7 +7,6 @@
 #include "../calc/messagecapture.h"
 
 #include "config/devicesettingini.h"
-#include "config/serviceaccount.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
 #include "shell/startupservices.h"
@@ -72,7 +71,8 @@ private:
     }
     void scanUntilListed(WiFiConfig* wifi, QVector<WifiMessage>& out)
     {
-        QSignalSpy results(wifi, qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+        QSignalSpy results(wifi,
+                           qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
         QVERIFY(results.wait(kWaitMs));
         out = results.first().first().value<QVector<WifiMessage>>();
@@ -108,15 +108,33 @@ private slots:
         QTest::addColumn<QString>("ssid");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("name");
-        QTest::newRow("negative level") << "-60" << "Lab" << "0" << "Lab";
-        QTest::newRow("level 40") << "40" << "Lab" << "72" << "Lab";
-        QTest::newRow("level 70 capped") << "70" << "Lab" << "100" << "Lab";
-        QTest::newRow("not a number") << "x" << "Lab" << "0" << "Lab";
-        QTest::newRow("chinese character then AB")
-            << "50" << "\\xe5\\xae\\x9eAB" << "90" << QString::fromUtf8("实AB");
-        QTest::newRow("two escapes kept") << "50" << "\\xe5\\xaeAB" << "90" << "\\xe5\\xaeAB";
+        QTest::newRow("negative level") << "-60"
+                                        << "Lab"
+                                        << "0"
+                                        << "Lab";
+        QTest::newRow("level 40") << "40"
+                                  << "Lab"
+                                  << "72"
+                                  << "Lab";
+        QTest::newRow("level 70 capped") << "70"
+                                         << "Lab"
+                                         << "100"
+                                         << "Lab";
+        QTest::newRow("not a number") << "x"
+                                      << "Lab"
+                                      << "0"
+                                      << "Lab";
+        QTest::newRow("chinese character then AB") << "50"
+                                                   << "\\xe5\\xae\\x9eAB"
+                                                   << "90" << QString::fromUtf8("实AB");
+        QTest::newRow("two escapes kept") << "50"
+                                          << "\\xe5\\xaeAB"
+                                          << "90"
+                                          << "\\xe5\\xaeAB";
         QTest::newRow("prefix kept, extra after first pieces dropped")
-            << "50" << "Lab-\\xe5Q\\xaeR\\x9eZ" << "90" << QString::fromUtf8("Lab-实Z");
+            << "50"
+            << "Lab-\\xe5Q\\xaeR\\x9eZ"
+            << "90" << QString::fromUtf8("Lab-实Z");
     }
     void parsesBssReplies()
     {
@@ -177,8 +195,7 @@ private slots:
         QTest::addColumn<QStringList>("settings");
         const QString hex64(64, 'a');
         const QString key63(63, 'k');
-        QTest::newRow("open") << kOpen << QString()
-                              << expectedSettings("Net", {}, {}, "NONE");
+        QTest::newRow("open") << kOpen << QString() << expectedSettings("Net", {}, {}, "NONE");
         QTest::newRow("wpa2 psk") << kWpa2 << "secret-key-1"
                                   << expectedSettings("Net", {"SET_NETWORK 0 psk \"secret-key-1\""},
                                                       kWpa2Lines, "WPA-PSK");
@@ -191,16 +208,14 @@ private slots:
                                 "WPA-PSK");
         QTest::newRow("wep hex key unquoted")
             << kWep << "a1b2c3d4e5"
-            << expectedSettings("Net",
-                                {"SET_NETWORK 0 wep_key0 a1b2c3d4e5",
-                                 "SET_NETWORK 0 wep_tx_keyidx 0"},
-                                {}, "NONE");
+            << expectedSettings(
+                   "Net", {"SET_NETWORK 0 wep_key0 a1b2c3d4e5", "SET_NETWORK 0 wep_tx_keyidx 0"},
+                   {}, "NONE");
         QTest::newRow("wep text key quoted")
             << kWep << "abcde"
-            << expectedSettings("Net",
-                                {"SET_NETWORK 0 wep_key0 \"abcde\"",
-                                 "SET_NETWORK 0 wep_tx_keyidx 0"},
-                                {}, "NONE");
+            << expectedSettings(
+                   "Net", {"SET_NETWORK 0 wep_key0 \"abcde\"", "SET_NETWORK 0 wep_tx_keyidx 0"}, {},
+                   "NONE");
     }
     void joinSendsTheNetworkBlock()
     {
@@ -214,8 +229,8 @@ private slots:
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         wifi->requestJoin(results.first(), key);
         QVERIFY(dhcp.wait(kWaitMs));
-        const QStringList expected = QStringList{"ADD_NETWORK"} + settings +
-                                     QStringList{"ENABLE_NETWORK 0", "SAVE_CONFIG"};
+        const QStringList expected =
+            QStringList{"ADD_NETWORK"} + settings + QStringList{"ENABLE_NETWORK 0", "SAVE_CONFIG"};
         const QStringList got = joinRequests();
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(got.value(i), expected.at(i));
@@ -255,17 +270,9 @@ private slots:
     // broker sees the Wi-Fi address as the client's source.
     void joinedNetworkCarriesTheCloudConnection()
     {
-        {
-            QSettings settings(f.root->app("Setting.ini"), QSettings::IniFormat);
-            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-        }
-        DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         Broker broker(f.root->path());
-        QVERIFY(broker.start());
-        GlobalVariable::gs_downloadserver = "127.0.0.1";
-        QMqttInstance::setBrokerPortForTest(broker.port());
+        QVERIFY(f.initCloudConnection(broker));
         QMqttInstance* mqtt = QMqttInstance::Instance();
-        NetFixture::on(mqtt, [mqtt] { mqtt->Init(); });
 
         f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
         WiFiConfig* wifi = startManager();

@@ -175,8 +175,8 @@ void WiFiConfigureDialog::rebuild()
         layout->setSpacing(0);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addStretch();
-        for (int i = p * WifiList::kPerPage;
-             i < qMin(m_shown.size(), (p + 1) * WifiList::kPerPage); ++i) {
+        for (int i = p * WifiList::kPerPage; i < qMin(m_shown.size(), (p + 1) * WifiList::kPerPage);
+             ++i) {
             const WifiMessage& network = m_shown.at(i);
             auto* entry = new VXLWiFiButton(network.ssid, WifiList::isEncrypted(network),
                                             network.signal.toInt(), page);
