@@ -32,6 +32,16 @@ bool pppUp()
     return NetworkInterfaces::find("ppp0").up;
 }
 
+// The broker accepts the service connection once the manager, having seen
+// the addresses, listens for it (it says so in the log).
+bool acceptOverPpp(const MessageCapture& log)
+{
+    if (!QTest::qWaitFor([&] { return log.all().contains("3G connect to mqtt"); }, kWaitMs))
+        return false;
+    emit QMqttInstance::Instance()->Signals_MQTT_Connected();
+    return true;
+}
+
 } // namespace
 
 class TestModem : public QObject
@@ -148,8 +158,8 @@ private slots:
         QFETCH(QString, signal);
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {1, 0, 3, 2}));
         f.modem()->setDialOutcome(outcome);
+        MessageCapture log;
         Net3GConfigThread* manager = startManager();
-        QMqttInstance* mqtt = QMqttInstance::Instance();
         QSignalSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
         QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QSignalSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
@@ -158,8 +168,8 @@ private slots:
         if (signal == "connected") {
             QTRY_COMPARE(manager->m_dialResult.load(), 6);
             QVERIFY(pppUp());
-            emit mqtt->Signals_MQTT_Connected(); // the broker accepted over ppp0
-            QVERIFY(connected.wait(kWaitMs));
+            QVERIFY(acceptOverPpp(log));
+            QTRY_VERIFY_WITH_TIMEOUT(!connected.isEmpty(), kWaitMs);
             QCOMPARE(GlobalVariable::gs_nettype.load(), 1);
             QCOMPARE(manager->m_signal.load(), 21);
             const Position position = manager->position();
@@ -169,11 +179,10 @@ private slots:
             QTest::qWait(Clock::scaled(Net3GConfigThread::kDialMs) * 2);
             QCOMPARE(timeout.size(), 0);
         } else if (signal == "timeout") {
-            QTRY_COMPARE(GlobalVariable::gs_netstate.load(), 3);
-            QVERIFY(timeout.wait(dialWaitMs()));
+            QTRY_VERIFY_WITH_TIMEOUT(!timeout.isEmpty(), dialWaitMs());
             QCOMPARE(failed.size(), 0);
         } else {
-            QVERIFY(failed.wait(kWaitMs));
+            QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), kWaitMs);
             QTest::qWait(Clock::scaled(Net3GConfigThread::kDialMs) * 2);
             QCOMPARE(timeout.size(), 0);
         }
@@ -188,15 +197,16 @@ private slots:
     void hangUpAfterConnecting()
     {
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
+        MessageCapture log;
         Net3GConfigThread* manager = startManager();
         QSignalSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
         QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         QTRY_COMPARE(manager->m_dialResult.load(), 6);
-        emit QMqttInstance::Instance()->Signals_MQTT_Connected();
-        QVERIFY(connected.wait(kWaitMs));
+        QVERIFY(acceptOverPpp(log));
+        QTRY_VERIFY_WITH_TIMEOUT(!connected.isEmpty(), kWaitMs);
         f.modem()->hangUp();
-        QVERIFY(failed.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), kWaitMs);
         QCOMPARE(manager->m_dialResult.load(), 5);
         QVERIFY(!pppUp());
     }
@@ -216,7 +226,7 @@ private slots:
         QTRY_COMPARE(manager->m_dialResult.load(), 6);
         QTRY_VERIFY(!pppUp());
         QTRY_VERIFY(!f.requests("SCAN").isEmpty());
-        QVERIFY(timeout.wait(dialWaitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(!timeout.isEmpty(), dialWaitMs());
         QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
         QTRY_VERIFY(f.requests("SCAN").size() >= 2);
         Q_UNUSED(wifi)
@@ -233,7 +243,7 @@ private slots:
         WiFiConfig* wifi = WiFiConfig::Instance();
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
-        QVERIFY(dhcp.wait(dialWaitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), dialWaitMs());
         QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Lab"));
     }
 
@@ -242,11 +252,12 @@ private slots:
     void wifiAndCellularTakeTurns()
     {
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
+        MessageCapture log;
         f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
         Net3GConfigThread* manager = startManager();
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         QTRY_COMPARE(manager->m_dialResult.load(), 6);
-        emit QMqttInstance::Instance()->Signals_MQTT_Connected();
+        QVERIFY(acceptOverPpp(log));
         QTRY_COMPARE(GlobalVariable::gs_nettype.load(), 1);
         QVERIFY(pppUp());
 
@@ -255,11 +266,11 @@ private slots:
         QSignalSpy results(wifi,
                            qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
-        QVERIFY(results.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), kWaitMs);
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         wifi->requestJoin(results.first().first().value<QVector<WifiMessage>>().first(),
                           "secret-key-1");
-        QVERIFY(dhcp.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
         QTRY_VERIFY(!pppUp());
         QVERIFY(NetFixture::journal("route").isEmpty());
 

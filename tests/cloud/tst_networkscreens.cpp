@@ -138,7 +138,7 @@ private slots:
         guest->click();
         QCOMPARE(guest->connectFlag(), VXLWiFiButton::Connecting);
         UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog_joining");
-        QVERIFY(dhcp.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
         QTRY_COMPARE(entryNames(*list).value(0), QString("Guest"));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::Connected);
         QCOMPARE(f.requests("SET_NETWORK 0 key_mgmt"), QStringList{"SET_NETWORK 0 key_mgmt NONE"});
@@ -207,7 +207,7 @@ private slots:
         list->entries().first()->click();
         QVERIFY(driver.waitDone());
         QCOMPARE(getWifiPasswd("Net-1"), QString("secret-key-1"));
-        QVERIFY(dhcp.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
 
         ModalDriver again;
         again.press("WiFiPasswordDialog", WiFiPasswordDialog::tr("删除网络"));
@@ -292,7 +292,7 @@ private slots:
         QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QVERIFY(ModalDriver::pressButton(&screen, Net3GConfigureDialog::tr("连  接")));
         QVERIFY(!ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));
-        QVERIFY(failed.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), kWaitMs);
         QTRY_COMPARE(label(&screen, "cloundconnect_label")->text(),
                      Net3GConfigureDialog::tr("网络连接失败"));
         QVERIFY(ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));
