@@ -47,6 +47,7 @@ public:
         GlobalVariable::gs_netstate = 5;
         GlobalVariable::gs_nettype = 2;
         GlobalVariable::gs_wificonnectname = QString();
+        GlobalVariable::gs_downloadserver = QString();
         GlobalVariable::slanguage = 1;
     }
 
