@@ -12,6 +12,7 @@
 #include "shell/startupservices.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -286,6 +287,16 @@ private slots:
         QCOMPARE(GlobalVariable::gs_nettype.load(), 0);
         QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
         QTRY_VERIFY(broker.log().contains("New connection from 127.0.0.3"));
+        // The saved network as another INI reader sees it.
+        QProcess reader;
+        reader.start("python3", {"-c",
+                                 "import configparser,sys\n"
+                                 "c=configparser.ConfigParser()\nc.read(sys.argv[1])\n"
+                                 "print(c['Global']['wifiCount'],c['Wifi-1']['ssid'],"
+                                 "c['Wifi-1']['passwd'])",
+                                 f.root->app("wifipasswd.ini")});
+        QVERIFY(reader.waitForFinished(10000));
+        QCOMPARE(reader.readAllStandardOutput().trimmed(), QByteArray("1 Lab secret-key-1"));
         const QFile::Permissions p = QFile::permissions(f.root->app("wifipasswd.ini"));
         QVERIFY(p & QFile::ReadOwner);
         QVERIFY(!(p & (QFile::ReadGroup | QFile::ReadOther)));
