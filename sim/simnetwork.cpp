@@ -114,6 +114,11 @@ void SimNetwork::setLease(const QString& name, bool lease)
     write(name, QStringLiteral("lease"), lease);
 }
 
+void SimNetwork::setAddress(const QString& name, const QString& address)
+{
+    write(name, QStringLiteral("address"), address);
+}
+
 std::optional<CommandResult> SimNetwork::answer(const QString& program,
                                                 const QStringList& arguments)
 {

@@ -24,6 +24,8 @@ public:
     void setCarrier(const QString& name, bool carrier);
     // Whether udhcpc on that interface gets a lease.
     void setLease(const QString& name, bool lease);
+    // The interface's address (empty: none, as before a lease).
+    void setAddress(const QString& name, const QString& address);
     static QStringList interfaceNames();
 
     std::optional<CommandResult> answer(const QString& program, const QStringList& arguments);

@@ -43,6 +43,8 @@ KindLayout layoutOf(SimUsb::Kind kind)
         return {0x00, {{0xFF, 0x00, 0x00}}, "pl2303"};
     case SimUsb::Kind::Hid:
         return {0x00, {{0x03, 0x00, 0x00}}, "usbhid"};
+    case SimUsb::Kind::Modem:
+        return {0x00, {{0xFF, 0xFF, 0xFF}}, "option"};
     case SimUsb::Kind::Plain:
         break;
     }
@@ -94,7 +96,8 @@ SimUsb::Device SimUsb::reserve(Kind kind, quint16 vendor, quint16 product)
         // The kernel gives each new port the lowest free number.
         int index = 0;
         while (std::any_of(m_devices.begin(), m_devices.end(), [&](const Device& other) {
-            return other.kind == kind && other.serialIndex == index;
+            return (other.kind == kind && other.serialIndex == index) ||
+                   (kind == Kind::Pl2303 && other.modemPorts.contains(index));
         }))
             ++index;
         device.serialIndex = index;
@@ -102,6 +105,18 @@ SimUsb::Device SimUsb::reserve(Kind kind, quint16 vendor, quint16 product)
                      QString::number(index);
     }
     m_devices.append(device);
+    return device;
+}
+
+SimUsb::Device SimUsb::reserveModem(quint16 vendor, quint16 product, const QList<int>& ports)
+{
+    Device device = reserve(Kind::Modem, vendor, product);
+    QMutexLocker lock(&m_mutex);
+    device.modemPorts = ports;
+    for (Device& d : m_devices) {
+        if (d.busPort == device.busPort)
+            d.modemPorts = ports;
+    }
     return device;
 }
 
@@ -155,9 +170,16 @@ void SimUsb::writeDriverTable() const
 {
     QByteArray table = "usbserinfo:1.0 driver:2.0\n";
     QList<Device> ports;
+    QByteArray modemLines;
     for (const Device& device : devices()) {
         if (device.kind == Kind::Pl2303)
             ports.append(device);
+        for (int port : device.modemPorts) {
+            modemLines +=
+                QByteArray::number(port) + ": module:option name:\"GSM modem (1-port)\" " +
+                "vendor:" + hex4(device.vendor) + " product:" + hex4(device.product) +
+                " num_ports:1 port:0 path:usb-ci_hdrc.1-" + device.busPort.mid(2).toLatin1() + '\n';
+        }
     }
     std::sort(ports.begin(), ports.end(),
               [](const Device& a, const Device& b) { return a.serialIndex < b.serialIndex; });
@@ -167,6 +189,7 @@ void SimUsb::writeDriverTable() const
                  " product:" + hex4(port.product) + " num_ports:1 port:0 path:usb-ci_hdrc.1-" +
                  port.busPort.mid(2).toLatin1() + '\n';
     }
+    table += modemLines;
     writeFile(SystemPaths::map(QStringLiteral("/proc/tty/driver/usbserial")), table);
 }
 

@@ -24,7 +24,8 @@ public:
         CdcAcm, // a CDC serial device: ttyACMn under its first interface
         Pl2303, // a USB-serial adapter: ttyUSBn and a driver-table line
         Hid,    // an HID device (the CP2110 bridge)
-        Plain   // any other device (a printer, a stick)
+        Plain,  // any other device (a printer, a stick)
+        Modem   // a cellular modem: one ttyUSBn per port, numbers chosen
     };
 
     struct Device
@@ -35,11 +36,15 @@ public:
         QString busPort; // "1-3"
         QString tty;     // "ttyACM0", "ttyUSB1" or empty
         int serialIndex = -1;
+        QList<int> modemPorts; // a modem's ttyUSB numbers, in table order
     };
 
     // Takes the next free bus port and tty name for a device of that kind;
     // nothing is visible to the program until announce().
     Device reserve(Kind kind, quint16 vendor, quint16 product);
+    // A modem whose ports get these ttyUSB numbers, listed in this order in
+    // the driver table.
+    Device reserveModem(quint16 vendor, quint16 product, const QList<int>& ports);
     // Writes the device's folders and driver-table line, then sends its
     // "add" events.
     void announce(const Device& device);

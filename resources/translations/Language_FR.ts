@@ -1824,9 +1824,48 @@
     </message>
 </context>
 <context>
+    <name>Net3GConfigureDialog</name>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连  接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有连接网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功连接至服务器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络连接失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已断开网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NetworkSetDialog</name>
     <message>
-        <source>通  讯</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无线局域网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂窝网络</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4292,7 +4331,62 @@
 <context>
     <name>WiFiConfigureDialog</name>
     <message>
-        <source>无线网络</source>
+        <source>没有连接网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜 索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误!请重新连接!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功连接至服务器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已断开网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WiFiPasswordDialog</name>
+    <message>
+        <source>删除网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修 改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

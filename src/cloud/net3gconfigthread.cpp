@@ -1,29 +1,508 @@
 #include "net3gconfigthread.h"
 
-#include <QDebug>
+#include "cloud/qmqttinstance.h"
+#include "cloud/wificonfig.h"
+#include "common/ownthread.h"
+#include "config/wifipasswd.h"
+#include "platform/clock.h"
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+#include "platform/systemprocess.h"
+#include "platform/termiosport.h"
+#include "shell/globalvariable.h"
+#include "store/analyzeresult.h"
 
-Net3GConfigThread* Net3GConfigThread::Instance()
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kQueueMs = 1;
+constexpr int kBaud = 115200;
+
+// The ICCID query of a model: command after "AT", reply prefix.
+struct IccidQuery
 {
-    static Net3GConfigThread* instance = new Net3GConfigThread;
-    return instance;
+    const char* model;
+    const char* command;
+    const char* prefix;
+};
+
+const IccidQuery kIccidQueries[] = {
+    {"huaweiMU709s", "^ICCID?", "^ICCID"},     {"longshangU9300C", "+CCID", "+CCID"},
+    {"ZTEMF210", "+ZGETICCID", "+ZGETICCID"},  {"ZTEAD3812", "+ZGETICCID", "+ZGETICCID"},
+    {"ZTEME3630", "+ZGETICCID", "+ZGETICCID"}, {"QUECTEL-EC200S", "+QCCID", "+QCCID"},
+};
+
+// The failure texts of a dial transcript, tested in this order.
+struct DialFailure
+{
+    int code;
+    QStringList lines;
+};
+
+const QList<DialFailure>& dialFailures()
+{
+    static const QList<DialFailure> table = {
+        {1, {"send (^MAT^M)", " -- write timed out", "Failed", "Connect script failed"}},
+        {2, {"send (^MAT^M)", "expect (OK)", "alarm", "Failed", "Connect script failed"}},
+        {3,
+         {"AT+CGDCONT=1,\"IP\",\"3gnet\",,0,0^M^M", "ERROR", " -- failed", "Failed (ERROR)",
+          "Connect script failed"}},
+        {5, {"Modem hangup", "Connection terminated"}},
+    };
+    return table;
 }
 
-QString Net3GConfigThread::dialPeer() const
+QString textUpToNul(const QByteArray& bytes)
 {
+    const int nul = bytes.indexOf('\0');
+    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
+}
+
+// The fields of a reply after `key`, up to the line end `end`, split at
+// commas; empty when the line has not ended yet.
+QStringList replyFields(const QString& text, const QString& key, const QString& end)
+{
+    const int at = text.indexOf(key);
+    if (at < 0)
+        return {};
+    const QString rest = text.mid(at + key.size());
+    const int stop = rest.indexOf(end);
+    if (stop < 0)
+        return {};
+    return rest.left(stop).split(QLatin1Char(','));
+}
+
+} // namespace
+
+const QVector<Net3GConfigThread::ModemIdentity>& Net3GConfigThread::identityTable()
+{
+    static const QVector<ModemIdentity> table = {
+        {"vendor:12d1", "product:1c25", "huaweiMU709s"},
+        {"vendor:1c9e", "product:9b3c", "longshangU9300C"},
+        {"vendor:19d2", "product:0117", "ZTEMF210"},
+        {"vendor:19d2", "product:ffeb", "ZTEAD3812"},
+        {"vendor:19d2", "product:1476", "ZTEME3630"},
+        {"vendor:2c7c", "product:6002", "QUECTEL-EC200S"},
+    };
+    return table;
+}
+
+QString Net3GConfigThread::modelOfLine(const QString& line)
+{
+    for (const ModemIdentity& row : identityTable()) {
+        if (line.contains(QLatin1String(row.vendor)) && line.contains(QLatin1String(row.product)))
+            return QString::fromLatin1(row.model);
+    }
     return QString();
 }
 
+QString Net3GConfigThread::peerFor(const QString& model, const QVector<int>& ports,
+                                   const QString& detail)
+{
+    const QString prefix = QStringLiteral("wcdma-ttyusb");
+    if (ports.isEmpty())
+        return QString();
+    if (model == QLatin1String("huaweiMU709s"))
+        return prefix + QString::number(ports.first());
+    if (model == QLatin1String("longshangU9300C")) {
+        if (ports.size() < 2) {
+            qWarning() << "U9300C with" << ports.size() << "port(s): no data port, no peer";
+            return QString();
+        }
+        return prefix + QString::number(ports.at(1));
+    }
+    if (model == QLatin1String("QUECTEL-EC200S")) {
+        if (detail == QLatin1String("QUECTEL-EC200S"))
+            return prefix + QString::number(ports.last());
+        if (detail == QLatin1String("QUECTEL-EC200M"))
+            return prefix + QString::number(ports.last() - 1);
+        return prefix + QLatin1Char('2');
+    }
+    return prefix + QString::number(ports.last());
+}
+
+int Net3GConfigThread::failureCode(const QString& output)
+{
+    for (const DialFailure& failure : dialFailures()) {
+        if (output.contains(failure.lines.join(QLatin1Char('\n'))))
+            return failure.code;
+    }
+    return 0;
+}
+
+Net3GConfigThread* Net3GConfigThread::Instance()
+{
+    return OwnThread<Net3GConfigThread>::get([] { return new Net3GConfigThread(); });
+}
+
+Net3GConfigThread* Net3GConfigThread::peek()
+{
+    return OwnThread<Net3GConfigThread>::peek();
+}
+
+QString Net3GConfigThread::recognisedPeer()
+{
+    // The peer is written only while the manager is built, before anyone sees it.
+    Net3GConfigThread* manager = peek();
+    return manager ? manager->m_peerName : QString();
+}
+
+void Net3GConfigThread::resetInstanceForTest()
+{
+    Net3GConfigThread* manager = peek();
+    if (!manager)
+        return;
+    QMetaObject::invokeMethod(
+        manager,
+        [manager] {
+            manager->m_dialTimer->stop();
+            manager->m_serialPort->close();
+            delete manager->m_pppProcess;
+            manager->m_pppProcess = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    OwnThread<Net3GConfigThread>::destroy();
+}
+
+Net3GConfigThread::Net3GConfigThread()
+    : m_dialTimer(new QTimer(this)), m_serialPort(new TermiosPort)
+{
+    SystemCommand::execute(QStringLiteral("killall"), {QStringLiteral("pppd")});
+    if (!QDir(SystemPaths::map(QStringLiteral("/mnt/disk"))).exists())
+        SystemCommand::execute(
+            QStringLiteral("cp"),
+            {QStringLiteral("-a"), QStringLiteral("/etc/disk"), QStringLiteral("/mnt/")});
+    QFile table(SystemPaths::map(QString::fromLatin1(kPortTable)));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning().noquote() << QStringLiteral("Cannot\u3000open\u3000usbserial");
+        return;
+    }
+    QTextStream in(&table);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const QString model = modelOfLine(line);
+        if (model.isEmpty())
+            continue;
+        m_ttyIndexes.append(line.left(line.indexOf(QLatin1Char(':'))).trimmed().toInt());
+        m_moduleName = model;
+    }
+    table.close();
+    if (!m_ttyIndexes.isEmpty()) {
+        std::sort(m_ttyIndexes.begin(), m_ttyIndexes.end());
+        const QString detail =
+            m_moduleName == QLatin1String("QUECTEL-EC200S") ? GetModuleDetail() : QString();
+        m_peerName = peerFor(m_moduleName, m_ttyIndexes, detail);
+    }
+    qInfo().noquote() << "3G Info:" << QStringLiteral("\"%1\"").arg(m_peerName);
+    connect(m_dialTimer, &QTimer::timeout, this, &Net3GConfigThread::Slots_Timeout);
+    m_dialTimer->setSingleShot(true);
+    m_dialTimer->setInterval(Clock::scaled(kDialMs));
+}
+
+Net3GConfigThread::~Net3GConfigThread()
+{
+    stopPppd();
+    delete m_serialPort;
+}
+
+Position Net3GConfigThread::position() const
+{
+    QMutexLocker lock(&m_positionMutex);
+    return m_position;
+}
+
+// ----------------------------------------------------------------- AT port
+
+bool Net3GConfigThread::StartComm(QString port)
+{
+    if (m_serialPort->isOpen())
+        m_serialPort->close();
+    return m_serialPort->open(port, kBaud);
+}
+
+bool Net3GConfigThread::CloseComm()
+{
+    if (m_serialPort->isOpen())
+        m_serialPort->close();
+    return true;
+}
+
+QString Net3GConfigThread::exchange(const QByteArray& command)
+{
+    m_serialPort->write(command);
+    Clock::sleepForReply(kAtWaitMs);
+    QByteArray reply;
+    for (QByteArray chunk = m_serialPort->read(); !chunk.isEmpty(); chunk = m_serialPort->read())
+        reply += chunk;
+    return textUpToNul(reply);
+}
+
+bool Net3GConfigThread::GetAtCmdByModuleName(QString moduleName, QString& atCmd, QString& atRet)
+{
+    atCmd = QStringLiteral("+CCID");
+    atRet = QStringLiteral("+CCID");
+    for (const IccidQuery& query : kIccidQueries) {
+        if (moduleName == QLatin1String(query.model)) {
+            atCmd = QString::fromLatin1(query.command);
+            atRet = QString::fromLatin1(query.prefix);
+        }
+    }
+    qInfo().noquote() << QStringLiteral("moduleName = %1 strAtCmd = %2 strAtRet = %3")
+                             .arg(moduleName, atCmd, atRet);
+    return true;
+}
+
+static QString ttyPath(int index)
+{
+    return QStringLiteral("/dev/ttyUSB%1").arg(index);
+}
+
+QString Net3GConfigThread::GetICCID()
+{
+    if (m_ttyIndexes.isEmpty()) {
+        qWarning() << "4g port not find";
+        return QString();
+    }
+    for (int index : std::as_const(m_ttyIndexes)) {
+        const QString port = ttyPath(index);
+        const bool started = StartComm(port);
+        qInfo().noquote()
+            << QStringLiteral("strPort = %1 bStart = %2").arg(port).arg(started ? 1 : 0);
+        if (started) {
+            QString command;
+            QString prefix;
+            GetAtCmdByModuleName(m_moduleName, command, prefix);
+            const QString reply = exchange(QStringLiteral("AT%1\r\n").arg(command).toLatin1());
+            qInfo().noquote() << QStringLiteral("strTemp:%1").arg(reply);
+            const QString key = QStringLiteral("%1: ").arg(prefix);
+            const int at = reply.indexOf(key);
+            const QString rest = at < 0 ? QString() : reply.mid(at + key.size());
+            const int end = rest.indexOf(QStringLiteral("\r\n"));
+            if (end >= 0) {
+                const QString iccid = rest.left(end);
+                qInfo().noquote() << QStringLiteral("ICCID:%1").arg(iccid);
+                {
+                    QMutexLocker lock(&m_positionMutex);
+                    m_position.iccid = iccid;
+                }
+                CloseComm();
+                return iccid;
+            }
+        }
+        CloseComm();
+    }
+    return QString();
+}
+
+QString Net3GConfigThread::GetModuleDetail()
+{
+    if (m_ttyIndexes.isEmpty()) {
+        qWarning() << "4g port not find";
+        return QString();
+    }
+    for (int index : std::as_const(m_ttyIndexes)) {
+        if (!StartComm(ttyPath(index))) {
+            CloseComm();
+            continue;
+        }
+        const QString reply = exchange("ATI\r\n");
+        qInfo().noquote() << "reply:" + reply;
+        if (reply.contains(QLatin1String("OK"))) {
+            CloseComm();
+            if (reply.contains(QLatin1String("EC200M")))
+                return QStringLiteral("QUECTEL-EC200M");
+            if (reply.contains(QLatin1String("EC200N")))
+                return QStringLiteral("QUECTEL-EC200S");
+            return QString();
+        }
+        CloseComm();
+    }
+    return QString();
+}
+
+void Net3GConfigThread::StartRead4GSignal()
+{
+    if (m_ttyIndexes.isEmpty()) {
+        qWarning() << "4g port not find";
+        return;
+    }
+    for (int index : std::as_const(m_ttyIndexes)) {
+        if (!StartComm(ttyPath(index)))
+            continue;
+        const QString reply = exchange("AT+CSQ\r\n");
+        qInfo().noquote() << "reply:" + reply;
+        const QString key = QStringLiteral("+CSQ: ");
+        if (!reply.contains(key)) {
+            CloseComm();
+            continue;
+        }
+        qInfo().noquote() << QStringLiteral("reply1:%1").arg(reply.mid(reply.indexOf(key) + 6));
+        const QStringList fields = replyFields(reply, key, QStringLiteral("\r\n"));
+        if (fields.size() == 2) {
+            m_signal = fields.first().toInt();
+            qInfo().noquote() << QStringLiteral("signal:%1").arg(m_signal.load());
+            CloseComm();
+            return;
+        }
+        // The next StartComm closes this port.
+    }
+}
+
+// ----------------------------------------------------------------- dialling
+
 void Net3GConfigThread::Init()
 {
-    qDebug() << "3G set up";
+    if (!m_pppProcess) {
+        m_pppProcess = new SystemProcess(this);
+        connect(m_pppProcess, &SystemProcess::readyRead, this,
+                &Net3GConfigThread::Slots_readyReadStandardOutput);
+    }
+    GetICCID();
+}
+
+void Net3GConfigThread::stopPppd()
+{
+    if (m_pppProcess)
+        m_pppProcess->terminate(kProcessWaitMs);
 }
 
 void Net3GConfigThread::ConnectTo3G()
 {
-    qDebug() << "3G dial";
+    if (m_isDialling)
+        return;
+    if (m_peerName.isEmpty()) {
+        qWarning() << "no cellular modem recognised: nothing to dial";
+        return;
+    }
+    m_pppOutput.clear();
+    if (GlobalVariable::gs_nettype == 0) {
+        SystemCommand::execute(QStringLiteral("route"),
+                               {QStringLiteral("del"), QStringLiteral("default")});
+        QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
+    }
+    m_dialTimer->stop();
+    m_dialTimer->start();
+    m_isDialling = true;
+    GlobalVariable::gs_netstate = 3;
+    if (!m_pppProcess) {
+        qWarning() << "process is not defined";
+        return;
+    }
+    if (m_pppProcess->isRunning())
+        stopPppd();
+    m_pppProcess->start(QString::fromLatin1(kPppd), {QStringLiteral("call"), m_peerName});
+}
+
+void Net3GConfigThread::MannualConnect3G()
+{
+    m_isFirstDial = false;
+    ConnectTo3G();
 }
 
 void Net3GConfigThread::DisconnectTo3G()
 {
-    qDebug() << "3G hang up";
+    QMetaObject::invokeMethod(QMqttInstance::Instance(), "Slots_MQTT_Disconnect",
+                              Qt::AutoConnection);
+    stopPppd();
+}
+
+void Net3GConfigThread::parseSignal()
+{
+    const QString key = QStringLiteral("+CSQ: ");
+    const QStringList fields = replyFields(m_pppOutput, key, QStringLiteral("^M"));
+    if (fields.size() != 2)
+        return;
+    m_signal = fields.first().toInt();
+    m_pppOutput.remove(0, m_pppOutput.indexOf(key) + key.size());
+}
+
+void Net3GConfigThread::parseCell()
+{
+    const QString key = QStringLiteral("+CREG: ");
+    QStringList fields = replyFields(m_pppOutput, key, QStringLiteral("^M"));
+    if (fields.size() != 5)
+        return;
+    for (QString& field : fields) {
+        if (field.contains(QLatin1Char('"')))
+            field = field.section(QLatin1Char('"'), 1, 1);
+    }
+    {
+        QMutexLocker lock(&m_positionMutex);
+        m_position.lac = fields.at(2).toUInt(nullptr, 16);
+        m_position.ci = fields.at(3).toUInt(nullptr, 16);
+        m_position.time = static_cast<unsigned>(AnalyzeResult::GetTimestamp(Clock::now()));
+    }
+    m_pppOutput.remove(0, m_pppOutput.indexOf(key) + key.size());
+}
+
+void Net3GConfigThread::Slots_readyReadStandardOutput()
+{
+    const QString text = textUpToNul(m_pppProcess->readAll());
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        qInfo().noquote() << "pppd:" << line;
+    m_pppOutput += text;
+    parseSignal();
+    parseCell();
+    const int failure = failureCode(m_pppOutput);
+    if (failure != 0) {
+        m_dialResult = failure;
+        m_pppOutput.clear();
+        m_dialTimer->stop();
+        GlobalVariable::gs_netstate = 5;
+        emit Signals_3gNotConnected();
+        stopPppd();
+        m_isDialling = false;
+        return;
+    }
+    if (!m_pppOutput.contains(QLatin1String("local  IP address")) ||
+        !m_pppOutput.contains(QLatin1String("remote IP address")))
+        return;
+    m_dialResult = 6;
+    m_pppOutput.clear();
+    if (!m_dialTimer->isActive())
+        return;
+    if (!m_isFirstDial || getWifiCount() == 0) {
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        connect(mqtt, &QMqttInstance::Signals_MQTT_Connected, this,
+                &Net3GConfigThread::Slots_MQTT_Connected, Qt::UniqueConnection);
+        qInfo() << "3G connect to mqtt";
+        QMetaObject::invokeMethod(mqtt, "InitSrcIPAddress", Qt::QueuedConnection,
+                                  Q_ARG(QString, QStringLiteral("ppp0")));
+        QTimer::singleShot(Clock::scaled(kMqttConnectDelayMs), mqtt, SLOT(Slots_MQTT_Connect()));
+    } else {
+        stopPppd();
+        QTimer::singleShot(Clock::scaled(kWifiDelayMs), WiFiConfig::Instance(),
+                           SLOT(AutoConnectToWiFi()));
+    }
+    m_isFirstDial = false;
+}
+
+void Net3GConfigThread::Slots_MQTT_Connected()
+{
+    m_dialTimer->stop();
+    m_isDialling = false;
+    disconnect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_Connected, this,
+               &Net3GConfigThread::Slots_MQTT_Connected);
+    GlobalVariable::gs_netstate = 5;
+    GlobalVariable::gs_nettype = 1;
+    emit Signals_3gConnected();
+}
+
+void Net3GConfigThread::Slots_Timeout()
+{
+    m_isDialling = false;
+    if (GlobalVariable::gs_netstate != 4)
+        GlobalVariable::gs_netstate = 5;
+    m_dialTimer->stop();
+    emit Signals_3gTimeout();
+    if (getWifiCount() >= 1)
+        QTimer::singleShot(Clock::scaled(kWifiDelayMs), WiFiConfig::Instance(),
+                           SLOT(AutoConnectToWiFi()));
 }

@@ -1,27 +1,118 @@
 #pragma once
 
+#include "config/devicesettingini.h"
+
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
-// The cellular (3G) manager. For now only what start-up and its end ask of
-// it: the object it puts on a thread of its own, its set-up, dialling and
-// hanging up; no modem is looked for yet, so none is ever recognised.
+#include <atomic>
+
+class QTimer;
+class SystemProcess;
+class TermiosPort;
+template <typename T> class OwnThread;
+
+// The cellular (3G/4G) manager: the one object that owns the USB modem. At
+// construction it recognises the modem from the kernel's USB-serial port
+// table and chooses the pppd peer (and so the port) of the data link; it
+// answers AT queries (model, SIM ICCID, signal) on the modem's ports, dials
+// with pppd, reads the dial transcript for the signal value, the cell and
+// the outcome, and hands a new link to the service connection bound to ppp0.
+//
+// It is created on the thread that first asks for it (the GUI thread during
+// start-up, so the port table is read there) and then lives on a thread of
+// its own; other threads reach it through queued calls and read only
+// m_peerName, m_signal, m_dialResult and position().
 class Net3GConfigThread : public QObject
 {
     Q_OBJECT
 
 public:
     static Net3GConfigThread* Instance();
+    // The manager or null when it has not been created.
+    static Net3GConfigThread* peek();
+    // The recognised peer, empty without a manager or a modem (any thread).
+    static QString recognisedPeer();
+    // Stops the manager's thread and forgets it (tests).
+    static void resetInstanceForTest();
 
-    // The dial-up peer of the recognised modem; empty when no supported
-    // modem was found.
-    QString dialPeer() const;
+    static constexpr char kPortTable[] = "/proc/tty/driver/usbserial";
+    static constexpr char kPppd[] = "/mnt/disk/pppd";
+    static constexpr int kDialMs = 40000;
+    static constexpr int kAtWaitMs = 500;
+    static constexpr int kProcessWaitMs = 30000;
+    static constexpr int kMqttConnectDelayMs = 100;
+    static constexpr int kWifiDelayMs = 100;
+
+    // A row of the modem identity table.
+    struct ModemIdentity
+    {
+        const char* vendor;
+        const char* product;
+        const char* model;
+    };
+    static const QVector<ModemIdentity>& identityTable();
+    // The model of a port-table line, empty when it matches no row.
+    static QString modelOfLine(const QString& line);
+    // The peer for a model and its sorted ports; `detail` is the ATI probe's
+    // result for a row-6 modem. Empty when the model cannot carry a peer.
+    static QString peerFor(const QString& model, const QVector<int>& sortedPorts,
+                           const QString& detail);
+    // The outcome code of a dial transcript's failure text, 0 when none.
+    static int failureCode(const QString& output);
+
+    // The cellular position, copied whole (any thread).
+    Position position() const;
+
+    bool StartComm(QString port);
+    bool CloseComm();
+    bool GetAtCmdByModuleName(QString moduleName, QString& atCmd, QString& atRet);
+
+    QString m_peerName;
+    QString m_pppOutput;
+    std::atomic<int> m_signal{-3};
+    std::atomic<int> m_dialResult{0};
+    bool m_isDialling = false;
+    QVector<int> m_ttyIndexes;
+    QString m_moduleName;
+    bool m_isFirstDial = true;
 
 public slots:
     void Init();
     void ConnectTo3G();
+    void MannualConnect3G();
     void DisconnectTo3G();
+    QString GetICCID();
+    QString GetModuleDetail();
+    void StartRead4GSignal();
+
+signals:
+    void Signals_3gConnected();
+    void Signals_3gNotConnected();
+    void Signals_3gTimeout();
+
+private slots:
+    void Slots_readyReadStandardOutput();
+    void Slots_MQTT_Connected();
+    void Slots_Timeout();
 
 private:
-    Net3GConfigThread() = default;
+    Net3GConfigThread();
+    ~Net3GConfigThread() override;
+    friend class OwnThread<Net3GConfigThread>;
+
+    void readPortTable();
+    // Writes `command` to the open port, waits and returns the reply text.
+    QString exchange(const QByteArray& command);
+    void parseSignal();
+    void parseCell();
+    void stopPppd();
+
+    SystemProcess* m_pppProcess = nullptr;
+    QTimer* m_dialTimer;
+    TermiosPort* m_serialPort;
+    mutable QMutex m_positionMutex;
+    Position m_position;
 };

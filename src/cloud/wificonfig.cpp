@@ -1,24 +1,757 @@
 #include "wificonfig.h"
 
+#include "cloud/net3gconfigthread.h"
+#include "cloud/qmqttinstance.h"
+#include "common/ownthread.h"
+#include "config/devicesettingini.h"
+#include "config/wifipasswd.h"
+#include "links/socketthread.h"
+#include "platform/clock.h"
+#include "platform/systemcommand.h"
+#include "platform/systempaths.h"
+#include "platform/systemprocess.h"
+#include "shell/globalvariable.h"
+
 #include <QDebug>
+#include <QDir>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <wpa_ctrl.h>
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kCommandReply = 10;
+constexpr size_t kBssReply = 2048;
+constexpr int kRequestMax = 256;
+constexpr int kEventMax = 255;
+
+// Leaving the Wi-Fi network: the default route and the service connection go.
+constexpr int kQueueMs = 1;
+
+QString wlan0()
+{
+    return QStringLiteral("wlan0");
+}
+
+// The client end of a control connection. On a host its socket goes into
+// the root's own /tmp.
+wpa_ctrl* openControl(const QByteArray& path)
+{
+    if (!SystemPaths::isHostMode())
+        return wpa_ctrl_open(path.constData());
+    const QString clientDir = SystemPaths::map(QStringLiteral("/tmp"));
+    QDir().mkpath(clientDir);
+    return wpa_ctrl_open2(path.constData(), QFile::encodeName(clientDir).constData());
+}
+
+} // namespace
 
 WiFiConfig* WiFiConfig::Instance()
 {
-    static WiFiConfig* instance = new WiFiConfig;
-    return instance;
+    return OwnThread<WiFiConfig>::get([] { return new WiFiConfig(); });
 }
+
+WiFiConfig* WiFiConfig::peek()
+{
+    return OwnThread<WiFiConfig>::peek();
+}
+
+void WiFiConfig::resetInstanceForTest()
+{
+    WiFiConfig* wifi = peek();
+    if (!wifi)
+        return;
+    // Timers, processes and control connections end on their own thread.
+    QMetaObject::invokeMethod(
+        wifi,
+        [wifi] {
+            wifi->m_connectTimer->stop();
+            wifi->m_scanRetryTimer->stop();
+            wifi->m_idleTimer->stop();
+            wifi->m_eventTimer->stop();
+            wifi->closeCtrlConnections();
+            delete wifi->m_supplicant;
+            wifi->m_supplicant = nullptr;
+            delete wifi->m_dhcp;
+            wifi->m_dhcp = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    OwnThread<WiFiConfig>::destroy();
+}
+
+WiFiConfig::WiFiConfig()
+    : m_ctrlIfaceDir(strdup(
+          QFile::encodeName(SystemPaths::map(QString::fromLatin1(kControlDir))).constData())),
+      m_connectTimer(new QTimer(this)), m_scanRetryTimer(new QTimer(this)),
+      m_idleTimer(new QTimer(this)), m_eventTimer(new QTimer(this))
+{
+    // No daemon of an earlier run may hold the interface.
+    SystemCommand::execute(QStringLiteral("killall"), {QStringLiteral("wpa_supplicant")});
+    m_connectTimer->setSingleShot(true);
+    m_connectTimer->setInterval(Clock::scaled(kConnectMs));
+    connect(m_connectTimer, &QTimer::timeout, this, &WiFiConfig::Slots_WiFitimeout);
+    m_scanRetryTimer->setSingleShot(true);
+    m_scanRetryTimer->setInterval(Clock::scaled(kScanRetryMs));
+    connect(m_scanRetryTimer, &QTimer::timeout, this, &WiFiConfig::Scan);
+    m_idleTimer->setInterval(Clock::scaled(kIdleMs));
+    connect(m_idleTimer, &QTimer::timeout, this, &WiFiConfig::Time2out);
+    m_idleTimer->start();
+    m_eventTimer->setInterval(Clock::scaled(kEventPollMs));
+    connect(m_eventTimer, &QTimer::timeout, this, &WiFiConfig::Time3out);
+    m_eventTimer->start();
+    SocketThread* lis = SocketThread::Instance();
+    connect(this, &WiFiConfig::Signals_WiFiDisConnected, lis, &SocketThread::slot_wifidisconnected);
+    connect(this, &WiFiConfig::Signals_ReconnectLis, lis, &SocketThread::slot_startConnect);
+    qRegisterMetaType<QVector<WifiMessage>>("QVector<WifiMessage>");
+}
+
+WiFiConfig::~WiFiConfig()
+{
+    closeCtrlConnections();
+    if (m_supplicant)
+        m_supplicant->terminate(kProcessWaitMs);
+    if (m_dhcp)
+        m_dhcp->terminate(kProcessWaitMs);
+    free(m_ctrlIfname);
+    free(m_ctrlIfaceDir);
+}
+
+bool WiFiConfig::onOwnThread(const std::function<void()>& call)
+{
+    if (QThread::currentThread() == thread())
+        return false;
+    QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
+    return true;
+}
+
+// ---------------------------------------------------------------- pure parts
+
+int WiFiConfig::securityKind(const QString& flags)
+{
+    if (flags.contains(QLatin1String("[WPA2-EAP")))
+        return Wpa2Eap;
+    if (flags.contains(QLatin1String("[WPA-EAP")))
+        return WpaEap;
+    if (flags.contains(QLatin1String("[WPA2-PSK")))
+        return Wpa2Psk;
+    if (flags.contains(QLatin1String("[WPA-PSK")))
+        return WpaPsk;
+    if (!flags.contains(QLatin1String("-CCMP")) && !flags.contains(QLatin1String("-TKIP")) &&
+        flags.contains(QLatin1String("WEP")))
+        return Wep;
+    return Open;
+}
+
+int WiFiConfig::signalOfLevel(const QString& level)
+{
+    bool ok = false;
+    const int value = level.toInt(&ok);
+    const int signal = ok ? static_cast<int>(value * 1.8) : 0;
+    return qBound(0, signal, 100);
+}
+
+QString WiFiConfig::decodeSsid(const QString& reported)
+{
+    const QString escape = QStringLiteral("\\x");
+    if (!reported.contains(escape))
+        return reported;
+    const QStringList pieces = reported.split(escape);
+    const int escapes = pieces.size() - 1;
+    if (escapes % 3 != 0)
+        return reported;
+    QString name = pieces.first();
+    for (int i = 1; i + 2 < pieces.size(); i += 3) {
+        QByteArray bytes;
+        for (int k = 0; k < 3; ++k)
+            bytes += static_cast<char>(pieces.at(i + k).left(2).toInt(nullptr, 16));
+        name += QString::fromUtf8(bytes) + pieces.at(i + 2).mid(2);
+    }
+    return name;
+}
+
+WifiMessage WiFiConfig::parseBss(const QByteArray& reply)
+{
+    WifiMessage message;
+    const QStringList lines = QString::fromUtf8(reply).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const int at = line.indexOf(QLatin1Char('='));
+        if (at < 0)
+            continue;
+        const QString value = line.mid(at + 1);
+        if (line.startsWith(QLatin1String("freq=")))
+            message.freq = value;
+        else if (line.startsWith(QLatin1String("level=")))
+            message.signal = QString::number(signalOfLevel(value));
+        else if (line.startsWith(QLatin1String("flags=")))
+            message.flags = value;
+        else if (line.startsWith(QLatin1String("ssid=")))
+            message.ssid = decodeSsid(value);
+    }
+    return message;
+}
+
+bool WiFiConfig::hasControlCharacter(const QString& key)
+{
+    for (const QChar c : key) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+// ------------------------------------------------------- control interface
+
+void WiFiConfig::closeCtrlConnections()
+{
+    if (m_ctrlConn) {
+        wpa_ctrl_close(m_ctrlConn);
+        m_ctrlConn = nullptr;
+    }
+    if (m_monitorConn) {
+        wpa_ctrl_detach(m_monitorConn);
+        wpa_ctrl_close(m_monitorConn);
+        m_monitorConn = nullptr;
+    }
+}
+
+int WiFiConfig::openCtrlConnection()
+{
+    DIR* dir = opendir(m_ctrlIfaceDir);
+    free(m_ctrlIfname);
+    m_ctrlIfname = nullptr;
+    if (!dir)
+        return -1;
+    while (dirent* entry = readdir(dir)) {
+        if ((entry->d_type != DT_SOCK && entry->d_type != DT_UNKNOWN) ||
+            strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
+            continue;
+        m_ctrlIfname = strdup(entry->d_name);
+        break;
+    }
+    closedir(dir);
+    if (!m_ctrlIfname)
+        return -1;
+    qDebug("Selected interface '%s'", m_ctrlIfname);
+    const QByteArray path = QByteArray(m_ctrlIfaceDir) + '/' + m_ctrlIfname;
+    closeCtrlConnections();
+    qDebug("Trying to connect to '%s'", path.constData());
+    m_ctrlConn = openControl(path);
+    if (!m_ctrlConn)
+        return -1;
+    m_monitorConn = openControl(path);
+    if (!m_monitorConn) {
+        wpa_ctrl_close(m_ctrlConn);
+        m_ctrlConn = nullptr;
+        return -1;
+    }
+    if (wpa_ctrl_attach(m_monitorConn) != 0) {
+        qWarning("Failed to attach to wpa_supplicant");
+        closeCtrlConnections();
+        return -1;
+    }
+    char reply[2048];
+    size_t length = sizeof(reply) - 1;
+    ctrlRequest("INTERFACES", reply, &length);
+    return 0;
+}
+
+int WiFiConfig::ctrlRequest(const char* cmd, char* buf, size_t* buflen)
+{
+    if (!m_ctrlConn)
+        return -3;
+    const int result = wpa_ctrl_request(m_ctrlConn, cmd, strlen(cmd), buf, buflen, nullptr);
+    // A SET_NETWORK line may carry a key: only its field name is logged.
+    const QByteArray shown = strncmp(cmd, "SET_NETWORK", 11) == 0
+                                 ? QByteArray(cmd).split(' ').mid(0, 3).join(' ')
+                                 : QByteArray(cmd);
+    if (result == -2)
+        qWarning("'%s' command timed out.", shown.constData());
+    else if (result < 0)
+        qWarning("'%s' command failed.", shown.constData());
+    return result;
+}
+
+void WiFiConfig::Time3out()
+{
+    receiveMsgs();
+}
+
+void WiFiConfig::receiveMsgs()
+{
+    while (m_monitorConn && wpa_ctrl_pending(m_monitorConn) > 0) {
+        char buffer[kEventMax + 1];
+        size_t length = kEventMax;
+        if (wpa_ctrl_recv(m_monitorConn, buffer, &length) != 0)
+            break;
+        buffer[length] = '\0';
+        processMsg(buffer);
+    }
+}
+
+void WiFiConfig::processMsg(const char* message)
+{
+    const char* text = message;
+    if (*text == '<') {
+        const char* end = strchr(text, '>');
+        if (end)
+            text = end + 1;
+    }
+    if (strncmp(text, "CTRL-EVENT-SCAN-RESULTS ", 24) == 0) {
+        m_scanRetryTimer->stop();
+        emit Signals_WiFi_scanResults();
+    } else if (strncmp(text, "CTRL-EVENT-DISCONNECTED ", 24) == 0) {
+        GlobalVariable::gs_wificonnectname = QString();
+        emit Signals_WiFiDisConnected();
+    } else if (strncmp(text, "CTRL-EVENT-CONNECTED ", 21) == 0) {
+        emit Signals_WiFiConnected();
+    }
+}
+
+// ------------------------------------------------------------------ set-up
 
 void WiFiConfig::Init()
 {
-    qDebug() << "Wi-Fi set up";
-}
-
-void WiFiConfig::AutoConnectToWiFi()
-{
-    qDebug() << "Wi-Fi automatic connection";
+    if (!m_supplicant)
+        m_supplicant = new SystemProcess(this);
+    if (!m_dhcp)
+        m_dhcp = new SystemProcess(this);
+    m_supplicant->start(QStringLiteral("wpa_supplicant"),
+                        {QStringLiteral("-D"), QStringLiteral("wext"), QStringLiteral("-iwlan0"),
+                         QStringLiteral("-c"), QStringLiteral("/etc/wpa_supplicant.conf"),
+                         QStringLiteral("-B")});
 }
 
 void WiFiConfig::TerminateProcess()
 {
-    qDebug() << "Wi-Fi stopped";
+    QMetaObject::invokeMethod(QMqttInstance::Instance(), "Slots_MQTT_Disconnect",
+                              Qt::AutoConnection);
+    if (m_supplicant)
+        m_supplicant->terminate(kProcessWaitMs);
+}
+
+// ---------------------------------------------------------------- scanning
+
+void WiFiConfig::requestScan()
+{
+    if (onOwnThread([this] { requestScan(); }))
+        return;
+    m_scanAttempts = 0;
+    Scan();
+}
+
+void WiFiConfig::connectScanResults()
+{
+    connect(this, qOverload<>(&WiFiConfig::Signals_WiFi_scanResults), this,
+            &WiFiConfig::Slots_WiFiscanResults, Qt::UniqueConnection);
+}
+
+void WiFiConfig::Scan()
+{
+    GlobalVariable::gs_netstate = 0;
+    if (m_scanAttempts < kMaxScans) {
+        openCtrlConnection();
+        connectScanResults();
+        char reply[kCommandReply] = {};
+        size_t length = kCommandReply;
+        ctrlRequest("SCAN", reply, &length);
+        m_scanRetryTimer->stop();
+        m_scanRetryTimer->start();
+        ++m_scanAttempts;
+        return;
+    }
+    qWarning() << "no scan results from wpa_supplicant: scanning given up";
+    if (GlobalVariable::gs_nettype == 0)
+        dropWifiLink();
+    GlobalVariable::gs_netstate = 5;
+    m_scanRetryTimer->stop();
+    if (GlobalVariable::sOutputMsgType == 1)
+        emit Signals_WiFiTimeout();
+    if (m_autoConnect) {
+        m_autoConnect = false;
+        cellularFallback();
+    }
+}
+
+void WiFiConfig::routeDelDefault()
+{
+    SystemCommand::execute(QStringLiteral("route"),
+                           {QStringLiteral("del"), QStringLiteral("default")});
+}
+
+// Leaves the Wi-Fi network in use: networks removed, default route gone,
+// the service connection closed.
+void WiFiConfig::dropWifiLink()
+{
+    removeNetwork(QStringLiteral("all"));
+    routeDelDefault();
+    QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
+}
+
+void WiFiConfig::cellularFallback()
+{
+    if (GlobalVariable::gs_nettype == 1 || GlobalVariable::slanguage != 1 ||
+        Net3GConfigThread::recognisedPeer().isEmpty())
+        return;
+    QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(MannualConnect3G()));
+}
+
+void WiFiConfig::Slots_WiFiscanResults()
+{
+    disconnect(this, qOverload<>(&WiFiConfig::Signals_WiFi_scanResults), this,
+               &WiFiConfig::Slots_WiFiscanResults);
+    m_scanResults.clear();
+    m_candidates.clear();
+    for (int index = 0; index < kMaxBss; ++index) {
+        char reply[kBssReply] = {};
+        size_t length = kBssReply - 1;
+        const QByteArray command = "BSS " + QByteArray::number(index);
+        if (ctrlRequest(command.constData(), reply, &length) < 0 || length == 0 ||
+            strncmp(reply, "FAIL", 4) == 0)
+            break;
+        const WifiMessage message = parseBss(QByteArray(reply, static_cast<int>(length)));
+        const bool known =
+            std::any_of(m_scanResults.begin(), m_scanResults.end(),
+                        [&](const WifiMessage& m) { return m.ssid == message.ssid; });
+        if (!known)
+            m_scanResults.append(message);
+    }
+    if (m_scanResults.isEmpty()) {
+        m_scanAttempts = 0;
+        Scan();
+        return;
+    }
+    if (GlobalVariable::gs_netstate == 2)
+        return;
+    if (!m_autoConnect) {
+        GlobalVariable::gs_netstate = 5;
+        emit Signals_WiFi_scanResults(m_scanResults);
+        return;
+    }
+    emit Signals_WiFi_scanResults(m_scanResults);
+    QVector<WiFiConnectedInfo> saved;
+    getAllConnectedWiFiInfo(saved);
+    for (const WiFiConnectedInfo& network : saved) {
+        if (network.ssid.isEmpty())
+            continue;
+        // Such a key could add lines to the supplicant's configuration.
+        if (hasControlCharacter(network.passwd)) {
+            qWarning().noquote() << "saved Wi-Fi key of" << network.ssid
+                                 << "holds a control character: network skipped";
+            continue;
+        }
+        for (int i = 0; i < m_scanResults.size(); ++i) {
+            if (m_scanResults.at(i).ssid == network.ssid)
+                m_candidates.append({i, network.passwd});
+        }
+    }
+    if (!m_candidates.isEmpty()) {
+        m_candidateIndex = 0;
+        if (GlobalVariable::gs_nettype != 1)
+            Slots_AutoConnectToNext();
+        return;
+    }
+    if (++m_autoPasses < kMaxPasses) {
+        m_scanAttempts = 0;
+        Scan();
+        return;
+    }
+    m_autoConnect = false;
+    GlobalVariable::gs_netstate = 5;
+    if (GlobalVariable::gs_nettype == 0)
+        dropWifiLink();
+    if (GlobalVariable::sOutputMsgType == 1)
+        emit Signals_WiFiTimeout();
+    cellularFallback();
+}
+
+// ----------------------------------------------------------------- joining
+
+int WiFiConfig::paramsFromScanResults(WifiMessage message)
+{
+    m_newNetwork = true;
+    m_security = securityKind(message.flags);
+    return m_security;
+}
+
+void WiFiConfig::setpid(QString passphrase)
+{
+    m_passphrase = passphrase;
+}
+
+int WiFiConfig::setNetworkParam(int id, const char* field, const char* value, bool quote)
+{
+    char command[kRequestMax];
+    const char* q = quote ? "\"" : "";
+    snprintf(command, sizeof(command), "SET_NETWORK %d %s %s%s%s", id, field, q, value, q);
+    char reply[kCommandReply] = {};
+    size_t length = kCommandReply;
+    ctrlRequest(command, reply, &length);
+    return strncmp(reply, "OK", 2) == 0 ? 0 : -1;
+}
+
+int WiFiConfig::writeWepKey(int networkId, int keyIdx)
+{
+    if (m_passphrase.isEmpty())
+        return -1;
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]+$"));
+    const int length = m_passphrase.size();
+    const bool hexKey =
+        hex.match(m_passphrase).hasMatch() && (length == 10 || length == 26 || length == 32);
+    const QByteArray field = "wep_key" + QByteArray::number(keyIdx);
+    return setNetworkParam(networkId, field.constData(), m_passphrase.toUtf8().constData(),
+                           !hexKey);
+}
+
+int WiFiConfig::addNetwork(WifiMessage message)
+{
+    int id = 0;
+    if (m_newNetwork) {
+        char reply[kCommandReply] = {};
+        size_t length = kCommandReply - 1;
+        ctrlRequest("ADD_NETWORK", reply, &length);
+        if (reply[0] == 'F')
+            return 0;
+        id = atoi(reply);
+    }
+    const int kind = m_security;
+    const bool wpa = kind >= WpaPsk;
+    const QByteArray key = m_passphrase.toUtf8();
+    setNetworkParam(id, "ssid", message.ssid.toUtf8().constData(), true);
+    setNetworkParam(id, "auth_alg", "OPEN", false);
+    if (wpa)
+        setNetworkParam(id, "proto", kind <= WpaEap ? "WPA" : "WPA2", false);
+    const bool eap = kind == WpaEap || kind == Wpa2Eap;
+    setNetworkParam(id, "key_mgmt", !wpa ? "NONE" : eap ? "WPA-EAP" : "WPA-PSK", false);
+    if (wpa) {
+        setNetworkParam(id, "pairwise", "CCMP", false);
+        setNetworkParam(id, "group", "TKIP CCMP WEP104 WEP40", false);
+    }
+    if (kind == WpaPsk || kind == Wpa2Psk)
+        setNetworkParam(id, "psk", key.constData(), m_passphrase.size() != 64);
+    setNetworkParam(id, "phase2", "NULL", false);
+    setNetworkParam(id, "identity", "NULL", false);
+    if (eap)
+        setNetworkParam(id, "password", key.constData(), true);
+    else
+        setNetworkParam(id, "password", "NULL", false);
+    setNetworkParam(id, "ca_cert", "NULL", false);
+    if (kind == Wep) {
+        writeWepKey(id, 0);
+        setNetworkParam(id, "wep_tx_keyidx", "0", false);
+    }
+    setNetworkParam(id, "id_str", "NULL", false);
+    setNetworkParam(id, "priority", "0", false);
+
+    char reply[kCommandReply] = {};
+    size_t length = kCommandReply;
+    const QByteArray enable = "ENABLE_NETWORK " + QByteArray::number(id);
+    ctrlRequest(enable.constData(), reply, &length);
+    if (strncmp(reply, "OK", 2) != 0)
+        return 0;
+    char saved[kCommandReply] = {};
+    length = kCommandReply;
+    ctrlRequest("SAVE_CONFIG", saved, &length);
+    return 1;
+}
+
+void WiFiConfig::removeNetwork(const QString& selection)
+{
+    if (onOwnThread([this, selection] { removeNetwork(selection); }))
+        return;
+    static const QRegularExpression numbered(QStringLiteral("^\\d+:"));
+    QString which;
+    if (numbered.match(selection).hasMatch())
+        which = selection.left(selection.indexOf(QLatin1Char(':')));
+    else if (selection.startsWith(QLatin1String("all")))
+        which = selection;
+    else {
+        qWarning("Invalid editNetwork '%s'", qPrintable(selection));
+        return;
+    }
+    const QByteArray command = "REMOVE_NETWORK " + which.toUtf8();
+    char reply[kCommandReply] = {};
+    size_t length = kCommandReply;
+    ctrlRequest(command.constData(), reply, &length);
+    GlobalVariable::gs_wificonnectname = QString();
+}
+
+void WiFiConfig::setconnect(WifiMessage target, QString password, bool autoConnect)
+{
+    if (onOwnThread([=] { setconnect(target, password, autoConnect); }))
+        return;
+    m_target = target;
+    m_joiningPassword = password;
+    m_autoConnect = autoConnect;
+}
+
+void WiFiConfig::requestJoin(const WifiMessage& target, const QString& password)
+{
+    if (onOwnThread([=] { requestJoin(target, password); }))
+        return;
+    setconnect(target, password, false);
+    ConnectToWifi();
+}
+
+void WiFiConfig::connectConnected(bool on)
+{
+    if (on)
+        connect(this, &WiFiConfig::Signals_WiFiConnected, this, &WiFiConfig::Slots_WiFiconnected,
+                Qt::UniqueConnection);
+    else
+        disconnect(this, &WiFiConfig::Signals_WiFiConnected, this,
+                   &WiFiConfig::Slots_WiFiconnected);
+}
+
+void WiFiConfig::connectDhcpFinished(bool on)
+{
+    if (!m_dhcp)
+        return;
+    if (on)
+        connect(m_dhcp, &SystemProcess::finished, this, &WiFiConfig::Slots_WiFiDHCP,
+                Qt::UniqueConnection);
+    else
+        disconnect(m_dhcp, &SystemProcess::finished, this, &WiFiConfig::Slots_WiFiDHCP);
+}
+
+void WiFiConfig::connectMqttConnected(bool on)
+{
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    if (on)
+        connect(mqtt, &QMqttInstance::Signals_MQTT_Connected, this,
+                &WiFiConfig::Slots_MQTT_Connected, Qt::UniqueConnection);
+    else
+        disconnect(mqtt, &QMqttInstance::Signals_MQTT_Connected, this,
+                   &WiFiConfig::Slots_MQTT_Connected);
+}
+
+void WiFiConfig::ConnectToWifi()
+{
+    removeNetwork(QStringLiteral("all"));
+    if (GlobalVariable::gs_nettype == 0) {
+        routeDelDefault();
+        QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
+    }
+    if (paramsFromScanResults(m_target) != Open)
+        setpid(m_joiningPassword);
+    GlobalVariable::gs_netstate = m_autoConnect ? 1 : 2;
+    m_joiningSsid = m_target.ssid;
+    connectConnected(true);
+    // Such a key could add lines to the supplicant's configuration.
+    if (m_security != Open && hasControlCharacter(m_joiningPassword))
+        qWarning().noquote() << "Wi-Fi key of" << m_joiningSsid
+                             << "holds a control character: network not added";
+    else
+        addNetwork(m_target);
+    if (!m_autoConnect) {
+        m_connectTimer->stop();
+        m_connectTimer->start();
+    }
+}
+
+void WiFiConfig::Slots_WiFiconnected()
+{
+    if (GlobalVariable::gs_nettype == 1)
+        QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
+    if (!m_dhcp)
+        m_dhcp = new SystemProcess(this);
+    // A client still running from an earlier join ends without counting as a lease.
+    connectDhcpFinished(false);
+    m_dhcp->terminate(kProcessWaitMs);
+    connectDhcpFinished(true);
+    m_dhcp->start(QStringLiteral("udhcpc"), {QStringLiteral("-i"), wlan0()});
+    connectConnected(false);
+}
+
+void WiFiConfig::Slots_WiFiDHCP()
+{
+    SystemCommand::execute(QStringLiteral("ifconfig"),
+                           {QStringLiteral("eth0"), QStringLiteral("down")});
+    connectDhcpFinished(false);
+    connectMqttConnected(true);
+    GlobalVariable::gs_wificonnectname = m_joiningSsid;
+    saveWifiPasswd(m_joiningSsid, m_joiningPassword);
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    QMetaObject::invokeMethod(mqtt, "InitSrcIPAddress", Qt::QueuedConnection,
+                              Q_ARG(QString, wlan0()));
+    QTimer::singleShot(Clock::scaled(kMqttConnectDelayMs), mqtt, SLOT(Slots_MQTT_Connect()));
+    emit Signals_WiFiDHCP();
+    if (DeviceSettingIni::Instance()->getNet().type == 2)
+        emit Signals_ReconnectLis();
+}
+
+void WiFiConfig::Slots_MQTT_Connected()
+{
+    connectMqttConnected(false);
+    m_connectTimer->stop();
+    m_autoConnect = false;
+    GlobalVariable::gs_nettype = 0;
+    GlobalVariable::gs_netstate = 5;
+    emit Signals_UpdateState();
+}
+
+void WiFiConfig::Slots_WiFitimeout()
+{
+    GlobalVariable::gs_netstate = 5;
+    routeDelDefault();
+    m_autoConnect = false;
+    connectConnected(false);
+    connectDhcpFinished(false);
+    connectMqttConnected(false);
+    emit Signals_WiFiTimeout();
+    cellularFallback();
+}
+
+void WiFiConfig::AutoConnectToWiFi()
+{
+    m_scanAttempts = 0;
+    m_autoConnect = true;
+    m_autoPasses = 0;
+    Scan();
+}
+
+void WiFiConfig::Slots_AutoConnectToNext()
+{
+    if (GlobalVariable::gs_nettype == 0) {
+        const QString current = GlobalVariable::gs_wificonnectname;
+        for (const auto& candidate : std::as_const(m_candidates)) {
+            if (m_scanResults.value(candidate.first).ssid == current) {
+                m_autoConnect = false;
+                GlobalVariable::gs_netstate = 5;
+                if (GlobalVariable::sOutputMsgType == 1)
+                    emit Signals_WiFiDHCP();
+                return;
+            }
+        }
+        dropWifiLink();
+    }
+    if (m_candidateIndex >= m_candidates.size())
+        return;
+    const auto& candidate = m_candidates.at(m_candidateIndex);
+    setconnect(m_scanResults.value(candidate.first), candidate.second, m_autoConnect);
+    ConnectToWifi();
+    if (m_candidateIndex == m_candidates.size() - 1) {
+        m_connectTimer->stop();
+        m_connectTimer->start();
+    } else {
+        ++m_candidateIndex;
+        QTimer::singleShot(Clock::scaled(kConnectMs), this, &WiFiConfig::Slots_AutoConnectToNext);
+    }
+}
+
+void WiFiConfig::Time2out()
+{
+    if (GlobalVariable::gs_netstate <= 4)
+        return;
+    if (getWifiCount() > 0)
+        AutoConnectToWiFi();
+    else if (GlobalVariable::gs_nettype != 1)
+        cellularFallback();
 }

@@ -1,23 +1,165 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
+#include <QPair>
+#include <QString>
+#include <QVector>
 
-// The Wi-Fi manager. For now only what start-up and its end ask of it: the
-// object it puts on a thread of its own, its set-up, the automatic
-// connection to a saved network and the end of wpa_supplicant; no adapter
-// is driven yet.
+struct wpa_ctrl;
+class QTimer;
+class SystemProcess;
+template <typename T> class OwnThread;
+
+// One scanned Wi-Fi network as the list shows it.
+struct WifiMessage
+{
+    QString ssid;
+    QString freq;
+    QString signal; // 0 to 100, decimal
+    QString flags;  // "[WPA2-PSK-CCMP][ESS]"
+
+    bool operator==(const WifiMessage& other) const
+    {
+        return ssid == other.ssid && freq == other.freq && signal == other.signal &&
+               flags == other.flags;
+    }
+};
+Q_DECLARE_METATYPE(WifiMessage)
+
+// The Wi-Fi manager: owns wlan0 through wpa_supplicant's control interface
+// (the wpa_ctrl client library) in "/var/run/wpa_supplicant". It scans,
+// joins the network the operator chose or, unattended, one of the saved
+// networks of "wifipasswd.ini", runs the DHCP client and then hands the link
+// to the service connection (bound to wlan0) and, when the LIS link runs
+// over Wi-Fi, to the LIS link. With no saved network in reach and a Chinese
+// interface it hands over to the cellular manager.
+//
+// It lives on a thread of its own. The requests of other threads
+// (setconnect, removeNetwork, requestScan, requestJoin) are queued to that
+// thread in the order they were made; securityKind() is a pure function.
 class WiFiConfig : public QObject
 {
     Q_OBJECT
 
 public:
     static WiFiConfig* Instance();
+    // The manager or null when it has not been created.
+    static WiFiConfig* peek();
+    // Stops the manager's thread and forgets it (tests).
+    static void resetInstanceForTest();
+
+    enum SecurityKind
+    {
+        Open = 0,
+        Wep = 1,
+        WpaPsk = 4,
+        WpaEap = 5,
+        Wpa2Psk = 6,
+        Wpa2Eap = 7
+    };
+
+    static constexpr char kControlDir[] = "/var/run/wpa_supplicant";
+    static constexpr int kConnectMs = 60000;
+    static constexpr int kScanRetryMs = 10000;
+    static constexpr int kIdleMs = 20000;
+    static constexpr int kEventPollMs = 1000;
+    static constexpr int kMaxScans = 4;
+    static constexpr int kMaxPasses = 4;
+    static constexpr int kMaxBss = 1000;
+    static constexpr int kProcessWaitMs = 30000;
+    static constexpr int kMqttConnectDelayMs = 100;
+
+    // The security kind of a network's capability words.
+    static int securityKind(const QString& flags);
+    // One "BSS n" reply as a network (name decoded, signal computed).
+    static WifiMessage parseBss(const QByteArray& reply);
+    // A name as wpa_supplicant prints it, with three-byte UTF-8 escapes decoded.
+    static QString decodeSsid(const QString& reported);
+    // The signal strength 0 to 100 of a "level=" text.
+    static int signalOfLevel(const QString& level);
+    // A key that must never reach SET_NETWORK: one holding a control character.
+    static bool hasControlCharacter(const QString& key);
+
+    // Direct operations; from another thread they are queued to the
+    // manager's thread.
+    void setconnect(WifiMessage target, QString password, bool autoConnect);
+    void removeNetwork(const QString& selection);
+    // The list's search: scan attempt counter 0, then Scan.
+    void requestScan();
+    // The list's join: setconnect(target, password, false), then ConnectToWifi.
+    void requestJoin(const WifiMessage& target, const QString& password);
+
+    virtual int paramsFromScanResults(WifiMessage message);
+    virtual int setNetworkParam(int id, const char* field, const char* value, bool quote);
+    virtual void setpid(QString passphrase);
+    virtual int addNetwork(WifiMessage message);
+    virtual int ctrlRequest(const char* cmd, char* buf, size_t* buflen);
+    virtual int writeWepKey(int networkId, int keyIdx);
 
 public slots:
     void Init();
     void AutoConnectToWiFi();
+    void ConnectToWifi();
+    void Scan();
+    int openCtrlConnection();
+    void Slots_AutoConnectToNext();
     void TerminateProcess();
+    void receiveMsgs();
+    void Time3out();
+    void Slots_WiFiscanResults();
+    void Slots_WiFiconnected();
+    void Slots_WiFiDHCP();
+    void Slots_WiFitimeout();
+    void Slots_MQTT_Connected();
+    void Time2out();
+
+signals:
+    void Signals_WiFi_scanResults();
+    void Signals_WiFi_scanResults(QVector<WifiMessage> results);
+    void Signals_WiFiConnected();
+    void Signals_WiFiDisConnected();
+    void Signals_WiFiTimeout();
+    void Signals_WiFiDHCP();
+    void Signals_UpdateState();
+    void Signals_ReconnectLis();
 
 private:
-    WiFiConfig() = default;
+    WiFiConfig();
+    ~WiFiConfig() override;
+    friend class OwnThread<WiFiConfig>;
+
+    void processMsg(const char* message);
+    void closeCtrlConnections();
+    void dropWifiLink();
+    void cellularFallback();
+    void routeDelDefault();
+    bool onOwnThread(const std::function<void()>& call);
+    void connectScanResults();
+    void connectConnected(bool on);
+    void connectDhcpFinished(bool on);
+    void connectMqttConnected(bool on);
+
+    bool m_newNetwork = false;
+    int m_security = Open;
+    QString m_passphrase;
+    char* m_ctrlIfname = nullptr;
+    wpa_ctrl* m_ctrlConn = nullptr;
+    char* m_ctrlIfaceDir = nullptr;
+    wpa_ctrl* m_monitorConn = nullptr;
+    SystemProcess* m_supplicant = nullptr;
+    QVector<WifiMessage> m_scanResults;
+    QString m_joiningSsid;
+    QString m_joiningPassword;
+    QVector<QPair<int, QString>> m_candidates;
+    QTimer* m_connectTimer;
+    QTimer* m_scanRetryTimer;
+    QTimer* m_idleTimer;
+    SystemProcess* m_dhcp = nullptr;
+    bool m_autoConnect = false;
+    int m_scanAttempts = 0;
+    int m_autoPasses = 0;
+    QTimer* m_eventTimer;
+    WifiMessage m_target;
+    int m_candidateIndex = 0;
 };

@@ -56,6 +56,7 @@ public:
     static void setHostResponder(Responder responder);
 
 private:
+    friend class SystemProcess;
     enum class Route
     {
         Run,

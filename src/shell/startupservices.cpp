@@ -28,6 +28,19 @@
 
 namespace StartupServices {
 
+// The service connection's watchdog drops the Wi-Fi networks or hangs up the
+// cellular link, and reports the cellular manager's position.
+void connectNetworkHandOver()
+{
+    QMqttInstance::NetworkHandOver points;
+    points.dropWifi = [] { WiFiConfig::Instance()->removeNetwork(QStringLiteral("all")); };
+    points.hangUpCellular = [] {
+        QTimer::singleShot(1, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
+    };
+    points.cellularPosition = [] { return Net3GConfigThread::Instance()->position(); };
+    QMqttInstance::setNetworkHandOver(points);
+}
+
 namespace {
 
 constexpr int kInitMs = 1;
@@ -42,12 +55,6 @@ enum StartType
     FactoryStart = 1,
     LocalServerStart = 2
 };
-
-void startOnOwnThread(QObject* service)
-{
-    putOnOwnThread(service);
-    queue(service, SLOT(Init()), kInitMs);
-}
 
 // The service connection makes its own thread when it is first asked for.
 void startServiceConnection()
@@ -66,13 +73,17 @@ void startLocalServerLink()
     queue(QMqttInstance::Instance(), SLOT(Slots_MQTT_Connect()), kLocalMqttConnectMs);
 }
 
+// The Wi-Fi and the cellular manager make their own threads when they are
+// first asked for; the cellular one reads the modem's port table here, on
+// the GUI thread.
 void startCloudLinks()
 {
     startServiceConnection();
-    startOnOwnThread(WiFiConfig::Instance());
-    startOnOwnThread(Net3GConfigThread::Instance());
+    queue(WiFiConfig::Instance(), SLOT(Init()), kInitMs);
+    queue(Net3GConfigThread::Instance(), SLOT(Init()), kInitMs);
+    connectNetworkHandOver();
     if (GlobalVariable::slanguage == GlobalVariable::CH &&
-        !Net3GConfigThread::Instance()->dialPeer().isEmpty())
+        !Net3GConfigThread::recognisedPeer().isEmpty())
         queue(Net3GConfigThread::Instance(), SLOT(ConnectTo3G()), kDialMs);
     else if (getWifiCount() > 0)
         queue(WiFiConfig::Instance(), SLOT(AutoConnectToWiFi()), kDialMs);
@@ -170,7 +181,7 @@ void publishToHomeScreen(bool serviceConnection)
         home.mqtt = QMqttInstance::Instance();
     home.wifi = WiFiConfig::Instance();
     home.cellular = Net3GConfigThread::Instance();
-    home.modemRecognised = [] { return !Net3GConfigThread::Instance()->dialPeer().isEmpty(); };
+    home.modemRecognised = [] { return !Net3GConfigThread::recognisedPeer().isEmpty(); };
     home.startNetworkServices = startCloudLinks;
     home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
     home.awaitPowerCut = PowerSupply::awaitPowerCut;

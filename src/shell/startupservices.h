@@ -23,6 +23,9 @@ void configureWiredNetwork();
 // The update screens' link to the service connection: its operations and
 // the cloud's confirmations.
 void connectUpdatesToTheCloud();
+// The service connection's hand-over points: its watchdog drops the Wi-Fi
+// networks or hangs up the cellular link; it reports the cellular position.
+void connectNetworkHandOver();
 // The LIS link's set-up once more, and the LAN hub discovery.
 void queueLinkStarts();
 

@@ -28,6 +28,9 @@ public:
     VXLWiFiButton(QString ssid, bool encrypted, int signal, QWidget* parent = nullptr);
 
     void setConnectFlag(ConnectState state);
+    ConnectState connectFlag() const { return m_state; }
+    QString ssid() const { return m_ssid; }
+    bool encrypted() const { return m_encrypted; }
 
     // The picture of the signal bars for a strength of 0 to 100, without
     // extension; empty for any other strength.

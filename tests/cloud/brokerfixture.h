@@ -79,8 +79,16 @@ public:
     }
 
     quint16 port() const { return m_port; }
+    // What the broker has logged so far ("New connection from ADDRESS:PORT ...").
+    QString log()
+    {
+        if (m_process)
+            m_log += m_process->readAll();
+        return QString::fromUtf8(m_log);
+    }
 
 private:
+    QByteArray m_log;
     QString m_folder;
     quint16 m_port = 0;
     std::unique_ptr<QProcess> m_process;

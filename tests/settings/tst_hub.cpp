@@ -224,6 +224,8 @@ void TestHub::everyEntryReachesItsPage()
     SystemSettingDialog hub(nullptr);
     hub.show();
     ModalDriver driver;
+    // The Wi-Fi list scans as it opens, under the busy overlay.
+    driver.ignore(QStringLiteral("PleaseWaitWidget"));
     if (!password.isEmpty()) {
         driver.expect(QStringLiteral("InputPasswordDialog"), [&](QWidget* d) {
             enterPassword(d, password == "code" ? QStringLiteral("b27e90") : password);
@@ -244,8 +246,12 @@ void TestHub::everyEntryReachesItsPage()
     QVERIFY2(ModalDriver::pressButton(&hub, shown), qPrintable(shown));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QVERIFY(ModalDriver::openDialogs().contains(&hub));
-    // The LIS page prepares the wired port when it opens; no other page runs a command.
-    if (page != "netlisDialog")
+    // The LIS page prepares the wired port when it opens; the Wi-Fi list's
+    // manager, made at its first use here, ends any earlier supplicant; no
+    // other page runs a command.
+    if (page == "WiFiConfigureDialog")
+        QCOMPARE(SystemCommand::journal(), QStringList{"killall wpa_supplicant"});
+    else if (page != "netlisDialog")
         QVERIFY(SystemCommand::journal().isEmpty());
 }
 

@@ -1,3 +1,323 @@
 #include "wificonfiguredialog.h"
 
-WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent) : TitledDialog(tr("无线网络"), parent) {}
+#include "cloud/qmqttinstance.h"
+#include "cloud/ui/wifipassworddialog.h"
+#include "cloud/wifilist.h"
+#include "config/wifipasswd.h"
+#include "platform/clock.h"
+#include "shell/globalvariable.h"
+#include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/pleasewaitwidget.h"
+#include "widgets/vxlpushbutton.h"
+#include "widgets/vxlwifibutton.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kMenuPicture[] = ":/images_43/menu";
+const char kCloudPicture[] = ":/images_43/cloud";
+
+bool cloudUpOverWifi()
+{
+    return GlobalVariable::gs_nettype == 0 && QMqttInstance::Instance()->isLinkUp();
+}
+
+} // namespace
+
+WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
+    : BaseStyleDialog(parent), m_group(new QButtonGroup(this)), m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("WiFiConfigureDialog"));
+    buildForm();
+    WiFiConfig* wifi = WiFiConfig::Instance();
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    connect(wifi, &WiFiConfig::Signals_WiFiTimeout, this, &WiFiConfigureDialog::Slots_WiFitimeout);
+    connect(wifi, &WiFiConfig::Signals_WiFiDHCP, this, &WiFiConfigureDialog::Slots_WiFiDHCP);
+    connect(wifi, &WiFiConfig::Signals_UpdateState, this, &WiFiConfigureDialog::UpdateState);
+    connect(mqtt, &QMqttInstance::Signals_MQTT_Connected, this,
+            &WiFiConfigureDialog::Slots_MQTT_Connected);
+    connect(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected, this,
+            &WiFiConfigureDialog::Slots_MQTT_Disconnected);
+    connect(m_timer, &QTimer::timeout, this, &WiFiConfigureDialog::Timeout);
+    connect(m_group, &QButtonGroup::idClicked, this, &WiFiConfigureDialog::ButtonClicked);
+    if (cloudUpOverWifi())
+        showCloud(true);
+    else
+        m_cloudText->setText(tr("没有连接网络"));
+    m_timer->setInterval(Clock::scaled(kScanWaitMs));
+    QTimer::singleShot(0, this, &WiFiConfigureDialog::resetscan);
+}
+
+WiFiConfigureDialog::~WiFiConfigureDialog()
+{
+    closeWait();
+    delete m_passwordDialog;
+}
+
+void WiFiConfigureDialog::buildForm()
+{
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    auto button = [this, &font](const char* name, int x, const QString& caption) {
+        auto* b = VXLPushButton::formButton(this, name, QRect(x, 4, 112, 63));
+        b->setPicName(QLatin1String(kMenuPicture));
+        b->setText(caption);
+        b->setFont(font, false);
+        return b;
+    };
+    m_back = button("pushButton_back", 7, tr("返 回"));
+    m_left = button("pushButton_left", 125, tr("上 一 页"));
+    m_right = button("pushButton_right", 243, tr("下 一 页"));
+    m_scan = button("pushButton_scan", 361, tr("搜 索"));
+    m_cloudIcon = new QLabel(this);
+    m_cloudIcon->setObjectName(QStringLiteral("cloundicon_label"));
+    m_cloudIcon->setGeometry(12, 70, 41, 20);
+    m_cloudText = new QLabel(this);
+    m_cloudText->setObjectName(QStringLiteral("cloundconnect_label"));
+    m_cloudText->setGeometry(58, 70, 400, 20);
+    m_cloudText->setFont(Fonts::languageFont(FONT_SIZE_SMALL));
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("stackedWidget"));
+    m_pages->setGeometry(0, 92, 480, 180);
+    connect(m_back, &VXLPushButton::clicked, this, &QDialog::reject);
+    connect(m_scan, &VXLPushButton::clicked, this, &WiFiConfigureDialog::resetscan);
+    connect(m_left, &VXLPushButton::clicked, this, &WiFiConfigureDialog::pageup);
+    connect(m_right, &VXLPushButton::clicked, this, &WiFiConfigureDialog::pagedown);
+}
+
+QList<VXLWiFiButton*> WiFiConfigureDialog::entries() const
+{
+    QList<VXLWiFiButton*> out;
+    for (QAbstractButton* button : m_group->buttons())
+        out << static_cast<VXLWiFiButton*>(button);
+    std::sort(out.begin(), out.end(), [this](VXLWiFiButton* a, VXLWiFiButton* b) {
+        return m_group->id(a) < m_group->id(b);
+    });
+    return out;
+}
+
+int WiFiConfigureDialog::currentPage() const
+{
+    return m_pages->currentIndex();
+}
+
+int WiFiConfigureDialog::pageCount() const
+{
+    return m_pages->count();
+}
+
+void WiFiConfigureDialog::listenForResults(bool on)
+{
+    WiFiConfig* wifi = WiFiConfig::Instance();
+    const auto signal = qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults);
+    if (on)
+        connect(wifi, signal, this, &WiFiConfigureDialog::Slots_WiFiscanResults,
+                Qt::UniqueConnection);
+    else
+        disconnect(wifi, signal, this, &WiFiConfigureDialog::Slots_WiFiscanResults);
+}
+
+void WiFiConfigureDialog::closeWait()
+{
+    if (m_wait)
+        m_wait->close();
+    m_wait = nullptr;
+}
+
+void WiFiConfigureDialog::resetscan()
+{
+    closeWait();
+    m_wait = new PleaseWaitWidget(tr("请等待"), 0);
+    m_wait->show();
+    listenForResults(true);
+    WiFiConfig::Instance()->requestScan();
+    m_timer->stop();
+    m_timer->start();
+}
+
+void WiFiConfigureDialog::Timeout()
+{
+    m_timer->stop();
+    listenForResults(false);
+    closeWait();
+}
+
+void WiFiConfigureDialog::Slots_WiFiscanResults(QVector<WifiMessage> results)
+{
+    m_timer->stop();
+    closeWait();
+    listenForResults(false);
+    m_shown = WifiList::ordered(results, GlobalVariable::gs_wificonnectname);
+    rebuild();
+}
+
+void WiFiConfigureDialog::rebuild()
+{
+    for (QAbstractButton* button : m_group->buttons())
+        m_group->removeButton(button);
+    while (m_pages->count() > 0) {
+        QWidget* page = m_pages->widget(0);
+        m_pages->removeWidget(page);
+        page->deleteLater();
+    }
+    const QString connected = GlobalVariable::gs_wificonnectname;
+    const int pages = WifiList::pageCount(m_shown.size());
+    for (int p = 0; p < pages; ++p) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("page"));
+        auto* layout = new QVBoxLayout(page);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addStretch();
+        for (int i = p * WifiList::kPerPage; i < qMin(m_shown.size(), (p + 1) * WifiList::kPerPage);
+             ++i) {
+            const WifiMessage& network = m_shown.at(i);
+            auto* entry = new VXLWiFiButton(network.ssid, WifiList::isEncrypted(network),
+                                            network.signal.toInt(), page);
+            if (!network.ssid.isEmpty() && network.ssid == connected)
+                entry->setConnectFlag(VXLWiFiButton::Connected);
+            m_group->addButton(entry, i);
+            layout->addWidget(entry, 0, Qt::AlignHCenter);
+        }
+        layout->addStretch();
+        m_pages->addWidget(page);
+    }
+    m_pages->setCurrentIndex(0);
+    m_current = nullptr;
+    update();
+}
+
+void WiFiConfigureDialog::pageup()
+{
+    if (m_pages->currentIndex() > 0)
+        m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
+}
+
+void WiFiConfigureDialog::pagedown()
+{
+    if (m_pages->currentIndex() < m_pages->count() - 1)
+        m_pages->setCurrentIndex(m_pages->currentIndex() + 1);
+}
+
+void WiFiConfigureDialog::paintEvent(QPaintEvent* event)
+{
+    const bool paging = m_pages->count() >= 2;
+    m_left->setVisible(paging);
+    m_right->setVisible(paging);
+    BaseStyleDialog::paintEvent(event);
+}
+
+void WiFiConfigureDialog::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void WiFiConfigureDialog::clearStatus()
+{
+    m_cloudText->clear();
+    m_cloudIcon->setPixmap(QPixmap());
+    for (VXLWiFiButton* entry : entries())
+        entry->setConnectFlag(VXLWiFiButton::NotConnected);
+}
+
+void WiFiConfigureDialog::ButtonClicked(int index)
+{
+    if (index < 0 || index >= m_shown.size())
+        return;
+    const WifiMessage network = m_shown.at(index);
+    const bool secured = WiFiConfig::securityKind(network.flags) != WiFiConfig::Open;
+    m_ssid = network.ssid;
+    m_password.clear();
+    m_savedPassword = isWifiPasswdExist(m_ssid);
+    if (!secured) {
+        clearStatus();
+        join(index);
+        return;
+    }
+    const QString saved = m_savedPassword ? getWifiPasswd(m_ssid) : QString();
+    if (!m_passwordDialog) {
+        m_passwordDialog = new WiFiPasswordDialog(m_ssid, saved, true, nullptr);
+        m_passwordDialog->move(0, 0);
+    }
+    m_passwordDialog->setSSID(m_ssid);
+    m_passwordDialog->setPassword(saved);
+    if (m_passwordDialog->exec() != QDialog::Accepted) {
+        if (m_savedPassword && !isWifiPasswdExist(m_ssid)) {
+            if (auto* entry = static_cast<VXLWiFiButton*>(m_group->button(index)))
+                entry->setConnectFlag(VXLWiFiButton::NotConnected);
+        }
+        return;
+    }
+    m_password = m_passwordDialog->GetPassword();
+    if (!WifiList::keyAcceptable(m_password)) {
+        myMessageBox box(tr("密码错误!请重新连接!"), 1, QString(), this);
+        box.exec();
+        return;
+    }
+    clearStatus();
+    join(index);
+}
+
+void WiFiConfigureDialog::join(int index)
+{
+    GlobalVariable::gs_netstate = 5;
+    m_current = static_cast<VXLWiFiButton*>(m_group->button(index));
+    if (m_current)
+        m_current->setConnectFlag(VXLWiFiButton::Connecting);
+    WiFiConfig::Instance()->requestJoin(m_shown.at(index), m_password);
+}
+
+void WiFiConfigureDialog::Slots_WiFiDHCP()
+{
+    if (m_current)
+        m_current->setConnectFlag(VXLWiFiButton::Connected);
+    m_shown = WifiList::ordered(m_shown, GlobalVariable::gs_wificonnectname);
+    rebuild();
+}
+
+void WiFiConfigureDialog::Slots_WiFitimeout()
+{
+    if (m_current)
+        m_current->setConnectFlag(VXLWiFiButton::NotConnected);
+    m_cloudText->clear();
+    m_cloudIcon->setPixmap(QPixmap());
+}
+
+void WiFiConfigureDialog::showCloud(bool connected)
+{
+    if (connected) {
+        const QPixmap cloud = VXLPushButton::picture(QLatin1String(kCloudPicture) + ".png");
+        m_cloudIcon->setPixmap(cloud);
+        m_cloudIcon->setFixedSize(cloud.size());
+        m_cloudText->setText(tr("成功连接至服务器"));
+    }
+}
+
+void WiFiConfigureDialog::UpdateState()
+{
+    showCloud(true);
+}
+
+void WiFiConfigureDialog::Slots_MQTT_Connected()
+{
+    if (cloudUpOverWifi())
+        showCloud(true);
+}
+
+void WiFiConfigureDialog::Slots_MQTT_Disconnected()
+{
+    m_cloudIcon->setPixmap(QPixmap());
+    m_cloudText->setText(tr("已断开网络连接"));
+    const QString connected = GlobalVariable::gs_wificonnectname;
+    for (VXLWiFiButton* entry : entries()) {
+        const int id = m_group->id(entry);
+        if (id >= 0 && id < m_shown.size() && m_shown.at(id).ssid == connected)
+            entry->setConnectFlag(VXLWiFiButton::NotConnected);
+    }
+}

@@ -1,0 +1,146 @@
+#include "net3gconfiguredialog.h"
+
+#include "cloud/net3gconfigthread.h"
+#include "cloud/qmqttinstance.h"
+#include "shell/globalvariable.h"
+#include "widgets/fonts.h"
+#include "widgets/pleasewaitwidget.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+QLabel* formLabel(QWidget* parent, const char* name, const QRect& rect)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    return label;
+}
+
+bool cloudUpOverCellular()
+{
+    return GlobalVariable::gs_nettype == 1 && QMqttInstance::Instance()->isLinkUp();
+}
+
+} // namespace
+
+Net3GConfigureDialog::Net3GConfigureDialog(QWidget* parent) : BaseStyleDialog(parent)
+{
+    setObjectName(QStringLiteral("Net3GConfigureDialog"));
+    m_connect = VXLPushButton::formButton(this, "pushbutton_connect", QRect(125, 142, 230, 44));
+    m_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 112, 63));
+    m_cloudIcon = formLabel(this, "cloundicon_label", QRect(49, 80, 41, 20));
+    m_cloudText = formLabel(this, "cloundconnect_label", QRect(90, 80, 175, 20));
+    QFont diagnostics(QStringLiteral("Arial"), 10);
+    diagnostics.setBold(true);
+    m_signal = formLabel(this, "label_signal", QRect(10, 250, 41, 22));
+    m_signal->setFont(diagnostics);
+    m_state = formLabel(this, "label_state", QRect(429, 250, 41, 22));
+    m_state->setFont(diagnostics);
+    connect(m_back, &VXLPushButton::clicked, this, &QDialog::accept);
+    connect(m_connect, &VXLPushButton::clicked, this, &Net3GConfigureDialog::net3G_connect);
+    InitDialog();
+}
+
+void Net3GConfigureDialog::InitDialog()
+{
+    const QFont caption = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    m_backCaption = tr("返 回");
+    m_back->setPicName(QStringLiteral(":/images_43/menu"));
+    m_back->setText(m_backCaption);
+    m_back->setFont(caption, false);
+    m_connect->setPicName(QStringLiteral(":/images_43/button"));
+    m_connect->setText(tr("连  接"));
+    m_connect->setFont(caption, false);
+    m_cloudText->setFont(Fonts::languageFont(FONT_SIZE_CLOUDCONNECT));
+    if (cloudUpOverCellular()) {
+        showConnected();
+    } else {
+        m_cloudText->setText(tr("没有连接网络"));
+        m_connect->show();
+    }
+    Net3GConfigThread* manager = Net3GConfigThread::Instance();
+    connect(manager, &Net3GConfigThread::Signals_3gNotConnected, this,
+            &Net3GConfigureDialog::Slots_net3GNotConnected);
+    connect(manager, &Net3GConfigThread::Signals_3gTimeout, this,
+            &Net3GConfigureDialog::Slots_Timeout);
+    connect(manager, &Net3GConfigThread::Signals_3gConnected, this,
+            &Net3GConfigureDialog::Slots_MQTT_Connected);
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_3gDisconnected, this,
+            &Net3GConfigureDialog::Slots_MQTT_Disconnected);
+}
+
+void Net3GConfigureDialog::showConnected()
+{
+    m_connect->hide();
+    const QPixmap cloud = VXLPushButton::picture(QStringLiteral(":/images_43/cloud.png"));
+    m_cloudIcon->setPixmap(cloud);
+    m_cloudIcon->setFixedSize(cloud.size());
+    m_cloudText->setText(tr("成功连接至服务器"));
+}
+
+void Net3GConfigureDialog::closeWait()
+{
+    if (m_wait)
+        m_wait->close();
+    m_wait = nullptr;
+}
+
+void Net3GConfigureDialog::net3G_connect()
+{
+    closeWait();
+    m_wait = new PleaseWaitWidget(tr("请等待"), 0);
+    m_wait->show();
+    m_cloudText->clear();
+    m_cloudIcon->setPixmap(QPixmap());
+    m_back->hide();
+    QCoreApplication::processEvents();
+    QTimer::singleShot(1, Net3GConfigThread::Instance(), SLOT(MannualConnect3G()));
+}
+
+void Net3GConfigureDialog::Slots_MQTT_Connected()
+{
+    closeWait();
+    if (!cloudUpOverCellular())
+        return;
+    showConnected();
+    m_back->show();
+}
+
+void Net3GConfigureDialog::Slots_net3GNotConnected()
+{
+    closeWait();
+    m_connect->show();
+    m_cloudIcon->setPixmap(QPixmap());
+    m_back->show();
+    m_cloudText->setText(tr("网络连接失败"));
+}
+
+void Net3GConfigureDialog::Slots_Timeout()
+{
+    Slots_net3GNotConnected();
+}
+
+void Net3GConfigureDialog::Slots_MQTT_Disconnected()
+{
+    m_cloudIcon->setPixmap(QPixmap());
+    m_cloudText->setText(tr("已断开网络连接"));
+    m_connect->show();
+}
+
+void Net3GConfigureDialog::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (at.x() > HIDDEN_POS_X0 && at.x() < HIDDEN_POS_X1 && at.y() > HIDDEN_POS_Y0 &&
+        at.y() < HIDDEN_POS_Y1) {
+        Net3GConfigThread* manager = Net3GConfigThread::Instance();
+        m_signal->setText(QString::number(manager->m_signal.load()));
+        m_state->setText(QString::number(manager->m_dialResult.load()));
+    }
+    BaseStyleDialog::mousePressEvent(event);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "brokerfixture.h"
+
+#include "cloud/net3gconfigthread.h"
+#include "cloud/qmqttinstance.h"
+#include "cloud/wificonfig.h"
+#include "config/devicesettingini.h"
+#include "config/serviceaccount.h"
+#include "links/socketthread.h"
+#include "platform/systemcommand.h"
+#include "shell/globalvariable.h"
+#include "sim/simlinks.h"
+#include "testroot.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// One root with the simulated links (interfaces, wpa_supplicant's control
+// socket, a modem slot) and the network state of a fresh start; the
+// managers are made by the test and ended, with their threads, by reset().
+class NetFixture
+{
+public:
+    void setUp(bool supplicant = true)
+    {
+        root = std::make_unique<TestRoot>();
+        GlobalVariable::gs_netstate = 5;
+        GlobalVariable::gs_nettype = 2;
+        GlobalVariable::gs_wificonnectname = QString();
+        GlobalVariable::slanguage = 1;
+        GlobalVariable::sOutputMsgType = 2;
+        links = std::make_unique<SimLinks>(root->path());
+        QVERIFY(links->start(supplicant));
+    }
+    void reset()
+    {
+        Net3GConfigThread::resetInstanceForTest();
+        WiFiConfig::resetInstanceForTest();
+        QMqttInstance::resetInstanceForTest();
+        SocketThread::resetInstanceForTest();
+        links.reset();
+        root.reset();
+        GlobalVariable::gs_netstate = 5;
+        GlobalVariable::gs_nettype = 2;
+        GlobalVariable::gs_wificonnectname = QString();
+        GlobalVariable::gs_downloadserver = QString();
+        GlobalVariable::slanguage = 1;
+    }
+
+    // The service connection set up (not connected) against the broker.
+    bool initCloudConnection(Broker& broker)
+    {
+        {
+            QSettings settings(root->app("Setting.ini"), QSettings::IniFormat);
+            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
+        }
+        DeviceSettingIni::Instance()->setDeviceID("AB12345678");
+        if (!broker.start())
+            return false;
+        GlobalVariable::gs_downloadserver = "127.0.0.1";
+        QMqttInstance::setBrokerPortForTest(broker.port());
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        on(mqtt, [mqtt] { mqtt->Init(); });
+        return true;
+    }
+
+    SimWifi* wifi() const { return links->wifi(); }
+    SimModem* modem() const { return links->modem(); }
+
+    // The supplicant's requests that begin with `prefix`.
+    QStringList requests(const QString& prefix = QString()) const
+    {
+        QStringList out;
+        for (const QString& request : wifi()->requests()) {
+            if (request.startsWith(prefix))
+                out << request;
+        }
+        return out;
+    }
+    // The journal's lines that begin with `prefix`.
+    static QStringList journal(const QString& prefix)
+    {
+        QStringList out;
+        for (const QString& line : SystemCommand::journal()) {
+            if (line.startsWith(prefix))
+                out << line;
+        }
+        return out;
+    }
+
+    template <typename F> static void on(QObject* object, F f)
+    {
+        QMetaObject::invokeMethod(object, f, Qt::BlockingQueuedConnection);
+    }
+
+    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<SimLinks> links;
+};
+
+inline SimWifi::AccessPoint accessPoint(const QString& ssid, const QString& key,
+                                        const QString& flags, int level = 60)
+{
+    SimWifi::AccessPoint ap;
+    ap.ssid = ssid;
+    ap.key = key;
+    ap.flags = flags;
+    ap.level = level;
+    return ap;
+}
+
+inline const QString kWpa2 = QStringLiteral("[WPA2-PSK-CCMP][ESS]");
+inline const QString kOpen = QStringLiteral("[ESS]");
+inline const QString kWep = QStringLiteral("[WEP][ESS]");

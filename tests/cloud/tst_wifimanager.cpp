@@ -1,0 +1,466 @@
+// The Wi-Fi manager against the simulated wpa_supplicant (its control socket
+// speaks to the real client library), the simulated DHCP client and wlan0,
+// and, for the hand-over to the cloud, a real mosquitto broker on 127.0.0.1.
+#include "brokerfixture.h"
+#include "netfixture.h"
+
+#include "../calc/messagecapture.h"
+
+#include "config/devicesettingini.h"
+#include "config/wifipasswd.h"
+#include "platform/clock.h"
+#include "shell/startupservices.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// What addNetwork sends after ADD_NETWORK for a network of this kind.
+QStringList expectedSettings(const QString& ssid, const QStringList& keyLines,
+                             const QStringList& wpaLines, const QString& keyMgmt)
+{
+    QStringList lines{"SET_NETWORK 0 ssid \"" + ssid + "\"", "SET_NETWORK 0 auth_alg OPEN"};
+    if (!wpaLines.isEmpty())
+        lines << wpaLines.first();
+    lines << "SET_NETWORK 0 key_mgmt " + keyMgmt;
+    if (!wpaLines.isEmpty())
+        lines << wpaLines.mid(1);
+    QStringList psk;
+    QStringList wep;
+    for (const QString& line : keyLines)
+        (line.contains(" psk ") ? psk : wep) << line;
+    lines << psk;
+    lines << "SET_NETWORK 0 phase2 NULL"
+          << "SET_NETWORK 0 identity NULL"
+          << "SET_NETWORK 0 password NULL"
+          << "SET_NETWORK 0 ca_cert NULL";
+    lines << wep;
+    lines << "SET_NETWORK 0 id_str NULL"
+          << "SET_NETWORK 0 priority 0";
+    return lines;
+}
+
+const QStringList kWpa2Lines{"SET_NETWORK 0 proto WPA2", "SET_NETWORK 0 pairwise CCMP",
+                             "SET_NETWORK 0 group TKIP CCMP WEP104 WEP40"};
+
+} // namespace
+
+class TestWifiManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    NetFixture f;
+
+    WiFiConfig* startManager()
+    {
+        WiFiConfig* wifi = WiFiConfig::Instance();
+        NetFixture::on(wifi, [wifi] { wifi->Init(); });
+        return wifi;
+    }
+    // The requests from the join's ADD_NETWORK to its end.
+    QStringList joinRequests() const
+    {
+        const QStringList all = f.wifi()->requests();
+        const int from = all.indexOf("ADD_NETWORK");
+        return from < 0 ? QStringList() : all.mid(from);
+    }
+    void scanUntilListed(WiFiConfig* wifi, QVector<WifiMessage>& out)
+    {
+        QSignalSpy results(wifi,
+                           qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+        wifi->requestScan();
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), kWaitMs);
+        out = results.first().first().value<QVector<WifiMessage>>();
+    }
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup() { f.reset(); }
+
+    void classifiesSecurity_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("open") << "[ESS]" << 0;
+        QTest::newRow("wep") << "[WEP][ESS]" << 1;
+        QTest::newRow("wpa-psk") << "[WPA-PSK-TKIP][ESS]" << 4;
+        QTest::newRow("wpa-eap") << "[WPA-EAP-TKIP][ESS]" << 5;
+        QTest::newRow("wpa2 before wpa") << "[WPA-PSK-TKIP][WPA2-PSK-CCMP][ESS]" << 6;
+        QTest::newRow("wpa2-eap first") << "[WPA2-PSK-CCMP][WPA2-EAP-CCMP][ESS]" << 7;
+        QTest::newRow("wep word with a cipher suite") << "[WEP-CCMP][ESS]" << 0;
+        QTest::newRow("open with another word first") << "[P2P][ESS]" << 0;
+    }
+    void classifiesSecurity()
+    {
+        QFETCH(QString, flags);
+        QFETCH(int, kind);
+        QCOMPARE(WiFiConfig::securityKind(flags), kind);
+    }
+
+    void parsesBssReplies_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("negative level") << "-60"
+                                        << "Lab"
+                                        << "0"
+                                        << "Lab";
+        QTest::newRow("level 40") << "40"
+                                  << "Lab"
+                                  << "72"
+                                  << "Lab";
+        QTest::newRow("level 70 capped") << "70"
+                                         << "Lab"
+                                         << "100"
+                                         << "Lab";
+        QTest::newRow("not a number") << "x"
+                                      << "Lab"
+                                      << "0"
+                                      << "Lab";
+        QTest::newRow("chinese character then AB") << "50"
+                                                   << "\\xe5\\xae\\x9eAB"
+                                                   << "90" << QString::fromUtf8("实AB");
+        QTest::newRow("two escapes kept") << "50"
+                                          << "\\xe5\\xaeAB"
+                                          << "90"
+                                          << "\\xe5\\xaeAB";
+        QTest::newRow("prefix kept, extra after first pieces dropped")
+            << "50"
+            << "Lab-\\xe5Q\\xaeR\\x9eZ"
+            << "90" << QString::fromUtf8("Lab-实Z");
+    }
+    void parsesBssReplies()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, ssid);
+        QFETCH(QString, signal);
+        QFETCH(QString, name);
+        const QByteArray reply = ("id=0\nbssid=02:00:00:00:00:01\nfreq=2412\nlevel=" + level +
+                                  "\nflags=[WPA2-PSK-CCMP][ESS]\nnoeq\nssid=" + ssid + "\n")
+                                     .toUtf8();
+        const WifiMessage message = WiFiConfig::parseBss(reply);
+        QCOMPARE(message.signal, signal);
+        QCOMPARE(message.ssid, name);
+        QCOMPARE(message.freq, QString("2412"));
+        QCOMPARE(message.flags, QString("[WPA2-PSK-CCMP][ESS]"));
+    }
+
+    // One entry per name (the first access point's values); a Chinese name
+    // arrives as wpa_supplicant prints it and is listed readable.
+    void scanListsEachNameOnce()
+    {
+        f.wifi()->addAccessPoint(accessPoint("Lab", "k", kWpa2, 40));
+        f.wifi()->addAccessPoint(accessPoint("Lab", "k", "[WPA-PSK-TKIP][ESS]", 20));
+        f.wifi()->addAccessPoint(accessPoint(QString::fromUtf8("诊所"), QString(), kOpen, 30));
+        WiFiConfig* wifi = startManager();
+        QVector<WifiMessage> results;
+        scanUntilListed(wifi, results);
+        QCOMPARE(results.size(), 2);
+        QCOMPARE(results.at(0).ssid, QString("Lab"));
+        QCOMPARE(results.at(0).signal, QString("72"));
+        QCOMPARE(results.at(0).flags, kWpa2);
+        QCOMPARE(results.at(1).ssid, QString::fromUtf8("诊所"));
+        QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
+        QVERIFY(f.requests("BSS ").size() >= 3);
+        QCOMPARE(f.requests("SCAN").size(), 1);
+        QCOMPARE(NetFixture::journal("wpa_supplicant"),
+                 QStringList{"wpa_supplicant -D wext -iwlan0 -c /etc/wpa_supplicant.conf -B"});
+        QCOMPARE(NetFixture::journal("killall"), QStringList{"killall wpa_supplicant"});
+    }
+
+    // An empty first BSS reply is no result: the manager scans again at once.
+    void emptyFirstReplyRescans()
+    {
+        f.wifi()->addAccessPoint(accessPoint("Lab", "k", kWpa2));
+        f.wifi()->setEmptyFirstBss(true);
+        WiFiConfig* wifi = startManager();
+        QVector<WifiMessage> results;
+        scanUntilListed(wifi, results);
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(f.requests("SCAN").size(), 2);
+    }
+
+    // The request sequence of each kind of network, and its key forms.
+    void joinSendsTheNetworkBlock_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("settings");
+        const QString hex64(64, 'a');
+        const QString key63(63, 'k');
+        QTest::newRow("open") << kOpen << QString() << expectedSettings("Net", {}, {}, "NONE");
+        QTest::newRow("wpa2 psk") << kWpa2 << "secret-key-1"
+                                  << expectedSettings("Net", {"SET_NETWORK 0 psk \"secret-key-1\""},
+                                                      kWpa2Lines, "WPA-PSK");
+        QTest::newRow("psk of 64 characters unquoted")
+            << kWpa2 << hex64
+            << expectedSettings("Net", {"SET_NETWORK 0 psk " + hex64}, kWpa2Lines, "WPA-PSK");
+        QTest::newRow("psk of 63 characters quoted")
+            << kWpa2 << key63
+            << expectedSettings("Net", {"SET_NETWORK 0 psk \"" + key63 + "\""}, kWpa2Lines,
+                                "WPA-PSK");
+        QTest::newRow("wep hex key unquoted")
+            << kWep << "a1b2c3d4e5"
+            << expectedSettings(
+                   "Net", {"SET_NETWORK 0 wep_key0 a1b2c3d4e5", "SET_NETWORK 0 wep_tx_keyidx 0"},
+                   {}, "NONE");
+        QTest::newRow("wep text key quoted")
+            << kWep << "abcde"
+            << expectedSettings(
+                   "Net", {"SET_NETWORK 0 wep_key0 \"abcde\"", "SET_NETWORK 0 wep_tx_keyidx 0"}, {},
+                   "NONE");
+    }
+    void joinSendsTheNetworkBlock()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QString, key);
+        QFETCH(QStringList, settings);
+        f.wifi()->addAccessPoint(accessPoint("Net", key, flags));
+        WiFiConfig* wifi = startManager();
+        QVector<WifiMessage> results;
+        scanUntilListed(wifi, results);
+        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        wifi->requestJoin(results.first(), key);
+        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        const QStringList expected =
+            QStringList{"ADD_NETWORK"} + settings + QStringList{"ENABLE_NETWORK 0", "SAVE_CONFIG"};
+        const QStringList got = joinRequests();
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(got.value(i), expected.at(i));
+        QVERIFY(f.wifi()->requests().contains("REMOVE_NETWORK all"));
+        QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Net"));
+        QCOMPARE(getWifiPasswd("Net"), key);
+        QCOMPARE(NetFixture::journal("udhcpc"), QStringList{"udhcpc -i wlan0"});
+        QCOMPARE(NetFixture::journal("ifconfig"), QStringList{"ifconfig eth0 down"});
+        QVERIFY(QFile::exists(f.root->sys("/etc/wpa_supplicant.conf")));
+    }
+
+    // A key with a control character never reaches SET_NETWORK: the
+    // operator's join adds nothing, an unattended join skips the network.
+    void keyWithControlCharacterIsRefused()
+    {
+        f.wifi()->addAccessPoint(accessPoint("Lab", "good-key-1", kWpa2));
+        f.wifi()->addAccessPoint(accessPoint("Bad", "x", kWpa2));
+        saveWifiPasswd("Bad", "line1\nnetwork={");
+        saveWifiPasswd("Lab", "good-key-1");
+        WiFiConfig* wifi = startManager();
+        QVector<WifiMessage> results;
+        scanUntilListed(wifi, results);
+        MessageCapture log;
+        wifi->requestJoin(results.at(1), "line1\nnetwork={");
+        QTRY_VERIFY(!log.lines(QtWarningMsg).filter("control character").isEmpty());
+        QVERIFY(f.requests("ADD_NETWORK").isEmpty());
+        QVERIFY(f.requests("SET_NETWORK").isEmpty());
+
+        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        QCOMPARE(f.requests("SET_NETWORK 0 ssid"), QStringList{"SET_NETWORK 0 ssid \"Lab\""});
+        QVERIFY(f.requests("SET_NETWORK 0 psk").first().contains("good-key-1"));
+    }
+
+    // The join hands over to the service connection bound to wlan0: the
+    // broker sees the Wi-Fi address as the client's source.
+    void joinedNetworkCarriesTheCloudConnection()
+    {
+        Broker broker(f.root->path());
+        QVERIFY(f.initCloudConnection(broker));
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+
+        f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
+        WiFiConfig* wifi = startManager();
+        QVector<WifiMessage> results;
+        scanUntilListed(wifi, results);
+        QSignalSpy up(wifi, &WiFiConfig::Signals_UpdateState);
+        GlobalVariable::gs_netstate = 5;
+        wifi->requestJoin(results.first(), "secret-key-1");
+        // (The states on the way are the scenario test's; the idle retry may
+        // already be scanning again once the cloud is up.)
+        QTRY_VERIFY_WITH_TIMEOUT(!up.isEmpty(), kWaitMs);
+        QCOMPARE(GlobalVariable::gs_nettype.load(), 0);
+        QTRY_VERIFY(broker.log().contains("New connection from 127.0.0.3"));
+        // The saved network as another INI reader sees it.
+        QProcess reader;
+        reader.start("python3", {"-c",
+                                 "import configparser,sys\n"
+                                 "c=configparser.ConfigParser()\nc.read(sys.argv[1])\n"
+                                 "print(c['Global']['wifiCount'],c['Wifi-1']['ssid'],"
+                                 "c['Wifi-1']['passwd'])",
+                                 f.root->app("wifipasswd.ini")});
+        QVERIFY(reader.waitForFinished(10000));
+        QCOMPARE(reader.readAllStandardOutput().trimmed(), QByteArray("1 Lab secret-key-1"));
+        const QFile::Permissions p = QFile::permissions(f.root->app("wifipasswd.ini"));
+        QVERIFY(p & QFile::ReadOwner);
+        QVERIFY(!(p & (QFile::ReadGroup | QFile::ReadOther)));
+
+        // The watchdog on Wi-Fi drops the networks and the default route.
+        StartupServices::connectNetworkHandOver();
+        QSignalSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
+        QMetaObject::invokeMethod(mqtt, "Timer1out", Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(!disconnected.isEmpty(), kWaitMs);
+        QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString());
+        QTRY_COMPARE(GlobalVariable::gs_nettype.load(), 2);
+        // One removal for the join, one for the drop (the idle retry may join again later).
+        QVERIFY(f.requests("REMOVE_NETWORK all").size() >= 2);
+        QVERIFY(NetFixture::journal("route").contains("route del default"));
+    }
+
+    // Saved A, B and C with only C and A in range: A first, C 60 s later
+    // unless A reached the cloud meanwhile.
+    void unattendedJoinTriesSavedNetworksInSavedOrder_data()
+    {
+        QTest::addColumn<bool>("cloudUp");
+        QTest::newRow("A without the cloud") << false;
+        QTest::newRow("A with the cloud") << true;
+    }
+    void unattendedJoinTriesSavedNetworksInSavedOrder()
+    {
+        QFETCH(bool, cloudUp);
+        f.wifi()->addAccessPoint(accessPoint("C", "key-of-c-1", kWpa2));
+        f.wifi()->addAccessPoint(accessPoint("A", "key-of-a-1", kWpa2));
+        saveWifiPasswd("A", "key-of-a-1");
+        saveWifiPasswd("B", "key-of-b-1");
+        saveWifiPasswd("C", "key-of-c-1");
+        WiFiConfig* wifi = startManager();
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        QCOMPARE(GlobalVariable::gs_netstate.load(), 1);
+        QCOMPARE(f.requests("SET_NETWORK 0 ssid"), QStringList{"SET_NETWORK 0 ssid \"A\""});
+        if (cloudUp) {
+            emit mqtt->Signals_MQTT_Connected();
+            QTRY_COMPARE(GlobalVariable::gs_nettype.load(), 0);
+        }
+        const auto ssids = [this] { return f.requests("SET_NETWORK").filter(" ssid "); };
+        if (cloudUp) {
+            QTest::qWait(Clock::scaled(WiFiConfig::kConnectMs) * 2);
+            QCOMPARE(ssids().size(), 1);
+            QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("A"));
+            QTRY_COMPARE(GlobalVariable::gs_netstate.load(), 5);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(ssids().size() >= 2, kWaitMs);
+            QVERIFY(ssids().at(1).endsWith("ssid \"C\""));
+        }
+    }
+
+    // The manager's part of the network state machine, step by step.
+    void networkStateScenario()
+    {
+        f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
+        f.wifi()->setLeaseDelay(-1);
+        WiFiConfig* wifi = startManager();
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        QSignalSpy timeout(wifi, &WiFiConfig::Signals_WiFiTimeout);
+        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        struct Step
+        {
+            const char* what;
+            std::function<void()> act;
+            std::function<bool()> done;
+            int netstate;
+            int nettype;
+        };
+        QVector<WifiMessage> results;
+        const Step steps[] = {
+            {"scan listed", [&] { scanUntilListed(wifi, results); }, [] { return true; }, 5, 2},
+            {"operator's join with a wrong key",
+             [&] {
+                 GlobalVariable::gs_netstate = 5;
+                 wifi->requestJoin(results.first(), "wrong-key-1");
+             },
+             [] { return GlobalVariable::gs_netstate == 2; }, 2, 2},
+            {"join timed out", [] {}, [&] { return timeout.size() == 1; }, 5, 2},
+            {"right key, no lease ever",
+             [&] { wifi->requestJoin(results.first(), "secret-key-1"); },
+             [&] { return !f.wifi()->associatedSsid().isEmpty(); }, 2, 2},
+            {"DHCP never ends: the connect timer ends the join", [] {},
+             [&] { return timeout.size() == 2; }, 5, 2},
+            {"lease comes on the next join",
+             [&] {
+                 f.wifi()->setLeaseDelay(0);
+                 wifi->requestJoin(results.first(), "secret-key-1");
+             },
+             [&] { return dhcp.size() == 1; }, 2, 2},
+            {"cloud up over Wi-Fi", [&] { emit mqtt->Signals_MQTT_Connected(); },
+             [] { return GlobalVariable::gs_nettype == 0 && GlobalVariable::gs_netstate == 5; }, 5,
+             0},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            QVERIFY2(QTest::qWaitFor(step.done, kWaitMs), step.what);
+            QVERIFY2(GlobalVariable::gs_netstate == step.netstate, step.what);
+            QVERIFY2(GlobalVariable::gs_nettype == step.nettype, step.what);
+        }
+        QVERIFY(NetFixture::journal("route").contains("route del default"));
+        QCOMPARE(dhcp.size(), 1);
+    }
+
+    // No supplicant, ADD_NETWORK refused.
+    void supplicantFailures()
+    {
+        f.wifi()->stop();
+        WiFiConfig* wifi = startManager();
+        wifi->requestScan();
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVariable::gs_netstate == 5,
+                                 Clock::scaled(WiFiConfig::kScanRetryMs) * 8);
+        QVERIFY(f.wifi()->requests().isEmpty());
+
+        QVERIFY(f.wifi()->start());
+        f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
+        f.wifi()->setAddNetworkFails(true);
+        QVector<WifiMessage> results;
+        scanUntilListed(wifi, results);
+        QSignalSpy timeout(wifi, &WiFiConfig::Signals_WiFiTimeout);
+        wifi->requestJoin(results.first(), "secret-key-1");
+        QTRY_VERIFY_WITH_TIMEOUT(!timeout.isEmpty(), kWaitMs);
+        QCOMPARE(f.requests("ADD_NETWORK").size(), 1);
+        QVERIFY(f.requests("SET_NETWORK").isEmpty());
+        QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
+    }
+
+    // Giving up on Wi-Fi dials the cellular link only with a modem and the
+    // Chinese interface.
+    void givingUpFallsBackToTheCellularLink_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("modem");
+        QTest::addColumn<bool>("dialled");
+        QTest::newRow("chinese with a modem") << 1 << true << true;
+        QTest::newRow("chinese without a modem") << 1 << false << false;
+        QTest::newRow("english with a modem") << 2 << true << false;
+    }
+    void givingUpFallsBackToTheCellularLink()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, modem);
+        QFETCH(bool, dialled);
+        f.wifi()->addAccessPoint(accessPoint("Other", "key-other-1", kWpa2));
+        saveWifiPasswd("Saved", "key-saved-1");
+        if (modem)
+            QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
+        f.modem()->setDialOutcome(SimModem::Dial::Silence);
+        Net3GConfigThread* cellular = Net3GConfigThread::Instance();
+        NetFixture::on(cellular, [cellular] { cellular->Init(); });
+        GlobalVariable::slanguage = language;
+        WiFiConfig* wifi = startManager();
+        NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
+        QTRY_VERIFY_WITH_TIMEOUT(f.requests("SCAN").size() >= WiFiConfig::kMaxPasses, kWaitMs);
+        if (dialled)
+            QTRY_VERIFY_WITH_TIMEOUT(!NetFixture::journal("/mnt/disk/pppd").isEmpty(), kWaitMs);
+        else
+            QTest::qWait(Clock::scaled(WiFiConfig::kScanRetryMs));
+        QCOMPARE(NetFixture::journal("/mnt/disk/pppd").isEmpty(), !dialled);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWifiManager)
+#include "tst_wifimanager.moc"
