@@ -8,13 +8,17 @@
 #include "instrument/motorctl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/tempctl.h"
+#include "links/hl7msg.h"
+#include "refrange/referencerangeinterface.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "run/dravikcode.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
 #include "shell/systempreparation.h"
 #include "store/analyzeresult.h"
+#include "testflow/remotestart.h"
 #include "update/updateinterface.h"
 #include "update/updatetype.h"
 
@@ -79,7 +83,9 @@ const VX_HttpServerModule::Command VX_HttpServerModule::kCommands[] = {
     {"ControlDrawer", &VX_HttpServerModule::handleControlDrawer},
     {"GetDrawerStatus", &VX_HttpServerModule::handleGetDrawerStatus},
     {"SendQRCode", &VX_HttpServerModule::handleSendQRCode},
+    {"ControlProject", &VX_HttpServerModule::handleControlProject},
     {"GetProjectStatus", &VX_HttpServerModule::handleGetProjectStatus},
+    {"GetProjectResult", &VX_HttpServerModule::handleGetProjectResult},
     {"GetDiscStatus", &VX_HttpServerModule::handleGetDiscStatus},
     {"SetMachinePos", &VX_HttpServerModule::handleSetMachinePos},
     {"SendResetAngle", &VX_HttpServerModule::handleSendResetAngle},
@@ -88,6 +94,8 @@ const VX_HttpServerModule::Command VX_HttpServerModule::kCommands[] = {
     {"SetDateTime", &VX_HttpServerModule::handleSetDateTime},
     {"GetServicePath", &VX_HttpServerModule::handleGetServicePath},
     {"ControlFile", &VX_HttpServerModule::handleControlFile},
+    {"SetPatientInfo", &VX_HttpServerModule::handleSetPatientInfo},
+    {"Reference", &VX_HttpServerModule::handleReference},
     {"GetConnectPCStatus", &VX_HttpServerModule::handleGetConnectPCStatus},
     {"GetRestoreTime", &VX_HttpServerModule::handleGetRestoreTime},
     {"GetFile", &VX_HttpServerModule::handleGetFile},
@@ -637,4 +645,169 @@ void VX_HttpServerModule::slots_DeviceUpdate()
         (installer->*package.install)();
     }
     afterReply(&VX_HttpServerModule::slots_RebootSystem);
+}
+
+void VX_HttpServerModule::handleControlProject(const Request& request, QReturn& reply)
+{
+    reply.returnValue = -3;
+    const QString command = request.value(QStringLiteral("cmd")).toString();
+    if (!request.contains(QStringLiteral("cmd")) ||
+        (command != QLatin1String("START") && command != QLatin1String("STOP"))) {
+        missing(request, reply);
+        return;
+    }
+    if (command == QLatin1String("STOP")) {
+        accepted(reply, "success");
+        qDebug() << "ControlProject STOP";
+        emit Signals_CancelHttpProject();
+        return;
+    }
+    if (!request.contains(QStringLiteral("param"))) {
+        m_project = HttpProjectInfo();
+    } else {
+        const QVariantMap param = request.value(QStringLiteral("param")).toMap();
+        if (!param.contains(QStringLiteral("dvkFileName"))) {
+            reply.values.insert(QStringLiteral("Missing Required param"), QVariant(param));
+            return;
+        }
+        m_project.dvkFileName = param.value(QStringLiteral("dvkFileName")).toString();
+        // Only a plain script name inside the project folder is run.
+        const QString script = RemoteStart::namedScript(m_project.dvkFileName);
+        if (script.isEmpty() || !QFile::exists(SystemPaths::map(script))) {
+            qDebug().noquote()
+                << QString("%1 not found").arg(script.isEmpty() ? m_project.dvkFileName : script);
+            reply.values.insert(kMsg, QStringLiteral("File not found"));
+            return;
+        }
+    }
+    accepted(reply, "success");
+    ResetPtrdStatus();
+    qDebug() << "ControlProject START";
+    emit Signals_StartHttpProject();
+}
+
+void VX_HttpServerModule::handleSetPatientInfo(const Request& request, QReturn& reply)
+{
+    reply.returnValue = -3;
+    auto refuse = [&] { missing(request, reply); };
+    if (!request.contains(QStringLiteral("cmd")))
+        return refuse();
+    const QString text = request.value(QStringLiteral("cmd")).toString();
+    qDebug().noquote() << "patientInfo:" << text;
+    bool ok = false;
+    const QVariant parsed = Json::parse(text.toUtf8(), &ok);
+    if (!ok || parsed.typeId() != QMetaType::QVariantMap)
+        return refuse();
+    const QVariantMap info = parsed.toMap();
+    for (const char* key : {"Type", "Chkdatatime", "tester", "Info"}) {
+        if (!info.contains(QLatin1String(key)))
+            return refuse();
+    }
+    const int type = info.value(QStringLiteral("Type")).toInt();
+    qDebug() << "iType:" << type;
+    const qint64 stamp = info.value(QStringLiteral("Chkdatatime")).toLongLong();
+    const QDateTime time = AnalyzeResult::timestampToDateTime(stamp);
+    qDebug().noquote() << "ChkDatetime:" << time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    GlobalVariable::sanalyzeresult.setDateTime(time);
+    const QVariantMap details = info.value(QStringLiteral("Info")).toMap();
+    auto has = [&](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            if (!details.contains(QLatin1String(key)))
+                return false;
+        }
+        return true;
+    };
+    if (type == 0 && has({"PatientAge", "PatientSex", "PatientSwatch"})) {
+        PatientInfo& patient = GlobalVariable::spatient;
+        patient.clear();
+        patient.setAge(details.value(QStringLiteral("PatientAge")).toInt());
+        patient.setSex(details.value(QStringLiteral("PatientSex")).toString());
+        const int sample = details.value(QStringLiteral("PatientSwatch")).toInt();
+        GlobalVariable::ssampletype = sample;
+        const QString samples[] = {tr("血清"), tr("血浆"), tr("全血")};
+        patient.setSwatchType(sample >= 0 && sample < 3 ? samples[sample] : QString());
+        emit Signals_SetIsQC(false);
+        accepted(reply, "指令接收成功");
+    } else if (type == 1 && has({"QCLot", "QCType"})) {
+        GlobalVariable::scontroltype = details.value(QStringLiteral("QCType")).toInt();
+        GlobalVariable::sanalyzeresult.setLotNo(details.value(QStringLiteral("QCLot")).toString());
+        emit Signals_SetIsQC(true);
+        accepted(reply, "指令接收成功");
+    } else {
+        refuse();
+    }
+}
+
+void VX_HttpServerModule::handleGetProjectResult(const Request&, QReturn& reply)
+{
+    const HttpProjectStatus& state = GlobalVariable::gs_http_ptrdstatus;
+    const AnalyzeResult record = GlobalVariable::sanalyzeresult;
+    reply.returnValue = 1;
+    reply.values.insert(QStringLiteral("machineId"), DeviceSettingIni::Instance()->getDeviceID());
+    reply.values.insert(QStringLiteral("timestampValue"),
+                        AnalyzeResult::GetTimestamp(record.getDateTime()));
+    reply.values.insert(QStringLiteral("panelId"), QString::number(DravikCode::current().panelid));
+    reply.values.insert(QStringLiteral("errCode"), state.errCode);
+    reply.values.insert(QStringLiteral("errMsg"),
+                        QString::fromUtf8(Json::serialize(QVariant(state.summary))));
+    reply.values.insert(QStringLiteral("errtype"), state.errtype);
+    if (state.analyzetype == 0)
+        reply.values.insert(QStringLiteral("reportInfo"),
+                            QString::fromUtf8(HL7msg::Instance()->packmessage(record)));
+    else if (state.analyzetype == 1)
+        reply.values.insert(
+            QStringLiteral("reportInfo"),
+            QString::fromUtf8(HL7msg::Instance()->packqcmessageEx(record.getQualityControlDB())));
+}
+
+// Reads the reference ranges, checks the shape of ranges a PC would send
+// (nothing is stored), or restores the built-in ranges.
+void VX_HttpServerModule::handleReference(const Request& request, QReturn& reply)
+{
+    reply.returnValue = -3;
+    if (!require(request, "cmd", reply))
+        return;
+    const QVariantMap command =
+        Json::parse(request.value(QStringLiteral("cmd")).toString().toUtf8()).toMap();
+    const QString method = command.value(QStringLiteral("Method")).toString();
+    const QString kParam = QStringLiteral("Param1");
+    const QString kError = QStringLiteral("errInfo");
+    ReferenceRangeInterface* ranges = ReferenceRangeInterface::Instance();
+    if (method == QLatin1String("Get")) {
+        reply.returnValue = 1;
+        reply.values.insert(QStringLiteral("Result"), 1);
+        reply.values.insert(kParam, QString::fromUtf8(Json::serialize(ranges->userRanges())));
+        reply.values.insert(kError, QString());
+    } else if (method == QLatin1String("Set")) {
+        const QVariantMap sexes =
+            Json::parse(command.value(kParam).toString().toUtf8()).toMap();
+        static const QStringList kSexes = {"male", "female", "other"};
+        static const QStringList kAges = {"adult", "children"};
+        reply.returnValue = 1;
+        reply.values.insert(kParam, QString());
+        reply.values.insert(kError, QString());
+        for (auto sex = sexes.begin(); sex != sexes.end(); ++sex) {
+            if (!kSexes.contains(sex.key())) {
+                reply.returnValue = 0;
+                reply.values.insert(kError, QStringLiteral("sextype is wrong:%1").arg(sex.key()));
+                return;
+            }
+            const QVariantMap ages = sex.value().toMap();
+            for (auto age = ages.begin(); age != ages.end(); ++age) {
+                if (!kAges.contains(age.key())) {
+                    reply.returnValue = 0;
+                    reply.values.insert(kError,
+                                        QStringLiteral("agetype is wrong:%1").arg(age.key()));
+                    return;
+                }
+            }
+        }
+    } else if (method == QLatin1String("Default")) {
+        const bool written = ranges->DefaultRRFile();
+        reply.returnValue = written ? 1 : -1;
+        reply.values.insert(kParam, QString());
+        reply.values.insert(kError, written ? QString() : QStringLiteral("file open fail"));
+    } else {
+        missing(request, reply);
+    }
 }

@@ -119,6 +119,10 @@ private:
     void handleControlSoftware(const Request& request, QReturn& reply);
     void handleSetDateTime(const Request& request, QReturn& reply);
     void handleControlFile(const Request& request, QReturn& reply);
+    void handleControlProject(const Request& request, QReturn& reply);
+    void handleSetPatientInfo(const Request& request, QReturn& reply);
+    void handleGetProjectResult(const Request& request, QReturn& reply);
+    void handleReference(const Request& request, QReturn& reply);
     void handleGetFile(const Request& request, QReturn& reply);
     void handleSendFile(const Request& request, QReturn& reply);
     // The file "param" names inside the working directory, or empty (and

@@ -25,8 +25,8 @@ struct HttpProjectStatus
     qint32 countdown = 0;
     QString status = QStringLiteral("IDLE"); // "IDLE", "ING", "DONE", "ERR"
     QVariantMap summary;
-    qint32 reserved = 0; // only ever reset
-    qint64 errtype = 0;  // disc-check fault bits of the run
+    qint32 analyzetype = 0; // 0 sample test, 1 QC test (set by the run screen)
+    qint64 errtype = 0;     // disc-check fault bits of the run
 };
 
 // The logged-in user. It keeps the account's row but never its password.
@@ -35,7 +35,9 @@ struct LoginUserInfo
     LoginUserInfo() = default;
     LoginUserInfo(const Struct_UserInfo& user) // NOLINT: assigned from a user row
         : id(user.id), name(user.name), authority(user.authority), createTime(user.createTime),
-          modifyTime(user.modifyTime) {}
+          modifyTime(user.modifyTime)
+    {
+    }
 
     int id = 0;
     QString name;
@@ -50,9 +52,33 @@ struct LoginUserInfo
 class GlobalVariable
 {
 public:
-    enum Language { NoLanguage = 0, CH = 1, EN, FR, IT, SP, RU, DE, PO, TU, POR, VI, CZ, KO };
-    enum analyzetype { PatientTest = 0, QCTest = 1 };
-    enum immanalyzetype { ImmPatientTest = 0, ImmQCTest = 1 };
+    enum Language
+    {
+        NoLanguage = 0,
+        CH = 1,
+        EN,
+        FR,
+        IT,
+        SP,
+        RU,
+        DE,
+        PO,
+        TU,
+        POR,
+        VI,
+        CZ,
+        KO
+    };
+    enum analyzetype
+    {
+        PatientTest = 0,
+        QCTest = 1
+    };
+    enum immanalyzetype
+    {
+        ImmPatientTest = 0,
+        ImmQCTest = 1
+    };
 
     GlobalVariable() = delete;
 
@@ -97,7 +123,7 @@ public:
     static int ssampletype; // 0 serum, 1 plasma, 2 whole blood
     static int scontroltype;
     static bool scalibratesample;
-    static int scannertype; // 0 none, 1 serial reader, 2 QR camera, 3 scan engine
+    static int scannertype;              // 0 none, 1 serial reader, 2 QR camera, 3 scan engine
     static std::atomic<bool> isIDwidget; // reader threads read it while the patient form sets it
     static bool biocheck;
     static std::atomic<bool> scancel;

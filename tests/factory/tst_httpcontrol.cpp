@@ -9,6 +9,7 @@
 #include "config/devicesettingini.h"
 #include "factory/vx_httpservermodule.h"
 #include "platform/clock.h"
+#include "refrange/referencerangeinterface.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
@@ -329,9 +330,10 @@ private slots:
         body = pc.ask(named("GetProjectStatus"));
         QVERIFY2(body.contains(R"("status":"DONE")"), body.constData());
         QProcess python;
-        python.start("python3", {"-c", "import json,sys; d=json.loads(sys.stdin.buffer.read()); "
-                                       "sys.stdout.buffer.write(json.dumps(d, sort_keys=True, "
-                                       "separators=(',',':'), ensure_ascii=False).encode())"});
+        python.start("/usr/bin/python3",
+                     {"-c", "import json,sys; d=json.loads(sys.stdin.buffer.read()); "
+                            "sys.stdout.buffer.write(json.dumps(d, sort_keys=True, "
+                            "separators=(',',':'), ensure_ascii=False).encode())"});
         python.write(body);
         python.closeWriteChannel();
         QVERIFY(python.waitForFinished(10000));
@@ -609,6 +611,189 @@ private slots:
             1);
         QTRY_COMPARE(SystemCommand::journal(), QStringList{"reboot"});
         QCOMPARE(selfchk_code.load(), SELFCHK_0000);
+    }
+
+    void controlProject_data()
+    {
+        QTest::addColumn<QVariantMap>("ask");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<int>("cancels");
+        const QVariantMap start = {{"RequestName", "ControlProject"}, {"cmd", "START"}};
+        QVariantMap withParam = start;
+        withParam.insert("param", QVariantMap{{"dvkFileName", "mine.dvk"}});
+        QVariantMap emptyParam = start;
+        emptyParam.insert("param", QVariantMap());
+        QVariantMap missingFile = start;
+        missingFile.insert("param", QVariantMap{{"dvkFileName", "none.dvk"}});
+        QVariantMap escaping = start;
+        escaping.insert("param", QVariantMap{{"dvkFileName", "../x.dvk"}});
+        QTest::newRow("start, held code")
+            << start << QByteArray(R"({"ReturnValue":1,"msg":"success"})") << 1 << 0;
+        QTest::newRow("start, named file")
+            << withParam << QByteArray(R"({"ReturnValue":1,"msg":"success"})") << 1 << 0;
+        QTest::newRow("empty param")
+            << emptyParam << QByteArray(R"({"Missing Required param":{},"ReturnValue":-3})") << 0
+            << 0;
+        QTest::newRow("missing file")
+            << missingFile << QByteArray(R"({"ReturnValue":-3,"msg":"File not found"})") << 0 << 0;
+        QTest::newRow("out of the folder")
+            << escaping << QByteArray(R"({"ReturnValue":-3,"msg":"File not found"})") << 0 << 0;
+        QTest::newRow("lower case")
+            << QVariantMap{{"RequestName", "ControlProject"}, {"cmd", "start"}}
+            << QByteArray(
+                   R"({"Missing Required Parameter":{"RequestName":"ControlProject","cmd":"start"},"ReturnValue":-3})")
+            << 0 << 0;
+        QTest::newRow("stop") << QVariantMap{{"RequestName", "ControlProject"}, {"cmd", "STOP"}}
+                              << QByteArray(R"({"ReturnValue":1,"msg":"success"})") << 0 << 1;
+    }
+    void controlProject()
+    {
+        QFETCH(QVariantMap, ask);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, starts);
+        QFETCH(int, cancels);
+        QVERIFY(TestRoot::writeFile(m_root->app("DRAVIK_Project/mine.dvk"), "script"));
+        QVERIFY(TestRoot::writeFile(m_root->app("x.dvk"), "script"));
+        QSignalSpy started(m_server.get(), &VX_HttpServerModule::Signals_StartHttpProject);
+        QSignalSpy cancelled(m_server.get(), &VX_HttpServerModule::Signals_CancelHttpProject);
+        GlobalVariable::gs_http_ptrdstatus.status = QStringLiteral("DONE");
+        Pc pc(m_server->serverPort());
+        QCOMPARE(pc.ask(ask), expected);
+        QCOMPARE(started.count(), starts);
+        QCOMPARE(cancelled.count(), cancels);
+        if (starts) {
+            QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QStringLiteral("IDLE"));
+            QCOMPARE(m_server->getProjectInfo().dvkFileName,
+                     ask.value("param").toMap().value("dvkFileName").toString());
+        } else {
+            QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QStringLiteral("DONE"));
+        }
+        VX_HttpServerModule::ResetPtrdStatus();
+    }
+
+    // The patient or QC material of the next remote test; the test time comes
+    // back as the result's time stamp.
+    void patientInformation()
+    {
+        QSignalSpy isQc(m_server.get(), &VX_HttpServerModule::Signals_SetIsQC);
+        auto ask = [&](const QByteArray& inner) {
+            return m_server->RequestParse(
+                {{"RequestName", "SetPatientInfo"}, {"cmd", QString::fromUtf8(inner)}});
+        };
+        QCOMPARE(ask(R"({"Type":0,"Chkdatatime":1700000000,"tester":"t","Info":{"PatientAge":730,)"
+                     R"("PatientSex":"公","PatientSwatch":1}})")
+                     .returnValue,
+                 1);
+        QCOMPARE(GlobalVariable::spatient.getAge(), 730);
+        QCOMPARE(GlobalVariable::spatient.getSex(), QStringLiteral("公"));
+        QCOMPARE(GlobalVariable::spatient.getSwatchType(), QStringLiteral("血浆"));
+        QCOMPARE(GlobalVariable::ssampletype, 1);
+        QCOMPARE(isQc.takeFirst().at(0).toBool(), false);
+        const QVariantMap result =
+            m_server->RequestParse({{"RequestName", "GetProjectResult"}}).values;
+        QCOMPARE(result.value("timestampValue").toLongLong(), 1700000000LL);
+
+        QCOMPARE(ask(R"({"Type":0,"Chkdatatime":5,"tester":1,"Info":{"PatientAge":1,)"
+                     R"("PatientSex":"母","PatientSwatch":3}})")
+                     .returnValue,
+                 1);
+        QCOMPARE(GlobalVariable::ssampletype, 3);
+        QVERIFY(GlobalVariable::spatient.getSwatchType().isEmpty());
+        QCOMPARE(isQc.takeFirst().at(0).toBool(), false);
+
+        const QDateTime before = GlobalVariable::sanalyzeresult.getDateTime();
+        const QReturn noTester = ask(
+            R"({"Type":0,"Chkdatatime":99,"Info":{"PatientAge":1,"PatientSex":"","PatientSwatch":0}})");
+        QCOMPARE(noTester.returnValue, -3);
+        QVERIFY(noTester.values.contains("Missing Required Parameter"));
+        QCOMPARE(GlobalVariable::sanalyzeresult.getDateTime(), before);
+        QCOMPARE(ask(R"({"Type":2,"Chkdatatime":1700000600,"tester":0,"Info":{}})").returnValue,
+                 -3);
+        QCOMPARE(AnalyzeResult::GetTimestamp(GlobalVariable::sanalyzeresult.getDateTime()),
+                 1700000600LL);
+        QCOMPARE(ask("not json").returnValue, -3);
+
+        QCOMPARE(ask(R"({"Type":1,"Chkdatatime":1,"tester":0,"Info":{"QCLot":"L77","QCType":1}})")
+                     .returnValue,
+                 1);
+        QCOMPARE(GlobalVariable::sanalyzeresult.getLotNo(), QStringLiteral("L77"));
+        QCOMPARE(GlobalVariable::scontroltype, 1);
+        QCOMPARE(isQc.takeFirst().at(0).toBool(), true);
+        GlobalVariable::sanalyzeresult = AnalyzeResult();
+        GlobalVariable::spatient.clear();
+    }
+
+    // The result with its HL7 report, as python3-hl7 reads it.
+    void projectResult()
+    {
+        VX_HttpServerModule::ResetPtrdStatus();
+        DeviceSettingIni::Instance()->setDeviceID("AB12345678");
+        GlobalVariable::sanalyzeresult.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
+        Pc pc(m_server->serverPort());
+        const QVariantMap reply = Json::parse(pc.ask(named("GetProjectResult"))).toMap();
+        QCOMPARE(reply.value("ReturnValue").toInt(), 1);
+        QCOMPARE(reply.value("machineId").toString(), QStringLiteral("AB12345678"));
+        QCOMPARE(reply.value("errCode").toString(), QStringLiteral("0000"));
+        QCOMPARE(reply.value("errMsg").toString(), QStringLiteral("{}"));
+        QCOMPARE(reply.value("errtype").toLongLong(), 0LL);
+        QProcess python;
+        python.start("/usr/bin/python3",
+                     {"-c", "import hl7,sys; m=hl7.parse(sys.stdin.buffer.read().decode()); "
+                            "print(m.segment('MSH')[9])"});
+        python.write(reply.value("reportInfo").toString().toUtf8());
+        python.closeWriteChannel();
+        QVERIFY(python.waitForFinished(10000));
+        QVERIFY2(python.readAllStandardOutput().startsWith("ORU^R01"),
+                 python.readAllStandardError().constData());
+        GlobalVariable::sanalyzeresult = AnalyzeResult();
+    }
+
+    void referenceRanges_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("returnValue");
+        QTest::addColumn<QString>("errInfo");
+        QTest::newRow("set, good keys")
+            << R"({"Method":"Set","Param1":"{\"female\":{\"adult\":{}},\"male\":{\"children\":{\"ALT\":[\"U/L\",1,2]}}}"})"
+            << 1 << "";
+        QTest::newRow("set, neuter") << R"({"Method":"Set","Param1":"{\"neuter\":{}}"})" << 0
+                                     << "sextype is wrong:neuter";
+        QTest::newRow("set, young")
+            << R"({"Method":"Set","Param1":"{\"female\":{\"young\":{}}}"})" << 0
+            << "agetype is wrong:young";
+        QTest::newRow("set without ranges") << R"({"Method":"Set"})" << 1 << "";
+        QTest::newRow("lower case") << R"({"Method":"get"})" << -3 << "";
+        QTest::newRow("no method") << R"({})" << -3 << "";
+        QTest::newRow("not JSON") << "Method" << -3 << "";
+    }
+    void referenceRanges()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, returnValue);
+        QFETCH(QString, errInfo);
+        const QVariantMap before = ReferenceRangeInterface::Instance()->userRanges();
+        const QReturn reply = m_server->RequestParse({{"RequestName", "Reference"}, {"cmd", command}});
+        QCOMPARE(reply.returnValue, returnValue);
+        if (returnValue != -3)
+            QCOMPARE(reply.values.value("errInfo").toString(), errInfo);
+        QCOMPARE(ReferenceRangeInterface::Instance()->userRanges(), before);
+    }
+
+    // "Get" gives the stored tree back as JSON text; "Default" rewrites both files.
+    void referenceGetAndDefault()
+    {
+        Pc pc(m_server->serverPort());
+        const QVariantMap got =
+            Json::parse(pc.ask({{"RequestName", "Reference"}, {"cmd", R"({"Method":"Get"})"}})).toMap();
+        QCOMPARE(got.value("Result").toInt(), 1);
+        QCOMPARE(Json::parse(got.value("Param1").toString().toUtf8()).toMap(),
+                 ReferenceRangeInterface::Instance()->userRanges());
+        QFile::remove(m_root->app("referencerange.json"));
+        QCOMPARE(pc.ask({{"RequestName", "Reference"}, {"cmd", R"({"Method":"Default"})"}}),
+                 QByteArray(R"({"Param1":"","ReturnValue":1,"errInfo":""})"));
+        QVERIFY(QFile::exists(m_root->app("referencerange.json")));
     }
 
 private:

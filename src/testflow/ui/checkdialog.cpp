@@ -55,7 +55,7 @@ CheckDialog::CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo
     connect(pushButton_back, &VXLPushButton::clicked, this, &CheckDialog::Exit);
     InitDialog();
 
-    GlobalVariable::gs_http_ptrdstatus.reserved = type;
+    GlobalVariable::gs_http_ptrdstatus.analyzetype = type;
     GlobalVariable::gs_http_ptrdstatus.countdown = m_planned;
 
     connect(this, &CheckDialog::projectfinished, this, &CheckDialog::showResult);
