@@ -9,10 +9,10 @@
 #include "instrument/scanenginectl.h"
 #include "instrument/tempctl.h"
 #include "links/hl7msg.h"
-#include "refrange/referencerangeinterface.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "refrange/referencerangeinterface.h"
 #include "run/dravikcode.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
@@ -779,8 +779,7 @@ void VX_HttpServerModule::handleReference(const Request& request, QReturn& reply
         reply.values.insert(kParam, QString::fromUtf8(Json::serialize(ranges->userRanges())));
         reply.values.insert(kError, QString());
     } else if (method == QLatin1String("Set")) {
-        const QVariantMap sexes =
-            Json::parse(command.value(kParam).toString().toUtf8()).toMap();
+        const QVariantMap sexes = Json::parse(command.value(kParam).toString().toUtf8()).toMap();
         static const QStringList kSexes = {"male", "female", "other"};
         static const QStringList kAges = {"adult", "children"};
         reply.returnValue = 1;

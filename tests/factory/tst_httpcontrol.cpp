@@ -9,9 +9,9 @@
 #include "config/devicesettingini.h"
 #include "factory/vx_httpservermodule.h"
 #include "platform/clock.h"
-#include "refrange/referencerangeinterface.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "refrange/referencerangeinterface.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
@@ -755,14 +755,18 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("returnValue");
         QTest::addColumn<QString>("errInfo");
-        QTest::newRow("set, good keys")
-            << R"({"Method":"Set","Param1":"{\"female\":{\"adult\":{}},\"male\":{\"children\":{\"ALT\":[\"U/L\",1,2]}}}"})"
-            << 1 << "";
-        QTest::newRow("set, neuter") << R"({"Method":"Set","Param1":"{\"neuter\":{}}"})" << 0
-                                     << "sextype is wrong:neuter";
-        QTest::newRow("set, young")
-            << R"({"Method":"Set","Param1":"{\"female\":{\"young\":{}}}"})" << 0
-            << "agetype is wrong:young";
+        auto set = [](const QVariantMap& ranges) {
+            return QString::fromUtf8(Json::serialize(QVariantMap{
+                {"Method", "Set"}, {"Param1", QString::fromUtf8(Json::serialize(ranges))}}));
+        };
+        const QVariantMap alt = {{"ALT", QVariantList{"U/L", 1, 2}}};
+        QTest::newRow("set, good keys") << set({{"female", QVariantMap{{"adult", QVariantMap()}}},
+                                                {"male", QVariantMap{{"children", alt}}}})
+                                        << 1 << "";
+        QTest::newRow("set, neuter")
+            << set({{"neuter", QVariantMap()}}) << 0 << "sextype is wrong:neuter";
+        QTest::newRow("set, young") << set({{"female", QVariantMap{{"young", QVariantMap()}}}}) << 0
+                                    << "agetype is wrong:young";
         QTest::newRow("set without ranges") << R"({"Method":"Set"})" << 1 << "";
         QTest::newRow("lower case") << R"({"Method":"get"})" << -3 << "";
         QTest::newRow("no method") << R"({})" << -3 << "";
@@ -774,7 +778,8 @@ private slots:
         QFETCH(int, returnValue);
         QFETCH(QString, errInfo);
         const QVariantMap before = ReferenceRangeInterface::Instance()->userRanges();
-        const QReturn reply = m_server->RequestParse({{"RequestName", "Reference"}, {"cmd", command}});
+        const QReturn reply =
+            m_server->RequestParse({{"RequestName", "Reference"}, {"cmd", command}});
         QCOMPARE(reply.returnValue, returnValue);
         if (returnValue != -3)
             QCOMPARE(reply.values.value("errInfo").toString(), errInfo);
@@ -786,7 +791,8 @@ private slots:
     {
         Pc pc(m_server->serverPort());
         const QVariantMap got =
-            Json::parse(pc.ask({{"RequestName", "Reference"}, {"cmd", R"({"Method":"Get"})"}})).toMap();
+            Json::parse(pc.ask({{"RequestName", "Reference"}, {"cmd", R"({"Method":"Get"})"}}))
+                .toMap();
         QCOMPARE(got.value("Result").toInt(), 1);
         QCOMPARE(Json::parse(got.value("Param1").toString().toUtf8()).toMap(),
                  ReferenceRangeInterface::Instance()->userRanges());
