@@ -159,13 +159,27 @@ void startLisLink()
     });
 }
 
+// The Bluetooth link opens its adapter when it is created; the biochemistry
+// report hands it each result and QC run.
+void startBluetoothLink()
+{
+    BluetoothConnect::Instance();
+    ResultHandOver::setSender(QStringLiteral("sendBT"), [](const ResultHandOver::Entry& e) {
+        AnalyzeResult record = e.record;
+        BluetoothConnect::Instance()->sendBT(&record, e.kind);
+    });
+    ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
+        BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB());
+    });
+}
+
 // What the home screen listens to and drives (see HomeServices).
 void publishToHomeScreen(bool serviceConnection)
 {
     HomeServices& home = HomeServices::instance();
     home.lisLink = SocketThread::Instance();
     home.lisConnected = [] { return SocketThread::Instance()->linkConnected.load(); };
-    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connected; };
+    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connectState != 0; };
     if (serviceConnection)
         home.mqtt = QMqttInstance::Instance();
     home.wifi = WiFiConfig::Instance();
@@ -193,7 +207,7 @@ void queue(QObject* object, const char* slot, int ms)
 void start()
 {
     startLisLink();
-    BluetoothConnect::Instance();
+    startBluetoothLink();
     const int type = GlobalVariable::gs_starupType;
     if (type == LocalServerStart)
         startLocalServerLink();

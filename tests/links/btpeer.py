@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+# A Bluetooth client of the analyzer for the tests: the Tessivane PC software
+# or a code-scanning client on the analyzer's simulated RFCOMM server (a Unix
+# stream socket in host mode). It plays one scenario and checks every byte
+# the analyzer sends back.
+#
+#   btpeer.py SOCKET SCENARIO [key=value ...]
+#
+# Prints "ready" once connected, one line per HL7 message it read ("SEG-N=value"
+# of the fields it was asked about), and "ok" at the end; a failed check
+# prints "FAIL: ..." and exits with 1. Where the test must act in between,
+# the peer prints a line and waits for one on its standard input.
+import json
+import socket
+import sys
+import time
+
+import hl7
+
+VT, FS, CR = b"\x0b", b"\x1c", b"\x0d"
+
+
+class Fail(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Fail(what)
+
+
+def crc16(data):
+    """CRC-16/MODBUS."""
+    crc = 0xFFFF
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def code_frame(payload, damage=False):
+    head = b"\xfc" + len(payload).to_bytes(2, "big") + payload
+    crc = crc16(head) ^ (0x0101 if damage else 0)
+    return head + crc.to_bytes(2, "little")
+
+
+def qr_request(code, name="QR"):
+    return json.dumps({"RequestName": name, "cCode": code}).encode()
+
+
+class Peer:
+    def __init__(self, path):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect(path)
+        self.sock.settimeout(0.02)
+        self.buffer = b""
+
+    def send(self, data):
+        self.sock.sendall(data)
+
+    def _fill(self, done, seconds):
+        end = time.monotonic() + seconds
+        while not done():
+            if time.monotonic() > end:
+                return False
+            try:
+                chunk = self.sock.recv(65536)
+            except socket.timeout:
+                continue
+            check(chunk, "the analyzer closed the connection")
+            self.buffer += chunk
+        return True
+
+    def text(self, expected, seconds=10):
+        ok = self._fill(lambda: len(self.buffer) >= len(expected), seconds)
+        got, self.buffer = self.buffer[: len(expected)], self.buffer[len(expected):]
+        check(ok and got == expected, "expected %r, read %r" % (expected, got))
+
+    def message(self, seconds=10):
+        """The next HL7 block, decoded from GB2312 and parsed."""
+        ok = self._fill(lambda: FS + CR in self.buffer, seconds)
+        check(ok, "no HL7 block; read %r" % self.buffer[:200])
+        end = self.buffer.index(FS + CR)
+        block, self.buffer = self.buffer[:end], self.buffer[end + 2:]
+        check(block.startswith(VT), "block does not start with 0x0B: %r" % block[:20])
+        return hl7.parse(block[1:].decode("gb2312"))
+
+    def quiet(self, seconds):
+        self._fill(lambda: False, seconds)
+        check(self.buffer == b"", "unexpected bytes %r" % self.buffer[:200])
+
+
+def field(message, spec):
+    """The value of "SEG-N" (the first segment of that name) as the receiver reads it."""
+    name, n = spec.split("-")
+    return message.unescape(str(message.segment(name)[int(n)]))
+
+
+def expect_messages(peer, specs):
+    """Reads one message per spec ("SEG-N=value,SEG-N=value") and checks them in order."""
+    for index, spec in enumerate(specs):
+        message = peer.message()
+        wanted = dict(item.split("=", 1) for item in spec.split(","))
+        got = {key: field(message, key) for key in wanted}
+        print(" ".join("%s=%s" % item for item in got.items()), flush=True)
+        check(got == wanted, "message %d: expected %r, read %r" % (index + 1, wanted, got))
+
+
+def step(name):
+    """Tells the test a step is done and waits for it to go on."""
+    print(name, flush=True)
+    sys.stdin.readline()
+
+
+def frame(text):
+    return VT + text.encode() + FS + CR
+
+
+def handshake(peer, args):
+    peer.send(b"MSG_CONNECT")
+    peer.text(b"MSG_CONNECT" + args.get("tag", "").encode() + b"END")
+    peer.quiet(0.3)
+
+
+def transfer(peer, args):
+    """MSG_ERGODIC or a time-stamp range, then a handshake behind it."""
+    if "from" in args:
+        peer.send(b"MSG_V_TIMESTAMP_" + args["from"].encode() + b"_" + args["to"].encode())
+    else:
+        peer.send(b"MSG_ERGODIC")
+    expect_messages(peer, args.get("msg", []))
+    peer.send(b"MSG_CONNECT")
+    peer.text(b"MSG_CONNECT" + args["tag"].encode() + b"END")
+    peer.quiet(0.3)
+
+
+def worklist_reply(sample_type, pet="Rex"):
+    text = ("MSH|^~\\&|PC||||20240101||DSR^Q03|1|P|2.3.1\r"
+            "DSP|1||ID42|\rDSP|3||Dog|\rDSP|4||%s|\rDSP|5||Li|\r"
+            "DSP|6||20200102|\rDSP|7||M|\r" % pet)
+    if sample_type:
+        text += "DSP|28||serum|\r"
+    return frame(text)
+
+
+def worklist(peer, args):
+    for reply, answer in ((worklist_reply(True), "AA"),  # a new patient
+                          (worklist_reply(False, "Tom"), "AE"),  # no sample type
+                          (worklist_reply(True), "AA")):  # listed already
+        peer.send(reply)
+        expect_messages(peer, ["MSH-9=ACK^Q03,MSA-1=" + answer])
+    peer.quiet(0.3)
+
+
+def resend(peer, args):
+    """A rejected result is sent once more; an accepted one is not."""
+    peer.send(frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AE|1\r"))
+    expect_messages(peer, args.get("msg", []))
+    peer.send(frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AA|1\r"))
+    peer.quiet(0.5)
+
+
+def codes(peer, args):
+    """Code frames; the test counts what the analyzer made of each."""
+    check(crc16(b"123456789") == 0x4B37, "CRC-16/MODBUS check value")
+    check(crc16(b"123456789").to_bytes(2, "little") == b"\x37\x4b", "CRC low byte first")
+    for item in args.get("code", []):
+        name, kind, text = item.split(":", 2)
+        code = bytes.fromhex(text).decode()
+        if kind == "split":  # one frame in three pieces
+            whole = code_frame(qr_request(code))
+            for piece in (whole[:2], whole[2:20], whole[20:]):
+                peer.send(piece)
+                time.sleep(0.05)
+        elif kind == "damaged":  # a wrong CRC, then the frame intact
+            peer.send(code_frame(qr_request(code), damage=True) + code_frame(qr_request(code)))
+        elif kind == "other":  # another request name
+            peer.send(code_frame(qr_request(code, "Heartbeat")))
+        elif kind == "garbled":  # a payload that is no JSON
+            peer.send(code_frame(b'{"RequestName":"QR","cCode":' + code.encode()))
+        else:
+            peer.send(code_frame(qr_request(code)))
+        # The analyzer answers in the order it reads: once this reply is
+        # here, the frame before it has been handled.
+        peer.send(b"MSG_CONNECT")
+        peer.text(b"MSG_CONNECT" + args["tag"].encode() + b"END")
+        step(name)
+    peer.quiet(0.2)
+
+
+def stall(peer, args):
+    """Reads the start of what the analyzer sends, then stops reading."""
+    wanted = int(args["read"])
+    peer._fill(lambda: len(peer.buffer) >= wanted, 10)
+    print("stopped after %d bytes" % len(peer.buffer), flush=True)
+    sys.stdin.readline()
+
+
+SCENARIOS = {"handshake": handshake, "transfer": transfer, "worklist": worklist,
+             "resend": resend, "codes": codes, "stall": stall}
+
+
+def main():
+    path, scenario = sys.argv[1], sys.argv[2]
+    args = {}
+    for item in sys.argv[3:]:
+        key, value = item.split("=", 1)
+        if key in ("msg", "code"):
+            args.setdefault(key, []).append(value)
+        else:
+            args[key] = value
+    peer = Peer(path)
+    print("ready", flush=True)
+    try:
+        SCENARIOS[scenario](peer, args)
+    except Fail as fail:
+        print("FAIL: %s" % fail, flush=True)
+        return 1
+    print("ok", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
