@@ -19,6 +19,7 @@
 #include "shell/globalvariable.h"
 #include "sim/simbluetoothclient.h"
 #include "sim/simcodes.h"
+#include "sim/simperipherals.h"
 #include "store/sqliteinterface.h"
 
 #include <QDir>
@@ -427,6 +428,35 @@ private slots:
                       {"tag=" + kTag, biochemistryMessage("20230505090000"),
                        biochemistryMessage("20230505090000"), immune, immune, immuneQc, immuneQc}));
         QVERIFY_PEER(peer);
+    }
+
+    // The simulator's Bluetooth client, as a person drives it: it counts as
+    // a connected scanner, sends disc and card codes as code frames and any
+    // text as it is, and shows what came back.
+    void simulatorClient()
+    {
+        SimPeripherals sim;
+        QSignalSpy codes(m_link, &BluetoothConnect::getcode);
+        QSignalSpy cards(m_link, &BluetoothConnect::getimmcode);
+        QVERIFY(QTest::qWaitFor([&] { return sim.control("bt connect") == "ok"; }, 5000));
+        QTRY_COMPARE(m_link->connectState, (unsigned char)1);
+        SimCodes::NewDisc disc;
+        disc.panel = 85;
+        disc.date = QDate::currentDate().addDays(-30);
+        QCOMPARE(sim.control("bt disc " + SimCodes::newDiscPlain(disc)), QByteArray("ok"));
+        QTRY_COMPARE(codes.size(), 1);
+        QCOMPARE(DravikCode::current().panelid, 85);
+        QCOMPARE(sim.control("bt card " + TestCodes::card()), QByteArray("ok"));
+        QTRY_COMPARE(cards.size(), 1);
+        QCOMPARE(sim.control("bt send MSG_CONNECT"), QByteArray("ok"));
+        QByteArray reply;
+        QVERIFY(QTest::qWaitFor([&] {
+            reply += sim.control("bt received").mid(3);
+            return reply == "MSG_CONNECT" + kTag.toLatin1() + "END";
+        }));
+        QCOMPARE(sim.control("bt disconnect"), QByteArray("ok"));
+        QTRY_COMPARE(m_link->connectState, (unsigned char)0);
+        QCOMPARE(sim.control("bt send MSG_CONNECT"), QByteArray("error: not connected"));
     }
 
     // A client that stops reading ends the transfer after the stall bound:
