@@ -15,18 +15,7 @@ import socket
 import sys
 import time
 
-import hl7
-
-VT, FS, CR = b"\x0b", b"\x1c", b"\x0d"
-
-
-class Fail(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Fail(what)
+from pcsoftware import StreamPeer, check, expect_messages, frame, run, worklist_reply
 
 
 def crc16(data):
@@ -49,78 +38,29 @@ def qr_request(code, name="QR"):
     return json.dumps({"RequestName": name, "cCode": code}).encode()
 
 
-class Peer:
+class Peer(StreamPeer):
     def __init__(self, path):
+        super().__init__()
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.sock.connect(path)
         self.sock.settimeout(0.02)
-        self.buffer = b""
 
     def send(self, data):
         self.sock.sendall(data)
 
-    def _fill(self, done, seconds):
-        end = time.monotonic() + seconds
-        while not done():
-            if time.monotonic() > end:
-                return False
-            try:
-                chunk = self.sock.recv(65536)
-            except socket.timeout:
-                continue
-            check(chunk, "the analyzer closed the connection")
-            self.buffer += chunk
-        return True
-
-    def text(self, expected, seconds=10):
-        ok = self._fill(lambda: len(self.buffer) >= len(expected), seconds)
-        got, self.buffer = self.buffer[: len(expected)], self.buffer[len(expected):]
-        check(ok and got == expected, "expected %r, read %r" % (expected, got))
-
-    def message(self, seconds=10):
-        """The next HL7 block, decoded from GB2312 and parsed."""
-        ok = self._fill(lambda: FS + CR in self.buffer, seconds)
-        check(ok, "no HL7 block; read %r" % self.buffer[:200])
-        end = self.buffer.index(FS + CR)
-        block, self.buffer = self.buffer[:end], self.buffer[end + 2:]
-        check(block.startswith(VT), "block does not start with 0x0B: %r" % block[:20])
-        return hl7.parse(block[1:].decode("gb2312"))
-
-    def quiet(self, seconds):
-        self._fill(lambda: False, seconds)
-        check(self.buffer == b"", "unexpected bytes %r" % self.buffer[:200])
-
-
-def field(message, spec):
-    """The value of "SEG-N" (the first segment of that name) as the receiver reads it."""
-    name, n = spec.split("-")
-    return message.unescape(str(message.segment(name)[int(n)]))
-
-
-def expect_messages(peer, specs):
-    """Reads one message per spec ("SEG-N=value,SEG-N=value") and checks them in order."""
-    for index, spec in enumerate(specs):
-        message = peer.message()
-        wanted = dict(item.split("=", 1) for item in spec.split(","))
-        got = {key: field(message, key) for key in wanted}
-        print(" ".join("%s=%s" % item for item in got.items()), flush=True)
-        check(got == wanted, "message %d: expected %r, read %r" % (index + 1, wanted, got))
+    def read_chunk(self):
+        try:
+            chunk = self.sock.recv(65536)
+        except socket.timeout:
+            return b""
+        check(chunk, "the analyzer closed the connection")
+        return chunk
 
 
 def step(name):
     """Tells the test a step is done and waits for it to go on."""
     print(name, flush=True)
     sys.stdin.readline()
-
-
-def frame(text):
-    return VT + text.encode() + FS + CR
-
-
-def handshake(peer, args):
-    peer.send(b"MSG_CONNECT")
-    peer.text(b"MSG_CONNECT" + args.get("tag", "").encode() + b"END")
-    peer.quiet(0.3)
 
 
 def transfer(peer, args):
@@ -133,15 +73,6 @@ def transfer(peer, args):
     peer.send(b"MSG_CONNECT")
     peer.text(b"MSG_CONNECT" + args["tag"].encode() + b"END")
     peer.quiet(0.3)
-
-
-def worklist_reply(sample_type, pet="Rex"):
-    text = ("MSH|^~\\&|PC||||20240101||DSR^Q03|1|P|2.3.1\r"
-            "DSP|1||ID42|\rDSP|3||Dog|\rDSP|4||%s|\rDSP|5||Li|\r"
-            "DSP|6||20200102|\rDSP|7||M|\r" % pet)
-    if sample_type:
-        text += "DSP|28||serum|\r"
-    return frame(text)
 
 
 def worklist(peer, args):
@@ -197,28 +128,12 @@ def stall(peer, args):
     sys.stdin.readline()
 
 
-SCENARIOS = {"handshake": handshake, "transfer": transfer, "worklist": worklist,
+SCENARIOS = {"transfer": transfer, "worklist": worklist,
              "resend": resend, "codes": codes, "stall": stall}
 
 
 def main():
-    path, scenario = sys.argv[1], sys.argv[2]
-    args = {}
-    for item in sys.argv[3:]:
-        key, value = item.split("=", 1)
-        if key in ("msg", "code"):
-            args.setdefault(key, []).append(value)
-        else:
-            args[key] = value
-    peer = Peer(path)
-    print("ready", flush=True)
-    try:
-        SCENARIOS[scenario](peer, args)
-    except Fail as fail:
-        print("FAIL: %s" % fail, flush=True)
-        return 1
-    print("ok", flush=True)
-    return 0
+    return run(lambda path, args: Peer(path), SCENARIOS, lists=("msg", "code"))
 
 
 if __name__ == "__main__":
