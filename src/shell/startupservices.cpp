@@ -159,20 +159,6 @@ void startLisLink()
     });
 }
 
-// The Bluetooth link opens its adapter when it is created; the biochemistry
-// report hands it each result and QC run.
-void startBluetoothLink()
-{
-    BluetoothConnect::Instance();
-    ResultHandOver::setSender(QStringLiteral("sendBT"), [](const ResultHandOver::Entry& e) {
-        AnalyzeResult record = e.record;
-        BluetoothConnect::Instance()->sendBT(&record, e.kind);
-    });
-    ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
-        BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB());
-    });
-}
-
 // What the home screen listens to and drives (see HomeServices).
 void publishToHomeScreen(bool serviceConnection)
 {
@@ -202,6 +188,20 @@ void putOnOwnThread(QObject* object)
 void queue(QObject* object, const char* slot, int ms)
 {
     QTimer::singleShot(ms, object, slot);
+}
+
+// The biochemistry report hands each result and QC run to the Bluetooth
+// link, the immune report each result; without a client they go nowhere.
+void startBluetoothLink()
+{
+    BluetoothConnect::Instance();
+    ResultHandOver::setSender(QStringLiteral("sendBT"), [](const ResultHandOver::Entry& e) {
+        AnalyzeResult record = e.record;
+        BluetoothConnect::Instance()->sendBT(&record, e.kind);
+    });
+    ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
+        BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB());
+    });
 }
 
 void start()

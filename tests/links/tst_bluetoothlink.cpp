@@ -11,12 +11,14 @@
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/qbluetooth.h"
+#include "links/resulthandover.h"
 #include "peerprocess.h"
 #include "platform/bluetoothserver.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "run/dravikcode.h"
 #include "shell/globalvariable.h"
+#include "shell/startupservices.h"
 #include "sim/simbluetoothclient.h"
 #include "sim/simcodes.h"
 #include "sim/simperipherals.h"
@@ -24,6 +26,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -307,6 +310,41 @@ private slots:
         QVERIFY(startPeer(peer, "resend",
                           {"msg=MSH-16=0,PID-3=P1,OBR-7=20240301090000,OBR-44=resent"}));
         QVERIFY_PEER(peer);
+    }
+
+    // The reports hand their results and QC runs to the link started with
+    // the other services; each reaches the client as one framed message.
+    void reportHandOver()
+    {
+        StartupServices::startBluetoothLink();
+        auto unwire = qScopeGuard([] {
+            ResultHandOver::setSender("sendBT", nullptr);
+            ResultHandOver::setSender("sendQCBT", nullptr);
+        });
+        QVERIFY(connectClient());
+        AnalyzeResult result = biochemistry(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        QualityControlResult value;
+        value.name = "GLU";
+        value.analyzeDate = QDate(2024, 3, 1);
+        result.setQualityControlDB({value});
+        AnalyzeResult immune = result;
+        immune.setMachineid("IMM01");
+        HL7msg* builder = HL7msg::Instance();
+        const QList<QPair<std::function<void()>, QByteArray>> handOvers = {
+            {[&] { ResultHandOver::sendBT(result, 1); }, builder->packmessage(result)},
+            {[&] { ResultHandOver::sendBT(immune, 2); }, builder->packimmmessage(immune)},
+            {[&] { ResultHandOver::sendQCBT(result); },
+             builder->packqcmessage(result.getQualityControlDB())},
+        };
+        for (const auto& handOver : handOvers) {
+            handOver.first();
+            const QByteArray block = received(handOver.second.size() + 3);
+            // The header carries the time of sending; the rest is the record's.
+            const int body = int(handOver.second.indexOf('\r'));
+            QVERIFY(block.startsWith(MllpFrame::kStart) && block.endsWith("\x1c\r"));
+            QCOMPARE(block.mid(body + 1, block.size() - body - 3), handOver.second.mid(body));
+        }
+        QVERIFY(ResultHandOver::take().isEmpty());
     }
 
     // Code frames framed by the peer, each checked for what it started.
