@@ -128,7 +128,14 @@ def stall(peer, args):
     sys.stdin.readline()
 
 
-SCENARIOS = {"transfer": transfer, "worklist": worklist,
+def leave(peer, args):
+    """Reads the start of what the analyzer sends, then hangs up."""
+    wanted = int(args["read"])
+    peer._fill(lambda: len(peer.buffer) >= wanted, 10)
+    peer.sock.close()
+
+
+SCENARIOS = {"transfer": transfer, "leave": leave, "worklist": worklist,
              "resend": resend, "codes": codes, "stall": stall}
 
 

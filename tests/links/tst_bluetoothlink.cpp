@@ -11,6 +11,7 @@
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/qbluetooth.h"
+#include "links/qbluetooththread.h"
 #include "links/resulthandover.h"
 #include "peerprocess.h"
 #include "platform/bluetoothserver.h"
@@ -514,6 +515,27 @@ private slots:
         QVERIFY2(ms < 6000, qPrintable(QString::number(ms)));
         peer.send("done");
         QVERIFY_PEER(peer);
+    }
+
+    // A client that hangs up during a transfer ends it at the next write;
+    // the server takes the next client.
+    void clientGoneDuringTransfer()
+    {
+        PeerProcess peer;
+        QVERIFY(startPeer(peer, "leave", {"read=65536"}));
+        QVERIFY(QTest::qWaitFor([&] { return m_link->connectState == 1; }, 5000));
+        const AnalyzeResult record = biochemistry(QDateTime(QDate(2023, 5, 5), QTime(9, 0)), 40);
+        const int count = (2 << 20) / int(HL7msg::Instance()->packmessage(record).size()) + 1;
+        m_link->resultVec = QVector<AnalyzeResult>(count, record);
+        QElapsedTimer sending;
+        sending.start();
+        QVERIFY(!m_link->sendwholeResultToTessivane());
+        QVERIFY_PEER(peer);
+        // Not the stall bound: the write fails as soon as the client is gone.
+        QVERIFY2(sending.elapsed() < QBluetoothThread::kStallMs,
+                 qPrintable(QString::number(sending.elapsed())));
+        QTRY_COMPARE(m_link->connectState, (unsigned char)0);
+        QVERIFY(connectClient());
     }
 
 private:
