@@ -65,8 +65,7 @@ void BluetoothConnect::resetInstanceForTest()
 
 BluetoothConnect::BluetoothConnect() : bluetooth(QBluetooth::getInstance())
 {
-    connect(bluetooth, &QBluetooth::message, this,
-            [](const QString& text) { qInfo().noquote() << text; });
+    connect(bluetooth, &QBluetooth::message, this, &BluetoothConnect::logStatus);
     bluetooth->open();
     SetBluename();
     connect(bluetooth, &QBluetooth::recv, this, &BluetoothConnect::readBT);
@@ -78,6 +77,11 @@ void BluetoothConnect::SetBluename()
 {
     const QString id = deviceId();
     bluetooth->setName(id == kUnsetDevice ? kUnnamedAdapter : QString(id).replace(' ', '_'));
+}
+
+void BluetoothConnect::logStatus(const QString& text)
+{
+    qInfo().noquote() << text;
 }
 
 void BluetoothConnect::connected()

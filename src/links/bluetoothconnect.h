@@ -83,6 +83,10 @@ signals:
     void getimmcode();
     void getpatient();
 
+private slots:
+    // The adapter's and the server's status texts go to the log.
+    void logStatus(const QString& text);
+
 private:
     BluetoothConnect();
     void handleBlock();
