@@ -31,7 +31,7 @@ const DiscOption kDiscOptions[] = {
     {"diluent", &SimCodes::NewDisc::panelType, 1},
 };
 
-const QList<QByteArray> kReaders = {"scanner", "engine", "camera"};
+const QList<QByteArray> kReaders = {"scanner", "engine", "camera", "bluetooth"};
 
 constexpr int kStuckRotorRpm = 1200;
 // The first item the start-up self-check asks the heater controller about.
@@ -115,7 +115,7 @@ QByteArray SimControl::disc(const QList<QByteArray>& words)
 {
     if (words.size() < 2 || words.size() % 2 != 0)
         return "error: disc PANEL [lot L] [serial N] [date yyMMdd] [version V] [variant K] "
-               "[diluent 0|1] [via scanner|engine|camera]";
+               "[diluent 0|1] [via scanner|engine|camera|bluetooth]";
     SimCodes::NewDisc code;
     code.panel = panelOfArgument(words.at(1));
     code.date = Clock::now().date();

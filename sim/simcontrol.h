@@ -10,7 +10,7 @@ class Simulator;
 // answered "ok ..." or "error: ...". Besides the peripherals' verbs
 // (SimPeripherals):
 //   disc PANEL [lot L] [serial N] [date yyMMdd] [version V] [variant K]
-//        [diluent 0|1] [via scanner|engine|camera]
+//        [diluent 0|1] [via scanner|engine|camera|bluetooth]
 //   remove
 //   fault silent|drawer|temperature|rotor|lamp|fpga on|off
 //   touch X Y MS [JITTER]   (a press on the touch panel, see SimTouchPanel)

@@ -1,5 +1,6 @@
 #include "simperipherals.h"
 
+#include "simbluetoothclient.h"
 #include "simcodes.h"
 #include "simimmunemodule.h"
 #include "simpccable.h"
@@ -27,7 +28,8 @@ SimPeripherals::SimPeripherals()
       m_scanner(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::Handheld)),
       m_engine1(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel1)),
       m_engine2(std::make_unique<SimScanner>(&m_usb, SimScanner::Model::EngineModel2)),
-      m_camera(std::make_unique<SimQrCamera>(&m_usb))
+      m_camera(std::make_unique<SimQrCamera>(&m_usb)),
+      m_bluetooth(std::make_unique<SimBluetoothClient>())
 {
 }
 
@@ -50,6 +52,7 @@ bool SimPeripherals::start()
 
 void SimPeripherals::stop()
 {
+    m_bluetooth->disconnectFromAnalyzer();
     m_camera->stop();
     m_cable->stop();
     for (SimSerialDevice* device : {static_cast<SimSerialDevice*>(m_printer.get()),
@@ -115,6 +118,8 @@ bool SimPeripherals::deliver(const QByteArray& reader, const QByteArray& bytes)
         m_scanner->send(bytes);
         return true;
     }
+    if (reader == "bluetooth" && m_bluetooth->isConnected())
+        return m_bluetooth->sendCode(bytes.trimmed());
     if (reader == "engine" && (m_engine1->isPlugged() || m_engine2->isPlugged())) {
         engine(m_engine2->isPlugged() ? 2 : 1)->queueReading(bytes);
         return true;
@@ -159,5 +164,9 @@ QByteArray SimPeripherals::control(const QByteArray& command)
                            words.mid(2).join(' '));
     if (verb == "module")
         return m_module->control(words.mid(1));
+    if (verb == "bt" && words.size() >= 3 && words.at(1) != "send")
+        return readCommand("bluetooth", words.at(1), words.mid(2).join(' '));
+    if (verb == "bt")
+        return m_bluetooth->control(words.mid(1));
     return QByteArray();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class SimBluetoothClient;
 class SimImmuneModule;
 class SimPcCable;
 class SimPrinter;
@@ -26,7 +27,10 @@ class SimScanner;
 //   scan|engine|camera id|disc|olddisc|card <text>
 //   scan|engine|camera immcard <project>
 //   module value|code|hold|fault ... (see SimImmuneModule::control)
-// "id" and "scan" send at once from the handheld scanner; "engine" and
+//   bt connect|disconnect|received, bt send <text> (see SimBluetoothClient)
+//   bt id|disc|olddisc|card <text>, bt immcard <project>
+// "id" and "scan" send at once from the handheld scanner, "bt" from the
+// Bluetooth client as a code frame (while it is connected); "engine" and
 // "camera" answer their next trigger. "disc" encrypts the plain code text
 // with the code key; "immcard" is the code of the card the module runs the
 // project's tests on.
@@ -43,7 +47,7 @@ public:
 
     // One peripheral verb; a null answer for a verb that is not theirs.
     QByteArray control(const QByteArray& command);
-    // Hands a reading to a code reader: "scanner" sends it at once, "engine"
+    // Hands a reading to a code reader: "scanner" and "bluetooth" send it at once, "engine"
     // (the plugged model) and "camera" on their next trigger. False when
     // that reader is not plugged.
     bool deliver(const QByteArray& reader, const QByteArray& bytes);
@@ -58,6 +62,7 @@ public:
     SimScanner* scanner() const { return m_scanner.get(); }
     SimScanner* engine(int model) const;
     SimQrCamera* camera() const { return m_camera.get(); }
+    SimBluetoothClient* bluetooth() const { return m_bluetooth.get(); }
 
 private:
     QByteArray plugCommand(bool plug, const QByteArray& name);
@@ -72,4 +77,5 @@ private:
     std::unique_ptr<SimScanner> m_engine1;
     std::unique_ptr<SimScanner> m_engine2;
     std::unique_ptr<SimQrCamera> m_camera;
+    std::unique_ptr<SimBluetoothClient> m_bluetooth;
 };

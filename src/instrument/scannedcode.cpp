@@ -5,18 +5,34 @@
 
 namespace ScannedCode {
 
-bool cut(const QByteArray& text, const char* startMarker, const char* endMarker, QByteArray* body)
+namespace {
+
+bool cutBody(const QByteArray& text, const char* startMarker, const char* endMarker, bool toLast,
+             QByteArray* body)
 {
     const qsizetype start = text.indexOf(startMarker);
     const qsizetype lastEnd = text.lastIndexOf(endMarker);
     if (start < 0 || lastEnd < 0 || start >= lastEnd)
         return false;
     const qsizetype from = start + qstrlen(startMarker);
-    const qsizetype end = text.indexOf(endMarker, from);
-    if (end < 0)
+    const qsizetype end = toLast ? lastEnd : text.indexOf(endMarker, from);
+    if (end < from)
         return false;
     *body = text.mid(from, end - from);
     return true;
+}
+
+} // namespace
+
+bool cut(const QByteArray& text, const char* startMarker, const char* endMarker, QByteArray* body)
+{
+    return cutBody(text, startMarker, endMarker, false, body);
+}
+
+bool cutToLast(const QByteArray& text, const char* startMarker, const char* endMarker,
+               QByteArray* body)
+{
+    return cutBody(text, startMarker, endMarker, true, body);
 }
 
 bool hasOldDiscCode(const QByteArray& text, QByteArray* body)

@@ -19,6 +19,10 @@ inline constexpr char IMMCODEBAR_END[] = "END1";
 // marker stands before the last end marker; the body is what follows the
 // first start marker up to the first end marker after it.
 bool cut(const QByteArray& text, const char* startMarker, const char* endMarker, QByteArray* body);
+// The same, but the body runs up to the last end marker (the Bluetooth
+// scanner's reading: a body may itself hold the end marker's letters).
+bool cutToLast(const QByteArray& text, const char* startMarker, const char* endMarker,
+               QByteArray* body);
 bool hasOldDiscCode(const QByteArray& text, QByteArray* body);
 bool hasNewDiscCode(const QByteArray& text, QByteArray* body);
 bool hasCardCode(const QByteArray& text, QByteArray* body);

@@ -1,31 +1,103 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
+#include "store/analyzeresult.h"
 
-// The Bluetooth link. So far no adapter is brought up: the connected flag
-// and the requests of a peer are fed to it from outside (the RFCOMM server
-// comes with the Bluetooth issue).
+#include <QByteArray>
+#include <QDate>
+#include <QMap>
+#include <QObject>
+#include <QVector>
+
+class QBluetooth;
+
+// The Bluetooth link's protocol, on the RFCOMM server of QBluetooth. One
+// client at a time is either the Tessivane PC software (text commands
+// "MSG_CONNECT", "MSG_ERGODIC", "MSG_V_TIMESTAMP_", worklist patients and
+// result acknowledgements in HL7) or a code-scanning client (code frames:
+// 0xFC, a big-endian length, a JSON payload, a CRC-16/MODBUS low byte first).
+// Everything runs on the GUI thread: received chunks arrive queued from the
+// server thread, and transfers the PC asks for run inside readBT().
+//
+// Received bytes stay in rxBuffer until a step consumes them; more than
+// kMaxPending unconsumed bytes are dropped at the end of a call. Each command
+// is acted on once per call, so a second copy waits for the next chunk.
 class BluetoothConnect : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxPending = 1000;
+
     static BluetoothConnect* Instance();
+    // Forgets the link and its adapter (tests).
+    static void resetInstanceForTest();
 
-    // One request of the peer, a JSON object with "RequestName". A "QR"
-    // request carries a disc code in "cCode": it is decoded into the
-    // process-wide disc record and getcode() follows; a code that fails to
-    // frame, decrypt or decode is dropped without a word.
-    void readBT(const QByteArray& request);
+    // Names the adapter after the device ID ("Bluetooth" while it is "unset").
+    void SetBluename();
+    // Reads a worklist patient from rxBuffer: 1 when all seven values were
+    // there (a new patient is listed and getpatient() emitted), else 0.
+    int GetPatient();
+    // CRC-16/MODBUS of the first len bytes: low byte, then high byte.
+    static QVector<unsigned char> GetCRC16(QVector<unsigned char> data, int len);
 
-    // A Bluetooth peer (such as a scanner) is attached.
-    bool connected = false;
+    // Sending. Each message is framed and written to the client; nothing
+    // goes out while none is connected. Kind 1 is biochemistry, any other
+    // kind immunoassay.
+    void sendBT(AnalyzeResult* result, int kind);
+    void sendQCBT(QVector<QualityControlResult> values);
+    void sendImmQCBT(QVector<ImmQualityControlResult> values);
+    // Every stored result and QC group, then the immunoassay ones while the
+    // module's port is open.
+    void Sendwhole();
+    // The days from..to (or every row with whole set).
+    void querysearchResult(QDate from, QDate to, bool whole);
+    void querysearchimmResult(QDate from, QDate to, bool whole);
+    void querysearchQCResult(QDate from, QDate to, bool whole);
+    void querysearchimmQCResult(QDate from, QDate to, bool whole);
+    // Each sends its list, then its last entry once more; false when a write
+    // gave up (the client is gone or stopped reading) and the rest was not sent.
+    bool sendwholeResultToTessivane();
+    bool sendwholeImmResultToTessivane();
+    bool sendwholeQCResultToTessivane();
+    bool sendwholeImmQCResultToTessivane();
+
+    QVector<AnalyzeResult> resultVec;
+    QMap<int, QVector<QualityControlResult>> qcMap;
+    QVector<AnalyzeResult> immResultVec;
+    QMap<int, QVector<ImmQualityControlResult>> immQcMap;
+
+    // 1 while a client is connected: it counts as a code scanner, and the
+    // test flows then read codes from it.
+    unsigned char connectState = 0;
+
+    // The received bytes not yet consumed.
+    int pending() const { return int(rxBuffer.size()); }
+
+public slots:
+    void connected();
+    void disconnected();
+    void readBT(QByteArray data);
 
 signals:
     void getcode();
+    void getimmcode();
+    void getpatient();
+
+private slots:
+    // The adapter's and the server's status texts go to the log.
+    void logStatus(const QString& text);
 
 private:
-    BluetoothConnect() = default;
-    bool acceptDiscCode(const QByteArray& text);
+    BluetoothConnect();
+    void handleBlock();
+    void handleCommands();
+    void scanFrames();
+    void handleRequest(const QByteArray& payload);
+    bool sendMessage(const QByteArray& message);
+    void transfer(const QDate& from, const QDate& to, bool whole);
+
+    QByteArray rxBuffer;
+    QBluetooth* bluetooth = nullptr;
+    QVector<unsigned char> rxBytes;
+    unsigned char lenCount = 2;
 };

@@ -24,4 +24,16 @@ bool takeFrame(QByteArray& buffer, QByteArray* message)
     return true;
 }
 
+bool trailingBlock(const QByteArray& buffer, int* first, int* count)
+{
+    const int start = int(buffer.indexOf(kStart));
+    const int end = int(buffer.lastIndexOf(kEnd));
+    const int ret = int(buffer.lastIndexOf(kReturn));
+    if (start < 0 || end <= start || ret != end + 1)
+        return false;
+    *first = start;
+    *count = ret - start + 1;
+    return true;
+}
+
 } // namespace MllpFrame

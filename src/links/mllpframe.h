@@ -19,4 +19,12 @@ QByteArray frame(const QByteArray& message);
 // unchanged) while no complete block is there.
 bool takeFrame(QByteArray& buffer, QByteArray* message);
 
+// The Bluetooth link's reading of its buffer: the bytes from the first
+// start byte through the last end byte, when the buffer's last return byte
+// directly follows that end byte. A return byte after it (the line end of a
+// text command) holds the block back until more arrives. False while there
+// is no such block; else `first` and `count` span it, both framing ends
+// included.
+bool trailingBlock(const QByteArray& buffer, int* first, int* count);
+
 } // namespace MllpFrame

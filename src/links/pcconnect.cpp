@@ -6,16 +6,15 @@
 #include "immune/immunecomdata.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
+#include "links/rangecommand.h"
 #include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
 #include "shell/globalvariable.h"
 #include "store/deviceversions.h"
-#include "store/resultrows.h"
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
-#include <QSqlQuery>
 #include <QTextCodec>
 
 namespace {
@@ -28,7 +27,6 @@ constexpr int kMaxPending = 2000;
 
 const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kTimestamp = "MSG_V_TIMESTAMP_";
-constexpr int kTimestampLength = 37;
 const QByteArray kConnect = "MSG_CONNECT";
 const QByteArray kUpdate = "MSG_V_UPDATE";
 
@@ -199,14 +197,10 @@ void pcconnect::handleFrames()
 
 void pcconnect::handleTimestamps()
 {
-    const int at = recvBuf.indexOf(kTimestamp);
-    if (at < 0 || recvBuf.size() < at + kTimestampLength)
-        return;
-    const uint from = recvBuf.mid(at + 16, 10).toUInt();
-    const uint to = recvBuf.mid(at + 27, 10).toUInt();
-    recvBuf.remove(at, kTimestampLength);
-    sendRange(AnalyzeResult::timestampToDateTime(from).date(),
-              AnalyzeResult::timestampToDateTime(to).date());
+    QDate from;
+    QDate to;
+    if (RangeCommand::take(recvBuf, kTimestamp, &from, &to) == RangeCommand::Taken::Range)
+        sendRange(from, to);
 }
 
 void pcconnect::handlePatientEdits()
@@ -326,13 +320,7 @@ void pcconnect::querysearchResult(QDate from, QDate to, bool all)
 
 void pcconnect::querysearchimmResult(QDate from, QDate to, bool all)
 {
-    immResultVec.clear();
-    SqlCondition where;
-    if (!all)
-        where.onDays("chkdatetime", from, to);
-    QSqlQuery rows = SqliteInterface::Instance()->queryImmData(where, false);
-    while (rows.next())
-        immResultVec.append(ResultRows::immResult(rows));
+    SqliteInterface::Instance()->querysearchImmResult(immResultVec, from, to, all);
 }
 
 void pcconnect::querysearchQCResult(QDate from, QDate to, bool all)
@@ -342,29 +330,7 @@ void pcconnect::querysearchQCResult(QDate from, QDate to, bool all)
 
 void pcconnect::querysearchimmQCResult(QDate from, QDate to, bool all)
 {
-    immQcResultMap.clear();
-    SqliteInterface* db = SqliteInterface::Instance();
-    SqlCondition range;
-    if (!all)
-        range.onDays("analyzeDate", from, to);
-    QStringList types;
-    db->getImmQCChktype(range, types);
-    int key = 0;
-    for (const QString& type : types) {
-        const SqlCondition ofType = SqlCondition(range).equals("analyzeType", type);
-        QStringList lots;
-        db->getImmQCLot(ofType, lots);
-        for (const QString& lot : lots) {
-            const SqlCondition ofLot = SqlCondition(ofType).equals("lot", lot);
-            QList<QTime> times;
-            db->getImmQCTime(ofLot, times);
-            for (const QTime& time : times) {
-                QVector<ImmQualityControlResult> group;
-                db->getImmQCResult(SqlCondition(ofLot).equals("analyzeTime", time), group);
-                immQcResultMap.insert(key++, group);
-            }
-        }
-    }
+    SqliteInterface::Instance()->querysearchImmQCResult(immQcResultMap, from, to, all);
 }
 
 void pcconnect::sendwholeResultToTessivane()

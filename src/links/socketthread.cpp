@@ -6,6 +6,7 @@
 #include "links/hl7msg.h"
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
+#include "links/rangecommand.h"
 #include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/networkinterfaces.h"
@@ -53,13 +54,8 @@ enum InterfaceType
 
 const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kRange = "MSG_M_TIMESTAMP_";
-constexpr int kRangeLength = 37;
-constexpr int kStampLength = 10;
 const QByteArray kResultBody = "RequestName=UploadPanelResult&PanelResult=";
 const QByteArray kPatientBody = "ReturnPatient=";
-
-// Eight hours: the stamps the LIS sends name the local time less eight hours.
-constexpr qint64 kStampOffset = 28800;
 
 NetLIS storedNet()
 {
@@ -73,23 +69,6 @@ QString interfaceOf(int type)
     if (type == Wireless)
         return QStringLiteral("wlan0");
     return QString();
-}
-
-// The ten digits of a stamp as seconds; false when they are not a number.
-bool readStamp(const QByteArray& text, qint64* seconds)
-{
-    if (text.size() != kStampLength)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    *seconds = text.toLongLong();
-    return true;
-}
-
-QDate stampDate(qint64 stamp)
-{
-    return QDateTime::fromSecsSinceEpoch(stamp + kStampOffset).date();
 }
 
 } // namespace
@@ -614,19 +593,19 @@ void SocketThread::takeErgodic()
 // False while the command is not complete.
 bool SocketThread::takeRange()
 {
-    const int at = recvBuffer.indexOf(kRange);
-    if (recvBuffer.size() < at + kRangeLength)
+    QDate from;
+    QDate to;
+    switch (RangeCommand::take(recvBuffer, kRange, &from, &to)) {
+    case RangeCommand::Taken::None:
+    case RangeCommand::Taken::Incomplete:
         return false;
-    qint64 from = 0;
-    qint64 to = 0;
-    const bool numbers = readStamp(recvBuffer.mid(at + 16, kStampLength), &from) &&
-                         readStamp(recvBuffer.mid(at + 27, kStampLength), &to);
-    recvBuffer.remove(at, kRangeLength);
-    if (!numbers) {
+    case RangeCommand::Taken::Invalid:
         qDebug() << "LIS range command without time stamps ignored";
         return true;
+    case RangeCommand::Taken::Range:
+        break;
     }
-    queueBatch(stampDate(from), stampDate(to), false);
+    queueBatch(from, to, false);
     return true;
 }
 

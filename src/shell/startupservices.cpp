@@ -176,7 +176,7 @@ void publishToHomeScreen(bool serviceConnection)
     HomeServices& home = HomeServices::instance();
     home.lisLink = SocketThread::Instance();
     home.lisConnected = [] { return SocketThread::Instance()->linkConnected.load(); };
-    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connected; };
+    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connectState != 0; };
     if (serviceConnection)
         home.mqtt = QMqttInstance::Instance();
     home.wifi = WiFiConfig::Instance();
@@ -201,10 +201,24 @@ void queue(QObject* object, const char* slot, int ms)
     QTimer::singleShot(ms, object, slot);
 }
 
+// The biochemistry report hands each result and QC run to the Bluetooth
+// link, the immune report each result; without a client they go nowhere.
+void startBluetoothLink()
+{
+    BluetoothConnect::Instance();
+    ResultHandOver::setSender(QStringLiteral("sendBT"), [](const ResultHandOver::Entry& e) {
+        AnalyzeResult record = e.record;
+        BluetoothConnect::Instance()->sendBT(&record, e.kind);
+    });
+    ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
+        BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB());
+    });
+}
+
 void start()
 {
     startLisLink();
-    BluetoothConnect::Instance();
+    startBluetoothLink();
     const int type = GlobalVariable::gs_starupType;
     if (type == LocalServerStart)
         startLocalServerLink();

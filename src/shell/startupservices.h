@@ -17,6 +17,8 @@ void queue(QObject* object, const char* slot, int ms);
 // factory start), the USB-serial roles, the calibration store, the
 // main-board request layer and the LAN manager.
 void start();
+// The Bluetooth link (its adapter opens) and the report's hand-over to it.
+void startBluetoothLink();
 // eth0 from the network settings: DHCP (the address found is stored) or
 // a static address; only a well-formed address reaches ifconfig.
 void configureWiredNetwork();

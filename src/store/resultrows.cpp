@@ -98,7 +98,7 @@ AnalyzeResult chkResult(const QSqlQuery& row, const QString& machineTag)
     r.panelmark = row.value(17).toString();
     r.panelGrade = row.value(18).toInt();
     r.netupdate = row.value(19).toInt();
-    r.curvestamp = row.value(20).toUInt();
+    r.curvestamp = row.value(kChkResultCurveStamp).toUInt();
     r.summary = row.value(21).toString();
     r.valid = row.value(kChkResultValid).toInt();
     r.bloodtype = row.value(23).toString();

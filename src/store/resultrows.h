@@ -23,7 +23,8 @@ AnalyzeResult chkErr(const QSqlQuery& row, const QString& machineTag);
 AnalyzeResult immResult(const QSqlQuery& row);
 AnalyzeResult immErr(const QSqlQuery& row);
 
-// The index of the valid mark in a biochemistry result row.
+// The indexes of the curve stamp and the valid mark in a biochemistry result row.
+constexpr int kChkResultCurveStamp = 20;
 constexpr int kChkResultValid = 22;
 
 } // namespace ResultRows

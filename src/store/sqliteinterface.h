@@ -144,10 +144,20 @@ public:
     void getChktype(const SqlCondition& where, QVector<int>& panelIds);
     // The measured tests, computed items left out, CO2 as tCO2, UREA as BUN.
     void getTestName(const SqlCondition& where, QVector<QString>& names);
+    // Which stored biochemistry results a search takes.
+    enum class ResultRuns
+    {
+        Valid, // without runs that ended in error or were cancelled
+        Every  // every row whatever its valid mark, with its curve stamp
+    };
     // The biochemistry results of the days from..to (or all), newest first,
-    // without runs that ended in error or were cancelled.
+    // with the five-part disc identification.
     void querysearchResult(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
-                           bool all);
+                           bool all, ResultRuns runs = ResultRuns::Valid);
+    // The immunoassay results likewise (every row), with the six-part
+    // identification.
+    void querysearchImmResult(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
+                              bool all);
 
     // QC values. The stores return whether every value was stored.
     bool createQualityControlData(AnalyzeResult* record);
@@ -171,6 +181,9 @@ public:
     // the groups first appear.
     void querysearchQCResult(QMap<int, QVector<QualityControlResult>>& groups, const QDate& from,
                              const QDate& to, bool all);
+    // The immunoassay QC values grouped the same way.
+    void querysearchImmQCResult(QMap<int, QVector<ImmQualityControlResult>>& groups,
+                                const QDate& from, const QDate& to, bool all);
 
     // The stored form of a time, and back.
     static QString timeText(const QDateTime& time, const char* format = kDateTimeFormat);

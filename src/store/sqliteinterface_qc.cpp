@@ -248,3 +248,30 @@ void SqliteInterface::querysearchQCResult(QMap<int, QVector<QualityControlResult
             for (int time : timesOfLot[{type, lot}])
                 groups.insert(key++, members[{{type, lot}, time}]);
 }
+
+void SqliteInterface::querysearchImmQCResult(QMap<int, QVector<ImmQualityControlResult>>& groups,
+                                             const QDate& from, const QDate& to, bool all)
+{
+    groups.clear();
+    SqlCondition range;
+    if (!all)
+        range.onDays("analyzeDate", from, to);
+    QStringList types;
+    getImmQCChktype(range, types);
+    int key = 0;
+    for (const QString& type : types) {
+        const SqlCondition ofType = SqlCondition(range).equals("analyzeType", type);
+        QStringList lots;
+        getImmQCLot(ofType, lots);
+        for (const QString& lot : lots) {
+            const SqlCondition ofLot = SqlCondition(ofType).equals("lot", lot);
+            QList<QTime> times;
+            getImmQCTime(ofLot, times);
+            for (const QTime& time : times) {
+                QVector<ImmQualityControlResult> group;
+                getImmQCResult(SqlCondition(ofLot).equals("analyzeTime", time), group);
+                groups.insert(key++, group);
+            }
+        }
+    }
+}

@@ -386,18 +386,41 @@ void SqliteInterface::getTestName(const SqlCondition& where, QVector<QString>& n
     }
 }
 
-void SqliteInterface::querysearchResult(QVector<AnalyzeResult>& out, const QDate& from,
-                                        const QDate& to, bool all)
+namespace {
+
+SqlCondition searchDays(const QDate& from, const QDate& to, bool all)
 {
-    out.clear();
-    const QString tag = AnalyzeResult::machineTag();
     SqlCondition where;
     if (!all)
         where.onDays("chkdatetime", from, to);
-    QSqlQuery rows = queryPatientData_new(where, false);
+    return where;
+}
+
+} // namespace
+
+void SqliteInterface::querysearchResult(QVector<AnalyzeResult>& out, const QDate& from,
+                                        const QDate& to, bool all, ResultRuns runs)
+{
+    out.clear();
+    const QString tag = AnalyzeResult::machineTag();
+    QSqlQuery rows = queryPatientData_new(searchDays(from, to, all), false);
     while (rows.next()) {
+        if (runs == ResultRuns::Every) {
+            out.append(ResultRows::chkResultForSearch(rows, tag));
+            out.last().curvestamp = rows.value(ResultRows::kChkResultCurveStamp).toUInt();
+            continue;
+        }
         const int valid = rows.value(ResultRows::kChkResultValid).toInt();
         if (valid != 2 && valid != 3)
             out.append(ResultRows::chkResultForSearch(rows, tag));
     }
+}
+
+void SqliteInterface::querysearchImmResult(QVector<AnalyzeResult>& out, const QDate& from,
+                                           const QDate& to, bool all)
+{
+    out.clear();
+    QSqlQuery rows = queryImmData(searchDays(from, to, all), false);
+    while (rows.next())
+        out.append(ResultRows::immResult(rows));
 }

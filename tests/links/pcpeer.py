@@ -11,83 +11,24 @@
 import json
 import sqlite3
 import sys
-import time
 
-import hl7
 import serial
 
-VT, FS, CR = b"\x0b", b"\x1c", b"\x0d"
+from pcsoftware import StreamPeer, check, expect_messages, frame, run, worklist_reply
 
 
-class Fail(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Fail(what)
-
-
-class Pc:
+class Pc(StreamPeer):
     def __init__(self, port, poll_ms):
+        super().__init__()
         self.line = serial.Serial(port, 115200, timeout=0.005)
         self.poll = poll_ms / 1000.0
-        self.buffer = b""
-        self.last = 0.0  # when the last awaited item was complete
 
     def send(self, data):
         self.line.write(data)
         self.line.flush()
 
-    def _fill(self, done, seconds):
-        end = time.monotonic() + seconds
-        while not done():
-            if time.monotonic() > end:
-                return False
-            chunk = self.line.read(4096)
-            if chunk:
-                self.buffer += chunk
-        return True
-
-    def text(self, expected, seconds=10):
-        ok = self._fill(lambda: len(self.buffer) >= len(expected), seconds)
-        got, self.buffer = self.buffer[: len(expected)], self.buffer[len(expected):]
-        check(ok and got == expected, "expected %r, read %r" % (expected, got))
-        self.last = time.monotonic()
-
-    def message(self, seconds=10):
-        """The next HL7 block, decoded from GB2312 and parsed."""
-        ok = self._fill(lambda: FS + CR in self.buffer, seconds)
-        check(ok, "no HL7 block; read %r" % self.buffer[:200])
-        end = self.buffer.index(FS + CR)
-        block, self.buffer = self.buffer[:end], self.buffer[end + 2:]
-        check(block.startswith(VT), "block does not start with 0x0B: %r" % block[:20])
-        self.last = time.monotonic()
-        return hl7.parse(block[1:].decode("gb2312"))
-
-    def quiet(self, seconds):
-        self._fill(lambda: False, seconds)
-        check(self.buffer == b"", "unexpected bytes %r" % self.buffer[:200])
-
-
-def field(message, spec):
-    """The value of "SEG-N" (the first segment of that name) as the receiver reads it."""
-    name, n = spec.split("-")
-    return message.unescape(str(message.segment(name)[int(n)]))
-
-
-def expect_messages(pc, specs):
-    """Reads one message per spec ("SEG-N=value,SEG-N=value") and checks them in order."""
-    for index, spec in enumerate(specs):
-        message = pc.message()
-        wanted = dict(item.split("=", 1) for item in spec.split(","))
-        got = {key: field(message, key) for key in wanted}
-        print(" ".join("%s=%s" % item for item in got.items()), flush=True)
-        check(got == wanted, "message %d: expected %r, read %r" % (index + 1, wanted, got))
-
-
-def frame(text):
-    return VT + text.encode() + FS + CR
+    def read_chunk(self):
+        return self.line.read(4096)
 
 
 def handshake(pc, args):
@@ -151,15 +92,6 @@ def edits(pc, args):
     check(rows == [("Mimi", "Zhang", "P9", 20, "female", "Dog", 1)], "stored %r" % rows)
 
 
-def worklist_reply(sample_type, pet="Rex"):
-    text = ("MSH|^~\\&|PC||||20240101||DSR^Q03|1|P|2.3.1\r"
-            "DSP|1||ID42|\rDSP|3||Dog|\rDSP|4||%s|\rDSP|5||Li|\r"
-            "DSP|6||20200102|\rDSP|7||M|\r" % pet)
-    if sample_type:
-        text += "DSP|28||serum|\r"
-    return frame(text)
-
-
 def worklist(pc, args):
     for reply, answer in ((worklist_reply(True), "AA"),  # a new patient
                           (worklist_reply(True), "AA"),  # listed already
@@ -183,23 +115,7 @@ SCENARIOS = {"handshake": handshake, "transfer": transfer, "receive": receive,
 
 
 def main():
-    port, scenario = sys.argv[1], sys.argv[2]
-    args = {}
-    for item in sys.argv[3:]:
-        key, value = item.split("=", 1)
-        if key == "msg":
-            args.setdefault("msg", []).append(value)
-        else:
-            args[key] = value
-    pc = Pc(port, float(args.get("poll", "100")))
-    print("ready", flush=True)
-    try:
-        SCENARIOS[scenario](pc, args)
-    except Fail as fail:
-        print("FAIL: %s" % fail, flush=True)
-        return 1
-    print("ok", flush=True)
-    return 0
+    return run(lambda port, args: Pc(port, float(args.get("poll", "100"))), SCENARIOS)
 
 
 if __name__ == "__main__":

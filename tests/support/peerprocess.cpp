@@ -35,6 +35,25 @@ bool PeerProcess::finish(int ms)
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
+bool PeerProcess::awaitLine(const QByteArray& start, int ms)
+{
+    auto printed = [&] {
+        QList<QByteArray> lines = m_output.split('\n');
+        lines.removeLast(); // not ended yet
+        for (const QByteArray& line : lines)
+            if (line.startsWith(start))
+                return true;
+        return false;
+    };
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            m_output += m_process.readAll();
+            return printed() || m_process.state() == QProcess::NotRunning;
+        },
+        ms);
+    return ended && printed();
+}
+
 void PeerProcess::send(const QByteArray& line)
 {
     m_process.write(line + '\n');

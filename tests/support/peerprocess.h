@@ -20,6 +20,9 @@ public:
     QByteArray readyLine() const { return m_ready; }
     // Waits for the peer's end; true when it exited with 0.
     bool finish(int ms = 60000);
+    // Waits until the peer has printed a whole line starting with `start`;
+    // false when it ended or the time ran out first.
+    bool awaitLine(const QByteArray& start, int ms = 20000);
     // Writes one line (a command) to the peer's standard input.
     void send(const QByteArray& line);
     // Everything the peer printed.

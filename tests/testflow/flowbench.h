@@ -39,7 +39,7 @@ struct FlowBench
         resetRunLinks();
         SqliteInterface::resetInstanceForTest();
         ReferenceRangeInterface::resetInstanceForTest();
-        BluetoothConnect::Instance()->connected = false;
+        BluetoothConnect::Instance()->connectState = 0;
     }
 
     QByteArray sim(const QByteArray& command) { return simulator.control()->handle(command); }

@@ -7,6 +7,7 @@
 
 #include "../instrument/fpgafixture.h"
 #include "common/json.h"
+#include "links/bluetoothcodeframe.h"
 #include "testflow/ui/bluescanbarcodedialog.h"
 #include "testflow/ui/cascanbarcodedialog.h"
 #include "testflow/ui/enginecodedialog.h"
@@ -41,7 +42,7 @@ struct Source
             return bench->sim("plug engine1") == "ok" && ScanEngineCtl::Instance()->CommCanOpend();
         if (kind == "camera")
             return bench->sim("plug camera") == "ok" && QRCtrl::InitQRCtrl() >= 1;
-        BluetoothConnect::Instance()->connected = true;
+        BluetoothConnect::Instance()->connectState = 1;
         return true;
     }
     // The engine and the camera answer their next trigger: their reading is
@@ -52,7 +53,8 @@ struct Source
         if (kind == "bluetooth") {
             QVariantMap request{{"RequestName", "QR"},
                                 {"cCode", QString::fromLatin1(SimCodes::newDiscCode(plain))}};
-            BluetoothConnect::Instance()->readBT(Json::serialize(request));
+            BluetoothConnect::Instance()->readBT(
+                BluetoothCodeFrame::frame(Json::serialize(request)));
             return;
         }
         const QByteArray via = kind == "scanner" ? "scanner" : kind.toLatin1();
@@ -341,7 +343,8 @@ void TestDiscCodeScreens::damagedCodesShowNothing()
     auto deliverRaw = [&](const QByteArray& framed) {
         if (kind == "bluetooth") {
             QVariantMap request{{"RequestName", "QR"}, {"cCode", QString::fromLatin1(framed)}};
-            BluetoothConnect::Instance()->readBT(Json::serialize(request));
+            BluetoothConnect::Instance()->readBT(
+                BluetoothCodeFrame::frame(Json::serialize(request)));
         } else {
             m_bench->simulator.peripherals()->deliver(kind.toLatin1(), framed + "\r\n");
         }

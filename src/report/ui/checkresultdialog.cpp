@@ -241,7 +241,7 @@ void CheckResultDialog::sendResult(AnalyzeResult& record)
     pcconnect* cable = pcconnect::Instance();
     if (cable->isOpen())
         cable->sendMyCom(&record, 1);
-    if (BluetoothConnect::Instance()->connected)
+    if (BluetoothConnect::Instance()->connectState)
         ResultHandOver::sendBT(record, 1);
     if (ResultHandOver::linkConnected())
         ResultHandOver::sendMyTcp(record);
@@ -257,7 +257,7 @@ void CheckResultDialog::sendQC(AnalyzeResult& record)
     pcconnect* cable = pcconnect::Instance();
     if (cable->isOpen())
         cable->sendQCMyCom(values);
-    if (BluetoothConnect::Instance()->connected)
+    if (BluetoothConnect::Instance()->connectState)
         ResultHandOver::sendQCBT(record);
     if (ResultHandOver::linkConnected())
         ResultHandOver::sendQCMyTcp(record);

@@ -145,7 +145,7 @@ bool codeSourceReady()
 {
     const auto& bluetooth = HomeServices::instance().bluetoothConnected;
     return BarCodeCtl::Instance()->CommCanOpend() || (bluetooth && bluetooth()) ||
-           BluetoothConnect::Instance()->connected || !QRCtrl::GQRCtrlMap.isEmpty() ||
+           BluetoothConnect::Instance()->connectState || !QRCtrl::GQRCtrlMap.isEmpty() ||
            ScanEngineCtl::Instance()->isOpen();
 }
 
@@ -224,7 +224,7 @@ QDialog* discCodeScreen(PreparedRun& run, int& ignored, QWidget* home)
 {
     if (BarCodeCtl::Instance()->isOpen())
         return new ScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, home);
-    if (BluetoothConnect::Instance()->connected)
+    if (BluetoothConnect::Instance()->connectState)
         return new BlueScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, home);
     if (!QRCtrl::GQRCtrlMap.isEmpty())
         return new CaScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, home);
