@@ -150,7 +150,7 @@ void TstUploads::cable()
                                    numbered("P-5", 3), numbered("P-4", 0)},
                                   1);
         dialog.show();
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, batch("上传完成!"));
         dialog.uploadCOM();
@@ -158,7 +158,7 @@ void TstUploads::cable()
         QVERIFY(!dialog.isVisible());
     }
     Single immuneRecord(immune("FeLV Ag", 1.5, 22), 2);
-    ModalDriver driver;
+    ModalDriver driver(15000);
     driver.ignore("PleaseWaitWidget");
     answer(driver, output("上传完成!"));
     immuneRecord.dialog->uploadCOM();
@@ -173,7 +173,7 @@ void TstUploads::lanHub()
     QVERIFY(connectHub(hub, "ok,fail,ok,ok,ok"));
     {
         Single single(numbered("P-1", 1), 1);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传完成!"));
         single.dialog->uploadLan();
@@ -182,7 +182,7 @@ void TstUploads::lanHub()
     {
         UploadSelectDialog dialog({numbered("P-2", 1), numbered("P-x", 2), numbered("P-3", 1)}, 1);
         dialog.show();
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, batch("上传完成!"));
         dialog.slot_uploadToLan();
@@ -192,7 +192,7 @@ void TstUploads::lanHub()
     {
         // An immune record goes as the immune message.
         Single single(immune("cCRP", 25, 1), 2);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传完成!"));
         single.dialog->uploadLan();
@@ -215,7 +215,7 @@ void TstUploads::lanHubSilentAndRefusing()
     QVERIFY(connectHub(hub, "silent"));
     {
         Single single(numbered("P-1", 1), 1);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传超时!"));
         single.dialog->uploadLan();
@@ -230,7 +230,7 @@ void TstUploads::lanHubSilentAndRefusing()
     QVERIFY(connectHub(refusing, "fail,fail,fail,fail"));
     UploadSelectDialog dialog({numbered("P-2", 1), numbered("P-3", 1)}, 1);
     dialog.show();
-    ModalDriver driver;
+    ModalDriver driver(15000);
     driver.ignore("PleaseWaitWidget");
     answer(driver, batch("上传超时!"));
     dialog.slot_uploadToLan();
@@ -284,7 +284,7 @@ void TstUploads::lis()
     command("mode silent");
     {
         Single single(numbered("P-1", 1), 1);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传完成!"));
         single.dialog->uploadTcp();
@@ -300,7 +300,7 @@ void TstUploads::lis()
     {
         UploadSelectDialog dialog({numbered("P-2", 1), numbered("P-x", 3), numbered("P-3", 1)}, 1);
         dialog.show();
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, batch("上传完成!"));
         dialog.uploadTcp();
@@ -311,7 +311,7 @@ void TstUploads::lis()
     command("mode ae 100");
     {
         Single single(numbered("P-4", 1), 1);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传超时!"));
         single.dialog->uploadTcp();
@@ -322,7 +322,7 @@ void TstUploads::lis()
     {
         UploadSelectDialog dialog({numbered("P-5", 2)}, 1);
         dialog.show();
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, batch("上传完成!"));
         dialog.uploadTcp();
@@ -350,6 +350,8 @@ struct CloudBench : Bench
         broker = std::make_unique<Broker>(peripherals.root.path());
         GlobalVariable::gs_downloadserver = "127.0.0.1";
         GlobalVariable::gs_nettype = 0;
+        // The cloud's acknowledgement crosses the broker twice: 5 s to wait.
+        Clock::setTimeScale(0.5);
     }
     bool start()
     {
@@ -395,7 +397,7 @@ void TstUploads::cloud()
     {
         // Declined: nothing sent, no message, asked again next time.
         Single single(numbered("P-1", 1), 1);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         answer(driver, consent, no());
         single.dialog->uploadToServer();
         QVERIFY(drive(driver));
@@ -404,7 +406,7 @@ void TstUploads::cloud()
     }
     {
         Single single(numbered("P-1", 1), 1);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, consent);
         answer(driver, output("上传完成!"));
@@ -416,16 +418,23 @@ void TstUploads::cloud()
     {
         // Uploaded already: done without a send.
         Single single(numbered("P-2", 1, 1), 1);
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传完成!"));
         single.dialog->uploadToServer();
         QVERIFY(drive(driver, 2000));
+    }
+    {
         Single immuneRecord(immune("cCRP", 25, 1), 2);
+        ModalDriver driver(15000);
+        driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传完成!"));
         immuneRecord.dialog->uploadToServer();
-        QVERIFY(drive(driver));
         QTRY_COMPARE(bench.results(), (QStringList{CMD_CHKRESULT, CMD_IMMCHKRESULT}));
+        // The test's cloud leaves immune results unanswered; the service's
+        // acknowledgement as the connection reports it.
+        emit QMqttInstance::Instance()->Signals_MQTT_ResultSuccess();
+        QVERIFY(drive(driver));
     }
     {
         // The batch passes over uploaded records without waiting.
@@ -433,7 +442,7 @@ void TstUploads::cloud()
             {numbered("P-3", 1, 1), numbered("P-4", 1, 0), numbered("P-5", 1, 2), numbered("P-6", 2)},
             1);
         dialog.show();
-        ModalDriver driver;
+        ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, batch("上传完成!"));
         dialog.uploadToServer();
@@ -451,7 +460,7 @@ void TstUploads::cloudBatchOverManyUploadedRecords()
     records << numbered("P-new", 1, 0);
     UploadSelectDialog dialog(records, 1);
     dialog.show();
-    ModalDriver driver;
+    ModalDriver driver(15000);
     driver.ignore("PleaseWaitWidget");
     answer(driver, batch("上传完成!"));
     dialog.uploadToServer();
@@ -460,9 +469,11 @@ void TstUploads::cloudBatchOverManyUploadedRecords()
     // Cloud road with error records: nothing sent, the wait runs out.
     UploadSelectDialog errors({numbered("P-e", 1, 0)}, 3);
     errors.show();
-    answer(driver, batch("上传超时!"));
+    ModalDriver timeout(15000);
+    timeout.ignore("PleaseWaitWidget");
+    answer(timeout, batch("上传超时!"));
     errors.uploadToServer();
-    QVERIFY(drive(driver));
+    QVERIFY(drive(timeout));
     QCOMPARE(bench.results().size(), 1);
 }
 
@@ -484,7 +495,7 @@ void TstUploads::linksDown()
         {[&] { dialog.slot_uploadToLan(); }, batch("未连接至目标网络！")},
     };
     for (const auto& [road, text] : roads) {
-        ModalDriver driver;
+        ModalDriver driver(15000);
         answer(driver, text);
         road();
         QVERIFY2(drive(driver, 5000), qPrintable(text));

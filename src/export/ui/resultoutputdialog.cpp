@@ -125,6 +125,8 @@ void ResultOutputDialog::prepareTable(int rows, const QList<int>& ruleRows)
                        TABLEWIDGET_GEOMETRY_H);
     table->verticalHeader()->hide();
     table->horizontalHeader()->hide();
+    // Rule rows are one pixel high.
+    table->verticalHeader()->setMinimumSectionSize(TABLEWIDGET_ROW_HEIGHT0);
     table->setShowGrid(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
