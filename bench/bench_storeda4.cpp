@@ -44,9 +44,10 @@ AnalyzeResult record()
     r.setDiscType(QStringLiteral("13-2603-7"));
     QVector<TestDB> tests;
     int i = 0;
-    for (const char* name : {"ALB", "ALP", "ALT", "AMY", "AST", "BUN", "Ca", "CHOL", "CK", "CRE",
-                             "GGT", "GLU", "LDH", "LIP", "Mg", "PHOS", "TBIL", "TP", "TG", "UA",
-                             "Na+", "K+", "Cl-", "tCO2", "GLOB", "A/G", "BUN/CRE", "DBIL"}) {
+    for (const char* name :
+         {"ALB", "ALP", "ALT", "AMY",  "AST",  "BUN",  "Ca",      "CHOL", "CK", "CRE",
+          "GGT", "GLU", "LDH", "LIP",  "Mg",   "PHOS", "TBIL",    "TP",   "TG", "UA",
+          "Na+", "K+",  "Cl-", "tCO2", "GLOB", "A/G",  "BUN/CRE", "DBIL"}) {
         TestDB t;
         t.name = QString::fromLatin1(name);
         t.unit = QStringLiteral("U/L");

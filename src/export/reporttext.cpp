@@ -274,11 +274,6 @@ QStringList titleLines(const QString& title, int language)
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ResultOutputDialog", source);
-}
-
 QString separator(int language)
 {
     return QString(codePageLanguage(language) ? 32 : 47, QLatin1Char('-'));
@@ -286,20 +281,23 @@ QString separator(int language)
 
 QStringList patientLines(const QStringList& f)
 {
-    return {text("宠物种类: %1").arg(f.value(0)), text("宠物昵称: %1").arg(f.value(1)),
-            text("主人姓名: %1").arg(f.value(2)), text("病历号: %1").arg(f.value(3)),
-            text("宠物性别: %1").arg(f.value(4)), text("宠物年龄: %1").arg(f.value(5)),
-            text("样本类型: %1").arg(f.value(6))};
+    return {QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(f.value(0)),
+            QCoreApplication::translate("ResultOutputDialog", "宠物昵称: %1").arg(f.value(1)),
+            QCoreApplication::translate("ResultOutputDialog", "主人姓名: %1").arg(f.value(2)),
+            QCoreApplication::translate("ResultOutputDialog", "病历号: %1").arg(f.value(3)),
+            QCoreApplication::translate("ResultOutputDialog", "宠物性别: %1").arg(f.value(4)),
+            QCoreApplication::translate("ResultOutputDialog", "宠物年龄: %1").arg(f.value(5)),
+            QCoreApplication::translate("ResultOutputDialog", "样本类型: %1").arg(f.value(6))};
 }
 
 QStringList footLines(const QStringList& f, int language)
 {
     return {separator(language),
             f.value(8),
-            text("报告时间：%1").arg(f.value(7)),
-            text("检验医师: "),
-            text("审核医师: "),
-            text("本次检验结果仅对该样本负责")};
+            QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(f.value(7)),
+            QCoreApplication::translate("ResultOutputDialog", "检验医师: "),
+            QCoreApplication::translate("ResultOutputDialog", "审核医师: "),
+            QCoreApplication::translate("ResultOutputDialog", "本次检验结果仅对该样本负责")};
 }
 
 QString stampText(quint32 value)
@@ -325,13 +323,16 @@ Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
     const QStringList fields = ReportText::splitFields(reportText);
     receipt.lines << titleLines(title, language);
     if (record.getPanelID() == QLatin1String("50"))
-        receipt.lines << text("      　        演示用检测结果");
-    receipt.lines << text("      　        生化检验报告单") << patientLines(fields)
-                  << text("盘片批号: %1").arg(fields.value(9))
-                  << stampText(record.curvestamp) + QLatin1Char('-') +
-                         stampText(record.lastcalibratetime)
-                  << separator(language)
-                  << text("检验项目       检验结果  提示  参考范围   单位\n");
+        receipt.lines << QCoreApplication::translate("ResultOutputDialog",
+                                                     "      　        演示用检测结果");
+    receipt.lines
+        << QCoreApplication::translate("ResultOutputDialog", "      　        生化检验报告单")
+        << patientLines(fields)
+        << QCoreApplication::translate("ResultOutputDialog", "盘片批号: %1").arg(fields.value(9))
+        << stampText(record.curvestamp) + QLatin1Char('-') + stampText(record.lastcalibratetime)
+        << separator(language)
+        << QCoreApplication::translate("ResultOutputDialog",
+                                       "检验项目       检验结果  提示  参考范围   单位\n");
     const QStringList entries = itemFields(fields);
     for (int i = 0; i < entries.size(); ++i) {
         if (!printed.value(i, true))
@@ -353,8 +354,10 @@ Receipt immune(const QString& reportText, int language, const QString& title)
     const bool b = codePageLanguage(language);
     const QStringList fields = ReportText::splitFields(reportText);
     QStringList& lines = receipt.lines;
-    lines << titleLines(title, language) << patientLines(fields)
-          << text("检测卡批号: %1").arg(fields.value(9)) << separator(language);
+    lines
+        << titleLines(title, language) << patientLines(fields)
+        << QCoreApplication::translate("ResultOutputDialog", "检测卡批号: %1").arg(fields.value(9))
+        << separator(language);
     QList<QStringList> items;
     for (const QString& entry : itemFields(fields)) {
         QStringList parts = entry.split(QLatin1Char('#'));
@@ -364,11 +367,14 @@ Receipt immune(const QString& reportText, int language, const QString& title)
     }
     for (const QStringList& g : std::as_const(items)) {
         const QString value = b ? plainGreater(g.at(1)) : g.at(1);
-        lines << text("检验项目：%1").arg(g.at(0)) << text("检验结果：%1%2").arg(value, g.at(11))
-              << text("结果提示：%1").arg(g.at(2)) << QStringLiteral(" ");
+        lines << QCoreApplication::translate("ResultOutputDialog", "检验项目：%1").arg(g.at(0))
+              << QCoreApplication::translate("ResultOutputDialog", "检验结果：%1%2")
+                     .arg(value, g.at(11))
+              << QCoreApplication::translate("ResultOutputDialog", "结果提示：%1").arg(g.at(2))
+              << QStringLiteral(" ");
     }
     for (const QStringList& g : std::as_const(items)) {
-        lines << text("%1结果的解释").arg(g.at(0));
+        lines << QCoreApplication::translate("ResultOutputDialog", "%1结果的解释").arg(g.at(0));
         const int pairs = ImmAnalytes::isThreeBand(g.at(0)) ? 3 : 4;
         for (int pair = 0; pair < pairs; ++pair)
             lines << bandLine(g.at(3 + 2 * pair), g.at(4 + 2 * pair), language);

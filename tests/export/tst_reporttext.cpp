@@ -115,13 +115,14 @@ void TstReportText::tips_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<Cutoffs>("after");
     const Cutoffs crp = {10, 20, 50, 0, 0, 0};
-    QTest::newRow("cCRP defaults at c0") << false << "cCRP" << 10.0 << Cutoffs{} << "轻度感染" << crp;
+    QTest::newRow("cCRP defaults at c0")
+        << false << "cCRP" << 10.0 << Cutoffs{} << "轻度感染" << crp;
     QTest::newRow("cCRP at c2") << false << "cCRP" << 50.0 << Cutoffs{} << "中度感染" << crp;
     QTest::newRow("cCRP above c2") << false << "cCRP" << 50.5 << Cutoffs{} << "重度感染" << crp;
-    QTest::newRow("cTT4 zeros replaced") << false << "cTT4" << 13.0 << Cutoffs{0, 0, 0} << "正常偏低"
-                                         << Cutoffs{13, 26, 51, 0, 0, 0};
-    QTest::newRow("one cut-off kept low") << false << "cCRP" << 3.0 << Cutoffs{5, 0, 0} << "正常"
-                                          << Cutoffs{5, 0, 0};
+    QTest::newRow("cTT4 zeros replaced") << false << "cTT4" << 13.0 << Cutoffs{0, 0, 0}
+                                         << "正常偏低" << Cutoffs{13, 26, 51, 0, 0, 0};
+    QTest::newRow("one cut-off kept low")
+        << false << "cCRP" << 3.0 << Cutoffs{5, 0, 0} << "正常" << Cutoffs{5, 0, 0};
     QTest::newRow("one cut-off kept high")
         << false << "cCRP" << 7.0 << Cutoffs{5, 0, 0} << "重度感染" << Cutoffs{5, 0, 0};
     QTest::newRow("CPV at c0") << false << "CPV" << 1.0 << Cutoffs{} << "阴性"
@@ -142,8 +143,8 @@ void TstReportText::tips_data()
     QTest::newRow("COR A4 keeps a usable list")
         << true << "COR" << 70.0 << Cutoffs{20, 60, 0} << "" << Cutoffs{20, 60, 0};
     QTest::newRow("cCRP A4") << true << "cCRP" << 10.0 << Cutoffs{} << "轻度感染" << crp;
-    QTest::newRow("FeLV Ag blank inside") << false << "FeLV Ag" << 1.5 << Cutoffs{} << "疑似"
-                                          << Cutoffs{1, 2, 0, 0, 0, 0};
+    QTest::newRow("FeLV Ag blank inside")
+        << false << "FeLV Ag" << 1.5 << Cutoffs{} << "疑似" << Cutoffs{1, 2, 0, 0, 0, 0};
     QTest::newRow("biochemistry name") << false << "ALT" << 3.0 << Cutoffs{1} << "" << Cutoffs{};
     QTest::newRow("case matters") << false << "ccrp" << 3.0 << Cutoffs{} << "" << Cutoffs{};
     QTest::newRow("not a number") << false << "cCRP" << std::nan("") << Cutoffs{} << "" << crp;
@@ -218,13 +219,13 @@ void TstReportText::biochemistryItems_data()
     QTest::addColumn<QString>("item");
     const QString altAt100 = AnalyzeResult::getResultStr("ALT", 100, 1);
     const QString crp = AnalyzeResult::getResultStr("cCRP", 200, 1);
-    QTest::newRow("at the upper report limit")
-        << bio("ALT", 1000) << "ALT#≥1000#↑#10-100#U/L";
-    QTest::newRow("at the reference high") << bio("ALT", 100) << "ALT#" + altAt100 + "# #10-100#U/L";
-    QTest::newRow("cCRP at its limit") << bio("cCRP", 200, 0, 10, 200, "mg/L")
-                                       << "cCRP#" + crp + "#↑#0-10#mg/L";
-    QTest::newRow("cCRP above its limit") << bio("cCRP", 200.5, 0, 10, 200, "mg/L")
-                                          << "cCRP#>200#↑#0-10#mg/L";
+    QTest::newRow("at the upper report limit") << bio("ALT", 1000) << "ALT#≥1000#↑#10-100#U/L";
+    QTest::newRow("at the reference high")
+        << bio("ALT", 100) << "ALT#" + altAt100 + "# #10-100#U/L";
+    QTest::newRow("cCRP at its limit")
+        << bio("cCRP", 200, 0, 10, 200, "mg/L") << "cCRP#" + crp + "#↑#0-10#mg/L";
+    QTest::newRow("cCRP above its limit")
+        << bio("cCRP", 200.5, 0, 10, 200, "mg/L") << "cCRP#>200#↑#0-10#mg/L";
     QTest::newRow("pH low") << bio("pH", 7.2, 7.3, 7.5, 8, "") << "pH#≤7.20#↓#7.3-7.5#";
     QTest::newRow("pH high") << bio("pH", 7.7, 7.3, 7.5, 8, "") << "pH#≥7.70#↑#7.3-7.5#";
     QTest::newRow("pH inside") << bio("pH", 7.4, 7.3, 7.5, 8, "")
@@ -272,15 +273,21 @@ void TstReportText::immuneItems_data()
     QTest::addColumn<ImmTestDB>("test");
     QTest::addColumn<QString>("item");
     QTest::newRow("cTT4 at its limit")
-        << imm("cTT4", 128) << "cTT4#128#偏高#<13nmol/L#低#13-26nmol/L#正常偏低#26-51nmol/L#正常#>51nmol/L#偏高#ng/mL";
-    QTest::newRow("cCRP at its limit")
-        << imm("cCRP", 200) << "cCRP#≥200#重度感染#<10mg/L#正常#10-20mg/L#轻度感染#20-50mg/L#中度感染#>50mg/L#重度感染#ng/mL";
+        << imm("cTT4", 128)
+        << "cTT4#128#偏高#<13nmol/L#低#13-26nmol/L#正常偏低#26-51nmol/L#正常#>51nmol/L#偏高#ng/mL";
+    QTest::newRow("cCRP at its limit") << imm("cCRP", 200)
+                                       << "cCRP#≥200#重度感染#<10mg/L#正常#10-20mg/"
+                                          "L#轻度感染#20-50mg/L#中度感染#>50mg/L#重度感染#ng/mL";
     QTest::newRow("SDMA above its limit")
-        << imm("SDMA", 51) << "SDMA#>50#阳性#<14ug/dL#阴性#14-20ug/dL#疑似肾脏异常（建议进一步检查）#>20ug/dL#患肾脏疾病可能性高###ng/mL";
+        << imm("SDMA", 51)
+        << "SDMA#>50#阳性#<14ug/dL#阴性#14-20ug/dL#疑似肾脏异常（建议进一步检查）#>20ug/"
+           "dL#患肾脏疾病可能性高###ng/mL";
     QTest::newRow("below the lower limit")
-        << imm("FeLV Ag", 0.5, {1, 2, 0}) << "FeLV Ag#<1#阴性#<1ng/mL#阴性#1-2ng/mL#感染风险高(需进一步检查)#>2ng/mL#阳性###ng/mL";
+        << imm("FeLV Ag", 0.5, {1, 2, 0})
+        << "FeLV Ag#<1#阴性#<1ng/mL#阴性#1-2ng/mL#感染风险高(需进一步检查)#>2ng/mL#阳性###ng/mL";
     QTest::newRow("CPV bands")
-        << imm("CPV", 12, {1, 10, 25}) << "CPV#12#阳性#≤1ug/mL#阴性#>1ug/mL#弱阳性#≥10ug/mL#阳性#≥25ug/mL#强阳性#ng/mL";
+        << imm("CPV", 12, {1, 10, 25})
+        << "CPV#12#阳性#≤1ug/mL#阴性#>1ug/mL#弱阳性#≥10ug/mL#阳性#≥25ug/mL#强阳性#ng/mL";
     QTest::newRow("no band table") << imm("XYZ", 5) << "XYZ#5###ng/mL";
 }
 
@@ -314,8 +321,10 @@ void TstReportText::errorRecord()
     QCOMPARE(f.at(5), "A/G#" + AnalyzeResult::getResultStr("A/G", 5, 1) + "#↑#1-2#");
     QCOMPARE(f.size(), 7);
 
-    const QList<QPair<int, QString>> order = {{0x20 | 0x20000000, "0210"}, {0x40000 | 0x4000, "0232"},
-                                              {0x4000, "0235"}, {0x20000000, "0238"},
+    const QList<QPair<int, QString>> order = {{0x20 | 0x20000000, "0210"},
+                                              {0x40000 | 0x4000, "0232"},
+                                              {0x4000, "0235"},
+                                              {0x20000000, "0238"},
                                               {0x10 | 0x1, ""}};
     for (const auto& [bits, code] : order)
         QCOMPARE(StoredReport::faultCode(bits), code);
@@ -334,7 +343,8 @@ void TstReportText::receiptTitles_data()
     QTest::newRow("English, 45") << 2 << en
                                  << QStringList{"  " + en.mid(0, 20), "  " + en.mid(20, 20),
                                                 "  " + QString(7, ' ') + en.mid(40)};
-    QTest::newRow("German, short") << 7 << "Praxis" << QStringList{"  " + QString(12, ' ') + "Praxis"};
+    QTest::newRow("German, short")
+        << 7 << "Praxis" << QStringList{"  " + QString(12, ' ') + "Praxis"};
     QTest::newRow("empty") << 1 << "" << QStringList{};
 }
 
@@ -357,7 +367,8 @@ void TstReportText::receiptItemLines()
     // Chinese names: eight characters print as two lines, the last two first.
     AnalyzeResult record = patient();
     record.setTestDB({bio("ALT", 50, 10, 100, 1000, "μkat/L")});
-    const QString text = "狗|Rex||P|雌性|2 月|Serum|2026-03-04 09:05| |13|一二三四五六七八#50# #10-100#μkat/L|";
+    const QString text =
+        "狗|Rex||P|雌性|2 月|Serum|2026-03-04 09:05| |13|一二三四五六七八#50# #10-100#μkat/L|";
     const ReceiptLines::Receipt r = ReceiptLines::biochemistry(text, record, {}, 1, "", 0);
     const auto found = std::find_if(r.lines.begin(), r.lines.end(),
                                     [](const QString& l) { return l.startsWith("七八"); });
@@ -377,8 +388,8 @@ void TstReportText::receiptOfStoredRecords()
     QMap<QString, QString> names;
     const QString text = StoredReport::recordText(record, 1, 7, 1, names);
 
-    const ReceiptLines::Receipt de = ReceiptLines::biochemistry(text, record, {true, false}, 7,
-                                                                "Praxis", 1);
+    const ReceiptLines::Receipt de =
+        ReceiptLines::biochemistry(text, record, {true, false}, 7, "Praxis", 1);
     QCOMPARE(de.itemLines.size(), 1);
     QVERIFY(de.itemLines.at(0).startsWith("ALT"));
     QCOMPARE(de.footLines.size(), 6);
@@ -387,8 +398,8 @@ void TstReportText::receiptOfStoredRecords()
     QVERIFY(de.lines.contains(QStringLiteral("0-0")));
     QVERIFY(de.lines.contains(view("主人姓名: %1").arg(QString())));
 
-    const ReceiptLines::Receipt en = ReceiptLines::biochemistry(text, record, {false, false}, 2,
-                                                                "Praxis", 1);
+    const ReceiptLines::Receipt en =
+        ReceiptLines::biochemistry(text, record, {false, false}, 2, "Praxis", 1);
     QVERIFY(en.itemLines.isEmpty() && en.footLines.isEmpty());
     QCOMPARE(en.lines.count(QString(47, '-')), 2);
     QVERIFY(!en.lines.join('\n').contains("ALT"));
@@ -421,7 +432,9 @@ void TstReportText::a4Results_data()
     QTest::addColumn<TestDB>("test");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("bar");
-    const auto fmt = [](const char* name, double v) { return AnalyzeResult::getResultStr(name, v, 1); };
+    const auto fmt = [](const char* name, double v) {
+        return AnalyzeResult::getResultStr(name, v, 1);
+    };
     QTest::newRow("at the upper limit") << bio("ALT", 1000) << "≥1000" << false;
     QTest::newRow("cCRP at its limit") << bio("cCRP", 200, 0, 10, 200) << fmt("cCRP", 200) << true;
     QTest::newRow("cCRP above") << bio("cCRP", 201, 0, 10, 200) << ">200" << false;
@@ -462,7 +475,8 @@ void TstReportText::a4Markers_data()
     QTest::newRow("far above, en") << bio("APTT", 1e300, 10, 20, 100) << 2 << 2065 << blue;
     QTest::newRow("below Lr, zh") << bio("ALT", 1, 10, 100, 1000, "U/L", 5) << 1 << 1450 << amber;
     QTest::newRow("below Lr, en") << bio("ALT", 1, 10, 100, 1000, "U/L", 5) << 2 << 1400 << amber;
-    QTest::newRow("half way down") << bio("ALT", 7.5, 10, 100, 1000, "U/L", 5) << 2 << 1482 << amber;
+    QTest::newRow("half way down")
+        << bio("ALT", 7.5, 10, 100, 1000, "U/L", 5) << 2 << 1482 << amber;
     QTest::newRow("L equals H") << bio("ALT", 10, 10, 10) << 1 << 1600 << black;
     QTest::newRow("Hr equals H") << bio("ALT", 150, 10, 100, 100) << 1 << 1935 << blue;
     QTest::newRow("L equals Lr") << bio("ALT", 5, 10, 100, 1000, "U/L", 10) << 2 << 1565 << amber;

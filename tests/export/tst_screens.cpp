@@ -65,8 +65,8 @@ struct Output
         view->appendPrintResult();
         receipt = view->receipt();
         QString text = view->text();
-        dialog = new OutputSelectDialog(receipt.lines, receipt.itemLines, receipt.footLines,
-                                        record, type, text);
+        dialog = new OutputSelectDialog(receipt.lines, receipt.itemLines, receipt.footLines, record,
+                                        type, text);
         dialog->show();
         QTest::qWait(10);
     }
@@ -161,14 +161,14 @@ void TstScreens::demoAndAmmoniaDiscs()
         QCOMPARE(cellText(table, 11, 12), QStringLiteral(" "));
         QCOMPARE(cellText(table, 12, 12), QStringLiteral("↓"));
         QCOMPARE(cellText(table, 14, 16), QStringLiteral(" "));
-        QCOMPARE(cellText(table, 17, 0),
-                 view("黄疸") + " 2+ " + view("溶血") + " 1+");
+        QCOMPARE(cellText(table, 17, 0), view("黄疸") + " 2+ " + view("溶血") + " 1+");
         dialog.show();
         UiTest::saveToGallery(&dialog, "export",
                               QStringLiteral("ResultOutputDialog_demo_language%1").arg(language));
         dialog.down();
-        UiTest::saveToGallery(&dialog, "export",
-                              QStringLiteral("ResultOutputDialog_demo_page2_language%1").arg(language));
+        UiTest::saveToGallery(
+            &dialog, "export",
+            QStringLiteral("ResultOutputDialog_demo_page2_language%1").arg(language));
 
         ResultOutputDialog ammonia({biochemistry(panelValues(), "67")}, 0, 1);
         ReportTableWidget* narrow = ammonia.tableWidget();
@@ -178,8 +178,9 @@ void TstScreens::demoAndAmmoniaDiscs()
         QCOMPARE(cellText(narrow, 8, 15), view("参考范围"));
         QCOMPARE(cellText(narrow, 10, 20), QStringLiteral("U/L"));
         ammonia.show();
-        UiTest::saveToGallery(&ammonia, "export",
-                              QStringLiteral("ResultOutputDialog_panel67_language%1").arg(language));
+        UiTest::saveToGallery(
+            &ammonia, "export",
+            QStringLiteral("ResultOutputDialog_panel67_language%1").arg(language));
     }
 }
 
@@ -293,9 +294,8 @@ void TstScreens::outputPages()
     Output out(biochemistry(panelValues()), 1);
     OutputSelectDialog* dialog = out.dialog;
     QCOMPARE(dialog->getTotalPage(), 2);
-    QCOMPARE(captions(dialog->choices()),
-             (QStringList{output("打  印"), output("数据线上传"), output("网络上传"),
-                          output("TCP上传")}));
+    QCOMPARE(captions(dialog->choices()), (QStringList{output("打  印"), output("数据线上传"),
+                                                       output("网络上传"), output("TCP上传")}));
     dialog->repaint();
     QVERIFY(ModalDriver::findButton(dialog, output("下一页")));
     QVERIFY(!ModalDriver::findButton(dialog, output("上一页")));
@@ -349,7 +349,8 @@ void TstScreens::thermalPrinting()
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     const int titles = ReceiptLines::titleLines(title, language).size();
     QTRY_VERIFY(printer.received().endsWith("\x1bJ\x32"));
-    QCOMPARE(printer.received().mid(2).toHex(), thermalBytes(out.receipt, titles, language).toHex());
+    QCOMPARE(printer.received().mid(2).toHex(),
+             thermalBytes(out.receipt, titles, language).toHex());
     if (language == 7) {
         QVERIFY(!out.receipt.itemLines.isEmpty() && !out.receipt.footLines.isEmpty());
     } else {
@@ -358,7 +359,10 @@ void TstScreens::thermalPrinting()
     if (language == 4)
         QCOMPARE(titles, 2);
     QVERIFY(out.dialog->isVisible());
-    QVERIFY(printer.renderReceipt(gallery(QStringLiteral("StoredReceipt_%1.png").arg(QTest::currentDataTag()).replace(' ', '_').replace(',', ""))));
+    QVERIFY(printer.renderReceipt(gallery(QStringLiteral("StoredReceipt_%1.png")
+                                              .arg(QTest::currentDataTag())
+                                              .replace(' ', '_')
+                                              .replace(',', ""))));
 }
 
 void TstScreens::printerMissingOrOutOfPaper()
@@ -423,9 +427,9 @@ void TstScreens::a4Biochemistry()
     const QList<Word> words = pdfWords(pdf);
     QVERIFY2(hasWordAt(words, "ALT", 50, first), qPrintable(dump(words)));
     QVERIFY(hasWordAt(words, "GLU", 50, first + 250));
-    QVERIFY(hasWordAt(words, "≥100", zh ? 745 : 400, first + 150) ||
-            hasWordAt(words, AnalyzeResult::getResultStr("APTT", 500, 1), zh ? 745 : 400,
-                      first + 150));
+    QVERIFY(
+        hasWordAt(words, "≥100", zh ? 745 : 400, first + 150) ||
+        hasWordAt(words, AnalyzeResult::getResultStr("APTT", 500, 1), zh ? 745 : 400, first + 150));
     QVERIFY(hasWordAt(words, "10-100", zh ? 1200 : 1000, first));
     QVERIFY(hasWordAt(words, "U/L", zh ? 960 : 700, first));
     bool patientAt = false;
@@ -433,7 +437,8 @@ void TstScreens::a4Biochemistry()
         patientAt |= qAbs(w.x - points(20)) < 3 && qAbs(w.y - points(y0)) < 5;
     QVERIFY2(patientAt, qPrintable(dump(words)));
     if (zh) {
-        QVERIFY(hasWordAt(words, "生化检验报告单", 1000, 140) || dump(words).contains("生化检验报告单"));
+        QVERIFY(hasWordAt(words, "生化检验报告单", 1000, 140) ||
+                dump(words).contains("生化检验报告单"));
         QVERIFY(hasWordAt(words, "中文名称", 345, y0 + 180));
     } else {
         QVERIFY(!dump(words).contains("生化检验报告单"));
@@ -447,9 +452,11 @@ void TstScreens::a4Biochemistry()
     const auto markerAt = [&](int x, int row) {
         return pixelAt(page, x + 17, y0 + 265 + 50 * row + 17);
     };
-    const auto isBlack = [](const QColor& c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; };
-    QVERIFY(isBlack(markerAt(1600, 0)));  // ALT at its reference low
-    QVERIFY(isBlack(markerAt(1900, 1)));  // AST at its reference high
+    const auto isBlack = [](const QColor& c) {
+        return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+    };
+    QVERIFY(isBlack(markerAt(1600, 0)));                // ALT at its reference low
+    QVERIFY(isBlack(markerAt(1900, 1)));                // AST at its reference high
     const QColor amber = markerAt(zh ? 1450 : 1400, 2); // ALP below its lower limit
     QVERIFY2(amber.red() > 180 && amber.green() > 130 && amber.blue() < 80,
              qPrintable(amber.name()));
@@ -466,9 +473,10 @@ void TstScreens::a4InterpretationOverPages()
     Bench bench(1);
     QVERIFY(TestRoot::writeFile(bench.peripherals.root.sys("/dev/lp0"), {}));
     QVector<TestDB> many;
-    const QStringList names = {"ALB", "ALT", "AST", "ALP", "AMY", "BUN", "CHOL", "CK", "CRE",
-                               "GGT", "GLU", "TBIL", "TP", "UA", "Ca", "PHOS", "Mg", "LDH",
-                               "TG", "LIP", "Na+", "K+", "Cl-", "tCO2", "NH3", "DBIL", "HDL-C", "GLOB"};
+    const QStringList names = {"ALB", "ALT",  "AST",  "ALP", "AMY",  "BUN",   "CHOL",
+                               "CK",  "CRE",  "GGT",  "GLU", "TBIL", "TP",    "UA",
+                               "Ca",  "PHOS", "Mg",   "LDH", "TG",   "LIP",   "Na+",
+                               "K+",  "Cl-",  "tCO2", "NH3", "DBIL", "HDL-C", "GLOB"};
     for (const QString& name : names)
         many << value(name, 50, 10, 100, 1000, "U/L");
     Output out(biochemistry(many), 1);

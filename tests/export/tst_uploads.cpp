@@ -64,8 +64,8 @@ void answer(ModalDriver& driver, const QString& text, const QString& button = ye
     driver.expect("myMessageBox", [text, button](QWidget* box) {
         const QStringList texts = ModalDriver::texts(box);
         if (!texts.contains(text))
-            QTest::qFail(qPrintable("message " + texts.join('|') + ", expected " + text),
-                         __FILE__, __LINE__);
+            QTest::qFail(qPrintable("message " + texts.join('|') + ", expected " + text), __FILE__,
+                         __LINE__);
         ModalDriver::pressButton(box, button);
     });
 }
@@ -100,8 +100,9 @@ quint16 hubPort(const PeerProcess& hub)
 // The hub client of the LAN manager connected to a Python hub.
 bool connectHub(PeerProcess& hub, const QString& answers)
 {
-    if (!hub.start("tests/links/lanhub.py",
-                   {"uploads", "scale=" + QString::number(Clock::timeScale()), "answers=" + answers}))
+    if (!hub.start(
+            "tests/links/lanhub.py",
+            {"uploads", "scale=" + QString::number(Clock::timeScale()), "answers=" + answers}))
         return false;
     VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
     client->setServerIpAndPort("127.0.0.1", hubPort(hub));
@@ -362,9 +363,10 @@ struct CloudBench : Bench
         if (!cloud->isReady())
             return false;
         QMqttInstance* mqtt = QMqttInstance::Instance();
-        QMetaObject::invokeMethod(mqtt, [mqtt] { mqtt->Init(); }, Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            mqtt, [mqtt] { mqtt->Init(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
         return QTest::qWaitFor([mqtt] { return mqtt->isLinkUp(); }, 10000);
     }
     QStringList results() const
@@ -438,9 +440,9 @@ void TstUploads::cloud()
     }
     {
         // The batch passes over uploaded records without waiting.
-        UploadSelectDialog dialog(
-            {numbered("P-3", 1, 1), numbered("P-4", 1, 0), numbered("P-5", 1, 2), numbered("P-6", 2)},
-            1);
+        UploadSelectDialog dialog({numbered("P-3", 1, 1), numbered("P-4", 1, 0),
+                                   numbered("P-5", 1, 2), numbered("P-6", 2)},
+                                  1);
         dialog.show();
         ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");

@@ -596,7 +596,8 @@ void TestResultScreen::thermalBytes()
     if (language == 6)
         QVERIFY(all.contains(caption("检验结果：%1%2").arg(">=640", "mg/L")));
     const int titles = ReceiptLines::titleLines(title, language).size();
-    QCOMPARE(bench.printer.received().toHex(), ReportFiles::thermalBytes(receipt, titles, language).toHex());
+    QCOMPARE(bench.printer.received().toHex(),
+             ReportFiles::thermalBytes(receipt, titles, language).toHex());
     QVERIFY(!QFile::exists(bench.root.app("report.pdf")));
     QVERIFY(bench.printer.renderReceipt(galleryFile("ImmReceipt_language%1.png", language)));
 }

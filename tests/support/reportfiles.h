@@ -122,8 +122,8 @@ sys.stdout.write(out.hex())
                             {"lines", QJsonArray::fromStringList(receipt.lines)},
                             {"items", QJsonArray::fromStringList(receipt.itemLines)},
                             {"foot", QJsonArray::fromStringList(receipt.footLines)}};
-    return QByteArray::fromHex(
-        run("/usr/bin/python3", {"-c", script}, QJsonDocument(input).toJson(QJsonDocument::Compact)));
+    return QByteArray::fromHex(run("/usr/bin/python3", {"-c", script},
+                                   QJsonDocument(input).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace ReportFiles

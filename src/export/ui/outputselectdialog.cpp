@@ -2,9 +2,9 @@
 
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
+#include "export/a4handover.h"
 #include "export/reporttext.h"
 #include "export/storedreport.h"
-#include "export/a4handover.h"
 #include "export/thermalsender.h"
 #include "export/ui/a4page.h"
 #include "export/ui/storeda4.h"

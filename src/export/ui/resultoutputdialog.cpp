@@ -159,10 +159,9 @@ void ResultOutputDialog::cell(int row, int first, int last, const QString& text,
 void ResultOutputDialog::itemRows(const QStringList& fields, int firstPosition, int rowOffset,
                                   const ItemColumns& columns)
 {
-    const QString style = QStringLiteral(
-                              "QCheckBox::indicator{width:%1px;height:%2px;} "
-                              "QCheckBox::indicator:checked{image: url(%3)} "
-                              "QCheckBox::indicator:unchecked{image: url(%4)}")
+    const QString style = QStringLiteral("QCheckBox::indicator{width:%1px;height:%2px;} "
+                                         "QCheckBox::indicator:checked{image: url(%3)} "
+                                         "QCheckBox::indicator:unchecked{image: url(%4)}")
                               .arg(CHECKBOX_WIDTH)
                               .arg(CHECKBOX_HEIGHT)
                               .arg(QStringLiteral(":/images_43/checkbox_checked.png"),

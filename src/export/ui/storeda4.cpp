@@ -6,11 +6,10 @@
 #include "export/reporttext.h"
 #include "export/storedreport.h"
 #include "export/ui/a4page.h"
-#include "widgets/pleasewaitwidget.h"
-#include "common/numberformat.h"
 #include "immune/immanalytes.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
+#include "widgets/pleasewaitwidget.h"
 
 #include <QCoreApplication>
 
@@ -18,14 +17,9 @@ namespace StoredA4 {
 
 namespace {
 
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("OutputSelectDialog", source);
-}
-
-const char kDisclaimer[] = QT_TRANSLATE_NOOP("OutputSelectDialog",
-                                             "备注：由于具体病例的疾病诊断具有复杂性、个体性等特"
-                                             "点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。");
+const char kDisclaimer[] = QT_TRANSLATE_NOOP(
+    "OutputSelectDialog", "备注：由于具体病例的疾病诊断具有复杂性、个体性等特"
+                          "点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。");
 
 struct Page
 {
@@ -46,13 +40,20 @@ void patientBlock(const Page& p, int y0, const QString& lotLabel, const QString&
     const QStringList& f = p.fields;
     A4Page& page = p.page;
     page.setFontSize(9);
-    page.text(20, y0, tr("宠物种类：%1").arg(f.value(0)));
-    page.text(800, y0, tr("宠物昵称：%1").arg(f.value(1)));
-    page.text(1650, y0, tr("主人姓名：%1").arg(f.value(2)));
-    page.text(20, y0 + 60, tr("病 历 号：%1").arg(f.value(3)));
-    page.text(800, y0 + 60, tr("宠物性别：%1").arg(f.value(4)));
-    page.text(1650, y0 + 60, tr("宠物年龄：%1").arg(f.value(5)));
-    page.text(20, y0 + 120, tr("样本类型：%1").arg(f.value(6)));
+    page.text(20, y0,
+              QCoreApplication::translate("OutputSelectDialog", "宠物种类：%1").arg(f.value(0)));
+    page.text(800, y0,
+              QCoreApplication::translate("OutputSelectDialog", "宠物昵称：%1").arg(f.value(1)));
+    page.text(1650, y0,
+              QCoreApplication::translate("OutputSelectDialog", "主人姓名：%1").arg(f.value(2)));
+    page.text(20, y0 + 60,
+              QCoreApplication::translate("OutputSelectDialog", "病 历 号：%1").arg(f.value(3)));
+    page.text(800, y0 + 60,
+              QCoreApplication::translate("OutputSelectDialog", "宠物性别：%1").arg(f.value(4)));
+    page.text(1650, y0 + 60,
+              QCoreApplication::translate("OutputSelectDialog", "宠物年龄：%1").arg(f.value(5)));
+    page.text(20, y0 + 120,
+              QCoreApplication::translate("OutputSelectDialog", "样本类型：%1").arg(f.value(6)));
     page.text(800, y0 + 120, lotLabel.arg(lot));
     page.rule(y0 + 130);
 }
@@ -66,7 +67,7 @@ void disclaimer(const Page& p, int pitch)
         return;
     }
     QStringList lines;
-    AnalyzeResult::Change(tr(kDisclaimer), 3, lines);
+    AnalyzeResult::Change(QCoreApplication::translate("OutputSelectDialog", kDisclaimer), 3, lines);
     for (int i = 0; i < lines.size(); ++i)
         p.page.text(20, 3000 - pitch * (int(lines.size()) - 1 - i), lines.at(i));
 }
@@ -77,15 +78,19 @@ void footer(const Page& p, const QString& remark, int noteX)
     page.rule(3020);
     const QString now = Clock::now().toString(p.zh ? QStringLiteral("yyyy-MM-dd hh:mm")
                                                    : QStringLiteral("dd/MM/yyyy hh:mm"));
-    page.text(20, 3080, tr("送检时间："));
-    page.text(800, 3080, tr("检验时间：%1").arg(p.fields.value(7)));
-    page.text(1650, 3080, tr("打印时间：%1").arg(now));
-    page.text(20, 3140, tr("送 检 者："));
-    page.text(800, 3140, tr("检 验 者："));
-    page.text(1650, 3140, tr("审 核 者："));
+    page.text(20, 3080, QCoreApplication::translate("OutputSelectDialog", "送检时间："));
+    page.text(
+        800, 3080,
+        QCoreApplication::translate("OutputSelectDialog", "检验时间：%1").arg(p.fields.value(7)));
+    page.text(1650, 3080,
+              QCoreApplication::translate("OutputSelectDialog", "打印时间：%1").arg(now));
+    page.text(20, 3140, QCoreApplication::translate("OutputSelectDialog", "送 检 者："));
+    page.text(800, 3140, QCoreApplication::translate("OutputSelectDialog", "检 验 者："));
+    page.text(1650, 3140, QCoreApplication::translate("OutputSelectDialog", "审 核 者："));
     page.text(20, 3200, remark);
     page.setItalic(true);
-    page.text(p.zh ? 1680 : noteX, 3200, tr("注：本次检验结果仅对该样本负责"));
+    page.text(p.zh ? 1680 : noteX, 3200,
+              QCoreApplication::translate("OutputSelectDialog", "注：本次检验结果仅对该样本负责"));
     page.rule(3220, true);
 }
 
@@ -133,8 +138,8 @@ void interpretation(const Page& p, int yl)
 {
     A4Page& page = p.page;
     page.rule(yl + 10);
-    page.text(50, yl + 60, tr("项目名称"));
-    page.text(1200, yl + 60, tr("临床意义"));
+    page.text(50, yl + 60, QCoreApplication::translate("OutputSelectDialog", "项目名称"));
+    page.text(1200, yl + 60, QCoreApplication::translate("OutputSelectDialog", "临床意义"));
     page.rule(yl + 80);
     int y = yl + 85;
     int limit = 3000;
@@ -142,9 +147,7 @@ void interpretation(const Page& p, int yl)
         page.setFontSize(8);
         limit = 2955;
     }
-    const auto advance = [&] {
-        y += interpretationStep(p);
-    };
+    const auto advance = [&] { y += interpretationStep(p); };
     const auto turnPage = [&] {
         if (y >= limit) {
             page.newPage();
@@ -175,25 +178,28 @@ void biochemistryPage(const Page& p, int& unitType)
                   p.record.getPanelID() == QLatin1String("50") ? QStringLiteral("演示用检测结果")
                                                                : QStringLiteral("生化检验报告单"));
     const int y0 = p.language == 2 ? 90 : 200;
-    patientBlock(p, y0, tr("盘片批号：%1"),
+    patientBlock(p, y0, QCoreApplication::translate("OutputSelectDialog", "盘片批号：%1"),
                  p.fields.value(9) + QLatin1Char('-') + stampText(p.record.curvestamp) +
                      QLatin1Char('-') + stampText(p.record.lastcalibratetime));
     const int xResult = p.zh ? 745 : 400;
     const int xUnit = p.zh ? 960 : 700;
     const int xRange = p.zh ? 1200 : 1000;
-    page.text(50, y0 + 180, tr("项目名称"));
+    page.text(50, y0 + 180, QCoreApplication::translate("OutputSelectDialog", "项目名称"));
     if (p.zh)
         page.text(345, y0 + 180, QStringLiteral("中文名称"));
-    page.text(xResult, y0 + 180, tr("检验结果"));
-    page.text(xUnit, y0 + 180, tr("参考单位"));
-    page.text(xRange, y0 + 180, tr("参考范围"));
-    page.text(p.zh ? 1680 : 1700, y0 + 180, tr("结果提示"));
+    page.text(xResult, y0 + 180, QCoreApplication::translate("OutputSelectDialog", "检验结果"));
+    page.text(xUnit, y0 + 180, QCoreApplication::translate("OutputSelectDialog", "参考单位"));
+    page.text(xRange, y0 + 180, QCoreApplication::translate("OutputSelectDialog", "参考范围"));
+    page.text(p.zh ? 1680 : 1700, y0 + 180,
+              QCoreApplication::translate("OutputSelectDialog", "结果提示"));
     if (p.zh)
         page.text(2055, y0 + 180, QStringLiteral("器官"));
     page.rule(y0 + 200);
-    page.text(p.zh ? 1510 : 1450, y0 + 250, tr("低"));
-    page.text(1700, y0 + 250, tr("正常"));
-    page.text(p.zh ? 1960 : 1950, y0 + 250, tr("高"));
+    page.text(p.zh ? 1510 : 1450, y0 + 250,
+              QCoreApplication::translate("OutputSelectDialog", "低"));
+    page.text(1700, y0 + 250, QCoreApplication::translate("OutputSelectDialog", "正常"));
+    page.text(p.zh ? 1960 : 1950, y0 + 250,
+              QCoreApplication::translate("OutputSelectDialog", "高"));
 
     QMap<QString, QString> names;
     QMap<QString, QString> organs;
@@ -222,24 +228,28 @@ void biochemistryPage(const Page& p, int& unitType)
     }
     interpretation(p, yl);
     disclaimer(p, 45);
-    footer(p, tr("备    注：%1").arg(p.fields.value(8)), 1500);
+    footer(p,
+           QCoreApplication::translate("OutputSelectDialog", "备    注：%1").arg(p.fields.value(8)),
+           1500);
 }
 
 void immunePage(const Page& p)
 {
     A4Page& page = p.page;
-    page.band(0, 80, A4Page::kRuleEnd, 60, tr("免疫检验报告单"));
-    patientBlock(p, 200, tr("检测卡批号：%1"), p.fields.value(9));
+    page.band(0, 80, A4Page::kRuleEnd, 60,
+              QCoreApplication::translate("OutputSelectDialog", "免疫检验报告单"));
+    patientBlock(p, 200, QCoreApplication::translate("OutputSelectDialog", "检测卡批号：%1"),
+                 p.fields.value(9));
     const int xResult = p.zh ? 800 : 400;
     const int xTip = p.zh ? 1100 : 850;
     const int xRange = p.zh ? 1600 : 1450;
-    page.text(50, 380, tr("项目名称"));
+    page.text(50, 380, QCoreApplication::translate("OutputSelectDialog", "项目名称"));
     if (p.zh)
         page.text(345, 380, QStringLiteral("中文名称"));
-    page.text(xResult, 380, tr("检验结果"));
-    page.text(xTip, 380, tr("结果提示"));
-    page.text(xRange, 380, tr("参考范围"));
-    page.text(2000, 380, tr("参考单位"));
+    page.text(xResult, 380, QCoreApplication::translate("OutputSelectDialog", "检验结果"));
+    page.text(xTip, 380, QCoreApplication::translate("OutputSelectDialog", "结果提示"));
+    page.text(xRange, 380, QCoreApplication::translate("OutputSelectDialog", "参考范围"));
+    page.text(2000, 380, QCoreApplication::translate("OutputSelectDialog", "参考单位"));
     page.rule(400);
 
     QMap<QString, QString> names;
@@ -282,7 +292,9 @@ void immunePage(const Page& p)
         for (int i = 0; i < tests.size(); ++i) {
             const ImmTestDB& test = tests.at(i);
             const QVector<double>& cutoffs = used.at(i);
-            page.text(50, base + 50, tr("%1结果的解释").arg(test.name));
+            page.text(
+                50, base + 50,
+                QCoreApplication::translate("OutputSelectDialog", "%1结果的解释").arg(test.name));
             int count = 0;
             const ImmAnalytes::PageBand* bands = ImmAnalytes::pageBands(test.name, count);
             // The band lines are the analyte table's, translated with it.
@@ -299,7 +311,7 @@ void immunePage(const Page& p)
         page.rule(base + 10);
     }
     disclaimer(p, 60);
-    footer(p, tr("备    注："), 1550);
+    footer(p, QCoreApplication::translate("OutputSelectDialog", "备    注："), 1550);
 }
 
 } // namespace
@@ -310,7 +322,8 @@ void draw(A4Page& page, const AnalyzeResult& record, int recordType, const QStri
     const int language = GlobalVariable::slanguage;
     const Page p{page, record, reportText.split(QLatin1Char('|')), language, language == 1};
     page.setFontSize(16);
-    page.band(0, 0, A4Page::kRuleEnd, 60, DeviceSettingIni::Instance()->getHosptialinfo().reporttitle);
+    page.band(0, 0, A4Page::kRuleEnd, 60,
+              DeviceSettingIni::Instance()->getHosptialinfo().reporttitle);
     page.setFontSize(12);
     if (recordType == StoredReport::Biochemistry)
         biochemistryPage(p, unitType);

@@ -49,8 +49,8 @@ UploadSelectDialog::UploadSelectDialog(QVector<AnalyzeResult> list, int type, QW
     connect(SocketThread::Instance(), &SocketThread::receiveerror, this,
             &UploadSelectDialog::ResetSend);
     if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient()) {
-        connect(hub, &VX_TcpClientModule::receiveright, this,
-                &UploadSelectDialog::LanResultSuccess, Qt::UniqueConnection);
+        connect(hub, &VX_TcpClientModule::receiveright, this, &UploadSelectDialog::LanResultSuccess,
+                Qt::UniqueConnection);
         connect(hub, &VX_TcpClientModule::receiveerror, this, &UploadSelectDialog::LanResetSend,
                 Qt::UniqueConnection);
     }
@@ -65,12 +65,11 @@ void UploadSelectDialog::InitDialog()
 {
     backText = tr("返 回");
     const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
-    const QList<QPair<VXLPushButton*, QString>> buttons = {
-        {pushButton_back, backText},
-        {pushButton_COM, tr("数据线")},
-        {pushButton_Net, tr("网  络")},
-        {pushButton_TcpUpload, tr("TCP")},
-        {pushButton_InHubUpload, tr("局域网")}};
+    const QList<QPair<VXLPushButton*, QString>> buttons = {{pushButton_back, backText},
+                                                           {pushButton_COM, tr("数据线")},
+                                                           {pushButton_Net, tr("网  络")},
+                                                           {pushButton_TcpUpload, tr("TCP")},
+                                                           {pushButton_InHubUpload, tr("局域网")}};
     for (const auto& [button, caption] : buttons) {
         button->setPicName(button == pushButton_back ? QStringLiteral(":/images_43/menu")
                                                      : QStringLiteral(":/images_43/button"));
