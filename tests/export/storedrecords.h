@@ -64,7 +64,7 @@ inline QVector<TestDB> panelValues()
             value("AST", 100, 10, 100, 1000, "U/L", 5),
             value("ALP", 2, 10, 100, 1000, "U/L", 5),
             value("APTT", 500, 10, 20, 100, "s", 5),
-            value("BUN/CRE", 20, 0, 0, 0, ""),
+            value("BUN/CRE", 20, 0, 0, 1000, ""),
             value("GLU", 7.5, 3.9, 6.1, 33.3, "mmol/L", 1.1)};
 }
 

@@ -96,6 +96,8 @@ void OutputSelectDialog::InitDialog()
         choiceButtons << button;
     }
     auto* column = new QVBoxLayout(this);
+    // Two 230-wide buttons side by side fill the 480 pixels of the screen.
+    column->setContentsMargins(7, 0, 7, 0);
     column->addStretch(3);
     column->addLayout(grid, 2);
     column->addStretch(1);

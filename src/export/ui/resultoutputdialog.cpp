@@ -125,8 +125,9 @@ void ResultOutputDialog::prepareTable(int rows, const QList<int>& ruleRows)
                        TABLEWIDGET_GEOMETRY_H);
     table->verticalHeader()->hide();
     table->horizontalHeader()->hide();
-    // Rule rows are one pixel high.
+    // Rule rows are one pixel high; the columns narrower than a header's default.
     table->verticalHeader()->setMinimumSectionSize(TABLEWIDGET_ROW_HEIGHT0);
+    table->horizontalHeader()->setMinimumSectionSize(TABLEWIDGET_COLUMN_WIDTH);
     table->setShowGrid(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
