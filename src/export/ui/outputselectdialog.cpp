@@ -90,6 +90,10 @@ void OutputSelectDialog::InitDialog()
         auto* button = new VXLPushButton(this);
         button->setPicName(QStringLiteral(":/images_43/button"));
         button->setFont(font, false);
+        // A hidden slot keeps its place, so a lone choice stays top left.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
         grid->addWidget(button, slot / 2, slot % 2);
         connect(button, &VXLPushButton::clicked, this, &OutputSelectDialog::slots_checkButton,
                 Qt::UniqueConnection);
