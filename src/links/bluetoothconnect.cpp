@@ -34,8 +34,13 @@ void BluetoothConnect::readBT(const QByteArray& request)
     const QVariantMap message = Json::parse(request).toMap();
     if (message.value(QStringLiteral("RequestName")).toString() != QLatin1String("QR"))
         return;
-    if (acceptDiscCode(message.value(QStringLiteral("cCode")).toString().toLatin1()))
+    const QByteArray code = message.value(QStringLiteral("cCode")).toString().toLatin1();
+    if (code.startsWith(ScannedCode::IMMCODEBAR_HEAD)) {
+        if (acceptCardCode(code))
+            emit getimmcode();
+    } else if (acceptDiscCode(code)) {
         emit getcode();
+    }
 }
 
 bool BluetoothConnect::acceptDiscCode(const QByteArray& text)
@@ -46,4 +51,11 @@ bool BluetoothConnect::acceptDiscCode(const QByteArray& text)
     if (between(text, ScannedCode::CODEBAR_START, ScannedCode::CODEBAR_LAST, &body))
         return ScannedCode::acceptNewDiscCode(body);
     return false;
+}
+
+bool BluetoothConnect::acceptCardCode(const QByteArray& text)
+{
+    QByteArray body;
+    return between(text, ScannedCode::IMMCODEBAR_HEAD, ScannedCode::IMMCODEBAR_END, &body) &&
+           ScannedCode::acceptCardCode(body);
 }
