@@ -243,7 +243,7 @@ void TestImmRoad::resumeAtStartUp()
     QCOMPARE(GlobalVariable::gs_immtest, 1);
     QCOMPARE(bench.sqlite("select panelindex, name, mastername, patientspecies, chkdatetime "
                           "from ImmChkResult"),
-             "61|Rex|Li Lei|狗|" + start.toString("yyyy-MM-dd hh:mm:ss").toUtf8());
+             "61|Rex|Li Lei|狗|" + start.toString(Qt::ISODate).toUtf8());
     QCOMPARE(bench.recorded(), QByteArray("none"));
 }
 

@@ -36,7 +36,13 @@ ImmCodeDialog::ImmCodeDialog(ImmCodeInfo& code, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-ImmCodeDialog::~ImmCodeDialog() = default;
+// A screen accepted within the beep goes before its timer: the beeper
+// must not sound on.
+ImmCodeDialog::~ImmCodeDialog()
+{
+    if (m_beeping)
+        ScanBeep::stop();
+}
 
 void ImmCodeDialog::InitDialog()
 {
@@ -70,12 +76,15 @@ void ImmCodeDialog::paintEvent(QPaintEvent* event)
 
 void ImmCodeDialog::beep()
 {
-    if (ScanBeep::start())
-        QTimer::singleShot(ScanBeep::kBeepMs, this, &ImmCodeDialog::setvolume);
+    if (!ScanBeep::start())
+        return;
+    m_beeping = true;
+    QTimer::singleShot(ScanBeep::kBeepMs, this, &ImmCodeDialog::setvolume);
 }
 
 void ImmCodeDialog::setvolume()
 {
+    m_beeping = false;
     ScanBeep::stop();
 }
 

@@ -65,4 +65,5 @@ private:
     QString m_backText;
     QString m_cancelText;
     bool m_checking = false;
+    bool m_beeping = false;
 };
