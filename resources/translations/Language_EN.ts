@@ -912,8 +912,8 @@ Test as soon as the sample is ready</translation>
         <translation>The code is not valid. Please scan again.</translation>
     </message>
     <message>
-        <source>确定检测&quot;%1&quot;?</source>
-        <translation>Test &quot;%1&quot;?</translation>
+        <source>确定检测"%1"?</source>
+        <translation>Test "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1010,171 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>第 三 步</source>
         <translation>Step 3</translation>
+    </message>
+</context>
+<context>
+    <name>ImmCardCheck</name>
+    <message>
+        <source>检测卡是否已在设备外37℃恒温孵育15分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated outside the analyzer at 37 °C for 15 minutes?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>检测卡是否已在设备外37℃恒温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated outside the analyzer at 37 °C for 10 minutes?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否加样后已经室温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated at room temperature for 10 minutes after adding the sample?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否加样后已经室温孵育15分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated at room temperature for 15 minutes after adding the sample?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否避光操作，稀释液孵育5 min后加样检测
+再室温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Protected from light, diluent incubated 5 min, sample added,
+then incubated 10 minutes at room temperature?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>检测卡是否已在设备外孵育%1分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated outside the analyzer for %1 minutes?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否避光操作，稀释液孵育5 min后加样检测？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Protected from light, diluent incubated 5 min before adding the sample?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>犬C-反应蛋白</source>
+        <translation>Canine C-reactive protein</translation>
+    </message>
+    <message>
+        <source>猫血清淀粉样蛋白A</source>
+        <translation>Feline serum amyloid A</translation>
+    </message>
+    <message>
+        <source>犬瘟热病毒抗体</source>
+        <translation>Canine distemper virus antibody</translation>
+    </message>
+    <message>
+        <source>犬细小病毒抗体</source>
+        <translation>Canine parvovirus antibody</translation>
+    </message>
+    <message>
+        <source>猫瘟热病毒抗体</source>
+        <translation>Feline panleukopenia virus antibody</translation>
+    </message>
+    <message>
+        <source>猫疱疹病毒抗体</source>
+        <translation>Feline herpesvirus antibody</translation>
+    </message>
+    <message>
+        <source>猫杯状病毒抗体</source>
+        <translation>Feline calicivirus antibody</translation>
+    </message>
+    <message>
+        <source>犬细小病毒</source>
+        <translation>Canine parvovirus</translation>
+    </message>
+    <message>
+        <source>犬瘟热病毒</source>
+        <translation>Canine distemper virus</translation>
+    </message>
+    <message>
+        <source>犬冠状病毒</source>
+        <translation>Canine coronavirus</translation>
+    </message>
+    <message>
+        <source>犬孕酮</source>
+        <translation>Canine progesterone</translation>
+    </message>
+    <message>
+        <source>猫胰腺特异性脂肪酶</source>
+        <translation>Feline pancreas-specific lipase</translation>
+    </message>
+    <message>
+        <source>犬胰腺特异性脂肪酶</source>
+        <translation>Canine pancreas-specific lipase</translation>
+    </message>
+    <message>
+        <source>猫冠状病毒</source>
+        <translation>Feline coronavirus</translation>
+    </message>
+    <message>
+        <source>猫疱疹病毒</source>
+        <translation>Feline herpesvirus</translation>
+    </message>
+    <message>
+        <source>猫瘟热病毒</source>
+        <translation>Feline panleukopenia virus</translation>
+    </message>
+    <message>
+        <source>犬总甲状腺素</source>
+        <translation>Canine total thyroxine</translation>
+    </message>
+    <message>
+        <source>犬B型脑钠肽前体</source>
+        <translation>Canine NT-proBNP</translation>
+    </message>
+    <message>
+        <source>猫B型脑钠肽前体</source>
+        <translation>Feline NT-proBNP</translation>
+    </message>
+    <message>
+        <source>皮质醇</source>
+        <translation>Cortisol</translation>
+    </message>
+    <message>
+        <source>对称二甲基精氨酸</source>
+        <translation>Symmetric dimethylarginine</translation>
+    </message>
+    <message>
+        <source>猫白血病抗原</source>
+        <translation>Feline leukaemia virus antigen</translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckCancelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>检测取消中,请等待</source>
+        <translation>Cancelling the test, please wait</translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后检测卡将作废!</source>
+        <translation>Cancel the test? Once confirmed the card is void!</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1617,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
-        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments&apos; results is advised</translation>
+        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments' results is advised</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 正常</source>
@@ -1509,6 +1674,45 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>报告时间：%1</source>
         <translation>Report time: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImmCodeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>请扫描检测卡信息</source>
+        <translation>Please scan the test card code</translation>
+    </message>
+    <message>
+        <source>故障码：0212</source>
+        <translation>Fault code: 0212</translation>
+    </message>
+    <message>
+        <source>检测卡已过期,请更换检测卡</source>
+        <translation>The card has expired. Please use another card.</translation>
+    </message>
+    <message>
+        <source>检测卡二维码已使用过,请勿重复扫描</source>
+        <translation>This card code has already been used. Do not scan it again.</translation>
+    </message>
+    <message>
+        <source>二维码信息有误,请重新扫描</source>
+        <translation>The code is not valid. Please scan again.</translation>
+    </message>
+    <message>
+        <source>确定检测"%1"</source>
+        <translation>Test "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1803,83 @@ Test as soon as the sample is ready</translation>
     </message>
 </context>
 <context>
+    <name>ImmFaultBox</name>
+    <message>
+        <source>故障码：0401</source>
+        <translation>Fault code: 0401</translation>
+    </message>
+    <message>
+        <source>通讯故障</source>
+        <translation>Communication fault</translation>
+    </message>
+    <message>
+        <source>故障码：0402</source>
+        <translation>Fault code: 0402</translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接</source>
+        <translation>Cable disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>故障码：0004</source>
+        <translation>Fault code: 0004</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation>Please contact your local dealer or</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation>Please contact your local dealer</translation>
+    </message>
+    <message>
+        <source>故障码：0405</source>
+        <translation>Fault code: 0405</translation>
+    </message>
+    <message>
+        <source>故障码：0406</source>
+        <translation>Fault code: 0406</translation>
+    </message>
+    <message>
+        <source>故障码：0407</source>
+        <translation>Fault code: 0407</translation>
+    </message>
+</context>
+<context>
+    <name>ImmOutputChipDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation>Load In</translation>
+    </message>
+    <message>
+        <source>出舱中...</source>
+        <translation>Tray moving out...</translation>
+    </message>
+    <message>
+        <source>请将检测卡放入机器</source>
+        <translation>Please put the test card in</translation>
+    </message>
+    <message>
+        <source>进舱中...</source>
+        <translation>Tray moving in...</translation>
+    </message>
+</context>
+<context>
+    <name>ImmPatientInformationDialog</name>
+    <message>
+        <source>确定取消检测?确定后检测卡将作废!</source>
+        <translation>Cancel the test? Once confirmed the card is void!</translation>
+    </message>
+</context>
+<context>
     <name>ImmSelectSpeciesDialog</name>
     <message>
         <source>Dialog</source>
@@ -1611,6 +1892,69 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>下 一 页</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>ImmSelectSwatchTypeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>全  血</source>
+        <translation>Whole blood</translation>
+    </message>
+    <message>
+        <source>血  清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>血  浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>粪  便</source>
+        <translation>Feces</translation>
+    </message>
+    <message>
+        <source>结膜上皮细胞 </source>
+        <translation>Conjunctival cells</translation>
+    </message>
+    <message>
+        <source>口腔上皮细胞 </source>
+        <translation>Oral cells</translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation>Whole blood</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>粪便</source>
+        <translation>Feces</translation>
+    </message>
+    <message>
+        <source>结膜上皮细胞</source>
+        <translation>Conjunctival epithelial cells</translation>
+    </message>
+    <message>
+        <source>口腔上皮细胞</source>
+        <translation>Oral epithelial cells</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2166,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Hardware 1 firmware is out of date. Please update it under &quot;System settings&quot; → &quot;Device information&quot;.</translation>
+        <translation>Hardware 1 firmware is out of date. Please update it under "System settings" → "Device information".</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -1951,7 +2295,7 @@ Test as soon as the sample is ready</translation>
         <translation>0304 Hardware fault. If the error repeats, stop the test and contact your local dealer or service@vextal.com.</translation>
     </message>
     <message>
-        <source>      &#x3000;        生化检验报告单</source>
+        <source>      　        生化检验报告单</source>
         <translation>       BIOCHEMISTRY REPORT</translation>
     </message>
     <message>
@@ -2087,7 +2431,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>不再提示</source>
-        <translation>Don&apos;t show again</translation>
+        <translation>Don't show again</translation>
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
@@ -2500,7 +2844,7 @@ Test as soon as the sample is ready</translation>
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation>Fructosamine reflects the animal&apos;s mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
+        <translation>Fructosamine reflects the animal's mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
 Use the table below to assess glycemic control in diabetic animals:
 Fructosamine (umol/L)   Glycemic control in diabetic animals under treatment
 316-421            Good control
@@ -2949,11 +3293,11 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      &#x3000;        演示用检测结果</source>
+        <source>      　        演示用检测结果</source>
         <translation>          DEMO RESULTS</translation>
     </message>
     <message>
-        <source>      &#x3000;        生化检验报告单</source>
+        <source>      　        生化检验报告单</source>
         <translation>       BIOCHEMISTRY REPORT</translation>
     </message>
     <message>
@@ -3130,6 +3474,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>SelectPatienttypeDialog</name>
+    <message>
+        <source>同一宠物</source>
+        <translation>Same pet</translation>
+    </message>
+    <message>
+        <source>其他宠物</source>
+        <translation>Another pet</translation>
+    </message>
+</context>
+<context>
     <name>SelectSexDialog</name>
     <message>
         <source>雄  性</source>
@@ -3192,6 +3547,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>血浆</source>
         <translation>Plasma</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTestModeDialog</name>
+    <message>
+        <source>标准检测</source>
+        <translation>Standard test</translation>
+    </message>
+    <message>
+        <source>快速检测</source>
+        <translation>Quick test</translation>
     </message>
 </context>
 <context>
@@ -3268,7 +3634,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Enter the dealer company exactly, or &quot;None&quot; without a dealer</translation>
+        <translation>Enter the dealer company exactly, or "None" without a dealer</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -3505,8 +3871,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Please enter the name of the new species</translation>
     </message>
     <message>
-        <source>已有&apos;%1&apos;种类</source>
-        <translation>The species &apos;%1&apos; already exists</translation>
+        <source>已有'%1'种类</source>
+        <translation>The species '%1' already exists</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -3532,8 +3898,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>There is only one species; it cannot be deleted</translation>
     </message>
     <message>
-        <source>确定删除&apos;%1&apos;种类</source>
-        <translation>Delete the species &apos;%1&apos;?</translation>
+        <source>确定删除'%1'种类</source>
+        <translation>Delete the species '%1'?</translation>
     </message>
 </context>
 <context>
@@ -4182,6 +4548,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>点取红色方块</source>
         <translation>Tap the red square</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
