@@ -330,7 +330,8 @@ void TestFlowScreens::trayOutAndIn()
     auto* tray = new ImmOutputChipDialog(nullptr);
     QObject::connect(ImmuneComdata::Instance(), &ImmuneComdata::getvolume, tray, [&] {
         volumesAtButton = frames(bench, ImmuneProtocol::Volume);
-        UiTest::saveToGallery(tray, "immune", "ImmOutputChipDialog_card");
+        QTimer::singleShot(
+            0, tray, [tray] { UiTest::saveToGallery(tray, "immune", "ImmOutputChipDialog_card"); });
     });
     QCOMPARE(tray->exec(), int(QDialog::Accepted));
     QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join('\n')));
@@ -503,7 +504,8 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
     // here as the cut power would.
     driver.ignore("ImmCheckDialog").ignore("ImmCheckCancelDialog");
     driver.expect("ImmCheckResultDialog", [&](QWidget* report) {
-        QTest::qWaitFor([&] { return bench.powerCuts > 0; }, 10000);
+        if (!QTest::qWaitFor([&] { return bench.powerCuts > 0; }, 10000))
+            qWarning() << "no power-off";
         report->close();
     });
     ImmCheckDialog screen(card, GlobalVariable::ImmPatientTest, nullptr);

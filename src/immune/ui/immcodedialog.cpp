@@ -5,14 +5,12 @@
 #include "run/dravikcode.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
-#include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -36,13 +34,7 @@ ImmCodeDialog::ImmCodeDialog(ImmCodeInfo& code, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-// A screen accepted within the beep goes before its timer: the beeper
-// must not sound on.
-ImmCodeDialog::~ImmCodeDialog()
-{
-    if (m_beeping)
-        ScanBeep::stop();
-}
+ImmCodeDialog::~ImmCodeDialog() = default;
 
 void ImmCodeDialog::InitDialog()
 {
@@ -76,16 +68,7 @@ void ImmCodeDialog::paintEvent(QPaintEvent* event)
 
 void ImmCodeDialog::beep()
 {
-    if (!ScanBeep::start())
-        return;
-    m_beeping = true;
-    QTimer::singleShot(ScanBeep::kBeepMs, this, &ImmCodeDialog::setvolume);
-}
-
-void ImmCodeDialog::setvolume()
-{
-    m_beeping = false;
-    ScanBeep::stop();
+    m_beeper.beep();
 }
 
 void ImmCodeDialog::next()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run/immcodeinfo.h"
+#include "testflow/scanbeep.h"
 #include "widgets/basestyledialog.h"
 
 #include <QHash>
@@ -48,11 +49,9 @@ protected:
     // Clears the card record and re-arms the source after a refusal.
     virtual void rescan() = 0;
     VXLPushButton* backButton() const { return pushButton_back; }
-    // Beeps on the FPGA when the volume setting is on; off 300 ms later.
+    // Beeps on the FPGA when the volume setting is on; off 300 ms later,
+    // or when the screen goes first.
     void beep();
-
-private slots:
-    void setvolume();
 
 private:
     void InitDialog();
@@ -65,5 +64,5 @@ private:
     QString m_backText;
     QString m_cancelText;
     bool m_checking = false;
-    bool m_beeping = false;
+    ScanBeeper m_beeper;
 };
