@@ -11,6 +11,7 @@
 #include "immune/ui/immcheckdialog.h"
 #include "immune/ui/immpatientinformationdialog.h"
 #include "shell/ui/mainwindow.h"
+#include "testflow/ui/checkdialog.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -64,6 +65,9 @@ private slots:
     void quickRoadSpeciesFromTheCard();
     void nextTest_data();
     void nextTest();
+    void backAndReopenShowsTheSameCountdown();
+    void rejectedScreenEndsTheRoad_data();
+    void rejectedScreenEndsTheRoad();
     void resumeAtStartUp();
     void stateThreeDropsTheRecord();
 };
@@ -198,6 +202,97 @@ void TestImmRoad::nextTest()
     QTRY_COMPARE(bench.sqlite("select panelindex, name from ImmChkResult order by panelindex"),
                  QByteArray(same ? "51|Tom\n52|Tom" : "51|Tom\n52|Luna"));
     QVERIFY(!GlobalVariable::immcheck);
+}
+
+// Leaving the run screen ends the road while the test goes on; the immune
+// button shows the same screen again, its countdown where it stands, and
+// the report still comes.
+void TestImmRoad::backAndReopenShowsTheSameCountdown()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    QVERIFY(bench.openScanner());
+    MainWindow home;
+    home.show();
+    const ImmCodeInfo card = bench.card(7, 71, 60);
+    QStringList stuck;
+    QPointer<ImmCheckDialog> left;
+    ModalDriver driver(20000);
+    driver.press("SelectTestModeDialog", testMode("标准检测"))
+        .press("ImmSelectSwatchTypeDialog", caption("ImmSelectSwatchTypeDialog", "血  清"))
+        .expect("ImmScanBarcodeDialog", [&](QWidget*) { bench.scan(card); })
+        .press("myMessageBox", yes())
+        .expect("ImmOutputChipDialog", loadCard(&stuck))
+        .expect("ImmPatientInformationDialog", fillPatient("Mimi"))
+        .expect("ImmCheckDialog", [&](QWidget* w) {
+            left = static_cast<ImmCheckDialog*>(w);
+            ModalDriver::pressButton(w, caption("ImmCheckDialog", "返 回"));
+        });
+    home.MWImmNewCheck();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(left && !left->isVisible());
+    QVERIFY(GlobalVariable::immexit && GlobalVariable::immcheck);
+    QTRY_VERIFY(left->elapsedSeconds() >= 2);
+
+    home.MWImmNewCheck();
+    QVERIFY(left->isVisible());
+    const int elapsed = left->elapsedSeconds();
+    QVERIFY2(elapsed >= 2 && elapsed < 60, qPrintable(QString::number(elapsed)));
+    QCOMPARE(left->remainingText(), CheckDialog::countdownText(60 - elapsed));
+    ModalDriver report(20000);
+    report.press("ImmCheckResultDialog", reportIn());
+    QVERIFY2(report.waitDone(20000), qPrintable(report.failures().join('\n')));
+    QTRY_VERIFY(!GlobalVariable::immcheck);
+    QCOMPARE(bench.sqlite("select panelindex, name from ImmChkResult"), QByteArray("71|Mimi"));
+}
+
+void TestImmRoad::rejectedScreenEndsTheRoad_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("test mode") << "SelectTestModeDialog"
+                               << "TwoChoiceDialog"
+                               << "返 回";
+    QTest::newRow("sample type") << "ImmSelectSwatchTypeDialog"
+                                 << "ImmSelectSwatchTypeDialog"
+                                 << "返 回";
+    QTest::newRow("card code") << "ImmScanBarcodeDialog"
+                               << "ImmCodeDialog"
+                               << "返 回";
+}
+
+// A rejected screen ends the road: nothing stays open, no test is under
+// way and the next start begins afresh.
+void TestImmRoad::rejectedScreenEndsTheRoad()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, context);
+    QFETCH(QString, button);
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    QVERIFY(bench.openScanner());
+    MainWindow home;
+    home.show();
+    ModalDriver driver(10000);
+    const QString back = caption(context.toLatin1(), button.toUtf8());
+    if (screen == "SelectTestModeDialog") {
+        driver.press(screen, back);
+    } else {
+        driver.press("SelectTestModeDialog", testMode("标准检测"));
+        if (screen == "ImmSelectSwatchTypeDialog")
+            driver.press(screen, back);
+        else
+            driver
+                .press("ImmSelectSwatchTypeDialog", caption("ImmSelectSwatchTypeDialog", "血  清"))
+                .press(screen, back);
+    }
+    home.MWImmNewCheck();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QVERIFY(!GlobalVariable::immcheck);
+    QTRY_VERIFY(ModalDriver::openDialogs().isEmpty());
+    QCOMPARE(ImmuneTest::countCommand(bench.module()->frames(), ImmuneProtocol::TrayOut), 0);
 }
 
 // The module holds a test when the program starts: it is taken up at once
