@@ -1013,6 +1013,171 @@ Test as soon as the sample is ready</translation>
     </message>
 </context>
 <context>
+    <name>ImmCardCheck</name>
+    <message>
+        <source>检测卡是否已在设备外37℃恒温孵育15分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated outside the analyzer at 37 °C for 15 minutes?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>检测卡是否已在设备外37℃恒温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated outside the analyzer at 37 °C for 10 minutes?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否加样后已经室温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated at room temperature for 10 minutes after adding the sample?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否加样后已经室温孵育15分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated at room temperature for 15 minutes after adding the sample?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否避光操作，稀释液孵育5 min后加样检测
+再室温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Protected from light, diluent incubated 5 min, sample added,
+then incubated 10 minutes at room temperature?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>检测卡是否已在设备外孵育%1分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Was the card incubated outside the analyzer for %1 minutes?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>是否避光操作，稀释液孵育5 min后加样检测？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation>Protected from light, diluent incubated 5 min before adding the sample?
+(Keep strictly to this time, or the test may fail.)</translation>
+    </message>
+    <message>
+        <source>犬C-反应蛋白</source>
+        <translation>Canine C-reactive protein</translation>
+    </message>
+    <message>
+        <source>猫血清淀粉样蛋白A</source>
+        <translation>Feline serum amyloid A</translation>
+    </message>
+    <message>
+        <source>犬瘟热病毒抗体</source>
+        <translation>Canine distemper virus antibody</translation>
+    </message>
+    <message>
+        <source>犬细小病毒抗体</source>
+        <translation>Canine parvovirus antibody</translation>
+    </message>
+    <message>
+        <source>猫瘟热病毒抗体</source>
+        <translation>Feline panleukopenia virus antibody</translation>
+    </message>
+    <message>
+        <source>猫疱疹病毒抗体</source>
+        <translation>Feline herpesvirus antibody</translation>
+    </message>
+    <message>
+        <source>猫杯状病毒抗体</source>
+        <translation>Feline calicivirus antibody</translation>
+    </message>
+    <message>
+        <source>犬细小病毒</source>
+        <translation>Canine parvovirus</translation>
+    </message>
+    <message>
+        <source>犬瘟热病毒</source>
+        <translation>Canine distemper virus</translation>
+    </message>
+    <message>
+        <source>犬冠状病毒</source>
+        <translation>Canine coronavirus</translation>
+    </message>
+    <message>
+        <source>犬孕酮</source>
+        <translation>Canine progesterone</translation>
+    </message>
+    <message>
+        <source>猫胰腺特异性脂肪酶</source>
+        <translation>Feline pancreas-specific lipase</translation>
+    </message>
+    <message>
+        <source>犬胰腺特异性脂肪酶</source>
+        <translation>Canine pancreas-specific lipase</translation>
+    </message>
+    <message>
+        <source>猫冠状病毒</source>
+        <translation>Feline coronavirus</translation>
+    </message>
+    <message>
+        <source>猫疱疹病毒</source>
+        <translation>Feline herpesvirus</translation>
+    </message>
+    <message>
+        <source>猫瘟热病毒</source>
+        <translation>Feline panleukopenia virus</translation>
+    </message>
+    <message>
+        <source>犬总甲状腺素</source>
+        <translation>Canine total thyroxine</translation>
+    </message>
+    <message>
+        <source>犬B型脑钠肽前体</source>
+        <translation>Canine NT-proBNP</translation>
+    </message>
+    <message>
+        <source>猫B型脑钠肽前体</source>
+        <translation>Feline NT-proBNP</translation>
+    </message>
+    <message>
+        <source>皮质醇</source>
+        <translation>Cortisol</translation>
+    </message>
+    <message>
+        <source>对称二甲基精氨酸</source>
+        <translation>Symmetric dimethylarginine</translation>
+    </message>
+    <message>
+        <source>猫白血病抗原</source>
+        <translation>Feline leukaemia virus antigen</translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckCancelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>检测取消中,请等待</source>
+        <translation>Cancelling the test, please wait</translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后检测卡将作废!</source>
+        <translation>Cancel the test? Once confirmed the card is void!</translation>
+    </message>
+</context>
+<context>
     <name>ImmCheckResultDialog</name>
     <message>
         <source>0401 通讯故障</source>
@@ -1512,6 +1677,45 @@ Test as soon as the sample is ready</translation>
     </message>
 </context>
 <context>
+    <name>ImmCodeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>请扫描检测卡信息</source>
+        <translation>Please scan the test card code</translation>
+    </message>
+    <message>
+        <source>故障码：0212</source>
+        <translation>Fault code: 0212</translation>
+    </message>
+    <message>
+        <source>检测卡已过期,请更换检测卡</source>
+        <translation>The card has expired. Please use another card.</translation>
+    </message>
+    <message>
+        <source>检测卡二维码已使用过,请勿重复扫描</source>
+        <translation>This card code has already been used. Do not scan it again.</translation>
+    </message>
+    <message>
+        <source>二维码信息有误,请重新扫描</source>
+        <translation>The code is not valid. Please scan again.</translation>
+    </message>
+    <message>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>Test &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>ImmDeviceInfoDialog</name>
     <message>
         <source>返 回</source>
@@ -1599,6 +1803,83 @@ Test as soon as the sample is ready</translation>
     </message>
 </context>
 <context>
+    <name>ImmFaultBox</name>
+    <message>
+        <source>故障码：0401</source>
+        <translation>Fault code: 0401</translation>
+    </message>
+    <message>
+        <source>通讯故障</source>
+        <translation>Communication fault</translation>
+    </message>
+    <message>
+        <source>故障码：0402</source>
+        <translation>Fault code: 0402</translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接</source>
+        <translation>Cable disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>故障码：0004</source>
+        <translation>Fault code: 0004</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation>Please contact your local dealer or</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation>Please contact your local dealer</translation>
+    </message>
+    <message>
+        <source>故障码：0405</source>
+        <translation>Fault code: 0405</translation>
+    </message>
+    <message>
+        <source>故障码：0406</source>
+        <translation>Fault code: 0406</translation>
+    </message>
+    <message>
+        <source>故障码：0407</source>
+        <translation>Fault code: 0407</translation>
+    </message>
+</context>
+<context>
+    <name>ImmOutputChipDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation>Load In</translation>
+    </message>
+    <message>
+        <source>出舱中...</source>
+        <translation>Tray moving out...</translation>
+    </message>
+    <message>
+        <source>请将检测卡放入机器</source>
+        <translation>Please put the test card in</translation>
+    </message>
+    <message>
+        <source>进舱中...</source>
+        <translation>Tray moving in...</translation>
+    </message>
+</context>
+<context>
+    <name>ImmPatientInformationDialog</name>
+    <message>
+        <source>确定取消检测?确定后检测卡将作废!</source>
+        <translation>Cancel the test? Once confirmed the card is void!</translation>
+    </message>
+</context>
+<context>
     <name>ImmSelectSpeciesDialog</name>
     <message>
         <source>Dialog</source>
@@ -1611,6 +1892,69 @@ Test as soon as the sample is ready</translation>
     <message>
         <source>下 一 页</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>ImmSelectSwatchTypeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message>
+        <source>全  血</source>
+        <translation>Whole blood</translation>
+    </message>
+    <message>
+        <source>血  清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>血  浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>粪  便</source>
+        <translation>Feces</translation>
+    </message>
+    <message>
+        <source>结膜上皮细胞 </source>
+        <translation>Conjunctival cells</translation>
+    </message>
+    <message>
+        <source>口腔上皮细胞 </source>
+        <translation>Oral cells</translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation>Whole blood</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>粪便</source>
+        <translation>Feces</translation>
+    </message>
+    <message>
+        <source>结膜上皮细胞</source>
+        <translation>Conjunctival epithelial cells</translation>
+    </message>
+    <message>
+        <source>口腔上皮细胞</source>
+        <translation>Oral epithelial cells</translation>
     </message>
 </context>
 <context>
@@ -3169,6 +3513,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
+    <name>SelectPatienttypeDialog</name>
+    <message>
+        <source>同一宠物</source>
+        <translation>Same pet</translation>
+    </message>
+    <message>
+        <source>其他宠物</source>
+        <translation>Another pet</translation>
+    </message>
+</context>
+<context>
     <name>SelectSexDialog</name>
     <message>
         <source>雄  性</source>
@@ -3231,6 +3586,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>血浆</source>
         <translation>Plasma</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTestModeDialog</name>
+    <message>
+        <source>标准检测</source>
+        <translation>Standard test</translation>
+    </message>
+    <message>
+        <source>快速检测</source>
+        <translation>Quick test</translation>
     </message>
 </context>
 <context>
@@ -4221,6 +4587,17 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>点取红色方块</source>
         <translation>Tap the red square</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

@@ -1007,6 +1007,163 @@
     </message>
 </context>
 <context>
+    <name>ImmCardCheck</name>
+    <message>
+        <source>检测卡是否已在设备外37℃恒温孵育15分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡是否已在设备外37℃恒温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否加样后已经室温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否加样后已经室温孵育15分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否避光操作，稀释液孵育5 min后加样检测
+再室温孵育10分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡是否已在设备外孵育%1分钟？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否避光操作，稀释液孵育5 min后加样检测？
+（请严格按照上述时间完成孵育，以免造成检测失败）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬C-反应蛋白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫血清淀粉样蛋白A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬瘟热病毒抗体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬细小病毒抗体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫瘟热病毒抗体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫疱疹病毒抗体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫杯状病毒抗体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬细小病毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬瘟热病毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬冠状病毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬孕酮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫胰腺特异性脂肪酶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬胰腺特异性脂肪酶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫冠状病毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫疱疹病毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫瘟热病毒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬总甲状腺素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬B型脑钠肽前体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫B型脑钠肽前体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>皮质醇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对称二甲基精氨酸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫白血病抗原</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckCancelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测取消中,请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImmCheckDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定取消检测?确定后检测卡将作废!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImmCheckResultDialog</name>
     <message>
         <source>0401 通讯故障</source>
@@ -1506,6 +1663,45 @@
     </message>
 </context>
 <context>
+    <name>ImmCodeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请扫描检测卡信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0212</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡已过期,请更换检测卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡二维码已使用过,请勿重复扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二维码信息有误,请重新扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImmDeviceInfoDialog</name>
     <message>
         <source>返 回</source>
@@ -1593,6 +1789,83 @@
     </message>
 </context>
 <context>
+    <name>ImmFaultBox</name>
+    <message>
+        <source>故障码：0401</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0402</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯线已断开，请重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0004</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0405</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0406</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0407</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImmOutputChipDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进 舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出舱中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请将检测卡放入机器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进舱中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImmPatientInformationDialog</name>
+    <message>
+        <source>确定取消检测?确定后检测卡将作废!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImmSelectSpeciesDialog</name>
     <message>
         <source>Dialog</source>
@@ -1604,6 +1877,69 @@
     </message>
     <message>
         <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImmSelectSwatchTypeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消 检 测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全  血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血  清</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血  浆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粪  便</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结膜上皮细胞 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>口腔上皮细胞 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粪便</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结膜上皮细胞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>口腔上皮细胞</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3610,6 +3946,17 @@
     </message>
 </context>
 <context>
+    <name>SelectPatienttypeDialog</name>
+    <message>
+        <source>同一宠物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他宠物</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectSexDialog</name>
     <message>
         <source>雄  性</source>
@@ -3671,6 +4018,17 @@
     </message>
     <message>
         <source>血浆</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectTestModeDialog</name>
+    <message>
+        <source>标准检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速检测</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4661,6 +5019,17 @@
     </message>
     <message>
         <source>点取红色方块</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

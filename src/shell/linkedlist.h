@@ -3,9 +3,9 @@
 class QDialog;
 
 // One node of a dialog chain of the test roads: the screen, the node shown
-// when it is rejected and the node shown when it is accepted. Nodes are
-// never freed by the roads. Only one chain is built at a time, so the
-// chains share the ends `first` and `last`.
+// when it is rejected and the node shown when it is accepted. The walk of
+// a road frees its nodes. Only one chain is built at a time, so the chains
+// share the ends `first` and `last`.
 struct LinkedList
 {
     QDialog* dialog = nullptr;

@@ -30,3 +30,22 @@ void stop()
 }
 
 } // namespace ScanBeep
+
+ScanBeeper::ScanBeeper()
+{
+    m_off.setSingleShot(true);
+    m_off.setInterval(ScanBeep::kBeepMs);
+    connect(&m_off, &QTimer::timeout, this, [] { ScanBeep::stop(); });
+}
+
+ScanBeeper::~ScanBeeper()
+{
+    if (m_off.isActive())
+        ScanBeep::stop();
+}
+
+void ScanBeeper::beep()
+{
+    if (ScanBeep::start())
+        m_off.start();
+}

@@ -14,6 +14,10 @@
 #include <memory>
 
 class CheckDialog;
+class ImmCheckDialog;
+class ImmPatientInformationDialog;
+struct ImmCodeInfo;
+struct LinkedList;
 class MotorSpeedRecord;
 class ProjectThread;
 class PleaseWaitWidget;
@@ -184,6 +188,15 @@ private:
     void handleImmuneReport(const QString& err);
     void immuneWell();
     void immuneFault(const QString& err);
+    // The immune test road.
+    void InsertImmLinkedList(QDialog* dialog);
+    void resetImmuneTest(bool withPatient);
+    bool readImmuneCard(ImmCodeInfo& code);
+    void stampImmuneTest(const ImmCodeInfo& code, const QDateTime& start);
+    bool prepareImmuneRun(ImmCodeInfo& code);
+    ImmCheckDialog* openImmuneRun(const ImmCodeInfo& code);
+    void runImmuneStandard(ImmCodeInfo& code);
+    void runImmuneQuick(ImmCodeInfo& code);
     QRect faultBand() const;
     void paintFault(QPainter& painter);
     void paintNetwork(QPainter& painter);
@@ -226,6 +239,15 @@ private:
     std::shared_ptr<ProjectThread> httpRunThread;
     // A remote run screen is open: a further start is refused.
     bool httpRunOpen = false;
+    // The immune road's chain, its run screen (kept after the road while
+    // the test goes on, released when the next one replaces it) and its
+    // patient screen.
+    LinkedList* immChain = nullptr;
+    QSharedPointer<ImmCheckDialog> immCheckDialog;
+    QPointer<ImmPatientInformationDialog> immPatientDialog;
+    bool immResumePending = false;
+    // An immune road is on the stack: a next test or a resume waits for it.
+    bool immRoadOpen = false;
 };
 
 // The home screen, set by start-up once it is built.

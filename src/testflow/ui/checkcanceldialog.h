@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <QPixmap>
-#include <QTimer>
+#include "testflow/ui/cancelwaitdialog.h"
 
 class ProjectThread;
 
-// The wait while a run is being stopped: it asks the worker to stop and
-// closes by itself once the worker thread has finished. It has no buttons.
-class CheckCancelDialog : public QDialog
+// The wait while a biochemistry run is being stopped: it asks the worker
+// to stop and closes by itself once the worker thread has finished.
+class CheckCancelDialog : public CancelWaitDialog
 {
     Q_OBJECT
 
@@ -16,18 +14,7 @@ public:
     CheckCancelDialog(ProjectThread& worker, QWidget* parent);
     ~CheckCancelDialog() override;
 
-    static const int POLL_MS = 1000;
-    static const int FONT_SIZE_MIDDLE = 19;
-    static const int FONT_SIZE_SMALL = 17;
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private slots:
-    void updatetime();
-
-private:
-    ProjectThread& m_worker;
-    QTimer m_timer;
-    QPixmap m_background;
+    void ended() override;
+    QString notice() const override;
 };

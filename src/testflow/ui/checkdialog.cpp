@@ -128,19 +128,24 @@ QString CheckDialog::GetErrorCode() const
 void CheckDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const int total = m_planned + COUNTDOWN_MARGIN_S;
+    const int remaining = qMax(total - m_elapsed, 0);
+    GlobalVariable::gs_http_ptrdstatus.countdown = remaining;
+    const double f = total > 0 ? qMin(double(m_elapsed) / total, 1.0) : 1.0;
+    paintProgress(painter, remaining, f, m_elapsedPicture, m_remainingPicture);
+}
+
+void CheckDialog::paintProgress(QPainter& painter, int remaining, double ratio,
+                                const QImage& elapsedPicture, const QImage& remainingPicture)
+{
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
     painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
     painter.drawText(QRect(0, 205, 480, 25), Qt::AlignCenter, tr("检测中"));
-
-    const int total = m_planned + COUNTDOWN_MARGIN_S;
-    const int remaining = qMax(total - m_elapsed, 0);
-    GlobalVariable::gs_http_ptrdstatus.countdown = remaining;
     painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_COUNTDOWN));
     painter.drawText(QRect(0, 155, 480, 35), Qt::AlignCenter, countdownText(remaining));
 
-    const double f = total > 0 ? qMin(double(m_elapsed) / total, 1.0) : 1.0;
     const auto erase = [](QImage& image, int span) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -149,10 +154,10 @@ void CheckDialog::paintEvent(QPaintEvent*)
         p.setBrush(QBrush(Qt::transparent));
         p.drawPie(image.rect(), 1440, span);
     };
-    QImage elapsed = m_elapsedPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage remainingArc = m_remainingPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    erase(elapsed, int((360 - 360 * f) * 16));
-    erase(remainingArc, int(-360 * f * 16));
+    QImage elapsed = elapsedPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage remainingArc = remainingPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    erase(elapsed, int((360 - 360 * ratio) * 16));
+    erase(remainingArc, int(-360 * ratio * 16));
     painter.drawImage(142, 76, elapsed);
     painter.drawImage(142, 76, remainingArc);
 }

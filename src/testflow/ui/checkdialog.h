@@ -14,6 +14,7 @@
 #include <memory>
 
 class PleaseWaitWidget;
+class QPainter;
 class ProjectThread;
 class VXLPushButton;
 
@@ -45,6 +46,10 @@ public:
     int elapsedSeconds() const { return m_elapsed; }
     // The countdown text for a remaining time ("05:10").
     static QString countdownText(int remainingSeconds);
+    // The run's progress as the run screens show it: "检测中", the time
+    // left and the ring, elapsed from 12 o'clock clockwise by `ratio` (0..1).
+    static void paintProgress(QPainter& painter, int remainingSeconds, double ratio,
+                              const QImage& elapsedPicture, const QImage& remainingPicture);
     // Whether the HTTP control server drives the runs (it listens).
     static bool underHttpControl();
 

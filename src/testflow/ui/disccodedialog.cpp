@@ -11,7 +11,6 @@
 
 #include <QDebug>
 #include <QPainter>
-#include <QTimer>
 
 using DiscCodeCheck::PanelGroup;
 using DiscCodeCheck::Refusal;
@@ -84,13 +83,7 @@ void DiscCodeDialog::paintEvent(QPaintEvent* event)
 
 void DiscCodeDialog::beep()
 {
-    if (ScanBeep::start())
-        QTimer::singleShot(ScanBeep::kBeepMs, this, &DiscCodeDialog::setvolume);
-}
-
-void DiscCodeDialog::setvolume()
-{
-    ScanBeep::stop();
+    m_beeper.beep();
 }
 
 void DiscCodeDialog::next()

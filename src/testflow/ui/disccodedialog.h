@@ -4,6 +4,7 @@
 #include "run/dravikcode.h"
 #include "run/projectinfo.h"
 #include "testflow/disccodecheck.h"
+#include "testflow/scanbeep.h"
 #include "widgets/basestyledialog.h"
 
 #include <QHash>
@@ -73,9 +74,6 @@ protected:
     // Beeps on the FPGA when the volume setting is on; off 300 ms later.
     void beep();
 
-private slots:
-    void setvolume();
-
 private:
     void InitDialog();
     Outcome check(const DravikCode& code);
@@ -96,4 +94,5 @@ private:
     BoxKinds m_kinds;
     int m_codeVersion = 0;
     bool m_checking = false;
+    ScanBeeper m_beeper;
 };

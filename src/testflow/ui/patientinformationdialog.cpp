@@ -74,7 +74,14 @@ void paintRed(QLabel* label)
 } // namespace
 
 PatientInformationDialog::PatientInformationDialog(ProjectThread& run, QWidget* parent)
-    : BaseStyleDialog(parent), m_run(run)
+    : PatientInformationDialog(GlobalVariable::spatient, 0, parent)
+{
+    m_run = &run;
+}
+
+PatientInformationDialog::PatientInformationDialog(PatientInfo& patient, int speciesMode,
+                                                   QWidget* parent)
+    : BaseStyleDialog(parent), m_patient(patient), m_speciesMode(speciesMode)
 {
     buildForm();
     InitDialog();
@@ -186,7 +193,7 @@ void PatientInformationDialog::InitDialog()
     connect(keyboard, &QuenorIM::setCommitString, this, &PatientInformationDialog::setCommitString);
     connect(keyboard, &QuenorIM::gettextIm, this, &PatientInformationDialog::sendsystext);
     connect(this, &PatientInformationDialog::linetext, keyboard, &QuenorIM::Imlinetext);
-    setspecies(GlobalVariable::spatient.getSpecies());
+    setspecies(m_patient.getSpecies());
 }
 
 void PatientInformationDialog::chooseReader()
@@ -321,7 +328,7 @@ void PatientInformationDialog::setsex(QString sex)
 void PatientInformationDialog::setSpecies()
 {
     // The picker deletes itself when it closes.
-    auto* picker = new ImmSelectSpeciesDialog(0, this);
+    auto* picker = new ImmSelectSpeciesDialog(m_speciesMode, this);
     connect(picker, &ImmSelectSpeciesDialog::sendspecies, this,
             &PatientInformationDialog::setspecies);
     picker->exec();
@@ -365,7 +372,7 @@ void PatientInformationDialog::Pagenext()
         updateButtons();
         return;
     }
-    PatientInfo& patient = GlobalVariable::spatient;
+    PatientInfo& patient = m_patient;
     patient.setSpecies(m_species);
     patient.setPetName(lineEdit_petname->text());
     patient.setMasterName(lineEdit_mastername->text());
@@ -379,11 +386,13 @@ void PatientInformationDialog::Pagenext()
 
 void PatientInformationDialog::cancel()
 {
+    if (!m_run)
+        return;
     myMessageBox box(tr("确定取消检测?确定后盘片将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
     stopReader();
     GlobalVariable::scancel = true;
-    CheckCancelDialog wait(m_run, this);
+    CheckCancelDialog wait(*m_run, this);
     wait.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/basestyledialog.h"
 
+class PatientInfo;
 class ProjectThread;
 class QComboBox;
 class QLabel;
@@ -20,6 +21,8 @@ class VXLPushButton;
 // GlobalVariable::scannertype and sets GlobalVariable::isIDwidget, which
 // makes the readers deliver plain IDs instead of disc codes until the form
 // is confirmed or goes. The form also offers the cancel of the running test.
+// The immune test's form is the same form over another patient record and
+// species list, with a cancel of its own.
 class PatientInformationDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -35,12 +38,19 @@ signals:
     void linetext(QString text);
 
 protected:
+    // A form over `patient` whose species come from the species picker in
+    // `speciesMode`; it offers no cancel of its own.
+    PatientInformationDialog(PatientInfo& patient, int speciesMode, QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
+    // Stops the patient-ID reader the form took.
+    void stopReader();
+
+protected slots:
+    virtual void cancel();
 
 private slots:
     void Pageup();
     void Pagenext();
-    void cancel();
     void setSex();
     void setSpecies();
     void setsex(QString sex);
@@ -58,7 +68,6 @@ private:
     void buildForm();
     void InitDialog();
     void chooseReader();
-    void stopReader();
     void updateButtons();
     int ageInDays() const;
 
@@ -81,7 +90,9 @@ private:
     VXLPushButton* pushButton_sex = nullptr;
     QLabel* label = nullptr;
 
-    ProjectThread& m_run;
+    PatientInfo& m_patient;
+    int m_speciesMode = 0;
+    ProjectThread* m_run = nullptr;
     QRCtrl* m_camera = nullptr;
     QString m_upText;
     QString m_nextText;

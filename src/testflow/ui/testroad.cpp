@@ -268,8 +268,13 @@ bool loadDisc(GlobalVariable::analyzetype type, QWidget* home)
 
 void walkChain(LinkedList*& head)
 {
+    walkChain(head, [] { return GlobalVariable::sfinish || GlobalVariable::bioexit; });
+}
+
+void walkChain(LinkedList*& head, const std::function<bool()>& ended)
+{
     for (LinkedList* node = head; node;) {
-        if (GlobalVariable::sfinish || GlobalVariable::bioexit)
+        if (ended())
             break;
         node = node->dialog->exec() == QDialog::Accepted ? node->next : node->prev;
     }

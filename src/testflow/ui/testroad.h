@@ -5,7 +5,9 @@
 #include "shell/globalvariable.h"
 
 #include <QStringList>
+
 #include <QVector>
+#include <functional>
 
 struct LinkedList;
 class MotorSpeedRecord;
@@ -77,6 +79,8 @@ bool loadDisc(GlobalVariable::analyzetype type, QWidget* home);
 // has finished or the run screen was left. The nodes are freed afterwards
 // and `head`, `LinkedList::first` and `LinkedList::last` are null.
 void walkChain(LinkedList*& head);
+// The same walk, ending once `ended` holds (the immune road's flags).
+void walkChain(LinkedList*& head, const std::function<bool()>& ended);
 
 // The biochemistry road: reset, sample type, disc, species, time, drawer.
 bool prepareBiochemistry(QWidget* home, PreparedRun& run);

@@ -1,0 +1,33 @@
+#include "immbluescanbarcodedialog.h"
+
+#include "links/bluetoothconnect.h"
+#include "run/dravikcode.h"
+#include "widgets/vxlpushbutton.h"
+
+ImmBlueScanBarcodeDialog::ImmBlueScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent)
+    : ImmCodeDialog(code, parent)
+{
+    connect(backButton(), &VXLPushButton::clicked, this, &ImmBlueScanBarcodeDialog::reject);
+    resetScan();
+}
+
+ImmBlueScanBarcodeDialog::~ImmBlueScanBarcodeDialog() = default;
+
+void ImmBlueScanBarcodeDialog::resetScan()
+{
+    DravikCode::clearCurrentCard();
+    connect(BluetoothConnect::Instance(), &BluetoothConnect::getimmcode, this,
+            &ImmBlueScanBarcodeDialog::displayCode, Qt::UniqueConnection);
+}
+
+void ImmBlueScanBarcodeDialog::rescan()
+{
+    resetScan();
+}
+
+void ImmBlueScanBarcodeDialog::displayCode()
+{
+    disconnect(BluetoothConnect::Instance(), &BluetoothConnect::getimmcode, this,
+               &ImmBlueScanBarcodeDialog::displayCode);
+    next();
+}

@@ -1,0 +1,56 @@
+#include "immcascanbarcodedialog.h"
+
+#include "instrument/qrctrl.h"
+#include "run/dravikcode.h"
+#include "widgets/vxlpushbutton.h"
+
+ImmCaScanBarcodeDialog::ImmCaScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent)
+    : ImmCodeDialog(code, parent)
+{
+    connect(backButton(), &VXLPushButton::clicked, this, &ImmCaScanBarcodeDialog::Close);
+    if (!QRCtrl::GQRCtrlMap.isEmpty())
+        m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
+    if (m_camera) {
+        connect(m_camera, &QRCtrl::ImmDecodeSuccess, this,
+                &ImmCaScanBarcodeDialog::DecodeQRCodeSuccess);
+        connect(m_camera, &QRCtrl::getimmwrongcode, this, &ImmCaScanBarcodeDialog::getwrongcode);
+        // A disc code stops the camera as a card would; it must read on.
+        connect(m_camera, &QRCtrl::DecodeSuccess, this, &ImmCaScanBarcodeDialog::rescan);
+        m_camera->Start();
+    }
+    resetScan();
+}
+
+ImmCaScanBarcodeDialog::~ImmCaScanBarcodeDialog() = default;
+
+void ImmCaScanBarcodeDialog::resetScan()
+{
+    DravikCode::clearCurrentCard();
+    if (m_camera)
+        m_camera->QRCtrlSetCamara();
+}
+
+void ImmCaScanBarcodeDialog::rescan()
+{
+    if (m_camera)
+        m_camera->Start();
+    resetScan();
+}
+
+void ImmCaScanBarcodeDialog::getwrongcode()
+{
+    resetScan();
+}
+
+void ImmCaScanBarcodeDialog::DecodeQRCodeSuccess()
+{
+    beep();
+    next();
+}
+
+void ImmCaScanBarcodeDialog::Close()
+{
+    if (m_camera)
+        m_camera->Stop();
+    reject();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "immune/ui/immcodedialog.h"
+
+class QRCtrl;
+
+// The card-code screen of the QR camera. The camera stops reading after
+// every code it decodes; after a refused card, and after a code that was
+// no card (a disc code), the screen starts it again.
+class ImmCaScanBarcodeDialog : public ImmCodeDialog
+{
+    Q_OBJECT
+
+public:
+    // The caller opens it only while a camera is registered.
+    ImmCaScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent = nullptr);
+    ~ImmCaScanBarcodeDialog() override;
+
+private slots:
+    void DecodeQRCodeSuccess();
+    void getwrongcode();
+    void resetScan();
+    void Close();
+
+protected:
+    void rescan() override;
+
+private:
+    QRCtrl* m_camera = nullptr;
+};

@@ -1,0 +1,183 @@
+#include "immcheckdialog.h"
+
+#include "immcheckcanceldialog.h"
+#include "immcheckresultdialog.h"
+#include "immfaultbox.h"
+
+#include "config/resultsetini.h"
+#include "immune/immprojectthread.h"
+#include "immune/immunecomdata.h"
+#include "platform/clock.h"
+#include "store/deviceversions.h"
+#include "testflow/ui/checkdialog.h"
+#include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/mymessageboxtwo.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QPainter>
+
+ImmCheckDialog::ImmCheckDialog(ImmCodeInfo code, GlobalVariable::immanalyzetype type,
+                               QWidget* parent)
+    : BaseStyleDialog(parent), m_thread(std::make_unique<ImmProjectThread>()), m_type(type),
+      m_code(std::move(code))
+{
+    m_elapsedPicture =
+        VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
+    m_remainingPicture =
+        VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess1")).toImage();
+    resize(480, 272);
+    pushButton_cancel = VXLPushButton::formButton(this, "pushButton_cancel", {125, 4, 112, 63});
+    pushButton_back = VXLPushButton::formButton(this, "pushButton_back", {7, 4, 112, 63});
+    setWindowTitle(tr("Dialog"));
+    connect(pushButton_cancel, &VXLPushButton::clicked, this, &ImmCheckDialog::cancel);
+    connect(pushButton_back, &VXLPushButton::clicked, this, &ImmCheckDialog::Exit);
+    InitDialog();
+
+    m_thread->setCodeInfo(m_code);
+    if (GlobalVariable::gs_immtest == 0) {
+        m_planned = m_thread->GetIntendTime();
+    } else if (GlobalVariable::gs_immtest == 1) {
+        const QDateTime start = GlobalVariable::immsanalyzeresult.getDateTime();
+        m_planned = qMax(0, m_code.testtime - int(start.secsTo(Clock::now())));
+    }
+    connect(this, &ImmCheckDialog::projectfinished, this, &ImmCheckDialog::showResult);
+    connect(&m_pollTimer, &QTimer::timeout, this, &ImmCheckDialog::updatetime);
+    m_pollTimer.start(Clock::scaled(POLL_MS));
+    m_thread->Start();
+}
+
+// The report that holds the thread has closed by now; a run that still
+// goes on (a screen dropped unfinished) is stopped before the thread goes.
+ImmCheckDialog::~ImmCheckDialog()
+{
+    m_pollTimer.stop();
+    m_faultTimer.stop();
+    if (m_thread->isRunning()) {
+        m_thread->Stop();
+        m_thread->wait();
+    }
+}
+
+void ImmCheckDialog::InitDialog()
+{
+    m_cancelText = tr("取 消 检 测");
+    m_backText = tr("返 回");
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    for (auto [button, caption] : {std::make_pair(pushButton_cancel, m_cancelText),
+                                   std::make_pair(pushButton_back, m_backText)}) {
+        button->setPicName(QStringLiteral(":/images_43/menu"));
+        button->setText(caption);
+        button->setFont(font, false);
+        button->show();
+    }
+}
+
+QString ImmCheckDialog::remainingText() const
+{
+    return CheckDialog::countdownText(qMax(m_planned - m_elapsed, 0));
+}
+
+void ImmCheckDialog::paintEvent(QPaintEvent* event)
+{
+    BaseStyleDialog::paintEvent(event);
+    QPainter painter(this);
+    const double ratio = m_planned > 0 ? qMin(double(m_elapsed) / m_planned, 1.0) : 1.0;
+    CheckDialog::paintProgress(painter, qMax(m_planned - m_elapsed, 0), ratio, m_elapsedPicture,
+                               m_remainingPicture);
+}
+
+void ImmCheckDialog::updatetime()
+{
+    if (!m_thread)
+        return;
+    if (m_thread->isTesting())
+        ++m_elapsed;
+    repaint();
+    if (m_thread->GetProjectStep() == ImmProjectThread::StepEnded && !GlobalVariable::immscancel &&
+        !GlobalVariable::immserror && faultBox())
+        return;
+    if (m_thread->isFinished()) {
+        m_pollTimer.stop();
+        emit projectfinished();
+    }
+}
+
+bool ImmCheckDialog::faultBox()
+{
+    myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
+    const QString code = ImmFaultBox::run(box, int(m_thread->GetiQCErrType()));
+    if ((code == QLatin1String("0401") || code == QLatin1String("0402")) &&
+        GlobalVariable::gs_immtest == 0)
+        recordTest();
+    GlobalVariable::immserror = true;
+    if (box.exec() != 1)
+        return false;
+    m_pollTimer.stop();
+    connect(&m_faultTimer, &QTimer::timeout, this, &ImmCheckDialog::errorupdatetime,
+            Qt::UniqueConnection);
+    m_faultTimer.start(Clock::scaled(POLL_MS));
+    pushButton_cancel->setEnabled(false);
+    pushButton_back->setEnabled(false);
+    ImmCheckCancelDialog wait(*m_thread, this);
+    wait.exec();
+    return true;
+}
+
+void ImmCheckDialog::errorupdatetime()
+{
+    if (!m_thread->isFinished())
+        return;
+    m_faultTimer.stop();
+    emit projectfinished();
+}
+
+void ImmCheckDialog::recordTest()
+{
+    const AnalyzeResult& test = GlobalVariable::immsanalyzeresult;
+    const PatientInfo& patient = GlobalVariable::immspatient;
+    ImmuneComdata* immune = ImmuneComdata::Instance();
+    ResultInfo info;
+    info.machineid = immune->machineId.get();
+    info.chkdate = qint32(test.getDateTime().toMSecsSinceEpoch() / 1000);
+    info.qrcode = test.qrcode;
+    info.species = patient.getSpecies();
+    info.id = patient.getID();
+    info.name = patient.getPetName();
+    info.mastername = patient.getMasterName();
+    info.age = patient.getAge();
+    info.sex = patient.getSex();
+    info.swatchtype = patient.getSwatchType();
+    info.versionsoft = DeviceVersions::softwarePart();
+    info.versionhardware = immune->hardwareVersion.get();
+    ResultSetIni::Instance()->setDeviceID(info);
+}
+
+void ImmCheckDialog::cancel()
+{
+    myMessageBox box(tr("确定取消检测?确定后检测卡将作废!"), 2, QString());
+    if (box.exec() != 1)
+        return;
+    GlobalVariable::immscancel = true;
+    ImmCheckCancelDialog wait(*m_thread, this);
+    wait.exec();
+}
+
+void ImmCheckDialog::showResult()
+{
+    auto* report = new ImmCheckResultDialog(m_code, *m_thread, m_type, nullptr);
+    connect(report, &ImmCheckResultDialog::finished, this, &ImmCheckDialog::finish);
+    report->exec();
+}
+
+void ImmCheckDialog::finish()
+{
+    emit finished();
+    close();
+}
+
+void ImmCheckDialog::Exit()
+{
+    GlobalVariable::immexit = true;
+    close();
+}

@@ -1,0 +1,137 @@
+#include "immcodedialog.h"
+
+#include "immune/immcardcheck.h"
+#include "platform/clock.h"
+#include "run/dravikcode.h"
+#include "shell/globalvariable.h"
+#include "store/sqliteinterface.h"
+#include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/mymessageboxtwo.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QPainter>
+
+namespace {
+
+// "是" rescans, anything else goes back.
+bool rescanAsked(const QString& text)
+{
+    myMessageBox box(text, 2, QString());
+    return box.exec() == 1;
+}
+
+} // namespace
+
+ImmCodeDialog::ImmCodeDialog(ImmCodeInfo& code, QWidget* parent)
+    : BaseStyleDialog(parent), m_code(code)
+{
+    resize(480, 272);
+    pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 118, 66));
+    setWindowTitle(tr("Dialog"));
+    InitDialog();
+    InsertProjectENZHHash();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ImmCodeDialog::~ImmCodeDialog() = default;
+
+void ImmCodeDialog::InitDialog()
+{
+    m_backText = tr("返 回");
+    m_cancelText = tr("取 消 检 测");
+    pushButton_back->setPicName(QStringLiteral(":/images_43/menu"));
+    if (GlobalVariable::immtestmode != 0) {
+        pushButton_back->setText(m_cancelText);
+        pushButton_back->move(361, 4);
+    } else {
+        pushButton_back->setText(m_backText);
+    }
+    pushButton_back->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
+}
+
+void ImmCodeDialog::InsertProjectENZHHash()
+{
+    m_projects = ImmCardCheck::projectNames();
+}
+
+void ImmCodeDialog::paintEvent(QPaintEvent* event)
+{
+    BaseStyleDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::black);
+    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
+    painter.drawText(QRect(0, 140, 480, 25), Qt::AlignCenter, tr("请扫描检测卡信息"));
+}
+
+void ImmCodeDialog::beep()
+{
+    m_beeper.beep();
+}
+
+void ImmCodeDialog::next()
+{
+    // A source that signals again while a box is open starts no second check.
+    if (m_checking)
+        return;
+    m_checking = true;
+    const Outcome outcome = check();
+    m_checking = false;
+    switch (outcome) {
+    case Outcome::Rescan:
+        rescan();
+        break;
+    case Outcome::Back:
+        close();
+        break;
+    case Outcome::Accept:
+        accept();
+        break;
+    }
+}
+
+ImmCodeDialog::Outcome ImmCodeDialog::check()
+{
+    const DravikCode decoded = DravikCode::current();
+    m_code = decoded.imminfo;
+    GlobalVariable::immsanalyzeresult.qrcode = decoded.immcode;
+    const ImmCodeInfo card = m_code;
+
+    if (ImmCardCheck::expired(card.date, Clock::now().date())) {
+        myMessageBoxtwo box(tr("故障码：0212"), 2, tr("检测卡已过期,请更换检测卡"), QString(),
+                            QString(), QString());
+        box.seterr();
+        return box.exec() == 1 ? Outcome::Rescan : Outcome::Back;
+    }
+    const PanelLotIndex identity = ImmCardCheck::identityOf(card);
+    if (card.serial != 0 && SqliteInterface::Instance()->isImmPanelLotIndexDuplicate(identity))
+        return rescanAsked(tr("检测卡二维码已使用过,请勿重复扫描")) ? Outcome::Rescan
+                                                                    : Outcome::Back;
+    GlobalVariable::immspanellotindex = identity;
+    if (!m_projects.contains(card.projectindex))
+        return rescanAsked(tr("二维码信息有误,请重新扫描")) ? Outcome::Rescan : Outcome::Back;
+    return confirm(card);
+}
+
+ImmCodeDialog::Outcome ImmCodeDialog::confirm(const ImmCodeInfo& card)
+{
+    myMessageBox question(tr("确定检测\"%1\"").arg(m_projects.value(card.projectindex)), 2,
+                          QString());
+    if (question.exec() != 1)
+        return Outcome::Back;
+    const bool quick = GlobalVariable::immtestmode == ImmCardCheck::Quick;
+    const QString text = ImmCardCheck::prompt(
+        card.projectindex, quick ? ImmCardCheck::Quick : ImmCardCheck::Standard, card.testtime);
+    if (text.isEmpty())
+        return Outcome::Accept;
+    myMessageBoxtwo box(QString(), 2, QString(), QString(), QString(), QString());
+    box.setprompt(text, 1);
+    if (box.exec() != 1)
+        return Outcome::Back;
+    const QString species = ImmCardCheck::quickSpecies(card.projectindex);
+    if (quick && !species.isEmpty())
+        GlobalVariable::immspatient.setSpecies(species);
+    return Outcome::Accept;
+}

@@ -1,0 +1,45 @@
+#include "immenginecodedialog.h"
+
+#include "instrument/scanenginectl.h"
+#include "run/dravikcode.h"
+#include "widgets/vxlpushbutton.h"
+
+ImmEnginecodeDialog::ImmEnginecodeDialog(ImmCodeInfo& code, QWidget* parent)
+    : ImmCodeDialog(code, parent)
+{
+    connect(backButton(), &VXLPushButton::clicked, this, &ImmEnginecodeDialog::reject);
+    ScanEngineCtl* engine = ScanEngineCtl::Instance();
+    connect(engine, &ScanEngineCtl::getimmcode, this, &ImmEnginecodeDialog::displayCode);
+    connect(engine, &ScanEngineCtl::getimmwrongcode, this, &ImmEnginecodeDialog::getwrongcode);
+    connect(engine, &ScanEngineCtl::getcode, this, &ImmEnginecodeDialog::rescan);
+    engine->StartThread();
+    resetScan();
+}
+
+ImmEnginecodeDialog::~ImmEnginecodeDialog()
+{
+    ScanEngineCtl::Instance()->StopThread();
+}
+
+void ImmEnginecodeDialog::resetScan()
+{
+    DravikCode::clearCurrentCard();
+    ScanEngineCtl::Instance()->SetScan();
+}
+
+void ImmEnginecodeDialog::rescan()
+{
+    ScanEngineCtl::Instance()->StartThread();
+    resetScan();
+}
+
+void ImmEnginecodeDialog::getwrongcode()
+{
+    resetScan();
+}
+
+void ImmEnginecodeDialog::displayCode()
+{
+    beep();
+    next();
+}

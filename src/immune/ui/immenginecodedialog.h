@@ -1,0 +1,24 @@
+#pragma once
+
+#include "immune/ui/immcodedialog.h"
+
+// The card-code screen of the built-in scan engine. The engine reads only
+// when triggered and its reader stops after each decoded code; a reading
+// that was no card triggers it again.
+class ImmEnginecodeDialog : public ImmCodeDialog
+{
+    Q_OBJECT
+
+public:
+    ImmEnginecodeDialog(ImmCodeInfo& code, QWidget* parent = nullptr);
+    // Stops the reader; the engine's port stays open.
+    ~ImmEnginecodeDialog() override;
+
+private slots:
+    void displayCode();
+    void resetScan();
+    void getwrongcode();
+
+protected:
+    void rescan() override;
+};

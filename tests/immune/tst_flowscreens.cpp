@@ -1,0 +1,559 @@
+// The screens of the immune test flow against the simulated instrument:
+// the card-code screens with their card check (a pinned clock for the
+// expiry, stored rows for a used card) fed by every reader, the camera's
+// beep and its re-arm after a disc code, the card tray with its faults,
+// and the run screen's countdown, fault box and cancel.
+#include "immroadbench.h"
+
+#include "../instrument/fpgafixture.h"
+#include "common/json.h"
+#include "config/resultsetini.h"
+#include "immune/immcardcheck.h"
+#include "immune/ui/immbluescanbarcodedialog.h"
+#include "immune/ui/immcascanbarcodedialog.h"
+#include "immune/ui/immcheckdialog.h"
+#include "immune/ui/immenginecodedialog.h"
+#include "immune/ui/immfaultbox.h"
+#include "immune/ui/immoutputchipdialog.h"
+#include "immune/ui/immscanbarcodedialog.h"
+#include "immune/ui/immselectswatchtypedialog.h"
+#include "immune/ui/selecttestmodedialog.h"
+#include "widgets/mymessageboxtwo.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QtTest>
+
+using namespace ImmRoad;
+
+namespace {
+
+const quint32 kBeepOn = spiWord(0x00, 0x0F, 0x00, 0x01);
+const quint32 kBeepOff = spiWord(0x00, 0x0F, 0x00, 0x00);
+
+QString yes(const char* box = "myMessageBox")
+{
+    return caption(box, "是");
+}
+
+QString no(const char* box = "myMessageBox")
+{
+    return caption(box, "否");
+}
+
+// Presses `answer` on the box and keeps its texts.
+ModalDriver::Action answer(QString* texts, const QString& answer)
+{
+    return [texts, answer](QWidget* box) {
+        *texts = ModalDriver::texts(box).join('|');
+        ModalDriver::pressButton(box, answer);
+    };
+}
+
+int frames(ImmRoadBench& bench, quint8 command)
+{
+    return ImmuneTest::countCommand(bench.module()->frames(), command);
+}
+
+} // namespace
+
+class TestFlowScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cardCheck_data();
+    void cardCheck();
+    void everyReaderDeliversTheCard_data();
+    void everyReaderDeliversTheCard();
+    void cameraBeepFollowsTheVolume_data();
+    void cameraBeepFollowsTheVolume();
+    void discCodeAtTheCameraRearmsIt();
+    void trayOutAndIn();
+    void trayFaults_data();
+    void trayFaults();
+    void choosers();
+    void countdownOfATestTakenUp();
+    void faultBoxByMask_data();
+    void faultBoxByMask();
+    void linkFaultRecordsTheTestOnce();
+    void cancelledTestShowsNoFaultBox();
+};
+
+void TestFlowScreens::cardCheck_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("project");
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<int>("storedSerial"); // an error row for this index; -1 none
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("refusal"); // the box's text; empty: accepted
+    QTest::addColumn<QString>("species"); // after an accepted quick test
+
+    QTest::newRow("last day of use") << "240115" << QDate(2025, 7, 14) << 5 << 70 << -1 << 0 << ""
+                                     << "狗";
+    QTest::newRow("a day later: 0212")
+        << "240115" << QDate(2025, 7, 15) << 5 << 70 << -1 << 0 << "故障码：0212"
+        << "";
+    QTest::newRow("month end: last day")
+        << "230831" << QDate(2025, 2, 27) << 5 << 70 << -1 << 0 << ""
+        << "狗";
+    QTest::newRow("month end: a day later")
+        << "230831" << QDate(2025, 2, 28) << 5 << 70 << -1 << 0 << "故障码：0212"
+        << "";
+    QTest::newRow("unreadable date")
+        << "231345" << QDate(2024, 1, 1) << 5 << 70 << -1 << 0 << "故障码：0212"
+        << "";
+    QTest::newRow("error row: used") << "240115" << QDate(2025, 1, 1) << 5 << 70 << 70 << 0
+                                     << "检测卡二维码已使用过,请勿重复扫描"
+                                     << "";
+    QTest::newRow("index 0 never used") << "240115" << QDate(2025, 1, 1) << 5 << 0 << 0 << 0 << ""
+                                        << "狗";
+    QTest::newRow("project 0") << "240115" << QDate(2025, 1, 1) << 0 << 70 << -1 << 0
+                               << "二维码信息有误,请重新扫描"
+                               << "";
+    QTest::newRow("project 23") << "240115" << QDate(2025, 1, 1) << 23 << 70 << -1 << 0
+                                << "二维码信息有误,请重新扫描"
+                                << "";
+    QTest::newRow("quick 5: F with 10 minutes, cat")
+        << "240115" << QDate(2025, 1, 1) << 5 << 70 << -1 << 1 << ""
+        << "猫";
+    QTest::newRow("quick 21 keeps the species")
+        << "240115" << QDate(2025, 1, 1) << 21 << 70 << -1 << 1 << ""
+        << "狗";
+}
+
+// One card through the serial reader's screen on a pinned day: accepted
+// (the confirmation, in quick mode the incubation prompt, the species), or
+// refused with its box, whose "否" ends the screen with nothing written to
+// the card's identity.
+void TestFlowScreens::cardCheck()
+{
+    QFETCH(QString, made);
+    QFETCH(QDate, today);
+    QFETCH(int, project);
+    QFETCH(int, serial);
+    QFETCH(int, storedSerial);
+    QFETCH(int, mode);
+    QFETCH(QString, refusal);
+    QFETCH(QString, species);
+    ImmRoadBench bench;
+    QVERIFY(bench.openScanner());
+    Clock::setNow(QDateTime(today, QTime(10, 0)));
+    GlobalVariable::immtestmode = mode;
+    GlobalVariable::immspatient.setSpecies(QStringLiteral("狗"));
+    GlobalVariable::immspanellotindex = {-1, QString(), 0, QString(), 0};
+    ImmCodeInfo card = SimImmuneModule::defaultCard(5);
+    card.projectindex = project;
+    card.date = made;
+    card.lot = (made.left(4) + "07").toInt();
+    card.serial = serial;
+    card.testtime = 650;
+    if (storedSerial >= 0) {
+        AnalyzeResult row;
+        row.setPanelID(QString::number(project));
+        row.panellot = QString::number(card.lot);
+        row.panelindex = storedSerial;
+        QVERIFY(SqliteInterface::Instance()->insertImmErrData(&row));
+    }
+
+    QString confirm;
+    QString prompt;
+    QString refused;
+    ModalDriver driver(10000);
+    driver.expect("ImmScanBarcodeDialog", [&](QWidget*) { bench.scan(card); });
+    if (refusal.isEmpty()) {
+        driver.expect("myMessageBox", answer(&confirm, yes()));
+        if (mode == 1)
+            driver.expect("myMessageBoxtwo", [&](QWidget* box) {
+                prompt = ModalDriver::texts(box).join('|');
+                UiTest::saveToGallery(box, "immune", QStringLiteral("ImmPrompt_%1").arg(project));
+                ModalDriver::pressButton(box, yes("myMessageBoxtwo"));
+            });
+    } else {
+        const bool fault = refusal.startsWith("故障码");
+        driver.expect(fault ? "myMessageBoxtwo" : "myMessageBox", [&, fault](QWidget* box) {
+            refused = ModalDriver::texts(box).join('|');
+            if (fault)
+                UiTest::saveToGallery(box, "immune", "ImmCard_0212");
+            ModalDriver::pressButton(box, no(fault ? "myMessageBoxtwo" : "myMessageBox"));
+        });
+    }
+    ImmCodeInfo filled;
+    const int result = (new ImmScanBarcodeDialog(filled))->exec();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(driver.done(), qPrintable(classesSeen(driver).join(' ')));
+    // The card is the caller's and its code the test's, refused or not.
+    QCOMPARE(filled.serial, serial);
+    QCOMPARE(GlobalVariable::immsanalyzeresult.qrcode, SimCodes::immuneCard(card));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY2(refused.contains(refusal), qPrintable(refused));
+        if (!refusal.contains("二维码信息有误"))
+            QCOMPARE(GlobalVariable::immspanellotindex.panelid, -1);
+        return;
+    }
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY2(confirm.contains(
+                 QStringLiteral("确定检测\"%1\"").arg(ImmCardCheck::projectNames().value(project))),
+             qPrintable(confirm));
+    if (mode == 1 && project == 5)
+        QVERIFY2(prompt.contains("检测卡是否已在设备外孵育10分钟？"), qPrintable(prompt));
+    QCOMPARE(GlobalVariable::immspanellotindex.panelid, project);
+    QCOMPARE(GlobalVariable::immspanellotindex.panellot, QString::number(card.lot));
+    QCOMPARE(GlobalVariable::immspanellotindex.panelindex, serial);
+    QCOMPARE(GlobalVariable::immspatient.getSpecies(), species);
+}
+
+void TestFlowScreens::everyReaderDeliversTheCard_data()
+{
+    QTest::addColumn<QString>("source");
+    for (const char* source : {"scanner", "camera", "engine", "bluetooth"})
+        QTest::newRow(source) << source;
+}
+
+void TestFlowScreens::everyReaderDeliversTheCard()
+{
+    QFETCH(QString, source);
+    ImmRoadBench bench;
+    GlobalVariable::immtestmode = 0;
+    const ImmCodeInfo card = bench.card(7, 81);
+    QDialog* screen = nullptr;
+    ImmCodeInfo filled;
+    QString screenClass;
+    if (source == "scanner") {
+        QVERIFY(bench.openScanner());
+        screen = new ImmScanBarcodeDialog(filled);
+    } else if (source == "camera") {
+        QCOMPARE(bench.flow.sim("plug camera"), QByteArray("ok"));
+        QVERIFY(QRCtrl::InitQRCtrl() >= 1);
+        QVERIFY(bench.scan(card, "camera"));
+        screen = new ImmCaScanBarcodeDialog(filled);
+    } else if (source == "engine") {
+        QCOMPARE(bench.flow.sim("plug engine1"), QByteArray("ok"));
+        QVERIFY(ScanEngineCtl::Instance()->CommCanOpend());
+        QVERIFY(bench.scan(card, "engine"));
+        screen = new ImmEnginecodeDialog(filled);
+    } else {
+        screen = new ImmBlueScanBarcodeDialog(filled);
+    }
+    ModalDriver driver(10000);
+    if (source == "camera" || source == "engine")
+        driver.ignore(screen->metaObject()->className());
+    if (source == "scanner" || source == "bluetooth") {
+        driver.expect(screen->metaObject()->className(), [&](QWidget* w) {
+            if (source == "scanner") {
+                bench.scan(card);
+                return;
+            }
+            UiTest::saveToGallery(w, "immune", "ImmBlueScanBarcodeDialog");
+            const QVariantMap request{
+                {"RequestName", "QR"},
+                {"cCode", QString::fromLatin1(ImmRoadBench::reading(card).trimmed())}};
+            BluetoothConnect::Instance()->readBT(Json::serialize(request));
+        });
+    }
+    driver.press("myMessageBox", yes());
+    QCOMPARE(screen->exec(), int(QDialog::Accepted));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(filled.projectindex, 7);
+    QCOMPARE(filled.serial, 81);
+    QCOMPARE(GlobalVariable::immspanellotindex.panelindex, 81);
+}
+
+void TestFlowScreens::cameraBeepFollowsTheVolume_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<QList<quint32>>("words");
+    QTest::newRow("volume 1") << 1 << QList<quint32>{kBeepOn, kBeepOff};
+    QTest::newRow("volume 2") << 2 << QList<quint32>{};
+}
+
+void TestFlowScreens::cameraBeepFollowsTheVolume()
+{
+    QFETCH(int, volume);
+    QFETCH(QList<quint32>, words);
+    ImmRoadBench bench;
+    DeviceSettingIni::Instance()->setVolume(volume);
+    QCOMPARE(bench.flow.sim("plug camera"), QByteArray("ok"));
+    QVERIFY(QRCtrl::InitQRCtrl() >= 1);
+    const ImmCodeInfo card = bench.card(7, 82);
+    QVERIFY(bench.scan(card, "camera"));
+    const int before = bench.flow.simulator.fpga()->writtenWords().size();
+    ModalDriver driver(10000);
+    driver.ignore("ImmCaScanBarcodeDialog").press("myMessageBox", yes());
+    ImmCodeInfo filled;
+    QCOMPARE((new ImmCaScanBarcodeDialog(filled))->exec(), int(QDialog::Accepted));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QTest::qWait(Clock::scaled(1000) + 400);
+    QList<quint32> beeper;
+    for (quint32 word : bench.flow.simulator.fpga()->writtenWords().mid(before)) {
+        if ((word & 0x00FF0000) == 0x000F0000)
+            beeper << word;
+    }
+    QCOMPARE(beeper, words);
+}
+
+// A disc code stops the camera as a card would; the screen starts it again
+// and the card that follows is read.
+void TestFlowScreens::discCodeAtTheCameraRearmsIt()
+{
+    ImmRoadBench bench;
+    QCOMPARE(bench.flow.sim("plug camera"), QByteArray("ok"));
+    QVERIFY(QRCtrl::InitQRCtrl() >= 1);
+    const ImmCodeInfo card = bench.card(7, 83);
+    QVERIFY(bench.flow.simulator.peripherals()->deliver(
+        "camera", SimPeripherals::reading("disc", TestDisc().plain())));
+    ModalDriver driver(10000);
+    driver.ignore("ImmCaScanBarcodeDialog");
+    auto* screen = new ImmCaScanBarcodeDialog(*new ImmCodeInfo);
+    QTimer::singleShot(Clock::scaled(2000), [&] { bench.scan(card, "camera"); });
+    driver.press("myMessageBox", yes());
+    QCOMPARE(screen->exec(), int(QDialog::Accepted));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(GlobalVariable::immspanellotindex.panelindex, 83);
+}
+
+// Out, the volume, the card, in: the load button only once the module
+// acknowledged the volume.
+void TestFlowScreens::trayOutAndIn()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    QStringList stuck;
+    int volumesAtButton = -1;
+    ModalDriver driver(10000);
+    driver.expect("ImmOutputChipDialog", [&](QWidget* w) {
+        QVERIFY(!ModalDriver::findButton(w, caption("ImmOutputChipDialog", "进 舱")));
+        loadCard (&stuck)(w);
+    });
+    auto* tray = new ImmOutputChipDialog(nullptr);
+    QObject::connect(ImmuneComdata::Instance(), &ImmuneComdata::getvolume, tray, [&] {
+        volumesAtButton = frames(bench, ImmuneProtocol::Volume);
+        QTimer::singleShot(
+            0, tray, [tray] { UiTest::saveToGallery(tray, "immune", "ImmOutputChipDialog_card"); });
+    });
+    QCOMPARE(tray->exec(), int(QDialog::Accepted));
+    QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join('\n')));
+    QCOMPARE(volumesAtButton, 1);
+    QCOMPARE(frames(bench, ImmuneProtocol::TrayOut), 1);
+    QCOMPARE(frames(bench, ImmuneProtocol::TrayIn), 1);
+    QCOMPARE(bench.module()->trayPosition(), int(ImmuneProtocol::TrayIsIn));
+}
+
+void TestFlowScreens::trayFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("never out: 0004 at the 24th poll") << "stuck"
+                                                      << "故障码：0004";
+    QTest::newRow("no answer: 0401, power-off") << "silent"
+                                                << "故障码：0401";
+    QTest::newRow("link closed: 0402") << "closed"
+                                       << "故障码：0402";
+}
+
+void TestFlowScreens::trayFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, title);
+    ImmRoadBench bench;
+    if (fault != "closed")
+        QVERIFY(bench.connectModule());
+    bench.module()->setTrayStuck(fault == "stuck");
+    bench.module()->setSilent(fault == "silent");
+    QString shown;
+    int queries = -1;
+    QElapsedTimer clock;
+    qint64 boxAfter = -1;
+    ModalDriver driver(15000);
+    driver.ignore("ImmOutputChipDialog").expect("myMessageBoxtwo", [&](QWidget* box) {
+        boxAfter = clock.elapsed();
+        shown = ModalDriver::texts(box).join('|');
+        queries = frames(bench, ImmuneProtocol::TrayState);
+        UiTest::saveToGallery(box, "immune", "ImmTray_" + fault);
+        ModalDriver::pressButton(box, yes("myMessageBoxtwo"));
+    });
+    clock.start();
+    QCOMPARE((new ImmOutputChipDialog(nullptr))->exec(), int(QDialog::Rejected));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(shown.contains(title), qPrintable(shown));
+    QCOMPARE(bench.powerCuts, fault == "silent" ? 1 : 0);
+    if (fault == "stuck")
+        QCOMPARE(queries, ImmOutputChipDialog::POLLS_PER_MOVE - 1);
+    if (fault == "closed")
+        QVERIFY2(boxAfter >= Clock::scaled(500), qPrintable(QString::number(boxAfter)));
+}
+
+// The test-mode chooser sets the mode; in quick mode the sample-type
+// picker offers cancel at the right, and each type is stored translated.
+void TestFlowScreens::choosers()
+{
+    ImmRoadBench bench(2);
+    ModalDriver driver;
+    driver.expect("SelectTestModeDialog", [](QWidget* w) {
+        UiTest::saveToGallery(w, "immune", "SelectTestModeDialog_en");
+        ModalDriver::pressButton(w, caption("SelectTestModeDialog", "快速检测"));
+    });
+    QCOMPARE((new SelectTestModeDialog(nullptr))->exec(), int(QDialog::Accepted));
+    QCOMPARE(GlobalVariable::immtestmode, 1);
+    driver.expect("ImmSelectSwatchTypeDialog", [](QWidget* w) {
+        UiTest::saveToGallery(w, "immune", "ImmSelectSwatchTypeDialog_quick_en");
+        VXLPushButton* cancel =
+            ModalDriver::findButton(w, caption("ImmSelectSwatchTypeDialog", "取 消 检 测"));
+        QVERIFY(cancel && cancel->pos() == QPoint(361, 4));
+        ModalDriver::pressButton(w, caption("ImmSelectSwatchTypeDialog", "全  血"));
+    });
+    QCOMPARE((new ImmSelectSwatchTypeDialog(nullptr))->exec(), int(QDialog::Accepted));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(GlobalVariable::immspatient.getSwatchType(),
+             caption("ImmSelectSwatchTypeDialog", "全血"));
+    QVERIFY(GlobalVariable::immspatient.getSwatchType() != QStringLiteral("全血"));
+}
+
+// A test taken up after a restart counts down what is left of the card's
+// time: 1,234 s show as 20:34.
+void TestFlowScreens::countdownOfATestTakenUp()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    ImmCodeInfo card = bench.card(7, 84, 1234);
+    bench.module()->holdTest(ImmuneProtocol::StateTesting, 7, 1234);
+    GlobalVariable::gs_immtest = 1;
+    Clock::setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    ImmCheckDialog screen(card, GlobalVariable::ImmPatientTest, nullptr);
+    QCOMPARE(screen.plannedSeconds(), 1234);
+    QCOMPARE(screen.remainingText(), QStringLiteral("20:34"));
+    screen.show();
+    UiTest::saveToGallery(&screen, "immune", "ImmCheckDialog_2034");
+}
+
+void TestFlowScreens::faultBoxByMask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("1+2: 0401") << 3 << 1 << "0401"
+                               << "通讯指令故障";
+    QTest::newRow("2: 0402") << 2 << 1 << "0402"
+                             << "通讯线或USB接口故障";
+    QTest::newRow("8+16: 0405") << 24 << 1 << "0405"
+                                << "样本异常，请更换检测卡重新检测。";
+    QTest::newRow("16: 0406") << 16 << 1 << "0406"
+                              << "软件运行异常";
+    QTest::newRow("32: 0407") << 32 << 1 << "0407"
+                              << "请联系官微";
+    QTest::newRow("16 English: the dealer or the mail") << 16 << 2 << "0406"
+                                                        << "mail";
+    QTest::newRow("none of them") << 4 << 1 << ""
+                                  << "";
+}
+
+void TestFlowScreens::faultBoxByMask()
+{
+    QFETCH(int, mask);
+    QFETCH(int, language);
+    QFETCH(QString, code);
+    QFETCH(QString, line);
+    UiTest::setLanguage(language);
+    if (line == "mail")
+        line = DeviceSettingIni::Instance()->getServiceMail();
+    myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
+    QCOMPARE(ImmFaultBox::run(box, mask), code);
+    box.show();
+    const QString texts = ModalDriver::texts(&box).join('|');
+    if (!code.isEmpty()) {
+        QVERIFY2(texts.contains(caption("ImmFaultBox", "故障码：") + code) || texts.contains(code),
+                 qPrintable(texts));
+        QVERIFY2(texts.contains(line), qPrintable(texts));
+    }
+    UiTest::saveToGallery(
+        &box, "immune",
+        QStringLiteral("ImmFault_%1_%2").arg(code.isEmpty() ? "none" : code).arg(language));
+    UiTest::setLanguage(1);
+}
+
+// A module that stops answering during an operator's test: one 0401 box,
+// the test recorded for a resume before it, the cancel wait, then the
+// report's fault road and the power-off.
+void TestFlowScreens::linkFaultRecordsTheTestOnce()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    const ImmCodeInfo card = bench.card(7, 85);
+    GlobalVariable::gs_immtest = 0;
+    GlobalVariable::immtestmode = 0;
+    GlobalVariable::immsanalyzeresult.setDateTime(QDateTime::fromSecsSinceEpoch(1790000000));
+    GlobalVariable::immsanalyzeresult.qrcode = SimCodes::immuneCard(card);
+    GlobalVariable::immspatient.setPetName(QStringLiteral("Rex"));
+    GlobalVariable::immspatient.setSpecies(QStringLiteral("狗"));
+    GlobalVariable::immTmpDataPath = QStringLiteral("./ImmTmpData/7#20260926/120000");
+    bench.module()->setSilent(true);
+    QByteArray recorded;
+    QStringList seen;
+    ModalDriver driver(20000);
+    driver.expect("myMessageBoxtwo", [&](QWidget* box) {
+        recorded = bench.recorded();
+        seen << ModalDriver::texts(box).join('|');
+        UiTest::saveToGallery(box, "immune", "ImmCheckDialog_0401");
+        ModalDriver::pressButton(box, yes("myMessageBoxtwo"));
+    });
+    // The report's fault road ends in the power-off; its screen is closed
+    // here as the cut power would.
+    driver.ignore("ImmCheckDialog").ignore("ImmCheckCancelDialog");
+    driver.expect("ImmCheckResultDialog", [&](QWidget* report) {
+        if (!QTest::qWaitFor([&] { return bench.powerCuts > 0; }, 10000))
+            qWarning() << "no power-off";
+        report->close();
+    });
+    ImmCheckDialog screen(card, GlobalVariable::ImmPatientTest, nullptr);
+    screen.show();
+    QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(bench.powerCuts, 1);
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen.at(0).contains("故障码：0401"), qPrintable(seen.at(0)));
+    const QByteArray expected = "age=-1\nchkdate=1790000000\nid=\nmachineid=" +
+                                ImmuneComdata::Instance()->machineId.get().toUtf8();
+    QVERIFY2(recorded.startsWith(expected), recorded.constData());
+    const QList<QByteArray> lines = recorded.split('\n');
+    for (const QByteArray& line : {QByteArray("name=Rex"), QByteArray("species=狗"),
+                                   QByteArray("versionsoft=9"), QByteArray("versionhardware=12")})
+        QVERIFY2(lines.contains(line), recorded.constData());
+    QVERIFY(GlobalVariable::immserror);
+}
+
+// A cancelled test ends without a fault box, whatever the run's end.
+void TestFlowScreens::cancelledTestShowsNoFaultBox()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    const ImmCodeInfo card = bench.card(7, 86, 600);
+    GlobalVariable::gs_immtest = 0;
+    GlobalVariable::immtestmode = 0;
+    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    ModalDriver driver(20000);
+    driver
+        .expect("ImmCheckDialog",
+                [](QWidget* w) {
+                    ModalDriver::pressButton(w, caption("ImmCheckDialog", "取 消 检 测"));
+                })
+        .press("myMessageBox", yes())
+        .expect("ImmCheckCancelDialog",
+                [](QWidget* w) { UiTest::saveToGallery(w, "immune", "ImmCheckCancelDialog"); })
+        .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
+    auto screen = std::make_unique<ImmCheckDialog>(card, GlobalVariable::ImmPatientTest, nullptr);
+    QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
+    screen->exec();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(GlobalVariable::immscancel);
+    QVERIFY(!GlobalVariable::immserror);
+    QVERIFY(!classesSeen(driver).contains("myMessageBoxtwo"));
+    const QByteArray errors = bench.sqlite("select count(*) from ImmChkErr");
+    QVERIFY2(errors.isEmpty() || errors == "0", errors.constData());
+}
+
+QTEST_MAIN(TestFlowScreens)
+#include "tst_flowscreens.moc"
