@@ -4281,7 +4281,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>修改密码</source>
-        <translation>Changer mot de passe</translation>
+        <translation>Changer MDP</translation>
     </message>
     <message>
         <source>登录</source>

@@ -4404,7 +4404,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>目标端口号:</source>
-        <translation>Porta di destinazione:</translation>
+        <translation>Porta remota:</translation>
     </message>
     <message>
         <source>自动获取IP</source>

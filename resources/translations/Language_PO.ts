@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>英式单位</source>
-        <translation>Jednostki konwencjonalne</translation>
+        <translation>Jedn. konwencjonalne</translation>
     </message>
     <message>
         <source>国际单位</source>

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>英式单位</source>
-        <translation>Традиционные единицы</translation>
+        <translation>Традиционные ед.</translation>
     </message>
     <message>
         <source>国际单位</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>《隐私政策》</source>
-        <translation>Конфиденциальность</translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>更新</source>
@@ -1870,15 +1870,15 @@
     </message>
     <message>
         <source>撕蓝膜提示</source>
-        <translation>Напоминание о плёнке</translation>
+        <translation>Подсказка: плёнка</translation>
     </message>
     <message>
         <source>水盒盘提示</source>
-        <translation>Напоминание о ванночке</translation>
+        <translation>Подсказка: ванночка</translation>
     </message>
     <message>
         <source>样本离心提示</source>
-        <translation>Напоминание о центрифуге</translation>
+        <translation>Подсказка: центрифуга</translation>
     </message>
 </context>
 <context>
@@ -3556,7 +3556,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Референсные интервалы</translation>
+        <translation>Реф. интервалы</translation>
     </message>
     <message>
         <source>常用种类</source>
@@ -4384,7 +4384,7 @@
     </message>
     <message>
         <source>连 接</source>
-        <translation>Подключить</translation>
+        <translation>Соединить</translation>
     </message>
     <message>
         <source>TCP SOCKET</source>

@@ -639,11 +639,11 @@
     </message>
     <message>
         <source>结束时间：</source>
-        <translation>Bitiş:</translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation>Başlangıç:</translation>
+        <translation>Başlangıç</translation>
     </message>
 </context>
 <context>

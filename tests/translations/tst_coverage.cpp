@@ -184,6 +184,39 @@ bool qtOwn(const QString& context, const QHash<Key, QString>& catalogue)
     return true;
 }
 
+// Labels (button captions included) whose text, wrapped as the label wraps
+// it, does not fit the label's box.
+QStringList overflowing(QWidget* top)
+{
+    QStringList found;
+    for (QLabel* label : top->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text.isEmpty() || !label->isVisibleTo(top) || Qt::mightBeRichText(text))
+            continue;
+        const QRect box = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(box.topLeft(), QSize(box.width(), 100000)), flags, text);
+        // A single line may be a little taller than its label; a wrapped
+        // text must not need more lines than the label holds.
+        const int line = label->fontMetrics().lineSpacing();
+        const int lines = (needed.height() + line / 2) / line;
+        if (needed.width() > box.width() + 1 || lines > qMax(1, box.height() / line)) {
+            QWidget* owner = label->parentWidget();
+            const QString name =
+                label->objectName().isEmpty() && owner ? owner->objectName() : label->objectName();
+            found << QStringLiteral("%1 %2x%3 needs %4x%5: %6")
+                         .arg(name)
+                         .arg(box.width())
+                         .arg(box.height())
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')));
+        }
+    }
+    return found;
+}
+
 QImage contactSheet(const QList<QPair<QString, QImage>>& shots)
 {
     const int columns = 5;
@@ -278,6 +311,7 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
     };
     const QSet<Key> kept = keptTexts();
     QStringList failed;
+    QStringList tooLong;
     for (int language = 1; language <= LanguageCodes::all().size(); ++language) {
         const QString code = LanguageCodes::codeOf(language);
         QHash<Key, QString> catalogue;
@@ -287,7 +321,7 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
         UiTest::setLanguage(language);
         RecordingTranslator recorder;
         QCoreApplication::installTranslator(&recorder);
-        QStringList notExtracted, untranslated, chinese;
+        QStringList notExtracted, untranslated, chinese, overflow;
         QList<QPair<QString, QImage>> shots;
         // A box a screen raises on its own is read and closed, so its texts
         // are checked too and no screen holds the run.
@@ -329,6 +363,10 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
                 } else if (language > 1 && it->isEmpty() && !kept.contains(k))
                     untranslated << where;
             }
+            // The Chinese captions are the screens' own; a translation
+            // that does not fit takes a shorter wording.
+            for (const QString& where : language > 1 ? overflowing(widget.get()) : QStringList())
+                overflow << s.name + QStringLiteral(": ") + where;
             if (language > 1)
                 for (const QString& text : visibleTexts(widget.get()))
                     if (chineseOutsideKept(text, kept))
@@ -350,9 +388,18 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
         add(notExtracted, "texts asked for are not extracted into the catalogue");
         add(untranslated, "texts asked for have no translation");
         add(chinese, "visible texts show Chinese");
+        overflow.removeDuplicates();
+        if (!overflow.isEmpty())
+            tooLong << QStringLiteral("%1: %2 texts overflow their widget\n    ")
+                               .arg(code)
+                               .arg(overflow.size()) +
+                           overflow.join(QStringLiteral("\n    "));
     }
     UiTest::setLanguage(1);
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+    for (const QString& report : std::as_const(tooLong))
+        qWarning().noquote() << report;
+    QVERIFY2(tooLong.isEmpty(), "texts overflow their widgets (listed above)");
 }
 
 QTEST_MAIN(TestScreenCoverage)
