@@ -3069,11 +3069,11 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Kontrola se sérovou matricí</translation>
+        <translation>Sérová matrice</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Kontrola s nesérovou matricí</translation>
+        <translation>Nesérová matrice</translation>
     </message>
 </context>
 <context>

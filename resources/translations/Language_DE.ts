@@ -2067,7 +2067,7 @@ Probe sofort nach Vorbereitung messen</translation>
     <name>PanelTypeHelpDialog</name>
     <message>
         <source>跳  过</source>
-        <translation>Überspringen</translation>
+        <translation>Auslassen</translation>
     </message>
     <message>
         <source>否</source>
@@ -3069,11 +3069,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Serum-Matrix-Kontrolle</translation>
+        <translation>Serum-Matrix</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Nicht-Serum-Matrix-Kontrolle</translation>
+        <translation>Nicht-Serum-Matrix</translation>
     </message>
 </context>
 <context>

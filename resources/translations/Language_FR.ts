@@ -3069,11 +3069,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Contrôle matrice sérique</translation>
+        <translation>Matrice sérique</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Contrôle matrice non sérique</translation>
+        <translation>Matrice non sérique</translation>
     </message>
 </context>
 <context>

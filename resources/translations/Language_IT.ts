@@ -3069,11 +3069,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Controllo a matrice sierica</translation>
+        <translation>Matrice sierica</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Controllo a matrice non sierica</translation>
+        <translation>Matrice non sierica</translation>
     </message>
 </context>
 <context>
@@ -3210,11 +3210,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请任意选择两个项目:</source>
-        <translation>Scegliere due esami qualsiasi:</translation>
+        <translation>Scegliere due esami:</translation>
     </message>
     <message>
         <source>请任意选择三个项目:</source>
-        <translation>Scegliere tre esami qualsiasi:</translation>
+        <translation>Scegliere tre esami:</translation>
     </message>
     <message>
         <source>确定检测%1 %2</source>

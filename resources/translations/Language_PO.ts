@@ -3069,11 +3069,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Kontrola na matrycy surowicy</translation>
+        <translation>Matryca surowicza</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Kontrola na matrycy innej niż surowica</translation>
+        <translation>Matryca niesurowicza</translation>
     </message>
 </context>
 <context>
@@ -3210,11 +3210,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>请任意选择两个项目:</source>
-        <translation>Wybierz dowolne dwa badania:</translation>
+        <translation>Wybierz dwa badania:</translation>
     </message>
     <message>
         <source>请任意选择三个项目:</source>
-        <translation>Wybierz dowolne trzy badania:</translation>
+        <translation>Wybierz trzy badania:</translation>
     </message>
     <message>
         <source>确定检测%1 %2</source>

@@ -3069,11 +3069,11 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Controle de matriz sérica</translation>
+        <translation>Matriz sérica</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Controle de matriz não sérica</translation>
+        <translation>Matriz não sérica</translation>
     </message>
 </context>
 <context>
@@ -3210,11 +3210,11 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     </message>
     <message>
         <source>请任意选择两个项目:</source>
-        <translation>Escolha dois exames quaisquer:</translation>
+        <translation>Escolha dois exames:</translation>
     </message>
     <message>
         <source>请任意选择三个项目:</source>
-        <translation>Escolha três exames quaisquer:</translation>
+        <translation>Escolha três exames:</translation>
     </message>
     <message>
         <source>确定检测%1 %2</source>

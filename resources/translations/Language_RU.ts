@@ -3069,11 +3069,11 @@
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Контроль на сывороточной матрице</translation>
+        <translation>Матрица сыворотки</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Контроль на несывороточной матрице</translation>
+        <translation>Матрица не сыворотки</translation>
     </message>
 </context>
 <context>

@@ -3069,11 +3069,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Control de matriz sérica</translation>
+        <translation>Matriz sérica</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Control de matriz no sérica</translation>
+        <translation>Matriz no sérica</translation>
     </message>
 </context>
 <context>
@@ -3210,11 +3210,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>请任意选择两个项目:</source>
-        <translation>Elija dos pruebas cualesquiera:</translation>
+        <translation>Elija dos pruebas:</translation>
     </message>
     <message>
         <source>请任意选择三个项目:</source>
-        <translation>Elija tres pruebas cualesquiera:</translation>
+        <translation>Elija tres pruebas:</translation>
     </message>
     <message>
         <source>确定检测%1 %2</source>

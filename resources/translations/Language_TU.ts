@@ -3069,11 +3069,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Serum matriksli kontrol</translation>
+        <translation>Serum matriksi</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Serum dışı matriksli kontrol</translation>
+        <translation>Serum dışı matriks</translation>
     </message>
 </context>
 <context>

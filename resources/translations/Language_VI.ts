@@ -3069,11 +3069,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Mẫu kiểm chuẩn nền huyết thanh</translation>
+        <translation>Nền huyết thanh</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Mẫu kiểm chuẩn không nền huyết thanh</translation>
+        <translation>Không nền huyết thanh</translation>
     </message>
 </context>
 <context>

@@ -15,18 +15,22 @@
 #include "cloud/ui/networksetdialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
 #include "factory/ui/netsetdialog.h"
+#include "immune/ui/immselectspeciesdialog.h"
 #include "links/ui/inhubsettingdialog.h"
 #include "links/ui/netlisdialog.h"
 #include "records/ui/resultdialog.h"
 #include "refrange/ui/allunitsetdialog.h"
 #include "refrange/ui/bunsetdialog.h"
+#include "refrange/ui/rrselectagedialog.h"
 #include "refrange/ui/rrselectvarietydialog.h"
 #include "refrange/ui/selectcommontypedialog.h"
 #include "refrange/ui/singleunitsetdialog.h"
+#include "refrange/ui/specialunitsetdialog.h"
 #include "refrange/ui/speciesadddialog.h"
 #include "refrange/ui/speciesdeldialog.h"
 #include "refrange/ui/speciessetdialog.h"
 #include "refrange/ui/unitsetdialog.h"
+#include "report/ui/tipdialog.h"
 #include "service/ui/agingdialog.h"
 #include "service/ui/chamberinoutagingdialog.h"
 #include "service/ui/debugagingdialog.h"
@@ -40,6 +44,7 @@
 #include "settings/ui/inputpassworddialog.h"
 #include "settings/ui/operatesetdialog.h"
 #include "settings/ui/organizationcustomdialog.h"
+#include "settings/ui/paneltypehelpdialog.h"
 #include "settings/ui/passwordsettdialog.h"
 #include "settings/ui/privacydialog.h"
 #include "settings/ui/sampletypeselectdialog.h"
@@ -56,10 +61,15 @@
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "testflow/ui/errinfodialog.h"
+#include "testflow/ui/selectcontroltypedialog.h"
+#include "testflow/ui/selectsexdialog.h"
+#include "testflow/ui/selectspeciesdialog.h"
+#include "testflow/ui/selecttestsdialog.h"
 #include "testflow/ui/setcompensatedialog.h"
 #include "update/ui/immdeviceinfodialog.h"
 #include "widgets/helpdialog.h"
 #include "widgets/touchscreentestdialog.h"
+#include "widgets/tscalibratedialog.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -105,6 +115,11 @@ struct Screen
     QString name;
     std::function<QWidget*()> make;
 };
+
+template <typename F> Screen made(const char* name, F make)
+{
+    return {QString::fromLatin1(name), [make] { return static_cast<QWidget*>(make()); }};
+}
 
 template <typename T> Screen screen(const char* name)
 {
@@ -302,6 +317,25 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
         screen<netlisDialog>("netlisDialog"),
         screen<netsetDialog>("netsetDialog"),
         screen<testLanguageCustomDialog>("testLanguageCustomDialog"),
+        made("PanelTypeHelpDialog film", [] { return new PanelTypeHelpDialog(0, nullptr); }),
+        made("PanelTypeHelpDialog pages", [] { return new PanelTypeHelpDialog(1, nullptr); }),
+        made("PanelTypeHelpDialog centrifuge", [] { return new PanelTypeHelpDialog(2, nullptr); }),
+        made("SelectTestsDialog two", [] { return new SelectTestsDialog(2, nullptr); }),
+        made("SelectTestsDialog three", [] { return new SelectTestsDialog(3, nullptr); }),
+        made("SpecialUnitSetDialog enzymes", [] { return new SpecialUnitSetDialog(1); }),
+        made("SpecialUnitSetDialog uric acid", [] { return new SpecialUnitSetDialog(2); }),
+        made("TipDialog fault", [] { return new TipDialog(QStringLiteral("0231"), 0); }),
+        made("TipDialog fault brief", [] { return new TipDialog(QStringLiteral("0238"), 1); }),
+        made("TipDialog cancel", [] { return new TipDialog(QStringLiteral("Cancel"), 0); }),
+        made("TipDialog sponge", [] { return new TipDialog(QStringLiteral("Sponge"), 0); }),
+        made("SelectSexDialog", [] { return new SelectSexDialog(nullptr); }),
+        made("SelectSpeciesDialog", [] { return new SelectSpeciesDialog(nullptr); }),
+        made("SelectControlTypeDialog", [] { return new SelectControlTypeDialog(nullptr); }),
+        made("ImmSelectSpeciesDialog", [] { return new ImmSelectSpeciesDialog(0, nullptr); }),
+        made("ImmSelectSpeciesDialog quick", [] { return new ImmSelectSpeciesDialog(1, nullptr); }),
+        made("TsCalibrateDialog", [] { return new TsCalibrateDialog(false); }),
+        made("RRSelectAgeDialog",
+             [] { return new RRSelectAgeDialog(QStringLiteral("狗"), QStringLiteral("狗")); }),
         {QStringLiteral("SetLanguageDialog"),
          [&hubTranslator] { return static_cast<QWidget*>(new SetLanguageDialog(&hubTranslator)); }},
         {QStringLiteral("SystemSettingDialog"),
