@@ -3452,11 +3452,11 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation>Serum-matrix control</translation>
+        <translation>Serum matrix</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation>Non-serum-matrix control</translation>
+        <translation>Non-serum matrix</translation>
     </message>
 </context>
 <context>

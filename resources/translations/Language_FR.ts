@@ -5,828 +5,828 @@
     <name>A4Page</name>
     <message>
         <source>打印中</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
 </context>
 <context>
     <name>AgingDialog</name>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieillissement</translation>
     </message>
 </context>
 <context>
     <name>AllUnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>英式单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités conventionnelles</translation>
     </message>
     <message>
         <source>国际单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités SI</translation>
     </message>
 </context>
 <context>
     <name>BaseStyleDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
     <name>BaudrateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>BunSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>CalibriteChangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>系数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur :</translation>
     </message>
     <message>
         <source>系数无效，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur invalide, veuillez ressaisir</translation>
     </message>
     <message>
         <source>如果修改定标系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Si les facteurs d'étalonnage sont modifiés,</translation>
     </message>
     <message>
         <source>需要重新做质控检测</source>
-        <translation type="unfinished"></translation>
+        <translation>les contrôles CQ doivent être refaits</translation>
     </message>
     <message>
         <source>保存中</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement</translation>
     </message>
 </context>
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
         <source>仓门进出老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieillissement tiroir entrée/sortie</translation>
     </message>
 </context>
 <context>
     <name>CheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation de l'analyse, patientez</translation>
     </message>
 </context>
 <context>
     <name>CheckCustomDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打印测试页</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer page test</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la clinique</translation>
     </message>
     <message>
         <source>种类设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèces</translation>
     </message>
     <message>
         <source>单  位</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>项目语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des tests</translation>
     </message>
     <message>
         <source>打印中</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante externe trouvée</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez rebrancher le câble de l'imprimante</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de papier, remplacez le rouleau</translation>
     </message>
 </context>
 <context>
     <name>CheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>检测中</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander un disque de remplacement ?</translation>
     </message>
     <message>
         <source>提交中</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi en cours</translation>
     </message>
     <message>
         <source>提交成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé !</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l'analyse ? Le disque sera alors inutilisable !</translation>
     </message>
     <message>
         <source>请联系当地经销商申请补盘。</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez demander un disque de remplacement à votre distributeur local.</translation>
     </message>
     <message>
         <source>请联系</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter </translation>
     </message>
     <message>
         <source>或当地经销商申请补盘。</source>
-        <translation type="unfinished"></translation>
+        <translation> ou votre distributeur local pour un disque de remplacement.</translation>
     </message>
     <message>
         <source>由于设备未联网无法提交，请联系当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>L'appareil est hors ligne et ne peut pas envoyer. Demandez un disque de remplacement à votre distributeur local et connectez-vous via [Réglages]-[Communication] pour envoyer la prochaine fois.</translation>
     </message>
     <message>
         <source>由于设备未联网无法提交，请联系%1或当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>L'appareil est hors ligne et ne peut pas envoyer. Demandez un disque de remplacement à %1 ou à votre distributeur local et connectez-vous via [Réglages]-[Communication] pour envoyer la prochaine fois.</translation>
     </message>
     <message>
         <source>未提交成功，请联系当地经销商申请补盘。</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'envoi. Demandez un disque de remplacement à votre distributeur local.</translation>
     </message>
     <message>
         <source>未提交成功，请联系</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'envoi. Veuillez contacter </translation>
     </message>
 </context>
 <context>
     <name>CheckResultDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>宠物种类:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce :</translation>
     </message>
     <message>
         <source>宠物昵称:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient :</translation>
     </message>
     <message>
         <source>病历号:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° :</translation>
     </message>
     <message>
         <source>样本类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éch. :</translation>
     </message>
     <message>
         <source>宠物性别:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <source>宠物年龄:</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge :</translation>
     </message>
     <message>
         <source>检测时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysé :</translation>
     </message>
     <message>
         <source>样本状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Indic.</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs réf.</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : %1</translation>
     </message>
     <message>
         <source>备注：样本混匀不充分，结果仅供参考</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : échantillon mal mélangé ; résultats indicatifs</translation>
     </message>
     <message>
         <source>备注：检测过程中温度异常，结果仅供参考</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : température anormale pendant l'analyse ; résultats indicatifs</translation>
     </message>
     <message>
         <source>样本是否使用EDTA抗凝管采集？</source>
-        <translation type="unfinished"></translation>
+        <translation>L'échantillon a-t-il été prélevé sur tube EDTA ?</translation>
     </message>
     <message>
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : échantillon EDTA ; résultats indicatifs</translation>
     </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque de démonstration</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil préanesthésique</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil soins intensifs</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bilan de santé</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrolytes</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil foie et reins</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil hépatique</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil rénal</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil préanesthésique Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil contrôle (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil grands animaux</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ammoniémie</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil oiseaux et reptiles</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil GLU, lipides et HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil pancréatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil gaz du sang</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil diabète</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil rénal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil équin</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrolytes (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bilan de santé Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil acides biliaires</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation chien</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil coagulation (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation chat</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil soins intensifs (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil hépatique (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil rénal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préanesthésique Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil équin (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil électrolytes (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de santé Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de santé (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil diabète (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oiseaux/reptiles (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grands animaux (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inflammation chien (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inflammation chat (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil coagulation (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foie et reins (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation (6+2)</translation>
     </message>
     <message>
         <source>大综合检查盘片(25+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand profil complet (25+7)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de santé (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préanesthésique (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préanesthésique Plus (9+2)</translation>
     </message>
     <message>
         <source>电解质内部检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque électrolytes interne</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement trouvé !</translation>
     </message>
 </context>
 <context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>导  出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>删  除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>请插入U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez insérer une clé USB</translation>
     </message>
     <message>
         <source>文件已经存在，是否替换现有文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>保存中</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement</translation>
     </message>
     <message>
         <source>确定删除?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ?</translation>
     </message>
     <message>
         <source>删除后无法恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Action irréversible</translation>
     </message>
     <message>
         <source>设备将会重启</source>
-        <translation type="unfinished"></translation>
+        <translation>L'appareil va redémarrer</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression</translation>
     </message>
     <message>
         <source>删除成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé</translation>
     </message>
 </context>
 <context>
     <name>DateTimeSelectDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin :</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Début :</translation>
     </message>
 </context>
 <context>
     <name>DateTimeSetDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>自动同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro auto</translation>
     </message>
     <message>
         <source>日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>系统日期及时间异常，请调整至当前日期、时间。</source>
-        <translation type="unfinished"></translation>
+        <translation>La date et l'heure du système sont erronées. Veuillez régler la date et l'heure actuelles.</translation>
     </message>
     <message>
         <source>保存成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré !</translation>
     </message>
 </context>
 <context>
     <name>DebugAgingDialog</name>
     <message>
         <source>生产老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodage</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
         <source>调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>软件版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel :</translation>
     </message>
     <message>
         <source>硬件版本1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel 1 :</translation>
     </message>
     <message>
         <source>硬件版本2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel 2 :</translation>
     </message>
     <message>
         <source>服务器上次同步时间:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchro serveur : %1</translation>
     </message>
     <message>
         <source>设备编号:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° appareil :</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez le réseau sur la page Communication</translation>
     </message>
     <message>
         <source>升级文件未下载完，请稍后升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mise à jour n'est pas encore téléchargé. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>已经是最新程序!</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà la dernière version !</translation>
     </message>
     <message>
         <source>网络断开，请重新连接网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau déconnecté. Veuillez vous reconnecter.</translation>
     </message>
     <message>
         <source>发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible, mettez à jour</translation>
     </message>
     <message>
         <source>更新成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour réussie !</translation>
     </message>
     <message>
         <source>更新失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour !</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
     </message>
     <message>
         <source>正在压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>正在上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>上传失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'envoi !</translation>
     </message>
     <message>
         <source>上传成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi réussi !</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d'envoi dépassé !</translation>
     </message>
 </context>
 <context>
     <name>DialogRebootTip</name>
     <message>
         <source>取 消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>确 定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>您已开机超过24小时,设备将在倒计时结束后自动重启。如不想重启，请及时点击取消</source>
-        <translation type="unfinished"></translation>
+        <translation>L'analyseur est allumé depuis plus de 24 heures et redémarrera à la fin du compte à rebours. Pour l'en empêcher, appuyez sur Annuler.</translation>
     </message>
     <message>
         <source>倒计时:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours : %1</translation>
     </message>
 </context>
 <context>
@@ -834,2315 +834,1663 @@
     <message>
         <source>建议使用抗凝血浆、血清
 溶血样本可能导致异常结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasma anticoagulé ou sérum conseillé
+Un échantillon hémolysé peut fausser les résultats</translation>
     </message>
     <message>
         <source>建议使用肝素锂抗凝管采血
 采血后立即检测
 无需添加稀释液
 请勿使用溶血样本</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever sur tube héparine de lithium
+Analyser aussitôt après le prélèvement
+Pas de diluant nécessaire
+Ne pas utiliser d'échantillon hémolysé</translation>
     </message>
     <message>
         <source>样本：请使用血浆或血清
 样本加样量：100uL
 样本制备完成后请立即检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon : plasma ou sérum
+Volume : 100uL
+Analyser dès que l'échantillon est prêt</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>请扫描盘片信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez scanner le code du disque</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : 0212</translation>
     </message>
     <message>
         <source>盘片已过期,请更换盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est périmé. Utilisez un autre disque.</translation>
     </message>
     <message>
         <source>当前软件版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成软件升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel n'est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
     </message>
     <message>
         <source>演示二维码无法使用，请重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de démonstration n'est pas utilisable. Scannez à nouveau.</translation>
     </message>
     <message>
         <source>请扫描铝箔袋上二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannez le code du sachet aluminium</translation>
     </message>
     <message>
         <source>盘片二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code de disque a déjà été utilisé. Ne le scannez pas à nouveau.</translation>
     </message>
     <message>
         <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le matériel 1 n'est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
     </message>
     <message>
         <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le matériel 2 n'est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
     </message>
     <message>
         <source>首次使用“凝血四项检测盘片”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant le premier disque de coagulation à 4 paramètres, réglez l'appareil avec le disque de réglage a selon sa notice.</translation>
     </message>
     <message>
         <source>首次使用“凝血检查盘片(4)”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant le premier disque de coagulation (4), réglez l'appareil avec le disque de réglage a selon sa notice.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Code invalide. Scannez à nouveau.</translation>
     </message>
     <message>
-        <source>确定检测&quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>确定检测"%1"?</source>
+        <translation>Analyser « %1 » ?</translation>
     </message>
 </context>
 <context>
     <name>EnglishQuenorPinyin</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>符号</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
 </context>
 <context>
     <name>ErrInfoDialog</name>
     <message>
         <source>错误码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code :</translation>
     </message>
     <message>
         <source>错误提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>HL7CheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>删 除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished"></translation>
+        <translation>N° dossier</translation>
     </message>
     <message>
         <source>宠物昵称</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient</translation>
     </message>
     <message>
         <source>宠物性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe</translation>
     </message>
     <message>
         <source>雄性</source>
-        <translation type="unfinished"></translation>
+        <translation>Mâle</translation>
     </message>
     <message>
         <source>雌性</source>
-        <translation type="unfinished"></translation>
+        <translation>Femelle</translation>
     </message>
     <message>
         <source>中性</source>
-        <translation type="unfinished"></translation>
+        <translation>Castré</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>第 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1</translation>
     </message>
     <message>
         <source>第 二 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2</translation>
     </message>
     <message>
         <source>第 三 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCardCheck</name>
-    <message>
-        <source>检测卡是否已在设备外37℃恒温孵育15分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡是否已在设备外37℃恒温孵育10分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否加样后已经室温孵育10分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否加样后已经室温孵育15分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否避光操作，稀释液孵育5 min后加样检测
-再室温孵育10分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡是否已在设备外孵育%1分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否避光操作，稀释液孵育5 min后加样检测？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬C-反应蛋白</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬细小病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫杯状病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬细小病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬瘟热病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬冠状病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬孕酮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫冠状病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫疱疹病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫瘟热病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬总甲状腺素</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>皮质醇</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>对称二甲基精氨酸</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫白血病抗原</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCheckCancelDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测取消中,请等待</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCheckDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckResultDialog</name>
     <message>
         <source>0401 通讯故障</source>
-        <translation type="unfinished"></translation>
+        <translation>0401 Erreur de communication</translation>
     </message>
     <message>
         <source>0402 通讯线已断开，请重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>0402 Câble débranché, veuillez le rebrancher</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce : %1</translation>
     </message>
     <message>
         <source>宠物昵称: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : %1</translation>
     </message>
     <message>
         <source>主人姓名: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>病历号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N° dossier : %1</translation>
     </message>
     <message>
         <source>宠物性别: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe : %1</translation>
     </message>
     <message>
         <source>宠物年龄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Age : %1</translation>
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'éch. : %1</translation>
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot carte : %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation du résultat %1</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du rapport : %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Examiné par : </translation>
     </message>
     <message>
         <source>审核医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié par : </translation>
     </message>
     <message>
         <source>本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat valable pour cet échantillon uniquement</translation>
     </message>
     <message>
         <source>是否继续“快速检测”？</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer le test rapide ?</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble débranché, veuillez le rebrancher</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d'immunologie</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce : %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>N° dossier : %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe : %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge : %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'échantillon : %1</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot carte : %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé le :</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysé le : %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le : %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de référence</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le diagnostic d'un cas étant complexe et individuel, cette interprétation est indicative et ne constitue pas à elle seule la base d'un diagnostic.</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé par :</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysé par :</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié par :</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : résultat valable pour cet échantillon uniquement</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Infection légère</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Infection modérée</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Infection sévère</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished"></translation>
+        <translation>Inflammation</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Infection grave</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'anticorps faible</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'anticorps moyen</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'anticorps élevé</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Faiblement positif</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Positif</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortement positif</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished"></translation>
+        <translation>Anœstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished"></translation>
+        <translation>Prooestrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished"></translation>
+        <translation>Œstrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished"></translation>
+        <translation>Diœstrus</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal bas</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspect</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished"></translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspicion de dysfonction cardiaque, examens complémentaires conseillés</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen cardiaque complémentaire conseillé</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysfonction corticosurrénalienne, à confronter aux autres examens</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysfonction corticosurrénalienne, à confronter aux signes cliniques et autres résultats</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspicion d'atteinte rénale (examens complémentaires)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie rénale probable</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risque infectieux élevé (examens complémentaires)</translation>
     </message>
     <message>
         <source>&lt;%1mg/L 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1mg/L Normal</translation>
     </message>
     <message>
         <source>%1-%2mg/L 轻度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Infection légère</translation>
     </message>
     <message>
         <source>%1-%2mg/L 中度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Infection modérée</translation>
     </message>
     <message>
         <source>&gt;%1mg/L 重度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1mg/L Infection sévère</translation>
     </message>
     <message>
         <source>%1-%2mg/L 观察期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Surveillance</translation>
     </message>
     <message>
         <source>%1-%2mg/L 炎症期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Inflammation</translation>
     </message>
     <message>
         <source>&gt;%1mg/L 严重感染</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1mg/L Infection grave</translation>
     </message>
     <message>
         <source>&lt;%1IU/L 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1IU/L Négatif</translation>
     </message>
     <message>
         <source>%1-%2IU/L 抗体水平低</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2IU/L Taux d'anticorps faible</translation>
     </message>
     <message>
         <source>%1-%2IU/L 抗体水平中等</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2IU/L Taux d'anticorps moyen</translation>
     </message>
     <message>
         <source>≥%1IU/L 抗体水平高</source>
-        <translation type="unfinished"></translation>
+        <translation>≥%1IU/L Taux d'anticorps élevé</translation>
     </message>
     <message>
         <source>≤%1ug/mL 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>≤%1ug/mL Négatif</translation>
     </message>
     <message>
         <source>&gt;%1ug/mL 弱阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/mL Faiblement positif</translation>
     </message>
     <message>
         <source>≥%1ug/mL 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>≥%1ug/mL Positif</translation>
     </message>
     <message>
         <source>≥%1ug/mL 强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>≥%1ug/mL Fortement positif</translation>
     </message>
     <message>
         <source>&lt;%1ug/L 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ug/L Normal</translation>
     </message>
     <message>
         <source>%1-%2ug/L 偏高</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ug/L Élevé</translation>
     </message>
     <message>
         <source>%1-%2ug/L 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ug/L Positif</translation>
     </message>
     <message>
         <source>&gt;%1ug/L 强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/L Fortement positif</translation>
     </message>
     <message>
         <source>&gt;%1ug/mL 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/mL Positif</translation>
     </message>
     <message>
         <source>&gt;%1ug/mL 强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/mL Fortement positif</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 乏情期</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ng/mL Anœstrus</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 发情前期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Prooestrus</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 发情期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Œstrus</translation>
     </message>
     <message>
         <source>&gt;%1ng/mL 间情期</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ng/mL Diœstrus</translation>
     </message>
     <message>
         <source>&lt;%1nmol/L 低</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1nmol/L Bas</translation>
     </message>
     <message>
         <source>%1-%2nmol/L 正常偏低</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2nmol/L Normal bas</translation>
     </message>
     <message>
         <source>%1-%2nmol/L 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2nmol/L Normal</translation>
     </message>
     <message>
         <source>&gt;%1nmol/L 偏高</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1nmol/L Élevé</translation>
     </message>
     <message>
         <source>&lt;%1pmol/L B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1pmol/L NT-proBNP normal</translation>
     </message>
     <message>
         <source>%1-%2pmol/L 心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2pmol/L Dysfonction cardiaque, taux élevé, examens complémentaires conseillés</translation>
     </message>
     <message>
         <source>&gt;%1pmol/L 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1pmol/L Positif</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ng/mL Dysfonction corticosurrénalienne, à confronter aux autres examens</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Normal</translation>
     </message>
     <message>
         <source>&gt;%1ng/mL 肾上腺皮质功能异常，建议结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ng/mL Dysfonction corticosurrénalienne, à confronter aux signes cliniques et autres résultats</translation>
     </message>
     <message>
         <source>&lt;%1ug/dL 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ug/dL Négatif</translation>
     </message>
     <message>
         <source>%1-%2ug/dL 疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ug/dL Suspicion d'atteinte rénale (examens complémentaires conseillés)</translation>
     </message>
     <message>
         <source>&gt;%1ug/dL 患肾脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/dL Maladie rénale probable</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ng/mL Négatif</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 感染风险高(需进一步检查)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Risque infectieux élevé (examens complémentaires nécessaires)</translation>
     </message>
     <message>
         <source>&gt;%1ng/mL 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ng/mL Positif</translation>
     </message>
     <message>
         <source>请联系当地经销商或%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter votre distributeur local ou %1</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter votre distributeur local</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse : %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat : %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation : %1</translation>
     </message>
     <message>
         <source>报告时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCodeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请扫描检测卡信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0212</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定检测&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du rapport : %1</translation>
     </message>
 </context>
 <context>
     <name>ImmDeviceInfoDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>硬件版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel :</translation>
     </message>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>设备编号:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° appareil :</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez le réseau sur la page Communication</translation>
     </message>
     <message>
         <source>升级文件未下载完，请稍后升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mise à jour n'est pas encore téléchargé. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>已经是最新程序!</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà la dernière version !</translation>
     </message>
     <message>
         <source>网络断开，请重新连接网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau déconnecté. Veuillez vous reconnecter.</translation>
     </message>
     <message>
         <source>免疫硬件发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version du module immuno disponible, mettez à jour</translation>
     </message>
     <message>
         <source>更新成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour réussie !</translation>
     </message>
     <message>
         <source>更新失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour !</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble de communication débranché. Veuillez le rebrancher !</translation>
     </message>
     <message>
         <source>通讯故障!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication !</translation>
     </message>
     <message>
         <source>正在压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>正在上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>上传失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'envoi !</translation>
     </message>
     <message>
         <source>上传成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi réussi !</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmFaultBox</name>
-    <message>
-        <source>故障码：0401</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通讯故障</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0402</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0004</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请联系当地经销商或</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0405</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0406</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0407</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmOutputChipDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下 一 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>进 舱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>出舱中...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请将检测卡放入机器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>进舱中...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmPatientInformationDialog</name>
-    <message>
-        <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d'envoi dépassé !</translation>
     </message>
 </context>
 <context>
     <name>ImmSelectSpeciesDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmSelectSwatchTypeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全  血</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血  清</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血  浆</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粪  便</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结膜上皮细胞 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>口腔上皮细胞 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全血</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血清</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血浆</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粪便</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结膜上皮细胞</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>口腔上皮细胞</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>InHubSettingDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>手动</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>端口号</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
 </context>
 <context>
     <name>InputLOTNODialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>请输入质控品批号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot du contrôle :</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l'analyse ? Le disque ne pourra plus être utilisé !</translation>
     </message>
 </context>
 <context>
     <name>InputPasswordDialog</name>
     <message>
         <source>确 定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>请输入密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe erroné</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>生化检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Biochimie</translation>
     </message>
     <message>
         <source>免疫检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Immunologie</translation>
     </message>
     <message>
         <source>新品介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>：</source>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
     <message>
         <source>调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>生产老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodage</translation>
     </message>
     <message>
         <source>网络设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieillissement</translation>
     </message>
     <message>
         <source>错误提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos erreur</translation>
     </message>
     <message>
         <source>故障码:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : %1</translation>
     </message>
     <message>
         <source>免疫设备开机报错</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au démarrage du module immuno </translation>
     </message>
     <message>
         <source>是否退出程序并关机？</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter et éteindre l'analyseur ?</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>软件发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version du logiciel disponible, mettez à jour</translation>
     </message>
     <message>
         <source>硬件1发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau firmware carte principale disponible, mettez à jour</translation>
     </message>
     <message>
         <source>硬件2发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau firmware FPGA disponible, mettez à jour</translation>
     </message>
     <message>
         <source>软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel : </translation>
     </message>
     <message>
         <source>硬件1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte principale : </translation>
     </message>
     <message>
         <source>硬件2</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA : </translation>
     </message>
     <message>
         <source>免疫硬件</source>
-        <translation type="unfinished"></translation>
+        <translation>Module immuno : </translation>
     </message>
     <message>
         <source>发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle version disponible, mettez à jour</translation>
     </message>
     <message>
         <source>更新成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour réussie !</translation>
     </message>
     <message>
         <source>更新失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour !</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le câble est débranché. Veuillez le rebrancher !</translation>
     </message>
     <message>
         <source>通讯故障!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication !</translation>
     </message>
     <message>
         <source>扫描器异常。外置扫描器请重新插拔扫描器，内置扫描器请重启设备；</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du lecteur. Rebranchez un lecteur externe ; redémarrez l'appareil pour le lecteur intégré.</translation>
     </message>
     <message>
         <source>故障码：0302</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : 0302</translation>
     </message>
     <message>
         <source>检测进行中，无法做质控</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours ; CQ impossible</translation>
     </message>
     <message>
         <source>确认进行质控检测？</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer une analyse CQ ?</translation>
     </message>
     <message>
         <source>如做生化检测请返回主界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une analyse de biochimie, revenez à l'écran principal</translation>
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware du matériel 1 n'est pas à jour. Mettez-le à jour dans « Réglages système » → « Infos appareil ».</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Net3GConfigureDialog</name>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>连  接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有连接网络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>成功连接至服务器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请等待</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已断开网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de papier, remplacez le rouleau</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无线局域网</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>蜂窝网络</source>
-        <translation type="unfinished"></translation>
+        <source>通  讯</source>
+        <translation>Communication</translation>
     </message>
 </context>
 <context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NumberKeyBoardWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>输入不能超出%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La saisie ne peut pas dépasser %1</translation>
     </message>
 </context>
 <context>
     <name>OperateSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>撕蓝膜提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel film</translation>
     </message>
     <message>
         <source>水盒盘提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel bac à eau</translation>
     </message>
     <message>
         <source>样本离心提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel centrifugation</translation>
     </message>
 </context>
 <context>
     <name>OrganizationCustomDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>医院名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Clinique :</translation>
     </message>
     <message>
         <source>手机号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone :</translation>
     </message>
     <message>
         <source>经销商公司名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distributeur :</translation>
     </message>
 </context>
 <context>
     <name>OutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du tiroir...</translation>
     </message>
     <message>
         <source>请将盘片放入机器</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le disque dans le tiroir</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture du tiroir...</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter votre distributeur local</translation>
     </message>
     <message>
         <source>或</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : %1</translation>
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商。</source>
-        <translation type="unfinished"></translation>
+        <translation>0304 Panne matérielle. Si l'erreur se répète, arrêtez l'analyse et contactez votre distributeur local.</translation>
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商或service@vextal.com。</source>
-        <translation type="unfinished"></translation>
+        <translation>0304 Panne matérielle. Si l'erreur se répète, arrêtez l'analyse et contactez votre distributeur local ou service@vextal.com.</translation>
     </message>
     <message>
-        <source>      &#x3000;        生化检验报告单</source>
-        <translation type="unfinished"></translation>
+        <source>      　        生化检验报告单</source>
+        <translation>       RAPPORT DE BIOCHIMIE</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce : %1</translation>
     </message>
     <message>
         <source>宠物昵称: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : %1</translation>
     </message>
     <message>
         <source>主人姓名: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>病历号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N° dossier : %1</translation>
     </message>
     <message>
         <source>宠物性别: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe : %1</translation>
     </message>
     <message>
         <source>宠物年龄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Age : %1</translation>
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'éch. : %1</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot disque : %1</translation>
     </message>
     <message>
         <source>报告时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du rapport : %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Examiné par : </translation>
     </message>
     <message>
         <source>审核医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié par : </translation>
     </message>
     <message>
         <source>打印中</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>生化检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de biochimie</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport CQ</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce : %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>N° dossier : %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe : %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge : %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'échantillon : %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot disque : %1</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot CQ : %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé le : </translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysé le : %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le : %1</translation>
     </message>
     <message>
         <source>请取出盘片</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OutputSelectDialog</name>
-    <message>
-        <source>正常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>轻度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>观察期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>炎症期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>严重感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阴性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平中等</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>弱阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>强阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>偏高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>乏情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情前期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>间情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正常偏低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打  印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据线上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>局域网</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上一页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下一页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未发现外接打印机</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否打印结果报告？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有连接数据线!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传完成!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未连接至目标网络!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未连接至目标网络！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传超时!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传中</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物种类：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物昵称：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主人姓名：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>病 历 号：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物性别：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物年龄：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>样本类型：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>送检时间：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>送 检 者：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检 验 者：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>审 核 者：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>项目名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>临床意义</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>盘片批号：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>参考单位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>参考范围</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备    注：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>免疫检验报告单</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡批号：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备    注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirez le disque</translation>
     </message>
 </context>
 <context>
     <name>PanelTypeHelpDialog</name>
     <message>
         <source>跳  过</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>上 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>不再提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le film bleu a-t-il été retiré du disque ?</translation>
     </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>现用密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel :</translation>
     </message>
     <message>
         <source>新密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe :</translation>
     </message>
     <message>
         <source>确认新密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer :</translation>
     </message>
     <message>
         <source>旧密码验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe actuel est erroné</translation>
     </message>
     <message>
         <source>两次输入的新密码不一致，请确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux mots de passe diffèrent</translation>
     </message>
     <message>
         <source>新旧密码不能相同</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe doit différer de l'ancien</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas être vide, vérifiez !</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
 </context>
 <context>
     <name>PatientInformationDialog</name>
     <message>
         <source>上 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>*宠物种类：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Espèce :</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>*宠物年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Âge :</translation>
     </message>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished"></translation>
+        <translation>N° dossier :</translation>
     </message>
     <message>
         <source>主人姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire :</translation>
     </message>
     <message>
         <source>宠物性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <source>带 * 为必填选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs * obligatoires</translation>
     </message>
     <message>
         <source>岁</source>
-        <translation type="unfinished"></translation>
+        <translation>Ans</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>天</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>雄性</source>
-        <translation type="unfinished"></translation>
+        <translation>Mâle</translation>
     </message>
     <message>
         <source>雌性</source>
-        <translation type="unfinished"></translation>
+        <translation>Femelle</translation>
     </message>
     <message>
         <source>中性</source>
-        <translation type="unfinished"></translation>
+        <translation>Castré</translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>请输入宠物年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l'âge</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l'analyse ? Le disque sera alors inutilisable !</translation>
     </message>
 </context>
 <context>
     <name>PhoneticCfg</name>
     <message>
         <source>请确定已经安装中文字库</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la police chinoise est installée</translation>
     </message>
 </context>
 <context>
     <name>PleaseWaitWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PowerOff</name>
     <message>
         <source>请关闭电源</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez couper l'alimentation</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDialog</name>
     <message>
         <source>我已阅读并同意《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation>J'ai lu et j'accepte la politique de confidentialité</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>ProgressBarSplashScreen</name>
     <message>
         <source>环境温度较低时，系统升温时间会延长。</source>
-        <translation type="unfinished"></translation>
+        <translation>Par temps froid, le préchauffage est plus long.</translation>
     </message>
     <message>
         <source>系统升温中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préchauffage...</translation>
     </message>
     <message>
         <source>系统自检中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest...</translation>
     </message>
 </context>
 <context>
     <name>ProjectThread</name>
     <message>
         <source>初始状态</source>
-        <translation type="unfinished"></translation>
+        <translation>État initial</translation>
     </message>
     <message>
         <source>开始检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse lancée</translation>
     </message>
     <message>
         <source>暂停检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en pause</translation>
     </message>
     <message>
         <source>初始化完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation terminée</translation>
     </message>
     <message>
         <source>混合中</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange</translation>
     </message>
     <message>
         <source>检测中</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours</translation>
     </message>
     <message>
         <source>HDL-C混合中</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange HDL-C</translation>
     </message>
     <message>
         <source>HDL-C检测中</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure HDL-C</translation>
     </message>
     <message>
         <source>检测完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse terminée</translation>
     </message>
     <message>
         <source>检测中止</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse interrompue</translation>
     </message>
     <message>
         <source>iQC出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur iQC</translation>
     </message>
     <message>
         <source>电机转速出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur vitesse moteur</translation>
     </message>
     <message>
         <source>温度故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de température</translation>
     </message>
     <message>
         <source>检测出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'analyse</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>猫</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>狗</source>
-        <translation type="unfinished"></translation>
+        <translation>Chien</translation>
     </message>
     <message>
         <source>马</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheval</translation>
     </message>
     <message>
         <source>奶牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Vache laitière</translation>
     </message>
     <message>
         <source>牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovin</translation>
     </message>
     <message>
         <source>兔子</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapin</translation>
     </message>
     <message>
         <source>大象</source>
-        <translation type="unfinished"></translation>
+        <translation>Eléphant</translation>
     </message>
     <message>
         <source>山羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèvre</translation>
     </message>
     <message>
         <source>猴子</source>
-        <translation type="unfinished"></translation>
+        <translation>Singe</translation>
     </message>
     <message>
         <source>绵羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouton</translation>
     </message>
     <message>
         <source>猪</source>
-        <translation type="unfinished"></translation>
+        <translation>Porc</translation>
     </message>
     <message>
         <source>大鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Rat</translation>
     </message>
     <message>
         <source>小鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>东部箱龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue de Caroline</translation>
     </message>
     <message>
         <source>中国水龙</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragon d'eau chinois</translation>
     </message>
     <message>
         <source>仓鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamster</translation>
     </message>
     <message>
         <source>和尚鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Conure veuve</translation>
     </message>
     <message>
         <source>射纹龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue rayonnée</translation>
     </message>
     <message>
         <source>滑龟巴西龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue de Floride</translation>
     </message>
     <message>
         <source>牡丹鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Inséparable</translation>
     </message>
     <message>
         <source>玄凤鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Calopsitte</translation>
     </message>
     <message>
         <source>玉米蛇</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpent des blés</translation>
     </message>
     <message>
         <source>石斑龟/蛋龟/草龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue de Reeves</translation>
     </message>
     <message>
         <source>红腿陆龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue charbonnière</translation>
     </message>
     <message>
         <source>绿鬣蜥</source>
-        <translation type="unfinished"></translation>
+        <translation>Iguane vert</translation>
     </message>
     <message>
         <source>苏卡达陆龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue sillonnée</translation>
     </message>
     <message>
         <source>蓝舌石龙子</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinque à langue bleue</translation>
     </message>
     <message>
         <source>虎皮鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Perruche ondulée</translation>
     </message>
     <message>
         <source>蜜袋鼯</source>
-        <translation type="unfinished"></translation>
+        <translation>Phalanger volant</translation>
     </message>
     <message>
         <source>豚鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochon d'Inde</translation>
     </message>
     <message>
         <source>豹纹陆龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue léopard</translation>
     </message>
     <message>
         <source>貂</source>
-        <translation type="unfinished"></translation>
+        <translation>Vison</translation>
     </message>
     <message>
         <source>金刚鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>鬃狮蜥蜴</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogona</translation>
     </message>
     <message>
         <source>鸽子</source>
-        <translation type="unfinished"></translation>
+        <translation>Pigeon</translation>
     </message>
     <message>
         <source>黄缘龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortue à bords jaunes</translation>
     </message>
     <message>
         <source>黄金蟒</source>
-        <translation type="unfinished"></translation>
+        <translation>Python doré</translation>
     </message>
     <message>
         <source>龙猫</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinchilla</translation>
     </message>
     <message>
         <source>果糖胺反映动物近1-3周的平均血糖水平，不受单次采血时血糖波动的影响；
@@ -3152,2275 +2500,1976 @@
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation type="unfinished"></translation>
+        <translation>La fructosamine reflète la glycémie moyenne des 1 à 3 dernières semaines et n'est pas influencée par les variations de glycémie d'un prélèvement isolé ;
+Le tableau ci-dessous aide à évaluer l'équilibre glycémique des animaux diabétiques :
+Fructosamine (umol/L)   Équilibre glycémique des animaux diabétiques traités
+316-421            Bon équilibre
+421-473            Équilibre moyen
+&gt;473               Mauvais équilibre, adapter le traitement
+&lt;316               Hypoglycémie possible, réduire la dose d'insuline</translation>
     </message>
     <message>
         <source>升高常见于脱水、慢性炎症、免疫介导性疾病、肿瘤；降低常见于营养不良、肝功能不全、肾病、失血、肠道蛋白丢失</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de déshydratation, d'inflammation chronique, de maladie à médiation immune et de néoplasie ; diminuée en cas de malnutrition, d'insuffisance hépatique, de néphropathie, de perte de sang et de perte protéique intestinale</translation>
     </message>
     <message>
         <source>升高常见于脱水；降低常见于肝功能不全、肾小球疾病、蛋白丢失性肠病、营养不良、失血</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de déshydratation ; diminuée en cas d'insuffisance hépatique, de glomérulopathie, d'entéropathie exsudative, de malnutrition et de perte de sang</translation>
     </message>
     <message>
         <source>升高常见于恶性肿瘤、甲状旁腺功能亢进、维生素D中毒、肾上腺皮质功能减退；降低常见于低白蛋白血症、急性胰腺炎、产后低钙血症、肾功能衰竭</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas de tumeur maligne, d'hyperparathyroïdie, d'intoxication à la vitamine D et d'hypocorticisme ; diminué en cas d'hypoalbuminémie, de pancréatite aiguë, d'hypocalcémie post-partum et d'insuffisance rénale</translation>
     </message>
     <message>
         <source>升高常见于溶血性疾病、肝细胞损伤、胆道阻塞</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas d'hémolyse, de lésion hépatocellulaire et d'obstruction biliaire</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、胆道阻塞、肝细胞损伤</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de cholestase, d'obstruction biliaire et de lésion hépatocellulaire</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水、尿路阻塞；降低常见于肌肉量减少、恶病质</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas d'insuffisance rénale, de déshydratation et d'obstruction urinaire ; diminuée en cas de fonte musculaire et de cachexie</translation>
     </message>
     <message>
         <source>升高常见于代谢性碱中毒、呕吐、呼吸性酸中毒代偿；降低常见于代谢性酸中毒、腹泻、肾功能衰竭、糖尿病酮症酸中毒</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentés en cas d'alcalose métabolique, de vomissements et de compensation d'une acidose respiratoire ; diminués en cas d'acidose métabolique, de diarrhée, d'insuffisance rénale et d'acidocétose diabétique</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、幼龄动物生长期、维生素D中毒、甲状旁腺功能减退；降低常见于甲状旁腺功能亢进、营养不良、糖尿病治疗期</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas d'insuffisance rénale, de croissance chez le jeune, d'intoxication à la vitamine D et d'hypoparathyroïdie ; diminué en cas d'hyperparathyroïdie, de malnutrition et pendant le traitement du diabète</translation>
     </message>
     <message>
         <source>升高常见于甲状腺功能减退、糖尿病、肾上腺皮质功能亢进、胆汁淤积、肾病综合征；降低常见于肝功能不全、蛋白丢失性肠病、营养不良</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas d'hypothyroïdie, de diabète sucré, d'hypercorticisme, de cholestase et de syndrome néphrotique ; diminué en cas d'insuffisance hépatique, d'entéropathie exsudative et de malnutrition</translation>
     </message>
     <message>
         <source>升高常见于糖尿病、应激、肾上腺皮质功能亢进、药物影响；降低常见于胰岛素瘤、肝功能不全、败血症、幼龄动物饥饿</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas de diabète sucré, de stress, d'hypercorticisme et d'effet médicamenteux ; diminué en cas d'insulinome, d'insuffisance hépatique, de sepsis et de jeûne chez le jeune</translation>
     </message>
     <message>
         <source>升高常见于原发性肝细胞和肝胆系统疾病，代谢性紊乱，继发性肝脏疾病，药物影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas d'affection hépatocellulaire ou hépatobiliaire primaire, de trouble métabolique, d'hépatopathie secondaire et d'effet médicamenteux</translation>
     </message>
     <message>
         <source>升高常见于肝细胞损伤、肌肉损伤、溶血</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de lésion hépatocellulaire, de lésion musculaire et d'hémolyse</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、胆道阻塞、肝胆疾病、糖皮质激素影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de cholestase, d'obstruction biliaire, d'affection hépatobiliaire et d'effet des glucocorticoïdes</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、骨骼生长或骨病、肾上腺皮质功能亢进、药物影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentées en cas de cholestase, de croissance osseuse ou d'ostéopathie, d'hypercorticisme et d'effet médicamenteux</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水、高蛋白饮食、消化道出血；降低常见于肝功能不全、门静脉短路、低蛋白饮食、多尿</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas d'insuffisance rénale, de déshydratation, d'alimentation riche en protéines et d'hémorragie digestive ; diminuée en cas d'insuffisance hépatique, de shunt porto-systémique, d'alimentation pauvre en protéines et de polyurie</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、痛风、组织大量分解、禽类脱水；降低常见于严重肝病</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas d'insuffisance rénale, de goutte, de destruction tissulaire importante et de déshydratation chez l'oiseau ; diminué en cas d'hépatopathie grave</translation>
     </message>
     <message>
         <source>升高常见于肾功能衰竭、尿路阻塞、肾上腺皮质功能减退、溶血；降低常见于呕吐、腹泻、利尿剂使用、厌食</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas d'insuffisance rénale, d'obstruction urinaire, d'hypocorticisme et d'hémolyse ; diminué en cas de vomissements, de diarrhée, de diurétiques et d'anorexie</translation>
     </message>
     <message>
         <source>升高常见于脱水、饮水不足、尿崩症；降低常见于呕吐、腹泻、肾上腺皮质功能减退、利尿剂使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas de déshydratation, d'apport hydrique insuffisant et de diabète insipide ; diminué en cas de vomissements, de diarrhée, d'hypocorticisme et de diurétiques</translation>
     </message>
     <message>
         <source>升高常见于脱水、代谢性酸中毒；降低常见于呕吐、胃液丢失、代谢性碱中毒</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas de déshydratation et d'acidose métabolique ; diminué en cas de vomissements, de perte de suc gastrique et d'alcalose métabolique</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水；降低常见于营养不良、腹泻、糖尿病、反刍动物低镁血症</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas d'insuffisance rénale et de déshydratation ; diminué en cas de malnutrition, de diarrhée, de diabète sucré et d'hypomagnésémie des ruminants</translation>
     </message>
     <message>
         <source>升高常见于心肌损伤、肝细胞损伤、肌肉损伤、溶血、肿瘤</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de lésion myocardique, hépatocellulaire ou musculaire, d'hémolyse et de néoplasie</translation>
     </message>
     <message>
         <source>升高常见于胰腺炎、肾功能不全、肠道疾病、糖皮质激素影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de pancréatite, d'insuffisance rénale, d'affection intestinale et d'effet des glucocorticoïdes</translation>
     </message>
     <message>
         <source>升高常见于肌肉损伤、剧烈运动、肌内注射、心肌损伤、长时间躺卧</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de lésion musculaire, d'effort intense, d'injection intramusculaire, de lésion myocardique et de décubitus prolongé</translation>
     </message>
     <message>
         <source>升高常见于慢性炎症、感染、免疫介导性疾病、肿瘤、脱水；降低常见于免疫缺陷、失血、蛋白丢失性肠病</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentées en cas d'inflammation chronique, d'infection, de maladie à médiation immune, de néoplasie et de déshydratation ; diminuées en cas d'immunodéficience, de perte de sang et d'entéropathie exsudative</translation>
     </message>
     <message>
         <source>升高常见于溶血性疾病、肝细胞摄取或结合胆红素障碍</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas d'hémolyse et de défaut de captation ou de conjugaison hépatique de la bilirubine</translation>
     </message>
     <message>
         <source>升高常见于门静脉短路、肝功能衰竭、尿素循环障碍、高蛋白饮食</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de shunt porto-systémique, d'insuffisance hépatique, de trouble du cycle de l'urée et d'alimentation riche en protéines</translation>
     </message>
     <message>
         <source>升高常见于胰腺炎、肾功能不全、糖皮质激素影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de pancréatite, d'insuffisance rénale et d'effet des glucocorticoïdes</translation>
     </message>
     <message>
         <source>升高常见于组织缺氧、休克、败血症、剧烈运动、肝功能不全</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas d'hypoxie tissulaire, de choc, de sepsis, d'effort intense et d'insuffisance hépatique</translation>
     </message>
     <message>
         <source>升高常见于代谢性碱中毒、呼吸性碱中毒；降低常见于代谢性酸中毒、呼吸性酸中毒</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas d'alcalose métabolique ou respiratoire ; diminué en cas d'acidose métabolique ou respiratoire</translation>
     </message>
     <message>
         <source>升高常见于肝功能不全、门静脉短路、胆汁淤积</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentés en cas d'insuffisance hépatique, de shunt porto-systémique et de cholestase</translation>
     </message>
     <message>
         <source>升高常见于餐后采血、糖尿病、甲状腺功能减退、胰腺炎、原发性高脂血症；降低常见于营养不良、吸收不良</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentés en cas de prélèvement postprandial, de diabète sucré, d'hypothyroïdie, de pancréatite et d'hyperlipidémie primaire ; diminués en cas de malnutrition et de malabsorption</translation>
     </message>
     <message>
         <source>（1）＜10mg/L：正常;
 （2）10-30mg/L：轻度炎症，建议结合临床复查;
 （3）＞30mg/L：明显的全身性炎症反应</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;10mg/L : normal ;
+(2) 10-30mg/L : inflammation légère, contrôle conseillé selon la clinique ;
+(3) &gt;30mg/L : réaction inflammatoire systémique marquée</translation>
     </message>
     <message>
         <source>（1）＜5ug/mL：正常;
 （2）5-20ug/mL：轻度炎症，建议结合临床复查;
 （3）＞20ug/mL：明显的全身性炎症反应</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;5ug/mL : normal ;
+(2) 5-20ug/mL : inflammation légère, contrôle conseillé selon la clinique ;
+(3) &gt;20ug/mL : réaction inflammatoire systémique marquée</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：抗体水平不足，建议接种疫苗;
 （2）弱阳性 (+)：抗体水平偏低，建议加强免疫;
 （3）阳性 (++)：抗体水平具有保护力</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : taux d'anticorps insuffisant, vaccination conseillée ;
+(2) Faiblement positif (+) : taux d'anticorps faible, rappel conseillé ;
+(3) Positif (++) : taux d'anticorps protecteur</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出犬细小病毒抗原;
 （2）阳性 (+)：检出犬细小病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : antigène du parvovirus canin non détecté ;
+(2) Positif (+) : antigène du parvovirus canin détecté, infection probable</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出犬瘟热病毒抗原;
 （2）阳性 (+)：检出犬瘟热病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : antigène du virus de la maladie de Carré non détecté ;
+(2) Positif (+) : antigène du virus de la maladie de Carré détecté, infection probable</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出犬冠状病毒抗原;
 （2）阳性 (+)：检出犬冠状病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : antigène du coronavirus canin non détecté ;
+(2) Positif (+) : antigène du coronavirus canin détecté, infection probable</translation>
     </message>
     <message>
         <source>（1）＜3.5ug/L：正常;
 （2）3.5-5.3ug/L：疑似 可疑胰腺炎（建议复查）;
 （3）＞5.3ug/L：阳性  胰腺炎可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;3,5ug/L : normal ;
+(2) 3,5-5,3ug/L : suspect, pancréatite possible (contrôle conseillé) ;
+(3) &gt;5,3ug/L : positif, pancréatite probable</translation>
     </message>
     <message>
         <source>（1）＜200ug/L：正常;
 （2）200-400ug/L：疑似 可疑胰腺炎（建议复查）;
 （3）＞400ug/L：阳性  胰腺炎可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;200ug/L : normal ;
+(2) 200-400ug/L : suspect, pancréatite possible (contrôle conseillé) ;
+(3) &gt;400ug/L : positif, pancréatite probable</translation>
     </message>
     <message>
         <source>升高常见于肌肉损伤、严重肝细胞坏死；降低常见于急性肝细胞损伤早期</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de lésion musculaire et de nécrose hépatocellulaire grave ; diminuée au début d'une lésion hépatocellulaire aiguë</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫冠状病毒抗原;
 （2）阳性 (+)：检出猫冠状病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : antigène du coronavirus félin non détecté ;
+(2) Positif (+) : antigène du coronavirus félin détecté, infection probable</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫疱疹病毒抗原;
 （2）阳性 (+)：检出猫疱疹病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : antigène de l'herpèsvirus félin non détecté ;
+(2) Positif (+) : antigène de l'herpèsvirus félin détecté, infection probable</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫瘟热病毒抗原;
 （2）阳性 (+)：检出猫瘟热病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : antigène du virus du typhus félin non détecté ;
+(2) Positif (+) : antigène du virus du typhus félin détecté, infection probable</translation>
     </message>
     <message>
         <source>低值：妨碍骨的钙化，甚至可使骨盐溶解，影响成骨作用；
 高值：钙和磷以骨盐形式沉积于骨组织，容易出现软组织（血管、皮肤、肌肉）钙化</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas : gêne la minéralisation osseuse, peut même dissoudre le minéral osseux et freiner l'ostéogenèse ;
+Haut : le calcium et le phosphore se déposent sous forme minérale dans l'os ; calcifications des tissus mous (vaisseaux, peau, muscles) fréquentes</translation>
     </message>
     <message>
         <source>阴离子间隙用于判断代谢性酸中毒的类型；
 升高常见于乳酸酸中毒、酮症酸中毒、肾功能衰竭、乙二醇中毒；
 降低常见于低白蛋白血症</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trou anionique aide à classer les acidoses métaboliques ;
+Augmenté en cas d'acidose lactique, d'acidocétose, d'insuffisance rénale et d'intoxication à l'éthylène glycol ;
+Diminué en cas d'hypoalbuminémie</translation>
     </message>
     <message>
         <source>（1）＜1ng/mL：基础水平，未排卵;
 （2）1-5ng/mL：接近排卵;
 （3）5-10ng/mL：排卵期，适宜配种;
 （4）＞10ng/mL：排卵后或妊娠期</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;1ng/mL : niveau de base, pas d'ovulation ;
+(2) 1-5ng/mL : ovulation proche ;
+(3) 5-10ng/mL : ovulation, moment propice à la saillie ;
+(4) &gt;10ng/mL : après l'ovulation ou gestation</translation>
     </message>
     <message>
         <source>（1）＜1ug/dL：甲状腺功能减退可能性高;
 （2）1-4ug/dL：正常;
 （3）＞4ug/dL：甲状腺功能亢进或药物影响</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;1ug/dL : hypothyroïdie probable ;
+(2) 1-4ug/dL : normal ;
+(3) &gt;4ug/dL : hyperthyroïdie ou effet médicamenteux</translation>
     </message>
     <message>
         <source>升高常见于肾前性氮质血症、消化道出血、高蛋白饮食；降低常见于肝功能不全、低蛋白饮食</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas d'azotémie prérénale, d'hémorragie digestive et d'alimentation riche en protéines ; diminuée en cas d'insuffisance hépatique et d'alimentation pauvre en protéines</translation>
     </message>
     <message>
         <source>降低（低于27）常见于肾上腺皮质功能减退、尿路阻塞、严重胃肠道疾病</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué (sous 27) en cas d'hypocorticisme, d'obstruction urinaire et d'affection digestive grave</translation>
     </message>
     <message>
         <source>升高常见于球蛋白减少；降低常见于白蛋白减少或球蛋白增多，如慢性炎症、猫传染性腹膜炎</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté en cas de baisse des globulines ; diminué en cas de baisse de l'albumine ou de hausse des globulines, p. ex. inflammation chronique, PIF</translation>
     </message>
     <message>
         <source>升高常见于心脑血管疾病、肾功能不全、维生素B12或叶酸缺乏</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentée en cas de maladie cardiovasculaire ou cérébrovasculaire, d'insuffisance rénale et de carence en vitamine B12 ou en folates</translation>
     </message>
     <message>
         <source>延长：内源性凝血因子缺乏、血友病、弥散性血管内凝血、抗凝剂影响；
 缩短：高凝状态、血栓形成倾向</source>
-        <translation type="unfinished"></translation>
+        <translation>Allongé : déficit en facteurs de la voie intrinsèque, hémophilie, coagulation intravasculaire disséminée, effet d'anticoagulants ;
+Raccourci : état d'hypercoagulabilité, tendance thrombotique</translation>
     </message>
     <message>
         <source>延长：纤维蛋白原减少或异常、肝素等抗凝物质存在；
 缩短：高纤维蛋白原状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Allongé : fibrinogène diminué ou anormal, présence d'héparine ou d'autres anticoagulants ;
+Raccourci : hyperfibrinogénémie</translation>
     </message>
     <message>
         <source>延长：外源性凝血因子缺乏、肝功能不全、维生素K缺乏、灭鼠药中毒；
 缩短：高凝状态、血栓形成倾向</source>
-        <translation type="unfinished"></translation>
+        <translation>Allongé : déficit en facteurs de la voie extrinsèque, insuffisance hépatique, carence en vitamine K, intoxication aux rodenticides ;
+Raccourci : état d'hypercoagulabilité, tendance thrombotique</translation>
     </message>
     <message>
         <source>升高：炎症、感染、组织损伤、妊娠；
 降低：弥散性血管内凝血、严重肝病、大量失血</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté : inflammation, infection, lésion tissulaire, gestation ;
+Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémorragie massive</translation>
     </message>
     <message>
         <source>（1）＜900pmol/L：心脏疾病可能性低;
 （2）900-1800pmol/L：疑似 建议进一步心脏检查;
 （3）＞1800pmol/L：阳性  心脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;900pmol/L : cardiopathie peu probable ;
+(2) 900-1800pmol/L : suspect, examens cardiaques conseillés ;
+(3) &gt;1800pmol/L : positif, cardiopathie probable</translation>
     </message>
     <message>
         <source>（1）＜100pmol/L：心脏疾病可能性低;
 （2）100-270pmol/L：疑似 建议进一步心脏检查;
 （3）＞270pmol/L：阳性  心脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;100pmol/L : cardiopathie peu probable ;
+(2) 100-270pmol/L : suspect, examens cardiaques conseillés ;
+(3) &gt;270pmol/L : positif, cardiopathie probable</translation>
     </message>
     <message>
         <source>（1）＜1ug/dL：肾上腺皮质功能减退可能;
 （2）1-6ug/dL：正常;
 （3）＞6ug/dL：应激或肾上腺皮质功能亢进可能（建议功能试验确认）</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;1ug/dL : hypocorticisme possible ;
+(2) 1-6ug/dL : normal ;
+(3) &gt;6ug/dL : stress ou hypercorticisme possible (à confirmer par un test dynamique)</translation>
     </message>
     <message>
         <source>（1）＜14ug/dL：阴性 (-);
 （2）14-20ug/dL：疑似 疑似肾脏异常（建议进一步检查）;
 （3）＞20ug/dL：阳性  患肾脏疾病可能性高;</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;14ug/dL : négatif (-) ;
+(2) 14-20ug/dL : suspect, atteinte rénale possible (examens complémentaires conseillés) ;
+(3) &gt;20ug/dL : positif, maladie rénale probable ;</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫白血病病毒抗原;
 （2）阳性 (+)：检出猫白血病病毒抗原，提示感染（建议复查确认）</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Négatif (-) : antigène FeLV non détecté ;
+(2) Positif (+) : antigène FeLV détecté, infection probable (contrôle conseillé)</translation>
     </message>
 </context>
 <context>
     <name>QuenorPinyin</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois</translation>
     </message>
 </context>
 <context>
     <name>RRSelectAgeDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>幼  年</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeune</translation>
     </message>
     <message>
         <source>成  年</source>
-        <translation type="unfinished"></translation>
+        <translation>Adulte</translation>
     </message>
 </context>
 <context>
     <name>RRSelectVarietyDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>出厂参考范围数据仅供参考，请依据具体使用场景调整和建立适合的参考范围。</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de référence d'usine sont indicatives. Adaptez-les et établissez des valeurs adaptées à votre pratique.</translation>
     </message>
 </context>
 <context>
     <name>RRSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>保存中</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement</translation>
     </message>
 </context>
 <context>
     <name>ResultDialog</name>
     <message>
         <source>记录查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
     <name>ResultOutputDialog</name>
     <message>
         <source>雄性</source>
-        <translation type="unfinished"></translation>
+        <translation>Male</translation>
     </message>
     <message>
         <source>雌性</source>
-        <translation type="unfinished"></translation>
+        <translation>Femelle</translation>
     </message>
     <message>
         <source>中性</source>
-        <translation type="unfinished"></translation>
+        <translation>Castré</translation>
     </message>
     <message>
         <source>岁</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>天</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>黄疸</source>
-        <translation type="unfinished"></translation>
+        <translation>Ictère</translation>
     </message>
     <message>
         <source>溶血</source>
-        <translation type="unfinished"></translation>
+        <translation>Hémolyse</translation>
     </message>
     <message>
         <source>脂血</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipémie</translation>
+    </message>
+    <message>
+        <source>      　        演示用检测结果</source>
+        <translation>     RESULTATS DE DEMONSTRATION</translation>
+    </message>
+    <message>
+        <source>      　        生化检验报告单</source>
+        <translation>       RAPPORT DE BIOCHIMIE</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce : %1</translation>
     </message>
     <message>
         <source>宠物昵称: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : %1</translation>
     </message>
     <message>
         <source>主人姓名: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>病历号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N° dossier : %1</translation>
     </message>
     <message>
         <source>宠物性别: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe : %1</translation>
     </message>
     <message>
         <source>宠物年龄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Age : %1</translation>
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'éch. : %1</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>报告时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验医师: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>审核医师: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>轻度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>观察期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>炎症期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>严重感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阴性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平中等</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>弱阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>强阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>偏高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>乏情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情前期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>间情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正常偏低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>疑似</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>建议对心功能进一步检查</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>输 出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>演示用检测结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>项目名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>参考范围</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>报告时间: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡批号: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>      &#x3000;        演示用检测结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>      &#x3000;        生化检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot disque : %1</translation>
     </message>
     <message>
         <source>检验项目       检验结果  提示  参考范围   单位
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse        Résultat  Ind.  Réf.       Unité
+</translation>
     </message>
     <message>
-        <source>检验项目：%1</source>
-        <translation type="unfinished"></translation>
+        <source>报告时间：%1</source>
+        <translation>Heure du rapport : %1</translation>
     </message>
     <message>
-        <source>检验结果：%1%2</source>
-        <translation type="unfinished"></translation>
+        <source>检验医师: </source>
+        <translation>Examiné par : </translation>
     </message>
     <message>
-        <source>结果提示：%1</source>
-        <translation type="unfinished"></translation>
+        <source>审核医师: </source>
+        <translation>Vérifié par : </translation>
+    </message>
+    <message>
+        <source>本次检验结果仅对该样本负责</source>
+        <translation>Résultats valables pour cet échantillon uniquement</translation>
     </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished"></translation>
+        <translation>Sang total</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished"></translation>
+        <translation>Sérum</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasma</translation>
     </message>
 </context>
 <context>
     <name>SelectCommonTypeDialog</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>新增</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>确认删除常用种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'espèce courante</translation>
     </message>
     <message>
         <source>：</source>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
 </context>
 <context>
     <name>SelectControlTypeDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice sérique</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice non sérique</translation>
     </message>
 </context>
 <context>
     <name>SelectDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>SelectLanguageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>SelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectPatienttypeDialog</name>
-    <message>
-        <source>同一宠物</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>其他宠物</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement trouvé !</translation>
     </message>
 </context>
 <context>
     <name>SelectSexDialog</name>
     <message>
         <source>雄  性</source>
-        <translation type="unfinished"></translation>
+        <translation>Mâle</translation>
     </message>
     <message>
         <source>雌  性</source>
-        <translation type="unfinished"></translation>
+        <translation>Femelle</translation>
     </message>
     <message>
         <source>中  性</source>
-        <translation type="unfinished"></translation>
+        <translation>Castré</translation>
     </message>
     <message>
         <source>未  知</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>SelectSpeciesDialog</name>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>SelectSwatchTypeDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished"></translation>
+        <translation>Sérum</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished"></translation>
+        <translation>Sang total</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished"></translation>
+        <translation>Sang total</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished"></translation>
+        <translation>Sérum</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectTestModeDialog</name>
-    <message>
-        <source>标准检测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>快速检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasma</translation>
     </message>
 </context>
 <context>
     <name>SelectTestsDialog</name>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux paramètres :</translation>
     </message>
     <message>
         <source>请任意选择三个项目:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez trois paramètres :</translation>
     </message>
     <message>
         <source>确定检测%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser %1 et %2 ?</translation>
     </message>
     <message>
         <source>确定检测%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser %1, %2 et %3 ?</translation>
     </message>
     <message>
         <source>请选择两个项目!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux paramètres !</translation>
     </message>
     <message>
         <source>请选择三个项目!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez trois paramètres !</translation>
     </message>
 </context>
 <context>
     <name>ServiceContact</name>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter votre distributeur local</translation>
     </message>
     <message>
         <source>或%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ou %1</translation>
     </message>
 </context>
 <context>
     <name>SetCompensateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>*医院名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Clinique :</translation>
     </message>
     <message>
         <source>*手机号：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Portable :</translation>
     </message>
     <message>
         <source>*经销商公司名：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Distributeur :</translation>
     </message>
     <message>
         <source>提 交</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le nom exact du distributeur, ou « Aucun » sans distributeur</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les données pour que la livraison arrive bien</translation>
     </message>
     <message>
         <source>请输入信息！</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir les données !</translation>
     </message>
 </context>
 <context>
     <name>SetDebugDialog</name>
     <message>
         <source>调  试</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
 </context>
 <context>
     <name>SetLanguageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>SettingUserInfoDialog</name>
     <message>
         <source>开启权限管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les droits</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>编辑账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les comptes</translation>
     </message>
     <message>
         <source>开启“账户管理”将开启设备登录权限功能，确认开启？</source>
-        <translation type="unfinished"></translation>
+        <translation>La gestion des comptes impose une connexion sur cet appareil. L'activer ?</translation>
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement. Vérifiez et réessayez !</translation>
     </message>
     <message>
         <source>开启成功，重启后生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé ; effectif après redémarrage</translation>
     </message>
     <message>
         <source>关闭成功，重启后生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé ; effectif après redémarrage</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe administrateur</translation>
     </message>
     <message>
         <source>密码输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe erroné</translation>
     </message>
 </context>
 <context>
     <name>ShowLongPictureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>ShowUserInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>删 除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits</translation>
     </message>
     <message>
         <source>管理员</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>普通用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>请选择有效数据后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une entrée valide et réessayez !</translation>
     </message>
     <message>
         <source>确认删除当前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne choisie ?</translation>
     </message>
 </context>
 <context>
     <name>ShutDownDialog</name>
     <message>
         <source>请关闭电源</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez couper l'alimentation</translation>
     </message>
 </context>
 <context>
     <name>SingleUnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>SoundSetDialog</name>
     <message>
         <source>静音</source>
-        <translation type="unfinished"></translation>
+        <translation>Muet</translation>
     </message>
     <message>
         <source>提示音</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip</translation>
     </message>
 </context>
 <context>
     <name>SpecialUnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>SpeciesAddDialog</name>
     <message>
         <source>猫</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>狗</source>
-        <translation type="unfinished"></translation>
+        <translation>Chien</translation>
     </message>
     <message>
         <source>马</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheval</translation>
     </message>
     <message>
         <source>奶牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Vache laitière</translation>
     </message>
     <message>
         <source>牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovin</translation>
     </message>
     <message>
         <source>兔子</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapin</translation>
     </message>
     <message>
         <source>大象</source>
-        <translation type="unfinished"></translation>
+        <translation>Eléphant</translation>
     </message>
     <message>
         <source>山羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèvre</translation>
     </message>
     <message>
         <source>猴子</source>
-        <translation type="unfinished"></translation>
+        <translation>Singe</translation>
     </message>
     <message>
         <source>绵羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouton</translation>
     </message>
     <message>
         <source>猪</source>
-        <translation type="unfinished"></translation>
+        <translation>Porc</translation>
     </message>
     <message>
         <source>大鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Rat</translation>
     </message>
     <message>
         <source>小鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>请输入新增种类名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de la nouvelle espèce</translation>
     </message>
     <message>
-        <source>已有&apos;%1&apos;种类</source>
-        <translation type="unfinished"></translation>
+        <source>已有'%1'种类</source>
+        <translation>L'espèce « %1 » existe déjà</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle espèce :</translation>
     </message>
 </context>
 <context>
     <name>SpeciesDelDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>只有一种种类，不能删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a qu'une espèce ; elle ne peut pas être supprimée</translation>
     </message>
     <message>
-        <source>确定删除&apos;%1&apos;种类</source>
-        <translation type="unfinished"></translation>
+        <source>确定删除'%1'种类</source>
+        <translation>Supprimer l'espèce « %1 » ?</translation>
     </message>
 </context>
 <context>
     <name>SpeciesSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>增加种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter espèce</translation>
     </message>
     <message>
         <source>删除种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer espèce</translation>
     </message>
     <message>
         <source>恢复出厂值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d'usine</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de référence</translation>
     </message>
     <message>
         <source>常用种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèces courantes</translation>
     </message>
     <message>
         <source>恢复出厂设置将重置所有种类</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration d'usine réinitialise toutes les espèces</translation>
     </message>
     <message>
         <source>恢复中</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration</translation>
     </message>
     <message>
         <source>恢复成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauré</translation>
     </message>
     <message>
         <source>恢复失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration</translation>
     </message>
 </context>
 <context>
     <name>SqliteInterface</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque de démonstration</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil préanesthésique</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil soins intensifs</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bilan de santé</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrolytes</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil foie et reins</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil hépatique</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil rénal</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil préanesthésique Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil contrôle (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil grands animaux</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ammoniémie</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil oiseaux et reptiles</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil GLU, lipides et HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil pancréatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil gaz du sang</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil diabète</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil rénal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil équin</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrolytes (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bilan de santé Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil acides biliaires</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation chien</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil coagulation (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation chat</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil soins intensifs (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil hépatique (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil rénal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préanesthésique Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil équin (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil électrolytes (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de santé Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de santé (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil diabète (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oiseaux/reptiles (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grands animaux (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inflammation chien (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inflammation chat (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil coagulation (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foie et reins (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil inflammation (6+2)</translation>
     </message>
     <message>
         <source>大综合检查盘片(25+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand profil complet (25+7)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de santé (13+4)</translation>
     </message>
     <message>
         <source>手术前检测盘片(7+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préanesthésique (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préanesthésique Plus (9+2)</translation>
     </message>
 </context>
 <context>
     <name>StartupFault</name>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : %1</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter votre distributeur local</translation>
     </message>
     <message>
         <source>或</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>温馨提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Information :</translation>
     </message>
     <message>
         <source>检测到当前环境温度低于15℃，建议在15℃以上使用仪器，以保证控制系统的正常工作。请点击是以继续操作。</source>
-        <translation type="unfinished"></translation>
+        <translation>La température ambiante est inférieure à 15℃. Utilisez l'appareil au-dessus de 15℃ pour que sa régulation fonctionne correctement. Appuyez sur Oui pour continuer.</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingDialog</name>
     <message>
         <source>生化设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos biochimie</translation>
     </message>
     <message>
         <source>日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>通  讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <source>声音设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>波特率设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit en bauds</translation>
     </message>
     <message>
         <source> 报告单 </source>
-        <translation type="unfinished"></translation>
+        <translation> Rapport </translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'échantillon</translation>
     </message>
     <message>
         <source>恢复参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer param.</translation>
     </message>
     <message>
         <source>数据库</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>操作设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <source>调  试</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. usine</translation>
     </message>
     <message>
         <source>权限管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits d'accès</translation>
     </message>
     <message>
         <source>LIS设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages LIS</translation>
     </message>
     <message>
         <source>定标修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier étalonnage</translation>
     </message>
     <message>
         <source>更新定标</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger étalonnage</translation>
     </message>
     <message>
         <source>触摸屏校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage tactile</translation>
     </message>
     <message>
         <source>免疫设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos immunologie</translation>
     </message>
     <message>
         <source>试剂价格</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix des réactifs</translation>
     </message>
     <message>
         <source>局域网设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages LAN</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>将恢复至出厂设置，是否恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages d'usine vont être restaurés. Continuer ?</translation>
     </message>
     <message>
         <source>参数将恢复至出厂，是否恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres vont revenir aux valeurs d'usine. Continuer ?</translation>
     </message>
     <message>
         <source>请插入U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez insérer une clé USB</translation>
     </message>
     <message>
         <source>未找到定标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d'étalonnage introuvable</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>文件打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier</translation>
     </message>
     <message>
         <source>文件解析失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier</translation>
     </message>
     <message>
         <source>更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour</translation>
     </message>
     <message>
         <source>更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour réussie</translation>
     </message>
     <message>
         <source>开始进行屏幕校准？</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le calibrage de l'écran tactile ?</translation>
     </message>
 </context>
 <context>
     <name>TipDialog</name>
     <message>
         <source>电机转速异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du rotor anormale</translation>
     </message>
     <message>
         <source>请关机重启仪器后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteignez puis rallumez l'analyseur, puis refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>光学窗口脏污</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre optique sale</translation>
     </message>
     <message>
         <source>软件运行异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur logicielle pendant l'analyse</translation>
     </message>
     <message>
         <source>血样量不足，或微小凝块堵塞通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Sang insuffisant ou petits caillots obstruant le canal</translation>
     </message>
     <message>
         <source>请确认加样量充足、样本无凝块后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que l'échantillon est suffisant et sans caillots, puis refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>样本与稀释液加反，或两者加样量不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon et diluant inversés, ou quantité insuffisante</translation>
     </message>
     <message>
         <source>请按说明书加入样本和稀释液后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez échantillon et diluant selon la notice, puis refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>稀释液量不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluant insuffisant</translation>
     </message>
     <message>
         <source>请加入足量稀释液后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez assez de diluant, puis refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>盘片异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque anormal</translation>
     </message>
     <message>
         <source>样本严重溶血</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon très hémolysé</translation>
     </message>
     <message>
         <source>请重新采集样本后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélevez un nouvel échantillon, puis refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>光源故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Panne de la source lumineuse</translation>
     </message>
     <message>
         <source>样本严重脂血</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon très lipémique</translation>
     </message>
     <message>
         <source>样本凝集或红细胞压积过高，堵塞通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon coagulé ou hématocrite élevé obstruant le canal</translation>
     </message>
     <message>
         <source>请重新采集抗凝样本，或离心后取血浆，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélevez un nouvel échantillon anticoagulé, ou centrifugez et utilisez le plasma, puis refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>盘片异常，疑似运输或储存温度超出2-8℃</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque anormal : conservé hors 2-8 °C pendant le transport ou le stockage ?</translation>
     </message>
     <message>
         <source>请使用2-8℃储存的新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaites l'analyse avec un nouveau disque conservé entre 2 et 8 °C.</translation>
     </message>
     <message>
         <source>稀释液过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de diluant</translation>
     </message>
     <message>
         <source>请按说明书加入定量稀释液后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez la quantité de diluant indiquée dans la notice, puis refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>样本异常，干扰氨测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Une anomalie de l'échantillon perturbe le dosage de l'ammoniac</translation>
     </message>
     <message>
         <source>全盘数值异常，疑似样本稀释超过1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs anormales sur tout le disque : échantillon dilué à plus de 1:1 ?</translation>
     </message>
     <message>
         <source>请使用未经稀释的样本，以新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez un échantillon non dilué et refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>软件异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur logicielle</translation>
     </message>
     <message>
         <source>检测数据异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d'analyse anormales</translation>
     </message>
     <message>
         <source>温度异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Température anormale</translation>
     </message>
     <message>
         <source>请在15℃以上的环境中使用仪器，待温度稳定后使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez l'analyseur au-dessus de 15 °C ; une fois sa température stable, refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>未检测到盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque détecté</translation>
     </message>
     <message>
         <source>请放入盘片后重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérez un disque et refaites l'analyse.</translation>
     </message>
     <message>
         <source>检测异常中止</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse arrêtée anormalement</translation>
     </message>
     <message>
         <source>检测已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse annulée</translation>
     </message>
     <message>
         <source>本次检测已取消，已使用的盘片不能再次检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette analyse a été annulée. Un disque utilisé ne peut pas être réanalysé.</translation>
     </message>
     <message>
         <source>每月保养提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien mensuel</translation>
     </message>
     <message>
         <source>请用清洁海绵擦拭光学窗口和仓门，以保证检测结果准确。</source>
-        <translation type="unfinished"></translation>
+        <translation>Essuyez la fenêtre optique et le tiroir avec l'éponge de nettoyage pour garder des résultats exacts.</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d'erreur : %1</translation>
     </message>
     <message>
         <source>请使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaites l'analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>故障重复出现，请联系售后服务。</source>
-        <translation type="unfinished"></translation>
+        <translation>L'erreur s'est reproduite. Contactez le service technique.</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'analyse</translation>
     </message>
     <message>
         <source>请使用新盘片重新检测，如故障仍然出现，请联系售后服务。</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaites l'analyse avec un nouveau disque. Si l'erreur persiste, contactez le service technique.</translation>
     </message>
     <message>
         <source>请联系售后服务。</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactez le service technique.</translation>
     </message>
     <message>
         <source>确 定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TitledDialog</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>触摸屏校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage tactile</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>触摸存在偏移，请重新校准！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le toucher est décalé. Recalibrez l'écran !</translation>
     </message>
     <message>
         <source>开始进行屏幕校准？</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le calibrage de l'écran ?</translation>
     </message>
 </context>
 <context>
     <name>TsCalibrateDialog</name>
     <message>
         <source>请等待......</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez......</translation>
     </message>
     <message>
         <source>放开后继续</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâchez pour continuer</translation>
     </message>
     <message>
         <source>校准失败，请重新点取红色方块</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du calibrage. Touchez à nouveau le carré rouge</translation>
     </message>
     <message>
         <source>点取红色方块</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TwoChoiceDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez le carré rouge</translation>
     </message>
 </context>
 <context>
     <name>TwoOptionDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>UnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>所有项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tests</translation>
     </message>
     <message>
         <source>特殊项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadSelectDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网  络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>局域网</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传完成!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有连接数据线!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未连接至目标网络！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传超时!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests spéciaux</translation>
     </message>
 </context>
 <context>
     <name>UserRegistrationDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>请输入1~10位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez 1 à 10 caractères</translation>
     </message>
     <message>
         <source>请输入1~10位数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez 1 à 10 chiffres</translation>
     </message>
     <message>
         <source>管理员账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte administrateur</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>账户不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte ne peut pas être vide. Vérifiez et réessayez !</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas être vide. Vérifiez et réessayez !</translation>
     </message>
     <message>
         <source>两次输入的密码不一致，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux mots de passe diffèrent. Vérifiez et réessayez !</translation>
     </message>
     <message>
         <source>该账户已存在，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte existe déjà. Vérifiez et réessayez !</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement. Vérifiez et réessayez !</translation>
     </message>
 </context>
 <context>
     <name>UserVerificationDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer MDP</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>请输入1~10位数字</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 10 chiffres</translation>
     </message>
     <message>
         <source>账户不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte ne peut pas être vide, vérifiez !</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas être vide, vérifiez !</translation>
     </message>
     <message>
         <source>账户和密码不匹配，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte et mot de passe ne correspondent pas, vérifiez !</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe administrateur</translation>
     </message>
     <message>
         <source>密码输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe erroné</translation>
     </message>
 </context>
 <context>
     <name>VXLWiFiButton</name>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez</translation>
     </message>
     <message>
         <source>安全</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurisé</translation>
     </message>
     <message>
         <source>开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfigureDialog</name>
     <message>
-        <source>没有连接网络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>搜 索</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请等待</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码错误!请重新连接!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>成功连接至服务器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已断开网络连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WiFiPasswordDialog</name>
-    <message>
-        <source>删除网络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修 改</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>连 接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>myMessageBox</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>myMessageBoxtwo</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>netlisDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>TCP SOCKET</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP SOCKET</translation>
     </message>
     <message>
         <source>HTTP POST</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP POST</translation>
     </message>
     <message>
         <source>设备IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP appareil :</translation>
     </message>
     <message>
         <source>目标IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP cible :</translation>
     </message>
     <message>
         <source>目标端口号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port cible :</translation>
     </message>
     <message>
         <source>自动获取IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP automatique</translation>
     </message>
     <message>
         <source>请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez</translation>
     </message>
     <message>
         <source>设备未检测到可用IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune IP utilisable trouvée</translation>
     </message>
     <message>
         <source>请输入端口号!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le port !</translation>
     </message>
     <message>
         <source>请输入目标IP地址!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l'adresse IP cible !</translation>
     </message>
     <message>
         <source>设备IP格式不正确!</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de l'IP de l'appareil incorrect !</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>成功连接至目标地址！</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à l'adresse cible !</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>未连接至目标地址！ </source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté à l'adresse cible ! </translation>
     </message>
 </context>
 <context>
     <name>netsetDialog</name>
     <message>
         <source>工厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d'usine</translation>
     </message>
 </context>
 <context>
     <name>testLanguageCustomDialog</name>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois</translation>
     </message>
 </context>
 <context>
     <name>updateInterface</name>
     <message>
         <source>更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version</translation>
     </message>
 </context>
 </TS>

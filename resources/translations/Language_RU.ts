@@ -5,828 +5,828 @@
     <name>A4Page</name>
     <message>
         <source>打印中</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
     <name>AgingDialog</name>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Старение</translation>
     </message>
 </context>
 <context>
     <name>AllUnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>英式单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Традиционные ед.</translation>
     </message>
     <message>
         <source>国际单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы СИ</translation>
     </message>
 </context>
 <context>
     <name>BaseStyleDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
     <name>BaudrateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>BunSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>CalibriteChangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>系数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент:</translation>
     </message>
     <message>
         <source>系数无效，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный коэффициент, введите снова</translation>
     </message>
     <message>
         <source>如果修改定标系数</source>
-        <translation type="unfinished"></translation>
+        <translation>При изменении калибровочных коэффициентов</translation>
     </message>
     <message>
         <source>需要重新做质控检测</source>
-        <translation type="unfinished"></translation>
+        <translation>необходимо повторить КК</translation>
     </message>
     <message>
         <source>保存中</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения</translation>
     </message>
 </context>
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
         <source>仓门进出老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Старение: лоток туда/обратно</translation>
     </message>
 </context>
 <context>
     <name>CheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена анализа, подождите</translation>
     </message>
 </context>
 <context>
     <name>CheckCustomDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打印测试页</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовая печать</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Название клиники</translation>
     </message>
     <message>
         <source>种类设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Виды животных</translation>
     </message>
     <message>
         <source>单  位</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы</translation>
     </message>
     <message>
         <source>项目语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык тестов</translation>
     </message>
     <message>
         <source>打印中</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний принтер не найден</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключите кабель принтера</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончилась бумага, замените рулон</translation>
     </message>
 </context>
 <context>
     <name>CheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>检测中</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросить замену диска?</translation>
     </message>
     <message>
         <source>提交中</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка</translation>
     </message>
     <message>
         <source>提交成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено!</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить анализ? После этого диск непригоден!</translation>
     </message>
     <message>
         <source>请联系当地经销商申请补盘。</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросите замену диска у местного дистрибьютора.</translation>
     </message>
     <message>
         <source>请联系</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к </translation>
     </message>
     <message>
         <source>或当地经销商申请补盘。</source>
-        <translation type="unfinished"></translation>
+        <translation> или к местному дистрибьютору за заменой диска.</translation>
     </message>
     <message>
         <source>由于设备未联网无法提交，请联系当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не в сети и не может отправить запрос. Запросите замену диска у местного дистрибьютора и подключитесь в [Настройки]-[Связь], чтобы в следующий раз отправить запрос.</translation>
     </message>
     <message>
         <source>由于设备未联网无法提交，请联系%1或当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не в сети и не может отправить запрос. Запросите замену диска у %1 или у местного дистрибьютора и подключитесь в [Настройки]-[Связь], чтобы в следующий раз отправить запрос.</translation>
     </message>
     <message>
         <source>未提交成功，请联系当地经销商申请补盘。</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить. Запросите замену диска у местного дистрибьютора.</translation>
     </message>
     <message>
         <source>未提交成功，请联系</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить. Обратитесь к </translation>
     </message>
 </context>
 <context>
     <name>CheckResultDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>宠物种类:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид:</translation>
     </message>
     <message>
         <source>宠物昵称:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка:</translation>
     </message>
     <message>
         <source>病历号:</source>
-        <translation type="unfinished"></translation>
+        <translation>№:</translation>
     </message>
     <message>
         <source>样本类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Проба:</translation>
     </message>
     <message>
         <source>宠物性别:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол:</translation>
     </message>
     <message>
         <source>宠物年龄:</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст:</translation>
     </message>
     <message>
         <source>检测时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ:</translation>
     </message>
     <message>
         <source>样本状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество:</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Реф. интервал</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: %1</translation>
     </message>
     <message>
         <source>备注：样本混匀不充分，结果仅供参考</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: проба недостаточно перемешана; результаты ориентировочные</translation>
     </message>
     <message>
         <source>备注：检测过程中温度异常，结果仅供参考</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: отклонение температуры во время анализа; результаты ориентировочные</translation>
     </message>
     <message>
         <source>样本是否使用EDTA抗凝管采集？</source>
-        <translation type="unfinished"></translation>
+        <translation>Проба взята в пробирку с ЭДТА?</translation>
     </message>
     <message>
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: проба с ЭДТА; результаты ориентировочные</translation>
     </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо-диск</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный профиль</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль интенсивной терапии</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Электролиты</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Печёночно-почечный профиль</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Печёночный профиль</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Почечный профиль</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный профиль плюс</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный профиль (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль крупных животных</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль аммиака</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль птиц и рептилий</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль GLU, липиды и HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль панкреатита</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль газов крови</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль диабета</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Почечный профиль</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль лошадей</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Электролиты (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья плюс</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль желчных кислот</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления собак</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль коагуляции (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления кошек</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивная терапия (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Печёночный профиль (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Почечный профиль (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный плюс (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль лошадей (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Электролиты (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья плюс (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль диабета (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Птицы и рептилии (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупные животные (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспаление собак (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспаление кошек (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль коагуляции (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Печень и почки (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления (6+2)</translation>
     </message>
     <message>
         <source>大综合检查盘片(25+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой комплексный (25+7)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный плюс (9+2)</translation>
     </message>
     <message>
         <source>电解质内部检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний диск электролитов</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи не найдены!</translation>
     </message>
 </context>
 <context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>导  出</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>删  除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>请插入U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте USB-накопитель</translation>
     </message>
     <message>
         <source>文件已经存在，是否替换现有文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл уже существует. Заменить?</translation>
     </message>
     <message>
         <source>保存中</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения</translation>
     </message>
     <message>
         <source>确定删除?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить?</translation>
     </message>
     <message>
         <source>删除后无法恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить будет невозможно</translation>
     </message>
     <message>
         <source>设备将会重启</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор будет перезапущен</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка удаления</translation>
     </message>
     <message>
         <source>删除成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено</translation>
     </message>
 </context>
 <context>
     <name>DateTimeSelectDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец:</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
 </context>
 <context>
     <name>DateTimeSetDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>自动同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосинхр.</translation>
     </message>
     <message>
         <source>日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>系统日期及时间异常，请调整至当前日期、时间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные дата и время неверны. Установите текущие дату и время.</translation>
     </message>
     <message>
         <source>保存成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено!</translation>
     </message>
 </context>
 <context>
     <name>DebugAgingDialog</name>
     <message>
         <source>生产老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Приработка</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
         <source>调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Наладка</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузить</translation>
     </message>
     <message>
         <source>《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>软件版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>ПО:</translation>
     </message>
     <message>
         <source>硬件版本1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратура 1:</translation>
     </message>
     <message>
         <source>硬件版本2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратура 2:</translation>
     </message>
     <message>
         <source>服务器上次同步时间:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя синхр. с сервером: %1</translation>
     </message>
     <message>
         <source>设备编号:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ прибора:</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройте сеть на странице связи</translation>
     </message>
     <message>
         <source>升级文件未下载完，请稍后升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обновления ещё не загружен. Обновите позже.</translation>
     </message>
     <message>
         <source>已经是最新程序!</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже последняя версия!</translation>
     </message>
     <message>
         <source>网络断开，请重新连接网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть отключена. Подключитесь снова.</translation>
     </message>
     <message>
         <source>发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена новая версия, обновите</translation>
     </message>
     <message>
         <source>更新成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено!</translation>
     </message>
     <message>
         <source>更新失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished"></translation>
+        <translation>Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
     </message>
     <message>
         <source>正在压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие</translation>
     </message>
     <message>
         <source>正在上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузка</translation>
     </message>
     <message>
         <source>上传失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выгрузки!</translation>
     </message>
     <message>
         <source>上传成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузка выполнена!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished"></translation>
+        <translation>Время выгрузки истекло!</translation>
     </message>
 </context>
 <context>
     <name>DialogRebootTip</name>
     <message>
         <source>取 消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>确 定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>您已开机超过24小时,设备将在倒计时结束后自动重启。如不想重启，请及时点击取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализатор включён более 24 часов и перезапустится по окончании отсчёта. Чтобы этого избежать, нажмите «Отмена».</translation>
     </message>
     <message>
         <source>倒计时:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёт: %1</translation>
     </message>
 </context>
 <context>
@@ -834,2315 +834,1663 @@
     <message>
         <source>建议使用抗凝血浆、血清
 溶血样本可能导致异常结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется плазма с антикоагулянтом или сыворотка
+Гемолиз пробы может исказить результаты</translation>
     </message>
     <message>
         <source>建议使用肝素锂抗凝管采血
 采血后立即检测
 无需添加稀释液
 请勿使用溶血样本</source>
-        <translation type="unfinished"></translation>
+        <translation>Брать кровь в пробирки с гепарином лития
+Анализировать сразу после взятия
+Разбавитель не нужен
+Не использовать гемолизированные пробы</translation>
     </message>
     <message>
         <source>样本：请使用血浆或血清
 样本加样量：100uL
 样本制备完成后请立即检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Проба: плазма или сыворотка
+Объём пробы: 100uL
+Анализировать сразу после подготовки пробы</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>请扫描盘片信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсканируйте код диска</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: 0212</translation>
     </message>
     <message>
         <source>盘片已过期,请更换盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок годности диска истёк. Используйте другой диск.</translation>
     </message>
     <message>
         <source>当前软件版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成软件升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>ПО устарело. Обновите его в разделе «Настройки» → «Сведения о приборе».</translation>
     </message>
     <message>
         <source>演示二维码无法使用，请重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо-код использовать нельзя. Отсканируйте снова.</translation>
     </message>
     <message>
         <source>请扫描铝箔袋上二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсканируйте код на пакете из фольги</translation>
     </message>
     <message>
         <source>盘片二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот код диска уже использован. Не сканируйте его повторно.</translation>
     </message>
     <message>
         <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратура 1 устарела. Обновите её в разделе «Настройки» → «Сведения о приборе».</translation>
     </message>
     <message>
         <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратура 2 устарела. Обновите её в разделе «Настройки» → «Сведения о приборе».</translation>
     </message>
     <message>
         <source>首次使用“凝血四项检测盘片”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед первым диском коагуляции на 4 теста настройте прибор настроечным диском a по его инструкции.</translation>
     </message>
     <message>
         <source>首次使用“凝血检查盘片(4)”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед первым диском коагуляции (4) настройте прибор настроечным диском a по его инструкции.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код. Отсканируйте снова.</translation>
     </message>
     <message>
-        <source>确定检测&quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <source>确定检测"%1"?</source>
+        <translation>Анализировать «%1»?</translation>
     </message>
 </context>
 <context>
     <name>EnglishQuenorPinyin</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>符号</source>
-        <translation type="unfinished"></translation>
+        <translation>Символы</translation>
     </message>
 </context>
 <context>
     <name>ErrInfoDialog</name>
     <message>
         <source>错误码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Код:</translation>
     </message>
     <message>
         <source>错误提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Пояснение</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>HL7CheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>删 除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты</translation>
     </message>
     <message>
         <source>宠物昵称</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка</translation>
     </message>
     <message>
         <source>宠物性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>雄性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самец</translation>
     </message>
     <message>
         <source>雌性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самка</translation>
     </message>
     <message>
         <source>中性</source>
-        <translation type="unfinished"></translation>
+        <translation>Кастрирован</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>第 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1</translation>
     </message>
     <message>
         <source>第 二 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2</translation>
     </message>
     <message>
         <source>第 三 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCardCheck</name>
-    <message>
-        <source>检测卡是否已在设备外37℃恒温孵育15分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡是否已在设备外37℃恒温孵育10分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否加样后已经室温孵育10分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否加样后已经室温孵育15分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否避光操作，稀释液孵育5 min后加样检测
-再室温孵育10分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡是否已在设备外孵育%1分钟？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否避光操作，稀释液孵育5 min后加样检测？
-（请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬C-反应蛋白</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬细小病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫杯状病毒抗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬细小病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬瘟热病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬冠状病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬孕酮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫冠状病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫疱疹病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫瘟热病毒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬总甲状腺素</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>皮质醇</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>对称二甲基精氨酸</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>猫白血病抗原</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCheckCancelDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测取消中,请等待</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCheckDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckResultDialog</name>
     <message>
         <source>0401 通讯故障</source>
-        <translation type="unfinished"></translation>
+        <translation>0401 Ошибка связи</translation>
     </message>
     <message>
         <source>0402 通讯线已断开，请重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>0402 Кабель отключён, подключите снова</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид: %1</translation>
     </message>
     <message>
         <source>宠物昵称: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка: %1</translation>
     </message>
     <message>
         <source>主人姓名: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец: %1</translation>
     </message>
     <message>
         <source>病历号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты: %1</translation>
     </message>
     <message>
         <source>宠物性别: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол: %1</translation>
     </message>
     <message>
         <source>宠物年龄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пробы: %1</translation>
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия карт: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерпретация</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерпретация результата %1</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отчёта: %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Исполнитель: </translation>
     </message>
     <message>
         <source>审核医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Проверил: </translation>
     </message>
     <message>
         <source>本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат относится только к данной пробе</translation>
     </message>
     <message>
         <source>是否继续“快速检测”？</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить экспресс-тест?</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабель отключён, подключите снова</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Иммунологический отчёт</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пробы: %1</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия карт: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Доставлено:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Референсный интервал</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: поскольку диагностика каждого случая сложна и индивидуальна, данная интерпретация носит справочный характер и не может быть единственным основанием для диагноза.</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished"></translation>
+        <translation>Направил:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished"></translation>
+        <translation>Исполнитель:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверил:</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: результат относится только к данной пробе</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкая инфекция</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Умеренная инфекция</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Тяжёлая инфекция</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished"></translation>
+        <translation>Наблюдение</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспаление</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished"></translation>
+        <translation>Серьёзная инфекция</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий уровень антител</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний уровень антител</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий уровень антител</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабоположительный</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильноположительный</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished"></translation>
+        <translation>Анэструс</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished"></translation>
+        <translation>Проэструс</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished"></translation>
+        <translation>Эструс</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished"></translation>
+        <translation>Диэструс</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышен</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя граница нормы</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished"></translation>
+        <translation>Сомнительный</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished"></translation>
+        <translation>NT-proBNP в норме</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished"></translation>
+        <translation>Подозрение на нарушение функции сердца, рекомендуется дообследование</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется дообследование сердца</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарушение функции коры надпочечников, оценить с учётом других исследований</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарушение функции коры надпочечников, оценить с учётом клиники и других результатов</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished"></translation>
+        <translation>Подозрение на патологию почек (дообследовать)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>Вероятно заболевание почек</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий риск инфекции (дообследовать)</translation>
     </message>
     <message>
         <source>&lt;%1mg/L 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1mg/L Норма</translation>
     </message>
     <message>
         <source>%1-%2mg/L 轻度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Лёгкая инфекция</translation>
     </message>
     <message>
         <source>%1-%2mg/L 中度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Умеренная инфекция</translation>
     </message>
     <message>
         <source>&gt;%1mg/L 重度感染</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1mg/L Тяжёлая инфекция</translation>
     </message>
     <message>
         <source>%1-%2mg/L 观察期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Наблюдение</translation>
     </message>
     <message>
         <source>%1-%2mg/L 炎症期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2mg/L Воспаление</translation>
     </message>
     <message>
         <source>&gt;%1mg/L 严重感染</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1mg/L Серьёзная инфекция</translation>
     </message>
     <message>
         <source>&lt;%1IU/L 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1IU/L Отрицательный</translation>
     </message>
     <message>
         <source>%1-%2IU/L 抗体水平低</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2IU/L Низкий уровень антител</translation>
     </message>
     <message>
         <source>%1-%2IU/L 抗体水平中等</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2IU/L Средний уровень антител</translation>
     </message>
     <message>
         <source>≥%1IU/L 抗体水平高</source>
-        <translation type="unfinished"></translation>
+        <translation>≥%1IU/L Высокий уровень антител</translation>
     </message>
     <message>
         <source>≤%1ug/mL 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>≤%1ug/mL Отрицательный</translation>
     </message>
     <message>
         <source>&gt;%1ug/mL 弱阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/mL Слабоположительный</translation>
     </message>
     <message>
         <source>≥%1ug/mL 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>≥%1ug/mL Положительный</translation>
     </message>
     <message>
         <source>≥%1ug/mL 强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>≥%1ug/mL Сильноположительный</translation>
     </message>
     <message>
         <source>&lt;%1ug/L 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ug/L Норма</translation>
     </message>
     <message>
         <source>%1-%2ug/L 偏高</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ug/L Повышен</translation>
     </message>
     <message>
         <source>%1-%2ug/L 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ug/L Положительный</translation>
     </message>
     <message>
         <source>&gt;%1ug/L 强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/L Сильноположительный</translation>
     </message>
     <message>
         <source>&gt;%1ug/mL 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/mL Положительный</translation>
     </message>
     <message>
         <source>&gt;%1ug/mL 强阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/mL Сильноположительный</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 乏情期</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ng/mL Анэструс</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 发情前期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Проэструс</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 发情期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Эструс</translation>
     </message>
     <message>
         <source>&gt;%1ng/mL 间情期</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ng/mL Диэструс</translation>
     </message>
     <message>
         <source>&lt;%1nmol/L 低</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1nmol/L Низкий</translation>
     </message>
     <message>
         <source>%1-%2nmol/L 正常偏低</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2nmol/L Нижняя граница нормы</translation>
     </message>
     <message>
         <source>%1-%2nmol/L 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2nmol/L Норма</translation>
     </message>
     <message>
         <source>&gt;%1nmol/L 偏高</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1nmol/L Повышен</translation>
     </message>
     <message>
         <source>&lt;%1pmol/L B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1pmol/L NT-proBNP в норме</translation>
     </message>
     <message>
         <source>%1-%2pmol/L 心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2pmol/L Нарушение функции сердца, высокий уровень, рекомендуется дообследование</translation>
     </message>
     <message>
         <source>&gt;%1pmol/L 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1pmol/L Положительный</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ng/mL Нарушение функции коры надпочечников, рекомендуется оценка с учётом других исследований</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 正常</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Норма</translation>
     </message>
     <message>
         <source>&gt;%1ng/mL 肾上腺皮质功能异常，建议结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ng/mL Нарушение функции коры надпочечников, рекомендуется оценка с учётом клиники и других результатов</translation>
     </message>
     <message>
         <source>&lt;%1ug/dL 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ug/dL Отрицательный</translation>
     </message>
     <message>
         <source>%1-%2ug/dL 疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ug/dL Подозрение на патологию почек (рекомендуется дообследование)</translation>
     </message>
     <message>
         <source>&gt;%1ug/dL 患肾脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ug/dL Вероятно заболевание почек</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1ng/mL Отрицательный</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 感染风险高(需进一步检查)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2ng/mL Высокий риск инфекции (необходимо дообследование)</translation>
     </message>
     <message>
         <source>&gt;%1ng/mL 阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1ng/mL Положительный</translation>
     </message>
     <message>
         <source>请联系当地经销商或%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к местному дистрибьютору или %1</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к местному дистрибьютору</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерпретация: %1</translation>
     </message>
     <message>
         <source>报告时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmCodeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请扫描检测卡信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0212</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定检测&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отчёта: %1</translation>
     </message>
 </context>
 <context>
     <name>ImmDeviceInfoDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузить</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>硬件版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратура:</translation>
     </message>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>设备编号:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ прибора:</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройте сеть на странице связи</translation>
     </message>
     <message>
         <source>升级文件未下载完，请稍后升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обновления ещё не загружен. Обновите позже.</translation>
     </message>
     <message>
         <source>已经是最新程序!</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже последняя версия!</translation>
     </message>
     <message>
         <source>网络断开，请重新连接网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть отключена. Подключитесь снова.</translation>
     </message>
     <message>
         <source>免疫硬件发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена новая версия иммунного модуля, обновите</translation>
     </message>
     <message>
         <source>更新成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено!</translation>
     </message>
     <message>
         <source>更新失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабель связи отключён. Подключите снова!</translation>
     </message>
     <message>
         <source>通讯故障!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка связи!</translation>
     </message>
     <message>
         <source>正在压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие</translation>
     </message>
     <message>
         <source>正在上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузка</translation>
     </message>
     <message>
         <source>上传失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выгрузки!</translation>
     </message>
     <message>
         <source>上传成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузка выполнена!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmFaultBox</name>
-    <message>
-        <source>故障码：0401</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通讯故障</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0402</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0004</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请联系当地经销商或</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0405</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0406</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码：0407</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmOutputChipDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下 一 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>进 舱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>出舱中...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请将检测卡放入机器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>进舱中...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmPatientInformationDialog</name>
-    <message>
-        <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Время выгрузки истекло!</translation>
     </message>
 </context>
 <context>
     <name>ImmSelectSpeciesDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImmSelectSwatchTypeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全  血</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血  清</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血  浆</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粪  便</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结膜上皮细胞 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>口腔上皮细胞 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全血</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血清</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>血浆</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粪便</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结膜上皮细胞</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>口腔上皮细胞</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>InHubSettingDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>手动</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>端口号</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
 </context>
 <context>
     <name>InputLOTNODialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>请输入质控品批号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия контроля:</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить анализ? Диск больше нельзя будет использовать!</translation>
     </message>
 </context>
 <context>
     <name>InputPasswordDialog</name>
     <message>
         <source>确 定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>请输入密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль:</translation>
     </message>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>生化检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Биохимия</translation>
     </message>
     <message>
         <source>免疫检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Иммунология</translation>
     </message>
     <message>
         <source>新品介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Новинки</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>：</source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Наладка</translation>
     </message>
     <message>
         <source>生产老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Приработка</translation>
     </message>
     <message>
         <source>网络设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Старение</translation>
     </message>
     <message>
         <source>错误提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об ошибке</translation>
     </message>
     <message>
         <source>故障码:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: %1</translation>
     </message>
     <message>
         <source>免疫设备开机报错</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка запуска иммунного модуля </translation>
     </message>
     <message>
         <source>是否退出程序并关机？</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти и выключить анализатор?</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>软件发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена новая версия ПО, обновите</translation>
     </message>
     <message>
         <source>硬件1发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена новая прошивка основной платы, обновите</translation>
     </message>
     <message>
         <source>硬件2发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена новая прошивка FPGA, обновите</translation>
     </message>
     <message>
         <source>软件</source>
-        <translation type="unfinished"></translation>
+        <translation>ПО: </translation>
     </message>
     <message>
         <source>硬件1</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная плата: </translation>
     </message>
     <message>
         <source>硬件2</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA: </translation>
     </message>
     <message>
         <source>免疫硬件</source>
-        <translation type="unfinished"></translation>
+        <translation>Иммунный модуль: </translation>
     </message>
     <message>
         <source>发现新版本,请更新</source>
-        <translation type="unfinished"></translation>
+        <translation>найдена новая версия, обновите</translation>
     </message>
     <message>
         <source>更新成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено!</translation>
     </message>
     <message>
         <source>更新失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабель отключён. Подключите его снова!</translation>
     </message>
     <message>
         <source>通讯故障!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка связи!</translation>
     </message>
     <message>
         <source>扫描器异常。外置扫描器请重新插拔扫描器，内置扫描器请重启设备；</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сканера. Переподключите внешний сканер; при встроенном сканере перезапустите прибор.</translation>
     </message>
     <message>
         <source>故障码：0302</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: 0302</translation>
     </message>
     <message>
         <source>检测进行中，无法做质控</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт анализ; КК невозможен</translation>
     </message>
     <message>
         <source>确认进行质控检测？</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать анализ КК?</translation>
     </message>
     <message>
         <source>如做生化检测请返回主界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Для биохимического анализа вернитесь на главный экран</translation>
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка аппаратуры 1 устарела. Обновите её в разделе «Системные настройки» → «Сведения о приборе».</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Net3GConfigureDialog</name>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>连  接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有连接网络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>成功连接至服务器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请等待</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已断开网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончилась бумага, замените рулон</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无线局域网</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>蜂窝网络</source>
-        <translation type="unfinished"></translation>
+        <source>通  讯</source>
+        <translation>Связь</translation>
     </message>
 </context>
 <context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>NumberKeyBoardWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>输入不能超出%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение не может превышать %1</translation>
     </message>
 </context>
 <context>
     <name>OperateSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>撕蓝膜提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: плёнка</translation>
     </message>
     <message>
         <source>水盒盘提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: ванночка</translation>
     </message>
     <message>
         <source>样本离心提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: центрифуга</translation>
     </message>
 </context>
 <context>
     <name>OrganizationCustomDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>医院名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиника:</translation>
     </message>
     <message>
         <source>手机号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон:</translation>
     </message>
     <message>
         <source>经销商公司名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистрибьютор:</translation>
     </message>
 </context>
 <context>
     <name>OutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Лоток выдвигается...</translation>
     </message>
     <message>
         <source>请将盘片放入机器</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите диск в лоток</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Лоток задвигается...</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к местному дистрибьютору</translation>
     </message>
     <message>
         <source>或</source>
-        <translation type="unfinished"></translation>
+        <translation>или</translation>
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: %1</translation>
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商。</source>
-        <translation type="unfinished"></translation>
+        <translation>0304 Аппаратная ошибка. При повторении прервите анализ и обратитесь к местному дистрибьютору.</translation>
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商或service@vextal.com。</source>
-        <translation type="unfinished"></translation>
+        <translation>0304 Аппаратная ошибка. При повторении прервите анализ и обратитесь к местному дистрибьютору или на service@vextal.com.</translation>
     </message>
     <message>
-        <source>      &#x3000;        生化检验报告单</source>
-        <translation type="unfinished"></translation>
+        <source>      　        生化检验报告单</source>
+        <translation>       БИОХИМИЧЕСКИЙ ОТЧЁТ</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид: %1</translation>
     </message>
     <message>
         <source>宠物昵称: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка: %1</translation>
     </message>
     <message>
         <source>主人姓名: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец: %1</translation>
     </message>
     <message>
         <source>病历号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты: %1</translation>
     </message>
     <message>
         <source>宠物性别: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол: %1</translation>
     </message>
     <message>
         <source>宠物年龄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проба: %1</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия диска: %1</translation>
     </message>
     <message>
         <source>报告时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отчёта: %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Исполнитель: </translation>
     </message>
     <message>
         <source>审核医师: </source>
-        <translation type="unfinished"></translation>
+        <translation>Проверил: </translation>
     </message>
     <message>
         <source>打印中</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>生化检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Биохимический отчёт</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт КК</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проба: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия диска: %1</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия контроля: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Доставлено: </translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать: %1</translation>
     </message>
     <message>
         <source>请取出盘片</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OutputSelectDialog</name>
-    <message>
-        <source>正常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>轻度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>观察期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>炎症期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>严重感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阴性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平中等</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>弱阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>强阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>偏高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>乏情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情前期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>间情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正常偏低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打  印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据线上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>局域网</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上一页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下一页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未发现外接打印机</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否打印结果报告？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有连接数据线!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传完成!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未连接至目标网络!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未连接至目标网络！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传超时!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传中</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物种类：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物昵称：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主人姓名：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>病 历 号：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物性别：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物年龄：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>样本类型：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>送检时间：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>送 检 者：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检 验 者：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>审 核 者：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>项目名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>临床意义</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>盘片批号：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>参考单位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>参考范围</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备    注：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>免疫检验报告单</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡批号：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备    注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлеките диск</translation>
     </message>
 </context>
 <context>
     <name>PanelTypeHelpDialog</name>
     <message>
         <source>跳  过</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>上 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>不再提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать</translation>
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
-        <translation type="unfinished"></translation>
+        <translation>Синяя плёнка снята с диска?</translation>
     </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>现用密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий пароль:</translation>
     </message>
     <message>
         <source>新密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль:</translation>
     </message>
     <message>
         <source>确认新密码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите пароль:</translation>
     </message>
     <message>
         <source>旧密码验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий пароль неверен</translation>
     </message>
     <message>
         <source>两次输入的新密码不一致，请确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые пароли не совпадают</translation>
     </message>
     <message>
         <source>新旧密码不能相同</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль должен отличаться от старого</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым, проверьте!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
 </context>
 <context>
     <name>PatientInformationDialog</name>
     <message>
         <source>上 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>*宠物种类：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Вид:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка:</translation>
     </message>
     <message>
         <source>*宠物年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Возраст:</translation>
     </message>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец:</translation>
     </message>
     <message>
         <source>宠物性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол:</translation>
     </message>
     <message>
         <source>带 * 为必填选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля с * обязательны</translation>
     </message>
     <message>
         <source>岁</source>
-        <translation type="unfinished"></translation>
+        <translation>Лет</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Мес.</translation>
     </message>
     <message>
         <source>天</source>
-        <translation type="unfinished"></translation>
+        <translation>Дн.</translation>
     </message>
     <message>
         <source>雄性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самец</translation>
     </message>
     <message>
         <source>雌性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самка</translation>
     </message>
     <message>
         <source>中性</source>
-        <translation type="unfinished"></translation>
+        <translation>Кастрирован</translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>请输入宠物年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите возраст</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить анализ? После этого диск непригоден!</translation>
     </message>
 </context>
 <context>
     <name>PhoneticCfg</name>
     <message>
         <source>请确定已经安装中文字库</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, установлен ли китайский шрифт</translation>
     </message>
 </context>
 <context>
     <name>PleaseWaitWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PowerOff</name>
     <message>
         <source>请关闭电源</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите питание</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDialog</name>
     <message>
         <source>我已阅读并同意《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation>Я прочитал(а) политику конфиденциальности и согласен(на)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>ProgressBarSplashScreen</name>
     <message>
         <source>环境温度较低时，系统升温时间会延长。</source>
-        <translation type="unfinished"></translation>
+        <translation>В холодном помещении прогрев длится дольше.</translation>
     </message>
     <message>
         <source>系统升温中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогрев...</translation>
     </message>
     <message>
         <source>系统自检中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Самопроверка...</translation>
     </message>
 </context>
 <context>
     <name>ProjectThread</name>
     <message>
         <source>初始状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходное состояние</translation>
     </message>
     <message>
         <source>开始检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ начат</translation>
     </message>
     <message>
         <source>暂停检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ приостановлен</translation>
     </message>
     <message>
         <source>初始化完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация завершена</translation>
     </message>
     <message>
         <source>混合中</source>
-        <translation type="unfinished"></translation>
+        <translation>Смешивание</translation>
     </message>
     <message>
         <source>检测中</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>HDL-C混合中</source>
-        <translation type="unfinished"></translation>
+        <translation>Смешивание HDL-C</translation>
     </message>
     <message>
         <source>HDL-C检测中</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение HDL-C</translation>
     </message>
     <message>
         <source>检测完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ завершён</translation>
     </message>
     <message>
         <source>检测中止</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ прерван</translation>
     </message>
     <message>
         <source>iQC出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка iQC</translation>
     </message>
     <message>
         <source>电机转速出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка скорости мотора</translation>
     </message>
     <message>
         <source>温度故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка температуры</translation>
     </message>
     <message>
         <source>检测出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка анализа</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>猫</source>
-        <translation type="unfinished"></translation>
+        <translation>Кошка</translation>
     </message>
     <message>
         <source>狗</source>
-        <translation type="unfinished"></translation>
+        <translation>Собака</translation>
     </message>
     <message>
         <source>马</source>
-        <translation type="unfinished"></translation>
+        <translation>Лошадь</translation>
     </message>
     <message>
         <source>奶牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Дойная корова</translation>
     </message>
     <message>
         <source>牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Бык</translation>
     </message>
     <message>
         <source>兔子</source>
-        <translation type="unfinished"></translation>
+        <translation>Кролик</translation>
     </message>
     <message>
         <source>大象</source>
-        <translation type="unfinished"></translation>
+        <translation>Слон</translation>
     </message>
     <message>
         <source>山羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Коза</translation>
     </message>
     <message>
         <source>猴子</source>
-        <translation type="unfinished"></translation>
+        <translation>Обезьяна</translation>
     </message>
     <message>
         <source>绵羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Овца</translation>
     </message>
     <message>
         <source>猪</source>
-        <translation type="unfinished"></translation>
+        <translation>Свинья</translation>
     </message>
     <message>
         <source>大鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Крыса</translation>
     </message>
     <message>
         <source>小鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>东部箱龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Каролинская коробчатая черепаха</translation>
     </message>
     <message>
         <source>中国水龙</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайская водяная агама</translation>
     </message>
     <message>
         <source>仓鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Хомяк</translation>
     </message>
     <message>
         <source>和尚鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Попугай-монах</translation>
     </message>
     <message>
         <source>射纹龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучистая черепаха</translation>
     </message>
     <message>
         <source>滑龟巴西龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Красноухая черепаха</translation>
     </message>
     <message>
         <source>牡丹鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразлучник</translation>
     </message>
     <message>
         <source>玄凤鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Корелла</translation>
     </message>
     <message>
         <source>玉米蛇</source>
-        <translation type="unfinished"></translation>
+        <translation>Маисовый полоз</translation>
     </message>
     <message>
         <source>石斑龟/蛋龟/草龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайская трёхкилевая черепаха</translation>
     </message>
     <message>
         <source>红腿陆龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Угольная черепаха</translation>
     </message>
     <message>
         <source>绿鬣蜥</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёная игуана</translation>
     </message>
     <message>
         <source>苏卡达陆龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпороносная черепаха</translation>
     </message>
     <message>
         <source>蓝舌石龙子</source>
-        <translation type="unfinished"></translation>
+        <translation>Синеязыкий сцинк</translation>
     </message>
     <message>
         <source>虎皮鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Волнистый попугай</translation>
     </message>
     <message>
         <source>蜜袋鼯</source>
-        <translation type="unfinished"></translation>
+        <translation>Сахарный летающий поссум</translation>
     </message>
     <message>
         <source>豚鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Морская свинка</translation>
     </message>
     <message>
         <source>豹纹陆龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Леопардовая черепаха</translation>
     </message>
     <message>
         <source>貂</source>
-        <translation type="unfinished"></translation>
+        <translation>Норка</translation>
     </message>
     <message>
         <source>金刚鹦鹉</source>
-        <translation type="unfinished"></translation>
+        <translation>Ара</translation>
     </message>
     <message>
         <source>鬃狮蜥蜴</source>
-        <translation type="unfinished"></translation>
+        <translation>Бородатая агама</translation>
     </message>
     <message>
         <source>鸽子</source>
-        <translation type="unfinished"></translation>
+        <translation>Голубь</translation>
     </message>
     <message>
         <source>黄缘龟</source>
-        <translation type="unfinished"></translation>
+        <translation>Желтоокаймлённая коробчатая черепаха</translation>
     </message>
     <message>
         <source>黄金蟒</source>
-        <translation type="unfinished"></translation>
+        <translation>Золотой питон</translation>
     </message>
     <message>
         <source>龙猫</source>
-        <translation type="unfinished"></translation>
+        <translation>Шиншилла</translation>
     </message>
     <message>
         <source>果糖胺反映动物近1-3周的平均血糖水平，不受单次采血时血糖波动的影响；
@@ -3152,2275 +2500,1976 @@
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation type="unfinished"></translation>
+        <translation>Фруктозамин отражает средний уровень глюкозы за последние 1-3 недели и не зависит от колебаний глюкозы при однократном взятии крови;
+Оцените контроль гликемии у животных с диабетом по таблице:
+Фруктозамин (umol/L)   Контроль гликемии у леченых животных с диабетом
+316-421            Хороший контроль
+421-473            Удовлетворительный контроль
+&gt;473               Плохой контроль, скорректировать лечение
+&lt;316               Возможна гипогликемия, снизить дозу инсулина</translation>
     </message>
     <message>
         <source>升高常见于脱水、慢性炎症、免疫介导性疾病、肿瘤；降低常见于营养不良、肝功能不全、肾病、失血、肠道蛋白丢失</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: дегидратация, хроническое воспаление, иммуноопосредованные заболевания, опухоли; снижение: недостаточное питание, печёночная недостаточность, болезни почек, кровопотеря, потеря белка через кишечник</translation>
     </message>
     <message>
         <source>升高常见于脱水；降低常见于肝功能不全、肾小球疾病、蛋白丢失性肠病、营养不良、失血</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: дегидратация; снижение: печёночная недостаточность, гломерулопатия, энтеропатия с потерей белка, недостаточное питание, кровопотеря</translation>
     </message>
     <message>
         <source>升高常见于恶性肿瘤、甲状旁腺功能亢进、维生素D中毒、肾上腺皮质功能减退；降低常见于低白蛋白血症、急性胰腺炎、产后低钙血症、肾功能衰竭</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: злокачественные опухоли, гиперпаратиреоз, отравление витамином D, гипоадренокортицизм; снижение: гипоальбуминемия, острый панкреатит, послеродовая гипокальциемия, почечная недостаточность</translation>
     </message>
     <message>
         <source>升高常见于溶血性疾病、肝细胞损伤、胆道阻塞</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: гемолиз, повреждение гепатоцитов, обструкция желчных путей</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、胆道阻塞、肝细胞损伤</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: холестаз, обструкция желчных путей, повреждение гепатоцитов</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水、尿路阻塞；降低常见于肌肉量减少、恶病质</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: почечная недостаточность, дегидратация, обструкция мочевых путей; снижение: уменьшение мышечной массы, кахексия</translation>
     </message>
     <message>
         <source>升高常见于代谢性碱中毒、呕吐、呼吸性酸中毒代偿；降低常见于代谢性酸中毒、腹泻、肾功能衰竭、糖尿病酮症酸中毒</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: метаболический алкалоз, рвота, компенсация респираторного ацидоза; снижение: метаболический ацидоз, диарея, почечная недостаточность, диабетический кетоацидоз</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、幼龄动物生长期、维生素D中毒、甲状旁腺功能减退；降低常见于甲状旁腺功能亢进、营养不良、糖尿病治疗期</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: почечная недостаточность, рост у молодых животных, отравление витамином D, гипопаратиреоз; снижение: гиперпаратиреоз, недостаточное питание, лечение диабета</translation>
     </message>
     <message>
         <source>升高常见于甲状腺功能减退、糖尿病、肾上腺皮质功能亢进、胆汁淤积、肾病综合征；降低常见于肝功能不全、蛋白丢失性肠病、营养不良</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: гипотиреоз, сахарный диабет, гиперадренокортицизм, холестаз, нефротический синдром; снижение: печёночная недостаточность, энтеропатия с потерей белка, недостаточное питание</translation>
     </message>
     <message>
         <source>升高常见于糖尿病、应激、肾上腺皮质功能亢进、药物影响；降低常见于胰岛素瘤、肝功能不全、败血症、幼龄动物饥饿</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: сахарный диабет, стресс, гиперадренокортицизм, действие лекарств; снижение: инсулинома, печёночная недостаточность, сепсис, голодание у молодых животных</translation>
     </message>
     <message>
         <source>升高常见于原发性肝细胞和肝胆系统疾病，代谢性紊乱，继发性肝脏疾病，药物影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: первичные заболевания гепатоцитов и гепатобилиарной системы, нарушения обмена, вторичные болезни печени, действие лекарств</translation>
     </message>
     <message>
         <source>升高常见于肝细胞损伤、肌肉损伤、溶血</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: повреждение гепатоцитов, повреждение мышц, гемолиз</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、胆道阻塞、肝胆疾病、糖皮质激素影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: холестаз, обструкция желчных путей, гепатобилиарные заболевания, действие глюкокортикоидов</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、骨骼生长或骨病、肾上腺皮质功能亢进、药物影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: холестаз, рост или заболевания костей, гиперадренокортицизм, действие лекарств</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水、高蛋白饮食、消化道出血；降低常见于肝功能不全、门静脉短路、低蛋白饮食、多尿</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: почечная недостаточность, дегидратация, высокобелковый рацион, желудочно-кишечное кровотечение; снижение: печёночная недостаточность, портосистемный шунт, низкобелковый рацион, полиурия</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、痛风、组织大量分解、禽类脱水；降低常见于严重肝病</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: почечная недостаточность, подагра, массивный распад тканей, дегидратация у птиц; снижение: тяжёлые болезни печени</translation>
     </message>
     <message>
         <source>升高常见于肾功能衰竭、尿路阻塞、肾上腺皮质功能减退、溶血；降低常见于呕吐、腹泻、利尿剂使用、厌食</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: почечная недостаточность, обструкция мочевых путей, гипоадренокортицизм, гемолиз; снижение: рвота, диарея, приём диуретиков, анорексия</translation>
     </message>
     <message>
         <source>升高常见于脱水、饮水不足、尿崩症；降低常见于呕吐、腹泻、肾上腺皮质功能减退、利尿剂使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: дегидратация, недостаточное потребление воды, несахарный диабет; снижение: рвота, диарея, гипоадренокортицизм, приём диуретиков</translation>
     </message>
     <message>
         <source>升高常见于脱水、代谢性酸中毒；降低常见于呕吐、胃液丢失、代谢性碱中毒</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: дегидратация, метаболический ацидоз; снижение: рвота, потеря желудочного сока, метаболический алкалоз</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水；降低常见于营养不良、腹泻、糖尿病、反刍动物低镁血症</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: почечная недостаточность, дегидратация; снижение: недостаточное питание, диарея, сахарный диабет, гипомагниемия жвачных</translation>
     </message>
     <message>
         <source>升高常见于心肌损伤、肝细胞损伤、肌肉损伤、溶血、肿瘤</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: повреждение миокарда, гепатоцитов, мышц, гемолиз, опухоли</translation>
     </message>
     <message>
         <source>升高常见于胰腺炎、肾功能不全、肠道疾病、糖皮质激素影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: панкреатит, почечная недостаточность, болезни кишечника, действие глюкокортикоидов</translation>
     </message>
     <message>
         <source>升高常见于肌肉损伤、剧烈运动、肌内注射、心肌损伤、长时间躺卧</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: повреждение мышц, интенсивная нагрузка, внутримышечные инъекции, повреждение миокарда, длительное лежание</translation>
     </message>
     <message>
         <source>升高常见于慢性炎症、感染、免疫介导性疾病、肿瘤、脱水；降低常见于免疫缺陷、失血、蛋白丢失性肠病</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: хроническое воспаление, инфекция, иммуноопосредованные заболевания, опухоли, дегидратация; снижение: иммунодефицит, кровопотеря, энтеропатия с потерей белка</translation>
     </message>
     <message>
         <source>升高常见于溶血性疾病、肝细胞摄取或结合胆红素障碍</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: гемолиз, нарушение захвата или конъюгации билирубина печенью</translation>
     </message>
     <message>
         <source>升高常见于门静脉短路、肝功能衰竭、尿素循环障碍、高蛋白饮食</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: портосистемный шунт, печёночная недостаточность, нарушения цикла мочевины, высокобелковый рацион</translation>
     </message>
     <message>
         <source>升高常见于胰腺炎、肾功能不全、糖皮质激素影响</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: панкреатит, почечная недостаточность, действие глюкокортикоидов</translation>
     </message>
     <message>
         <source>升高常见于组织缺氧、休克、败血症、剧烈运动、肝功能不全</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: тканевая гипоксия, шок, сепсис, интенсивная нагрузка, печёночная недостаточность</translation>
     </message>
     <message>
         <source>升高常见于代谢性碱中毒、呼吸性碱中毒；降低常见于代谢性酸中毒、呼吸性酸中毒</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: метаболический и респираторный алкалоз; снижение: метаболический и респираторный ацидоз</translation>
     </message>
     <message>
         <source>升高常见于肝功能不全、门静脉短路、胆汁淤积</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: печёночная недостаточность, портосистемный шунт, холестаз</translation>
     </message>
     <message>
         <source>升高常见于餐后采血、糖尿病、甲状腺功能减退、胰腺炎、原发性高脂血症；降低常见于营养不良、吸收不良</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: взятие крови после еды, сахарный диабет, гипотиреоз, панкреатит, первичная гиперлипидемия; снижение: недостаточное питание, мальабсорбция</translation>
     </message>
     <message>
         <source>（1）＜10mg/L：正常;
 （2）10-30mg/L：轻度炎症，建议结合临床复查;
 （3）＞30mg/L：明显的全身性炎症反应</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;10mg/L: норма;
+(2) 10-30mg/L: лёгкое воспаление, рекомендуется повторить с учётом клиники;
+(3) &gt;30mg/L: выраженная системная воспалительная реакция</translation>
     </message>
     <message>
         <source>（1）＜5ug/mL：正常;
 （2）5-20ug/mL：轻度炎症，建议结合临床复查;
 （3）＞20ug/mL：明显的全身性炎症反应</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;5ug/mL: норма;
+(2) 5-20ug/mL: лёгкое воспаление, рекомендуется повторить с учётом клиники;
+(3) &gt;20ug/mL: выраженная системная воспалительная реакция</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：抗体水平不足，建议接种疫苗;
 （2）弱阳性 (+)：抗体水平偏低，建议加强免疫;
 （3）阳性 (++)：抗体水平具有保护力</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): уровень антител недостаточен, рекомендуется вакцинация;
+(2) Слабоположительный (+): уровень антител низкий, рекомендуется ревакцинация;
+(3) Положительный (++): защитный уровень антител</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出犬细小病毒抗原;
 （2）阳性 (+)：检出犬细小病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): антиген парвовируса собак не выявлен;
+(2) Положительный (+): антиген парвовируса собак выявлен, признак инфекции</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出犬瘟热病毒抗原;
 （2）阳性 (+)：检出犬瘟热病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): антиген вируса чумы плотоядных не выявлен;
+(2) Положительный (+): антиген вируса чумы плотоядных выявлен, признак инфекции</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出犬冠状病毒抗原;
 （2）阳性 (+)：检出犬冠状病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): антиген коронавируса собак не выявлен;
+(2) Положительный (+): антиген коронавируса собак выявлен, признак инфекции</translation>
     </message>
     <message>
         <source>（1）＜3.5ug/L：正常;
 （2）3.5-5.3ug/L：疑似 可疑胰腺炎（建议复查）;
 （3）＞5.3ug/L：阳性  胰腺炎可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;3,5ug/L: норма;
+(2) 3,5-5,3ug/L: сомнительно, возможен панкреатит (рекомендуется повторить);
+(3) &gt;5,3ug/L: положительно, панкреатит вероятен</translation>
     </message>
     <message>
         <source>（1）＜200ug/L：正常;
 （2）200-400ug/L：疑似 可疑胰腺炎（建议复查）;
 （3）＞400ug/L：阳性  胰腺炎可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;200ug/L: норма;
+(2) 200-400ug/L: сомнительно, возможен панкреатит (рекомендуется повторить);
+(3) &gt;400ug/L: положительно, панкреатит вероятен</translation>
     </message>
     <message>
         <source>升高常见于肌肉损伤、严重肝细胞坏死；降低常见于急性肝细胞损伤早期</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: повреждение мышц, тяжёлый некроз гепатоцитов; снижение: ранняя стадия острого повреждения гепатоцитов</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫冠状病毒抗原;
 （2）阳性 (+)：检出猫冠状病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): антиген коронавируса кошек не выявлен;
+(2) Положительный (+): антиген коронавируса кошек выявлен, признак инфекции</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫疱疹病毒抗原;
 （2）阳性 (+)：检出猫疱疹病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): антиген герпесвируса кошек не выявлен;
+(2) Положительный (+): антиген герпесвируса кошек выявлен, признак инфекции</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫瘟热病毒抗原;
 （2）阳性 (+)：检出猫瘟热病毒抗原，提示感染</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): антиген вируса панлейкопении кошек не выявлен;
+(2) Положительный (+): антиген вируса панлейкопении кошек выявлен, признак инфекции</translation>
     </message>
     <message>
         <source>低值：妨碍骨的钙化，甚至可使骨盐溶解，影响成骨作用；
 高值：钙和磷以骨盐形式沉积于骨组织，容易出现软组织（血管、皮肤、肌肉）钙化</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий: нарушает кальцификацию костей, может даже растворять костный минерал и тормозить остеогенез;
+Высокий: кальций и фосфор откладываются в костной ткани в виде минерала; легко возникает кальцификация мягких тканей (сосудов, кожи, мышц)</translation>
     </message>
     <message>
         <source>阴离子间隙用于判断代谢性酸中毒的类型；
 升高常见于乳酸酸中毒、酮症酸中毒、肾功能衰竭、乙二醇中毒；
 降低常见于低白蛋白血症</source>
-        <translation type="unfinished"></translation>
+        <translation>Анионный интервал помогает классифицировать метаболический ацидоз;
+Повышение: лактат-ацидоз, кетоацидоз, почечная недостаточность, отравление этиленгликолем;
+Снижение: гипоальбуминемия</translation>
     </message>
     <message>
         <source>（1）＜1ng/mL：基础水平，未排卵;
 （2）1-5ng/mL：接近排卵;
 （3）5-10ng/mL：排卵期，适宜配种;
 （4）＞10ng/mL：排卵后或妊娠期</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;1ng/mL: базальный уровень, овуляции нет;
+(2) 1-5ng/mL: овуляция приближается;
+(3) 5-10ng/mL: овуляция, время для вязки;
+(4) &gt;10ng/mL: после овуляции или беременность</translation>
     </message>
     <message>
         <source>（1）＜1ug/dL：甲状腺功能减退可能性高;
 （2）1-4ug/dL：正常;
 （3）＞4ug/dL：甲状腺功能亢进或药物影响</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;1ug/dL: вероятен гипотиреоз;
+(2) 1-4ug/dL: норма;
+(3) &gt;4ug/dL: гипертиреоз или действие лекарств</translation>
     </message>
     <message>
         <source>升高常见于肾前性氮质血症、消化道出血、高蛋白饮食；降低常见于肝功能不全、低蛋白饮食</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: преренальная азотемия, желудочно-кишечное кровотечение, высокобелковый рацион; снижение: печёночная недостаточность, низкобелковый рацион</translation>
     </message>
     <message>
         <source>降低（低于27）常见于肾上腺皮质功能减退、尿路阻塞、严重胃肠道疾病</source>
-        <translation type="unfinished"></translation>
+        <translation>Снижение (ниже 27): гипоадренокортицизм, обструкция мочевых путей, тяжёлые желудочно-кишечные заболевания</translation>
     </message>
     <message>
         <source>升高常见于球蛋白减少；降低常见于白蛋白减少或球蛋白增多，如慢性炎症、猫传染性腹膜炎</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: снижение глобулинов; снижение: снижение альбумина или повышение глобулинов, например хроническое воспаление, ИПК</translation>
     </message>
     <message>
         <source>升高常见于心脑血管疾病、肾功能不全、维生素B12或叶酸缺乏</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: сердечно-сосудистые и цереброваскулярные заболевания, почечная недостаточность, дефицит витамина B12 или фолиевой кислоты</translation>
     </message>
     <message>
         <source>延长：内源性凝血因子缺乏、血友病、弥散性血管内凝血、抗凝剂影响；
 缩短：高凝状态、血栓形成倾向</source>
-        <translation type="unfinished"></translation>
+        <translation>Удлинение: дефицит факторов внутреннего пути, гемофилия, ДВС-синдром, действие антикоагулянтов;
+Укорочение: гиперкоагуляция, склонность к тромбозам</translation>
     </message>
     <message>
         <source>延长：纤维蛋白原减少或异常、肝素等抗凝物质存在；
 缩短：高纤维蛋白原状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Удлинение: снижение или аномалия фибриногена, присутствие гепарина или других антикоагулянтов;
+Укорочение: гиперфибриногенемия</translation>
     </message>
     <message>
         <source>延长：外源性凝血因子缺乏、肝功能不全、维生素K缺乏、灭鼠药中毒；
 缩短：高凝状态、血栓形成倾向</source>
-        <translation type="unfinished"></translation>
+        <translation>Удлинение: дефицит факторов внешнего пути, печёночная недостаточность, дефицит витамина K, отравление родентицидами;
+Укорочение: гиперкоагуляция, склонность к тромбозам</translation>
     </message>
     <message>
         <source>升高：炎症、感染、组织损伤、妊娠；
 降低：弥散性血管内凝血、严重肝病、大量失血</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение: воспаление, инфекция, повреждение тканей, беременность;
+Снижение: ДВС-синдром, тяжёлые болезни печени, массивная кровопотеря</translation>
     </message>
     <message>
         <source>（1）＜900pmol/L：心脏疾病可能性低;
 （2）900-1800pmol/L：疑似 建议进一步心脏检查;
 （3）＞1800pmol/L：阳性  心脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;900pmol/L: болезнь сердца маловероятна;
+(2) 900-1800pmol/L: сомнительно, рекомендуется дообследование сердца;
+(3) &gt;1800pmol/L: положительно, болезнь сердца вероятна</translation>
     </message>
     <message>
         <source>（1）＜100pmol/L：心脏疾病可能性低;
 （2）100-270pmol/L：疑似 建议进一步心脏检查;
 （3）＞270pmol/L：阳性  心脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;100pmol/L: болезнь сердца маловероятна;
+(2) 100-270pmol/L: сомнительно, рекомендуется дообследование сердца;
+(3) &gt;270pmol/L: положительно, болезнь сердца вероятна</translation>
     </message>
     <message>
         <source>（1）＜1ug/dL：肾上腺皮质功能减退可能;
 （2）1-6ug/dL：正常;
 （3）＞6ug/dL：应激或肾上腺皮质功能亢进可能（建议功能试验确认）</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;1ug/dL: возможен гипоадренокортицизм;
+(2) 1-6ug/dL: норма;
+(3) &gt;6ug/dL: возможен стресс или гиперадренокортицизм (подтвердить функциональным тестом)</translation>
     </message>
     <message>
         <source>（1）＜14ug/dL：阴性 (-);
 （2）14-20ug/dL：疑似 疑似肾脏异常（建议进一步检查）;
 （3）＞20ug/dL：阳性  患肾脏疾病可能性高;</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) &lt;14ug/dL: отрицательно (-);
+(2) 14-20ug/dL: сомнительно, возможна патология почек (рекомендуется дообследование);
+(3) &gt;20ug/dL: положительно, заболевание почек вероятно;</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫白血病病毒抗原;
 （2）阳性 (+)：检出猫白血病病毒抗原，提示感染（建议复查确认）</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) Отрицательный (-): антиген FeLV не выявлен;
+(2) Положительный (+): антиген FeLV выявлен, признак инфекции (повторить для подтверждения)</translation>
     </message>
 </context>
 <context>
     <name>QuenorPinyin</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
 </context>
 <context>
     <name>RRSelectAgeDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>幼  年</source>
-        <translation type="unfinished"></translation>
+        <translation>Молодой</translation>
     </message>
     <message>
         <source>成  年</source>
-        <translation type="unfinished"></translation>
+        <translation>Взрослый</translation>
     </message>
 </context>
 <context>
     <name>RRSelectVarietyDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>出厂参考范围数据仅供参考，请依据具体使用场景调整和建立适合的参考范围。</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводские референсные интервалы ориентировочные. Скорректируйте их и установите интервалы, подходящие для вашей практики.</translation>
     </message>
 </context>
 <context>
     <name>RRSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>保存中</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения</translation>
     </message>
 </context>
 <context>
     <name>ResultDialog</name>
     <message>
         <source>记录查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив</translation>
     </message>
 </context>
 <context>
     <name>ResultOutputDialog</name>
     <message>
         <source>雄性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самец</translation>
     </message>
     <message>
         <source>雌性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самка</translation>
     </message>
     <message>
         <source>中性</source>
-        <translation type="unfinished"></translation>
+        <translation>Кастрирован</translation>
     </message>
     <message>
         <source>岁</source>
-        <translation type="unfinished"></translation>
+        <translation>Г</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>М</translation>
     </message>
     <message>
         <source>天</source>
-        <translation type="unfinished"></translation>
+        <translation>Д</translation>
     </message>
     <message>
         <source>黄疸</source>
-        <translation type="unfinished"></translation>
+        <translation>Иктеричность</translation>
     </message>
     <message>
         <source>溶血</source>
-        <translation type="unfinished"></translation>
+        <translation>Гемолиз</translation>
     </message>
     <message>
         <source>脂血</source>
-        <translation type="unfinished"></translation>
+        <translation>Липемия</translation>
+    </message>
+    <message>
+        <source>      　        演示用检测结果</source>
+        <translation>       ДЕМОНСТРАЦИОННЫЕ РЕЗУЛЬТАТЫ</translation>
+    </message>
+    <message>
+        <source>      　        生化检验报告单</source>
+        <translation>       БИОХИМИЧЕСКИЙ ОТЧЁТ</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид: %1</translation>
     </message>
     <message>
         <source>宠物昵称: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кличка: %1</translation>
     </message>
     <message>
         <source>主人姓名: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец: %1</translation>
     </message>
     <message>
         <source>病历号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты: %1</translation>
     </message>
     <message>
         <source>宠物性别: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол: %1</translation>
     </message>
     <message>
         <source>宠物年龄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проба: %1</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>报告时间：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验医师: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>审核医师: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>本次检验结果仅对该样本负责</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>轻度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重度感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>观察期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>炎症期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>严重感染</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阴性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平中等</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抗体水平高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>弱阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>强阳性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>偏高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>乏情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情前期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>间情期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正常偏低</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>疑似</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>建议对心功能进一步检查</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>输 出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>演示用检测结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>项目名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>参考范围</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>报告时间: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测卡批号: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检验结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故障码: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>      &#x3000;        演示用检测结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>      &#x3000;        生化检验报告单</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия диска: %1</translation>
     </message>
     <message>
         <source>检验项目       检验结果  提示  参考范围   单位
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Тест           Результат Флаг  Реф.       Ед.
+</translation>
     </message>
     <message>
-        <source>检验项目：%1</source>
-        <translation type="unfinished"></translation>
+        <source>报告时间：%1</source>
+        <translation>Время отчёта: %1</translation>
     </message>
     <message>
-        <source>检验结果：%1%2</source>
-        <translation type="unfinished"></translation>
+        <source>检验医师: </source>
+        <translation>Исполнитель: </translation>
     </message>
     <message>
-        <source>结果提示：%1</source>
-        <translation type="unfinished"></translation>
+        <source>审核医师: </source>
+        <translation>Проверил: </translation>
+    </message>
+    <message>
+        <source>本次检验结果仅对该样本负责</source>
+        <translation>Результаты относятся только к данной пробе</translation>
     </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished"></translation>
+        <translation>Цельная кровь</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыворотка</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished"></translation>
+        <translation>Плазма</translation>
     </message>
 </context>
 <context>
     <name>SelectCommonTypeDialog</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>新增</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>确认删除常用种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить частый вид</translation>
     </message>
     <message>
         <source>：</source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
 </context>
 <context>
     <name>SelectControlTypeDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>血清基质质控</source>
-        <translation type="unfinished"></translation>
+        <translation>Матрица сыворотки</translation>
     </message>
     <message>
         <source>非血清基质质控</source>
-        <translation type="unfinished"></translation>
+        <translation>Матрица не сыворотки</translation>
     </message>
 </context>
 <context>
     <name>SelectDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>SelectLanguageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>SelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectPatienttypeDialog</name>
-    <message>
-        <source>同一宠物</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>其他宠物</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи не найдены!</translation>
     </message>
 </context>
 <context>
     <name>SelectSexDialog</name>
     <message>
         <source>雄  性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самец</translation>
     </message>
     <message>
         <source>雌  性</source>
-        <translation type="unfinished"></translation>
+        <translation>Самка</translation>
     </message>
     <message>
         <source>中  性</source>
-        <translation type="unfinished"></translation>
+        <translation>Кастрирован</translation>
     </message>
     <message>
         <source>未  知</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>SelectSpeciesDialog</name>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>SelectSwatchTypeDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished"></translation>
+        <translation>Плазма</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыворотка</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished"></translation>
+        <translation>Цельная кровь</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished"></translation>
+        <translation>Цельная кровь</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыворотка</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectTestModeDialog</name>
-    <message>
-        <source>标准检测</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>快速检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Плазма</translation>
     </message>
 </context>
 <context>
     <name>SelectTestsDialog</name>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите любые два теста:</translation>
     </message>
     <message>
         <source>请任意选择三个项目:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите любые три теста:</translation>
     </message>
     <message>
         <source>确定检测%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализировать %1 и %2?</translation>
     </message>
     <message>
         <source>确定检测%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализировать %1, %2 и %3?</translation>
     </message>
     <message>
         <source>请选择两个项目!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите два теста!</translation>
     </message>
     <message>
         <source>请选择三个项目!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите три теста!</translation>
     </message>
 </context>
 <context>
     <name>ServiceContact</name>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к местному дистрибьютору</translation>
     </message>
     <message>
         <source>或%1</source>
-        <translation type="unfinished"></translation>
+        <translation>или %1</translation>
     </message>
 </context>
 <context>
     <name>SetCompensateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>*医院名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Клиника:</translation>
     </message>
     <message>
         <source>*手机号：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Мобильный:</translation>
     </message>
     <message>
         <source>*经销商公司名：</source>
-        <translation type="unfinished"></translation>
+        <translation>*Дистрибьютор:</translation>
     </message>
     <message>
         <source>提 交</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите точное название дистрибьютора или «Нет», если его нет</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте данные, чтобы товар дошёл правильно</translation>
     </message>
     <message>
         <source>请输入信息！</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите данные!</translation>
     </message>
 </context>
 <context>
     <name>SetDebugDialog</name>
     <message>
         <source>调  试</source>
-        <translation type="unfinished"></translation>
+        <translation>Наладка</translation>
     </message>
 </context>
 <context>
     <name>SetLanguageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>SettingUserInfoDialog</name>
     <message>
         <source>开启权限管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить права доступа</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>编辑账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётные записи</translation>
     </message>
     <message>
         <source>开启“账户管理”将开启设备登录权限功能，确认开启？</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление учётными записями требует входа на этом приборе. Включить?</translation>
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения. Проверьте и повторите!</translation>
     </message>
     <message>
         <source>开启成功，重启后生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Включено; действует после перезапуска</translation>
     </message>
     <message>
         <source>关闭成功，重启后生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключено; действует после перезапуска</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль администратора</translation>
     </message>
     <message>
         <source>密码输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
 </context>
 <context>
     <name>ShowLongPictureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>ShowUserInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>删 除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Права</translation>
     </message>
     <message>
         <source>管理员</source>
-        <translation type="unfinished"></translation>
+        <translation>Администратор</translation>
     </message>
     <message>
         <source>普通用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>请选择有效数据后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите корректную запись и повторите!</translation>
     </message>
     <message>
         <source>确认删除当前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранную строку?</translation>
     </message>
 </context>
 <context>
     <name>ShutDownDialog</name>
     <message>
         <source>请关闭电源</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите питание</translation>
     </message>
 </context>
 <context>
     <name>SingleUnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>SoundSetDialog</name>
     <message>
         <source>静音</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>提示音</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал</translation>
     </message>
 </context>
 <context>
     <name>SpecialUnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>SpeciesAddDialog</name>
     <message>
         <source>猫</source>
-        <translation type="unfinished"></translation>
+        <translation>Кошка</translation>
     </message>
     <message>
         <source>狗</source>
-        <translation type="unfinished"></translation>
+        <translation>Собака</translation>
     </message>
     <message>
         <source>马</source>
-        <translation type="unfinished"></translation>
+        <translation>Лошадь</translation>
     </message>
     <message>
         <source>奶牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Дойная корова</translation>
     </message>
     <message>
         <source>牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Бык</translation>
     </message>
     <message>
         <source>兔子</source>
-        <translation type="unfinished"></translation>
+        <translation>Кролик</translation>
     </message>
     <message>
         <source>大象</source>
-        <translation type="unfinished"></translation>
+        <translation>Слон</translation>
     </message>
     <message>
         <source>山羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Коза</translation>
     </message>
     <message>
         <source>猴子</source>
-        <translation type="unfinished"></translation>
+        <translation>Обезьяна</translation>
     </message>
     <message>
         <source>绵羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Овца</translation>
     </message>
     <message>
         <source>猪</source>
-        <translation type="unfinished"></translation>
+        <translation>Свинья</translation>
     </message>
     <message>
         <source>大鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Крыса</translation>
     </message>
     <message>
         <source>小鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>请输入新增种类名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название нового вида</translation>
     </message>
     <message>
-        <source>已有&apos;%1&apos;种类</source>
-        <translation type="unfinished"></translation>
+        <source>已有'%1'种类</source>
+        <translation>Вид '%1' уже существует</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый вид:</translation>
     </message>
 </context>
 <context>
     <name>SpeciesDelDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>只有一种种类，不能删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть только один вид; удалить его нельзя</translation>
     </message>
     <message>
-        <source>确定删除&apos;%1&apos;种类</source>
-        <translation type="unfinished"></translation>
+        <source>确定删除'%1'种类</source>
+        <translation>Удалить вид '%1'?</translation>
     </message>
 </context>
 <context>
     <name>SpeciesSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>增加种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить вид</translation>
     </message>
     <message>
         <source>删除种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить вид</translation>
     </message>
     <message>
         <source>恢复出厂值</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводские значения</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Реф. интервалы</translation>
     </message>
     <message>
         <source>常用种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Частые виды</translation>
     </message>
     <message>
         <source>恢复出厂设置将重置所有种类</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс к заводским настройкам восстановит все виды</translation>
     </message>
     <message>
         <source>恢复中</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление</translation>
     </message>
     <message>
         <source>恢复成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлено</translation>
     </message>
     <message>
         <source>恢复失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка восстановления</translation>
     </message>
 </context>
 <context>
     <name>SqliteInterface</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо-диск</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный профиль</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль интенсивной терапии</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Электролиты</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Печёночно-почечный профиль</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Печёночный профиль</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Почечный профиль</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный профиль плюс</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный профиль (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль крупных животных</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль аммиака</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль птиц и рептилий</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль GLU, липиды и HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль панкреатита</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль газов крови</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль диабета</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Почечный профиль</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль лошадей</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Электролиты (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья плюс</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль желчных кислот</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления собак</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль коагуляции (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления кошек</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивная терапия (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Печёночный профиль (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Почечный профиль (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный плюс (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль лошадей (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Электролиты (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексный профиль (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья плюс (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль диабета (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Птицы и рептилии (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупные животные (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспаление собак (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспаление кошек (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль коагуляции (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Печень и почки (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль воспаления (6+2)</translation>
     </message>
     <message>
         <source>大综合检查盘片(25+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой комплексный (25+7)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль здоровья (13+4)</translation>
     </message>
     <message>
         <source>手术前检测盘片(7+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предоперационный плюс (9+2)</translation>
     </message>
 </context>
 <context>
     <name>StartupFault</name>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: %1</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к местному дистрибьютору</translation>
     </message>
     <message>
         <source>或</source>
-        <translation type="unfinished"></translation>
+        <translation>или</translation>
     </message>
     <message>
         <source>温馨提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание:</translation>
     </message>
     <message>
         <source>检测到当前环境温度低于15℃，建议在15℃以上使用仪器，以保证控制系统的正常工作。请点击是以继续操作。</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура помещения ниже 15℃. Используйте прибор при температуре выше 15℃, чтобы система регулирования работала правильно. Нажмите «Да», чтобы продолжить.</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingDialog</name>
     <message>
         <source>生化设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Биохим. прибор</translation>
     </message>
     <message>
         <source>日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>通  讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь</translation>
     </message>
     <message>
         <source>声音设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>波特率设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость порта</translation>
     </message>
     <message>
         <source> 报告单 </source>
-        <translation type="unfinished"></translation>
+        <translation> Отчёт </translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пробы</translation>
     </message>
     <message>
         <source>恢复参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс параметров</translation>
     </message>
     <message>
         <source>数据库</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных</translation>
     </message>
     <message>
         <source>操作设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа</translation>
     </message>
     <message>
         <source>调  试</source>
-        <translation type="unfinished"></translation>
+        <translation>Наладка</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской сброс</translation>
     </message>
     <message>
         <source>权限管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Права доступа</translation>
     </message>
     <message>
         <source>LIS设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки LIS</translation>
     </message>
     <message>
         <source>定标修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить калибровку</translation>
     </message>
     <message>
         <source>更新定标</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить калибровку</translation>
     </message>
     <message>
         <source>触摸屏校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка экрана</translation>
     </message>
     <message>
         <source>免疫设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Иммун. прибор</translation>
     </message>
     <message>
         <source>试剂价格</source>
-        <translation type="unfinished"></translation>
+        <translation>Цены реагентов</translation>
     </message>
     <message>
         <source>局域网设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки LAN</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>将恢复至出厂设置，是否恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут восстановлены заводские настройки. Продолжить?</translation>
     </message>
     <message>
         <source>参数将恢复至出厂，是否恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры будут сброшены к заводским. Продолжить?</translation>
     </message>
     <message>
         <source>请插入U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте USB-накопитель</translation>
     </message>
     <message>
         <source>未找到定标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл калибровки не найден</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>文件打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл</translation>
     </message>
     <message>
         <source>文件解析失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления</translation>
     </message>
     <message>
         <source>更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено</translation>
     </message>
     <message>
         <source>开始进行屏幕校准？</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать калибровку сенсорного экрана?</translation>
     </message>
 </context>
 <context>
     <name>TipDialog</name>
     <message>
         <source>电机转速异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная скорость ротора</translation>
     </message>
     <message>
         <source>请关机重启仪器后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите и снова включите анализатор, затем повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>光学窗口脏污</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптическое окно загрязнено</translation>
     </message>
     <message>
         <source>软件运行异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ПО во время анализа</translation>
     </message>
     <message>
         <source>血样量不足，或微小凝块堵塞通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Мало крови или мелкие сгустки закупорили канал</translation>
     </message>
     <message>
         <source>请确认加样量充足、样本无凝块后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что пробы достаточно и в ней нет сгустков, затем повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>样本与稀释液加反，或两者加样量不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Проба и разбавитель перепутаны или их недостаточно</translation>
     </message>
     <message>
         <source>请按说明书加入样本和稀释液后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Внесите пробу и разбавитель по инструкции, затем повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>稀释液量不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно разбавителя</translation>
     </message>
     <message>
         <source>请加入足量稀释液后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Внесите достаточно разбавителя, затем повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>盘片异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправный диск</translation>
     </message>
     <message>
         <source>样本严重溶血</source>
-        <translation type="unfinished"></translation>
+        <translation>Выраженный гемолиз пробы</translation>
     </message>
     <message>
         <source>请重新采集样本后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Возьмите новую пробу, затем повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>光源故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправен источник света</translation>
     </message>
     <message>
         <source>样本严重脂血</source>
-        <translation type="unfinished"></translation>
+        <translation>Выраженная липемия пробы</translation>
     </message>
     <message>
         <source>样本凝集或红细胞压积过高，堵塞通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернувшаяся проба или высокий гематокрит закупорили канал</translation>
     </message>
     <message>
         <source>请重新采集抗凝样本，或离心后取血浆，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Возьмите новую пробу с антикоагулянтом или отцентрифугируйте и используйте плазму, затем повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>盘片异常，疑似运输或储存温度超出2-8℃</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправный диск: нарушены условия 2-8 °C при перевозке или хранении?</translation>
     </message>
     <message>
         <source>请使用2-8℃储存的新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите анализ с новым диском, хранившимся при 2-8 °C.</translation>
     </message>
     <message>
         <source>稀释液过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много разбавителя</translation>
     </message>
     <message>
         <source>请按说明书加入定量稀释液后，使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Внесите отмеренное количество разбавителя по инструкции, затем повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>样本异常，干扰氨测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Особенности пробы мешают тесту на аммиак</translation>
     </message>
     <message>
         <source>全盘数值异常，疑似样本稀释超过1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонения по всему диску: проба разбавлена сильнее 1:1?</translation>
     </message>
     <message>
         <source>请使用未经稀释的样本，以新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте неразбавленную пробу и повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>软件异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ПО</translation>
     </message>
     <message>
         <source>检测数据异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные данные анализа</translation>
     </message>
     <message>
         <source>温度异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение температуры</translation>
     </message>
     <message>
         <source>请在15℃以上的环境中使用仪器，待温度稳定后使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте анализатор при температуре выше 15 °C; когда температура стабилизируется, повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>未检测到盘片</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск не обнаружен</translation>
     </message>
     <message>
         <source>请放入盘片后重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте диск и повторите анализ.</translation>
     </message>
     <message>
         <source>检测异常中止</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ прерван из-за сбоя</translation>
     </message>
     <message>
         <source>检测已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ отменён</translation>
     </message>
     <message>
         <source>本次检测已取消，已使用的盘片不能再次检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот анализ отменён. Использованный диск нельзя анализировать повторно.</translation>
     </message>
     <message>
         <source>每月保养提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежемесячное обслуживание</translation>
     </message>
     <message>
         <source>请用清洁海绵擦拭光学窗口和仓门，以保证检测结果准确。</source>
-        <translation type="unfinished"></translation>
+        <translation>Протрите оптическое окно и лоток чистящей губкой, чтобы результаты оставались точными.</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: %1</translation>
     </message>
     <message>
         <source>请使用新盘片重新检测。</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите анализ с новым диском.</translation>
     </message>
     <message>
         <source>故障重复出现，请联系售后服务。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка повторилась. Обратитесь в сервисную службу.</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка анализа</translation>
     </message>
     <message>
         <source>请使用新盘片重新检测，如故障仍然出现，请联系售后服务。</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите анализ с новым диском. Если ошибка повторится, обратитесь в сервисную службу.</translation>
     </message>
     <message>
         <source>请联系售后服务。</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь в сервисную службу.</translation>
     </message>
     <message>
         <source>确 定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>TitledDialog</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>触摸屏校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка экрана</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>触摸存在偏移，请重新校准！</source>
-        <translation type="unfinished"></translation>
+        <translation>Касание смещено. Откалибруйте снова!</translation>
     </message>
     <message>
         <source>开始进行屏幕校准？</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать калибровку экрана?</translation>
     </message>
 </context>
 <context>
     <name>TsCalibrateDialog</name>
     <message>
         <source>请等待......</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите......</translation>
     </message>
     <message>
         <source>放开后继续</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпустите для продолжения</translation>
     </message>
     <message>
         <source>校准失败，请重新点取红色方块</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка не удалась. Коснитесь красного квадрата снова</translation>
     </message>
     <message>
         <source>点取红色方块</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TwoChoiceDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Коснитесь красного квадрата</translation>
     </message>
 </context>
 <context>
     <name>TwoOptionDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>UnitSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>所有项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Все тесты</translation>
     </message>
     <message>
         <source>特殊项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadSelectDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网  络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>局域网</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传完成!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有连接数据线!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未连接至目标网络！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传超时!</source>
-        <translation type="unfinished"></translation>
+        <translation>Особые тесты</translation>
     </message>
 </context>
 <context>
     <name>UserRegistrationDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>请输入1~10位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите от 1 до 10 символов</translation>
     </message>
     <message>
         <source>请输入1~10位数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите от 1 до 10 цифр</translation>
     </message>
     <message>
         <source>管理员账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись администратора</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите пароль</translation>
     </message>
     <message>
         <source>账户不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись не может быть пустой. Проверьте и повторите!</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым. Проверьте и повторите!</translation>
     </message>
     <message>
         <source>两次输入的密码不一致，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли не совпадают. Проверьте и повторите!</translation>
     </message>
     <message>
         <source>该账户已存在，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Такая учётная запись уже есть. Проверьте и повторите!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения. Проверьте и повторите!</translation>
     </message>
 </context>
 <context>
     <name>UserVerificationDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить пароль</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>账户</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>请输入1~10位数字</source>
-        <translation type="unfinished"></translation>
+        <translation>От 1 до 10 цифр</translation>
     </message>
     <message>
         <source>账户不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись не может быть пустой, проверьте!</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым, проверьте!</translation>
     </message>
     <message>
         <source>账户和密码不匹配，请确认后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись и пароль не совпадают, проверьте!</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль администратора</translation>
     </message>
     <message>
         <source>密码输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
 </context>
 <context>
     <name>VXLWiFiButton</name>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждите</translation>
     </message>
     <message>
         <source>安全</source>
-        <translation type="unfinished"></translation>
+        <translation>Защищённая</translation>
     </message>
     <message>
         <source>开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытая</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfigureDialog</name>
     <message>
-        <source>没有连接网络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>返 回</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下 一 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>搜 索</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请等待</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码错误!请重新连接!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>成功连接至服务器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已断开网络连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WiFiPasswordDialog</name>
-    <message>
-        <source>删除网络</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修 改</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>连 接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取 消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>myMessageBox</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>myMessageBoxtwo</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>netlisDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединить</translation>
     </message>
     <message>
         <source>TCP SOCKET</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP SOCKET</translation>
     </message>
     <message>
         <source>HTTP POST</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP POST</translation>
     </message>
     <message>
         <source>设备IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP прибора:</translation>
     </message>
     <message>
         <source>目标IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP назначения:</translation>
     </message>
     <message>
         <source>目标端口号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт назначения:</translation>
     </message>
     <message>
         <source>自动获取IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический IP</translation>
     </message>
     <message>
         <source>请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>设备未检测到可用IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не нашёл доступный IP</translation>
     </message>
     <message>
         <source>请输入端口号!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номер порта!</translation>
     </message>
     <message>
         <source>请输入目标IP地址!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите IP-адрес назначения!</translation>
     </message>
     <message>
         <source>设备IP格式不正确!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат IP прибора!</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>成功连接至目标地址！</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено к адресу назначения!</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>未连接至目标地址！ </source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения к адресу назначения! </translation>
     </message>
 </context>
 <context>
     <name>netsetDialog</name>
     <message>
         <source>工厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводские настройки</translation>
     </message>
 </context>
 <context>
     <name>testLanguageCustomDialog</name>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
 </context>
 <context>
     <name>updateInterface</name>
     <message>
         <source>更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания к версии</translation>
     </message>
 </context>
 </TS>

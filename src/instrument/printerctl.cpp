@@ -100,11 +100,48 @@ QByteArray PrinterCtl::ReadMyCom()
     return all;
 }
 
+namespace {
+
+bool isToneMark(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == 0x0300 || u == 0x0301 || u == 0x0303 || u == 0x0309 || u == 0x0323;
+}
+
+// cp1258 holds most Vietnamese letters only as the letter (with its
+// circumflex, breve or horn) followed by a combining tone mark; the codec
+// does not decompose, so "ệ" would print as "?". Each letter goes out
+// precomposed where the code page has it and as letter plus tone otherwise.
+QString vietnameseForm(const QString& text, QTextCodec* codec)
+{
+    const auto single = [codec](const QString& s) {
+        const QString joined = s.normalized(QString::NormalizationForm_C);
+        return joined.size() == 1 && codec->canEncode(joined) ? joined : QString();
+    };
+    QString out;
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    for (const QChar c : composed) {
+        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+        QString letter = parts.left(1);
+        QString tones;
+        for (const QChar part : parts.mid(1))
+            (isToneMark(part) ? tones : letter) += part;
+        const QString base = single(letter);
+        if (!base.isEmpty())
+            letter = base;
+        const QString whole = tones.isEmpty() ? QString() : single(letter + tones);
+        out += whole.isEmpty() ? letter + tones : whole;
+    }
+    return out;
+}
+
+} // namespace
+
 bool PrinterCtl::printLine(const QByteArray& encoding, const QString& text)
 {
     QByteArray line;
     if (QTextCodec* codec = encoding.isEmpty() ? nullptr : QTextCodec::codecForName(encoding))
-        line = codec->fromUnicode(text);
+        line = codec->fromUnicode(encoding == "windows-1258" ? vietnameseForm(text, codec) : text);
     line.append('\n');
     writeMyCom(line);
     return true;

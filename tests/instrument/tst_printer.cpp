@@ -72,6 +72,7 @@ private slots:
     void commandBytes();
     void languagesEncodeInTheirCodePage_data();
     void languagesEncodeInTheirCodePage();
+    void vietnameseKeepsItsToneMarks();
     void paperSensor();
     void receiptIsRendered();
 };
@@ -243,6 +244,23 @@ void TestPrinter::languagesEncodeInTheirCodePage()
         bench.sent([&] { printer->LPrint_other(text); }, 1);
         QTRY_COMPARE(bench.printer.textLines().value(chinese ? 0 : 1), text);
     }
+}
+
+// cp1258 holds most Vietnamese letters only as a base letter followed by a
+// combining tone mark; a precomposed letter such as "ệ" must go out that way
+// instead of being lost.
+void TestPrinter::vietnameseKeepsItsToneMarks()
+{
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    GlobalVariable::slanguage = 11;
+    const QString text = QString::fromUtf8("Xét nghiệm Dương tính, Huyết thanh, Đực");
+    const QByteArray line =
+        bench.sent([&] { PrinterCtl::Instance()->LPrint_other(text); }, text.size() + 1);
+    QVERIFY(line.endsWith('\n'));
+    QVERIFY2(!line.contains('?'), line.constData());
+    QCOMPARE(pythonDecode(line.chopped(1), "cp1258").normalized(QString::NormalizationForm_C),
+             text);
 }
 
 void TestPrinter::paperSensor()

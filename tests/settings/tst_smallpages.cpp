@@ -612,7 +612,9 @@ void TestSmallPages::thermalTestPage()
     QString shownMessage;
     ModalDriver driver;
     if (!message.isEmpty())
-        driver.expect(state == "none" ? "myMessageBoxtwo" : "myMessageBox", answer(&shownMessage));
+        driver.expect(state == "none" ? "myMessageBoxtwo" : "myMessageBox",
+                      answer(&shownMessage,
+                             shown(state == "none" ? "myMessageBoxtwo" : "myMessageBox", "是")));
     ModalDriver::pressButton(&page, shown("CheckCustomDialog", "打印测试页"));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QVERIFY2(shownMessage.contains(shown("CheckCustomDialog", message.toUtf8().constData())),

@@ -27,6 +27,12 @@
 
 namespace {
 
+// The age word of the report in the interface language ("岁", "月", "天").
+QString ageUnit(const QByteArray& word)
+{
+    return QCoreApplication::translate("ResultOutputDialog", word.constData());
+}
+
 QStringList deviceLog(const QString& folder)
 {
     QFile file(folder + "/deviceinfo.txt");
@@ -472,9 +478,9 @@ void TestOutputChipDialog::errorReportOnTheThermalPrinter()
     QTRY_VERIFY_WITH_TIMEOUT(printer->received().contains(QByteArray("Clinique")), 5000);
     const QString receipt =
         QString::fromUtf8(run("iconv", {"-c", "-f", "GB2312", "-t", "UTF-8"}, printer->received()));
-    for (const QString& wanted :
-         {caption("宠物昵称: %1").arg("Rex"), caption("宠物年龄: %1").arg(QStringLiteral("2 岁")),
-          caption("审核医师: "), QStringLiteral("0304")})
+    for (const QString& wanted : {caption("宠物昵称: %1").arg("Rex"),
+                                  caption("宠物年龄: %1").arg(QStringLiteral("2 ") + ageUnit("岁")),
+                                  caption("审核医师: "), QStringLiteral("0304")})
         QVERIFY2(receipt.contains(wanted), qPrintable(wanted + " not in\n" + receipt));
     QVERIFY(receipt.contains(QRegularExpression("(^|[^-])-{47}([^-]|$)")));
     UiTest::setLanguage(1);
@@ -526,7 +532,9 @@ void TestOutputChipDialog::thermalReportLines()
     QVERIFY(lines.contains(caption("盘片批号: %1").arg("gangongjiancha 250107")));
     QCOMPARE(lines.count(QString(hyphens, '-')), 2);
     if (!ageText.isEmpty())
-        QVERIFY(lines.contains(caption("宠物年龄: %1").arg(ageText)));
+        QVERIFY(lines.contains(caption("宠物年龄: %1")
+                                   .arg(ageText.section(' ', 0, 0) + QLatin1Char(' ') +
+                                        ageUnit(ageText.section(' ', 1).toUtf8()))));
     if (hospital.size() == 21) {
         QCOMPARE(lines.at(0), QStringLiteral("  ABCDEFGHIJKLMNOPQRST"));
         QCOMPARE(lines.at(1), QStringLiteral("           U"));

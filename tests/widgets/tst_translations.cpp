@@ -1,6 +1,7 @@
 // The translation catalogues: all thirteen load, and the English one is
 // complete and current — every text the sources pass through tr() has an
 // English translation that keeps the text's placeholders.
+#include "catalogue.h"
 #include "testroot.h"
 
 #include "shell/languagecodes.h"
@@ -9,47 +10,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    bool finished = false;
-};
-
-QList<Message> readCatalogue(const QString& path)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            current = Message{context, {}, {}, false};
-        } else if (xml.name() == QLatin1String("source")) {
-            current.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = xml.readElementText();
-            current.finished = type.isEmpty() && !current.translation.isEmpty();
-            messages.append(current);
-        }
-    }
-    return messages;
-}
 
 QStringList placeholders(const QString& text)
 {
@@ -86,10 +49,9 @@ void TestTranslations::everyLanguageLoads()
 
 void TestTranslations::englishIsCompleteAndCurrent()
 {
-    const QString catalogue =
-        QStringLiteral(ANALYZER_SOURCE_DIR "/resources/translations/Language_EN.ts");
-    QHash<QString, Message> english;
-    for (const Message& m : readCatalogue(catalogue))
+    const QString catalogue = cataloguePath(QStringLiteral("EN"));
+    QHash<QString, CatalogueMessage> english;
+    for (const CatalogueMessage& m : readCatalogue(catalogue))
         english.insert(m.context + QLatin1Char('\x1f') + m.source, m);
     QVERIFY(!english.isEmpty());
 
@@ -106,7 +68,7 @@ void TestTranslations::englishIsCompleteAndCurrent()
 
     QStringList missing;
     QStringList broken;
-    for (const Message& m : readCatalogue(scanned)) {
+    for (const CatalogueMessage& m : readCatalogue(scanned)) {
         const auto it = english.constFind(m.context + QLatin1Char('\x1f') + m.source);
         if (it == english.constEnd() || !it->finished)
             missing << m.context + QStringLiteral(": ") + m.source;

@@ -1,0 +1,99 @@
+// The compiled translations and the fonts that show them: every language's
+// resource holds its catalogue as checked in, and every character of every
+// translation has a glyph in the fonts the instrument ships.
+#include "catalogue.h"
+#include "testroot.h"
+
+#include "shell/globalvariable.h"
+#include "shell/languagecodes.h"
+#include "widgets/fonts.h"
+
+#include <QRawFont>
+#include <QTranslator>
+#include <QtTest>
+
+class TestTranslationResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyResourceHoldsItsCatalogue();
+    void everyCharacterHasAGlyph();
+
+private:
+    TestRoot m_root;
+};
+
+void TestTranslationResources::everyResourceHoldsItsCatalogue()
+{
+    QStringList failed;
+    for (int index = 1; index <= LanguageCodes::all().size(); ++index) {
+        const QString code = LanguageCodes::codeOf(index);
+        QTranslator translator;
+        if (!translator.load(LanguageCodes::translationResource(index))) {
+            failed << code + QStringLiteral(": the resource does not load");
+            continue;
+        }
+        int stale = 0;
+        QString example;
+        for (const CatalogueMessage& m : readCatalogue(cataloguePath(code))) {
+            const QString compiled =
+                translator.translate(qPrintable(m.context), qPrintable(m.source));
+            if (compiled != (m.finished ? m.translation : QString())) {
+                if (stale++ == 0)
+                    example = m.context + QStringLiteral(": ") + m.source;
+            }
+        }
+        if (stale)
+            failed << QStringLiteral("%1: %2 texts differ from the catalogue, e.g. %3")
+                          .arg(code)
+                          .arg(stale)
+                          .arg(example);
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+}
+
+void TestTranslationResources::everyCharacterHasAGlyph()
+{
+    const int saved = GlobalVariable::slanguage;
+    const QRawFont cjk = QRawFont::fromFont(Fonts::font(QStringLiteral("Noto Sans CJK KR"), 19));
+    if (!cjk.familyName().startsWith(QLatin1String("Noto Sans CJK"), Qt::CaseInsensitive))
+        QSKIP("the CJK font is not installed here");
+    QStringList failed;
+    for (int index = 1; index <= LanguageCodes::all().size(); ++index) {
+        GlobalVariable::slanguage = index;
+        const QRawFont primary = QRawFont::fromFont(Fonts::languageFont(19));
+        const QString code = LanguageCodes::codeOf(index);
+        if (!primary.familyName().startsWith(QLatin1String("Noto Sans"), Qt::CaseInsensitive)) {
+            failed << code + QStringLiteral(": the language's font is missing (") +
+                          primary.familyName() + QLatin1Char(')');
+            continue;
+        }
+        // Korean and Chinese fall back on the CJK font, as do symbols such
+        // as "℃" and "≥" in every language.
+        QStringList missing;
+        for (const CatalogueMessage& m : readCatalogue(cataloguePath(code))) {
+            const QString text = index == 1 ? m.source : m.translation;
+            const QList<uint> characters = text.toUcs4();
+            for (const uint c : characters) {
+                if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+                    continue;
+                if (!primary.supportsCharacter(c) && !cjk.supportsCharacter(c)) {
+                    missing << QStringLiteral("U+%1 in %2: %3")
+                                   .arg(c, 4, 16, QLatin1Char('0'))
+                                   .arg(m.context, text.left(40));
+                    break;
+                }
+            }
+        }
+        if (!missing.isEmpty())
+            failed
+                << QStringLiteral("%1: %2 texts lack glyphs\n    ").arg(code).arg(missing.size()) +
+                       missing.mid(0, 8).join(QStringLiteral("\n    "));
+    }
+    GlobalVariable::slanguage = saved;
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTranslationResources)
+#include "tst_resources.moc"
