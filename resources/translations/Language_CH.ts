@@ -5236,6 +5236,21 @@
     </message>
 </context>
 <context>
+    <name>VX_HttpServerModule</name>
+    <message>
+        <source>血清</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全血</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
