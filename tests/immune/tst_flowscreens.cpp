@@ -18,6 +18,8 @@
 #include "immune/ui/immscanbarcodedialog.h"
 #include "immune/ui/immselectswatchtypedialog.h"
 #include "immune/ui/selecttestmodedialog.h"
+#include "links/bluetoothcodeframe.h"
+#include "links/bluetoothconnect.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -250,7 +252,7 @@ void TestFlowScreens::everyReaderDeliversTheCard()
             const QVariantMap request{
                 {"RequestName", "QR"},
                 {"cCode", QString::fromLatin1(ImmRoadBench::reading(card).trimmed())}};
-            BluetoothConnect::Instance()->readBT(Json::serialize(request));
+            BluetoothConnect::Instance()->readBT(BluetoothCodeFrame::frame(Json::serialize(request)));
         });
     }
     driver.press("myMessageBox", yes());

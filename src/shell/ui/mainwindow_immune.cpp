@@ -129,7 +129,7 @@ bool MainWindow::readImmuneCard(ImmCodeInfo& code)
     QDialog* screen = nullptr;
     if (BarCodeCtl::Instance()->isOpen())
         screen = new ImmScanBarcodeDialog(code, this);
-    else if (BluetoothConnect::Instance()->connected)
+    else if (BluetoothConnect::Instance()->connectState)
         screen = new ImmBlueScanBarcodeDialog(code, this);
     else if (!QRCtrl::GQRCtrlMap.isEmpty())
         screen = new ImmCaScanBarcodeDialog(code, this);
