@@ -223,6 +223,9 @@ void SimFpga::startSequence()
     m_startMs = boardMs();
     m_flashes = 0;
     m_counter = 0;
+    m_stallActive = m_stallSparedStarts == 0;
+    if (m_stallSparedStarts > 0)
+        --m_stallSparedStarts;
     m_running = true;
     if (m_mode == 0) {
         QList<SimDisc::PlanEntry> plan;
@@ -347,7 +350,8 @@ quint16 SimFpga::counterValue() const
 {
     if (m_counterOverride >= 0)
         return static_cast<quint16>(m_counterOverride);
-    const int value = m_counterStall >= 0 ? qMin(m_counter, m_counterStall) : m_counter;
+    const int value =
+        m_counterStall >= 0 && m_stallActive ? qMin(m_counter, m_counterStall) : m_counter;
     return static_cast<quint16>(value);
 }
 
@@ -482,9 +486,12 @@ bool SimFpga::noFlash() const
     return m_noFlash;
 }
 
-void SimFpga::setCounterStall(int value)
+void SimFpga::setCounterStall(int value, int sparedStarts)
 {
-    store(m_counterStall, value);
+    QMutexLocker lock(&m_mutex);
+    m_counterStall = value;
+    m_stallSparedStarts = sparedStarts;
+    m_stallActive = sparedStarts == 0;
 }
 
 void SimFpga::setCounterOverride(int value)

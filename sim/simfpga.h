@@ -77,8 +77,9 @@ public:
     // No bitstream configures the FPGA: it reads as unconfigured until the
     // fault is lifted.
     void setConfigFault(bool fault);
-    // The sample counter stops at `value` (-1: off).
-    void setCounterStall(int value);
+    // The sample counter stops at `value` (-1: off), from the start of the
+    // collection after the next `sparedStarts` ones on.
+    void setCounterStall(int value, int sparedStarts = 0);
     // The sample counter reads `value` whatever was collected (-1: off).
     void setCounterOverride(int value);
     // From now on the lamp loses (or gains) this fraction of its light per
@@ -160,6 +161,8 @@ private:
     double m_lampScale = 1.0;
     bool m_noFlash = false;
     int m_counterStall = -1;
+    int m_stallSparedStarts = 0;
+    bool m_stallActive = true;
     int m_counterOverride = -1;
     double m_driftPerMinute = 0.0;
     qint64 m_driftStartMs = 0;
