@@ -198,7 +198,7 @@ quint16 SimFpga::readRegisterValue(quint8 reg)
         advance();
         return m_memory[1][m_registers[Fpga::Channel2Address]];
     case Fpga::CorrectionZero:
-        return m_zero;
+        return m_zeroSource ? m_zeroSource(m_registers[Fpga::DaBase + Ir]) : m_zero;
     case Fpga::CorrectionNonZero:
         return m_nonZero;
     case Fpga::DiscPresent:
@@ -301,6 +301,8 @@ double SimFpga::level(int channel, quint8 hole, quint8 wl, double lamp, double s
     }
     if (wl >= kDaFor13000.size())
         return darkLevel;
+    if (m_delayResponse)
+        return darkLevel + m_delayResponse(m_registers[Fpga::FlashDelay]);
     const double gain = kTargetLevel / kDaFor13000.at(wl) * (channel == 1 ? 1.0 : kChannel2Gain);
     const double transmission = std::pow(10.0, -m_disc->absorbance(hole, wl, seconds));
     return darkLevel + gain * m_registers[Fpga::DaBase + wl] * lamp * transmission;
@@ -428,6 +430,18 @@ void SimFpga::setVersion(quint8 high, quint8 low)
     QMutexLocker lock(&m_mutex);
     m_versionHigh = high;
     m_versionLow = low;
+}
+
+void SimFpga::setZeroSource(std::function<quint16(quint16)> source)
+{
+    QMutexLocker lock(&m_mutex);
+    m_zeroSource = std::move(source);
+}
+
+void SimFpga::setDelayResponse(std::function<double(quint16)> response)
+{
+    QMutexLocker lock(&m_mutex);
+    m_delayResponse = std::move(response);
 }
 
 void SimFpga::setCorrections(quint16 zero, quint16 nonZero)

@@ -60,6 +60,12 @@ public:
     // Set-up.
     void setVersion(quint8 high, quint8 low);
     void setCorrections(quint16 zero, quint16 nonZero);
+    // The zero correction register as a function of the IR LED level (DA
+    // channel 10) instead of the fixed value; empty: the fixed value.
+    void setZeroSource(std::function<quint16(quint16 irLevel)> source);
+    // The flash peak above the dark level as a function of the flash delay
+    // register, for every wavelength; empty: the optical model.
+    void setDelayResponse(std::function<double(quint16 delay)> response);
     // The rotor speed in rpm that the position latch measures.
     void setSpeedSource(std::function<int()> source);
     void setNoise(double relative, double counts);
@@ -154,6 +160,8 @@ private:
     quint16 m_zero = 25000;
     quint16 m_nonZero = 26000;
     std::function<int()> m_speed;
+    std::function<quint16(quint16)> m_zeroSource;
+    std::function<double(quint16)> m_delayResponse;
     double m_noiseRelative = 0.002;
     double m_noiseCounts = 3.0;
     std::array<quint16, 3> m_rails{{30000, 20000, 40}};
