@@ -280,6 +280,26 @@ private slots:
         QVERIFY(!screen.isVisible());
     }
 
+    void englishScreensInTheGallery()
+    {
+        UiTest::setLanguage(2);
+        AgingDialog aging;
+        aging.show();
+        UiTest::saveToGallery(&aging, "service", "agingdialog-en");
+        DebugAgingDialog menu;
+        menu.show();
+        UiTest::saveToGallery(&menu, "service", "debugagingdialog-en");
+        DAgingDialog run;
+        run.show();
+        UiTest::saveToGallery(&run, "service", "dagingdialog-en");
+        ChamberInOutAgingDialog drawer;
+        drawer.show();
+        UiTest::saveToGallery(&drawer, "service", "chamberinoutagingdialog-en");
+        aging.Exit();
+        run.Exit();
+        UiTest::setLanguage(1);
+    }
+
 private:
     std::unique_ptr<RunBench> m_bench;
 };

@@ -279,15 +279,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(text(&screen, "label_3"), QString("02.00"), 10000);
     }
 
+    void everyTabInTheGallery_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 1;
+        QTest::newRow("English") << 2;
+    }
     void everyTabInTheGallery()
     {
+        QFETCH(int, language);
+        UiTest::setLanguage(language);
         DebugDialog screen;
         screen.show();
         auto* tabs = screen.findChild<QTabWidget*>("tabWidget");
+        const QString suffix = language == 1 ? QString() : QString("-en");
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            UiTest::saveToGallery(&screen, "service", QString("debugdialog-%1").arg(i));
+            UiTest::saveToGallery(&screen, "service", QString("debugdialog-%1%2").arg(i).arg(suffix));
         }
+        UiTest::setLanguage(1);
     }
 
 private:

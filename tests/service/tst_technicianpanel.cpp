@@ -67,8 +67,17 @@ private slots:
         m_bench.reset();
     }
 
+    void pagingShowsTheRightButtons_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 1;
+        QTest::newRow("English") << 2;
+    }
     void pagingShowsTheRightButtons()
     {
+        QFETCH(int, language);
+        UiTest::setLanguage(language);
+        const QString suffix = language == 1 ? QString() : QString("-en");
         SetDebugDialog panel;
         panel.show();
         auto* pages = panel.findChild<QStackedWidget*>("stackedWidget");
@@ -83,10 +92,12 @@ private slots:
             QCOMPARE(pages->currentIndex(), i);
             QCOMPARE(left->isVisible(), i != 0);
             QCOMPARE(right->isVisible(), i != 7);
-            UiTest::saveToGallery(&panel, "service", QString("setdebugdialog-%1").arg(i));
+            UiTest::saveToGallery(&panel, "service",
+                                  QString("setdebugdialog-%1%2").arg(i).arg(suffix));
         }
         panel.pagenext();
         QCOMPARE(pages->currentIndex(), 7);
+        UiTest::setLanguage(1);
     }
 
     void theSaveKeepsTheCoagulationValues()

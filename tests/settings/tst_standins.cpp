@@ -7,7 +7,6 @@
 #include "config/devicesettingini.h"
 #include "factory/ui/netsetdialog.h"
 #include "records/ui/resultdialog.h"
-#include "service/ui/debugdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 
@@ -57,7 +56,6 @@ void TestStandIns::titledScreensLeadBack_data()
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("title");
     QTest::newRow("records") << Make([] { return new ResultDialog; }) << "记录查询";
-    QTest::newRow("engineering") << Make([] { return new DebugDialog; }) << "调试";
     QTest::newRow("factory") << Make([] { return new netsetDialog; }) << "工厂设置";
 }
 

@@ -157,8 +157,8 @@ void SetDebugDialog::InitDialog()
     stackedWidget->setGeometry(0, 70, 480, 202);
 
     QWidget* page = addPage("page");
-    addCaption(page, "label_temp", tr("温度"), {10, 5, 90, 40});
-    label_PT100 = addValue(page, "label_PT100", {100, 5, 120, 40});
+    addCaption(page, "label_temp", tr("温度"), {10, 5, 160, 40});
+    label_PT100 = addValue(page, "label_PT100", {175, 5, 150, 40});
     doubleSpinBox_tempadjust = new QDoubleSpinBox(page);
     doubleSpinBox_tempadjust->setObjectName(QStringLiteral("doubleSpinBox_tempadjust"));
     doubleSpinBox_tempadjust->setRange(-9.0, 9.0);
