@@ -538,6 +538,18 @@ void SimFpga::queueReadValues(quint8 reg, const QList<quint16>& values)
     m_queued[reg] += values;
 }
 
+bool SimFpga::hasStuckRead(quint8 reg) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_stuck.contains(reg);
+}
+
+int SimFpga::counterStall() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_counterStall;
+}
+
 void SimFpga::setStuckRead(quint8 reg, int value)
 {
     QMutexLocker lock(&m_mutex);

@@ -86,6 +86,7 @@ public:
     // The sample counter stops at `value` (-1: off), from the start of the
     // collection after the next `sparedStarts` ones on.
     void setCounterStall(int value, int sparedStarts = 0);
+    int counterStall() const;
     // The sample counter reads `value` whatever was collected (-1: off).
     void setCounterOverride(int value);
     // From now on the lamp loses (or gains) this fraction of its light per
@@ -100,6 +101,7 @@ public:
     void queueReadValues(quint8 reg, const QList<quint16>& values);
     // Every read of a register returns `value` (-1: off), e.g. 0x0000 or 0xFFFF.
     void setStuckRead(quint8 reg, int value);
+    bool hasStuckRead(quint8 reg) const;
 
 private:
     struct Entry

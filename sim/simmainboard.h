@@ -91,6 +91,7 @@ public:
     // long (board time; the rotor and heater stop), then reports its
     // version and goes on; -1 leaves it silent for good.
     void setRestartTime(int ms) { m_restartMs = ms; }
+    int restartTime() const { return m_restartMs; }
     int restarts() const { return m_restarts; }
     bool restarting() const;
 

@@ -2,6 +2,9 @@
 
 #include "common/netaddress.h"
 #include "common/savefile.h"
+#include "instrument/comdata.h"
+#include "instrument/tempctl.h"
+#include "platform/clock.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -17,6 +20,7 @@ namespace EngineeringDebug {
 namespace {
 
 const char kSettingFile[] = "/etc/eth0-setting";
+constexpr int kAfterCorrectionMs = 100;
 
 } // namespace
 
@@ -28,6 +32,16 @@ unsigned short setPointDegrees(double celsius)
 int correctionHundredths(double celsius)
 {
     return static_cast<int>(std::trunc(celsius * 100));
+}
+
+bool correctTemperature(double celsius)
+{
+    TempCtl* temp = TempCtl::Instance();
+    temp->TempManualAdjust(correctionHundredths(celsius));
+    Clock::sleepForReply(kAfterCorrectionMs);
+    const bool corrected = Comdata::Instance()->tempAdjust() == -1;
+    temp->TempQueryAdjust();
+    return corrected;
 }
 
 QString stopwatchText(int ticks)

@@ -14,6 +14,9 @@ inline constexpr char kConfirmation[] = "735";
 unsigned short setPointDegrees(double celsius);
 // The manual correction in hundredths of a degree (truncated toward zero).
 int correctionHundredths(double celsius);
+// Sends the manual correction, waits 100 ms and asks the board for its
+// correction again; true when the board's answer before that was -1.
+bool correctTemperature(double celsius);
 // "SS.hh" of a count of 10 ms ticks.
 QString stopwatchText(int ticks);
 // The hardware address of an interface in lower case; empty when it cannot be read.

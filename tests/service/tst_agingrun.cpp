@@ -3,8 +3,7 @@
 // collector falling behind, and the lamp and core collection checks with
 // their leak judgement.
 #include "../calc/messagecapture.h"
-#include "../run/runbench.h"
-#include "simulatedparameters.h"
+#include "servicebench.h"
 
 #include "config/devicesettingini.h"
 #include "instrument/comdata.h"
@@ -55,12 +54,8 @@ private slots:
     void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
-        m_bench = std::make_unique<RunBench>();
+        m_bench = std::make_unique<ServiceBench>();
         QVERIFY(m_bench->started);
-        m_bench->disc().setInserted(true);
-        McuCfg cfg = simulatedParameters();
-        CfgSettingIni::Instance()->setMcucfg(cfg);
-        MiQC::McuInit();
         GlobalVariable::sOutputMsgType = 1;
     }
     void cleanup()
@@ -249,7 +244,7 @@ private:
     SimMainBoard& board() const { return m_bench->board(); }
     SimFpga& fpga() const { return m_bench->fpga(); }
 
-    std::unique_ptr<RunBench> m_bench;
+    std::unique_ptr<ServiceBench> m_bench;
 };
 
 QTEST_GUILESS_MAIN(TestAgingRun)

@@ -4,9 +4,8 @@
 // staged-aging menu and run screen, the drawer endurance screen; every
 // screen lands in the gallery.
 #include "../calc/messagecapture.h"
-#include "../run/runbench.h"
 #include "modaldriver.h"
-#include "simulatedparameters.h"
+#include "servicebench.h"
 #include "uitest.h"
 
 #include "config/wifipasswd.h"
@@ -94,13 +93,9 @@ private slots:
     void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
-        m_bench = std::make_unique<RunBench>();
+        m_bench = std::make_unique<ServiceBench>();
         QVERIFY(m_bench->started);
         UiTest::setLanguage(1);
-        m_bench->disc().setInserted(true);
-        McuCfg cfg = simulatedParameters();
-        CfgSettingIni::Instance()->setMcucfg(cfg);
-        MiQC::McuInit();
         HomeServices::resetForTest();
         DebugAgingProjectThread::lengths() = DebugAgingProjectThread::Lengths();
         DebugAgingProjectThread::lengths().drawerCycles = 1;
@@ -301,7 +296,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<RunBench> m_bench;
+    std::unique_ptr<ServiceBench> m_bench;
 };
 
 QTEST_MAIN(TestAgingScreens)

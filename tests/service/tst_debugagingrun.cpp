@@ -4,8 +4,7 @@
 // the FPGA echo and image rules, the SPI stage's skipped passes, and the
 // drawer endurance at its read limit and under a stop.
 #include "../calc/messagecapture.h"
-#include "../run/runbench.h"
-#include "simulatedparameters.h"
+#include "servicebench.h"
 
 #include "config/devicesettingini.h"
 #include "instrument/tempctl.h"
@@ -55,12 +54,8 @@ private slots:
     void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
-        m_bench = std::make_unique<RunBench>();
+        m_bench = std::make_unique<ServiceBench>();
         QVERIFY(m_bench->started);
-        m_bench->disc().setInserted(true);
-        McuCfg cfg = simulatedParameters();
-        CfgSettingIni::Instance()->setMcucfg(cfg);
-        MiQC::McuInit();
         DebugAgingProjectThread::Lengths& lengths = DebugAgingProjectThread::lengths();
         lengths = DebugAgingProjectThread::Lengths();
         lengths.motorSlowSeconds = 2;
@@ -301,7 +296,7 @@ private:
     SimMainBoard& board() const { return m_bench->board(); }
     SimFpga& fpga() const { return m_bench->fpga(); }
 
-    std::unique_ptr<RunBench> m_bench;
+    std::unique_ptr<ServiceBench> m_bench;
 };
 
 QTEST_GUILESS_MAIN(TestDebugAgingRun)

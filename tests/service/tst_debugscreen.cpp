@@ -295,7 +295,8 @@ private slots:
         const QString suffix = language == 1 ? QString() : QString("-en");
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            UiTest::saveToGallery(&screen, "service", QString("debugdialog-%1%2").arg(i).arg(suffix));
+            UiTest::saveToGallery(&screen, "service",
+                                  QString("debugdialog-%1%2").arg(i).arg(suffix));
         }
         UiTest::setLanguage(1);
     }

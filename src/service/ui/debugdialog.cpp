@@ -37,7 +37,6 @@ constexpr int kTempMs = 1000;
 constexpr int kStopTickMs = 10;
 constexpr int kStopTicks = 200;
 constexpr int kBeforeDrawerOutMs = 300;
-constexpr int kAfterCorrectionMs = 100;
 constexpr int kAfterCollectMs = 10;
 constexpr unsigned char kIrChannel = 10;
 constexpr unsigned char kCuvtChannel = 11;
@@ -437,12 +436,9 @@ void DebugDialog::TempAdjust_hand()
     box.setLineEditVisible(true);
     if (box.exec() != 1 || box.lineEdit->text() != number)
         return;
-    TempCtl* temp = TempCtl::Instance();
-    temp->TempManualAdjust(
-        EngineeringDebug::correctionHundredths(doubleSpinBox_tempadjust->value()));
-    Clock::sleepForReply(kAfterCorrectionMs);
-    lineEdit->setText(Comdata::Instance()->tempAdjust() == -1 ? tr("校正成功") : tr("校正失败"));
-    temp->TempQueryAdjust();
+    lineEdit->setText(EngineeringDebug::correctTemperature(doubleSpinBox_tempadjust->value())
+                          ? tr("校正成功")
+                          : tr("校正失败"));
 }
 
 void DebugDialog::Read_Correction()

@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kRefreshMs = 1000;
 constexpr int kBeforeDrawerOutMs = 300;
-constexpr int kAfterCorrectionMs = 100;
 constexpr int kAfterCollectMs = 10;
 constexpr int kAfterReferenceMs = 100;
 constexpr int kLedPauseMs = 3000;
@@ -377,12 +376,9 @@ void SetDebugDialog::TempAdjust_hand()
     myMessageBox ask(tr("是否进行温度校正?"), 2, QString());
     if (ask.exec() != 1)
         return;
-    TempCtl* temp = TempCtl::Instance();
-    temp->TempManualAdjust(
-        EngineeringDebug::correctionHundredths(doubleSpinBox_tempadjust->value()));
-    Clock::sleepForReply(kAfterCorrectionMs);
-    lineEdit->setText(Comdata::Instance()->tempAdjust() == -1 ? tr("校正成功") : tr("校正失败"));
-    temp->TempQueryAdjust();
+    lineEdit->setText(EngineeringDebug::correctTemperature(doubleSpinBox_tempadjust->value())
+                          ? tr("校正成功")
+                          : tr("校正失败"));
 }
 
 void SetDebugDialog::DA_IR_SetValue()
@@ -585,16 +581,8 @@ void SetDebugDialog::Coagulation_autotest()
         closeWaitWidget();
         return;
     }
-    Clock::sleep(kBeforeDrawerOutMs);
-    if (!drawerOut()) {
-        closeWaitWidget();
+    if (!exchangeDisc(tr("请放入盘片!")))
         return;
-    }
-    box(tr("请放入盘片!"));
-    if (!drawerIn()) {
-        closeWaitWidget();
-        return;
-    }
     if (!m_mcuCtl->HasPanel()) {
         box(tr("未放入盘片!"));
         closeWaitWidget();
@@ -656,17 +644,25 @@ void SetDebugDialog::Coagulation_Stop()
         closeWaitWidget();
         return;
     }
+    if (exchangeDisc(tr("请取出盘片!")))
+        closeWaitWidget();
+}
+
+// The drawer out, the prompt, the drawer in; false (the wait widget
+// closed) after a drawer fault.
+bool SetDebugDialog::exchangeDisc(const QString& prompt)
+{
     Clock::sleep(kBeforeDrawerOutMs);
     if (!drawerOut()) {
         closeWaitWidget();
-        return;
+        return false;
     }
-    box(tr("请取出盘片!"));
+    box(prompt);
     if (!drawerIn()) {
         closeWaitWidget();
-        return;
+        return false;
     }
-    closeWaitWidget();
+    return true;
 }
 
 void SetDebugDialog::Coagulation_mantest()

@@ -80,6 +80,7 @@ private:
     bool drawerIn();
     // Halts the rotor until it stands (60 s at most); false after the box.
     bool rotorStands(int pauseMs);
+    bool exchangeDisc(const QString& prompt);
     bool coagulationIr(McuCfg& cfg);
     void contactBox();
     void versionBox(const QString& prompt);
