@@ -11,8 +11,55 @@
 <context>
     <name>AgingDialog</name>
     <message>
-        <source>老化</source>
-        <translation>Aging</translation>
+        <source>停止检测</source>
+        <translation>Stop test</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>Start aging test</translation>
+    </message>
+</context>
+<context>
+    <name>AgingScreen</name>
+    <message>
+        <source>老化状态</source>
+        <translation>Aging state</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>Start aging test</translation>
+    </message>
+    <message>
+        <source>退出老化</source>
+        <translation>Exit aging</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Delete data</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>顶</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>尾</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>确定删除老化数据?</source>
+        <translation>Delete the aging data?</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>Deleted!</translation>
     </message>
 </context>
 <context>
@@ -109,8 +156,24 @@
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
-        <source>仓门进出老化</source>
-        <translation>Drawer in/out aging</translation>
+        <source>进出仓</source>
+        <translation>Drawer in/out</translation>
+    </message>
+    <message>
+        <source>进出仓状态</source>
+        <translation>Drawer state</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>Stop test</translation>
     </message>
 </context>
 <context>
@@ -565,6 +628,17 @@
     </message>
 </context>
 <context>
+    <name>DAgingDialog</name>
+    <message>
+        <source>停止检测</source>
+        <translation>Stop test</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>Start aging test</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
@@ -696,15 +770,175 @@
 <context>
     <name>DebugAgingDialog</name>
     <message>
-        <source>生产老化</source>
-        <translation>Burn-in</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>电机老化</source>
+        <translation>Motor aging</translation>
+    </message>
+    <message>
+        <source>进出舱老化</source>
+        <translation>Drawer aging</translation>
+    </message>
+    <message>
+        <source>曝光老化</source>
+        <translation>Exposure aging</translation>
+    </message>
+    <message>
+        <source>下位机重启</source>
+        <translation>Board restart</translation>
+    </message>
+    <message>
+        <source>SPI老化</source>
+        <translation>SPI aging</translation>
+    </message>
+    <message>
+        <source>整体老化</source>
+        <translation>Whole aging</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
-        <source>调试</source>
-        <translation>Debug</translation>
+        <source>电机转</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>进出舱</source>
+        <translation>Drawer</translation>
+    </message>
+    <message>
+        <source>有无盘</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>进舱</source>
+        <translation>Drawer in</translation>
+    </message>
+    <message>
+        <source>出舱</source>
+        <translation>Drawer out</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>Temperature control</translation>
+    </message>
+    <message>
+        <source>温度手动校正</source>
+        <translation>Manual correction</translation>
+    </message>
+    <message>
+        <source>调温</source>
+        <translation>Set temp.</translation>
+    </message>
+    <message>
+        <source>停止加热</source>
+        <translation>Heater off</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>非零</source>
+        <translation>Non-zero</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>Read position</translation>
+    </message>
+    <message>
+        <source>IR电流</source>
+        <translation>IR current</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>请输入确认码“%1”</source>
+        <translation>Please enter the confirmation number "%1"</translation>
+    </message>
+    <message>
+        <source>警告！该命令很危险</source>
+        <translation>Warning! This command is dangerous</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>Correction failed</translation>
+    </message>
+    <message>
+        <source>没有定位数据</source>
+        <translation>No position data</translation>
+    </message>
+    <message>
+        <source>MAC地址一致</source>
+        <translation>MAC addresses agree</translation>
+    </message>
+    <message>
+        <source>MAC地址不一致</source>
+        <translation>MAC addresses differ</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Set successfully</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
     </message>
 </context>
 <context>
@@ -4178,8 +4412,192 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>SetDebugDialog</name>
     <message>
-        <source>调  试</source>
-        <translation>Debug</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>范围:-9.00至9.00</source>
+        <translation>Range: -9.00 to 9.00</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>电机停止</source>
+        <translation>Motor stop</translation>
+    </message>
+    <message>
+        <source>进  舱</source>
+        <translation>Drawer in</translation>
+    </message>
+    <message>
+        <source>出  舱</source>
+        <translation>Drawer out</translation>
+    </message>
+    <message>
+        <source>IR设置</source>
+        <translation>Set IR</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>Read position</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>凝血参数设置</source>
+        <translation>Coagulation parameters</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>自动调试</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>正向启动</source>
+        <translation>Forward start</translation>
+    </message>
+    <message>
+        <source>反向启动</source>
+        <translation>Reverse start</translation>
+    </message>
+    <message>
+        <source>检测值</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>出厂值</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>LED测试</source>
+        <translation>LED test</translation>
+    </message>
+    <message>
+        <source>氙灯测试</source>
+        <translation>Xenon lamp test</translation>
+    </message>
+    <message>
+        <source>强制曝光</source>
+        <translation>Forced flash</translation>
+    </message>
+    <message>
+        <source>手动调试</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>请关闭舱门!</source>
+        <translation>Please close the drawer!</translation>
+    </message>
+    <message>
+        <source>请放入盘片!</source>
+        <translation>Please insert a disc!</translation>
+    </message>
+    <message>
+        <source>请停止电机转动!</source>
+        <translation>Please stop the motor!</translation>
+    </message>
+    <message>
+        <source>是否进行温度校正?</source>
+        <translation>Perform the temperature correction?</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>Correction failed</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>Saved!</translation>
+    </message>
+    <message>
+        <source>故障码：0202!</source>
+        <translation>Fault code: 0202!</translation>
+    </message>
+    <message>
+        <source>故障码：0203!</source>
+        <translation>Fault code: 0203!</translation>
+    </message>
+    <message>
+        <source>故障码：0214!</source>
+        <translation>Fault code: 0214!</translation>
+    </message>
+    <message>
+        <source>请启动电机!</source>
+        <translation>Please start the motor!</translation>
+    </message>
+    <message>
+        <source>电机异常!</source>
+        <translation>Motor fault!</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商。</source>
+        <translation>Please contact your local dealer.</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation>Please contact your local dealer or </translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation>Hardware 1 is not up to date. Please update it under "Settings" &gt; "Device information".</translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation>Hardware 2 is not up to date. Please update it under "Settings" &gt; "Device information".</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>未放入盘片!</source>
+        <translation>No disc inserted!</translation>
+    </message>
+    <message>
+        <source>调试成功!</source>
+        <translation>Adjustment succeeded!</translation>
+    </message>
+    <message>
+        <source>请取出盘片!</source>
+        <translation>Please remove the disc!</translation>
     </message>
 </context>
 <context>
