@@ -5,7 +5,6 @@
 #include "uitest.h"
 
 #include "config/devicesettingini.h"
-#include "factory/ui/netsetdialog.h"
 #include "records/ui/resultdialog.h"
 #include "service/ui/agingdialog.h"
 #include "service/ui/chamberinoutagingdialog.h"
@@ -65,7 +64,6 @@ void TestStandIns::titledScreensLeadBack_data()
     QTest::newRow("staged aging") << Make([] { return new DebugAgingDialog; }) << "生产老化";
     QTest::newRow("drawer aging") << Make([] { return new ChamberInOutAgingDialog; })
                                   << "仓门进出老化";
-    QTest::newRow("factory") << Make([] { return new netsetDialog; }) << "工厂设置";
 }
 
 void TestStandIns::titledScreensLeadBack()
