@@ -36,6 +36,13 @@ const QList<QByteArray> kReaders = {"scanner", "engine", "camera"};
 constexpr int kStuckRotorRpm = 1200;
 // The first item the start-up self-check asks the heater controller about.
 constexpr int kFaultyTemperatureItem = 5;
+// A board restart's silence; the AD memory counter of a stalled collection;
+// the 60 disc location registers, all inside the leak window (420 unscaled).
+constexpr int kRestartMs = 3000;
+constexpr int kStallCount = 99;
+constexpr int kLocations = 60;
+constexpr int kFirstLocation = 0x81;
+constexpr int kLeakLocationRaw = 420 * 50;
 
 struct Fault
 {
@@ -58,6 +65,14 @@ const Fault kFaults[] = {
      [](Simulator& s, bool on) { s.mainBoard()->setStuckSpeed(on ? kStuckRotorRpm : -1); }},
     {"lamp", [](Simulator& s, bool on) { s.fpga()->setNoFlash(on); }},
     {"fpga", [](Simulator& s, bool on) { s.fpga()->setConfigFault(on); }},
+    {"restart", [](Simulator& s, bool on) { s.mainBoard()->setRestartTime(on ? -1 : kRestartMs); }},
+    {"stall", [](Simulator& s, bool on) { s.fpga()->setCounterStall(on ? kStallCount : -1); }},
+    {"leak",
+     [](Simulator& s, bool on) {
+         for (int i = 0; i < kLocations; ++i)
+             s.fpga()->setStuckRead(static_cast<quint8>(kFirstLocation + i),
+                                    on ? kLeakLocationRaw : -1);
+     }},
 };
 
 const QString kSerialFile = QStringLiteral("disc-serial");

@@ -12,7 +12,9 @@ class Simulator;
 //   disc PANEL [lot L] [serial N] [date yyMMdd] [version V] [variant K]
 //        [diluent 0|1] [via scanner|engine|camera]
 //   remove
-//   fault silent|drawer|temperature|rotor|lamp|fpga on|off
+//   fault silent|drawer|temperature|rotor|lamp|fpga|restart|stall|leak on|off
+//        (restart: the board does not come back from a restart; stall: the
+//        AD memory counter stops at 99; leak: every disc location reads 420)
 //   touch X Y MS [JITTER]   (a press on the touch panel, see SimTouchPanel)
 // "disc" composes the new-format code of a disc of the bundled panel (an id
 // or a script name) carrying the script's own corrections, so that a run of

@@ -198,7 +198,7 @@ quint16 SimFpga::readRegisterValue(quint8 reg)
         advance();
         return m_memory[1][m_registers[Fpga::Channel2Address]];
     case Fpga::CorrectionZero:
-        return m_zero;
+        return m_zeroSource ? m_zeroSource(m_registers[Fpga::DaBase + Ir]) : m_zero;
     case Fpga::CorrectionNonZero:
         return m_nonZero;
     case Fpga::DiscPresent:
@@ -223,6 +223,9 @@ void SimFpga::startSequence()
     m_startMs = boardMs();
     m_flashes = 0;
     m_counter = 0;
+    m_stallActive = m_stallSparedStarts == 0;
+    if (m_stallSparedStarts > 0)
+        --m_stallSparedStarts;
     m_running = true;
     if (m_mode == 0) {
         QList<SimDisc::PlanEntry> plan;
@@ -298,6 +301,8 @@ double SimFpga::level(int channel, quint8 hole, quint8 wl, double lamp, double s
     }
     if (wl >= kDaFor13000.size())
         return darkLevel;
+    if (m_delayResponse)
+        return darkLevel + m_delayResponse(m_registers[Fpga::FlashDelay]);
     const double gain = kTargetLevel / kDaFor13000.at(wl) * (channel == 1 ? 1.0 : kChannel2Gain);
     const double transmission = std::pow(10.0, -m_disc->absorbance(hole, wl, seconds));
     return darkLevel + gain * m_registers[Fpga::DaBase + wl] * lamp * transmission;
@@ -347,7 +352,8 @@ quint16 SimFpga::counterValue() const
 {
     if (m_counterOverride >= 0)
         return static_cast<quint16>(m_counterOverride);
-    const int value = m_counterStall >= 0 ? qMin(m_counter, m_counterStall) : m_counter;
+    const int value =
+        m_counterStall >= 0 && m_stallActive ? qMin(m_counter, m_counterStall) : m_counter;
     return static_cast<quint16>(value);
 }
 
@@ -426,6 +432,18 @@ void SimFpga::setVersion(quint8 high, quint8 low)
     m_versionLow = low;
 }
 
+void SimFpga::setZeroSource(std::function<quint16(quint16)> source)
+{
+    QMutexLocker lock(&m_mutex);
+    m_zeroSource = std::move(source);
+}
+
+void SimFpga::setDelayResponse(std::function<double(quint16)> response)
+{
+    QMutexLocker lock(&m_mutex);
+    m_delayResponse = std::move(response);
+}
+
 void SimFpga::setCorrections(quint16 zero, quint16 nonZero)
 {
     QMutexLocker lock(&m_mutex);
@@ -482,9 +500,12 @@ bool SimFpga::noFlash() const
     return m_noFlash;
 }
 
-void SimFpga::setCounterStall(int value)
+void SimFpga::setCounterStall(int value, int sparedStarts)
 {
-    store(m_counterStall, value);
+    QMutexLocker lock(&m_mutex);
+    m_counterStall = value;
+    m_stallSparedStarts = sparedStarts;
+    m_stallActive = sparedStarts == 0;
 }
 
 void SimFpga::setCounterOverride(int value)
@@ -515,6 +536,18 @@ void SimFpga::queueReadValues(quint8 reg, const QList<quint16>& values)
 {
     QMutexLocker lock(&m_mutex);
     m_queued[reg] += values;
+}
+
+bool SimFpga::hasStuckRead(quint8 reg) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_stuck.contains(reg);
+}
+
+int SimFpga::counterStall() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_counterStall;
 }
 
 void SimFpga::setStuckRead(quint8 reg, int value)

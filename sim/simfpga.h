@@ -60,6 +60,12 @@ public:
     // Set-up.
     void setVersion(quint8 high, quint8 low);
     void setCorrections(quint16 zero, quint16 nonZero);
+    // The zero correction register as a function of the IR LED level (DA
+    // channel 10) instead of the fixed value; empty: the fixed value.
+    void setZeroSource(std::function<quint16(quint16 irLevel)> source);
+    // The flash peak above the dark level as a function of the flash delay
+    // register, for every wavelength; empty: the optical model.
+    void setDelayResponse(std::function<double(quint16 delay)> response);
     // The rotor speed in rpm that the position latch measures.
     void setSpeedSource(std::function<int()> source);
     void setNoise(double relative, double counts);
@@ -77,8 +83,10 @@ public:
     // No bitstream configures the FPGA: it reads as unconfigured until the
     // fault is lifted.
     void setConfigFault(bool fault);
-    // The sample counter stops at `value` (-1: off).
-    void setCounterStall(int value);
+    // The sample counter stops at `value` (-1: off), from the start of the
+    // collection after the next `sparedStarts` ones on.
+    void setCounterStall(int value, int sparedStarts = 0);
+    int counterStall() const;
     // The sample counter reads `value` whatever was collected (-1: off).
     void setCounterOverride(int value);
     // From now on the lamp loses (or gains) this fraction of its light per
@@ -93,6 +101,7 @@ public:
     void queueReadValues(quint8 reg, const QList<quint16>& values);
     // Every read of a register returns `value` (-1: off), e.g. 0x0000 or 0xFFFF.
     void setStuckRead(quint8 reg, int value);
+    bool hasStuckRead(quint8 reg) const;
 
 private:
     struct Entry
@@ -153,6 +162,8 @@ private:
     quint16 m_zero = 25000;
     quint16 m_nonZero = 26000;
     std::function<int()> m_speed;
+    std::function<quint16(quint16)> m_zeroSource;
+    std::function<double(quint16)> m_delayResponse;
     double m_noiseRelative = 0.002;
     double m_noiseCounts = 3.0;
     std::array<quint16, 3> m_rails{{30000, 20000, 40}};
@@ -160,6 +171,8 @@ private:
     double m_lampScale = 1.0;
     bool m_noFlash = false;
     int m_counterStall = -1;
+    int m_stallSparedStarts = 0;
+    bool m_stallActive = true;
     int m_counterOverride = -1;
     double m_driftPerMinute = 0.0;
     qint64 m_driftStartMs = 0;

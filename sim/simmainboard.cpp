@@ -329,7 +329,9 @@ void SimMainBoard::handle(const QByteArray& frame)
     const auto command = static_cast<quint8>(frame.at(1));
     const auto d1 = static_cast<quint8>(frame.at(2));
     const auto d2 = static_cast<quint8>(frame.at(3));
-    if (m_silent)
+    if (m_silent || restarting())
+        return;
+    if (handleRestart(command, d1, d2))
         return;
     if (m_dropCommands > 0) {
         --m_dropCommands;
@@ -341,6 +343,38 @@ void SimMainBoard::handle(const QByteArray& frame)
     handleQuery(command, d1, d2);
     if (isEchoed(command))
         answer(frame);
+}
+
+bool SimMainBoard::restarting() const
+{
+    return m_restartUntil != -1;
+}
+
+bool SimMainBoard::handleRestart(quint8 command, quint8 d1, quint8 d2)
+{
+    if (command != 0xB1 || d1 != 0x1B || d2 != 0xB1)
+        return false;
+    ++m_restarts;
+    m_running = false;
+    m_heaterOn = false;
+    m_speed = 0.0;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_answers.clear();
+    }
+    const int ms = m_restartMs;
+    m_restartUntil = ms < 0 ? -2 : boardMs() + ms;
+    return true;
+}
+
+// Back from a restart: the firmware announces its version, then reports as before.
+void SimMainBoard::endRestart(qint64 now)
+{
+    const qint64 until = m_restartUntil;
+    if (until < 0 || now < until)
+        return;
+    m_restartUntil = -1;
+    answer(frameOf(0xA1, m_versionWord >> 8, m_versionWord & 0xFF));
 }
 
 void SimMainBoard::handleMotor(quint8 command, quint8 d1, quint8 d2)
@@ -527,7 +561,8 @@ void SimMainBoard::advance(qint64 now)
 // The loader sends no reports: the board's firmware is not running.
 void SimMainBoard::sendReports(qint64 now)
 {
-    if (!m_reportsEnabled || m_loader)
+    endRestart(now);
+    if (!m_reportsEnabled || m_loader || restarting())
         return;
     if (now >= m_nextSpeedReport) {
         m_nextSpeedReport = now + kSpeedReportMs;

@@ -87,6 +87,13 @@ public:
     void setDrawerFault(bool fault) { m_drawerFault = fault; }
     // Unsolicited speed, temperature and drawer reports.
     void setReportsEnabled(bool enabled) { m_reportsEnabled = enabled; }
+    // The restart command (0xB1 0x1B 0xB1): the board is silent for this
+    // long (board time; the rotor and heater stop), then reports its
+    // version and goes on; -1 leaves it silent for good.
+    void setRestartTime(int ms) { m_restartMs = ms; }
+    int restartTime() const { return m_restartMs; }
+    int restarts() const { return m_restarts; }
+    bool restarting() const;
 
     // The faults in force.
     bool silent() const { return m_silent; }
@@ -115,6 +122,8 @@ private:
     void handleHeater(quint8 command, quint8 d1, quint8 d2);
     void handleDrawer(quint8 command, quint8 d1, quint8 d2);
     void handleQuery(quint8 command, quint8 d1, quint8 d2);
+    bool handleRestart(quint8 command, quint8 d1, quint8 d2);
+    void endRestart(qint64 now);
     void answer(const QByteArray& frame);
     void report(quint8 command, quint16 value);
     void sendFrame(const QByteArray& frame);
@@ -172,4 +181,8 @@ private:
     std::atomic<double> m_temperatureOverride{std::nan("")};
     std::atomic<bool> m_drawerFault{false};
     std::atomic<bool> m_reportsEnabled{true};
+    std::atomic<int> m_restartMs{3000};
+    std::atomic<int> m_restarts{0};
+    // Board time at which a restart ends; -1 none, -2 never.
+    std::atomic<qint64> m_restartUntil{-1};
 };

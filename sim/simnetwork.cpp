@@ -109,6 +109,11 @@ void SimNetwork::setCarrier(const QString& name, bool carrier)
     write(name, QStringLiteral("carrier"), carrier);
 }
 
+void SimNetwork::setMac(const QString& name, const QString& mac)
+{
+    write(name, QStringLiteral("mac"), mac);
+}
+
 void SimNetwork::setLease(const QString& name, bool lease)
 {
     write(name, QStringLiteral("lease"), lease);
@@ -119,6 +124,8 @@ std::optional<CommandResult> SimNetwork::answer(const QString& program,
 {
     const QString name = arguments.value(0);
     if (program == QLatin1String("ifconfig") && interfaceNames().contains(name)) {
+        if (arguments.value(1) == QLatin1String("hw") && arguments.value(2) == "ether")
+            setMac(name, arguments.value(3).toLower());
         if (arguments.contains(QLatin1String("up")))
             setUp(name, true);
         else if (arguments.contains(QLatin1String("down")))

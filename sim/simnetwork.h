@@ -22,6 +22,8 @@ public:
     void reset();
     void setUp(const QString& name, bool up);
     void setCarrier(const QString& name, bool carrier);
+    // The interface's hardware address; "ifconfig X hw ether M" sets it too.
+    void setMac(const QString& name, const QString& mac);
     // Whether udhcpc on that interface gets a lease.
     void setLease(const QString& name, bool lease);
     static QStringList interfaceNames();

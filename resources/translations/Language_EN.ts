@@ -11,8 +11,55 @@
 <context>
     <name>AgingDialog</name>
     <message>
-        <source>老化</source>
-        <translation>Aging</translation>
+        <source>停止检测</source>
+        <translation>Stop test</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>Start aging test</translation>
+    </message>
+</context>
+<context>
+    <name>AgingScreen</name>
+    <message>
+        <source>老化状态</source>
+        <translation>Aging state</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>Start aging test</translation>
+    </message>
+    <message>
+        <source>退出老化</source>
+        <translation>Exit aging</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Delete data</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>顶</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>尾</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>确定删除老化数据?</source>
+        <translation>Delete the aging data?</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>Deleted!</translation>
     </message>
 </context>
 <context>
@@ -109,8 +156,24 @@
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
-        <source>仓门进出老化</source>
-        <translation>Drawer in/out aging</translation>
+        <source>进出仓</source>
+        <translation>Drawer in/out</translation>
+    </message>
+    <message>
+        <source>进出仓状态</source>
+        <translation>Drawer state</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>Stop test</translation>
     </message>
 </context>
 <context>
@@ -565,6 +628,17 @@
     </message>
 </context>
 <context>
+    <name>DAgingDialog</name>
+    <message>
+        <source>停止检测</source>
+        <translation>Stop test</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>Start aging test</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
@@ -696,15 +770,175 @@
 <context>
     <name>DebugAgingDialog</name>
     <message>
-        <source>生产老化</source>
-        <translation>Burn-in</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>电机老化</source>
+        <translation>Motor aging</translation>
+    </message>
+    <message>
+        <source>进出舱老化</source>
+        <translation>Drawer aging</translation>
+    </message>
+    <message>
+        <source>曝光老化</source>
+        <translation>Exposure aging</translation>
+    </message>
+    <message>
+        <source>下位机重启</source>
+        <translation>Board restart</translation>
+    </message>
+    <message>
+        <source>SPI老化</source>
+        <translation>SPI aging</translation>
+    </message>
+    <message>
+        <source>整体老化</source>
+        <translation>Whole aging</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
-        <source>调试</source>
-        <translation>Debug</translation>
+        <source>电机转</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>进出舱</source>
+        <translation>Drawer</translation>
+    </message>
+    <message>
+        <source>有无盘</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>进舱</source>
+        <translation>Drawer in</translation>
+    </message>
+    <message>
+        <source>出舱</source>
+        <translation>Drawer out</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>Temperature control</translation>
+    </message>
+    <message>
+        <source>温度手动校正</source>
+        <translation>Manual correction</translation>
+    </message>
+    <message>
+        <source>调温</source>
+        <translation>Set temp.</translation>
+    </message>
+    <message>
+        <source>停止加热</source>
+        <translation>Heater off</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>非零</source>
+        <translation>Non-zero</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>Read position</translation>
+    </message>
+    <message>
+        <source>IR电流</source>
+        <translation>IR current</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>请输入确认码“%1”</source>
+        <translation>Please enter the confirmation number "%1"</translation>
+    </message>
+    <message>
+        <source>警告！该命令很危险</source>
+        <translation>Warning! This command is dangerous</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>Correction failed</translation>
+    </message>
+    <message>
+        <source>没有定位数据</source>
+        <translation>No position data</translation>
+    </message>
+    <message>
+        <source>MAC地址一致</source>
+        <translation>MAC addresses agree</translation>
+    </message>
+    <message>
+        <source>MAC地址不一致</source>
+        <translation>MAC addresses differ</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Set successfully</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
     </message>
 </context>
 <context>
@@ -912,8 +1146,8 @@ Test as soon as the sample is ready</translation>
         <translation>The code is not valid. Please scan again.</translation>
     </message>
     <message>
-        <source>确定检测&quot;%1&quot;?</source>
-        <translation>Test &quot;%1&quot;?</translation>
+        <source>确定检测"%1"?</source>
+        <translation>Test "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1686,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
-        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments&apos; results is advised</translation>
+        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments' results is advised</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 正常</source>
@@ -1822,7 +2056,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Hardware 1 firmware is out of date. Please update it under &quot;System settings&quot; → &quot;Device information&quot;.</translation>
+        <translation>Hardware 1 firmware is out of date. Please update it under "System settings" → "Device information".</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -1951,7 +2185,7 @@ Test as soon as the sample is ready</translation>
         <translation>0304 Hardware fault. If the error repeats, stop the test and contact your local dealer or service@vextal.com.</translation>
     </message>
     <message>
-        <source>      &#x3000;        生化检验报告单</source>
+        <source>      　        生化检验报告单</source>
         <translation>       BIOCHEMISTRY REPORT</translation>
     </message>
     <message>
@@ -2087,7 +2321,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>不再提示</source>
-        <translation>Don&apos;t show again</translation>
+        <translation>Don't show again</translation>
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
@@ -2500,7 +2734,7 @@ Test as soon as the sample is ready</translation>
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation>Fructosamine reflects the animal&apos;s mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
+        <translation>Fructosamine reflects the animal's mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
 Use the table below to assess glycemic control in diabetic animals:
 Fructosamine (umol/L)   Glycemic control in diabetic animals under treatment
 316-421            Good control
@@ -2949,11 +3183,11 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      &#x3000;        演示用检测结果</source>
+        <source>      　        演示用检测结果</source>
         <translation>          DEMO RESULTS</translation>
     </message>
     <message>
-        <source>      &#x3000;        生化检验报告单</source>
+        <source>      　        生化检验报告单</source>
         <translation>       BIOCHEMISTRY REPORT</translation>
     </message>
     <message>
@@ -3268,7 +3502,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Enter the dealer company exactly, or &quot;None&quot; without a dealer</translation>
+        <translation>Enter the dealer company exactly, or "None" without a dealer</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -3282,8 +3516,192 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>SetDebugDialog</name>
     <message>
-        <source>调  试</source>
-        <translation>Debug</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>范围:-9.00至9.00</source>
+        <translation>Range: -9.00 to 9.00</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>电机停止</source>
+        <translation>Motor stop</translation>
+    </message>
+    <message>
+        <source>进  舱</source>
+        <translation>Drawer in</translation>
+    </message>
+    <message>
+        <source>出  舱</source>
+        <translation>Drawer out</translation>
+    </message>
+    <message>
+        <source>IR设置</source>
+        <translation>Set IR</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>Read position</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>凝血参数设置</source>
+        <translation>Coagulation parameters</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>自动调试</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>正向启动</source>
+        <translation>Forward start</translation>
+    </message>
+    <message>
+        <source>反向启动</source>
+        <translation>Reverse start</translation>
+    </message>
+    <message>
+        <source>检测值</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>出厂值</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>LED测试</source>
+        <translation>LED test</translation>
+    </message>
+    <message>
+        <source>氙灯测试</source>
+        <translation>Xenon lamp test</translation>
+    </message>
+    <message>
+        <source>强制曝光</source>
+        <translation>Forced flash</translation>
+    </message>
+    <message>
+        <source>手动调试</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>请关闭舱门!</source>
+        <translation>Please close the drawer!</translation>
+    </message>
+    <message>
+        <source>请放入盘片!</source>
+        <translation>Please insert a disc!</translation>
+    </message>
+    <message>
+        <source>请停止电机转动!</source>
+        <translation>Please stop the motor!</translation>
+    </message>
+    <message>
+        <source>是否进行温度校正?</source>
+        <translation>Perform the temperature correction?</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>Correction failed</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>Saved!</translation>
+    </message>
+    <message>
+        <source>故障码：0202!</source>
+        <translation>Fault code: 0202!</translation>
+    </message>
+    <message>
+        <source>故障码：0203!</source>
+        <translation>Fault code: 0203!</translation>
+    </message>
+    <message>
+        <source>故障码：0214!</source>
+        <translation>Fault code: 0214!</translation>
+    </message>
+    <message>
+        <source>请启动电机!</source>
+        <translation>Please start the motor!</translation>
+    </message>
+    <message>
+        <source>电机异常!</source>
+        <translation>Motor fault!</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商。</source>
+        <translation>Please contact your local dealer.</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation>Please contact your local dealer or </translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation>Hardware 1 is not up to date. Please update it under "Settings" &gt; "Device information".</translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation>Hardware 2 is not up to date. Please update it under "Settings" &gt; "Device information".</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>未放入盘片!</source>
+        <translation>No disc inserted!</translation>
+    </message>
+    <message>
+        <source>调试成功!</source>
+        <translation>Adjustment succeeded!</translation>
+    </message>
+    <message>
+        <source>请取出盘片!</source>
+        <translation>Please remove the disc!</translation>
     </message>
 </context>
 <context>
@@ -3505,8 +3923,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Please enter the name of the new species</translation>
     </message>
     <message>
-        <source>已有&apos;%1&apos;种类</source>
-        <translation>The species &apos;%1&apos; already exists</translation>
+        <source>已有'%1'种类</source>
+        <translation>The species '%1' already exists</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -3532,8 +3950,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>There is only one species; it cannot be deleted</translation>
     </message>
     <message>
-        <source>确定删除&apos;%1&apos;种类</source>
-        <translation>Delete the species &apos;%1&apos;?</translation>
+        <source>确定删除'%1'种类</source>
+        <translation>Delete the species '%1'?</translation>
     </message>
 </context>
 <context>

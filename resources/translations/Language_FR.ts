@@ -11,7 +11,54 @@
 <context>
     <name>AgingDialog</name>
     <message>
-        <source>老化</source>
+        <source>停止检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AgingScreen</name>
+    <message>
+        <source>老化状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>顶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定删除老化数据?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -109,7 +156,23 @@
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
-        <source>仓门进出老化</source>
+        <source>进出仓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进出仓状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止检测</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -565,6 +628,17 @@
     </message>
 </context>
 <context>
+    <name>DAgingDialog</name>
+    <message>
+        <source>停止检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
@@ -696,14 +770,174 @@
 <context>
     <name>DebugAgingDialog</name>
     <message>
-        <source>生产老化</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进出舱老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>曝光老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下位机重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPI老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整体老化</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
-        <source>调试</source>
+        <source>电机转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进出舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有无盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度手动校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调温</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止加热</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入确认码“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警告！该命令很危险</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有定位数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC地址一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC地址不一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3232,7 +3466,191 @@
 <context>
     <name>SetDebugDialog</name>
     <message>
-        <source>调  试</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>范围:-9.00至9.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进  舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出  舱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凝血参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正向启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反向启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出厂值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>氙灯测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强制曝光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请关闭舱门!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请放入盘片!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请停止电机转动!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否进行温度校正?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0202!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0203!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码：0214!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请启动电机!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机异常!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未放入盘片!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调试成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请取出盘片!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,10 +21,10 @@ QString withReadCount(const QString& counterText, int readCount)
                          : counterText + QStringLiteral(" read_count:%1").arg(readCount);
 }
 
-bool allInside(const QVector<int>& locations, const RunState& run)
+bool allInside(const QVector<int>& locations, const Windows& windows)
 {
     for (int v : locations) {
-        if (v < run.locationLow || v > run.locationHigh)
+        if (v < windows.locationLow || v > windows.locationHigh)
             return false;
     }
     return !locations.isEmpty();
@@ -32,15 +32,16 @@ bool allInside(const QVector<int>& locations, const RunState& run)
 
 } // namespace
 
-void diagnose(RunState& run, const std::function<unsigned()>& counter, int readCount)
+QString record(MiQC& qc, const Windows& windows, const std::function<unsigned()>& counter,
+               int readCount)
 {
     const int speed = ProjectThread::medianSpeed();
     QString detail;
     iQCERRType bit;
-    const bool atSpeed = speed >= run.expectedSpeed - run.speedTolerance &&
-                         speed <= run.expectedSpeed + run.speedTolerance;
+    const bool atSpeed = speed >= windows.expectedSpeed - windows.speedTolerance &&
+                         speed <= windows.expectedSpeed + windows.speedTolerance;
     const QVector<int> locations = atSpeed ? ProjectThread::readLocations() : QVector<int>();
-    bool leak = atSpeed && allInside(locations, run);
+    bool leak = atSpeed && allInside(locations, windows);
     if (leak) {
         QStringList values;
         for (int v : locations)
@@ -55,13 +56,20 @@ void diagnose(RunState& run, const std::function<unsigned()>& counter, int readC
                      .arg(correction.second);
         bit = IQC_0214;
     }
-    qDebug().noquote() << withReadCount(QStringLiteral("ram_write_count:%1").arg(counter()),
-                                        readCount) +
-                              detail;
-    run.qc.AddiQCErrType(bit);
-    run.qc.AddiQCSummary(kFaultKey,
-                         withReadCount(QStringLiteral("ram_value:%1").arg(counter()), readCount) +
-                             detail + (leak ? kLeakMark : kFaultMark));
+    const QString line =
+        withReadCount(QStringLiteral("ram_write_count:%1").arg(counter()), readCount) + detail;
+    qDebug().noquote() << line;
+    qc.AddiQCErrType(bit);
+    qc.AddiQCSummary(kFaultKey,
+                     withReadCount(QStringLiteral("ram_value:%1").arg(counter()), readCount) +
+                         detail + (leak ? kLeakMark : kFaultMark));
+    return line;
+}
+
+void diagnose(RunState& run, const std::function<unsigned()>& counter, int readCount)
+{
+    record(run.qc, {run.expectedSpeed, run.speedTolerance, run.locationLow, run.locationHigh},
+           counter, readCount);
     run.failQualityCheck();
 }
 

@@ -12,6 +12,7 @@
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
 #include "run/chipctl.h"
+#include "run/discrunlock.h"
 #include "run/projectinfctl.h"
 #include "run/testabsb.h"
 #include "shell/globalvariable.h"
@@ -294,6 +295,11 @@ void ProjectThread::keepTempSummary()
 
 bool ProjectThread::CheckPanel()
 {
+    return findDisc();
+}
+
+bool ProjectThread::findDisc()
+{
     MotorCtl* motor = MotorCtl::Instance();
     motor->BLDC_Rotate_Clockwise();
     McuCtl::Instance()->ClearPanel();
@@ -307,6 +313,12 @@ bool ProjectThread::CheckPanel()
 
 void ProjectThread::run()
 {
+    DiscRunLock lock;
+    if (!lock.acquired()) {
+        qDebug() << DiscRunLock::kRefusedText;
+        step = StepFailed;
+        return;
+    }
     runPhases();
     Slots_threadFinished();
 }

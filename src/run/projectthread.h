@@ -95,6 +95,9 @@ public:
     static QVector<int> readLocations();
     // The correction values (zero, nonzero); 0 for a value the board did not give.
     static QPair<int, int> readCorrections();
+    // Spins the rotor at 5000 rpm and looks for a disc; the rotor is halted
+    // when none is found and keeps turning otherwise.
+    static bool findDisc();
     // The middle of the main board's last three rotor speeds, missing ones as 0.
     static int medianSpeed();
 

@@ -24,10 +24,9 @@ struct Substitution
 
 // Family names the screens ask for, and the installed family that serves each.
 const Substitution kSubstitutions[] = {
-    {"Noto Sans SC", "Noto Sans CJK SC"},
-    {"Source Han Sans KR", "Noto Sans CJK KR"},
-    {"方正兰亭", "Noto Sans CJK SC"},
-    {"微软雅黑", "Noto Sans CJK SC"},
+    {"Noto Sans SC", "Noto Sans CJK SC"}, {"Source Han Sans KR", "Noto Sans CJK KR"},
+    {"方正兰亭", "Noto Sans CJK SC"},     {"微软雅黑", "Noto Sans CJK SC"},
+    {"Times New Roman", "Noto Sans"},
 };
 
 } // namespace

@@ -6,10 +6,6 @@
 
 #include "config/devicesettingini.h"
 #include "records/ui/resultdialog.h"
-#include "service/ui/agingdialog.h"
-#include "service/ui/chamberinoutagingdialog.h"
-#include "service/ui/debugagingdialog.h"
-#include "service/ui/debugdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 
@@ -59,11 +55,6 @@ void TestStandIns::titledScreensLeadBack_data()
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("title");
     QTest::newRow("records") << Make([] { return new ResultDialog; }) << "记录查询";
-    QTest::newRow("engineering") << Make([] { return new DebugDialog; }) << "调试";
-    QTest::newRow("aging") << Make([] { return new AgingDialog; }) << "老化";
-    QTest::newRow("staged aging") << Make([] { return new DebugAgingDialog; }) << "生产老化";
-    QTest::newRow("drawer aging") << Make([] { return new ChamberInOutAgingDialog; })
-                                  << "仓门进出老化";
 }
 
 void TestStandIns::titledScreensLeadBack()

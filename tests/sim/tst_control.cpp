@@ -373,6 +373,13 @@ void TestControl::faults_data()
                           << State([](const Simulator& s) { return s.fpga()->noFlash(); });
     QTest::newRow("FPGA not configured")
         << "fpga" << State([](const Simulator& s) { return !s.fpga()->loaded(); });
+    QTest::newRow("board not back after a restart")
+        << "restart" << State([](const Simulator& s) { return s.mainBoard()->restartTime() < 0; });
+    QTest::newRow("AD memory stall")
+        << "stall" << State([](const Simulator& s) { return s.fpga()->counterStall() >= 0; });
+    QTest::newRow("leak locations") << "leak" << State([](const Simulator& s) {
+        return s.fpga()->hasStuckRead(0x81) && s.fpga()->hasStuckRead(0xBC);
+    });
 }
 
 void TestControl::faults()

@@ -24,6 +24,7 @@
 #include "run/chipctl.h"
 #include "run/runarchive.h"
 #include "selfcheck/miqc.h"
+#include "service/anprojectthread.h"
 #include "service/repeatthread.h"
 #include "service/stabonlythread.h"
 #include "service/stabthread.h"
@@ -200,6 +201,10 @@ const netsetDialog::Command netsetDialog::kCommands[] = {
     {0x4C, 1, &netsetDialog::StabTest},
     {0x4D, 1, &netsetDialog::RepeatTest},
     {0x4E, 1, &netsetDialog::statusRelay},
+    {0x51, 2, &netsetDialog::startRun},
+    {0x52, 1, &netsetDialog::stopRun},
+    {0x53, 1, &netsetDialog::runStatus},
+    {0x56, 1, &netsetDialog::runStep},
     {0x57, 5, &netsetDialog::DATest},
     {0x58, 1, &netsetDialog::ForceCollectdark},
     {0x72, 1, &netsetDialog::WiFitest},
@@ -251,8 +256,8 @@ netsetDialog::netsetDialog(QWidget* parent)
 QList<QThread*> netsetDialog::workers() const
 {
     QList<QThread*> out;
-    for (QThread* worker :
-         std::initializer_list<QThread*>{m_mixWorker, m_stabonly, m_stabwhole, m_stab, m_repeat})
+    for (QThread* worker : std::initializer_list<QThread*>{m_mixWorker, m_stabonly, m_stabwhole,
+                                                           m_stab, m_repeat, m_runThread})
         if (worker)
             out << worker;
     return out;
@@ -1024,6 +1029,56 @@ void netsetDialog::stopchk(const QByteArray&)
         MotorCtl::Instance()->BLDC_Halt();
     }
     Senddata(tagged(0x40));
+}
+
+// ---- Engineering disc run ------------------------------------------------
+
+// A start while the previous run still goes is refused: that run keeps
+// the panel it was built on.
+void netsetDialog::startRun(const QByteArray& payload)
+{
+    if (m_runThread && m_runThread->isRunning()) {
+        qDebug() << "engineering run still going; start refused";
+        return;
+    }
+    TestRes::setCorrectInfo({});
+    QString path = EngineeringRecords::panelScript(QString::fromUtf8(payload.mid(1)));
+    if (path.isEmpty() || !m_project.loadFile(path)) {
+        qDebug() << "engineering panel not loaded:" << payload.mid(1);
+        return;
+    }
+    delete m_runThread;
+    m_runThread = new AnProjectThread(&m_project);
+    m_runThread->Start();
+}
+
+void netsetDialog::stopRun(const QByteArray&)
+{
+    if (m_runThread)
+        m_runThread->Stop();
+}
+
+void netsetDialog::runStatus(const QByteArray&)
+{
+    QByteArray record = tagged(0x53);
+    if (!m_runThread) {
+        record.append('\0');
+    } else if (m_runThread->isFinished()) {
+        record.append('\1');
+        QDir(SystemPaths::map(QLatin1String(EngineeringRecords::kPanelFolder))).removeRecursively();
+    } else if (m_runThread->isRunning()) {
+        record.append('\2');
+    }
+    Senddata(record);
+}
+
+void netsetDialog::runStep(const QByteArray&)
+{
+    if (!m_runThread)
+        return;
+    QByteArray record = tagged(0x56);
+    record.append(static_cast<char>(m_runThread->GetProjectStep() & 0xFF));
+    Senddata(record);
 }
 
 // ---- Files ---------------------------------------------------------------

@@ -1,0 +1,44 @@
+#include "service/drawermove.h"
+
+#include "instrument/mcuctl.h"
+#include "platform/clock.h"
+
+namespace DrawerMove {
+
+namespace {
+
+std::function<unsigned char()>& stateSource()
+{
+    static std::function<unsigned char()> source;
+    return source;
+}
+
+} // namespace
+
+void setStateSource(std::function<unsigned char()> source)
+{
+    stateSource() = std::move(source);
+}
+
+unsigned char state()
+{
+    if (stateSource())
+        return stateSource()();
+    return McuCtl::Instance()->GetChamberState();
+}
+
+Outcome await(unsigned char target, unsigned char fault, const std::function<bool()>& stopRequested)
+{
+    for (int read = 1;; ++read) {
+        const unsigned char current = state();
+        if (current == target)
+            return Outcome::Reached;
+        if (stopRequested && stopRequested())
+            return Outcome::Stopped;
+        if (current == fault || read >= kMaxReads)
+            return Outcome::Fault;
+        Clock::sleep(kPollMs);
+    }
+}
+
+} // namespace DrawerMove
