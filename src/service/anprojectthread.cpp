@@ -36,7 +36,7 @@ constexpr unsigned long kBeeperOff = 0x000F0000;
 AnProjectThread::AnProjectThread(ProjectInfo* project)
     : ServiceRunThread(ServiceRunProfile::engineering(), project, nullptr)
 {
-    TestRes::sTmpDataPath.clear();
+    TestRes::sTmpDataPath = QString();
     TestRes::m_pname = project->name;
     QVector<TestInfo> withoutHdlc;
     for (TestInfo& test : project->tests) {
