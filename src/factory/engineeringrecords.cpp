@@ -57,8 +57,13 @@ QString fileFor(const QString& name)
     const QString path = name.contains(QLatin1String(".dvk"))
                              ? QLatin1String(kPanelFolder) + QLatin1Char('/') + name
                              : QStringLiteral("./") + name;
-    if (name.contains(QLatin1String(".dvk")) && !staysInside(QLatin1String(kPanelFolder)))
-        return QString();
+    if (name.contains(QLatin1String(".dvk"))) {
+        if (!staysInside(QLatin1String(kPanelFolder)))
+            return QString();
+        // The folder is made on the first upload: a file not there yet stays in it.
+        if (!QFileInfo(SystemPaths::map(QLatin1String(kPanelFolder))).exists())
+            return path;
+    }
     return staysInside(path) ? path : QString();
 }
 

@@ -4,6 +4,7 @@
 #include "engineeringbench.h"
 
 #include "config/devicesettingini.h"
+#include "factory/engineeringrecords.h"
 #include "service/anprojectthread.h"
 
 #include <QDir>
