@@ -1,6 +1,8 @@
 #include "cloud/qmqttinstanceeth.h"
 
 #include "cloud/cmdnames.h"
+#include "common/legacydatastream.h"
+#include "config/devicesettingini.h"
 #include "config/serviceaccount.h"
 #include "instrument/collectctl.h"
 #include "platform/clock.h"
@@ -11,7 +13,7 @@
 namespace {
 
 QMqttInstanceeth* s_instance = nullptr;
-quint32 s_brokerPort = 1883;
+quint32 s_brokerPort = 0;
 
 } // namespace
 
@@ -27,7 +29,7 @@ void QMqttInstanceeth::resetInstanceForTest()
     CollectCtl::setEngineeringLink(CollectCtl::EngineeringLink());
     delete s_instance;
     s_instance = nullptr;
-    s_brokerPort = 1883;
+    s_brokerPort = 0;
 }
 
 void QMqttInstanceeth::setBrokerPortForTest(quint32 port)
@@ -53,10 +55,31 @@ QMqttInstanceeth::QMqttInstanceeth()
     connect(c, &QMQTT::Client::unsubscribed, this, &QMqttInstanceeth::Slots_MQTT_unsubscribed);
     connect(c, &QMQTT::Client::unsubacked, this, &QMqttInstanceeth::Slots_MQTT_unsubacked);
     connect(c, &QMQTT::Client::pong, this, &QMqttInstanceeth::Slots_MQTT_Pong);
+    // A clean session forgets the subscriptions: the next connection subscribes again.
+    connect(c, &QMQTT::Client::disconnected, this, [this] { m_subscribedTopics.clear(); });
     // The FPGA counting routine reports a failed engineering measurement here.
     CollectCtl::setEngineeringLink(
         {[this] { return clientId(); },
          [this](const QByteArray& payload) { PublishPayload(payload); }});
+}
+
+QByteArray QMqttInstanceeth::frameReply(const QByteArray& record, const QString& clientId,
+                                        const QStringList& extra)
+{
+    QByteArray payload;
+    LegacyDataStream stream(&payload, QIODevice::WriteOnly);
+    stream << record << clientId;
+    for (const QString& text : extra)
+        stream << text;
+    return payload;
+}
+
+void QMqttInstanceeth::SendRecord(const QByteArray& record, const QStringList& extra)
+{
+    QMutexLocker lock(&m_publishMutex);
+    QMQTT::Message message = *m_message;
+    message.setPayload(frameReply(record, clientId(), extra));
+    Publish(message);
 }
 
 QMqttInstanceeth::~QMqttInstanceeth()
@@ -73,7 +96,9 @@ void QMqttInstanceeth::InitMqtt(QString idPart, QString host)
         return;
     }
     m_client->setHost(host);
-    m_client->setPort(s_brokerPort);
+    m_client->setPort(s_brokerPort
+                          ? s_brokerPort
+                          : quint32(DeviceSettingIni::Instance()->getEngineeringBrokerPort()));
     m_client->setKeepAlive(kKeepAliveSeconds);
     m_client->setCleansess(true);
     m_client->setAutoReconnect(true);
@@ -113,6 +138,7 @@ void QMqttInstanceeth::Publish(QMQTT::Message& message)
 
 void QMqttInstanceeth::PublishPayload(const QByteArray& payload)
 {
+    QMutexLocker lock(&m_publishMutex);
     QMQTT::Message message = *m_message;
     message.setPayload(payload);
     Publish(message);

@@ -5,8 +5,10 @@
 
 #include <QAbstractSocket>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The engineering connection: an MQTT client to a broker on the
 // technician's PC. It lives on the thread that first asks for it (the
@@ -19,8 +21,14 @@ class QMqttInstanceeth : public QObject
 public:
     static QMqttInstanceeth* Instance();
     static void resetInstanceForTest();
-    // The broker port used by InitMqtt (1883 unless a test changes it).
+    // The broker port used by InitMqtt instead of the setting
+    // "factory/brokerport" (0: the setting again).
     static void setBrokerPortForTest(quint32 port);
+
+    // A reply as the engineering PC reads it: a version-12 data stream of
+    // the record (byte array), the client id and any further strings.
+    static QByteArray frameReply(const QByteArray& record, const QString& clientId,
+                                 const QStringList& extra = {});
 
     static constexpr int kKeepAliveSeconds = 30;
 
@@ -36,6 +44,10 @@ public:
     void Publish(QMQTT::Message& message);
     // A copy of the reply template with this payload, published (any thread).
     void PublishPayload(const QByteArray& payload);
+    // The one way a reply record leaves, from any thread: framed with the
+    // client id and published under one lock, so that two replies never
+    // share the outgoing message and leave in the order they were sent.
+    void SendRecord(const QByteArray& record, const QStringList& extra = {});
     void Subscribe(const QString& topic);
     void Unsubscribe(const QString& topic);
     // The client id of the latest InitMqtt (any thread).
@@ -64,4 +76,5 @@ private:
     QList<QString> m_subscribedTopics;
     QMQTT::Will* m_will = nullptr;
     Shared<QString> m_clientId;
+    QMutex m_publishMutex;
 };

@@ -31,5 +31,15 @@ inline constexpr const char* kRackAddresses[] = {"192.168.1.200", "192.168.1.201
 // One-byte mask of the older LAN hub client's binary packages, both ways;
 // the hub software must use the same value.
 inline constexpr int kInHubFrameMask = 0x5A;
+// The factory engineering screen: the two codes that let it clear the
+// device for shipping and the two that let it switch the installed
+// software (four decimal digits each, the two pairs different).
+inline constexpr char kDeleteCode1[] = "3860";
+inline constexpr char kDeleteCode2[] = "1729";
+inline constexpr char kSwitchCode1[] = "5274";
+inline constexpr char kSwitchCode2[] = "9413";
+// The engineering PC on the factory LAN and its MQTT broker's port.
+inline constexpr char kEngineeringPc[] = "192.168.1.100";
+inline constexpr int kEngineeringBrokerPort = 1883;
 
 } // namespace ConfigDefaults

@@ -143,6 +143,12 @@ const std::vector<SettingKey>& keyTable()
          kNone},
         {"Httpserver/rackip4", QString::fromLatin1(ConfigDefaults::kRackAddresses[4]), kNone,
          kNone},
+        {"security/deletecode1", QString::fromLatin1(ConfigDefaults::kDeleteCode1), kNone, kNone},
+        {"security/deletecode2", QString::fromLatin1(ConfigDefaults::kDeleteCode2), kNone, kNone},
+        {"security/switchcode1", QString::fromLatin1(ConfigDefaults::kSwitchCode1), kNone, kNone},
+        {"security/switchcode2", QString::fromLatin1(ConfigDefaults::kSwitchCode2), kNone, kNone},
+        {"factory/pcaddress", QString::fromLatin1(ConfigDefaults::kEngineeringPc), kNone, kNone},
+        {"factory/brokerport", ConfigDefaults::kEngineeringBrokerPort, kNone, kNone},
     };
     return table;
 }
@@ -380,6 +386,16 @@ QString DeviceSettingIni::getRootPassword() { return readString("security/rootpa
 QString DeviceSettingIni::getMarkerDigest() { return readString("security/markerdigest"); }
 QString DeviceSettingIni::getServiceCodeKey() { return readString("security/servicecodekey"); }
 QString DeviceSettingIni::getServiceCode() { return readString("security/servicecode"); }
+QStringList DeviceSettingIni::getDeleteCodes()
+{
+    return {readString("security/deletecode1"), readString("security/deletecode2")};
+}
+QStringList DeviceSettingIni::getSwitchCodes()
+{
+    return {readString("security/switchcode1"), readString("security/switchcode2")};
+}
+QString DeviceSettingIni::getEngineeringPc() { return readString("factory/pcaddress"); }
+int DeviceSettingIni::getEngineeringBrokerPort() { return readInt("factory/brokerport"); }
 // clang-format on
 
 quint8 DeviceSettingIni::getInHubFrameMask()

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -220,6 +221,14 @@ public:
     // The service code that opens the technician pages besides the service
     // password, "security/servicecode" (read only).
     QString getServiceCode();
+    // The factory engineering screen's delete and switch codes
+    // ("security/deletecode1" and 2, "security/switchcode1" and 2), the
+    // engineering PC's address ("factory/pcaddress") and its broker's port
+    // ("factory/brokerport"); read only.
+    QStringList getDeleteCodes();
+    QStringList getSwitchCodes();
+    QString getEngineeringPc();
+    int getEngineeringBrokerPort();
     // The older LAN hub client's binary frame mask, "Inhub/FrameMask" (not
     // written by the first run); a value that is not one byte reads the default.
     quint8 getInHubFrameMask();

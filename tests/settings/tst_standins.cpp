@@ -5,7 +5,6 @@
 #include "uitest.h"
 
 #include "config/devicesettingini.h"
-#include "factory/ui/netsetdialog.h"
 #include "records/ui/resultdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
@@ -56,7 +55,6 @@ void TestStandIns::titledScreensLeadBack_data()
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("title");
     QTest::newRow("records") << Make([] { return new ResultDialog; }) << "记录查询";
-    QTest::newRow("factory") << Make([] { return new netsetDialog; }) << "工厂设置";
 }
 
 void TestStandIns::titledScreensLeadBack()

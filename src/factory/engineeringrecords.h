@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the engineering PC sends and gets back, apart from the screen that
+// runs its commands: the number encodings of the reply records and the
+// files the PC may read and replace.
+namespace EngineeringRecords {
+
+// Two bytes, high byte first.
+QByteArray u16(int v);
+// The low 8 bits of v / 256 (truncated toward zero), then v & 0xFF:
+// -1 gives 00 FF, -300 gives FF D4.
+QByteArray s16(int v);
+
+// The folder uploaded panel scripts go to and the engineering run loads from.
+extern const char kPanelFolder[]; // "./DRAVIK_Project"
+// The close message: "CMD_DISCONNECT" and the client id in Latin-1.
+QByteArray closeMessage(const QString& clientId);
+
+// The working-folder path ("./...") of a file the PC names, or an empty
+// text when the name would lead out of the working folder: it must be a
+// plain file name (no "/", "\\", "." or ".."); a name containing ".dvk"
+// goes into the panel folder; a link that leads out is refused.
+QString fileFor(const QString& name);
+// The script of the engineering run for a panel name: a plain name only.
+QString panelScript(const QString& name);
+
+} // namespace EngineeringRecords

@@ -1,0 +1,3 @@
+#include "repeatthread.h"
+
+RepeatThread::RepeatThread(QByteArray cmd) : SettingMeasureThread(std::move(cmd), 0x4D, 0) {}
