@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QString>
+#include <QTest>
 
 namespace RecordsFixture {
 

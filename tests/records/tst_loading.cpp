@@ -193,9 +193,9 @@ void TestLoading::userFilterByLoginAndAuthority()
     QFETCH(int, kind);
     QFETCH(int, listed);
     const QDateTime when(kMar1, QTime(9, 0));
-    for (const QString& user : {"user1", "user2"}) {
+    for (const char* user : {"user1", "user2"}) {
         logIn(user, authority, loginSwitch);
-        AnalyzeResult r = result("P", when.addSecs(user == "user1" ? 0 : 60));
+        AnalyzeResult r = result("P", when.addSecs(QLatin1String(user) == "user1" ? 0 : 60));
         if (kind == RecordQuery::Immune)
             QVERIFY(SqliteInterface::Instance()->insertImmResultData(&r));
         else
@@ -261,9 +261,10 @@ void TestLoading::errorListKeepsDiscFaultsOnly()
         AnalyzeResult r = result(QString(), when.addSecs(i * 60), i);
         r.setPanelErrcode(rows[i].errcode);
         r.summary = "summary";
-        if (!rows[i].withValues)
-            r.getTestDB().clear();
         QVERIFY(SqliteInterface::Instance()->insertChkErrData(&r));
+        if (!rows[i].withValues)
+            sqlite3(storeFile(),
+                    QString("update PanelChkErr set result = x'' where panelindex = %1").arg(i));
     }
     ResultList list;
     QCOMPARE(list.load(RecordQuery::Errors,

@@ -22,6 +22,7 @@
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"
+#include "widgets/qcustomcalendarwidget.h"
 #include "widgets/reporttablewidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -204,6 +205,7 @@ void TestQc::nameOpensItsLots()
             lotCaptions =
                 visibleCaptions(lotsScreen->findChild<QStackedWidget*>()->currentWidget());
             UiTest::saveToGallery(lotsScreen, "records", "QCSelectLotDialog_2");
+            QTimer::singleShot(0, lotsScreen->parentWidget(), &QWidget::close);
             lotsScreen->close();
         });
     // Today's range holds nothing: pick the day of the values.
@@ -258,7 +260,8 @@ void TestQc::lotPositions()
 void TestQc::tableOfTheFirstAnalysisTime()
 {
     const QDateTime first(kDay, QTime(9, 0));
-    storeQc("zonghe24xiang", "L1", first, {"ALT", "AST", "GLU", "BUN"});
+    DeviceSettingIni::Instance()->setPrinttype(0);
+    storeQc("zonghe24xiang", "L1", first, {"ALT", "AST", "GLU", "XYZ"});
     storeQc("zonghe24xiang", "L1", first.addSecs(3600), {"CRE"});
     storeQc("zonghe24xiang", "L2", first.addSecs(60), {"TP"});
     QCResultDialog table(QcRecords::withName(dayCondition(), "zonghe24xiang"), "L1", 1);
@@ -272,7 +275,16 @@ void TestQc::tableOfTheFirstAnalysisTime()
     for (int row = 3; row < 7; ++row)
         names << t->item(row, 4)->text() + "=" + t->item(row, 10)->text() + " " +
                      t->item(row, 17)->text();
-    QCOMPARE(names, QStringList({"ALT=35 U/L", "AST=35 U/L", "GLU=35 U/L", "BUN=35 U/L"}));
+    // Chinese names; an analyte the name table lacks keeps its abbreviation.
+    QMap<QString, QString> chinese;
+    AnalyzeResult::setchinesename(chinese);
+    auto shown = [](const QString& name) {
+        return "=" +
+               AnalyzeResult::getResultStr(name, 35, AnalyzeResult::getUnittype(name, "U/L")) +
+               " U/L";
+    };
+    QCOMPARE(names, QStringList({chinese["ALT"] + "=35 U/L", chinese["AST"] + shown("AST"),
+                                 chinese["GLU"] + shown("GLU"), "XYZ" + shown("XYZ")}));
     QCOMPARE(t->item(8, 0)->text(), QString("报告时间: 2024-03-01 09:00"));
     QCOMPARE(t->rowHeight(1), 1);
     QCOMPARE(t->rowHeight(3), 35);

@@ -317,17 +317,21 @@ void TestScreens::errorRecordList()
 
 void TestScreens::nothingFoundTold()
 {
+    storeResult("P1", QDateTime(QDate(2024, 3, 3), QTime(9, 0)));
+    queryDialog form(RecordQuery::Biochemistry);
+    showAndWait(&form);
+    form.datestart();
+    emit form.calendar()->clicked(QDate(2024, 3, 5));
+    form.dateend();
+    emit form.calendar()->clicked(QDate(2024, 3, 1));
     QStringList texts;
     ModalDriver driver;
     driver.expect("myMessageBox", answerYes(&texts));
-    ResultTableDialog list(RecordQuery::searchCondition(RecordQuery::Biochemistry,
-                                                        QDate(2024, 3, 5), QDate(2024, 3, 1), {}),
-                           RecordQuery::Biochemistry);
-    QSignalSpy shown(&list, &ResultTableDialog::displayResultDialog);
-    list.querysearchResult();
+    QVERIFY(ModalDriver::pressButton(&form, ui("DateRangeDialog", "查 询")));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QVERIFY(texts.contains(ui("ResultTableDialog", "没有相关记录！")));
-    QCOMPARE(shown.count(), 0);
+    for (QWidget* open : ModalDriver::openDialogs())
+        QVERIFY(!open->inherits("ResultTableDialog"));
 }
 
 // Today's results reach the PC over the cable; the box tells the end.
@@ -431,6 +435,7 @@ void TestScreens::lisUploadConnectsOnce()
     SocketThread* lis = SocketThread::Instance();
     ResultDialog menu;
     showAndWait(&menu);
+    menu.pagenext();
     QStringList texts;
     {
         ModalDriver driver;
@@ -460,6 +465,7 @@ void TestScreens::lanUploadWithoutHub()
 {
     ResultDialog menu;
     showAndWait(&menu);
+    menu.pagenext();
     QStringList texts;
     ModalDriver driver;
     driver.expect("myMessageBox", answerYes(&texts));

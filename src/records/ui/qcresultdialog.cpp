@@ -97,6 +97,7 @@ void QCResultDialog::showReport()
                    TABLEWIDGET_GEOMETRY_H);
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
+    t->verticalHeader()->setMinimumSectionSize(0);
     t->setShowGrid(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);

@@ -71,16 +71,17 @@ void ResultTableDialog::InitDialog()
     tableWidget->horizontalHeader()->setFixedHeight(TABLEWIDGET_GEOMETRY_H);
 }
 
+// The list is not on screen yet: its messages stand over the search form.
 void ResultTableDialog::querysearchResult()
 {
     switch (m_list.load(m_kind, m_where)) {
     case ResultList::StickUnreadable: {
-        myMessageBox box(QStringLiteral("数据库打开失败"), 1, QString(), this);
+        myMessageBox box(QStringLiteral("数据库打开失败"), 1, QString(), parentWidget());
         box.exec();
         return;
     }
     case ResultList::Nothing: {
-        myMessageBox box(tr("没有相关记录！"), 1, QString(), this);
+        myMessageBox box(tr("没有相关记录！"), 1, QString(), parentWidget());
         box.exec();
         return;
     }
