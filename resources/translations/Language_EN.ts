@@ -912,8 +912,8 @@ Test as soon as the sample is ready</translation>
         <translation>The code is not valid. Please scan again.</translation>
     </message>
     <message>
-        <source>确定检测&quot;%1&quot;?</source>
-        <translation>Test &quot;%1&quot;?</translation>
+        <source>确定检测"%1"?</source>
+        <translation>Test "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1452,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
-        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments&apos; results is advised</translation>
+        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments' results is advised</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 正常</source>
@@ -1822,7 +1822,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Hardware 1 firmware is out of date. Please update it under &quot;System settings&quot; → &quot;Device information&quot;.</translation>
+        <translation>Hardware 1 firmware is out of date. Please update it under "System settings" → "Device information".</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -1951,7 +1951,7 @@ Test as soon as the sample is ready</translation>
         <translation>0304 Hardware fault. If the error repeats, stop the test and contact your local dealer or service@vextal.com.</translation>
     </message>
     <message>
-        <source>      &#x3000;        生化检验报告单</source>
+        <source>      　        生化检验报告单</source>
         <translation>       BIOCHEMISTRY REPORT</translation>
     </message>
     <message>
@@ -2064,6 +2064,289 @@ Test as soon as the sample is ready</translation>
     </message>
 </context>
 <context>
+    <name>OutputSelectDialog</name>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>轻度感染</source>
+        <translation>Mild infection</translation>
+    </message>
+    <message>
+        <source>中度感染</source>
+        <translation>Moderate infection</translation>
+    </message>
+    <message>
+        <source>重度感染</source>
+        <translation>Severe infection</translation>
+    </message>
+    <message>
+        <source>观察期</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>炎症期</source>
+        <translation>Inflammation</translation>
+    </message>
+    <message>
+        <source>严重感染</source>
+        <translation>Serious infection</translation>
+    </message>
+    <message>
+        <source>阴性</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>抗体水平低</source>
+        <translation>Low antibody level</translation>
+    </message>
+    <message>
+        <source>抗体水平中等</source>
+        <translation>Medium antibody level</translation>
+    </message>
+    <message>
+        <source>抗体水平高</source>
+        <translation>High antibody level</translation>
+    </message>
+    <message>
+        <source>弱阳性</source>
+        <translation>Weak positive</translation>
+    </message>
+    <message>
+        <source>阳性</source>
+        <translation>Positive</translation>
+    </message>
+    <message>
+        <source>强阳性</source>
+        <translation>Strong positive</translation>
+    </message>
+    <message>
+        <source>偏高</source>
+        <translation>Elevated</translation>
+    </message>
+    <message>
+        <source>乏情期</source>
+        <translation>Anestrus</translation>
+    </message>
+    <message>
+        <source>发情前期</source>
+        <translation>Proestrus</translation>
+    </message>
+    <message>
+        <source>发情期</source>
+        <translation>Estrus</translation>
+    </message>
+    <message>
+        <source>间情期</source>
+        <translation>Diestrus</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>正常偏低</source>
+        <translation>Low normal</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>打  印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>数据线上传</source>
+        <translation>Cable upload</translation>
+    </message>
+    <message>
+        <source>网络上传</source>
+        <translation>Cloud upload</translation>
+    </message>
+    <message>
+        <source>TCP上传</source>
+        <translation>LIS upload</translation>
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation>LAN hub</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation>No external printer found</translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation>Please reconnect the printer cable</translation>
+    </message>
+    <message>
+        <source>纸已用完，请更换打印纸</source>
+        <translation>Out of paper, please replace the paper roll</translation>
+    </message>
+    <message>
+        <source>是否打印结果报告？</source>
+        <translation>Print the result report?</translation>
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation>No data cable connected!</translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation>Upload complete!</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation>Please set up the network on the communication page</translation>
+    </message>
+    <message>
+        <source>未连接至目标网络!</source>
+        <translation>Not connected to the target network!</translation>
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation>Not connected to the target network!</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation>Upload timed out!</translation>
+    </message>
+    <message>
+        <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
+        <translation>Remark: as the diagnosis of a case is complex and individual, this interpretation is for reference only and is no sole basis for a diagnosis.</translation>
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation>Results cannot be uploaded to the server without agreeing to the privacy policy. Agree to the privacy policy?</translation>
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>宠物种类：%1</source>
+        <translation>Species: %1</translation>
+    </message>
+    <message>
+        <source>宠物昵称：%1</source>
+        <translation>Pet name: %1</translation>
+    </message>
+    <message>
+        <source>主人姓名：%1</source>
+        <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>病 历 号：%1</source>
+        <translation>Case no.: %1</translation>
+    </message>
+    <message>
+        <source>宠物性别：%1</source>
+        <translation>Sex: %1</translation>
+    </message>
+    <message>
+        <source>宠物年龄：%1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>样本类型：%1</source>
+        <translation>Sample type: %1</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Submitted:</translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation>Tested: %1</translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>送 检 者：</source>
+        <translation>Submitted by:</translation>
+    </message>
+    <message>
+        <source>检 验 者：</source>
+        <translation>Tested by:</translation>
+    </message>
+    <message>
+        <source>审 核 者：</source>
+        <translation>Reviewed by:</translation>
+    </message>
+    <message>
+        <source>注：本次检验结果仅对该样本负责</source>
+        <translation>Note: this result applies to this sample only</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Clinical significance</translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation>Disc lot: %1</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation>Result hint</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>备    注：%1</source>
+        <translation>Remarks: %1</translation>
+    </message>
+    <message>
+        <source>免疫检验报告单</source>
+        <translation>Immunoassay Test Report</translation>
+    </message>
+    <message>
+        <source>检测卡批号：%1</source>
+        <translation>Card lot: %1</translation>
+    </message>
+    <message>
+        <source>%1结果的解释</source>
+        <translation>Interpretation of %1 result</translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation>Remarks:</translation>
+    </message>
+</context>
+<context>
     <name>PanelTypeHelpDialog</name>
     <message>
         <source>跳  过</source>
@@ -2087,7 +2370,7 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>不再提示</source>
-        <translation>Don&apos;t show again</translation>
+        <translation>Don't show again</translation>
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
@@ -2500,7 +2783,7 @@ Test as soon as the sample is ready</translation>
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation>Fructosamine reflects the animal&apos;s mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
+        <translation>Fructosamine reflects the animal's mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
 Use the table below to assess glycemic control in diabetic animals:
 Fructosamine (umol/L)   Glycemic control in diabetic animals under treatment
 316-421            Good control
@@ -2949,14 +3232,6 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      &#x3000;        演示用检测结果</source>
-        <translation>          DEMO RESULTS</translation>
-    </message>
-    <message>
-        <source>      &#x3000;        生化检验报告单</source>
-        <translation>       BIOCHEMISTRY REPORT</translation>
-    </message>
-    <message>
         <source>宠物种类: %1</source>
         <translation>Species: %1</translation>
     </message>
@@ -2989,12 +3264,6 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Disc lot: %1</translation>
     </message>
     <message>
-        <source>检验项目       检验结果  提示  参考范围   单位
-</source>
-        <translation>Test           Result    Flag  Range      Unit
-</translation>
-    </message>
-    <message>
         <source>报告时间：%1</source>
         <translation>Report time: %1</translation>
     </message>
@@ -3009,6 +3278,228 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>本次检验结果仅对该样本负责</source>
         <translation>These results apply to this sample only</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>轻度感染</source>
+        <translation>Mild infection</translation>
+    </message>
+    <message>
+        <source>中度感染</source>
+        <translation>Moderate infection</translation>
+    </message>
+    <message>
+        <source>重度感染</source>
+        <translation>Severe infection</translation>
+    </message>
+    <message>
+        <source>观察期</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>炎症期</source>
+        <translation>Inflammation</translation>
+    </message>
+    <message>
+        <source>严重感染</source>
+        <translation>Serious infection</translation>
+    </message>
+    <message>
+        <source>阴性</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>抗体水平低</source>
+        <translation>Low antibody level</translation>
+    </message>
+    <message>
+        <source>抗体水平中等</source>
+        <translation>Medium antibody level</translation>
+    </message>
+    <message>
+        <source>抗体水平高</source>
+        <translation>High antibody level</translation>
+    </message>
+    <message>
+        <source>弱阳性</source>
+        <translation>Weak positive</translation>
+    </message>
+    <message>
+        <source>阳性</source>
+        <translation>Positive</translation>
+    </message>
+    <message>
+        <source>强阳性</source>
+        <translation>Strong positive</translation>
+    </message>
+    <message>
+        <source>偏高</source>
+        <translation>Elevated</translation>
+    </message>
+    <message>
+        <source>乏情期</source>
+        <translation>Anestrus</translation>
+    </message>
+    <message>
+        <source>发情前期</source>
+        <translation>Proestrus</translation>
+    </message>
+    <message>
+        <source>发情期</source>
+        <translation>Estrus</translation>
+    </message>
+    <message>
+        <source>间情期</source>
+        <translation>Diestrus</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>正常偏低</source>
+        <translation>Low normal</translation>
+    </message>
+    <message>
+        <source>疑似</source>
+        <translation>Suspect</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>B型脑钠肽前体浓度正常</source>
+        <translation>NT-proBNP normal</translation>
+    </message>
+    <message>
+        <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
+        <translation>Suspected cardiac dysfunction, further examination advised</translation>
+    </message>
+    <message>
+        <source>建议对心功能进一步检查</source>
+        <translation>Further cardiac examination advised</translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
+        <translation>Adrenocortical dysfunction, judge with other tests</translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
+        <translation>Adrenocortical dysfunction, judge with signs and other results</translation>
+    </message>
+    <message>
+        <source>疑似肾脏异常（建议进一步检查）</source>
+        <translation>Suspected renal abnormality (examine further)</translation>
+    </message>
+    <message>
+        <source>患肾脏疾病可能性高</source>
+        <translation>Renal disease likely</translation>
+    </message>
+    <message>
+        <source>感染风险高(需进一步检查)</source>
+        <translation>High infection risk (examine further)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>输 出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>演示用检测结果</source>
+        <translation>Demo test result</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation>Report time: %1</translation>
+    </message>
+    <message>
+        <source>检测卡批号: %1</source>
+        <translation>Card lot: %1</translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation>Result hint</translation>
+    </message>
+    <message>
+        <source>%1结果的解释</source>
+        <translation>Interpretation of %1 result</translation>
+    </message>
+    <message>
+        <source>故障码: %1</source>
+        <translation>Fault code: %1</translation>
+    </message>
+    <message>
+        <source>      　        演示用检测结果</source>
+        <translation>       DEMO TEST RESULT</translation>
+    </message>
+    <message>
+        <source>      　        生化检验报告单</source>
+        <translation>       BIOCHEMISTRY REPORT</translation>
+    </message>
+    <message>
+        <source>检验项目       检验结果  提示  参考范围   单位
+</source>
+        <translation>Test           Result    Flag  Range      Unit
+</translation>
+    </message>
+    <message>
+        <source>检验项目：%1</source>
+        <translation>Test item: %1</translation>
+    </message>
+    <message>
+        <source>检验结果：%1%2</source>
+        <translation>Result: %1%2</translation>
+    </message>
+    <message>
+        <source>结果提示：%1</source>
+        <translation>Result hint: %1</translation>
     </message>
 </context>
 <context>
@@ -3268,7 +3759,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Enter the dealer company exactly, or &quot;None&quot; without a dealer</translation>
+        <translation>Enter the dealer company exactly, or "None" without a dealer</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -3505,8 +3996,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Please enter the name of the new species</translation>
     </message>
     <message>
-        <source>已有&apos;%1&apos;种类</source>
-        <translation>The species &apos;%1&apos; already exists</translation>
+        <source>已有'%1'种类</source>
+        <translation>The species '%1' already exists</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -3532,8 +4023,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>There is only one species; it cannot be deleted</translation>
     </message>
     <message>
-        <source>确定删除&apos;%1&apos;种类</source>
-        <translation>Delete the species &apos;%1&apos;?</translation>
+        <source>确定删除'%1'种类</source>
+        <translation>Delete the species '%1'?</translation>
     </message>
 </context>
 <context>
@@ -4208,6 +4699,53 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>特殊项目</source>
         <translation>Special tests</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSelectDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>数据线</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>网  络</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>LIS</translation>
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation>LAN hub</translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation>Upload complete!</translation>
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation>No data cable connected!</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation>Please set up the network on the communication page</translation>
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation>Not connected to the target network!</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation>Upload timed out!</translation>
     </message>
 </context>
 <context>

@@ -2058,6 +2058,289 @@
     </message>
 </context>
 <context>
+    <name>OutputSelectDialog</name>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轻度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>观察期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>严重感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阴性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平中等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弱阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乏情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发情前期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>间情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常偏低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打  印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据线上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纸已用完，请更换打印纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否打印结果报告？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接至目标网络!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物种类：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物昵称：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主人姓名：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病 历 号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物性别：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物年龄：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>送 检 者：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检 验 者：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>审 核 者：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注：本次检验结果仅对该样本负责</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备    注：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡批号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1结果的解释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PanelTypeHelpDialog</name>
     <message>
         <source>跳  过</source>
@@ -2900,14 +3183,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>      &#x3000;        演示用检测结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>      &#x3000;        生化检验报告单</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>宠物种类: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2940,11 +3215,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>检验项目       检验结果  提示  参考范围   单位
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>报告时间：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2958,6 +3228,227 @@
     </message>
     <message>
         <source>本次检验结果仅对该样本负责</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轻度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重度感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>观察期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>严重感染</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阴性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平中等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗体水平高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弱阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强阳性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乏情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发情前期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>间情期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常偏低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疑似</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B型脑钠肽前体浓度正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建议对心功能进一步检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疑似肾脏异常（建议进一步检查）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>患肾脏疾病可能性高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>感染风险高(需进一步检查)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输 出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>演示用检测结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测卡批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1结果的解释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      &#x3000;        演示用检测结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      &#x3000;        生化检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目       检验结果  提示  参考范围   单位
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验结果：%1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果提示：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4157,6 +4648,53 @@
     </message>
     <message>
         <source>特殊项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploadSelectDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网  络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

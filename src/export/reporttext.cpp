@@ -1,6 +1,7 @@
 #include "reporttext.h"
 
 #include "common/numberformat.h"
+#include "immune/immanalytes.h"
 
 #include <QCoreApplication>
 
@@ -98,9 +99,9 @@ QString valueText(const TestDB& test)
     return formatted;
 }
 
-QString flagText(const TestDB& test)
+QString flagText(const TestDB& test, bool computedBlank)
 {
-    if (isComputedItem(test.name) || test.value <= 0)
+    if ((computedBlank && isComputedItem(test.name)) || test.value <= 0)
         return QStringLiteral(" ");
     if (test.value < test.refLow && test.refLow > 0)
         return QStringLiteral("↓");
@@ -116,21 +117,41 @@ QString rangeText(const TestDB& test)
     return g6(test.refLow) + QLatin1Char('-') + g6(test.refHigh);
 }
 
-QString biochemistryText(const AnalyzeResult& record, int language, int printType)
+QString dateTime(const AnalyzeResult& record, int language)
 {
     const QString date = record.getDate().toString(language == 1 ? QStringLiteral("yyyy-MM-dd")
                                                                  : QStringLiteral("dd/MM/yyyy"));
-    QStringList fields = {record.getPatientSpecies(),
-                          record.getPetName(),
-                          record.getMasterName(),
-                          record.getPatientId(),
-                          sexText(record.getPatientSex()),
-                          ageText(record.getPatientAge()),
-                          record.getswatchType(),
-                          date + QLatin1Char(' ') +
-                              record.getTime().toString(QStringLiteral("hh:mm")),
-                          sampleQuality(record.getPanelErrcode(), record.getPanelGrade()),
-                          record.getDiscType()};
+    return date + QLatin1Char(' ') + record.getTime().toString(QStringLiteral("hh:mm"));
+}
+
+QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality)
+{
+    return {record.getPatientSpecies(),
+            record.getPetName(),
+            record.getMasterName(),
+            record.getPatientId(),
+            sexText(record.getPatientSex()),
+            ageText(record.getPatientAge()),
+            record.getswatchType(),
+            dateTime(record, language),
+            withQuality ? sampleQuality(record.getPanelErrcode(), record.getPanelGrade())
+                        : QString(),
+            record.getDiscType()};
+}
+
+QStringList splitFields(const QString& reportText, int lastPatientField)
+{
+    QStringList fields = reportText.split(QLatin1Char('|'));
+    for (int i = 0; i <= lastPatientField && i < fields.size(); ++i) {
+        if (fields.at(i) == QStringLiteral("未知"))
+            fields[i].clear();
+    }
+    return fields;
+}
+
+QString biochemistryText(const AnalyzeResult& record, int language, int printType)
+{
+    QStringList fields = headerFields(record, language, true);
     QMap<QString, QString> names;
     const bool chineseNames = language == 1 && printType == 0;
     if (chineseNames)
@@ -148,11 +169,6 @@ QString biochemistryText(const AnalyzeResult& record, int language, int printTyp
 namespace ReceiptLines {
 
 namespace {
-
-bool groupB(int language)
-{
-    return language >= 5 && language <= 13;
-}
 
 QString padTo(QString line, int column, int counted)
 {
@@ -242,7 +258,7 @@ QString itemLine(const QStringList& parts)
 
 QStringList titleLines(const QString& title, int language)
 {
-    const int width = language == 1 ? 9 : groupB(language) ? 30 : 20;
+    const int width = language == 1 ? 9 : codePageLanguage(language) ? 30 : 20;
     const QString prefix = language == 1 ? QStringLiteral("   %1") : QStringLiteral("  %1");
     QStringList lines;
     const int whole = title.size() / width;
@@ -256,58 +272,141 @@ QStringList titleLines(const QString& title, int language)
     return lines;
 }
 
+namespace {
+
+QString separator(int language)
+{
+    return QString(codePageLanguage(language) ? 32 : 47, QLatin1Char('-'));
+}
+
+QStringList patientLines(const QStringList& f)
+{
+    return {QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(f.value(0)),
+            QCoreApplication::translate("ResultOutputDialog", "宠物昵称: %1").arg(f.value(1)),
+            QCoreApplication::translate("ResultOutputDialog", "主人姓名: %1").arg(f.value(2)),
+            QCoreApplication::translate("ResultOutputDialog", "病历号: %1").arg(f.value(3)),
+            QCoreApplication::translate("ResultOutputDialog", "宠物性别: %1").arg(f.value(4)),
+            QCoreApplication::translate("ResultOutputDialog", "宠物年龄: %1").arg(f.value(5)),
+            QCoreApplication::translate("ResultOutputDialog", "样本类型: %1").arg(f.value(6))};
+}
+
+QStringList footLines(const QStringList& f, int language)
+{
+    return {separator(language),
+            f.value(8),
+            QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(f.value(7)),
+            QCoreApplication::translate("ResultOutputDialog", "检验医师: "),
+            QCoreApplication::translate("ResultOutputDialog", "审核医师: "),
+            QCoreApplication::translate("ResultOutputDialog", "本次检验结果仅对该样本负责")};
+}
+
+QString stampText(quint32 value)
+{
+    return value ? AnalyzeResult::ConvertTimeToString(int(value)) : QStringLiteral("0");
+}
+
+// Items from position 10 up to the empty last field.
+QStringList itemFields(const QStringList& fields)
+{
+    return fields.size() > 11 ? fields.mid(10, fields.size() - 11) : QStringList();
+}
+
+} // namespace
+
 Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
                      const QVector<bool>& printed, int language, const QString& title,
                      int printType, const QStringList& remarks)
 {
     Receipt receipt;
-    const bool b = groupB(language);
+    const bool b = codePageLanguage(language);
     QStringList& items = b ? receipt.itemLines : receipt.lines;
-    QStringList& foot = b ? receipt.footLines : receipt.lines;
-    const QStringList fields = reportText.split(QLatin1Char('|'));
-    const auto field = [&](int i) {
-        const QString value = fields.value(i);
-        return i <= 5 && value == QStringLiteral("未知") ? QString() : value;
-    };
+    const QStringList fields = ReportText::splitFields(reportText);
     receipt.lines << titleLines(title, language);
     if (record.getPanelID() == QLatin1String("50"))
         receipt.lines << QCoreApplication::translate("ResultOutputDialog",
                                                      "      　        演示用检测结果");
-    receipt.lines << QCoreApplication::translate("ResultOutputDialog",
-                                                 "      　        生化检验报告单");
     receipt.lines
-        << QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(field(0))
-        << QCoreApplication::translate("ResultOutputDialog", "宠物昵称: %1").arg(field(1))
-        << QCoreApplication::translate("ResultOutputDialog", "主人姓名: %1").arg(field(2))
-        << QCoreApplication::translate("ResultOutputDialog", "病历号: %1").arg(field(3))
-        << QCoreApplication::translate("ResultOutputDialog", "宠物性别: %1").arg(field(4))
-        << QCoreApplication::translate("ResultOutputDialog", "宠物年龄: %1").arg(field(5))
-        << QCoreApplication::translate("ResultOutputDialog", "样本类型: %1").arg(field(6))
-        << QCoreApplication::translate("ResultOutputDialog", "盘片批号: %1").arg(field(9));
-    const auto stamp = [](quint32 value) {
-        return value ? AnalyzeResult::ConvertTimeToString(int(value)) : QStringLiteral("0");
-    };
-    receipt.lines << stamp(record.curvestamp) + QLatin1Char('-') + stamp(record.lastcalibratetime);
-    const QString separator = QString(b ? 32 : 47, QLatin1Char('-'));
-    receipt.lines << separator;
-    receipt.lines << QCoreApplication::translate(
-        "ResultOutputDialog", "检验项目       检验结果  提示  参考范围   单位\n");
-    for (int i = 10; i < fields.size() - 1; ++i) {
-        if (!printed.value(i - 10, true))
+        << QCoreApplication::translate("ResultOutputDialog", "      　        生化检验报告单")
+        << patientLines(fields)
+        << QCoreApplication::translate("ResultOutputDialog", "盘片批号: %1").arg(fields.value(9))
+        << stampText(record.curvestamp) + QLatin1Char('-') + stampText(record.lastcalibratetime)
+        << separator(language)
+        << QCoreApplication::translate("ResultOutputDialog",
+                                       "检验项目       检验结果  提示  参考范围   单位\n");
+    const QStringList entries = itemFields(fields);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!printed.value(i, true))
             continue;
-        const QStringList parts = fields.at(i).split(QLatin1Char('#'));
+        const QStringList parts = entries.at(i).split(QLatin1Char('#'));
         if (language != 1 || printType == 1)
             (language == 1 ? receipt.lines : items) << itemLine(parts);
         else if (printType == 0)
             receipt.lines << chineseNameLine(parts);
     }
     (language == 1 ? receipt.lines : items) << remarks;
-    foot << separator << fields.value(8)
-         << QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(fields.value(7))
-         << QCoreApplication::translate("ResultOutputDialog", "检验医师: ")
-         << QCoreApplication::translate("ResultOutputDialog", "审核医师: ")
-         << QCoreApplication::translate("ResultOutputDialog", "本次检验结果仅对该样本负责");
+    (b ? receipt.footLines : receipt.lines) << footLines(fields, language);
     return receipt;
+}
+
+Receipt immune(const QString& reportText, int language, const QString& title)
+{
+    Receipt receipt;
+    const bool b = codePageLanguage(language);
+    const QStringList fields = ReportText::splitFields(reportText);
+    QStringList& lines = receipt.lines;
+    lines
+        << titleLines(title, language) << patientLines(fields)
+        << QCoreApplication::translate("ResultOutputDialog", "检测卡批号: %1").arg(fields.value(9))
+        << separator(language);
+    QList<QStringList> items;
+    for (const QString& entry : itemFields(fields)) {
+        QStringList parts = entry.split(QLatin1Char('#'));
+        while (parts.size() < 12)
+            parts << QString();
+        items << parts;
+    }
+    for (const QStringList& g : std::as_const(items)) {
+        const QString value = b ? plainGreater(g.at(1)) : g.at(1);
+        lines << QCoreApplication::translate("ResultOutputDialog", "检验项目：%1").arg(g.at(0))
+              << QCoreApplication::translate("ResultOutputDialog", "检验结果：%1%2")
+                     .arg(value, g.at(11))
+              << QCoreApplication::translate("ResultOutputDialog", "结果提示：%1").arg(g.at(2))
+              << QStringLiteral(" ");
+    }
+    for (const QStringList& g : std::as_const(items)) {
+        lines << QCoreApplication::translate("ResultOutputDialog", "%1结果的解释").arg(g.at(0));
+        const int pairs = ImmAnalytes::isThreeBand(g.at(0)) ? 3 : 4;
+        for (int pair = 0; pair < pairs; ++pair)
+            lines << bandLine(g.at(3 + 2 * pair), g.at(4 + 2 * pair), language);
+    }
+    (b ? receipt.footLines : receipt.lines) << footLines(fields, language);
+    return receipt;
+}
+
+bool codePageLanguage(int language)
+{
+    return language >= 5 && language <= 13;
+}
+
+QString plainGreater(const QString& text)
+{
+    const QString ge = QStringLiteral("≥");
+    return text.contains(ge) ? QStringLiteral(">=") + text.section(ge, 1, 1) : text;
+}
+
+QString bandLine(QString range, const QString& label, int language)
+{
+    const QString ge = QStringLiteral("≥");
+    const QString le = QStringLiteral("≤");
+    if (codePageLanguage(language)) {
+        range = plainGreater(range);
+        if (range.contains(le))
+            range = QStringLiteral("<=") + range.section(le, 1, 1);
+    }
+    const int width = range.size() + (range.contains(ge) ? 1 : 0) + (range.contains(le) ? 1 : 0);
+    if (width < 15)
+        range += QString(15 - width, QLatin1Char(' '));
+    return range + label;
 }
 
 } // namespace ReceiptLines

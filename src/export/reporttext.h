@@ -24,10 +24,21 @@ QString ageText(int days);
 QString sampleQuality(int errcode, int grade);
 // The value, flag and range parts of one biochemistry value.
 QString valueText(const TestDB& test);
-QString flagText(const TestDB& test);
+// `computedBlank`: the computed items get no flag (a stored report; an
+// error record flags them like any value).
+QString flagText(const TestDB& test, bool computedBlank = true);
 QString rangeText(const TestDB& test);
 // "g6": %g with six significant digits.
 QString g6(double value);
+// The test date and time: "yyyy-MM-dd hh:mm" in language 1, else
+// "dd/MM/yyyy hh:mm".
+QString dateTime(const AnalyzeResult& record, int language);
+// The ten header fields of a record; the sample quality only with
+// `withQuality`, else empty.
+QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality);
+// The fields of a report text; the patient fields 0 to `lastPatientField`
+// that read "未知" (not given) are emptied.
+QStringList splitFields(const QString& reportText, int lastPatientField = 5);
 // The report text of a biochemistry record. With Chinese names (language 1
 // and print type 0) the items show the Chinese name of the name table.
 QString biochemistryText(const AnalyzeResult& record, int language, int printType);
@@ -55,5 +66,17 @@ Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
 QStringList titleLines(const QString& title, int language);
 // One item line in English abbreviations (name, result, flag, range, unit).
 QString itemLine(const QStringList& parts);
+// The receipt of an immune report text (ten header fields, then the immune
+// items): result lines of every item, then their band lines.
+Receipt immune(const QString& reportText, int language, const QString& title);
+
+// Languages 5 to 13 print in a code page of their own.
+bool codePageLanguage(int language);
+// A text for the code-page printers, which have no "≥": ">=" and the text
+// between its first "≥" and the next.
+QString plainGreater(const QString& text);
+// A band line: the range padded to 15 columns, then its word; for the
+// code-page languages "≥" and "≤" become ">=" and "<=" first.
+QString bandLine(QString range, const QString& label, int language);
 
 } // namespace ReceiptLines

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cmath>
+
 namespace ImmAnalytes {
 
 namespace {
@@ -442,6 +444,25 @@ QVector<double> defaultCutoffs(const Analyte* analyte)
             0,
             0,
             0};
+}
+
+bool unusableCutoffs(const QVector<double>& cutoffs)
+{
+    return cutoffs.size() < 3 ||
+           (cutoffs.at(0) == 0.0 && cutoffs.at(1) == 0.0 && cutoffs.at(2) == 0.0);
+}
+
+const char* bandText(const Analyte& analyte, double value, const QVector<double>& cutoffs)
+{
+    if (std::isnan(value))
+        return nullptr;
+    const BandSet& bands = *analyte.bands;
+    for (int i = 0; i < bands.tests; ++i) {
+        const double c = cutoffs.at(i);
+        if (bands.compare[i] == Compare::Below ? value < c : value <= c)
+            return analyte.texts[i];
+    }
+    return analyte.texts[bands.tests];
 }
 
 const RecordBand* recordBands(const QString& name)

@@ -44,6 +44,12 @@ const Analyte* byName(const QString& name);
 QString name(int projectIndex);
 // The six default cut-offs of an analyte; empty for an unknown one.
 QVector<double> defaultCutoffs(const Analyte* analyte);
+// A card's cut-off list that cannot be used: fewer than three entries, or
+// the first three all 0.
+bool unusableCutoffs(const QVector<double>& cutoffs);
+// The untranslated band text of a value against at least three cut-offs;
+// null for a value that is not a number.
+const char* bandText(const Analyte& analyte, double value, const QVector<double>& cutoffs);
 
 // One row of the report record's band table: the range pattern (the number
 // of cut-off `cut`, and of `cut` + 1 for a "%2"), and its label.

@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace ImmReport {
 
 namespace {
@@ -18,12 +16,6 @@ QString translated(const char* text)
 }
 
 using ReportText::g6;
-
-bool unusable(const QVector<double>& cutoffs)
-{
-    return cutoffs.size() < 3 ||
-           (cutoffs.at(0) == 0.0 && cutoffs.at(1) == 0.0 && cutoffs.at(2) == 0.0);
-}
 
 // The analytes whose value text says ">" at the upper report limit's
 // excess only; the others say "≥" from the limit on.
@@ -71,29 +63,6 @@ QString testEntry(const ImmTestDB& test, const QString& shownName)
     return parts.join(QLatin1Char('#'));
 }
 
-// A range text for the code-page printers, which have no "≥" or "≤".
-QString plainCompare(QString text)
-{
-    const QString ge = QStringLiteral("≥");
-    const QString le = QStringLiteral("≤");
-    if (text.contains(ge))
-        text = QStringLiteral(">=") + text.section(ge, 1);
-    if (text.contains(le))
-        text = QStringLiteral("<=") + text.section(le, 1);
-    return text;
-}
-
-QString bandLine(QString range, const QString& label, int language)
-{
-    if (groupB(language))
-        range = plainCompare(range);
-    const int width = range.size() + (range.contains(QStringLiteral("≥")) ? 1 : 0) +
-                      (range.contains(QStringLiteral("≤")) ? 1 : 0);
-    if (width < 15)
-        range += QString(15 - width, QLatin1Char(' '));
-    return range + label;
-}
-
 // The eight patient lines of both prints, from the nine patient fields.
 QStringList patientLines(const QStringList& f)
 {
@@ -122,18 +91,10 @@ QString gettestname(int projectIndex)
 QString Getresulttip(double value, const QString& name, QVector<double>& cutoffs)
 {
     const ImmAnalytes::Analyte* analyte = ImmAnalytes::byName(name);
-    if (unusable(cutoffs))
+    if (ImmAnalytes::unusableCutoffs(cutoffs))
         cutoffs = ImmAnalytes::defaultCutoffs(analyte);
-    if (!analyte || std::isnan(value))
-        return QString();
-    const ImmAnalytes::BandSet& bands = *analyte->bands;
-    for (int i = 0; i < bands.tests; ++i) {
-        const double c = cutoffs.at(i);
-        const bool holds = bands.compare[i] == ImmAnalytes::Compare::Below ? value < c : value <= c;
-        if (holds)
-            return translated(analyte->texts[i]);
-    }
-    return translated(analyte->texts[bands.tests]);
+    const char* text = analyte ? ImmAnalytes::bandText(*analyte, value, cutoffs) : nullptr;
+    return text ? translated(text) : QString();
 }
 
 QString Geterrcontent(int faultMask, int language, int machineType, const QString& serviceMail)
@@ -187,7 +148,7 @@ ImmTestDB testValue(const ImmCodeInfo& card, double runValue)
     test.value = NumberFormat::number(runValue, 'f', qMax(0, card.decimals)).toDouble();
     test.rangeType = card.dbint;
     test.cutoffs = card.cutoffs;
-    if (unusable(test.cutoffs))
+    if (ImmAnalytes::unusableCutoffs(test.cutoffs))
         test.cutoffs = ImmAnalytes::defaultCutoffs(ImmAnalytes::byIndex(card.projectindex));
     return test;
 }
@@ -276,8 +237,8 @@ ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QS
     for (const QString& entry : entries) {
         const QStringList g = entryParts(entry);
         QString value = g.at(1);
-        if (groupB(language) && value.contains(QStringLiteral("≥")))
-            value = QStringLiteral(">=") + value.section(QStringLiteral("≥"), 1);
+        if (groupB(language))
+            value = ReceiptLines::plainGreater(value);
         lines << QCoreApplication::translate("ImmCheckResultDialog", "检验项目：%1").arg(g.at(0))
               << QCoreApplication::translate("ImmCheckResultDialog", "检验结果：%1%2")
                      .arg(value, g.at(11))
@@ -292,7 +253,7 @@ ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QS
             const QString& range = g.at(3 + 2 * row);
             const QString& label = g.at(4 + 2 * row);
             if (!range.isEmpty() || !label.isEmpty())
-                lines << bandLine(range, label, language);
+                lines << ReceiptLines::bandLine(range, label, language);
         }
     }
     QStringList& foot = groupB(language) ? receipt.footLines : receipt.lines;

@@ -461,6 +461,13 @@ void SocketThread::slots_sendmytcp(AnalyzeResult result)
     sendBlock(HL7msg::Instance()->packmessage(result), kResultBody);
 }
 
+void SocketThread::sendImmMyTcp(AnalyzeResult* result)
+{
+    onLinkThread([this, record = *result] {
+        sendBlock(HL7msg::Instance()->packimmmessage(record), kResultBody);
+    });
+}
+
 void SocketThread::sendQCMyTcp(QVector<QualityControlResult> group)
 {
     onLinkThread(

@@ -56,6 +56,8 @@ public:
 
     // Sending; any thread, queued to the link's thread in the caller's order.
     void sendMyTcp(AnalyzeResult* result);
+    // The immune result message of an immune record.
+    void sendImmMyTcp(AnalyzeResult* result);
     void sendQCMyTcp(QVector<QualityControlResult> group);
     // A batch of every stored result (newest first) and QC group.
     void Sendwhole();

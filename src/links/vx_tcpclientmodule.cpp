@@ -266,6 +266,14 @@ void VX_TcpClientModule::SendSingleData(AnalyzeResult result)
         m_state = Single;
 }
 
+void VX_TcpClientModule::SendSingleImmData(AnalyzeResult result)
+{
+    if (m_state == Idle &&
+        sendPayload(
+            {{"dataInfo", hl7Text(HL7msg::Instance()->packimmmessage(result))}, {"type", Data}}))
+        m_state = Single;
+}
+
 void VX_TcpClientModule::SendQcResult(QVector<QualityControlResult> values)
 {
     if (m_state == Idle && SendQcData(values))

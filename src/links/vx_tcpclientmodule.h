@@ -44,6 +44,8 @@ public:
 
     // The hand-over points of the finished-test report and the output dialogs.
     void SendSingleData(AnalyzeResult result);
+    // The immune result message of an immune record, acknowledged as one.
+    void SendSingleImmData(AnalyzeResult result);
     void SendQcResult(QVector<QualityControlResult> values);
     void SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all);
 

@@ -220,7 +220,27 @@ def batch(hub, args):
     check(all(b - a >= hub.ms(6000) * 0.8 for a, b in zip(sends, sends[1:])), "gaps %r" % gaps)
 
 
-SCENARIOS = {"announce": announce, "discovery": discovery, "identify": identify, "batch": batch}
+def uploads(hub, args):
+    """Result messages answered by a script: "ok" (result 0), "fail" (result 1) or
+    "silent" (no answer), one word per message received; prints each message's
+    type, patient id and first test."""
+    check(hub.accept(), "no connection")
+    check(hub.payload()["type"] == 1, "no identification first")
+    print("connected", flush=True)
+    for answer in args["answers"].split(","):
+        item = hub.data(hub.ms(30000))
+        check(item is not None, "no message for %r" % answer)
+        message = hl7.parse(item["dataInfo"])
+        print("message MSH-16=%s PID-3=%s OBX-4=%s" % (
+            message.segment("MSH")[16], message.segment("PID")[3], message.segment("OBX")[4]),
+            flush=True)
+        if answer != "silent":
+            hub.send({"result": 0 if answer == "ok" else 1, "type": 5})
+    check(hub.data(float(args.get("quiet", "1"))) is None, "more messages than answers")
+
+
+SCENARIOS = {"announce": announce, "discovery": discovery, "identify": identify, "batch": batch,
+             "uploads": uploads}
 
 
 def main():

@@ -99,6 +99,30 @@ void A4Page::rule(int y, bool dashed)
     m_painter.drawLine(0, y, kRuleEnd, y);
 }
 
+void A4Page::line(int x1, int y1, int x2, int y2)
+{
+    if (!isActive())
+        return;
+    m_painter.setPen(QPen(Qt::black, 1));
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void A4Page::box(const QRect& rect, const QColor& fill)
+{
+    if (!isActive())
+        return;
+    m_painter.setPen(QPen(Qt::black, 1));
+    m_painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    m_painter.drawRect(rect);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void A4Page::newPage()
+{
+    if (isActive())
+        m_printer->newPage();
+}
+
 void A4Page::finish()
 {
     if (m_finished)

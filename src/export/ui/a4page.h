@@ -37,6 +37,12 @@ public:
     void band(int x, int y, int width, int height, const QString& text);
     // A rule from x 0 to 2300, solid or dashed (15, 9).
     void rule(int y, bool dashed = false);
+    // A line and a rectangle (filled with `fill` when it is valid) in the
+    // solid pen of width 1.
+    void line(int x1, int y1, int x2, int y2);
+    void box(const QRect& rect, const QColor& fill = QColor());
+    // Continues on a new page.
+    void newPage();
     bool isActive() const;
     // Syncs the file systems and completes the file.
     void finish();

@@ -5,6 +5,9 @@
 #include "config/devicesettingini.h"
 #include "config/syscfg.h"
 #include "export/a4handover.h"
+#include "export/storedreport.h"
+#include "export/ui/a4page.h"
+#include "export/ui/storeda4.h"
 #include "instrument/mcuctl.h"
 #include "instrument/printerctl.h"
 #include "links/bluetoothconnect.h"
@@ -19,6 +22,7 @@
 #include "testflow/runerrorcodes.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pleasewaitwidget.h"
 #include "widgets/reporttablewidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -318,7 +322,11 @@ void CheckResultDialog::printReceipt()
         return;
     m_printed = true;
     if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
-        A4HandOver::printReport(GlobalVariable::sanalyzeresult, m_reportText);
+        QPointer<PleaseWaitWidget> overlay;
+        int unitType = 1;
+        StoredA4::save(this, GlobalVariable::sanalyzeresult, StoredReport::Biochemistry,
+                       m_reportText, unitType, overlay);
+        A4Page::printReport(overlay);
         return;
     }
     PrinterCtl* printer = PrinterCtl::Instance();

@@ -1,0 +1,360 @@
+#include "outputselectdialog.h"
+
+#include "cloud/qmqttinstance.h"
+#include "config/devicesettingini.h"
+#include "export/a4handover.h"
+#include "export/reporttext.h"
+#include "export/storedreport.h"
+#include "export/thermalsender.h"
+#include "export/ui/a4page.h"
+#include "export/ui/storeda4.h"
+#include "export/ui/uploadroads.h"
+#include "instrument/printerctl.h"
+#include "links/pcconnect.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+#include "platform/clock.h"
+#include "shell/globalvariable.h"
+#include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/mymessageboxtwo.h"
+#include "widgets/pleasewaitwidget.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGridLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAckMs = 10000;
+constexpr int kPaperWaitMs = 100;
+constexpr char kPaperOut = 0x01;
+constexpr int kChoicesPerPage = 4;
+
+} // namespace
+
+OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLines,
+                                       QStringList& footLines, AnalyzeResult& stored, int type,
+                                       QString& text, QWidget* parent)
+    : BaseStyleDialog(parent), printLines(lines), printItemLines(itemLines),
+      printFootLines(footLines), record(stored), recordType(type), ackTimer(new QTimer(this)),
+      reportText(text)
+{
+    ackTimer->setInterval(Clock::scaled(kAckMs));
+    setWindowTitle(tr("Dialog"));
+    pushButton_back = VXLPushButton::formButton(this, "pushButton_back", {7, 4, 112, 63});
+    pushButton_left = VXLPushButton::formButton(this, "pushButton_left", {125, 4, 112, 63});
+    pushButton_right = VXLPushButton::formButton(this, "pushButton_right", {243, 4, 112, 63});
+    InitDialog();
+    connect(pushButton_back, &VXLPushButton::clicked, this, &QDialog::close);
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
+            &OutputSelectDialog::cloudAcknowledged);
+    connect(ackTimer, &QTimer::timeout, this, &OutputSelectDialog::Timeout);
+    connect(SocketThread::Instance(), &SocketThread::receiveright, this,
+            &OutputSelectDialog::lisAcknowledged);
+    connect(SocketThread::Instance(), &SocketThread::receiveerror, this,
+            &OutputSelectDialog::ResetSend);
+    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient())
+        connect(hub, &VX_TcpClientModule::receiveright, this, &OutputSelectDialog::hubAcknowledged,
+                Qt::UniqueConnection);
+}
+
+OutputSelectDialog::~OutputSelectDialog()
+{
+    UploadRoads::closeBusy(waitWidget);
+}
+
+void OutputSelectDialog::InitDialog()
+{
+    buttonInfos = {{Print, tr("打  印")},
+                   {Cable, tr("数据线上传")},
+                   {Cloud, tr("网络上传")},
+                   {Lis, tr("TCP上传")},
+                   {Lan, tr("局域网")}};
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    const QList<QPair<VXLPushButton*, QString>> fixed = {{pushButton_back, tr("返回")},
+                                                         {pushButton_left, tr("上一页")},
+                                                         {pushButton_right, tr("下一页")}};
+    for (const auto& [button, caption] : fixed) {
+        button->setPicName(QStringLiteral(":/images_43/menu"));
+        button->setText(caption);
+        button->setFont(font, false);
+    }
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    for (int slot = 0; slot < kChoicesPerPage; ++slot) {
+        auto* button = new VXLPushButton(this);
+        button->setPicName(QStringLiteral(":/images_43/button"));
+        button->setFont(font, false);
+        // A hidden slot keeps its place, so a lone choice stays top left.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        grid->addWidget(button, slot / 2, slot % 2);
+        connect(button, &VXLPushButton::clicked, this, &OutputSelectDialog::slots_checkButton,
+                Qt::UniqueConnection);
+        choiceButtons << button;
+    }
+    auto* column = new QVBoxLayout(this);
+    // Two 230-wide buttons side by side fill the 480 pixels of the screen.
+    column->setContentsMargins(7, 0, 7, 0);
+    column->addStretch(3);
+    column->addLayout(grid, 2);
+    column->addStretch(1);
+    connect(pushButton_left, &VXLPushButton::clicked, this, &OutputSelectDialog::pageup);
+    connect(pushButton_right, &VXLPushButton::clicked, this, &OutputSelectDialog::pagenext);
+    UpdateButtonByPageIndex(pageIndex);
+}
+
+int OutputSelectDialog::getTotalPage() const
+{
+    return (int(buttonInfos.size()) + kChoicesPerPage - 1) / kChoicesPerPage;
+}
+
+void OutputSelectDialog::HideAllButton()
+{
+    for (VXLPushButton* button : std::as_const(choiceButtons))
+        button->hide();
+}
+
+void OutputSelectDialog::UpdateButtonByPageIndex(int page)
+{
+    HideAllButton();
+    const int first = kChoicesPerPage * page;
+    const int end = qMin(first + kChoicesPerPage, int(buttonInfos.size()));
+    for (int i = first; i < end; ++i) {
+        VXLPushButton* button = choiceButtons.at(i - first);
+        button->show();
+        button->setText(buttonInfos.at(i).text);
+        button->setProperty("outputSelectType", buttonInfos.at(i).type);
+    }
+}
+
+void OutputSelectDialog::pagenext()
+{
+    if (pageIndex < getTotalPage() - 1)
+        UpdateButtonByPageIndex(++pageIndex);
+    update();
+}
+
+void OutputSelectDialog::pageup()
+{
+    if (pageIndex >= 1)
+        UpdateButtonByPageIndex(--pageIndex);
+    update();
+}
+
+void OutputSelectDialog::paintEvent(QPaintEvent* event)
+{
+    const bool paged = getTotalPage() >= 2;
+    pushButton_left->setVisible(paged && pageIndex != 0);
+    pushButton_right->setVisible(paged && pageIndex != getTotalPage() - 1);
+    BaseStyleDialog::paintEvent(event);
+}
+
+void OutputSelectDialog::slots_checkButton()
+{
+    auto* button = qobject_cast<VXLPushButton*>(sender());
+    if (!button) {
+        qDebug() << "!pButton = true";
+        return;
+    }
+    switch (button->property("outputSelectType").toInt()) {
+    case Print:
+        resultPrint();
+        break;
+    case Cable:
+        uploadCOM();
+        break;
+    case Cloud:
+        uploadToServer();
+        break;
+    case Lis:
+        uploadTcp();
+        break;
+    case Lan:
+        uploadLan();
+        break;
+    default:
+        break;
+    }
+}
+
+void OutputSelectDialog::resultPrint()
+{
+    const int language = GlobalVariable::slanguage;
+    if (A4HandOver::printerPresent(language)) {
+        SaveReport();
+        printReport();
+        return;
+    }
+    PrinterCtl* printer = PrinterCtl::Instance();
+    if (!printer->isOpen()) {
+        myMessageBoxtwo box(tr("未发现外接打印机"), 1, tr("请重新插拔打印机数据线"), QString(),
+                            QString(), QString());
+        box.exec();
+        return;
+    }
+    printer->Setpaper();
+    Clock::sleep(kPaperWaitMs);
+    const QByteArray answer = printer->ReadMyCom();
+    if (!answer.isEmpty() && answer.at(0) == kPaperOut) {
+        myMessageBox box(tr("纸已用完，请更换打印纸"), 1, QString());
+        box.exec();
+        return;
+    }
+    myMessageBox confirm(tr("是否打印结果报告？"), 2, QString());
+    if (confirm.exec() != 1)
+        return;
+    const QString title = DeviceSettingIni::Instance()->getHosptialinfo().reporttitle;
+    ThermalSender::send({printLines, printItemLines, printFootLines},
+                        ReceiptLines::titleLines(title, language).size(), language);
+}
+
+void OutputSelectDialog::printReport()
+{
+    A4Page::printReport(waitWidget);
+}
+
+void OutputSelectDialog::SaveReport()
+{
+    StoredA4::save(this, record, recordType, reportText, unitType, waitWidget);
+}
+
+QString OutputSelectDialog::Getresulttip(double value, QString name, QVector<double>& cutoffs)
+{
+    return StoredReport::a4Tip(value, name, cutoffs);
+}
+
+void OutputSelectDialog::startBusy()
+{
+    waitWidget = UploadRoads::showBusy();
+    pushButton_back->hide();
+}
+
+void OutputSelectDialog::endBusy()
+{
+    UploadRoads::closeBusy(waitWidget);
+    pushButton_back->show();
+}
+
+void OutputSelectDialog::await(OutputType road)
+{
+    m_awaited = road;
+    m_resends = 0;
+    ackTimer->stop();
+    ackTimer->start();
+}
+
+void OutputSelectDialog::uploadCOM()
+{
+    pcconnect* cable = pcconnect::Instance();
+    if (!cable->isOpen()) {
+        UploadRoads::tell(tr("没有连接数据线!"));
+        return;
+    }
+    startBusy();
+    cable->sendMyCom(&record, recordType);
+    endBusy();
+    if (UploadRoads::tell(tr("上传完成!")))
+        close();
+}
+
+void OutputSelectDialog::uploadToServer()
+{
+    if (!UploadRoads::consentGiven())
+        return;
+    if (!UploadRoads::cloudReachable()) {
+        UploadRoads::tell(tr("请到通信界面配置网络连接"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    startBusy();
+    if (record.netupdate != 0) {
+        ResultSuccess();
+        return;
+    }
+    if (UploadRoads::sendToCloud(record, recordType))
+        await(Cloud);
+    else
+        ackTimer->start();
+}
+
+void OutputSelectDialog::uploadTcp()
+{
+    if (!UploadRoads::lisConnected()) {
+        UploadRoads::tell(tr("未连接至目标网络!"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    startBusy();
+    UploadRoads::sendToLis(record, recordType);
+    await(Lis);
+}
+
+void OutputSelectDialog::uploadLan()
+{
+    if (!UploadRoads::hubConnected()) {
+        UploadRoads::tell(tr("未连接至目标网络！"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    startBusy();
+    UploadRoads::sendToHub(record, recordType);
+    await(Lan);
+}
+
+void OutputSelectDialog::cloudAcknowledged()
+{
+    if (m_awaited == Cloud)
+        ResultSuccess();
+}
+
+void OutputSelectDialog::lisAcknowledged()
+{
+    if (m_awaited == Lis)
+        ResultSuccess();
+}
+
+void OutputSelectDialog::hubAcknowledged()
+{
+    if (m_awaited == Lan)
+        ResultSuccess();
+}
+
+void OutputSelectDialog::ResultSuccess()
+{
+    ackTimer->stop();
+    m_awaited = -1;
+    UploadRoads::closeBusy(waitWidget);
+    if (UploadRoads::tell(tr("上传完成!")))
+        close();
+}
+
+void OutputSelectDialog::Timeout()
+{
+    ackTimer->stop();
+    m_awaited = -1;
+    if (UploadRoads::tell(tr("上传超时!"))) {
+        UploadRoads::closeBusy(waitWidget);
+        close();
+    }
+}
+
+void OutputSelectDialog::ResetSend()
+{
+    if (m_awaited != Lis)
+        return;
+    if (m_resends >= kMaxResends) {
+        Timeout();
+        return;
+    }
+    ++m_resends;
+    UploadRoads::sendToLis(record, recordType);
+    ackTimer->stop();
+    ackTimer->start();
+}

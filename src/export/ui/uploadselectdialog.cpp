@@ -1,0 +1,273 @@
+#include "uploadselectdialog.h"
+
+#include "cloud/qmqttinstance.h"
+#include "export/ui/uploadroads.h"
+#include "links/pcconnect.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+#include "platform/clock.h"
+#include "widgets/fonts.h"
+#include "widgets/pleasewaitwidget.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAckMs = 10000;
+
+} // namespace
+
+UploadSelectDialog::UploadSelectDialog(QVector<AnalyzeResult> list, int type, QWidget* parent)
+    : BaseStyleDialog(parent), records(list), recordType(type), ackTimer(new QTimer(this))
+{
+    ackTimer->setInterval(Clock::scaled(kAckMs));
+    setWindowTitle(tr("Dialog"));
+    pushButton_back = VXLPushButton::formButton(this, "pushButton_back", {7, 4, 112, 63});
+    pushButton_COM = VXLPushButton::formButton(this, "pushButton_COM", {7, 129, 230, 44});
+    pushButton_Net = VXLPushButton::formButton(this, "pushButton_Net", {243, 129, 230, 44});
+    pushButton_TcpUpload =
+        VXLPushButton::formButton(this, "pushButton_TcpUpload", {7, 176, 230, 44});
+    pushButton_InHubUpload =
+        VXLPushButton::formButton(this, "pushButton_InHubUpload", {243, 176, 230, 44});
+    connect(pushButton_back, &VXLPushButton::clicked, this, &QDialog::close);
+    connect(pushButton_COM, &VXLPushButton::clicked, this, &UploadSelectDialog::uploadCOM);
+    connect(pushButton_Net, &VXLPushButton::clicked, this, &UploadSelectDialog::uploadToServer);
+    connect(pushButton_TcpUpload, &VXLPushButton::clicked, this, &UploadSelectDialog::uploadTcp);
+    connect(pushButton_InHubUpload, &VXLPushButton::clicked, this,
+            &UploadSelectDialog::slot_uploadToLan);
+    InitDialog();
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
+            &UploadSelectDialog::ResultSuccess);
+    connect(ackTimer, &QTimer::timeout, this, &UploadSelectDialog::Timeout);
+    connect(SocketThread::Instance(), &SocketThread::receiveright, this,
+            &UploadSelectDialog::TcpResultSuccess);
+    connect(SocketThread::Instance(), &SocketThread::receiveerror, this,
+            &UploadSelectDialog::ResetSend);
+    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient()) {
+        connect(hub, &VX_TcpClientModule::receiveright, this, &UploadSelectDialog::LanResultSuccess,
+                Qt::UniqueConnection);
+        connect(hub, &VX_TcpClientModule::receiveerror, this, &UploadSelectDialog::LanResetSend,
+                Qt::UniqueConnection);
+    }
+}
+
+UploadSelectDialog::~UploadSelectDialog()
+{
+    UploadRoads::closeBusy(waitWidget);
+}
+
+void UploadSelectDialog::InitDialog()
+{
+    backText = tr("返 回");
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    const QList<QPair<VXLPushButton*, QString>> buttons = {{pushButton_back, backText},
+                                                           {pushButton_COM, tr("数据线")},
+                                                           {pushButton_Net, tr("网  络")},
+                                                           {pushButton_TcpUpload, tr("TCP")},
+                                                           {pushButton_InHubUpload, tr("局域网")}};
+    for (const auto& [button, caption] : buttons) {
+        button->setPicName(button == pushButton_back ? QStringLiteral(":/images_43/menu")
+                                                     : QStringLiteral(":/images_43/button"));
+        button->setText(caption);
+        button->setFont(font, false);
+    }
+}
+
+bool UploadSelectDialog::isNormalResult(const AnalyzeResult& record)
+{
+    return record.valid == 0 || record.valid == 1;
+}
+
+void UploadSelectDialog::startBusy()
+{
+    waitWidget = UploadRoads::showBusy();
+    pushButton_back->hide();
+}
+
+// The road's end: every record sent.
+void UploadSelectDialog::finished()
+{
+    ackTimer->stop();
+    m_road = None;
+    UploadRoads::closeBusy(waitWidget);
+    if (UploadRoads::tell(tr("上传完成!")))
+        close();
+}
+
+void UploadSelectDialog::uploadCOM()
+{
+    pcconnect* cable = pcconnect::Instance();
+    if (!cable->isOpen()) {
+        UploadRoads::tell(tr("没有连接数据线!"));
+        return;
+    }
+    startBusy();
+    for (AnalyzeResult& record : records) {
+        if (isNormalResult(record))
+            cable->sendMyCom(&record, recordType);
+    }
+    UploadRoads::closeBusy(waitWidget);
+    pushButton_back->show();
+    if (UploadRoads::tell(tr("上传完成!")))
+        close();
+}
+
+void UploadSelectDialog::uploadToServer()
+{
+    if (!UploadRoads::consentGiven())
+        return;
+    if (!UploadRoads::cloudReachable()) {
+        UploadRoads::tell(tr("请到通信界面配置网络连接"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    startBusy();
+    m_road = Cloud;
+    if (records.isEmpty()) {
+        finished();
+        return;
+    }
+    Netdata();
+}
+
+// Passed-over records are dropped together, without waiting and without
+// recursion, however many there are.
+void UploadSelectDialog::Netdata()
+{
+    const auto pending = [](const AnalyzeResult& record) {
+        return (record.netupdate == 0 || record.netupdate == 2) && isNormalResult(record);
+    };
+    const auto first = std::find_if(records.begin(), records.end(), pending);
+    records.erase(records.begin(), first);
+    if (records.isEmpty()) {
+        finished();
+        return;
+    }
+    UploadRoads::sendToCloud(records.constFirst(), recordType);
+    ackTimer->stop();
+    ackTimer->start();
+}
+
+void UploadSelectDialog::ResultSuccess()
+{
+    if (m_road != Cloud)
+        return;
+    ackTimer->stop();
+    if (!records.isEmpty())
+        records.removeFirst();
+    Netdata();
+}
+
+void UploadSelectDialog::startOneByOne(Road road)
+{
+    startBusy();
+    QVector<AnalyzeResult> normal;
+    for (const AnalyzeResult& record : std::as_const(records)) {
+        if (isNormalResult(record))
+            normal << record;
+    }
+    records = normal;
+    m_road = road;
+    if (records.isEmpty()) {
+        finished();
+        return;
+    }
+    sendFirst();
+}
+
+void UploadSelectDialog::sendFirst()
+{
+    m_resends = 0;
+    sendCurrent();
+}
+
+void UploadSelectDialog::sendCurrent()
+{
+    if (m_road == Lis)
+        UploadRoads::sendToLis(records.constFirst(), recordType);
+    else
+        UploadRoads::sendToHub(records.constFirst(), recordType);
+    ackTimer->stop();
+    ackTimer->start();
+}
+
+void UploadSelectDialog::acknowledged(Road road)
+{
+    if (m_road != road)
+        return;
+    ackTimer->stop();
+    if (!records.isEmpty())
+        records.removeFirst();
+    if (records.isEmpty()) {
+        finished();
+        return;
+    }
+    sendFirst();
+}
+
+void UploadSelectDialog::resend(Road road)
+{
+    if (m_road != road || records.isEmpty())
+        return;
+    if (m_resends >= kMaxResends) {
+        Timeout();
+        return;
+    }
+    ++m_resends;
+    sendCurrent();
+}
+
+void UploadSelectDialog::uploadTcp()
+{
+    if (!UploadRoads::lisConnected()) {
+        UploadRoads::tell(tr("未连接至目标网络！"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    startOneByOne(Lis);
+}
+
+void UploadSelectDialog::TcpResultSuccess()
+{
+    acknowledged(Lis);
+}
+
+void UploadSelectDialog::ResetSend()
+{
+    resend(Lis);
+}
+
+void UploadSelectDialog::slot_uploadToLan()
+{
+    if (!UploadRoads::hubConnected()) {
+        UploadRoads::tell(tr("未连接至目标网络！"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    startOneByOne(Lan);
+}
+
+void UploadSelectDialog::LanResultSuccess()
+{
+    acknowledged(Lan);
+}
+
+void UploadSelectDialog::LanResetSend()
+{
+    resend(Lan);
+}
+
+void UploadSelectDialog::Timeout()
+{
+    ackTimer->stop();
+    m_road = None;
+    if (UploadRoads::tell(tr("上传超时!"))) {
+        UploadRoads::closeBusy(waitWidget);
+        close();
+    }
+}

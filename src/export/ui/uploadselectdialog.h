@@ -1,0 +1,79 @@
+#pragma once
+
+#include "store/analyzeresult.h"
+#include "widgets/basestyledialog.h"
+
+#include <QPointer>
+#include <QVector>
+
+class PleaseWaitWidget;
+class QTimer;
+class VXLPushButton;
+
+// Sends the records of a search to one link: all at once over the serial
+// cable, or one after another to the cloud, the LIS or the LAN hub, each
+// after the acknowledgement of the one before (10 s each at most). Only
+// normal results (`valid` 0 or 1) are sent; the cloud road also passes over
+// records already uploaded.
+class UploadSelectDialog : public BaseStyleDialog
+{
+    Q_OBJECT
+
+public:
+    UploadSelectDialog(QVector<AnalyzeResult> records, int recordType, QWidget* parent = nullptr);
+    ~UploadSelectDialog() override;
+
+    // The records still to send.
+    const QVector<AnalyzeResult>& pending() const { return records; }
+    static bool isNormalResult(const AnalyzeResult& record);
+
+    void Netdata();
+
+    // Error replies of the LIS or the hub after which a record is not sent again.
+    static const int kMaxResends = 3;
+    static const int FONT_SIZE_MIDDLE = 19;
+
+public slots:
+    void uploadCOM();
+    void uploadToServer();
+    void ResultSuccess();
+    void Timeout();
+    void uploadTcp();
+    void TcpResultSuccess();
+    void ResetSend();
+    void LanResultSuccess();
+    void LanResetSend();
+    void slot_uploadToLan();
+
+private:
+    enum Road
+    {
+        None,
+        Cloud,
+        Lis,
+        Lan,
+    };
+
+    void InitDialog();
+    void startBusy();
+    void finished();
+    // Starts the LIS or hub road on the normal results.
+    void startOneByOne(Road road);
+    void sendFirst();
+    void sendCurrent();
+    void acknowledged(Road road);
+    void resend(Road road);
+
+    VXLPushButton* pushButton_back;
+    VXLPushButton* pushButton_COM;
+    VXLPushButton* pushButton_Net;
+    VXLPushButton* pushButton_TcpUpload;
+    VXLPushButton* pushButton_InHubUpload;
+    QVector<AnalyzeResult> records;
+    int recordType;
+    QTimer* ackTimer;
+    QPointer<PleaseWaitWidget> waitWidget;
+    QString backText;
+    Road m_road = None;
+    int m_resends = 0;
+};
