@@ -269,15 +269,23 @@ void TestScreens::tappedRowOpens_data()
 {
     QTest::addColumn<int>("valid");
     QTest::addColumn<int>("errcode");
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("title");
-    QTest::newRow("failed run, bits 5 and 20") << 2 << 0x100020 << "故障码：0206";
-    QTest::newRow("cancelled run") << 3 << 0 << "温馨提示";
+    QTest::newRow("failed run, bits 5 and 20") << 2 << 0x100020 << "TipDialog"
+                                               << "故障码：0206";
+    QTest::newRow("failed run, no listed bit") << 2 << 0x7 << "TipDialog"
+                                               << "检测失败";
+    QTest::newRow("cancelled run") << 3 << 0 << "TipDialog"
+                                   << "温馨提示";
+    QTest::newRow("normal report") << 1 << 0 << "ResultOutputDialog"
+                                   << "";
 }
 
 void TestScreens::tappedRowOpens()
 {
     QFETCH(int, valid);
     QFETCH(int, errcode);
+    QFETCH(QString, screen);
     QFETCH(QString, title);
     const QDateTime when(QDate(2024, 3, 1), QTime(9, 0));
     storeResult("P1", when, valid, errcode);
@@ -288,15 +296,19 @@ void TestScreens::tappedRowOpens()
     showAndWait(&list);
     QStringList texts;
     ModalDriver driver;
-    driver.expect("TipDialog", [&texts](QWidget* tip) {
-        texts = ModalDriver::texts(tip);
-        UiTest::saveToGallery(tip, "records", "TipDialog_from_list");
-        QVERIFY(ModalDriver::pressButton(tip, ui("TipDialog", "确 定")));
+    driver.expect(screen, [&texts, screen](QWidget* opened) {
+        texts = ModalDriver::texts(opened);
+        UiTest::saveToGallery(opened, "records", screen + "_from_list");
+        if (screen == "TipDialog")
+            QVERIFY(ModalDriver::pressButton(opened, ui("TipDialog", "确 定")));
+        else
+            QVERIFY(ModalDriver::pressButton(opened, ui("ResultOutputDialog", "返 回")));
     });
     ModalDriver::tap(list.table()->viewport(),
                      list.table()->visualItemRect(list.table()->item(0, 0)).center());
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QVERIFY2(texts.contains(title), qPrintable(texts.join(" / ")));
+    if (!title.isEmpty())
+        QVERIFY2(texts.contains(title), qPrintable(texts.join(" / ")));
 }
 
 void TestScreens::errorRecordList()
@@ -313,6 +325,13 @@ void TestScreens::errorRecordList()
     QVERIFY(!ModalDriver::findButton(&list, ui("ResultTableDialog", "上 传")));
     QCOMPARE(tableRows(list.table()).first(), QString("|2024-03-01|pass"));
     UiTest::saveToGallery(&list, "records", "ResultTableDialog_errors");
+    ModalDriver driver;
+    driver.expect("ResultOutputDialog", [](QWidget* view) {
+        UiTest::saveToGallery(view, "records", "ResultOutputDialog_error_from_list");
+        QVERIFY(ModalDriver::pressButton(view, ui("ResultOutputDialog", "返 回")));
+    });
+    list.displayAnalyzeResult(0, 0);
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
 }
 
 void TestScreens::nothingFoundTold()

@@ -1,7 +1,8 @@
 #include "resulttabledialog.h"
 
+#include "export/ui/resultoutputdialog.h"
+#include "export/ui/uploadselectdialog.h"
 #include "records/recordquery.h"
-#include "records/ui/storedrecordview.h"
 #include "report/ui/tipdialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -151,11 +152,15 @@ void ResultTableDialog::displayAnalyzeResult(int row, int)
         TipDialog tip(QStringLiteral("Cancel"), 0);
         tip.exec();
     } else {
-        StoredRecordView::open(m_list.recordsOpenedAt(record), record, m_kind, this);
+        // Only the opened record is decoded; the view reads no other.
+        ResultOutputDialog view(m_list.recordsOpenedAt(record), record, m_kind, this);
+        view.exec();
     }
 }
 
 void ResultTableDialog::upload()
 {
-    StoredRecordView::upload(m_list.records(), m_kind, this);
+    auto* output = new UploadSelectDialog(m_list.records(), m_kind, this);
+    output->exec();
+    output->deleteLater();
 }
