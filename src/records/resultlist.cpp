@@ -74,9 +74,10 @@ const char* const kStickChkAdded[] = {"panelmark varchar(20)", "grade int", "net
                                       "curvestamp int"};
 const char* const kStickImmAdded[] = {"checktype int", "netupdate int"};
 
-// "yyyy-MM-ddTHH:mm:ss" (or with a blank between date and time) read
-// without the general parser, which is slow for a hundred thousand rows.
-QDateTime checkTime(const QString& text)
+// "yyyy-MM-ddTHH:mm:ss" (or with a blank between date and time) read into
+// the record's date and time without the general parser, and without a
+// local date-time, whose time-zone look-up costs more than a row's reading.
+void readCheckTime(const QString& text, AnalyzeResult& r)
 {
     auto number = [&text](int from, int length) {
         int value = 0;
@@ -91,10 +92,13 @@ QDateTime checkTime(const QString& text)
     if (text.size() == 19) {
         const QDate date(number(0, 4), number(5, 2), number(8, 2));
         const QTime time(number(11, 2), number(14, 2), number(17, 2));
-        if (date.isValid() && time.isValid())
-            return QDateTime(date, time);
+        if (date.isValid() && time.isValid()) {
+            r.date = date;
+            r.time = time;
+            return;
+        }
     }
-    return SqliteInterface::textTime(text);
+    r.setDateTime(SqliteInterface::textTime(text));
 }
 
 class RowReader
@@ -118,7 +122,7 @@ public:
         setText(q, PanelLot, r.panellot);
         setInt(q, PanelIndex, r.panelindex);
         if (m_index[CheckTime] >= 0)
-            r.setDateTime(checkTime(q.value(m_index[CheckTime]).toString()));
+            readCheckTime(q.value(m_index[CheckTime]).toString(), r);
         setText(q, VersionSoft, r.versionsoft);
         setInt(q, ErrCode, r.panelErrcode);
         setText(q, Species, r.patientSpecies);
@@ -169,15 +173,20 @@ private:
     int m_index[ColumnCount];
 };
 
+// The parts joined with "-"; written out, as a list per row costs more
+// than the row's reading for a large list.
 QString identity(const AnalyzeResult& r, int kind, const QString& machineTag)
 {
-    const QString panel = AnalyzeResult::twoDigitPanel(r.panelID);
-    const QString index = QString::number(r.panelindex);
+    const QChar dash = QLatin1Char('-');
+    QString text;
+    text.reserve(48);
     if (kind == RecordQuery::Immune)
-        return AnalyzeResult::discIdentity(
-            {r.machineid, r.versionsoft, r.versionhardware, panel, r.panellot, index});
-    return AnalyzeResult::discIdentity(
-        {machineTag, r.versionsoft, r.versionh606, r.versionfpga, panel, r.panellot, index});
+        text += r.machineid + dash + r.versionsoft + dash + r.versionhardware;
+    else
+        text += machineTag + dash + r.versionsoft + dash + r.versionh606 + dash + r.versionfpga;
+    text += dash + AnalyzeResult::twoDigitPanel(r.panelID) + dash + r.panellot + dash +
+            QString::number(r.panelindex);
+    return text;
 }
 
 // Copies the stick's file whole into `copy`; false when a read or a write
@@ -310,7 +319,7 @@ void ResultList::readRows(QSqlQuery& query)
             continue;
         AnalyzeResult r = reader.read(query);
         r.discType = identity(r, m_kind, tag);
-        m_records.append(r);
+        m_records.append(std::move(r));
         m_blobs.append(blob);
     }
 }

@@ -288,6 +288,7 @@ void TestQc::tableOfTheFirstAnalysisTime()
     QCOMPARE(t->item(8, 0)->text(), QString("报告时间: 2024-03-01 09:00"));
     QCOMPARE(t->rowHeight(1), 1);
     QCOMPARE(t->rowHeight(3), 35);
+    QCOMPARE(t->columnWidth(17), 19);
     UiTest::saveToGallery(&table, "records", "QCResultDialog_1");
 }
 

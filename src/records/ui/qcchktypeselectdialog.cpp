@@ -25,7 +25,6 @@ QCChkTypeSelectDialog::QCChkTypeSelectDialog(const SqlCondition& where, const QS
                                              int type, QWidget* parent)
     : BaseStyleDialog(parent), m_where(where), m_names(names), m_type(type)
 {
-    setObjectName(QStringLiteral("QCChkTypeSelectDialog"));
     setWindowTitle(tr("Dialog"));
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));

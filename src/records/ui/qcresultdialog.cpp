@@ -33,7 +33,6 @@ QCResultDialog::QCResultDialog(const SqlCondition& where, const QString& lot, in
                                QWidget* parent)
     : BaseStyleDialog(parent), m_where(where), m_lot(lot), m_type(type)
 {
-    setObjectName(QStringLiteral("QCResultDialog"));
     setWindowTitle(tr("Dialog"));
     pushButton_Back = VXLPushButton::formButton(this, "pushButton_Back", {7, 4, 112, 63});
     pushButton_up = VXLPushButton::formButton(this, "pushButton_up", {125, 4, 112, 63});
@@ -98,6 +97,7 @@ void QCResultDialog::showReport()
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
     t->verticalHeader()->setMinimumSectionSize(0);
+    t->horizontalHeader()->setMinimumSectionSize(0);
     t->setShowGrid(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);

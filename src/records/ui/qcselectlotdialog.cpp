@@ -19,7 +19,6 @@ QCSelectLotDialog::QCSelectLotDialog(const SqlCondition& where, const QStringLis
                                      QWidget* parent)
     : BaseStyleDialog(parent), m_where(where), m_lots(lots), m_type(type)
 {
-    setObjectName(QStringLiteral("QCSelectLotDialog"));
     setWindowTitle(tr("Dialog"));
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));

@@ -88,6 +88,8 @@ void ResultDialog::InitDialog()
         m_pageButtons.append(button);
     }
     auto* column = new QVBoxLayout(this);
+    // The two columns of buttons fit between the top buttons' outer edges.
+    column->setContentsMargins(7, 0, 7, 0);
     column->addStretch(3);
     column->addLayout(grid, 2);
     column->addStretch(1);

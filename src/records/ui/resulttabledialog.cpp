@@ -20,7 +20,6 @@ constexpr int kRows = 4;
 ResultTableDialog::ResultTableDialog(const SqlCondition& where, int kind, QWidget* parent)
     : BaseStyleDialog(parent), m_where(where), m_kind(kind)
 {
-    setObjectName(QStringLiteral("ResultTableDialog"));
     setWindowTitle(tr("Dialog"));
     previouspage = VXLPushButton::formButton(this, "previouspage", {125, 4, 112, 63});
     nextpage = VXLPushButton::formButton(this, "nextpage", {243, 4, 112, 63});
