@@ -6,7 +6,6 @@
 
 #include "config/devicesettingini.h"
 #include "factory/ui/netsetdialog.h"
-#include "records/ui/resultdialog.h"
 #include "service/ui/agingdialog.h"
 #include "service/ui/chamberinoutagingdialog.h"
 #include "service/ui/debugagingdialog.h"
@@ -59,7 +58,6 @@ void TestStandIns::titledScreensLeadBack_data()
     using Make = MakeScreen;
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("title");
-    QTest::newRow("records") << Make([] { return new ResultDialog; }) << "记录查询";
     QTest::newRow("engineering") << Make([] { return new DebugDialog; }) << "调试";
     QTest::newRow("aging") << Make([] { return new AgingDialog; }) << "老化";
     QTest::newRow("staged aging") << Make([] { return new DebugAgingDialog; }) << "生产老化";
