@@ -698,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>DateRangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查 询</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateTimeSelectDialog</name>
     <message>
         <source>返 回</source>
@@ -3225,6 +3248,368 @@
     </message>
 </context>
 <context>
+    <name>QCChkTypeSelectDialog</name>
+    <message>
+        <source>演示盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前检查盘片(7+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有质控项目！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCResultDialog</name>
+    <message>
+        <source>盘片批号: %1-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验项目           检验结果            单位
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打 印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否打印结果报告？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>质控检验报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>质控批号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCSelectLotDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有质控批号！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>猫</source>
@@ -3749,7 +4134,79 @@
 <context>
     <name>ResultDialog</name>
     <message>
-        <source>记录查询</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生化检测查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生化质控查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免疫检测查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据线上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报错查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接至目标网络!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4058,6 +4515,45 @@
     </message>
     <message>
         <source>结果提示：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病历号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有相关记录！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5835,6 +6331,13 @@
     <name>netsetDialog</name>
     <message>
         <source>工厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>queryDialog</name>
+    <message>
+        <source>病  历  号：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

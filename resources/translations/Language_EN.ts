@@ -698,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>DateRangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>查 询</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>DateTimeSelectDialog</name>
     <message>
         <source>返 回</source>
@@ -3239,6 +3262,369 @@ then incubated 10 minutes at room temperature?
     </message>
 </context>
 <context>
+    <name>QCChkTypeSelectDialog</name>
+    <message>
+        <source>演示盘片</source>
+        <translation>Demo disc</translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation>Pre-surgical disc</translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation>Critical care disc</translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation>Wellness disc</translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation>Electrolyte disc</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation>Liver and kidney disc</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation>Kidney disc</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation>Liver disc</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation>Pre-surgical+ disc</translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation>Recheck 2 disc</translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation>Recheck 3 disc</translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation>Large animal disc</translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation>Blood ammonia disc</translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation>Exotic wellness disc</translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation>Glucose, lipids and homocysteine disc</translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation>Electrolyte pH disc</translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation>Pancreatitis disc</translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation>Blood gas disc</translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation>Diabetes disc</translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation>Kidney disc</translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation>Equine disc</translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation>Electrolyte 4 disc</translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation>Wellness 19 disc</translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation>Total bile acids disc</translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation>Comprehensive 23 disc</translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation>Comprehensive 24 disc</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation>Canine inflammation disc</translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation>Coagulation 4 disc</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation>Feline inflammation disc</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation>Inflammation disc</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation>Comprehensive disc (20+7)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation>Comprehensive disc (20+5)</translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation>Blood gas disc (13+4)</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation>Liver disc (11+4)</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation>Kidney disc (11+6)</translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation>Pre-surgical+ disc (10+4)</translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation>Equine disc (15+4)</translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation>Electrolyte disc (4+2)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation>Comprehensive disc (19+5)</translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation>Wellness+ disc (15+5)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation>Wellness disc (14+5)</translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation>Diabetes disc (4)</translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation>Exotic disc (12+4)</translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation>Large animal disc (10+3)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation>Canine inflammation disc (7+2)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation>Feline inflammation disc (10+3)</translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation>Coagulation disc (4)</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation>Liver and kidney disc (9+4)</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation>Inflammation disc (6+2)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation>Wellness disc (13+4)</translation>
+    </message>
+    <message>
+        <source>手术前检查盘片(7+3)</source>
+        <translation>Pre-surgical disc (7+3)</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation>Pre-surgical+ disc (9+2)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>没有质控项目！</source>
+        <translation>No QC items!</translation>
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation>Upload finished!</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultDialog</name>
+    <message>
+        <source>盘片批号: %1-</source>
+        <translation>Disc lot: %1-</translation>
+    </message>
+    <message>
+        <source>检验项目           检验结果            单位
+</source>
+        <translation>Item               Result              Unit
+</translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation>Report time: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>打 印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation>Disc lot: %1</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>是否打印结果报告？</source>
+        <translation>Print the result report?</translation>
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation>No external printer found</translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation>Unplug and replug the printer cable</translation>
+    </message>
+    <message>
+        <source>质控检验报告单</source>
+        <translation>QC Test Report</translation>
+    </message>
+    <message>
+        <source>质控批号: %1</source>
+        <translation>QC lot: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation>Disc lot: %1</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation>Test time: %1</translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation>Print time: %1</translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation>Remarks:</translation>
+    </message>
+</context>
+<context>
+    <name>QCSelectLotDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>没有质控批号！</source>
+        <translation>No QC lot numbers!</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>猫</source>
@@ -3806,8 +4192,80 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>ResultDialog</name>
     <message>
-        <source>记录查询</source>
-        <translation>Records</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>生化检测查询</source>
+        <translation>Chemistry results</translation>
+    </message>
+    <message>
+        <source>生化质控查询</source>
+        <translation>Chemistry QC</translation>
+    </message>
+    <message>
+        <source>免疫检测查询</source>
+        <translation>Immunoassay results</translation>
+    </message>
+    <message>
+        <source>数据线上传</source>
+        <translation>Cable upload</translation>
+    </message>
+    <message>
+        <source>网络上传</source>
+        <translation>Cloud upload</translation>
+    </message>
+    <message>
+        <source>TCP上传</source>
+        <translation>TCP upload</translation>
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>报错查询</source>
+        <translation>Error records</translation>
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation>No data cable connected!</translation>
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation>Upload finished!</translation>
+    </message>
+    <message>
+        <source>未连接至目标网络!</source>
+        <translation>Not connected to the target network!</translation>
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation>Not connected to the target network!</translation>
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation>Results cannot be uploaded to the server until the Privacy Policy is accepted. Accept the Privacy Policy?</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation>Please set up the network on the communication screen</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation>Upload timed out!</translation>
     </message>
 </context>
 <context>
@@ -4117,6 +4575,45 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>故障码: %1</source>
         <translation>Fault code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>病历号</source>
+        <translation>Record No.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>没有相关记录！</source>
+        <translation>No matching records!</translation>
     </message>
 </context>
 <context>
@@ -5894,6 +6391,13 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>工厂设置</source>
         <translation>Factory settings</translation>
+    </message>
+</context>
+<context>
+    <name>queryDialog</name>
+    <message>
+        <source>病  历  号：</source>
+        <translation>Record No.:</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,9 @@ inline constexpr char kRootPassword[] = "Kv9MRK2c=sdLdJUl6p+sd";
 // MD5 digest that a marker file's contents must have: the digest of the
 // line "analyzer service marker" with its line end.
 inline constexpr char kMarkerDigest[] = "9d84f0a5362ce50e896f6fb62df85bea";
+// MD5 digest of the key file that shows the error-record search: the
+// digest of the line "analyzer error query key" with its line end.
+inline constexpr char kErrorQueryDigest[] = "f5396dba2250e30a6f89b1b2bd299490";
 // Key of the time-based service code (HMAC-SHA256).
 inline constexpr char kServiceCodeKey[] = "2a4c19d9e71d8013d1f889ecc2f61fa1";
 // The fixed wired addresses the control PC gives a device by its rack

@@ -130,6 +130,8 @@ const std::vector<SettingKey>& keyTable()
         {"service/mail", QString::fromLatin1(ConfigDefaults::kServiceMail), kNone, kNone},
         {"security/rootpassword", QString::fromLatin1(ConfigDefaults::kRootPassword), kNone, kNone},
         {"security/markerdigest", QString::fromLatin1(ConfigDefaults::kMarkerDigest), kNone, kNone},
+        {"security/errquerydigest", QString::fromLatin1(ConfigDefaults::kErrorQueryDigest), kNone,
+         kNone},
         {"security/servicecodekey", QString::fromLatin1(ConfigDefaults::kServiceCodeKey), kNone,
          kNone},
         {"security/servicecode", QString::fromLatin1(ConfigDefaults::kServiceCode), kNone, kNone},
@@ -384,6 +386,7 @@ QString DeviceSettingIni::getCodeKey() { return readString("security/codekey"); 
 QString DeviceSettingIni::getServiceMail() { return readString("service/mail"); }
 QString DeviceSettingIni::getRootPassword() { return readString("security/rootpassword"); }
 QString DeviceSettingIni::getMarkerDigest() { return readString("security/markerdigest"); }
+QString DeviceSettingIni::getErrorQueryDigest() { return readString("security/errquerydigest"); }
 QString DeviceSettingIni::getServiceCodeKey() { return readString("security/servicecodekey"); }
 QString DeviceSettingIni::getServiceCode() { return readString("security/servicecode"); }
 QStringList DeviceSettingIni::getDeleteCodes()

@@ -217,6 +217,9 @@ public:
     // built-in defaults).
     QString getRootPassword();
     QString getMarkerDigest();
+    // The digest the error-query key file "geterr.user" must have (read
+    // only; an older file reads the built-in default).
+    QString getErrorQueryDigest();
     QString getServiceCodeKey();
     // The service code that opens the technician pages besides the service
     // password, "security/servicecode" (read only).

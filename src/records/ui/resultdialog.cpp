@@ -1,3 +1,384 @@
 #include "resultdialog.h"
 
-ResultDialog::ResultDialog(QWidget* parent) : TitledDialog(tr("记录查询"), parent) {}
+#include "cloud/qmqttinstance.h"
+#include "immune/immunecomdata.h"
+#include "instrument/usbctl.h"
+#include "links/pcconnect.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+#include "records/recordquery.h"
+#include "records/ui/qcdatetimeselectdialog.h"
+#include "records/ui/querydialog.h"
+#include "shell/globalvariable.h"
+#include "store/sqliteinterface.h"
+#include "widgets/fonts.h"
+#include "widgets/mymessagebox.h"
+#include "widgets/pleasewaitwidget.h"
+#include "widgets/vxlpushbutton.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGridLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAckMs = 10000;
+constexpr int kPageSize = 4;
+
+} // namespace
+
+ResultDialog::ResultDialog(QWidget* parent) : BaseStyleDialog(parent)
+{
+    pushButton_Back = VXLPushButton::formButton(this, "pushButton_Back", {7, 4, 112, 63});
+    pushButton_left = VXLPushButton::formButton(this, "pushButton_left", {125, 4, 112, 63});
+    pushButton_right = VXLPushButton::formButton(this, "pushButton_right", {243, 4, 112, 63});
+    backText = tr("返 回");
+    previousText = tr("上 一 页");
+    nextText = tr("下 一 页");
+    m_ackTimer = new QTimer(this);
+    m_ackTimer->setInterval(kAckMs);
+    m_ackTimer->setSingleShot(true);
+    connect(pushButton_Back, &VXLPushButton::clicked, this, &QDialog::close);
+    connect(pushButton_left, &VXLPushButton::clicked, this, &ResultDialog::pageup);
+    connect(pushButton_right, &VXLPushButton::clicked, this, &ResultDialog::pagenext);
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
+            &ResultDialog::ResultSuccess);
+    connect(m_ackTimer, &QTimer::timeout, this, &ResultDialog::Timeout);
+    InitDialog();
+}
+
+ResultDialog::~ResultDialog()
+{
+    closeBusy();
+}
+
+void ResultDialog::InitDialog()
+{
+    const QVector<int> kinds =
+        RecordsMenu::entries(ImmuneComdata::Instance()->isOpen(), GlobalVariable::slanguage,
+                             USBCtl::Instance()->USBname());
+    const char* const texts[] = {QT_TR_NOOP("生化检测查询"), QT_TR_NOOP("生化质控查询"),
+                                 QT_TR_NOOP("免疫检测查询"), QT_TR_NOOP("数据线上传"),
+                                 QT_TR_NOOP("网络上传"),     QT_TR_NOOP("TCP上传"),
+                                 QT_TR_NOOP("局域网"),       QT_TR_NOOP("报错查询")};
+    for (int kind : kinds)
+        m_entries.append({kind, tr(texts[kind])});
+
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    const QPair<VXLPushButton*, QString> fixed[] = {
+        {pushButton_Back, backText}, {pushButton_left, previousText}, {pushButton_right, nextText}};
+    for (const auto& button : fixed) {
+        button.first->setPicName(QStringLiteral(":/images_43/menu"));
+        button.first->setText(button.second);
+        button.first->setFont(font, false);
+    }
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    for (int i = 0; i < kPageSize; ++i) {
+        auto* button = new VXLPushButton(this);
+        button->setPicName(QStringLiteral(":/images_43/button"));
+        button->setFont(font, false);
+        grid->addWidget(button, i / 2, i % 2);
+        connect(button, &VXLPushButton::clicked, this, &ResultDialog::slots_checkButton,
+                Qt::UniqueConnection);
+        m_pageButtons.append(button);
+    }
+    auto* column = new QVBoxLayout(this);
+    // The two columns of buttons fit between the top buttons' outer edges.
+    column->setContentsMargins(7, 0, 7, 0);
+    column->addStretch(3);
+    column->addLayout(grid, 2);
+    column->addStretch(1);
+    UpdateButtonByPageIndex(0);
+}
+
+int ResultDialog::getTotalPage() const
+{
+    return (m_entries.size() + kPageSize - 1) / kPageSize;
+}
+
+void ResultDialog::HideAllButton()
+{
+    for (VXLPushButton* button : m_pageButtons)
+        button->hide();
+}
+
+void ResultDialog::UpdateButtonByPageIndex(int page)
+{
+    HideAllButton();
+    m_page = page;
+    const int end = qMin(kPageSize * page + kPageSize, int(m_entries.size()));
+    for (int i = kPageSize * page; i < end; ++i) {
+        VXLPushButton* button = m_pageButtons.at(i - kPageSize * page);
+        button->setText(m_entries.at(i).text);
+        button->setProperty("resultType", m_entries.at(i).resultType);
+        button->show();
+    }
+    update();
+}
+
+void ResultDialog::pagenext()
+{
+    if (m_page < getTotalPage() - 1)
+        UpdateButtonByPageIndex(m_page + 1);
+}
+
+void ResultDialog::pageup()
+{
+    if (m_page >= 1)
+        UpdateButtonByPageIndex(m_page - 1);
+}
+
+void ResultDialog::paintEvent(QPaintEvent* event)
+{
+    const int pages = getTotalPage();
+    pushButton_left->setVisible(pages >= 2 && m_page != 0);
+    pushButton_right->setVisible(pages >= 2 && m_page != pages - 1);
+    BaseStyleDialog::paintEvent(event);
+}
+
+void ResultDialog::slots_checkButton()
+{
+    const int type = sender() ? sender()->property("resultType").toInt() : -1;
+    if (type != RecordsMenu::CloudUpload)
+        m_serverUpload = false;
+    switch (type) {
+    case RecordsMenu::BiochemistrySearch:
+        searchPatient();
+        break;
+    case RecordsMenu::QcSearch:
+        searchQualityControlResult();
+        break;
+    case RecordsMenu::ImmuneSearch:
+        searchImmPatient();
+        break;
+    case RecordsMenu::ErrorSearch:
+        searchErr();
+        break;
+    case RecordsMenu::CableUpload:
+        uploadCOM();
+        break;
+    case RecordsMenu::CloudUpload:
+        uploadToServer();
+        break;
+    case RecordsMenu::LisUpload:
+        uploadTcp();
+        break;
+    case RecordsMenu::LanUpload:
+        uploadLan();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResultDialog::openSearch(int kind)
+{
+    auto* dialog = new queryDialog(kind, this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void ResultDialog::searchPatient()
+{
+    openSearch(RecordQuery::Biochemistry);
+}
+
+void ResultDialog::searchImmPatient()
+{
+    openSearch(RecordQuery::Immune);
+}
+
+void ResultDialog::searchErr()
+{
+    openSearch(RecordQuery::Errors);
+}
+
+void ResultDialog::searchQualityControlResult()
+{
+    auto* dialog = new QCDateTimeSelectDialog(1, this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void ResultDialog::tell(const QString& text)
+{
+    myMessageBox box(text, 1, QString(), this);
+    box.exec();
+}
+
+void ResultDialog::showBusy()
+{
+    closeBusy();
+    m_wait = new PleaseWaitWidget(tr("上传中"), 0);
+    m_wait->move(0, 0);
+    m_wait->show();
+    QCoreApplication::processEvents();
+}
+
+void ResultDialog::closeBusy()
+{
+    if (m_wait)
+        m_wait->close();
+    m_wait = nullptr;
+}
+
+void ResultDialog::uploadCOM()
+{
+    pcconnect* cable = pcconnect::Instance();
+    if (!cable->isOpen()) {
+        tell(tr("没有连接数据线!"));
+        return;
+    }
+    showBusy();
+    cable->Sendwhole();
+    closeBusy();
+    tell(tr("上传完成!"));
+}
+
+void ResultDialog::uploadTcp()
+{
+    SocketThread* lis = SocketThread::Instance();
+    if (!lis->linkConnected) {
+        tell(tr("未连接至目标网络!"));
+        return;
+    }
+    showBusy();
+    connect(lis, &SocketThread::sendend, this, &ResultDialog::TcpResultSuccess,
+            Qt::UniqueConnection);
+    connect(lis, &SocketThread::sendtimeout, this, &ResultDialog::Timeout, Qt::UniqueConnection);
+    lis->Sendwhole();
+}
+
+void ResultDialog::disconnectLis()
+{
+    SocketThread* lis = SocketThread::Instance();
+    disconnect(lis, &SocketThread::sendend, this, &ResultDialog::TcpResultSuccess);
+    disconnect(lis, &SocketThread::sendtimeout, this, &ResultDialog::Timeout);
+}
+
+void ResultDialog::TcpResultSuccess()
+{
+    disconnectLis();
+    closeBusy();
+    tell(tr("上传完成!"));
+}
+
+void ResultDialog::uploadLan()
+{
+    VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient();
+    if (!hub->getClientIsConnect()) {
+        tell(tr("未连接至目标网络！"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    showBusy();
+    connect(hub, &VX_TcpClientModule::sendAllData, this, &ResultDialog::LanResultSuccess,
+            Qt::UniqueConnection);
+    connect(hub, &VX_TcpClientModule::sendtimeout, this, &ResultDialog::Timeout,
+            Qt::UniqueConnection);
+    const QDate today = QDate::currentDate();
+    hub->SendBiochemicalAndQCDataByDate(today, today, true);
+}
+
+void ResultDialog::disconnectLan()
+{
+    VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient();
+    disconnect(hub, &VX_TcpClientModule::sendAllData, this, &ResultDialog::LanResultSuccess);
+    disconnect(hub, &VX_TcpClientModule::sendtimeout, this, &ResultDialog::Timeout);
+}
+
+void ResultDialog::LanResultSuccess()
+{
+    disconnectLan();
+    closeBusy();
+    tell(tr("上传完成!"));
+}
+
+bool ResultDialog::privacyAccepted()
+{
+    Struct_Setting consent;
+    consent.settingType = 1;
+    SqliteInterface::Instance()->GetSettingInfo(consent);
+    if (consent.settingValue != 0)
+        return true;
+    myMessageBox ask(tr("未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？"), 2,
+                     QString(), this);
+    if (ask.exec() != 1)
+        return false;
+    Struct_Setting accepted;
+    accepted.settingType = 1;
+    accepted.settingValue = 1;
+    accepted.createTime = accepted.modifyTime = QDateTime::currentDateTime();
+    SqliteInterface::Instance()->InsertSettingInfo(accepted);
+    qInfo() << QStringLiteral("AgreePrivac state = %1 name = %2")
+                   .arg(accepted.settingValue)
+                   .arg(GlobalVariable::g_LoginUser.name);
+    return true;
+}
+
+void ResultDialog::uploadToServer()
+{
+    if (!privacyAccepted())
+        return;
+    m_serverUpload = true;
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    if (GlobalVariable::gs_nettype > 1 || !cloud->isLinkUp()) {
+        tell(tr("请到通信界面配置网络连接"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    showBusy();
+    QVector<AnalyzeResult> results, immResults, qcRecords, errors, immErrors;
+    AnalyzeResult::GetAll(results, immResults, qcRecords, errors, immErrors);
+    m_cloud.fill(results, immResults, qcRecords, errors, immErrors);
+    Netdata();
+}
+
+void ResultDialog::Netdata()
+{
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    switch (m_cloud.next()) {
+    case RecordsMenu::CloudQueue::ChkResult:
+        cloud->UploadChkResult(m_cloud.head());
+        break;
+    case RecordsMenu::CloudQueue::ChkErr:
+        cloud->UploadChkerrResult(m_cloud.head());
+        break;
+    case RecordsMenu::CloudQueue::QcResult:
+        cloud->UploadQCResult(m_cloud.head());
+        break;
+    case RecordsMenu::CloudQueue::ImmChkResult:
+        cloud->UploadImmChkResult(m_cloud.head());
+        break;
+    case RecordsMenu::CloudQueue::ImmChkErr:
+        cloud->UploadImmChkerrResult(m_cloud.head());
+        break;
+    case RecordsMenu::CloudQueue::None:
+        closeBusy();
+        tell(tr("上传完成!"));
+        return;
+    }
+    m_ackTimer->start();
+}
+
+void ResultDialog::ResultSuccess()
+{
+    if (!m_serverUpload)
+        return;
+    m_ackTimer->stop();
+    m_cloud.acknowledged();
+    Netdata();
+}
+
+void ResultDialog::Timeout()
+{
+    disconnectLis();
+    m_ackTimer->stop();
+    tell(tr("上传超时!"));
+    closeBusy();
+}

@@ -1,13 +1,85 @@
 #pragma once
 
-#include "widgets/titleddialog.h"
+#include "records/recordsmenu.h"
+#include "widgets/basestyledialog.h"
 
-// The records menu. Until result browsing is built it is a titled screen
-// with a back button.
-class ResultDialog : public TitledDialog
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class PleaseWaitWidget;
+class QTimer;
+class VXLPushButton;
+
+// One entry of the records menu: its kind (RecordsMenu::Entry) and caption.
+struct Struct_ResultButtonInfo
+{
+    int resultType = 0;
+    QString text;
+};
+
+// The records menu: up to four large buttons a page, each opening a search
+// (results, QC values, immune results, error records) or sending the
+// stored results in bulk over the serial cable, to the cloud, the LIS or
+// the LAN hub, with a busy overlay and the outcome in a message box.
+class ResultDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
     explicit ResultDialog(QWidget* parent = nullptr);
+    ~ResultDialog() override;
+
+    static const int FONT_SIZE_MIDDLE = 19;
+
+    int currentPage() const { return m_page; }
+    int getTotalPage() const;
+    const QVector<Struct_ResultButtonInfo>& buttonInfos() const { return m_entries; }
+
+public slots:
+    void slots_checkButton();
+    void pageup();
+    void pagenext();
+    void ResultSuccess();
+    void Timeout();
+    void TcpResultSuccess();
+    void LanResultSuccess();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void InitDialog();
+    void UpdateButtonByPageIndex(int page);
+    void HideAllButton();
+    void searchPatient();
+    void searchQualityControlResult();
+    void searchImmPatient();
+    void searchErr();
+    void openSearch(int kind);
+    void uploadCOM();
+    void uploadToServer();
+    void Netdata();
+    void uploadTcp();
+    void uploadLan();
+    bool privacyAccepted();
+    void showBusy();
+    void closeBusy();
+    void tell(const QString& text);
+    void disconnectLis();
+    void disconnectLan();
+
+    VXLPushButton* pushButton_Back;
+    VXLPushButton* pushButton_left;
+    VXLPushButton* pushButton_right;
+    QString backText;
+    QString previousText;
+    QString nextText;
+    QVector<Struct_ResultButtonInfo> m_entries;
+    QVector<VXLPushButton*> m_pageButtons;
+    int m_page = 0;
+    bool m_serverUpload = false;
+    RecordsMenu::CloudQueue m_cloud;
+    QPointer<PleaseWaitWidget> m_wait;
+    QTimer* m_ackTimer;
 };

@@ -1,0 +1,66 @@
+#include "recordquery.h"
+
+#include "shell/globalvariable.h"
+#include "store/sqliteinterface.h"
+#include "testflow/runerrorcodes.h"
+
+namespace RecordQuery {
+
+namespace {
+
+// Bits 5, 6, 14, 17, 18 and 29: the faults of the disc itself.
+constexpr quint32 kListedErrorBits = 0x20 | 0x40 | 0x4000 | 0x20000 | 0x40000 | 0x20000000;
+
+} // namespace
+
+QString dateFormat()
+{
+    return GlobalVariable::slanguage == 1 ? QStringLiteral("yyyy-MM-dd")
+                                          : QStringLiteral("dd/MM/yyyy");
+}
+
+void addUserFilter(SqlCondition& condition)
+{
+    if (SqliteInterface::GetIsOpenInfo() && GlobalVariable::g_LoginUser.authority != 0)
+        condition.equals(QStringLiteral("test_User"), GlobalVariable::g_LoginUser.name);
+}
+
+SqlCondition searchCondition(int kind, const QDate& from, const QDate& to,
+                             const QString& recordNumber)
+{
+    SqlCondition condition;
+    condition.onDays(kind == Biochemistry ? QStringLiteral("analyzeDate")
+                                          : QStringLiteral("chkdatetime"),
+                     from, to);
+    if (kind != Errors && !recordNumber.isEmpty())
+        condition.equals(QStringLiteral("id"), recordNumber);
+    if (kind != Immune)
+        addUserFilter(condition);
+    return condition;
+}
+
+SqlCondition qcCondition(const QDate& from, const QDate& to)
+{
+    SqlCondition condition;
+    condition.onDays(QStringLiteral("analyzeDate"), from, to);
+    addUserFilter(condition);
+    return condition;
+}
+
+QString faultCode(int errcode)
+{
+    // The whole priority table of the run's error codes, its last row too.
+    const auto bits = static_cast<quint32>(errcode);
+    const RunErrorCodes::BitCode* table = RunErrorCodes::bitTable();
+    for (int i = 0; i < RunErrorCodes::bitTableSize(); ++i)
+        if (bits & (quint32(1) << table[i].bit))
+            return QString::fromLatin1(table[i].code);
+    return QString();
+}
+
+bool isListedError(int errcode)
+{
+    return static_cast<quint32>(errcode) & kListedErrorBits;
+}
+
+} // namespace RecordQuery
