@@ -5888,13 +5888,6 @@
     </message>
 </context>
 <context>
-    <name>TitledDialog</name>
-    <message>
-        <source>返回</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
@@ -6330,7 +6323,79 @@
 <context>
     <name>netsetDialog</name>
     <message>
-        <source>工厂设置</source>
+        <source>返 回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设  置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切  换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换成功!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,54 +12,54 @@
     <name>AgingDialog</name>
     <message>
         <source>停止检测</source>
-        <translation>Stop test</translation>
+        <translation>停止检测</translation>
     </message>
     <message>
         <source>开始老化检测</source>
-        <translation>Start aging test</translation>
+        <translation>开始老化检测</translation>
     </message>
 </context>
 <context>
     <name>AgingScreen</name>
     <message>
         <source>老化状态</source>
-        <translation>Aging state</translation>
+        <translation>老化状态</translation>
     </message>
     <message>
         <source>开始老化检测</source>
-        <translation>Start aging test</translation>
+        <translation>开始老化检测</translation>
     </message>
     <message>
         <source>退出老化</source>
-        <translation>Exit aging</translation>
+        <translation>退出老化</translation>
     </message>
     <message>
         <source>删除数据</source>
-        <translation>Delete data</translation>
+        <translation>删除数据</translation>
     </message>
     <message>
         <source>下</source>
-        <translation>Down</translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>上</source>
-        <translation>Up</translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>顶</source>
-        <translation>Top</translation>
+        <translation>顶</translation>
     </message>
     <message>
         <source>尾</source>
-        <translation>End</translation>
+        <translation>尾</translation>
     </message>
     <message>
         <source>确定删除老化数据?</source>
-        <translation>Delete the aging data?</translation>
+        <translation>确定删除老化数据?</translation>
     </message>
     <message>
         <source>删除成功!</source>
-        <translation>Deleted!</translation>
+        <translation>删除成功!</translation>
     </message>
 </context>
 <context>
@@ -157,23 +157,23 @@
     <name>ChamberInOutAgingDialog</name>
     <message>
         <source>进出仓</source>
-        <translation>Drawer in/out</translation>
+        <translation>进出仓</translation>
     </message>
     <message>
         <source>进出仓状态</source>
-        <translation>Drawer state</translation>
+        <translation>进出仓状态</translation>
     </message>
     <message>
         <source>开始检测</source>
-        <translation>Start test</translation>
+        <translation>开始检测</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Exit</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>停止检测</source>
-        <translation>Stop test</translation>
+        <translation>停止检测</translation>
     </message>
 </context>
 <context>
@@ -631,11 +631,11 @@
     <name>DAgingDialog</name>
     <message>
         <source>停止检测</source>
-        <translation>Stop test</translation>
+        <translation>停止检测</translation>
     </message>
     <message>
         <source>开始老化检测</source>
-        <translation>Start aging test</translation>
+        <translation>开始老化检测</translation>
     </message>
 </context>
 <context>
@@ -798,122 +798,122 @@
     </message>
     <message>
         <source>电机老化</source>
-        <translation>Motor aging</translation>
+        <translation>电机老化</translation>
     </message>
     <message>
         <source>进出舱老化</source>
-        <translation>Drawer aging</translation>
+        <translation>进出舱老化</translation>
     </message>
     <message>
         <source>曝光老化</source>
-        <translation>Exposure aging</translation>
+        <translation>曝光老化</translation>
     </message>
     <message>
         <source>下位机重启</source>
-        <translation>Board restart</translation>
+        <translation>下位机重启</translation>
     </message>
     <message>
         <source>SPI老化</source>
-        <translation>SPI aging</translation>
+        <translation>SPI老化</translation>
     </message>
     <message>
         <source>整体老化</source>
-        <translation>Whole aging</translation>
+        <translation>整体老化</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
         <source>电机转</source>
-        <translation>Rotor</translation>
+        <translation>电机转</translation>
     </message>
     <message>
         <source>进出舱</source>
-        <translation>Drawer</translation>
+        <translation>进出舱</translation>
     </message>
     <message>
         <source>有无盘</source>
-        <translation>Disc</translation>
+        <translation>有无盘</translation>
     </message>
     <message>
         <source>电机</source>
-        <translation>Motor</translation>
+        <translation>电机</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>定位</source>
-        <translation>Position</translation>
+        <translation>定位</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation>Stop</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation>Type</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>硬件</source>
-        <translation>Hardware</translation>
+        <translation>硬件</translation>
     </message>
     <message>
         <source>进舱</source>
-        <translation>Drawer in</translation>
+        <translation>进舱</translation>
     </message>
     <message>
         <source>出舱</source>
-        <translation>Drawer out</translation>
+        <translation>出舱</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Exit</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>启动</source>
-        <translation>Start</translation>
+        <translation>启动</translation>
     </message>
     <message>
         <source>正转</source>
-        <translation>Forward</translation>
+        <translation>正转</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation>Reverse</translation>
+        <translation>反转</translation>
     </message>
     <message>
         <source>温度控制</source>
-        <translation>Temperature control</translation>
+        <translation>温度控制</translation>
     </message>
     <message>
         <source>温度手动校正</source>
-        <translation>Manual correction</translation>
+        <translation>温度手动校正</translation>
     </message>
     <message>
         <source>调温</source>
-        <translation>Set temp.</translation>
+        <translation>调温</translation>
     </message>
     <message>
         <source>停止加热</source>
-        <translation>Heater off</translation>
+        <translation>停止加热</translation>
     </message>
     <message>
         <source>零点</source>
-        <translation>Zero</translation>
+        <translation>零点</translation>
     </message>
     <message>
         <source>非零</source>
-        <translation>Non-zero</translation>
+        <translation>非零</translation>
     </message>
     <message>
         <source>读取定位</source>
-        <translation>Read position</translation>
+        <translation>读取定位</translation>
     </message>
     <message>
         <source>IR电流</source>
-        <translation>IR current</translation>
+        <translation>IR电流</translation>
     </message>
     <message>
         <source>确定</source>
@@ -921,47 +921,47 @@
     </message>
     <message>
         <source>保存设置</source>
-        <translation>Save settings</translation>
+        <translation>保存设置</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Set</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>请输入确认码“%1”</source>
-        <translation>Please enter the confirmation number "%1"</translation>
+        <translation>请输入确认码“%1”</translation>
     </message>
     <message>
         <source>警告！该命令很危险</source>
-        <translation>Warning! This command is dangerous</translation>
+        <translation>警告！该命令很危险</translation>
     </message>
     <message>
         <source>校正成功</source>
-        <translation>Corrected</translation>
+        <translation>校正成功</translation>
     </message>
     <message>
         <source>校正失败</source>
-        <translation>Correction failed</translation>
+        <translation>校正失败</translation>
     </message>
     <message>
         <source>没有定位数据</source>
-        <translation>No position data</translation>
+        <translation>没有定位数据</translation>
     </message>
     <message>
         <source>MAC地址一致</source>
-        <translation>MAC addresses agree</translation>
+        <translation>MAC地址一致</translation>
     </message>
     <message>
         <source>MAC地址不一致</source>
-        <translation>MAC addresses differ</translation>
+        <translation>MAC地址不一致</translation>
     </message>
     <message>
         <source>设置成功</source>
-        <translation>Set successfully</translation>
+        <translation>设置成功</translation>
     </message>
     <message>
         <source>设置失败</source>
-        <translation>Setting failed</translation>
+        <translation>设置失败</translation>
     </message>
 </context>
 <context>
@@ -4914,11 +4914,11 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Previous</translation>
+        <translation>上 一 页</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Next</translation>
+        <translation>下 一 页</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -4926,175 +4926,175 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>温度</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>范围:-9.00至9.00</source>
-        <translation>Range: -9.00 to 9.00</translation>
+        <translation>范围:-9.00至9.00</translation>
     </message>
     <message>
         <source>温度校正</source>
-        <translation>Correction</translation>
+        <translation>温度校正</translation>
     </message>
     <message>
         <source>电机速度</source>
-        <translation>Motor speed</translation>
+        <translation>电机速度</translation>
     </message>
     <message>
         <source>电机停止</source>
-        <translation>Motor stop</translation>
+        <translation>电机停止</translation>
     </message>
     <message>
         <source>进  舱</source>
-        <translation>Drawer in</translation>
+        <translation>进  舱</translation>
     </message>
     <message>
         <source>出  舱</source>
-        <translation>Drawer out</translation>
+        <translation>出  舱</translation>
     </message>
     <message>
         <source>IR设置</source>
-        <translation>Set IR</translation>
+        <translation>IR设置</translation>
     </message>
     <message>
         <source>读取定位</source>
-        <translation>Read position</translation>
+        <translation>读取定位</translation>
     </message>
     <message>
         <source>保存配置</source>
-        <translation>Save</translation>
+        <translation>保存配置</translation>
     </message>
     <message>
         <source>凝血参数设置</source>
-        <translation>Coagulation parameters</translation>
+        <translation>凝血参数设置</translation>
     </message>
     <message>
         <source>零点</source>
-        <translation>Zero</translation>
+        <translation>零点</translation>
     </message>
     <message>
         <source>延时</source>
-        <translation>Delay</translation>
+        <translation>延时</translation>
     </message>
     <message>
         <source>自动调试</source>
-        <translation>Automatic</translation>
+        <translation>自动调试</translation>
     </message>
     <message>
         <source>正向启动</source>
-        <translation>Forward start</translation>
+        <translation>正向启动</translation>
     </message>
     <message>
         <source>反向启动</source>
-        <translation>Reverse start</translation>
+        <translation>反向启动</translation>
     </message>
     <message>
         <source>检测值</source>
-        <translation>Measured</translation>
+        <translation>检测值</translation>
     </message>
     <message>
         <source>出厂值</source>
-        <translation>Factory</translation>
+        <translation>出厂值</translation>
     </message>
     <message>
         <source>LED测试</source>
-        <translation>LED test</translation>
+        <translation>LED测试</translation>
     </message>
     <message>
         <source>氙灯测试</source>
-        <translation>Xenon lamp test</translation>
+        <translation>氙灯测试</translation>
     </message>
     <message>
         <source>强制曝光</source>
-        <translation>Forced flash</translation>
+        <translation>强制曝光</translation>
     </message>
     <message>
         <source>手动调试</source>
-        <translation>Manual</translation>
+        <translation>手动调试</translation>
     </message>
     <message>
         <source>请关闭舱门!</source>
-        <translation>Please close the drawer!</translation>
+        <translation>请关闭舱门!</translation>
     </message>
     <message>
         <source>请放入盘片!</source>
-        <translation>Please insert a disc!</translation>
+        <translation>请放入盘片!</translation>
     </message>
     <message>
         <source>请停止电机转动!</source>
-        <translation>Please stop the motor!</translation>
+        <translation>请停止电机转动!</translation>
     </message>
     <message>
         <source>是否进行温度校正?</source>
-        <translation>Perform the temperature correction?</translation>
+        <translation>是否进行温度校正?</translation>
     </message>
     <message>
         <source>校正成功</source>
-        <translation>Corrected</translation>
+        <translation>校正成功</translation>
     </message>
     <message>
         <source>校正失败</source>
-        <translation>Correction failed</translation>
+        <translation>校正失败</translation>
     </message>
     <message>
         <source>设置成功!</source>
-        <translation>Set successfully!</translation>
+        <translation>设置成功!</translation>
     </message>
     <message>
         <source>保存成功!</source>
-        <translation>Saved!</translation>
+        <translation>保存成功!</translation>
     </message>
     <message>
         <source>故障码：0202!</source>
-        <translation>Fault code: 0202!</translation>
+        <translation>故障码：0202!</translation>
     </message>
     <message>
         <source>故障码：0203!</source>
-        <translation>Fault code: 0203!</translation>
+        <translation>故障码：0203!</translation>
     </message>
     <message>
         <source>故障码：0214!</source>
-        <translation>Fault code: 0214!</translation>
+        <translation>故障码：0214!</translation>
     </message>
     <message>
         <source>请启动电机!</source>
-        <translation>Please start the motor!</translation>
+        <translation>请启动电机!</translation>
     </message>
     <message>
         <source>电机异常!</source>
-        <translation>Motor fault!</translation>
+        <translation>电机异常!</translation>
     </message>
     <message>
         <source>请联系当地经销商。</source>
-        <translation>Please contact your local dealer.</translation>
+        <translation>请联系当地经销商。</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation>Please contact your local dealer or </translation>
+        <translation>请联系当地经销商或</translation>
     </message>
     <message>
         <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
-        <translation>Hardware 1 is not up to date. Please update it under "Settings" &gt; "Device information".</translation>
+        <translation>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</translation>
     </message>
     <message>
         <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
-        <translation>Hardware 2 is not up to date. Please update it under "Settings" &gt; "Device information".</translation>
+        <translation>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation>Please wait</translation>
+        <translation>请等待</translation>
     </message>
     <message>
         <source>未放入盘片!</source>
-        <translation>No disc inserted!</translation>
+        <translation>未放入盘片!</translation>
     </message>
     <message>
         <source>调试成功!</source>
-        <translation>Adjustment succeeded!</translation>
+        <translation>调试成功!</translation>
     </message>
     <message>
         <source>请取出盘片!</source>
-        <translation>Please remove the disc!</translation>
+        <translation>请取出盘片!</translation>
     </message>
 </context>
 <context>
@@ -5947,13 +5947,6 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
 </context>
 <context>
-    <name>TitledDialog</name>
-    <message>
-        <source>返回</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
@@ -6389,8 +6382,80 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
 <context>
     <name>netsetDialog</name>
     <message>
-        <source>工厂设置</source>
-        <translation>Factory settings</translation>
+        <source>返 回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation>连 接</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>本地IP:</source>
+        <translation>本地IP:</translation>
+    </message>
+    <message>
+        <source>月:</source>
+        <translation>月:</translation>
+    </message>
+    <message>
+        <source>本地MAC:</source>
+        <translation>本地MAC:</translation>
+    </message>
+    <message>
+        <source>年:</source>
+        <translation>年:</translation>
+    </message>
+    <message>
+        <source>服务器IP:</source>
+        <translation>服务器IP:</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>设  置</source>
+        <translation>设  置</translation>
+    </message>
+    <message>
+        <source>切  换</source>
+        <translation>切  换</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation>请插入U盘</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>删除成功!</translation>
+    </message>
+    <message>
+        <source>切换成功!</source>
+        <translation>切换成功!</translation>
     </message>
 </context>
 <context>

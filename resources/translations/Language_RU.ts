@@ -11,8 +11,55 @@
 <context>
     <name>AgingDialog</name>
     <message>
-        <source>老化</source>
-        <translation>Старение</translation>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+</context>
+<context>
+    <name>AgingScreen</name>
+    <message>
+        <source>老化状态</source>
+        <translation>老化状态</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+    <message>
+        <source>退出老化</source>
+        <translation>退出老化</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>顶</source>
+        <translation>顶</translation>
+    </message>
+    <message>
+        <source>尾</source>
+        <translation>尾</translation>
+    </message>
+    <message>
+        <source>确定删除老化数据?</source>
+        <translation>确定删除老化数据?</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>删除成功!</translation>
     </message>
 </context>
 <context>
@@ -109,8 +156,24 @@
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
-        <source>仓门进出老化</source>
-        <translation>Старение: лоток туда/обратно</translation>
+        <source>进出仓</source>
+        <translation>进出仓</translation>
+    </message>
+    <message>
+        <source>进出仓状态</source>
+        <translation>进出仓状态</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
     </message>
 </context>
 <context>
@@ -565,6 +628,17 @@
     </message>
 </context>
 <context>
+    <name>DAgingDialog</name>
+    <message>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
@@ -621,6 +695,29 @@
     <message>
         <source>删除成功</source>
         <translation>Удалено</translation>
+    </message>
+</context>
+<context>
+    <name>DateRangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation type="unfinished">Начало:</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation type="unfinished">Конец:</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>查 询</source>
+        <translation type="unfinished">Поиск</translation>
     </message>
 </context>
 <context>
@@ -696,15 +793,175 @@
 <context>
     <name>DebugAgingDialog</name>
     <message>
-        <source>生产老化</source>
-        <translation>Приработка</translation>
+        <source>返 回</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>电机老化</source>
+        <translation>电机老化</translation>
+    </message>
+    <message>
+        <source>进出舱老化</source>
+        <translation>进出舱老化</translation>
+    </message>
+    <message>
+        <source>曝光老化</source>
+        <translation>曝光老化</translation>
+    </message>
+    <message>
+        <source>下位机重启</source>
+        <translation>下位机重启</translation>
+    </message>
+    <message>
+        <source>SPI老化</source>
+        <translation>SPI老化</translation>
+    </message>
+    <message>
+        <source>整体老化</source>
+        <translation>整体老化</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
-        <source>调试</source>
-        <translation>Наладка</translation>
+        <source>电机转</source>
+        <translation>电机转</translation>
+    </message>
+    <message>
+        <source>进出舱</source>
+        <translation>进出舱</translation>
+    </message>
+    <message>
+        <source>有无盘</source>
+        <translation>有无盘</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>进舱</source>
+        <translation>进舱</translation>
+    </message>
+    <message>
+        <source>出舱</source>
+        <translation>出舱</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>正转</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>温度控制</translation>
+    </message>
+    <message>
+        <source>温度手动校正</source>
+        <translation>温度手动校正</translation>
+    </message>
+    <message>
+        <source>调温</source>
+        <translation>调温</translation>
+    </message>
+    <message>
+        <source>停止加热</source>
+        <translation>停止加热</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>非零</source>
+        <translation>非零</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>读取定位</translation>
+    </message>
+    <message>
+        <source>IR电流</source>
+        <translation>IR电流</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>请输入确认码“%1”</source>
+        <translation>请输入确认码“%1”</translation>
+    </message>
+    <message>
+        <source>警告！该命令很危险</source>
+        <translation>警告！该命令很危险</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>校正失败</translation>
+    </message>
+    <message>
+        <source>没有定位数据</source>
+        <translation>没有定位数据</translation>
+    </message>
+    <message>
+        <source>MAC地址一致</source>
+        <translation>MAC地址一致</translation>
+    </message>
+    <message>
+        <source>MAC地址不一致</source>
+        <translation>MAC地址不一致</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
     </message>
 </context>
 <context>
@@ -1017,156 +1274,164 @@
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована вне анализатора при 37 °C 15 минут?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована вне анализатора при 37 °C 10 минут?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована при комнатной температуре 10 минут после внесения пробы?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована при комнатной температуре 15 минут после внесения пробы?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Без доступа света: разбавитель инкубирован 5 мин, проба внесена,
+затем 10 минут инкубации при комнатной температуре?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована вне анализатора %1 мин?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Без доступа света: разбавитель инкубирован 5 мин до внесения пробы?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>С-реактивный белок собак</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Сывороточный амилоид А кошек</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к вирусу чумы плотоядных</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к парвовирусу собак</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к вирусу панлейкопении кошек</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к герпесвирусу кошек</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к калицивирусу кошек</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Парвовирус собак</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Вирус чумы плотоядных</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Коронавирус собак</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Прогестерон собак</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Панкреатоспецифическая липаза кошек</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Панкреатоспецифическая липаза собак</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Коронавирус кошек</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Герпесвирус кошек</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Вирус панлейкопении кошек</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Общий тироксин собак</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP собак</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP кошек</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Кортизол</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Симметричный диметиларгинин</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Антиген вируса лейкоза кошек</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Отмена анализа, подождите</translation>
+        <translation>Отмена анализа, подождите</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Отменить анализ? После подтверждения карта станет непригодной!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1937,39 @@
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Отсканируйте код тест-карты</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Код ошибки: 0212</translation>
+        <translation>Код ошибки: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Срок годности карты истёк. Используйте другую карту.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Код этой карты уже использован. Не сканируйте его повторно.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Неверный код. Отсканируйте снова.</translation>
+        <translation>Неверный код. Отсканируйте снова.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Выполнить анализ "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +2063,77 @@
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Код ошибки: 0401</translation>
+        <translation>Код ошибки: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Ошибка связи</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Код ошибки: 0402</translation>
+        <translation>Код ошибки: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Кабель отключён, подключите снова</translation>
+        <translation>Кабель отключён, подключите снова</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Код ошибки: 0004</translation>
+        <translation>Код ошибки: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Обратитесь к местному дистрибьютору или</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Обратитесь к местному дистрибьютору</translation>
+        <translation>Обратитесь к местному дистрибьютору</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Код ошибки: 0405</translation>
+        <translation>Код ошибки: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Код ошибки: 0406</translation>
+        <translation>Код ошибки: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Код ошибки: 0407</translation>
+        <translation>Код ошибки: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Загрузить</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Лоток выдвигается...</translation>
+        <translation>Лоток выдвигается...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Вставьте тест-карту в прибор</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Лоток задвигается...</translation>
+        <translation>Лоток задвигается...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Отменить анализ? После подтверждения карта станет непригодной!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +2155,63 @@
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Цельная кровь</translation>
+        <translation>Цельная кровь</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Сыворотка</translation>
+        <translation>Сыворотка</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Плазма</translation>
+        <translation>Плазма</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Кал</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Клетки конъюнктивы</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Буккальные клетки</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Цельная кровь</translation>
+        <translation>Цельная кровь</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Сыворотка</translation>
+        <translation>Сыворотка</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Плазма</translation>
+        <translation>Плазма</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Кал</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Эпителий конъюнктивы</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Буккальный эпителий</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2434,46 @@
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Соединить</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к сети</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Подключено к серверу</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Ошибка подключения к сети</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Соединение с сетью потеряно</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Сотовая сеть</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2707,283 @@
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Норма</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Лёгкая инфекция</translation>
+        <translation>Лёгкая инфекция</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Умеренная инфекция</translation>
+        <translation>Умеренная инфекция</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Тяжёлая инфекция</translation>
+        <translation>Тяжёлая инфекция</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Наблюдение</translation>
+        <translation>Наблюдение</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Воспаление</translation>
+        <translation>Воспаление</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Серьёзная инфекция</translation>
+        <translation>Серьёзная инфекция</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Отрицательный</translation>
+        <translation>Отрицательный</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Низкий уровень антител</translation>
+        <translation>Низкий уровень антител</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Средний уровень антител</translation>
+        <translation>Средний уровень антител</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Высокий уровень антител</translation>
+        <translation>Высокий уровень антител</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Слабоположительный</translation>
+        <translation>Слабоположительный</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Положительный</translation>
+        <translation>Положительный</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Сильноположительный</translation>
+        <translation>Сильноположительный</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Повышен</translation>
+        <translation>Повышен</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Анэструс</translation>
+        <translation>Анэструс</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Проэструс</translation>
+        <translation>Проэструс</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Эструс</translation>
+        <translation>Эструс</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Диэструс</translation>
+        <translation>Диэструс</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Низкий</translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Нижняя граница нормы</translation>
+        <translation>Нижняя граница нормы</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка по кабелю</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка в облако</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка в LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Сеть LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Внешний принтер не найден</translation>
+        <translation>Внешний принтер не найден</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Переподключите кабель принтера</translation>
+        <translation>Переподключите кабель принтера</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Закончилась бумага, замените рулон</translation>
+        <translation>Закончилась бумага, замените рулон</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Напечатать отчёт о результатах?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Кабель данных не подключён!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка завершена!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Настройте сеть на странице связи</translation>
+        <translation>Настройте сеть на странице связи</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Время выгрузки истекло!</translation>
+        <translation>Время выгрузки истекло!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Примечание: поскольку диагностика каждого случая сложна и индивидуальна, данная интерпретация носит справочный характер и не может быть единственным основанием для диагноза.</translation>
+        <translation>Примечание: поскольку диагностика каждого случая сложна и индивидуальна, данная интерпретация носит справочный характер и не может быть единственным основанием для диагноза.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Вид: %1</translation>
+        <translation>Вид: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Кличка: %1</translation>
+        <translation>Кличка: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Владелец: %1</translation>
+        <translation>Владелец: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">№ карты: %1</translation>
+        <translation>№ карты: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Пол: %1</translation>
+        <translation>Пол: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Возраст: %1</translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Тип пробы: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Доставлено:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Анализ: %1</translation>
+        <translation>Анализ: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Печать: %1</translation>
+        <translation>Печать: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Направил:</translation>
+        <translation>Направил:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Исполнитель:</translation>
+        <translation>Исполнитель:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Проверил:</translation>
+        <translation>Проверил:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Примечание: результат относится только к данной пробе</translation>
+        <translation>Примечание: результат относится только к данной пробе</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Тест</translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Клиническое значение</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Партия диска: %1</translation>
+        <translation>Партия диска: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Результат</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Единица</translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Реф. интервал</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Интерпретация</translation>
+        <translation>Интерпретация</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Высокий</translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Примечания: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Иммунологический отчёт</translation>
+        <translation>Иммунологический отчёт</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Партия карт: %1</translation>
+        <translation>Партия карт: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Интерпретация результата %1</translation>
+        <translation>Интерпретация результата %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Примечания:</translation>
+        <translation>Примечания:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
+        <translation>Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка</translation>
     </message>
 </context>
 <context>
@@ -2994,6 +3259,368 @@
     <message>
         <source>检测出错</source>
         <translation>Ошибка анализа</translation>
+    </message>
+</context>
+<context>
+    <name>QCChkTypeSelectDialog</name>
+    <message>
+        <source>演示盘片</source>
+        <translation type="unfinished">Демо-диск</translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation type="unfinished">Предоперационный профиль</translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation type="unfinished">Профиль интенсивной терапии</translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation type="unfinished">Профиль здоровья</translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation type="unfinished">Электролиты</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation type="unfinished">Печёночно-почечный профиль</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation type="unfinished">Почечный профиль</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation type="unfinished">Печёночный профиль</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation type="unfinished">Предоперационный профиль плюс</translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation type="unfinished">复查两项盘片</translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation type="unfinished">Контрольный профиль (3)</translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation type="unfinished">Профиль крупных животных</translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation type="unfinished">Профиль аммиака</translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation type="unfinished">Профиль птиц и рептилий</translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation type="unfinished">Профиль GLU, липиды и HCY</translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation type="unfinished">电解质pH值检测盘片</translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation type="unfinished">Профиль панкреатита</translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation type="unfinished">Профиль газов крови</translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation type="unfinished">Профиль диабета</translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation type="unfinished">Почечный профиль</translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation type="unfinished">Профиль лошадей</translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation type="unfinished">Электролиты (4)</translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation type="unfinished">Профиль здоровья плюс</translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation type="unfinished">Профиль желчных кислот</translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation type="unfinished">Комплексный профиль (23)</translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation type="unfinished">Комплексный профиль (24)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation type="unfinished">Профиль воспаления собак</translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation type="unfinished">Профиль коагуляции (4)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation type="unfinished">Профиль воспаления кошек</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation type="unfinished">Профиль воспаления</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation type="unfinished">Комплексный профиль (20+7)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation type="unfinished">Комплексный профиль (20+5)</translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation type="unfinished">Интенсивная терапия (13+4)</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation type="unfinished">Печёночный профиль (11+4)</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation type="unfinished">Почечный профиль (11+6)</translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation type="unfinished">Предоперационный плюс (10+4)</translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation type="unfinished">Профиль лошадей (15+4)</translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation type="unfinished">Электролиты (4+2)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation type="unfinished">Комплексный профиль (19+5)</translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation type="unfinished">Профиль здоровья плюс (15+5)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation type="unfinished">Профиль здоровья (14+5)</translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation type="unfinished">Профиль диабета (4)</translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation type="unfinished">Птицы и рептилии (12+4)</translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation type="unfinished">Крупные животные (10+3)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation type="unfinished">Воспаление собак (7+2)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation type="unfinished">Воспаление кошек (10+3)</translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation type="unfinished">Профиль коагуляции (4)</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation type="unfinished">Печень и почки (9+4)</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation type="unfinished">Профиль воспаления (6+2)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation type="unfinished">Профиль здоровья (13+4)</translation>
+    </message>
+    <message>
+        <source>手术前检查盘片(7+3)</source>
+        <translation type="unfinished">Предоперационный (7+3)</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished">Предоперационный плюс (9+2)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Далее</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished">Выгрузить</translation>
+    </message>
+    <message>
+        <source>没有质控项目！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QCResultDialog</name>
+    <message>
+        <source>盘片批号: %1-</source>
+        <translation type="unfinished">Партия диска: %1-</translation>
+    </message>
+    <message>
+        <source>检验项目           检验结果            单位
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation type="unfinished">Время отчёта: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>打 印</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Далее</translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation type="unfinished">Партия диска: %1</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation type="unfinished">Тест</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished">Ед. изм.</translation>
+    </message>
+    <message>
+        <source>是否打印结果报告？</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation type="unfinished">Внешний принтер не найден</translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation type="unfinished">Переподключите кабель принтера</translation>
+    </message>
+    <message>
+        <source>质控检验报告单</source>
+        <translation type="unfinished">Отчёт КК</translation>
+    </message>
+    <message>
+        <source>质控批号: %1</source>
+        <translation type="unfinished">Партия контроля: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation type="unfinished">Партия диска: %1</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished">Результат</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation type="unfinished">Единица</translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation type="unfinished">Анализ: %1</translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation type="unfinished">Печать: %1</translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation type="unfinished">Примечания:</translation>
+    </message>
+</context>
+<context>
+    <name>QCSelectLotDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Далее</translation>
+    </message>
+    <message>
+        <source>没有质控批号！</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3564,8 +4191,80 @@
 <context>
     <name>ResultDialog</name>
     <message>
-        <source>记录查询</source>
-        <translation>Архив</translation>
+        <source>返 回</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Далее</translation>
+    </message>
+    <message>
+        <source>生化检测查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>生化质控查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>免疫检测查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>数据线上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>网络上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TCP上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>报错查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未连接至目标网络!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation type="unfinished">Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished">Настройте сеть на странице связи</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation type="unfinished">Время выгрузки истекло!</translation>
     </message>
 </context>
 <context>
@@ -3670,159 +4369,218 @@
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Партия карт: %1</translation>
+        <translation>Партия карт: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Тест: %1</translation>
+        <translation>Тест: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Результат: %1%2</translation>
+        <translation>Результат: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Интерпретация: %1</translation>
+        <translation>Интерпретация: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Интерпретация результата %1</translation>
+        <translation>Интерпретация результата %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Норма</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Лёгкая инфекция</translation>
+        <translation>Лёгкая инфекция</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Умеренная инфекция</translation>
+        <translation>Умеренная инфекция</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Тяжёлая инфекция</translation>
+        <translation>Тяжёлая инфекция</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Наблюдение</translation>
+        <translation>Наблюдение</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Воспаление</translation>
+        <translation>Воспаление</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Серьёзная инфекция</translation>
+        <translation>Серьёзная инфекция</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Отрицательный</translation>
+        <translation>Отрицательный</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Низкий уровень антител</translation>
+        <translation>Низкий уровень антител</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Средний уровень антител</translation>
+        <translation>Средний уровень антител</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Высокий уровень антител</translation>
+        <translation>Высокий уровень антител</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Слабоположительный</translation>
+        <translation>Слабоположительный</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Положительный</translation>
+        <translation>Положительный</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Сильноположительный</translation>
+        <translation>Сильноположительный</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Повышен</translation>
+        <translation>Повышен</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Анэструс</translation>
+        <translation>Анэструс</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Проэструс</translation>
+        <translation>Проэструс</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Эструс</translation>
+        <translation>Эструс</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Диэструс</translation>
+        <translation>Диэструс</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Низкий</translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Нижняя граница нормы</translation>
+        <translation>Нижняя граница нормы</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Сомнительный</translation>
+        <translation>Сомнительный</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Высокий</translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP в норме</translation>
+        <translation>NT-proBNP в норме</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Подозрение на нарушение функции сердца, рекомендуется дообследование</translation>
+        <translation>Подозрение на нарушение функции сердца, рекомендуется дообследование</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Рекомендуется дообследование сердца</translation>
+        <translation>Рекомендуется дообследование сердца</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Нарушение функции коры надпочечников, оценить с учётом других исследований</translation>
+        <translation>Нарушение функции коры надпочечников, оценить с учётом других исследований</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Нарушение функции коры надпочечников, оценить с учётом клиники и других результатов</translation>
+        <translation>Нарушение функции коры надпочечников, оценить с учётом клиники и других результатов</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Подозрение на патологию почек (дообследовать)</translation>
+        <translation>Подозрение на патологию почек (дообследовать)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Вероятно заболевание почек</translation>
+        <translation>Вероятно заболевание почек</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Высокий риск инфекции (дообследовать)</translation>
+        <translation>Высокий риск инфекции (дообследовать)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>演示用检测结果</source>
+        <translation>Демонстрационный результат</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Флаг</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Реф. интервал</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Ед. изм.</translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation>Время отчёта: %1</translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation>Интерпретация</translation>
+    </message>
+    <message>
+        <source>故障码: %1</source>
+        <translation>Код ошибки: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -3833,48 +4591,28 @@
         <translation type="unfinished">Далее</translation>
     </message>
     <message>
-        <source>演示用检测结果</source>
+        <source>返 回</source>
+        <translation type="unfinished">Назад</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished">Выгрузить</translation>
+    </message>
+    <message>
+        <source>病历号</source>
+        <translation type="unfinished">№ карты</translation>
+    </message>
+    <message>
+        <source>日期</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>项目名称</source>
-        <translation type="unfinished">Тест</translation>
-    </message>
-    <message>
-        <source>结果</source>
+        <source>状态</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>提示</source>
-        <translation type="unfinished">Флаг</translation>
-    </message>
-    <message>
-        <source>参考范围</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished">Ед. изм.</translation>
-    </message>
-    <message>
-        <source>报告时间: %1</source>
-        <translation type="unfinished">Время отчёта: %1</translation>
-    </message>
-    <message>
-        <source>检验项目</source>
-        <translation type="unfinished">Тест</translation>
-    </message>
-    <message>
-        <source>检验结果</source>
-        <translation type="unfinished">Результат</translation>
-    </message>
-    <message>
-        <source>结果提示</source>
-        <translation type="unfinished">Интерпретация</translation>
-    </message>
-    <message>
-        <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <source>没有相关记录！</source>
+        <translation type="unfinished">Записи не найдены!</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4737,11 @@
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>То же животное</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Другое животное</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4813,11 @@
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Стандартный тест</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Экспресс-тест</translation>
     </message>
 </context>
 <context>
@@ -4170,8 +4908,192 @@
 <context>
     <name>SetDebugDialog</name>
     <message>
-        <source>调  试</source>
-        <translation>Наладка</translation>
+        <source>返 回</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>上 一 页</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>下 一 页</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>范围:-9.00至9.00</source>
+        <translation>范围:-9.00至9.00</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>温度校正</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>电机速度</translation>
+    </message>
+    <message>
+        <source>电机停止</source>
+        <translation>电机停止</translation>
+    </message>
+    <message>
+        <source>进  舱</source>
+        <translation>进  舱</translation>
+    </message>
+    <message>
+        <source>出  舱</source>
+        <translation>出  舱</translation>
+    </message>
+    <message>
+        <source>IR设置</source>
+        <translation>IR设置</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>读取定位</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>凝血参数设置</source>
+        <translation>凝血参数设置</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>自动调试</source>
+        <translation>自动调试</translation>
+    </message>
+    <message>
+        <source>正向启动</source>
+        <translation>正向启动</translation>
+    </message>
+    <message>
+        <source>反向启动</source>
+        <translation>反向启动</translation>
+    </message>
+    <message>
+        <source>检测值</source>
+        <translation>检测值</translation>
+    </message>
+    <message>
+        <source>出厂值</source>
+        <translation>出厂值</translation>
+    </message>
+    <message>
+        <source>LED测试</source>
+        <translation>LED测试</translation>
+    </message>
+    <message>
+        <source>氙灯测试</source>
+        <translation>氙灯测试</translation>
+    </message>
+    <message>
+        <source>强制曝光</source>
+        <translation>强制曝光</translation>
+    </message>
+    <message>
+        <source>手动调试</source>
+        <translation>手动调试</translation>
+    </message>
+    <message>
+        <source>请关闭舱门!</source>
+        <translation>请关闭舱门!</translation>
+    </message>
+    <message>
+        <source>请放入盘片!</source>
+        <translation>请放入盘片!</translation>
+    </message>
+    <message>
+        <source>请停止电机转动!</source>
+        <translation>请停止电机转动!</translation>
+    </message>
+    <message>
+        <source>是否进行温度校正?</source>
+        <translation>是否进行温度校正?</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>校正失败</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>设置成功!</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>保存成功!</translation>
+    </message>
+    <message>
+        <source>故障码：0202!</source>
+        <translation>故障码：0202!</translation>
+    </message>
+    <message>
+        <source>故障码：0203!</source>
+        <translation>故障码：0203!</translation>
+    </message>
+    <message>
+        <source>故障码：0214!</source>
+        <translation>故障码：0214!</translation>
+    </message>
+    <message>
+        <source>请启动电机!</source>
+        <translation>请启动电机!</translation>
+    </message>
+    <message>
+        <source>电机异常!</source>
+        <translation>电机异常!</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商。</source>
+        <translation>请联系当地经销商。</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation>请联系当地经销商或</translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>请等待</translation>
+    </message>
+    <message>
+        <source>未放入盘片!</source>
+        <translation>未放入盘片!</translation>
+    </message>
+    <message>
+        <source>调试成功!</source>
+        <translation>调试成功!</translation>
+    </message>
+    <message>
+        <source>请取出盘片!</source>
+        <translation>请取出盘片!</translation>
     </message>
 </context>
 <context>
@@ -5024,13 +5946,6 @@
     </message>
 </context>
 <context>
-    <name>TitledDialog</name>
-    <message>
-        <source>返回</source>
-        <translation>Назад</translation>
-    </message>
-</context>
-<context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
@@ -5076,11 +5991,11 @@
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +6028,47 @@
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Кабель</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Облако</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Сеть LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка завершена!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Кабель данных не подключён!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Настройте сеть на странице связи</translation>
+        <translation>Настройте сеть на странице связи</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Время выгрузки истекло!</translation>
+        <translation>Время выгрузки истекло!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +6219,62 @@
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к сети</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Неверный пароль! Подключитесь снова!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Подключено к серверу</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Соединение с сетью потеряно</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Соединить</translation>
+        <translation>Соединить</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Введите пароль</translation>
     </message>
 </context>
 <context>
@@ -5466,8 +6381,87 @@
 <context>
     <name>netsetDialog</name>
     <message>
-        <source>工厂设置</source>
-        <translation>Заводские настройки</translation>
+        <source>返 回</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation>连 接</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>本地IP:</source>
+        <translation>本地IP:</translation>
+    </message>
+    <message>
+        <source>月:</source>
+        <translation>月:</translation>
+    </message>
+    <message>
+        <source>本地MAC:</source>
+        <translation>本地MAC:</translation>
+    </message>
+    <message>
+        <source>年:</source>
+        <translation>年:</translation>
+    </message>
+    <message>
+        <source>服务器IP:</source>
+        <translation>服务器IP:</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>设  置</source>
+        <translation>设  置</translation>
+    </message>
+    <message>
+        <source>切  换</source>
+        <translation>切  换</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation>请插入U盘</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>删除成功!</translation>
+    </message>
+    <message>
+        <source>切换成功!</source>
+        <translation>切换成功!</translation>
+    </message>
+</context>
+<context>
+    <name>queryDialog</name>
+    <message>
+        <source>病  历  号：</source>
+        <translation type="unfinished">№ карты:</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,55 @@
 <context>
     <name>AgingDialog</name>
     <message>
-        <source>老化</source>
-        <translation>Envejecimiento</translation>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+</context>
+<context>
+    <name>AgingScreen</name>
+    <message>
+        <source>老化状态</source>
+        <translation>老化状态</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+    <message>
+        <source>退出老化</source>
+        <translation>退出老化</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>顶</source>
+        <translation>顶</translation>
+    </message>
+    <message>
+        <source>尾</source>
+        <translation>尾</translation>
+    </message>
+    <message>
+        <source>确定删除老化数据?</source>
+        <translation>确定删除老化数据?</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>删除成功!</translation>
     </message>
 </context>
 <context>
@@ -109,8 +156,24 @@
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
-        <source>仓门进出老化</source>
-        <translation>Envejecimiento bandeja entrada/salida</translation>
+        <source>进出仓</source>
+        <translation>进出仓</translation>
+    </message>
+    <message>
+        <source>进出仓状态</source>
+        <translation>进出仓状态</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
     </message>
 </context>
 <context>
@@ -565,6 +628,17 @@
     </message>
 </context>
 <context>
+    <name>DAgingDialog</name>
+    <message>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
@@ -621,6 +695,29 @@
     <message>
         <source>删除成功</source>
         <translation>Eliminado</translation>
+    </message>
+</context>
+<context>
+    <name>DateRangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation type="unfinished">Inicio:</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation type="unfinished">Fin:</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Volver</translation>
+    </message>
+    <message>
+        <source>查 询</source>
+        <translation type="unfinished">Buscar</translation>
     </message>
 </context>
 <context>
@@ -696,15 +793,175 @@
 <context>
     <name>DebugAgingDialog</name>
     <message>
-        <source>生产老化</source>
-        <translation>Rodaje</translation>
+        <source>返 回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>电机老化</source>
+        <translation>电机老化</translation>
+    </message>
+    <message>
+        <source>进出舱老化</source>
+        <translation>进出舱老化</translation>
+    </message>
+    <message>
+        <source>曝光老化</source>
+        <translation>曝光老化</translation>
+    </message>
+    <message>
+        <source>下位机重启</source>
+        <translation>下位机重启</translation>
+    </message>
+    <message>
+        <source>SPI老化</source>
+        <translation>SPI老化</translation>
+    </message>
+    <message>
+        <source>整体老化</source>
+        <translation>整体老化</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
-        <source>调试</source>
-        <translation>Servicio</translation>
+        <source>电机转</source>
+        <translation>电机转</translation>
+    </message>
+    <message>
+        <source>进出舱</source>
+        <translation>进出舱</translation>
+    </message>
+    <message>
+        <source>有无盘</source>
+        <translation>有无盘</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>进舱</source>
+        <translation>进舱</translation>
+    </message>
+    <message>
+        <source>出舱</source>
+        <translation>出舱</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>正转</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>温度控制</translation>
+    </message>
+    <message>
+        <source>温度手动校正</source>
+        <translation>温度手动校正</translation>
+    </message>
+    <message>
+        <source>调温</source>
+        <translation>调温</translation>
+    </message>
+    <message>
+        <source>停止加热</source>
+        <translation>停止加热</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>非零</source>
+        <translation>非零</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>读取定位</translation>
+    </message>
+    <message>
+        <source>IR电流</source>
+        <translation>IR电流</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>请输入确认码“%1”</source>
+        <translation>请输入确认码“%1”</translation>
+    </message>
+    <message>
+        <source>警告！该命令很危险</source>
+        <translation>警告！该命令很危险</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>校正失败</translation>
+    </message>
+    <message>
+        <source>没有定位数据</source>
+        <translation>没有定位数据</translation>
+    </message>
+    <message>
+        <source>MAC地址一致</source>
+        <translation>MAC地址一致</translation>
+    </message>
+    <message>
+        <source>MAC地址不一致</source>
+        <translation>MAC地址不一致</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
     </message>
 </context>
 <context>
@@ -1017,156 +1274,164 @@ Analizar en cuanto la muestra esté lista</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta fuera del analizador a 37 °C durante 15 minutos?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta fuera del analizador a 37 °C durante 10 minutos?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta a temperatura ambiente 10 minutos tras añadir la muestra?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta a temperatura ambiente 15 minutos tras añadir la muestra?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Protegido de la luz, diluyente incubado 5 min, muestra añadida
+y luego 10 minutos a temperatura ambiente?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta fuera del analizador durante %1 minutos?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Protegido de la luz, diluyente incubado 5 min antes de añadir la muestra?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Proteína C reactiva canina</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Amiloide A sérico felino</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el virus del moquillo</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el parvovirus canino</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el virus de la panleucopenia felina</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el herpesvirus felino</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el calicivirus felino</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parvovirus canino</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus del moquillo canino</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus canino</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progesterona canina</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipasa pancreática específica felina</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipasa pancreática específica canina</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus felino</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpesvirus felino</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus de la panleucopenia felina</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Tiroxina total canina</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP canino</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP felino</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Cortisol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Dimetilarginina simétrica</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Antígeno del virus de la leucemia felina</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Cancelando el análisis, espere</translation>
+        <translation>Cancelando el análisis, espere</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>¿Cancelar el análisis? ¡Una vez confirmado, la tarjeta queda inutilizada!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1937,39 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Escanee el código de la tarjeta</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Código de error: 0212</translation>
+        <translation>Código de error: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Tarjeta caducada. Use otra tarjeta.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Este código de tarjeta ya se ha usado. No lo escanee de nuevo.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Código no válido. Escanee de nuevo.</translation>
+        <translation>Código no válido. Escanee de nuevo.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>¿Analizar «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +2063,77 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Código de error: 0401</translation>
+        <translation>Código de error: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Error de comunicación</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Código de error: 0402</translation>
+        <translation>Código de error: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Cable desconectado, vuelva a conectarlo</translation>
+        <translation>Cable desconectado, vuelva a conectarlo</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Código de error: 0004</translation>
+        <translation>Código de error: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Contacte con su distribuidor local o</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Contacte con su distribuidor local</translation>
+        <translation>Contacte con su distribuidor local</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Código de error: 0405</translation>
+        <translation>Código de error: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Código de error: 0406</translation>
+        <translation>Código de error: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Código de error: 0407</translation>
+        <translation>Código de error: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Abriendo bandeja...</translation>
+        <translation>Abriendo bandeja...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Introduzca la tarjeta en el analizador</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Cerrando bandeja...</translation>
+        <translation>Cerrando bandeja...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>¿Cancelar el análisis? ¡Una vez confirmado, la tarjeta queda inutilizada!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +2155,63 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Sangre entera</translation>
+        <translation>Sangre entera</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Suero</translation>
+        <translation>Suero</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Heces</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Células conjuntivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Células bucales</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Sangre entera</translation>
+        <translation>Sangre entera</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Suero</translation>
+        <translation>Suero</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Heces</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Células epiteliales conjuntivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Células epiteliales bucales</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2434,46 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Sin conexión de red</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Conectado al servidor</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Espere</translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Error de conexión de red</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Conexión de red perdida</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Red móvil</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2707,283 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infección leve</translation>
+        <translation>Infección leve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infección moderada</translation>
+        <translation>Infección moderada</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infección grave</translation>
+        <translation>Infección grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Observación</translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflamación</translation>
+        <translation>Inflamación</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infección severa</translation>
+        <translation>Infección severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nivel de anticuerpos bajo</translation>
+        <translation>Nivel de anticuerpos bajo</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Nivel de anticuerpos medio</translation>
+        <translation>Nivel de anticuerpos medio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Nivel de anticuerpos alto</translation>
+        <translation>Nivel de anticuerpos alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Positivo débil</translation>
+        <translation>Positivo débil</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Positivo fuerte</translation>
+        <translation>Positivo fuerte</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevado</translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Bajo</translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal bajo</translation>
+        <translation>Normal bajo</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Subir por cable</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Subir a la nube</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Subir al LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">No se encontró impresora externa</translation>
+        <translation>No se encontró impresora externa</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Vuelva a conectar el cable de la impresora</translation>
+        <translation>Vuelva a conectar el cable de la impresora</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Sin papel, cambie el rollo</translation>
+        <translation>Sin papel, cambie el rollo</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>¿Imprimir el informe de resultados?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>¡No hay cable de datos conectado!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>¡Subida completada!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure la red en la página de comunicación</translation>
+        <translation>Configure la red en la página de comunicación</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">¡Tiempo de subida agotado!</translation>
+        <translation>¡Tiempo de subida agotado!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Nota: como el diagnóstico de cada caso es complejo e individual, esta interpretación es solo orientativa y no es la única base para un diagnóstico.</translation>
+        <translation>Nota: como el diagnóstico de cada caso es complejo e individual, esta interpretación es solo orientativa y no es la única base para un diagnóstico.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Especie: %1</translation>
+        <translation>Especie: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Paciente: %1</translation>
+        <translation>Paciente: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Propietario: %1</translation>
+        <translation>Propietario: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">N.º historia: %1</translation>
+        <translation>N.º historia: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Sexo: %1</translation>
+        <translation>Sexo: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Edad: %1</translation>
+        <translation>Edad: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Tipo de muestra: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Enviado:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analizado: %1</translation>
+        <translation>Analizado: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Impreso: %1</translation>
+        <translation>Impreso: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Remitente:</translation>
+        <translation>Remitente:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Analizado por:</translation>
+        <translation>Analizado por:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Revisado por:</translation>
+        <translation>Revisado por:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Nota: resultado válido solo para esta muestra</translation>
+        <translation>Nota: resultado válido solo para esta muestra</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Prueba</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Significado clínico</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lote disco: %1</translation>
+        <translation>Lote disco: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Rango ref.</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretación</translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Observaciones: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Informe de inmunología</translation>
+        <translation>Informe de inmunología</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Lote tarjeta: %1</translation>
+        <translation>Lote tarjeta: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretación del resultado de %1</translation>
+        <translation>Interpretación del resultado de %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Observaciones:</translation>
+        <translation>Observaciones:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Sin aceptar la política de privacidad no se pueden subir resultados al servidor. ¿Aceptarla?</translation>
+        <translation>Sin aceptar la política de privacidad no se pueden subir resultados al servidor. ¿Aceptarla?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Subiendo</translation>
     </message>
 </context>
 <context>
@@ -2994,6 +3259,368 @@ Analizar en cuanto la muestra esté lista</translation>
     <message>
         <source>检测出错</source>
         <translation>Error de análisis</translation>
+    </message>
+</context>
+<context>
+    <name>QCChkTypeSelectDialog</name>
+    <message>
+        <source>演示盘片</source>
+        <translation type="unfinished">Disco de demostración</translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation type="unfinished">Perfil preanestésico</translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation type="unfinished">Perfil cuidados críticos</translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation type="unfinished">Perfil chequeo de salud</translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation type="unfinished">Electrolitos</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation type="unfinished">Perfil hepático y renal</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation type="unfinished">Perfil renal</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation type="unfinished">Perfil hepático</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation type="unfinished">Perfil preanestésico Plus</translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation type="unfinished">复查两项盘片</translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation type="unfinished">Perfil control (3)</translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation type="unfinished">Perfil grandes animales</translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation type="unfinished">Perfil amoníaco</translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation type="unfinished">Perfil aves y reptiles</translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation type="unfinished">Perfil GLU, lípidos y HCY</translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation type="unfinished">电解质pH值检测盘片</translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation type="unfinished">Perfil pancreatitis</translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation type="unfinished">Perfil gases en sangre</translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation type="unfinished">Perfil diabetes</translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation type="unfinished">Perfil renal</translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation type="unfinished">Perfil equino</translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation type="unfinished">Electrolitos (4)</translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation type="unfinished">Perfil chequeo de salud Plus</translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation type="unfinished">Perfil ácidos biliares</translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation type="unfinished">Perfil completo (23)</translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation type="unfinished">Perfil completo (24)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation type="unfinished">Perfil inflamación canino</translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation type="unfinished">Perfil coagulación (4)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation type="unfinished">Perfil inflamación felino</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation type="unfinished">Perfil inflamación</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation type="unfinished">Perfil completo (20+7)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation type="unfinished">Perfil completo (20+5)</translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation type="unfinished">Cuidados críticos (13+4)</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation type="unfinished">Perfil hepático (11+4)</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation type="unfinished">Perfil renal (11+6)</translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation type="unfinished">Preanestésico Plus (10+4)</translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation type="unfinished">Perfil equino (15+4)</translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation type="unfinished">Electrolitos (4+2)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation type="unfinished">Perfil completo (19+5)</translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation type="unfinished">Chequeo de salud Plus (15+5)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation type="unfinished">Chequeo de salud (14+5)</translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation type="unfinished">Perfil diabetes (4)</translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation type="unfinished">Aves y reptiles (12+4)</translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation type="unfinished">Grandes animales (10+3)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation type="unfinished">Inflamación canino (7+2)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation type="unfinished">Inflamación felino (10+3)</translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation type="unfinished">Perfil coagulación (4)</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation type="unfinished">Hepático y renal (9+4)</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation type="unfinished">Perfil inflamación (6+2)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation type="unfinished">Chequeo de salud (13+4)</translation>
+    </message>
+    <message>
+        <source>手术前检查盘片(7+3)</source>
+        <translation type="unfinished">Preanestésico (7+3)</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished">Preanestésico Plus (9+2)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Volver</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Anterior</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Siguiente</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished">Subir</translation>
+    </message>
+    <message>
+        <source>没有质控项目！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QCResultDialog</name>
+    <message>
+        <source>盘片批号: %1-</source>
+        <translation type="unfinished">Lote disco: %1-</translation>
+    </message>
+    <message>
+        <source>检验项目           检验结果            单位
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation type="unfinished">Hora del informe: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Volver</translation>
+    </message>
+    <message>
+        <source>打 印</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Anterior</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Siguiente</translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation type="unfinished">Lote disco: %1</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation type="unfinished">Prueba</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished">Unidad</translation>
+    </message>
+    <message>
+        <source>是否打印结果报告？</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation type="unfinished">No se encontró impresora externa</translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation type="unfinished">Vuelva a conectar el cable de la impresora</translation>
+    </message>
+    <message>
+        <source>质控检验报告单</source>
+        <translation type="unfinished">Informe CC</translation>
+    </message>
+    <message>
+        <source>质控批号: %1</source>
+        <translation type="unfinished">Lote control: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation type="unfinished">Lote disco: %1</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished">Resultado</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation type="unfinished">Unidad</translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation type="unfinished">Analizado: %1</translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation type="unfinished">Impreso: %1</translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation type="unfinished">Observaciones:</translation>
+    </message>
+</context>
+<context>
+    <name>QCSelectLotDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Volver</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Anterior</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Siguiente</translation>
+    </message>
+    <message>
+        <source>没有质控批号！</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3564,8 +4191,80 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
 <context>
     <name>ResultDialog</name>
     <message>
-        <source>记录查询</source>
-        <translation>Registros</translation>
+        <source>返 回</source>
+        <translation type="unfinished">Volver</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Anterior</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Siguiente</translation>
+    </message>
+    <message>
+        <source>生化检测查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>生化质控查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>免疫检测查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>数据线上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>网络上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TCP上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>报错查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未连接至目标网络!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation type="unfinished">Sin aceptar la política de privacidad no se pueden subir resultados al servidor. ¿Aceptarla?</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished">Configure la red en la página de comunicación</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation type="unfinished">¡Tiempo de subida agotado!</translation>
     </message>
 </context>
 <context>
@@ -3670,159 +4369,218 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Lote tarjeta: %1</translation>
+        <translation>Lote tarjeta: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Prueba: %1</translation>
+        <translation>Prueba: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Resultado: %1%2</translation>
+        <translation>Resultado: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Interpretación: %1</translation>
+        <translation>Interpretación: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretación del resultado de %1</translation>
+        <translation>Interpretación del resultado de %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infección leve</translation>
+        <translation>Infección leve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infección moderada</translation>
+        <translation>Infección moderada</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infección grave</translation>
+        <translation>Infección grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Observación</translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflamación</translation>
+        <translation>Inflamación</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infección severa</translation>
+        <translation>Infección severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nivel de anticuerpos bajo</translation>
+        <translation>Nivel de anticuerpos bajo</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Nivel de anticuerpos medio</translation>
+        <translation>Nivel de anticuerpos medio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Nivel de anticuerpos alto</translation>
+        <translation>Nivel de anticuerpos alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Positivo débil</translation>
+        <translation>Positivo débil</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Positivo fuerte</translation>
+        <translation>Positivo fuerte</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevado</translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Bajo</translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal bajo</translation>
+        <translation>Normal bajo</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Sospechoso</translation>
+        <translation>Sospechoso</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normal</translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Sospecha de disfunción cardíaca, se aconsejan más pruebas</translation>
+        <translation>Sospecha de disfunción cardíaca, se aconsejan más pruebas</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Se aconseja ampliar el estudio cardíaco</translation>
+        <translation>Se aconseja ampliar el estudio cardíaco</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Disfunción corticosuprarrenal, valorar con otras pruebas</translation>
+        <translation>Disfunción corticosuprarrenal, valorar con otras pruebas</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Disfunción corticosuprarrenal, valorar con la clínica y otros resultados</translation>
+        <translation>Disfunción corticosuprarrenal, valorar con la clínica y otros resultados</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Sospecha de alteración renal (ampliar estudio)</translation>
+        <translation>Sospecha de alteración renal (ampliar estudio)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Enfermedad renal probable</translation>
+        <translation>Enfermedad renal probable</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Riesgo alto de infección (ampliar estudio)</translation>
+        <translation>Riesgo alto de infección (ampliar estudio)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>演示用检测结果</source>
+        <translation>Resultado de demostración</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Indic.</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Rango ref.</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation>Hora del informe: %1</translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation>Interpretación</translation>
+    </message>
+    <message>
+        <source>故障码: %1</source>
+        <translation>Código de error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -3833,48 +4591,28 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
         <translation type="unfinished">Siguiente</translation>
     </message>
     <message>
-        <source>演示用检测结果</source>
+        <source>返 回</source>
+        <translation type="unfinished">Volver</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished">Subir</translation>
+    </message>
+    <message>
+        <source>病历号</source>
+        <translation type="unfinished">N.º historia</translation>
+    </message>
+    <message>
+        <source>日期</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>项目名称</source>
-        <translation type="unfinished">Prueba</translation>
-    </message>
-    <message>
-        <source>结果</source>
+        <source>状态</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>提示</source>
-        <translation type="unfinished">Indic.</translation>
-    </message>
-    <message>
-        <source>参考范围</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished">Unidad</translation>
-    </message>
-    <message>
-        <source>报告时间: %1</source>
-        <translation type="unfinished">Hora del informe: %1</translation>
-    </message>
-    <message>
-        <source>检验项目</source>
-        <translation type="unfinished">Prueba</translation>
-    </message>
-    <message>
-        <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
-    </message>
-    <message>
-        <source>结果提示</source>
-        <translation type="unfinished">Interpretación</translation>
-    </message>
-    <message>
-        <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <source>没有相关记录！</source>
+        <translation type="unfinished">¡No hay registros!</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4737,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Mismo paciente</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Otro paciente</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4813,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Análisis estándar</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Análisis rápido</translation>
     </message>
 </context>
 <context>
@@ -4170,8 +4908,192 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
 <context>
     <name>SetDebugDialog</name>
     <message>
-        <source>调  试</source>
-        <translation>Servicio</translation>
+        <source>返 回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>上 一 页</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>下 一 页</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>范围:-9.00至9.00</source>
+        <translation>范围:-9.00至9.00</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>温度校正</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>电机速度</translation>
+    </message>
+    <message>
+        <source>电机停止</source>
+        <translation>电机停止</translation>
+    </message>
+    <message>
+        <source>进  舱</source>
+        <translation>进  舱</translation>
+    </message>
+    <message>
+        <source>出  舱</source>
+        <translation>出  舱</translation>
+    </message>
+    <message>
+        <source>IR设置</source>
+        <translation>IR设置</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>读取定位</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>凝血参数设置</source>
+        <translation>凝血参数设置</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>自动调试</source>
+        <translation>自动调试</translation>
+    </message>
+    <message>
+        <source>正向启动</source>
+        <translation>正向启动</translation>
+    </message>
+    <message>
+        <source>反向启动</source>
+        <translation>反向启动</translation>
+    </message>
+    <message>
+        <source>检测值</source>
+        <translation>检测值</translation>
+    </message>
+    <message>
+        <source>出厂值</source>
+        <translation>出厂值</translation>
+    </message>
+    <message>
+        <source>LED测试</source>
+        <translation>LED测试</translation>
+    </message>
+    <message>
+        <source>氙灯测试</source>
+        <translation>氙灯测试</translation>
+    </message>
+    <message>
+        <source>强制曝光</source>
+        <translation>强制曝光</translation>
+    </message>
+    <message>
+        <source>手动调试</source>
+        <translation>手动调试</translation>
+    </message>
+    <message>
+        <source>请关闭舱门!</source>
+        <translation>请关闭舱门!</translation>
+    </message>
+    <message>
+        <source>请放入盘片!</source>
+        <translation>请放入盘片!</translation>
+    </message>
+    <message>
+        <source>请停止电机转动!</source>
+        <translation>请停止电机转动!</translation>
+    </message>
+    <message>
+        <source>是否进行温度校正?</source>
+        <translation>是否进行温度校正?</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>校正失败</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>设置成功!</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>保存成功!</translation>
+    </message>
+    <message>
+        <source>故障码：0202!</source>
+        <translation>故障码：0202!</translation>
+    </message>
+    <message>
+        <source>故障码：0203!</source>
+        <translation>故障码：0203!</translation>
+    </message>
+    <message>
+        <source>故障码：0214!</source>
+        <translation>故障码：0214!</translation>
+    </message>
+    <message>
+        <source>请启动电机!</source>
+        <translation>请启动电机!</translation>
+    </message>
+    <message>
+        <source>电机异常!</source>
+        <translation>电机异常!</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商。</source>
+        <translation>请联系当地经销商。</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation>请联系当地经销商或</translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>请等待</translation>
+    </message>
+    <message>
+        <source>未放入盘片!</source>
+        <translation>未放入盘片!</translation>
+    </message>
+    <message>
+        <source>调试成功!</source>
+        <translation>调试成功!</translation>
+    </message>
+    <message>
+        <source>请取出盘片!</source>
+        <translation>请取出盘片!</translation>
     </message>
 </context>
 <context>
@@ -5024,13 +5946,6 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
 </context>
 <context>
-    <name>TitledDialog</name>
-    <message>
-        <source>返回</source>
-        <translation>Volver</translation>
-    </message>
-</context>
-<context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
@@ -5076,11 +5991,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +6028,47 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Cable</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Nube</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>¡Subida completada!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>¡No hay cable de datos conectado!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure la red en la página de comunicación</translation>
+        <translation>Configure la red en la página de comunicación</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">¡Tiempo de subida agotado!</translation>
+        <translation>¡Tiempo de subida agotado!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +6219,62 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Sin conexión de red</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Espere</translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>¡Contraseña incorrecta! ¡Vuelva a conectarse!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Conectado al servidor</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Conexión de red perdida</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Cambiar</translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Introduzca la contraseña</translation>
     </message>
 </context>
 <context>
@@ -5466,8 +6381,87 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
 <context>
     <name>netsetDialog</name>
     <message>
-        <source>工厂设置</source>
-        <translation>Ajustes de fábrica</translation>
+        <source>返 回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation>连 接</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>本地IP:</source>
+        <translation>本地IP:</translation>
+    </message>
+    <message>
+        <source>月:</source>
+        <translation>月:</translation>
+    </message>
+    <message>
+        <source>本地MAC:</source>
+        <translation>本地MAC:</translation>
+    </message>
+    <message>
+        <source>年:</source>
+        <translation>年:</translation>
+    </message>
+    <message>
+        <source>服务器IP:</source>
+        <translation>服务器IP:</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>设  置</source>
+        <translation>设  置</translation>
+    </message>
+    <message>
+        <source>切  换</source>
+        <translation>切  换</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation>请插入U盘</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>删除成功!</translation>
+    </message>
+    <message>
+        <source>切换成功!</source>
+        <translation>切换成功!</translation>
+    </message>
+</context>
+<context>
+    <name>queryDialog</name>
+    <message>
+        <source>病  历  号：</source>
+        <translation type="unfinished">N.º historia:</translation>
     </message>
 </context>
 <context>

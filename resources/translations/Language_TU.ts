@@ -11,8 +11,55 @@
 <context>
     <name>AgingDialog</name>
     <message>
-        <source>老化</source>
-        <translation>Yaşlandırma</translation>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+</context>
+<context>
+    <name>AgingScreen</name>
+    <message>
+        <source>老化状态</source>
+        <translation>老化状态</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+    <message>
+        <source>退出老化</source>
+        <translation>退出老化</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>顶</source>
+        <translation>顶</translation>
+    </message>
+    <message>
+        <source>尾</source>
+        <translation>尾</translation>
+    </message>
+    <message>
+        <source>确定删除老化数据?</source>
+        <translation>确定删除老化数据?</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>删除成功!</translation>
     </message>
 </context>
 <context>
@@ -109,8 +156,24 @@
 <context>
     <name>ChamberInOutAgingDialog</name>
     <message>
-        <source>仓门进出老化</source>
-        <translation>Çekmece giriş/çıkış yaşlandırma</translation>
+        <source>进出仓</source>
+        <translation>进出仓</translation>
+    </message>
+    <message>
+        <source>进出仓状态</source>
+        <translation>进出仓状态</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
     </message>
 </context>
 <context>
@@ -565,6 +628,17 @@
     </message>
 </context>
 <context>
+    <name>DAgingDialog</name>
+    <message>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>开始老化检测</source>
+        <translation>开始老化检测</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseDialog</name>
     <message>
         <source>Dialog</source>
@@ -621,6 +695,29 @@
     <message>
         <source>删除成功</source>
         <translation>Silindi</translation>
+    </message>
+</context>
+<context>
+    <name>DateRangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation type="unfinished">Başlangıç</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation type="unfinished">Bitiş</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Geri</translation>
+    </message>
+    <message>
+        <source>查 询</source>
+        <translation type="unfinished">Ara</translation>
     </message>
 </context>
 <context>
@@ -696,15 +793,175 @@
 <context>
     <name>DebugAgingDialog</name>
     <message>
-        <source>生产老化</source>
-        <translation>Isıl yaşlandırma</translation>
+        <source>返 回</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>电机老化</source>
+        <translation>电机老化</translation>
+    </message>
+    <message>
+        <source>进出舱老化</source>
+        <translation>进出舱老化</translation>
+    </message>
+    <message>
+        <source>曝光老化</source>
+        <translation>曝光老化</translation>
+    </message>
+    <message>
+        <source>下位机重启</source>
+        <translation>下位机重启</translation>
+    </message>
+    <message>
+        <source>SPI老化</source>
+        <translation>SPI老化</translation>
+    </message>
+    <message>
+        <source>整体老化</source>
+        <translation>整体老化</translation>
     </message>
 </context>
 <context>
     <name>DebugDialog</name>
     <message>
-        <source>调试</source>
-        <translation>Servis</translation>
+        <source>电机转</source>
+        <translation>电机转</translation>
+    </message>
+    <message>
+        <source>进出舱</source>
+        <translation>进出舱</translation>
+    </message>
+    <message>
+        <source>有无盘</source>
+        <translation>有无盘</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>进舱</source>
+        <translation>进舱</translation>
+    </message>
+    <message>
+        <source>出舱</source>
+        <translation>出舱</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>正转</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>温度控制</translation>
+    </message>
+    <message>
+        <source>温度手动校正</source>
+        <translation>温度手动校正</translation>
+    </message>
+    <message>
+        <source>调温</source>
+        <translation>调温</translation>
+    </message>
+    <message>
+        <source>停止加热</source>
+        <translation>停止加热</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>非零</source>
+        <translation>非零</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>读取定位</translation>
+    </message>
+    <message>
+        <source>IR电流</source>
+        <translation>IR电流</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>请输入确认码“%1”</source>
+        <translation>请输入确认码“%1”</translation>
+    </message>
+    <message>
+        <source>警告！该命令很危险</source>
+        <translation>警告！该命令很危险</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>校正失败</translation>
+    </message>
+    <message>
+        <source>没有定位数据</source>
+        <translation>没有定位数据</translation>
+    </message>
+    <message>
+        <source>MAC地址一致</source>
+        <translation>MAC地址一致</translation>
+    </message>
+    <message>
+        <source>MAC地址不一致</source>
+        <translation>MAC地址不一致</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
     </message>
 </context>
 <context>
@@ -1017,156 +1274,164 @@ Numune hazırlanınca hemen test edin</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Kart cihaz dışında 37 °C'de 15 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Kart cihaz dışında 37 °C'de 10 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Numune eklendikten sonra kart oda sıcaklığında 10 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Numune eklendikten sonra kart oda sıcaklığında 15 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Işıktan korunarak sulandırıcı 5 dk inkübe edildi, numune eklendi,
+ardından oda sıcaklığında 10 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Kart cihaz dışında %1 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Işıktan korunarak sulandırıcı numuneden önce 5 dk inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Köpek C-reaktif protein</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Kedi serum amiloid A</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Köpek distemper virüsü antikoru</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Köpek parvovirüs antikoru</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kedi panlökopeni virüsü antikoru</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kedi herpesvirüs antikoru</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kedi calicivirüs antikoru</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Köpek parvovirüsü</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Köpek distemper virüsü</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Köpek koronavirüsü</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Köpek progesteronu</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Kedi pankreasa özgü lipaz</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Köpek pankreasa özgü lipaz</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Kedi koronavirüsü</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Kedi herpesvirüsü</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Kedi panlökopeni virüsü</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Köpek total tiroksin</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>Köpek NT-proBNP</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>Kedi NT-proBNP</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Kortizol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Simetrik dimetilarginin</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Kedi lösemi virüsü antijeni</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Test iptal ediliyor, lütfen bekleyin</translation>
+        <translation>Test iptal ediliyor, lütfen bekleyin</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Test iptal edilsin mi? Onaylanırsa kart geçersiz olur!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1937,39 @@ Numune hazırlanınca hemen test edin</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Lütfen test kartının kodunu okutun</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Hata kodu: 0212</translation>
+        <translation>Hata kodu: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Kartın süresi doldu. Lütfen başka kart kullanın.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Bu kart kodu zaten kullanıldı. Tekrar okutmayın.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Kod geçersiz. Lütfen yeniden okutun.</translation>
+        <translation>Kod geçersiz. Lütfen yeniden okutun.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>"%1" test edilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +2063,77 @@ Numune hazırlanınca hemen test edin</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Hata kodu: 0401</translation>
+        <translation>Hata kodu: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>İletişim hatası</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Hata kodu: 0402</translation>
+        <translation>Hata kodu: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Kablo çıktı, yeniden bağlayın</translation>
+        <translation>Kablo çıktı, yeniden bağlayın</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Hata kodu: 0004</translation>
+        <translation>Hata kodu: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Yerel bayinize veya şu adrese başvurun:</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Lütfen yerel bayinize başvurun</translation>
+        <translation>Lütfen yerel bayinize başvurun</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Hata kodu: 0405</translation>
+        <translation>Hata kodu: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Hata kodu: 0406</translation>
+        <translation>Hata kodu: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Hata kodu: 0407</translation>
+        <translation>Hata kodu: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">İleri</translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">İçeri al</translation>
+        <translation>İçeri al</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Çekmece açılıyor...</translation>
+        <translation>Çekmece açılıyor...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Test kartını cihaza yerleştirin</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Çekmece kapanıyor...</translation>
+        <translation>Çekmece kapanıyor...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Test iptal edilsin mi? Onaylanırsa kart geçersiz olur!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +2155,63 @@ Numune hazırlanınca hemen test edin</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Tam kan</translation>
+        <translation>Tam kan</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Serum</translation>
+        <translation>Serum</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plazma</translation>
+        <translation>Plazma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Dışkı</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Konjonktiva hücreleri</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Ağız hücreleri</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Tam kan</translation>
+        <translation>Tam kan</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Serum</translation>
+        <translation>Serum</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plazma</translation>
+        <translation>Plazma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Dışkı</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Konjonktiva epitel hücreleri</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Ağız epitel hücreleri</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2434,46 @@ Numune hazırlanınca hemen test edin</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı yok</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Sunucuya bağlandı</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Lütfen bekleyin</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı başarısız</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı kesildi</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Hücresel ağ</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2707,283 @@ Numune hazırlanınca hemen test edin</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Hafif enfeksiyon</translation>
+        <translation>Hafif enfeksiyon</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Orta enfeksiyon</translation>
+        <translation>Orta enfeksiyon</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Ağır enfeksiyon</translation>
+        <translation>Ağır enfeksiyon</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Gözlem</translation>
+        <translation>Gözlem</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Enflamasyon</translation>
+        <translation>Enflamasyon</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Ciddi enfeksiyon</translation>
+        <translation>Ciddi enfeksiyon</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negatif</translation>
+        <translation>Negatif</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Düşük antikor düzeyi</translation>
+        <translation>Düşük antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Orta antikor düzeyi</translation>
+        <translation>Orta antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Yüksek antikor düzeyi</translation>
+        <translation>Yüksek antikor düzeyi</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Zayıf pozitif</translation>
+        <translation>Zayıf pozitif</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Pozitif</translation>
+        <translation>Pozitif</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Güçlü pozitif</translation>
+        <translation>Güçlü pozitif</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anöstrus</translation>
+        <translation>Anöstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proöstrus</translation>
+        <translation>Proöstrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Östrus</translation>
+        <translation>Östrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diöstrus</translation>
+        <translation>Diöstrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Düşük</translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Düşük normal</translation>
+        <translation>Düşük normal</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Kabloyla yükle</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Buluta yükle</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>LIS'e yükle</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Harici yazıcı bulunamadı</translation>
+        <translation>Harici yazıcı bulunamadı</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Yazıcı kablosunu yeniden takın</translation>
+        <translation>Yazıcı kablosunu yeniden takın</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Kağıt bitti, rulo kağıdı değiştirin</translation>
+        <translation>Kağıt bitti, rulo kağıdı değiştirin</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Sonuç raporu yazdırılsın mı?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Veri kablosu bağlı değil!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Yükleme tamamlandı!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Ağı iletişim sayfasından ayarlayın</translation>
+        <translation>Ağı iletişim sayfasından ayarlayın</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Yükleme zaman aşımı!</translation>
+        <translation>Yükleme zaman aşımı!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Not: her vakanın tanısı karmaşık ve bireysel olduğundan bu yorum yalnızca bilgi amaçlıdır ve tek başına tanı dayanağı değildir.</translation>
+        <translation>Not: her vakanın tanısı karmaşık ve bireysel olduğundan bu yorum yalnızca bilgi amaçlıdır ve tek başına tanı dayanağı değildir.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Tür: %1</translation>
+        <translation>Tür: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Hasta: %1</translation>
+        <translation>Hasta: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Sahibi: %1</translation>
+        <translation>Sahibi: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">Dosya no: %1</translation>
+        <translation>Dosya no: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Cinsiyet: %1</translation>
+        <translation>Cinsiyet: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Yaş: %1</translation>
+        <translation>Yaş: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Numune tipi: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Gönderim:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Test: %1</translation>
+        <translation>Test: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Yazdırma: %1</translation>
+        <translation>Yazdırma: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Gönderen:</translation>
+        <translation>Gönderen:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Test eden:</translation>
+        <translation>Test eden:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Onaylayan:</translation>
+        <translation>Onaylayan:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Not: bu sonuç yalnızca bu numune için geçerlidir</translation>
+        <translation>Not: bu sonuç yalnızca bu numune için geçerlidir</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Klinik önemi</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Disk lotu: %1</translation>
+        <translation>Disk lotu: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Sonuç</translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Birim</translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref. aralığı</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Yorum</translation>
+        <translation>Yorum</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Notlar: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">İmmünoloji raporu</translation>
+        <translation>İmmünoloji raporu</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Kart lotu: %1</translation>
+        <translation>Kart lotu: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">%1 sonucunun yorumu</translation>
+        <translation>%1 sonucunun yorumu</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Notlar:</translation>
+        <translation>Notlar:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Gizlilik politikası kabul edilmeden sonuçlar sunucuya yüklenemez. Kabul ediyor musunuz?</translation>
+        <translation>Gizlilik politikası kabul edilmeden sonuçlar sunucuya yüklenemez. Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Yükleniyor</translation>
     </message>
 </context>
 <context>
@@ -2994,6 +3259,368 @@ Numune hazırlanınca hemen test edin</translation>
     <message>
         <source>检测出错</source>
         <translation>Test hatası</translation>
+    </message>
+</context>
+<context>
+    <name>QCChkTypeSelectDialog</name>
+    <message>
+        <source>演示盘片</source>
+        <translation type="unfinished">Demo disk</translation>
+    </message>
+    <message>
+        <source>手术前检测盘片</source>
+        <translation type="unfinished">Anestezi öncesi profil</translation>
+    </message>
+    <message>
+        <source>急重症检测盘片</source>
+        <translation type="unfinished">Acil bakım profili</translation>
+    </message>
+    <message>
+        <source>健康检查盘片</source>
+        <translation type="unfinished">Sağlık kontrol profili</translation>
+    </message>
+    <message>
+        <source>电解质检测盘片</source>
+        <translation type="unfinished">Elektrolitler</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片</source>
+        <translation type="unfinished">Karaciğer ve böbrek profili</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片</source>
+        <translation type="unfinished">Böbrek profili</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片</source>
+        <translation type="unfinished">Karaciğer profili</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片</source>
+        <translation type="unfinished">Anestezi öncesi profil Plus</translation>
+    </message>
+    <message>
+        <source>复查两项盘片</source>
+        <translation type="unfinished">复查两项盘片</translation>
+    </message>
+    <message>
+        <source>复查三项盘片</source>
+        <translation type="unfinished">Kontrol profili (3)</translation>
+    </message>
+    <message>
+        <source>大动物检测盘片</source>
+        <translation type="unfinished">Büyük hayvan profili</translation>
+    </message>
+    <message>
+        <source>血氨检查盘片</source>
+        <translation type="unfinished">Amonyak profili</translation>
+    </message>
+    <message>
+        <source>异宠健康检查盘片</source>
+        <translation type="unfinished">Kuş ve sürüngen profili</translation>
+    </message>
+    <message>
+        <source>糖脂同型半胱氨酸检测盘片</source>
+        <translation type="unfinished">GLU, lipit ve HCY profili</translation>
+    </message>
+    <message>
+        <source>电解质pH值检测盘片</source>
+        <translation type="unfinished">电解质pH值检测盘片</translation>
+    </message>
+    <message>
+        <source>胰腺炎检测盘片</source>
+        <translation type="unfinished">Pankreatit profili</translation>
+    </message>
+    <message>
+        <source>血气检测盘片</source>
+        <translation type="unfinished">Kan gazı profili</translation>
+    </message>
+    <message>
+        <source>糖尿病检测盘片</source>
+        <translation type="unfinished">Diyabet profili</translation>
+    </message>
+    <message>
+        <source>肾功检测盘片</source>
+        <translation type="unfinished">Böbrek profili</translation>
+    </message>
+    <message>
+        <source>马检测盘片</source>
+        <translation type="unfinished">At profili</translation>
+    </message>
+    <message>
+        <source>电解质4项检测盘片</source>
+        <translation type="unfinished">Elektrolitler (4)</translation>
+    </message>
+    <message>
+        <source>健康19项检查盘片</source>
+        <translation type="unfinished">Sağlık kontrol profili Plus</translation>
+    </message>
+    <message>
+        <source>总胆汁酸检测盘片</source>
+        <translation type="unfinished">Safra asidi profili</translation>
+    </message>
+    <message>
+        <source>综合23项检查盘片</source>
+        <translation type="unfinished">Kapsamlı profil (23)</translation>
+    </message>
+    <message>
+        <source>综合24项检查盘片</source>
+        <translation type="unfinished">Kapsamlı profil (24)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片</source>
+        <translation type="unfinished">Köpek enflamasyon profili</translation>
+    </message>
+    <message>
+        <source>凝血四项检查盘片</source>
+        <translation type="unfinished">Koagülasyon profili (4)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片</source>
+        <translation type="unfinished">Kedi enflamasyon profili</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片</source>
+        <translation type="unfinished">Enflamasyon profili</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+7)</source>
+        <translation type="unfinished">Kapsamlı profil (20+7)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(20+5)</source>
+        <translation type="unfinished">Kapsamlı profil (20+5)</translation>
+    </message>
+    <message>
+        <source>血气检查盘片(13+4)</source>
+        <translation type="unfinished">Acil bakım (13+4)</translation>
+    </message>
+    <message>
+        <source>肝功检查盘片(11+4)</source>
+        <translation type="unfinished">Karaciğer profili (11+4)</translation>
+    </message>
+    <message>
+        <source>肾功检查盘片(11+6)</source>
+        <translation type="unfinished">Böbrek profili (11+6)</translation>
+    </message>
+    <message>
+        <source>手术前＋检查盘片(10+4)</source>
+        <translation type="unfinished">Anestezi öncesi Plus (10+4)</translation>
+    </message>
+    <message>
+        <source>马检查盘片(15+4)</source>
+        <translation type="unfinished">At profili (15+4)</translation>
+    </message>
+    <message>
+        <source>电解质检查盘片(4+2)</source>
+        <translation type="unfinished">Elektrolitler (4+2)</translation>
+    </message>
+    <message>
+        <source>综合检查盘片(19+5)</source>
+        <translation type="unfinished">Kapsamlı profil (19+5)</translation>
+    </message>
+    <message>
+        <source>健康+检查盘片(15+5)</source>
+        <translation type="unfinished">Sağlık kontrol Plus (15+5)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(14+5)</source>
+        <translation type="unfinished">Sağlık kontrol (14+5)</translation>
+    </message>
+    <message>
+        <source>糖尿病检查盘片(4)</source>
+        <translation type="unfinished">Diyabet profili (4)</translation>
+    </message>
+    <message>
+        <source>异宠检查盘片(12+4)</source>
+        <translation type="unfinished">Kuş ve sürüngen (12+4)</translation>
+    </message>
+    <message>
+        <source>大动物检查盘片(10+3)</source>
+        <translation type="unfinished">Büyük hayvan (10+3)</translation>
+    </message>
+    <message>
+        <source>犬炎症检查盘片(7+2)</source>
+        <translation type="unfinished">Köpek enflamasyon (7+2)</translation>
+    </message>
+    <message>
+        <source>猫炎症检查盘片(10+3)</source>
+        <translation type="unfinished">Kedi enflamasyon (10+3)</translation>
+    </message>
+    <message>
+        <source>凝血检查盘片(4)</source>
+        <translation type="unfinished">Koagülasyon profili (4)</translation>
+    </message>
+    <message>
+        <source>肝肾检查盘片(9+4)</source>
+        <translation type="unfinished">Karaciğer ve böbrek (9+4)</translation>
+    </message>
+    <message>
+        <source>炎症检查盘片(6+2)</source>
+        <translation type="unfinished">Enflamasyon profili (6+2)</translation>
+    </message>
+    <message>
+        <source>健康检查盘片(13+4)</source>
+        <translation type="unfinished">Sağlık kontrol (13+4)</translation>
+    </message>
+    <message>
+        <source>手术前检查盘片(7+3)</source>
+        <translation type="unfinished">Anestezi öncesi (7+3)</translation>
+    </message>
+    <message>
+        <source>手术前+检查盘片(9+2)</source>
+        <translation type="unfinished">Anestezi öncesi Plus (9+2)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Geri</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Önceki</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Sonraki</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished">Yükle</translation>
+    </message>
+    <message>
+        <source>没有质控项目！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QCResultDialog</name>
+    <message>
+        <source>盘片批号: %1-</source>
+        <translation type="unfinished">Disk lotu: %1-</translation>
+    </message>
+    <message>
+        <source>检验项目           检验结果            单位
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation type="unfinished">Rapor saati: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Geri</translation>
+    </message>
+    <message>
+        <source>打 印</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Önceki</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Sonraki</translation>
+    </message>
+    <message>
+        <source>盘片批号: %1</source>
+        <translation type="unfinished">Disk lotu: %1</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation type="unfinished">Test</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished">Birim</translation>
+    </message>
+    <message>
+        <source>是否打印结果报告？</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未发现外接打印机</source>
+        <translation type="unfinished">Harici yazıcı bulunamadı</translation>
+    </message>
+    <message>
+        <source>请重新插拔打印机数据线</source>
+        <translation type="unfinished">Yazıcı kablosunu yeniden takın</translation>
+    </message>
+    <message>
+        <source>质控检验报告单</source>
+        <translation type="unfinished">KK raporu</translation>
+    </message>
+    <message>
+        <source>质控批号: %1</source>
+        <translation type="unfinished">Kontrol lotu: %1</translation>
+    </message>
+    <message>
+        <source>盘片批号：%1</source>
+        <translation type="unfinished">Disk lotu: %1</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation type="unfinished">Sonuç</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation type="unfinished">Birim</translation>
+    </message>
+    <message>
+        <source>检验时间：%1</source>
+        <translation type="unfinished">Test: %1</translation>
+    </message>
+    <message>
+        <source>打印时间：%1</source>
+        <translation type="unfinished">Yazdırma: %1</translation>
+    </message>
+    <message>
+        <source>备    注：</source>
+        <translation type="unfinished">Notlar:</translation>
+    </message>
+</context>
+<context>
+    <name>QCSelectLotDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>返 回</source>
+        <translation type="unfinished">Geri</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Önceki</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Sonraki</translation>
+    </message>
+    <message>
+        <source>没有质控批号！</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3564,8 +4191,80 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
 <context>
     <name>ResultDialog</name>
     <message>
-        <source>记录查询</source>
-        <translation>Kayıtlar</translation>
+        <source>返 回</source>
+        <translation type="unfinished">Geri</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation type="unfinished">Önceki</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation type="unfinished">Sonraki</translation>
+    </message>
+    <message>
+        <source>生化检测查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>生化质控查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>免疫检测查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>数据线上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>网络上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TCP上传</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>局域网</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>报错查询</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传中</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>没有连接数据线!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上传完成!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未连接至目标网络!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未连接至目标网络！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
+        <translation type="unfinished">Gizlilik politikası kabul edilmeden sonuçlar sunucuya yüklenemez. Kabul ediyor musunuz?</translation>
+    </message>
+    <message>
+        <source>请到通信界面配置网络连接</source>
+        <translation type="unfinished">Ağı iletişim sayfasından ayarlayın</translation>
+    </message>
+    <message>
+        <source>上传超时!</source>
+        <translation type="unfinished">Yükleme zaman aşımı!</translation>
     </message>
 </context>
 <context>
@@ -3670,159 +4369,218 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Kart lotu: %1</translation>
+        <translation>Kart lotu: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Test: %1</translation>
+        <translation>Test: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Sonuç: %1%2</translation>
+        <translation>Sonuç: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Yorum: %1</translation>
+        <translation>Yorum: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">%1 sonucunun yorumu</translation>
+        <translation>%1 sonucunun yorumu</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Hafif enfeksiyon</translation>
+        <translation>Hafif enfeksiyon</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Orta enfeksiyon</translation>
+        <translation>Orta enfeksiyon</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Ağır enfeksiyon</translation>
+        <translation>Ağır enfeksiyon</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Gözlem</translation>
+        <translation>Gözlem</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Enflamasyon</translation>
+        <translation>Enflamasyon</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Ciddi enfeksiyon</translation>
+        <translation>Ciddi enfeksiyon</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negatif</translation>
+        <translation>Negatif</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Düşük antikor düzeyi</translation>
+        <translation>Düşük antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Orta antikor düzeyi</translation>
+        <translation>Orta antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Yüksek antikor düzeyi</translation>
+        <translation>Yüksek antikor düzeyi</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Zayıf pozitif</translation>
+        <translation>Zayıf pozitif</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Pozitif</translation>
+        <translation>Pozitif</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Güçlü pozitif</translation>
+        <translation>Güçlü pozitif</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anöstrus</translation>
+        <translation>Anöstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proöstrus</translation>
+        <translation>Proöstrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Östrus</translation>
+        <translation>Östrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diöstrus</translation>
+        <translation>Diöstrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Düşük</translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Düşük normal</translation>
+        <translation>Düşük normal</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Şüpheli</translation>
+        <translation>Şüpheli</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normal</translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Kalp işlev bozukluğu şüphesi, ileri tetkik önerilir</translation>
+        <translation>Kalp işlev bozukluğu şüphesi, ileri tetkik önerilir</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">İleri kardiyolojik tetkik önerilir</translation>
+        <translation>İleri kardiyolojik tetkik önerilir</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Adrenokortikal işlev bozukluğu, diğer testlerle değerlendirin</translation>
+        <translation>Adrenokortikal işlev bozukluğu, diğer testlerle değerlendirin</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Adrenokortikal işlev bozukluğu, klinik bulgular ve diğer sonuçlarla değerlendirin</translation>
+        <translation>Adrenokortikal işlev bozukluğu, klinik bulgular ve diğer sonuçlarla değerlendirin</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Böbrek anomalisi şüphesi (ileri tetkik)</translation>
+        <translation>Böbrek anomalisi şüphesi (ileri tetkik)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Böbrek hastalığı olası</translation>
+        <translation>Böbrek hastalığı olası</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Yüksek enfeksiyon riski (ileri tetkik)</translation>
+        <translation>Yüksek enfeksiyon riski (ileri tetkik)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Çıktı</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>演示用检测结果</source>
+        <translation>Demo test sonucu</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>İşaret</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Ref. aralığı</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Birim</translation>
+    </message>
+    <message>
+        <source>报告时间: %1</source>
+        <translation>Rapor saati: %1</translation>
+    </message>
+    <message>
+        <source>检验项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>结果提示</source>
+        <translation>Yorum</translation>
+    </message>
+    <message>
+        <source>故障码: %1</source>
+        <translation>Hata kodu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -3833,48 +4591,28 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
         <translation type="unfinished">Sonraki</translation>
     </message>
     <message>
-        <source>演示用检测结果</source>
+        <source>返 回</source>
+        <translation type="unfinished">Geri</translation>
+    </message>
+    <message>
+        <source>上 传</source>
+        <translation type="unfinished">Yükle</translation>
+    </message>
+    <message>
+        <source>病历号</source>
+        <translation type="unfinished">Dosya no</translation>
+    </message>
+    <message>
+        <source>日期</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
-    </message>
-    <message>
-        <source>结果</source>
+        <source>状态</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>提示</source>
-        <translation type="unfinished">İşaret</translation>
-    </message>
-    <message>
-        <source>参考范围</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished">Birim</translation>
-    </message>
-    <message>
-        <source>报告时间: %1</source>
-        <translation type="unfinished">Rapor saati: %1</translation>
-    </message>
-    <message>
-        <source>检验项目</source>
-        <translation type="unfinished">Test</translation>
-    </message>
-    <message>
-        <source>检验结果</source>
-        <translation type="unfinished">Sonuç</translation>
-    </message>
-    <message>
-        <source>结果提示</source>
-        <translation type="unfinished">Yorum</translation>
-    </message>
-    <message>
-        <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <source>没有相关记录！</source>
+        <translation type="unfinished">Kayıt bulunamadı!</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4737,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Aynı hayvan</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Başka hayvan</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4813,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Standart test</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Hızlı test</translation>
     </message>
 </context>
 <context>
@@ -4170,8 +4908,192 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
 <context>
     <name>SetDebugDialog</name>
     <message>
-        <source>调  试</source>
-        <translation>Servis</translation>
+        <source>返 回</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>上 一 页</source>
+        <translation>上 一 页</translation>
+    </message>
+    <message>
+        <source>下 一 页</source>
+        <translation>下 一 页</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>范围:-9.00至9.00</source>
+        <translation>范围:-9.00至9.00</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>温度校正</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>电机速度</translation>
+    </message>
+    <message>
+        <source>电机停止</source>
+        <translation>电机停止</translation>
+    </message>
+    <message>
+        <source>进  舱</source>
+        <translation>进  舱</translation>
+    </message>
+    <message>
+        <source>出  舱</source>
+        <translation>出  舱</translation>
+    </message>
+    <message>
+        <source>IR设置</source>
+        <translation>IR设置</translation>
+    </message>
+    <message>
+        <source>读取定位</source>
+        <translation>读取定位</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>凝血参数设置</source>
+        <translation>凝血参数设置</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>自动调试</source>
+        <translation>自动调试</translation>
+    </message>
+    <message>
+        <source>正向启动</source>
+        <translation>正向启动</translation>
+    </message>
+    <message>
+        <source>反向启动</source>
+        <translation>反向启动</translation>
+    </message>
+    <message>
+        <source>检测值</source>
+        <translation>检测值</translation>
+    </message>
+    <message>
+        <source>出厂值</source>
+        <translation>出厂值</translation>
+    </message>
+    <message>
+        <source>LED测试</source>
+        <translation>LED测试</translation>
+    </message>
+    <message>
+        <source>氙灯测试</source>
+        <translation>氙灯测试</translation>
+    </message>
+    <message>
+        <source>强制曝光</source>
+        <translation>强制曝光</translation>
+    </message>
+    <message>
+        <source>手动调试</source>
+        <translation>手动调试</translation>
+    </message>
+    <message>
+        <source>请关闭舱门!</source>
+        <translation>请关闭舱门!</translation>
+    </message>
+    <message>
+        <source>请放入盘片!</source>
+        <translation>请放入盘片!</translation>
+    </message>
+    <message>
+        <source>请停止电机转动!</source>
+        <translation>请停止电机转动!</translation>
+    </message>
+    <message>
+        <source>是否进行温度校正?</source>
+        <translation>是否进行温度校正?</translation>
+    </message>
+    <message>
+        <source>校正成功</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>校正失败</source>
+        <translation>校正失败</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>设置成功!</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>保存成功!</translation>
+    </message>
+    <message>
+        <source>故障码：0202!</source>
+        <translation>故障码：0202!</translation>
+    </message>
+    <message>
+        <source>故障码：0203!</source>
+        <translation>故障码：0203!</translation>
+    </message>
+    <message>
+        <source>故障码：0214!</source>
+        <translation>故障码：0214!</translation>
+    </message>
+    <message>
+        <source>请启动电机!</source>
+        <translation>请启动电机!</translation>
+    </message>
+    <message>
+        <source>电机异常!</source>
+        <translation>电机异常!</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商。</source>
+        <translation>请联系当地经销商。</translation>
+    </message>
+    <message>
+        <source>请联系当地经销商或</source>
+        <translation>请联系当地经销商或</translation>
+    </message>
+    <message>
+        <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
+        <translation>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</translation>
+    </message>
+    <message>
+        <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
+        <translation>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>请等待</translation>
+    </message>
+    <message>
+        <source>未放入盘片!</source>
+        <translation>未放入盘片!</translation>
+    </message>
+    <message>
+        <source>调试成功!</source>
+        <translation>调试成功!</translation>
+    </message>
+    <message>
+        <source>请取出盘片!</source>
+        <translation>请取出盘片!</translation>
     </message>
 </context>
 <context>
@@ -5024,13 +5946,6 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
 </context>
 <context>
-    <name>TitledDialog</name>
-    <message>
-        <source>返回</source>
-        <translation>Geri</translation>
-    </message>
-</context>
-<context>
     <name>TouchScreenTestDialog</name>
     <message>
         <source>Dialog</source>
@@ -5076,11 +5991,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +6028,47 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Kablo</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Bulut</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Yükleme tamamlandı!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Veri kablosu bağlı değil!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Ağı iletişim sayfasından ayarlayın</translation>
+        <translation>Ağı iletişim sayfasından ayarlayın</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Yükleme zaman aşımı!</translation>
+        <translation>Yükleme zaman aşımı!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +6219,62 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı yok</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Ara</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Lütfen bekleyin</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Yanlış şifre! Yeniden bağlanın!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Sunucuya bağlandı</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı kesildi</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Sil</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Değiştir</translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Bağlan</translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Şifreyi girin</translation>
     </message>
 </context>
 <context>
@@ -5466,8 +6381,87 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
 <context>
     <name>netsetDialog</name>
     <message>
-        <source>工厂设置</source>
-        <translation>Fabrika ayarları</translation>
+        <source>返 回</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation>连 接</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>本地IP:</source>
+        <translation>本地IP:</translation>
+    </message>
+    <message>
+        <source>月:</source>
+        <translation>月:</translation>
+    </message>
+    <message>
+        <source>本地MAC:</source>
+        <translation>本地MAC:</translation>
+    </message>
+    <message>
+        <source>年:</source>
+        <translation>年:</translation>
+    </message>
+    <message>
+        <source>服务器IP:</source>
+        <translation>服务器IP:</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>设  置</source>
+        <translation>设  置</translation>
+    </message>
+    <message>
+        <source>切  换</source>
+        <translation>切  换</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>请插入U盘</source>
+        <translation>请插入U盘</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>删除成功!</translation>
+    </message>
+    <message>
+        <source>切换成功!</source>
+        <translation>切换成功!</translation>
+    </message>
+</context>
+<context>
+    <name>queryDialog</name>
+    <message>
+        <source>病  历  号：</source>
+        <translation type="unfinished">Dosya no:</translation>
     </message>
 </context>
 <context>
