@@ -1017,156 +1017,164 @@ Probe sofort nach Vorbereitung messen</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Wurde die Testkarte außerhalb des Geräts 15 Minuten bei 37 °C inkubiert?
+(Inkubationszeit genau einhalten, sonst kann die Messung fehlschlagen.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Wurde die Testkarte außerhalb des Geräts 10 Minuten bei 37 °C inkubiert?
+(Inkubationszeit genau einhalten, sonst kann die Messung fehlschlagen.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Wurde die Karte nach Probenzugabe 10 Minuten bei Raumtemperatur inkubiert?
+(Inkubationszeit genau einhalten, sonst kann die Messung fehlschlagen.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Wurde die Karte nach Probenzugabe 15 Minuten bei Raumtemperatur inkubiert?
+(Inkubationszeit genau einhalten, sonst kann die Messung fehlschlagen.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Lichtgeschützt gearbeitet, Diluent 5 min inkubiert, Probe zugegeben
+und danach 10 Minuten bei Raumtemperatur inkubiert?
+(Inkubationszeit genau einhalten, sonst kann die Messung fehlschlagen.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Wurde die Testkarte außerhalb des Geräts %1 Minuten inkubiert?
+(Inkubationszeit genau einhalten, sonst kann die Messung fehlschlagen.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Lichtgeschützt gearbeitet und Diluent vor Probenzugabe 5 min inkubiert?
+(Inkubationszeit genau einhalten, sonst kann die Messung fehlschlagen.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>C-reaktives Protein (Hund)</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Serum-Amyloid A (Katze)</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Staupevirus-Antikörper (Hund)</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Parvovirus-Antikörper (Hund)</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Panleukopenievirus-Antikörper (Katze)</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Herpesvirus-Antikörper (Katze)</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Calicivirus-Antikörper (Katze)</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parvovirus (Hund)</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Staupevirus (Hund)</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus (Hund)</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progesteron (Hund)</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Pankreasspezifische Lipase (Katze)</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Pankreasspezifische Lipase (Hund)</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus (Katze)</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpesvirus (Katze)</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Panleukopenievirus (Katze)</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Gesamt-Thyroxin (Hund)</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP (Hund)</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP (Katze)</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Cortisol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Symmetrisches Dimethylarginin</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>FeLV-Antigen (Katze)</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Messung wird abgebrochen, bitte warten</translation>
+        <translation>Messung wird abgebrochen, bitte warten</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Messung abbrechen? Danach ist die Testkarte unbrauchbar!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Probe sofort nach Vorbereitung messen</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Bitte Code der Testkarte scannen</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Fehlercode: 0212</translation>
+        <translation>Fehlercode: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Testkarte abgelaufen. Bitte andere Karte verwenden.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Dieser Kartencode wurde bereits verwendet. Nicht erneut scannen.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Ungültiger Code. Bitte erneut scannen.</translation>
+        <translation>Ungültiger Code. Bitte erneut scannen.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>„%1“ messen?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Probe sofort nach Vorbereitung messen</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Fehlercode: 0401</translation>
+        <translation>Fehlercode: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Fehlercode: 0402</translation>
+        <translation>Fehlercode: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Kabel getrennt, bitte neu verbinden</translation>
+        <translation>Kabel getrennt, bitte neu verbinden</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Fehlercode: 0004</translation>
+        <translation>Fehlercode: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Bitte wenden Sie sich an Ihren Händler vor Ort oder</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Bitte wenden Sie sich an Ihren Händler vor Ort</translation>
+        <translation>Bitte wenden Sie sich an Ihren Händler vor Ort</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Fehlercode: 0405</translation>
+        <translation>Fehlercode: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Fehlercode: 0406</translation>
+        <translation>Fehlercode: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Fehlercode: 0407</translation>
+        <translation>Fehlercode: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Einfahren</translation>
+        <translation>Einfahren</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Schublade öffnet...</translation>
+        <translation>Schublade öffnet...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Bitte Testkarte einlegen</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Schublade schließt...</translation>
+        <translation>Schublade schließt...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Messung abbrechen? Danach ist die Testkarte unbrauchbar!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Probe sofort nach Vorbereitung messen</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Vollblut</translation>
+        <translation>Vollblut</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Serum</translation>
+        <translation>Serum</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Kot</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Konjunktivalzellen</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Mundschleimhautzellen</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Vollblut</translation>
+        <translation>Vollblut</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Serum</translation>
+        <translation>Serum</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Kot</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Konjunktivale Epithelzellen</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Mundschleimhaut-Epithelzellen</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Probe sofort nach Vorbereitung messen</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Kein Netzwerk verbunden</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Mit dem Server verbunden</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Netzwerkverbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Netzwerkverbindung getrennt</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>WLAN</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Mobilfunknetz</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Probe sofort nach Vorbereitung messen</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Leichte Infektion</translation>
+        <translation>Leichte Infektion</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Mittelschwere Infektion</translation>
+        <translation>Mittelschwere Infektion</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Schwere Infektion</translation>
+        <translation>Schwere Infektion</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Beobachtung</translation>
+        <translation>Beobachtung</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Entzündung</translation>
+        <translation>Entzündung</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Ernste Infektion</translation>
+        <translation>Ernste Infektion</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativ</translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Niedriger Antikörperspiegel</translation>
+        <translation>Niedriger Antikörperspiegel</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Mittlerer Antikörperspiegel</translation>
+        <translation>Mittlerer Antikörperspiegel</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Hoher Antikörperspiegel</translation>
+        <translation>Hoher Antikörperspiegel</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Schwach positiv</translation>
+        <translation>Schwach positiv</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positiv</translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Stark positiv</translation>
+        <translation>Stark positiv</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Erhöht</translation>
+        <translation>Erhöht</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anöstrus</translation>
+        <translation>Anöstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proöstrus</translation>
+        <translation>Proöstrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Östrus</translation>
+        <translation>Östrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diöstrus</translation>
+        <translation>Diöstrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Niedrig-normal</translation>
+        <translation>Niedrig-normal</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Kabel-Upload</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Cloud-Upload</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>LIS-Upload</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN-Hub</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Kein externer Drucker gefunden</translation>
+        <translation>Kein externer Drucker gefunden</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Bitte Druckerkabel neu anschließen</translation>
+        <translation>Bitte Druckerkabel neu anschließen</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Papier leer, bitte Papierrolle wechseln</translation>
+        <translation>Papier leer, bitte Papierrolle wechseln</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Befundbericht drucken?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Kein Datenkabel angeschlossen!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Hochladen abgeschlossen!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Bitte Netzwerk auf der Kommunikationsseite einrichten</translation>
+        <translation>Bitte Netzwerk auf der Kommunikationsseite einrichten</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Nicht mit dem Zielnetzwerk verbunden!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Nicht mit dem Zielnetzwerk verbunden!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Zeitüberschreitung beim Hochladen!</translation>
+        <translation>Zeitüberschreitung beim Hochladen!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Hinweis: Da die Diagnose eines Falls komplex und individuell ist, dient diese Deutung nur zur Orientierung und ist keine alleinige Grundlage für eine Diagnose.</translation>
+        <translation>Hinweis: Da die Diagnose eines Falls komplex und individuell ist, dient diese Deutung nur zur Orientierung und ist keine alleinige Grundlage für eine Diagnose.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Tierart: %1</translation>
+        <translation>Tierart: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Patient: %1</translation>
+        <translation>Patient: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Besitzer: %1</translation>
+        <translation>Besitzer: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished" />
+        <translation>Patienten-Nr.: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Geschlecht: %1</translation>
+        <translation>Geschlecht: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Alter: %1</translation>
+        <translation>Alter: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Probenart: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Eingesandt:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Gemessen: %1</translation>
+        <translation>Gemessen: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Gedruckt: %1</translation>
+        <translation>Gedruckt: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Eingesandt von:</translation>
+        <translation>Eingesandt von:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Untersucht von:</translation>
+        <translation>Untersucht von:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Geprüft von:</translation>
+        <translation>Geprüft von:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Hinweis: Dieses Ergebnis gilt nur für diese Probe</translation>
+        <translation>Hinweis: Dieses Ergebnis gilt nur für diese Probe</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Klinische Bedeutung</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Disk-Charge: %1</translation>
+        <translation>Disk-Charge: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Ergebnis</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Einheit</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref.-Bereich</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Befundhinweis</translation>
+        <translation>Befundhinweis</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Hoch</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Bemerkungen: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Immunologischer Befund</translation>
+        <translation>Immunologischer Befund</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Testkarten-Charge: %1</translation>
+        <translation>Testkarten-Charge: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Deutung des %1-Ergebnisses</translation>
+        <translation>Deutung des %1-Ergebnisses</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Bemerkungen:</translation>
+        <translation>Bemerkungen:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Ohne Zustimmung zur Datenschutzerklärung können keine Ergebnisse an den Server gesendet werden. Zustimmen?</translation>
+        <translation>Ohne Zustimmung zur Datenschutzerklärung können keine Ergebnisse an den Server gesendet werden. Zustimmen?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Wird hochgeladen</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Testkarten-Charge: %1</translation>
+        <translation>Testkarten-Charge: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Test: %1</translation>
+        <translation>Test: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Ergebnis: %1%2</translation>
+        <translation>Ergebnis: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Befundhinweis: %1</translation>
+        <translation>Befundhinweis: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Deutung des %1-Ergebnisses</translation>
+        <translation>Deutung des %1-Ergebnisses</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Leichte Infektion</translation>
+        <translation>Leichte Infektion</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Mittelschwere Infektion</translation>
+        <translation>Mittelschwere Infektion</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Schwere Infektion</translation>
+        <translation>Schwere Infektion</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Beobachtung</translation>
+        <translation>Beobachtung</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Entzündung</translation>
+        <translation>Entzündung</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Ernste Infektion</translation>
+        <translation>Ernste Infektion</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativ</translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Niedriger Antikörperspiegel</translation>
+        <translation>Niedriger Antikörperspiegel</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Mittlerer Antikörperspiegel</translation>
+        <translation>Mittlerer Antikörperspiegel</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Hoher Antikörperspiegel</translation>
+        <translation>Hoher Antikörperspiegel</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Schwach positiv</translation>
+        <translation>Schwach positiv</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positiv</translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Stark positiv</translation>
+        <translation>Stark positiv</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Erhöht</translation>
+        <translation>Erhöht</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anöstrus</translation>
+        <translation>Anöstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proöstrus</translation>
+        <translation>Proöstrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Östrus</translation>
+        <translation>Östrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diöstrus</translation>
+        <translation>Diöstrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Niedrig-normal</translation>
+        <translation>Niedrig-normal</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Verdacht</translation>
+        <translation>Verdacht</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Hoch</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normal</translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Verdacht auf Herzfunktionsstörung, weitere Untersuchung empfohlen</translation>
+        <translation>Verdacht auf Herzfunktionsstörung, weitere Untersuchung empfohlen</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Weitere kardiologische Untersuchung empfohlen</translation>
+        <translation>Weitere kardiologische Untersuchung empfohlen</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Nebennierenrinden-Funktionsstörung, mit anderen Tests beurteilen</translation>
+        <translation>Nebennierenrinden-Funktionsstörung, mit anderen Tests beurteilen</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Nebennierenrinden-Funktionsstörung, mit Klinik und anderen Befunden beurteilen</translation>
+        <translation>Nebennierenrinden-Funktionsstörung, mit Klinik und anderen Befunden beurteilen</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Verdacht auf Nierenveränderung (weiter abklären)</translation>
+        <translation>Verdacht auf Nierenveränderung (weiter abklären)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Nierenerkrankung wahrscheinlich</translation>
+        <translation>Nierenerkrankung wahrscheinlich</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Hohes Infektionsrisiko (weiter abklären)</translation>
+        <translation>Hohes Infektionsrisiko (weiter abklären)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Demo-Ergebnis</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref.-Bereich</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Einheit</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Berichtszeit: %1</translation>
+        <translation>Berichtszeit: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Ergebnis</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Befundhinweis</translation>
+        <translation>Befundhinweis</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Fehlercode: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Gleicher Patient</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Anderer Patient</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Standardmessung</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Schnellmessung</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Kabel</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN-Hub</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Hochladen abgeschlossen!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Kein Datenkabel angeschlossen!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Bitte Netzwerk auf der Kommunikationsseite einrichten</translation>
+        <translation>Bitte Netzwerk auf der Kommunikationsseite einrichten</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Nicht mit dem Zielnetzwerk verbunden!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Zeitüberschreitung beim Hochladen!</translation>
+        <translation>Zeitüberschreitung beim Hochladen!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Kein Netzwerk verbunden</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Falsches Passwort! Bitte erneut verbinden!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Mit dem Server verbunden</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Netzwerkverbindung getrennt</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Ändern</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Bitte Passwort eingeben</translation>
     </message>
 </context>
 <context>
