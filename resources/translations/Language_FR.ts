@@ -1017,156 +1017,164 @@ Analyser dès que l'échantillon est prêt</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La carte a-t-elle été incubée 15 minutes à 37 °C hors de l'analyseur ?
+(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La carte a-t-elle été incubée 10 minutes à 37 °C hors de l'analyseur ?
+(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La carte a-t-elle été incubée 10 minutes à température ambiante après l'ajout de l'échantillon ?
+(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La carte a-t-elle été incubée 15 minutes à température ambiante après l'ajout de l'échantillon ?
+(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>À l'abri de la lumière, diluant incubé 5 min, échantillon ajouté,
+puis incubation de 10 minutes à température ambiante ?
+(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La carte a-t-elle été incubée %1 minutes hors de l'analyseur ?
+(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>À l'abri de la lumière, diluant incubé 5 min avant l'ajout de l'échantillon ?
+(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Protéine C-réactive canine</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Amyloïde A sérique féline</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorps anti-virus de la maladie de Carré</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorps anti-parvovirus canin</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorps anti-virus de la panleucopénie féline</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorps anti-herpèsvirus félin</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorps anti-calicivirus félin</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parvovirus canin</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus de la maladie de Carré</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus canin</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progestérone canine</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipase pancréatique spécifique féline</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipase pancréatique spécifique canine</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus félin</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpèsvirus félin</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus de la panleucopénie féline</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Thyroxine totale canine</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP canin</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP félin</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Cortisol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Diméthylarginine symétrique</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Antigène FeLV (leucose féline)</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Annulation de l'analyse, patientez</translation>
+        <translation>Annulation de l'analyse, patientez</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Annuler l'analyse ? La carte sera alors inutilisable !</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Analyser dès que l'échantillon est prêt</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Scannez le code de la carte</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Code d'erreur : 0212</translation>
+        <translation>Code d'erreur : 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Carte périmée. Utilisez une autre carte.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Code de carte déjà utilisé. Ne le scannez pas à nouveau.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Code invalide. Scannez à nouveau.</translation>
+        <translation>Code invalide. Scannez à nouveau.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Analyser « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Analyser dès que l'échantillon est prêt</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Code d'erreur : 0401</translation>
+        <translation>Code d'erreur : 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Erreur de communication</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Code d'erreur : 0402</translation>
+        <translation>Code d'erreur : 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Câble débranché, veuillez le rebrancher</translation>
+        <translation>Câble débranché, veuillez le rebrancher</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Code d'erreur : 0004</translation>
+        <translation>Code d'erreur : 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Veuillez contacter votre distributeur local ou</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Veuillez contacter votre distributeur local</translation>
+        <translation>Veuillez contacter votre distributeur local</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Code d'erreur : 0405</translation>
+        <translation>Code d'erreur : 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Code d'erreur : 0406</translation>
+        <translation>Code d'erreur : 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Code d'erreur : 0407</translation>
+        <translation>Code d'erreur : 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Ouverture du tiroir...</translation>
+        <translation>Ouverture du tiroir...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Insérez la carte dans l'analyseur</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Fermeture du tiroir...</translation>
+        <translation>Fermeture du tiroir...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Annuler l'analyse ? La carte sera alors inutilisable !</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Analyser dès que l'échantillon est prêt</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Sang total</translation>
+        <translation>Sang total</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Sérum</translation>
+        <translation>Sérum</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Selles</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Cellules conjonctivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Cellules buccales</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Sang total</translation>
+        <translation>Sang total</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Sérum</translation>
+        <translation>Sérum</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Selles</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Cellules épithéliales conjonctivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Cellules épithéliales buccales</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Analyser dès que l'échantillon est prêt</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Aucun réseau connecté</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Connecté au serveur</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Échec de la connexion réseau</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Connexion réseau perdue</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Réseau cellulaire</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Analyser dès que l'échantillon est prêt</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infection légère</translation>
+        <translation>Infection légère</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infection modérée</translation>
+        <translation>Infection modérée</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infection sévère</translation>
+        <translation>Infection sévère</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Surveillance</translation>
+        <translation>Surveillance</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflammation</translation>
+        <translation>Inflammation</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infection grave</translation>
+        <translation>Infection grave</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Négatif</translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Taux d'anticorps faible</translation>
+        <translation>Taux d'anticorps faible</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Taux d'anticorps moyen</translation>
+        <translation>Taux d'anticorps moyen</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Taux d'anticorps élevé</translation>
+        <translation>Taux d'anticorps élevé</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Faiblement positif</translation>
+        <translation>Faiblement positif</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positif</translation>
+        <translation>Positif</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Fortement positif</translation>
+        <translation>Fortement positif</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Élevé</translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anœstrus</translation>
+        <translation>Anœstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Prooestrus</translation>
+        <translation>Prooestrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Œstrus</translation>
+        <translation>Œstrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diœstrus</translation>
+        <translation>Diœstrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Bas</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal bas</translation>
+        <translation>Normal bas</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Envoi par câble</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Envoi cloud</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Envoi LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Aucune imprimante externe trouvée</translation>
+        <translation>Aucune imprimante externe trouvée</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Veuillez rebrancher le câble de l'imprimante</translation>
+        <translation>Veuillez rebrancher le câble de l'imprimante</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Plus de papier, remplacez le rouleau</translation>
+        <translation>Plus de papier, remplacez le rouleau</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Imprimer le rapport de résultats ?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Aucun câble de données connecté !</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envoi terminé !</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configurez le réseau sur la page Communication</translation>
+        <translation>Configurez le réseau sur la page Communication</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Non connecté au réseau cible !</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Non connecté au réseau cible !</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Délai d'envoi dépassé !</translation>
+        <translation>Délai d'envoi dépassé !</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Remarque : le diagnostic d'un cas étant complexe et individuel, cette interprétation est indicative et ne constitue pas à elle seule la base d'un diagnostic.</translation>
+        <translation>Remarque : le diagnostic d'un cas étant complexe et individuel, cette interprétation est indicative et ne constitue pas à elle seule la base d'un diagnostic.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Espèce : %1</translation>
+        <translation>Espèce : %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Nom : %1</translation>
+        <translation>Nom : %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Propriétaire : %1</translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">N° dossier : %1</translation>
+        <translation>N° dossier : %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Sexe : %1</translation>
+        <translation>Sexe : %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Âge : %1</translation>
+        <translation>Âge : %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished">Type d'échantillon : %1</translation>
+        <translation>Type d'échantillon : %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Envoyé le :</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analysé le : %1</translation>
+        <translation>Analysé le : %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Imprimé le : %1</translation>
+        <translation>Imprimé le : %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Envoyé par :</translation>
+        <translation>Envoyé par :</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Analysé par :</translation>
+        <translation>Analysé par :</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Vérifié par :</translation>
+        <translation>Vérifié par :</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Note : résultat valable pour cet échantillon uniquement</translation>
+        <translation>Note : résultat valable pour cet échantillon uniquement</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Paramètre</translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Signification clinique</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lot disque : %1</translation>
+        <translation>Lot disque : %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Résultat</translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unité</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Valeurs réf.</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interprétation</translation>
+        <translation>Interprétation</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Haut</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Remarques : %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Rapport d'immunologie</translation>
+        <translation>Rapport d'immunologie</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Lot carte : %1</translation>
+        <translation>Lot carte : %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interprétation du résultat %1</translation>
+        <translation>Interprétation du résultat %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Remarques :</translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
+        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Envoi en cours</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Lot carte : %1</translation>
+        <translation>Lot carte : %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Analyse : %1</translation>
+        <translation>Analyse : %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Résultat : %1%2</translation>
+        <translation>Résultat : %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Interprétation : %1</translation>
+        <translation>Interprétation : %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interprétation du résultat %1</translation>
+        <translation>Interprétation du résultat %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infection légère</translation>
+        <translation>Infection légère</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infection modérée</translation>
+        <translation>Infection modérée</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infection sévère</translation>
+        <translation>Infection sévère</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Surveillance</translation>
+        <translation>Surveillance</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflammation</translation>
+        <translation>Inflammation</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infection grave</translation>
+        <translation>Infection grave</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Négatif</translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Taux d'anticorps faible</translation>
+        <translation>Taux d'anticorps faible</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Taux d'anticorps moyen</translation>
+        <translation>Taux d'anticorps moyen</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Taux d'anticorps élevé</translation>
+        <translation>Taux d'anticorps élevé</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Faiblement positif</translation>
+        <translation>Faiblement positif</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positif</translation>
+        <translation>Positif</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Fortement positif</translation>
+        <translation>Fortement positif</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Élevé</translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anœstrus</translation>
+        <translation>Anoestrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Prooestrus</translation>
+        <translation>Prooestrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Œstrus</translation>
+        <translation>Oestrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diœstrus</translation>
+        <translation>Dioestrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Bas</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal bas</translation>
+        <translation>Normal bas</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Suspect</translation>
+        <translation>Suspect</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Haut</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normal</translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Suspicion de dysfonction cardiaque, examens complémentaires conseillés</translation>
+        <translation>Suspicion de dysfonction cardiaque, examens complémentaires conseillés</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Examen cardiaque complémentaire conseillé</translation>
+        <translation>Examen cardiaque complémentaire conseillé</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Dysfonction corticosurrénalienne, à confronter aux autres examens</translation>
+        <translation>Dysfonction corticosurrénalienne, à confronter aux autres examens</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Dysfonction corticosurrénalienne, à confronter aux signes cliniques et autres résultats</translation>
+        <translation>Dysfonction corticosurrénalienne, à confronter aux signes cliniques et autres résultats</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Suspicion d'atteinte rénale (examens complémentaires)</translation>
+        <translation>Suspicion d'atteinte rénale (examens complémentaires)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Maladie rénale probable</translation>
+        <translation>Maladie rénale probable</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Risque infectieux élevé (examens complémentaires)</translation>
+        <translation>Risque infectieux élevé (examens complémentaires)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Résultat de démonstration</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Paramètre</translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indic.</translation>
+        <translation>Indic.</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Valeurs réf.</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unité</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Heure du rapport : %1</translation>
+        <translation>Heure du rapport : %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Analyse</translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Résultat</translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interprétation</translation>
+        <translation>Interprétation</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Code d'erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Même patient</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Autre patient</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Analyse standard</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Analyse rapide</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Câble</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envoi terminé !</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Aucun câble de données connecté !</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configurez le réseau sur la page Communication</translation>
+        <translation>Configurez le réseau sur la page Communication</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Non connecté au réseau cible !</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Délai d'envoi dépassé !</translation>
+        <translation>Délai d'envoi dépassé !</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Aucun réseau connecté</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Mot de passe erroné ! Reconnectez-vous !</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Connecté au serveur</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Connexion réseau perdue</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Modifier</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Saisissez le mot de passe</translation>
     </message>
 </context>
 <context>
