@@ -1017,156 +1017,164 @@ Analizar en cuanto la muestra esté lista</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta fuera del analizador a 37 °C durante 15 minutos?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta fuera del analizador a 37 °C durante 10 minutos?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta a temperatura ambiente 10 minutos tras añadir la muestra?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta a temperatura ambiente 15 minutos tras añadir la muestra?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Protegido de la luz, diluyente incubado 5 min, muestra añadida
+y luego 10 minutos a temperatura ambiente?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Se incubó la tarjeta fuera del analizador durante %1 minutos?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>¿Protegido de la luz, diluyente incubado 5 min antes de añadir la muestra?
+(Respete estrictamente este tiempo o el análisis puede fallar.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Proteína C reactiva canina</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Amiloide A sérico felino</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el virus del moquillo</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el parvovirus canino</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el virus de la panleucopenia felina</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el herpesvirus felino</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticuerpos contra el calicivirus felino</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parvovirus canino</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus del moquillo canino</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus canino</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progesterona canina</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipasa pancreática específica felina</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipasa pancreática específica canina</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus felino</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpesvirus felino</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus de la panleucopenia felina</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Tiroxina total canina</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP canino</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP felino</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Cortisol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Dimetilarginina simétrica</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Antígeno del virus de la leucemia felina</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Cancelando el análisis, espere</translation>
+        <translation>Cancelando el análisis, espere</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>¿Cancelar el análisis? ¡Una vez confirmado, la tarjeta queda inutilizada!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Escanee el código de la tarjeta</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Código de error: 0212</translation>
+        <translation>Código de error: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Tarjeta caducada. Use otra tarjeta.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Este código de tarjeta ya se ha usado. No lo escanee de nuevo.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Código no válido. Escanee de nuevo.</translation>
+        <translation>Código no válido. Escanee de nuevo.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>¿Analizar «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Código de error: 0401</translation>
+        <translation>Código de error: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Error de comunicación</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Código de error: 0402</translation>
+        <translation>Código de error: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Cable desconectado, vuelva a conectarlo</translation>
+        <translation>Cable desconectado, vuelva a conectarlo</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Código de error: 0004</translation>
+        <translation>Código de error: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Contacte con su distribuidor local o</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Contacte con su distribuidor local</translation>
+        <translation>Contacte con su distribuidor local</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Código de error: 0405</translation>
+        <translation>Código de error: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Código de error: 0406</translation>
+        <translation>Código de error: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Código de error: 0407</translation>
+        <translation>Código de error: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Abriendo bandeja...</translation>
+        <translation>Abriendo bandeja...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Introduzca la tarjeta en el analizador</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Cerrando bandeja...</translation>
+        <translation>Cerrando bandeja...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>¿Cancelar el análisis? ¡Una vez confirmado, la tarjeta queda inutilizada!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Sangre entera</translation>
+        <translation>Sangre entera</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Suero</translation>
+        <translation>Suero</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Heces</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Células conjuntivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Células bucales</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Sangre entera</translation>
+        <translation>Sangre entera</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Suero</translation>
+        <translation>Suero</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Heces</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Células epiteliales conjuntivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Células epiteliales bucales</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Sin conexión de red</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Conectado al servidor</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Espere</translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Error de conexión de red</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Conexión de red perdida</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Red móvil</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Analizar en cuanto la muestra esté lista</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infección leve</translation>
+        <translation>Infección leve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infección moderada</translation>
+        <translation>Infección moderada</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infección grave</translation>
+        <translation>Infección grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Observación</translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflamación</translation>
+        <translation>Inflamación</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infección severa</translation>
+        <translation>Infección severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nivel de anticuerpos bajo</translation>
+        <translation>Nivel de anticuerpos bajo</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Nivel de anticuerpos medio</translation>
+        <translation>Nivel de anticuerpos medio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Nivel de anticuerpos alto</translation>
+        <translation>Nivel de anticuerpos alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Positivo débil</translation>
+        <translation>Positivo débil</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Positivo fuerte</translation>
+        <translation>Positivo fuerte</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevado</translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Bajo</translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal bajo</translation>
+        <translation>Normal bajo</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Subir por cable</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Subir a la nube</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Subir al LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">No se encontró impresora externa</translation>
+        <translation>No se encontró impresora externa</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Vuelva a conectar el cable de la impresora</translation>
+        <translation>Vuelva a conectar el cable de la impresora</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Sin papel, cambie el rollo</translation>
+        <translation>Sin papel, cambie el rollo</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>¿Imprimir el informe de resultados?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>¡No hay cable de datos conectado!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>¡Subida completada!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure la red en la página de comunicación</translation>
+        <translation>Configure la red en la página de comunicación</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">¡Tiempo de subida agotado!</translation>
+        <translation>¡Tiempo de subida agotado!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Nota: como el diagnóstico de cada caso es complejo e individual, esta interpretación es solo orientativa y no es la única base para un diagnóstico.</translation>
+        <translation>Nota: como el diagnóstico de cada caso es complejo e individual, esta interpretación es solo orientativa y no es la única base para un diagnóstico.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Especie: %1</translation>
+        <translation>Especie: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Paciente: %1</translation>
+        <translation>Paciente: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Propietario: %1</translation>
+        <translation>Propietario: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">N.º historia: %1</translation>
+        <translation>N.º historia: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Sexo: %1</translation>
+        <translation>Sexo: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Edad: %1</translation>
+        <translation>Edad: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Tipo de muestra: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Enviado:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analizado: %1</translation>
+        <translation>Analizado: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Impreso: %1</translation>
+        <translation>Impreso: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Remitente:</translation>
+        <translation>Remitente:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Analizado por:</translation>
+        <translation>Analizado por:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Revisado por:</translation>
+        <translation>Revisado por:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Nota: resultado válido solo para esta muestra</translation>
+        <translation>Nota: resultado válido solo para esta muestra</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Prueba</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Significado clínico</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lote disco: %1</translation>
+        <translation>Lote disco: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Rango ref.</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretación</translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Observaciones: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Informe de inmunología</translation>
+        <translation>Informe de inmunología</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Lote tarjeta: %1</translation>
+        <translation>Lote tarjeta: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretación del resultado de %1</translation>
+        <translation>Interpretación del resultado de %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Observaciones:</translation>
+        <translation>Observaciones:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Sin aceptar la política de privacidad no se pueden subir resultados al servidor. ¿Aceptarla?</translation>
+        <translation>Sin aceptar la política de privacidad no se pueden subir resultados al servidor. ¿Aceptarla?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Subiendo</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Lote tarjeta: %1</translation>
+        <translation>Lote tarjeta: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Prueba: %1</translation>
+        <translation>Prueba: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Resultado: %1%2</translation>
+        <translation>Resultado: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Interpretación: %1</translation>
+        <translation>Interpretación: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretación del resultado de %1</translation>
+        <translation>Interpretación del resultado de %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infección leve</translation>
+        <translation>Infección leve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infección moderada</translation>
+        <translation>Infección moderada</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infección grave</translation>
+        <translation>Infección grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Observación</translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflamación</translation>
+        <translation>Inflamación</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infección severa</translation>
+        <translation>Infección severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nivel de anticuerpos bajo</translation>
+        <translation>Nivel de anticuerpos bajo</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Nivel de anticuerpos medio</translation>
+        <translation>Nivel de anticuerpos medio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Nivel de anticuerpos alto</translation>
+        <translation>Nivel de anticuerpos alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Positivo débil</translation>
+        <translation>Positivo débil</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Positivo fuerte</translation>
+        <translation>Positivo fuerte</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevado</translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Bajo</translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal bajo</translation>
+        <translation>Normal bajo</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Sospechoso</translation>
+        <translation>Sospechoso</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normal</translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Sospecha de disfunción cardíaca, se aconsejan más pruebas</translation>
+        <translation>Sospecha de disfunción cardíaca, se aconsejan más pruebas</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Se aconseja ampliar el estudio cardíaco</translation>
+        <translation>Se aconseja ampliar el estudio cardíaco</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Disfunción corticosuprarrenal, valorar con otras pruebas</translation>
+        <translation>Disfunción corticosuprarrenal, valorar con otras pruebas</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Disfunción corticosuprarrenal, valorar con la clínica y otros resultados</translation>
+        <translation>Disfunción corticosuprarrenal, valorar con la clínica y otros resultados</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Sospecha de alteración renal (ampliar estudio)</translation>
+        <translation>Sospecha de alteración renal (ampliar estudio)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Enfermedad renal probable</translation>
+        <translation>Enfermedad renal probable</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Riesgo alto de infección (ampliar estudio)</translation>
+        <translation>Riesgo alto de infección (ampliar estudio)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Salida</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Resultado de demostración</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Prueba</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indic.</translation>
+        <translation>Indic.</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Rango ref.</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Hora del informe: %1</translation>
+        <translation>Hora del informe: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Prueba</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretación</translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Código de error: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Mismo paciente</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Otro paciente</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Análisis estándar</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Análisis rápido</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Cable</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Nube</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>¡Subida completada!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>¡No hay cable de datos conectado!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure la red en la página de comunicación</translation>
+        <translation>Configure la red en la página de comunicación</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">¡Tiempo de subida agotado!</translation>
+        <translation>¡Tiempo de subida agotado!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Sin conexión de red</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Espere</translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>¡Contraseña incorrecta! ¡Vuelva a conectarse!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Conectado al servidor</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Conexión de red perdida</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Cambiar</translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Introduzca la contraseña</translation>
     </message>
 </context>
 <context>
