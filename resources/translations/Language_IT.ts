@@ -1017,156 +1017,164 @@ Analizzare appena il campione è pronto</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La card è stata incubata fuori dall'analizzatore a 37 °C per 15 minuti?
+(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La card è stata incubata fuori dall'analizzatore a 37 °C per 10 minuti?
+(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La card è stata incubata a temperatura ambiente per 10 minuti dopo l'aggiunta del campione?
+(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La card è stata incubata a temperatura ambiente per 15 minuti dopo l'aggiunta del campione?
+(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Al riparo dalla luce, diluente incubato 5 min, campione aggiunto,
+poi incubato 10 minuti a temperatura ambiente?
+(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>La card è stata incubata fuori dall'analizzatore per %1 minuti?
+(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Al riparo dalla luce, diluente incubato 5 min prima di aggiungere il campione?
+(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Proteina C reattiva canina</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Amiloide A sierica felina</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpi anti-virus del cimurro</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpi anti-parvovirus canino</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpi anti-virus della panleucopenia felina</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpi anti-herpesvirus felino</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpi anti-calicivirus felino</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parvovirus canino</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus del cimurro</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus canino</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progesterone canino</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipasi pancreatica specifica felina</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipasi pancreatica specifica canina</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus felino</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpesvirus felino</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus della panleucopenia felina</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Tiroxina totale canina</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP canino</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP felino</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Cortisolo</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Dimetilarginina simmetrica</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Antigene del virus della leucemia felina</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Annullamento analisi, attendere</translation>
+        <translation>Annullamento analisi, attendere</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Annullare l'analisi? Dopo la conferma la card non sarà più utilizzabile!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Analizzare appena il campione è pronto</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Scansionare il codice della card</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Codice errore: 0212</translation>
+        <translation>Codice errore: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Card scaduta. Usare un'altra card.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Codice della card già usato. Non scansionarlo di nuovo.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Codice non valido. Scansionare di nuovo.</translation>
+        <translation>Codice non valido. Scansionare di nuovo.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Analizzare «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Analizzare appena il campione è pronto</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Codice errore: 0401</translation>
+        <translation>Codice errore: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Errore di comunicazione</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Codice errore: 0402</translation>
+        <translation>Codice errore: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Cavo scollegato, ricollegarlo</translation>
+        <translation>Cavo scollegato, ricollegarlo</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Codice errore: 0004</translation>
+        <translation>Codice errore: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Contattare il distributore locale o</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Contattare il distributore locale</translation>
+        <translation>Contattare il distributore locale</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Codice errore: 0405</translation>
+        <translation>Codice errore: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Codice errore: 0406</translation>
+        <translation>Codice errore: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Codice errore: 0407</translation>
+        <translation>Codice errore: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Apertura cassetto...</translation>
+        <translation>Apertura cassetto...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Inserire la card nell'analizzatore</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Chiusura cassetto...</translation>
+        <translation>Chiusura cassetto...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Annullare l'analisi? Dopo la conferma la card non sarà più utilizzabile!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Analizzare appena il campione è pronto</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Sangue intero</translation>
+        <translation>Sangue intero</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Siero</translation>
+        <translation>Siero</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Feci</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Cellule congiuntivali</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Cellule orali</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Sangue intero</translation>
+        <translation>Sangue intero</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Siero</translation>
+        <translation>Siero</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Feci</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Cellule epiteliali congiuntivali</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Cellule epiteliali orali</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Analizzare appena il campione è pronto</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Nessuna rete connessa</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Connesso al server</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Attendere</translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Connessione di rete non riuscita</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Connessione di rete persa</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Rete cellulare</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Analizzare appena il campione è pronto</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normale</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infezione lieve</translation>
+        <translation>Infezione lieve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infezione moderata</translation>
+        <translation>Infezione moderata</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infezione grave</translation>
+        <translation>Infezione grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Osservazione</translation>
+        <translation>Osservazione</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Infiammazione</translation>
+        <translation>Infiammazione</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infezione severa</translation>
+        <translation>Infezione severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Livello anticorpale basso</translation>
+        <translation>Livello anticorpale basso</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Livello anticorpale medio</translation>
+        <translation>Livello anticorpale medio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Livello anticorpale alto</translation>
+        <translation>Livello anticorpale alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Debolmente positivo</translation>
+        <translation>Debolmente positivo</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Fortemente positivo</translation>
+        <translation>Fortemente positivo</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevato</translation>
+        <translation>Elevato</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Basso</translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normale basso</translation>
+        <translation>Normale basso</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Invio via cavo</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Invio al cloud</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Invio al LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Nessuna stampante esterna trovata</translation>
+        <translation>Nessuna stampante esterna trovata</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Ricollegare il cavo della stampante</translation>
+        <translation>Ricollegare il cavo della stampante</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Carta esaurita, sostituire il rotolo</translation>
+        <translation>Carta esaurita, sostituire il rotolo</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Stampare il referto?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Nessun cavo dati collegato!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Caricamento completato!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configurare la rete nella pagina Comunicazione</translation>
+        <translation>Configurare la rete nella pagina Comunicazione</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Non connesso alla rete di destinazione!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Non connesso alla rete di destinazione!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tempo di caricamento scaduto!</translation>
+        <translation>Tempo di caricamento scaduto!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Nota: poiché la diagnosi di ogni caso è complessa e individuale, questa interpretazione è solo indicativa e non costituisce l'unica base per una diagnosi.</translation>
+        <translation>Nota: poiché la diagnosi di ogni caso è complessa e individuale, questa interpretazione è solo indicativa e non costituisce l'unica base per una diagnosi.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Specie: %1</translation>
+        <translation>Specie: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Paziente: %1</translation>
+        <translation>Paziente: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Proprietario: %1</translation>
+        <translation>Proprietario: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">N. cartella: %1</translation>
+        <translation>N. cartella: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Sesso: %1</translation>
+        <translation>Sesso: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Età: %1</translation>
+        <translation>Età: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Tipo di campione: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Inviato:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analizzato: %1</translation>
+        <translation>Analizzato: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Stampato: %1</translation>
+        <translation>Stampato: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Inviato da:</translation>
+        <translation>Inviato da:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Eseguito da:</translation>
+        <translation>Eseguito da:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Verificato da:</translation>
+        <translation>Verificato da:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Nota: risultato valido solo per questo campione</translation>
+        <translation>Nota: risultato valido solo per questo campione</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Esame</translation>
+        <translation>Esame</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Significato clinico</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lotto disco: %1</translation>
+        <translation>Lotto disco: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Risultato</translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Val. rif.</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretazione</translation>
+        <translation>Interpretazione</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Note: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Referto di immunologia</translation>
+        <translation>Referto di immunologia</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Lotto card: %1</translation>
+        <translation>Lotto card: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretazione del risultato %1</translation>
+        <translation>Interpretazione del risultato %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Note:</translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Senza accettare l'informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
+        <translation>Senza accettare l'informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Caricamento</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Lotto card: %1</translation>
+        <translation>Lotto card: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Esame: %1</translation>
+        <translation>Esame: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Risultato: %1%2</translation>
+        <translation>Risultato: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Interpretazione: %1</translation>
+        <translation>Interpretazione: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretazione del risultato %1</translation>
+        <translation>Interpretazione del risultato %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normale</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infezione lieve</translation>
+        <translation>Infezione lieve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infezione moderata</translation>
+        <translation>Infezione moderata</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infezione grave</translation>
+        <translation>Infezione grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Osservazione</translation>
+        <translation>Osservazione</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Infiammazione</translation>
+        <translation>Infiammazione</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infezione severa</translation>
+        <translation>Infezione severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Livello anticorpale basso</translation>
+        <translation>Livello anticorpale basso</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Livello anticorpale medio</translation>
+        <translation>Livello anticorpale medio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Livello anticorpale alto</translation>
+        <translation>Livello anticorpale alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Debolmente positivo</translation>
+        <translation>Debolmente positivo</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Fortemente positivo</translation>
+        <translation>Fortemente positivo</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevato</translation>
+        <translation>Elevato</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Basso</translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normale basso</translation>
+        <translation>Normale basso</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Sospetto</translation>
+        <translation>Sospetto</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normale</translation>
+        <translation>NT-proBNP normale</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Sospetta disfunzione cardiaca, si consigliano ulteriori esami</translation>
+        <translation>Sospetta disfunzione cardiaca, si consigliano ulteriori esami</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Si consigliano ulteriori esami cardiaci</translation>
+        <translation>Si consigliano ulteriori esami cardiaci</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Disfunzione corticosurrenalica, valutare con altri esami</translation>
+        <translation>Disfunzione corticosurrenalica, valutare con altri esami</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Disfunzione corticosurrenalica, valutare con clinica e altri risultati</translation>
+        <translation>Disfunzione corticosurrenalica, valutare con clinica e altri risultati</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Sospetta alterazione renale (approfondire)</translation>
+        <translation>Sospetta alterazione renale (approfondire)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Malattia renale probabile</translation>
+        <translation>Malattia renale probabile</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Rischio infettivo alto (approfondire)</translation>
+        <translation>Rischio infettivo alto (approfondire)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Output</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Risultato dimostrativo</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Esame</translation>
+        <translation>Esame</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indic.</translation>
+        <translation>Indic.</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Val. rif.</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Ora referto: %1</translation>
+        <translation>Ora referto: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Esame</translation>
+        <translation>Esame</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Risultato</translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretazione</translation>
+        <translation>Interpretazione</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Codice errore: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Stesso paziente</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Altro paziente</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Analisi standard</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Analisi rapida</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Cavo</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Caricamento completato!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Nessun cavo dati collegato!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configurare la rete nella pagina Comunicazione</translation>
+        <translation>Configurare la rete nella pagina Comunicazione</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Non connesso alla rete di destinazione!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tempo di caricamento scaduto!</translation>
+        <translation>Tempo di caricamento scaduto!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Nessuna rete connessa</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Attendere</translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Password errata! Riconnettersi!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Connesso al server</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Connessione di rete persa</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Modifica</translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Connetti</translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Inserire la password</translation>
     </message>
 </context>
 <context>
