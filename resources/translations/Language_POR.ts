@@ -1017,156 +1017,164 @@ Analisar assim que a amostra estiver pronta</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>O cartão foi incubado fora do analisador a 37 °C por 15 minutos?
+(Respeite rigorosamente este tempo, ou a análise pode falhar.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>O cartão foi incubado fora do analisador a 37 °C por 10 minutos?
+(Respeite rigorosamente este tempo, ou a análise pode falhar.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>O cartão foi incubado em temperatura ambiente por 10 minutos após adicionar a amostra?
+(Respeite rigorosamente este tempo, ou a análise pode falhar.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>O cartão foi incubado em temperatura ambiente por 15 minutos após adicionar a amostra?
+(Respeite rigorosamente este tempo, ou a análise pode falhar.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Protegido da luz, diluente incubado 5 min, amostra adicionada
+e depois 10 minutos em temperatura ambiente?
+(Respeite rigorosamente este tempo, ou a análise pode falhar.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>O cartão foi incubado fora do analisador por %1 minutos?
+(Respeite rigorosamente este tempo, ou a análise pode falhar.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Protegido da luz, diluente incubado 5 min antes de adicionar a amostra?
+(Respeite rigorosamente este tempo, ou a análise pode falhar.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Proteína C reativa canina</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Amiloide A sérica felina</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpos contra o vírus da cinomose</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpos contra o parvovírus canino</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpos contra o vírus da panleucopenia felina</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpos contra o herpesvírus felino</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Anticorpos contra o calicivírus felino</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parvovírus canino</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Vírus da cinomose</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavírus canino</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progesterona canina</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipase pancreática específica felina</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipase pancreática específica canina</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavírus felino</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpesvírus felino</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Vírus da panleucopenia felina</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Tiroxina total canina</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP canino</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP felino</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Cortisol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Dimetilarginina simétrica</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Antígeno do vírus da leucemia felina</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Cancelando a análise, aguarde</translation>
+        <translation>Cancelando a análise, aguarde</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Cancelar a análise? Após confirmar, o cartão será inutilizado!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Analisar assim que a amostra estiver pronta</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Escaneie o código do cartão</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Código de erro: 0212</translation>
+        <translation>Código de erro: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Cartão vencido. Use outro cartão.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Este código de cartão já foi usado. Não escaneie novamente.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Código inválido. Escaneie novamente.</translation>
+        <translation>Código inválido. Escaneie novamente.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Analisar "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Analisar assim que a amostra estiver pronta</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Código de erro: 0401</translation>
+        <translation>Código de erro: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Falha de comunicação</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Código de erro: 0402</translation>
+        <translation>Código de erro: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Cabo desconectado, conecte novamente</translation>
+        <translation>Cabo desconectado, conecte novamente</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Código de erro: 0004</translation>
+        <translation>Código de erro: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Entre em contato com seu distribuidor local ou</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Entre em contato com seu distribuidor local</translation>
+        <translation>Entre em contato com seu distribuidor local</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Código de erro: 0405</translation>
+        <translation>Código de erro: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Código de erro: 0406</translation>
+        <translation>Código de erro: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Código de erro: 0407</translation>
+        <translation>Código de erro: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Próximo</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Abrindo gaveta...</translation>
+        <translation>Abrindo gaveta...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Insira o cartão no analisador</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Fechando gaveta...</translation>
+        <translation>Fechando gaveta...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Cancelar a análise? Após confirmar, o cartão será inutilizado!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Analisar assim que a amostra estiver pronta</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Sangue total</translation>
+        <translation>Sangue total</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Soro</translation>
+        <translation>Soro</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Fezes</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Células conjuntivais</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Células orais</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Sangue total</translation>
+        <translation>Sangue total</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Soro</translation>
+        <translation>Soro</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plasma</translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Fezes</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Células epiteliais conjuntivais</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Células epiteliais orais</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Analisar assim que a amostra estiver pronta</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma rede conectada</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Conectado ao servidor</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Aguarde</translation>
+        <translation>Aguarde</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Falha na conexão de rede</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Conexão de rede perdida</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Rede celular</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Analisar assim que a amostra estiver pronta</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infecção leve</translation>
+        <translation>Infecção leve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infecção moderada</translation>
+        <translation>Infecção moderada</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infecção grave</translation>
+        <translation>Infecção grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Observação</translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflamação</translation>
+        <translation>Inflamação</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infecção severa</translation>
+        <translation>Infecção severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nível de anticorpos baixo</translation>
+        <translation>Nível de anticorpos baixo</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Nível de anticorpos médio</translation>
+        <translation>Nível de anticorpos médio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Nível de anticorpos alto</translation>
+        <translation>Nível de anticorpos alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Fracamente positivo</translation>
+        <translation>Fracamente positivo</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Fortemente positivo</translation>
+        <translation>Fortemente positivo</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevado</translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Baixo</translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal baixo</translation>
+        <translation>Normal baixo</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Envio por cabo</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Envio para nuvem</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Envio ao LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Nenhuma impressora externa encontrada</translation>
+        <translation>Nenhuma impressora externa encontrada</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Reconecte o cabo da impressora</translation>
+        <translation>Reconecte o cabo da impressora</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Sem papel, troque o rolo</translation>
+        <translation>Sem papel, troque o rolo</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Imprimir o laudo de resultados?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Nenhum cabo de dados conectado!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envio concluído!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure a rede na página de comunicação</translation>
+        <translation>Configure a rede na página de comunicação</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Não conectado à rede de destino!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Não conectado à rede de destino!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tempo de envio esgotado!</translation>
+        <translation>Tempo de envio esgotado!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Obs.: como o diagnóstico de cada caso é complexo e individual, esta interpretação é apenas orientativa e não é a única base para um diagnóstico.</translation>
+        <translation>Obs.: como o diagnóstico de cada caso é complexo e individual, esta interpretação é apenas orientativa e não é a única base para um diagnóstico.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Espécie: %1</translation>
+        <translation>Espécie: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Paciente: %1</translation>
+        <translation>Paciente: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Tutor: %1</translation>
+        <translation>Tutor: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">Nº ficha: %1</translation>
+        <translation>Nº ficha: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Sexo: %1</translation>
+        <translation>Sexo: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Idade: %1</translation>
+        <translation>Idade: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Tipo de amostra: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Enviado:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analisado: %1</translation>
+        <translation>Analisado: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Impresso: %1</translation>
+        <translation>Impresso: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Solicitante:</translation>
+        <translation>Solicitante:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Realizado por:</translation>
+        <translation>Realizado por:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Revisado por:</translation>
+        <translation>Revisado por:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Nota: resultado válido somente para esta amostra</translation>
+        <translation>Nota: resultado válido somente para esta amostra</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Exame</translation>
+        <translation>Exame</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Significado clínico</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lote do disco: %1</translation>
+        <translation>Lote do disco: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unidade</translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretação</translation>
+        <translation>Interpretação</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Observações: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Laudo de imunologia</translation>
+        <translation>Laudo de imunologia</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Lote do cartão: %1</translation>
+        <translation>Lote do cartão: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretação do resultado de %1</translation>
+        <translation>Interpretação do resultado de %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Observações:</translation>
+        <translation>Observações:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Sem aceitar a política de privacidade, os resultados não podem ser enviados ao servidor. Aceitar?</translation>
+        <translation>Sem aceitar a política de privacidade, os resultados não podem ser enviados ao servidor. Aceitar?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Enviando</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Lote do cartão: %1</translation>
+        <translation>Lote do cartão: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Exame: %1</translation>
+        <translation>Exame: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Resultado: %1%2</translation>
+        <translation>Resultado: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Interpretação: %1</translation>
+        <translation>Interpretação: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretação do resultado de %1</translation>
+        <translation>Interpretação do resultado de %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Infecção leve</translation>
+        <translation>Infecção leve</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Infecção moderada</translation>
+        <translation>Infecção moderada</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Infecção grave</translation>
+        <translation>Infecção grave</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Observação</translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Inflamação</translation>
+        <translation>Inflamação</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Infecção severa</translation>
+        <translation>Infecção severa</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativo</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nível de anticorpos baixo</translation>
+        <translation>Nível de anticorpos baixo</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Nível de anticorpos médio</translation>
+        <translation>Nível de anticorpos médio</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Nível de anticorpos alto</translation>
+        <translation>Nível de anticorpos alto</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Fracamente positivo</translation>
+        <translation>Fracamente positivo</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Positivo</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Fortemente positivo</translation>
+        <translation>Fortemente positivo</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Elevado</translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestro</translation>
+        <translation>Anestro</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestro</translation>
+        <translation>Proestro</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estro</translation>
+        <translation>Estro</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestro</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Baixo</translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Normal baixo</translation>
+        <translation>Normal baixo</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Suspeito</translation>
+        <translation>Suspeito</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normal</translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Suspeita de disfunção cardíaca, recomenda-se investigar</translation>
+        <translation>Suspeita de disfunção cardíaca, recomenda-se investigar</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Recomenda-se avaliação cardíaca adicional</translation>
+        <translation>Recomenda-se avaliação cardíaca adicional</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Disfunção adrenocortical, avaliar com outros exames</translation>
+        <translation>Disfunção adrenocortical, avaliar com outros exames</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Disfunção adrenocortical, avaliar com a clínica e outros resultados</translation>
+        <translation>Disfunção adrenocortical, avaliar com a clínica e outros resultados</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Suspeita de alteração renal (investigar)</translation>
+        <translation>Suspeita de alteração renal (investigar)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Doença renal provável</translation>
+        <translation>Doença renal provável</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Alto risco de infecção (investigar)</translation>
+        <translation>Alto risco de infecção (investigar)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Saída</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Resultado de demonstração</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Exame</translation>
+        <translation>Exame</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indic.</translation>
+        <translation>Indic.</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unidade</translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Hora do laudo: %1</translation>
+        <translation>Hora do laudo: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Exame</translation>
+        <translation>Exame</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretação</translation>
+        <translation>Interpretação</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Código de erro: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Mesmo paciente</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Outro paciente</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Análise padrão</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Análise rápida</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Cabo</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Nuvem</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envio concluído!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Nenhum cabo de dados conectado!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure a rede na página de comunicação</translation>
+        <translation>Configure a rede na página de comunicação</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Não conectado à rede de destino!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tempo de envio esgotado!</translation>
+        <translation>Tempo de envio esgotado!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma rede conectada</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Aguarde</translation>
+        <translation>Aguarde</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Senha incorreta! Conecte novamente!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Conectado ao servidor</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Conexão de rede perdida</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Alterar</translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Digite a senha</translation>
     </message>
 </context>
 <context>
