@@ -1017,156 +1017,164 @@ Badać od razu po przygotowaniu próbki</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Czy karta była inkubowana poza analizatorem w 37 °C przez 15 minut?
+(Ściśle przestrzegaj tego czasu, inaczej badanie może się nie udać.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Czy karta była inkubowana poza analizatorem w 37 °C przez 10 minut?
+(Ściśle przestrzegaj tego czasu, inaczej badanie może się nie udać.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Czy po dodaniu próbki karta była inkubowana 10 minut w temperaturze pokojowej?
+(Ściśle przestrzegaj tego czasu, inaczej badanie może się nie udać.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Czy po dodaniu próbki karta była inkubowana 15 minut w temperaturze pokojowej?
+(Ściśle przestrzegaj tego czasu, inaczej badanie może się nie udać.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Bez dostępu światła: rozcieńczalnik inkubowany 5 min, dodana próbka,
+a następnie 10 minut w temperaturze pokojowej?
+(Ściśle przestrzegaj tego czasu, inaczej badanie może się nie udać.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Czy karta była inkubowana poza analizatorem przez %1 min?
+(Ściśle przestrzegaj tego czasu, inaczej badanie może się nie udać.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Bez dostępu światła: rozcieńczalnik inkubowany 5 min przed dodaniem próbki?
+(Ściśle przestrzegaj tego czasu, inaczej badanie może się nie udać.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Białko C-reaktywne (pies)</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Surowiczy amyloid A (kot)</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Przeciwciała przeciw wirusowi nosówki (pies)</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Przeciwciała przeciw parwowirusowi (pies)</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Przeciwciała przeciw wirusowi panleukopenii (kot)</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Przeciwciała przeciw herpeswirusowi (kot)</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Przeciwciała przeciw kaliciwirusowi (kot)</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parwowirus (pies)</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Wirus nosówki (pies)</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Koronawirus (pies)</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progesteron (pies)</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipaza trzustkowa swoista (kot)</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipaza trzustkowa swoista (pies)</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Koronawirus (kot)</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpeswirus (kot)</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Wirus panleukopenii (kot)</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Tyroksyna całkowita (pies)</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP (pies)</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP (kot)</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Kortyzol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Symetryczna dimetyloarginina</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Antygen wirusa białaczki kotów (FeLV)</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Anulowanie badania, proszę czekać</translation>
+        <translation>Anulowanie badania, proszę czekać</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Anulować badanie? Po potwierdzeniu karta będzie bezużyteczna!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Badać od razu po przygotowaniu próbki</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Zeskanuj kod karty</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Kod błędu: 0212</translation>
+        <translation>Kod błędu: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Karta przeterminowana. Użyj innej karty.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Ten kod karty został już użyty. Nie skanuj go ponownie.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Nieprawidłowy kod. Zeskanuj ponownie.</translation>
+        <translation>Nieprawidłowy kod. Zeskanuj ponownie.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Wykonać badanie „%1”?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Badać od razu po przygotowaniu próbki</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Kod błędu: 0401</translation>
+        <translation>Kod błędu: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Kod błędu: 0402</translation>
+        <translation>Kod błędu: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Kabel odłączony, podłącz ponownie</translation>
+        <translation>Kabel odłączony, podłącz ponownie</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Kod błędu: 0004</translation>
+        <translation>Kod błędu: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Skontaktuj się z lokalnym dystrybutorem lub</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Skontaktuj się z lokalnym dystrybutorem</translation>
+        <translation>Skontaktuj się z lokalnym dystrybutorem</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Kod błędu: 0405</translation>
+        <translation>Kod błędu: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Kod błędu: 0406</translation>
+        <translation>Kod błędu: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Kod błędu: 0407</translation>
+        <translation>Kod błędu: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Wsuń</translation>
+        <translation>Wsuń</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Wysuwanie szuflady...</translation>
+        <translation>Wysuwanie szuflady...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Włóż kartę do analizatora</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Wsuwanie szuflady...</translation>
+        <translation>Wsuwanie szuflady...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Anulować badanie? Po potwierdzeniu karta będzie bezużyteczna!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Badać od razu po przygotowaniu próbki</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Krew pełna</translation>
+        <translation>Krew pełna</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Surowica</translation>
+        <translation>Surowica</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Osocze</translation>
+        <translation>Osocze</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Kał</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Komórki spojówki</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Komórki jamy ustnej</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Krew pełna</translation>
+        <translation>Krew pełna</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Surowica</translation>
+        <translation>Surowica</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Osocze</translation>
+        <translation>Osocze</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Kał</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Komórki nabłonka spojówki</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Komórki nabłonka jamy ustnej</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Badać od razu po przygotowaniu próbki</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia z siecią</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Połączono z serwerem</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Proszę czekać</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Błąd połączenia sieciowego</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Utracono połączenie sieciowe</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Sieć komórkowa</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Badać od razu po przygotowaniu próbki</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Norma</translation>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Łagodna infekcja</translation>
+        <translation>Łagodna infekcja</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Umiarkowana infekcja</translation>
+        <translation>Umiarkowana infekcja</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Ciężka infekcja</translation>
+        <translation>Ciężka infekcja</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Obserwacja</translation>
+        <translation>Obserwacja</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Stan zapalny</translation>
+        <translation>Stan zapalny</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Poważna infekcja</translation>
+        <translation>Poważna infekcja</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Ujemny</translation>
+        <translation>Ujemny</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Niski poziom przeciwciał</translation>
+        <translation>Niski poziom przeciwciał</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Średni poziom przeciwciał</translation>
+        <translation>Średni poziom przeciwciał</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Wysoki poziom przeciwciał</translation>
+        <translation>Wysoki poziom przeciwciał</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Słabo dodatni</translation>
+        <translation>Słabo dodatni</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Dodatni</translation>
+        <translation>Dodatni</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Silnie dodatni</translation>
+        <translation>Silnie dodatni</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Podwyższony</translation>
+        <translation>Podwyższony</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestrus</translation>
+        <translation>Anestrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestrus</translation>
+        <translation>Proestrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estrus</translation>
+        <translation>Estrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestrus</translation>
+        <translation>Diestrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Niski</translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Dolna granica normy</translation>
+        <translation>Dolna granica normy</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie kablem</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie do chmury</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie do LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Nie znaleziono drukarki zewnętrznej</translation>
+        <translation>Nie znaleziono drukarki zewnętrznej</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Podłącz ponownie kabel drukarki</translation>
+        <translation>Podłącz ponownie kabel drukarki</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Brak papieru, wymień rolkę</translation>
+        <translation>Brak papieru, wymień rolkę</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Wydrukować raport wyników?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Brak podłączonego kabla danych!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie zakończone!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Skonfiguruj sieć na stronie komunikacji</translation>
+        <translation>Skonfiguruj sieć na stronie komunikacji</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia z siecią docelową!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia z siecią docelową!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Przekroczono czas wysyłania!</translation>
+        <translation>Przekroczono czas wysyłania!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Uwaga: ponieważ diagnoza każdego przypadku jest złożona i indywidualna, ta interpretacja ma charakter orientacyjny i nie może być jedyną podstawą rozpoznania.</translation>
+        <translation>Uwaga: ponieważ diagnoza każdego przypadku jest złożona i indywidualna, ta interpretacja ma charakter orientacyjny i nie może być jedyną podstawą rozpoznania.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Gatunek: %1</translation>
+        <translation>Gatunek: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Pacjent: %1</translation>
+        <translation>Pacjent: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Właściciel: %1</translation>
+        <translation>Właściciel: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">Nr karty: %1</translation>
+        <translation>Nr karty: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Płeć: %1</translation>
+        <translation>Płeć: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Wiek: %1</translation>
+        <translation>Wiek: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Rodzaj próbki: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Przesłano:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Badano: %1</translation>
+        <translation>Badano: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Wydrukowano: %1</translation>
+        <translation>Wydrukowano: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Zlecający:</translation>
+        <translation>Zlecający:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Wykonał:</translation>
+        <translation>Wykonał:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Sprawdził:</translation>
+        <translation>Sprawdził:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Uwaga: wynik dotyczy wyłącznie tej próbki</translation>
+        <translation>Uwaga: wynik dotyczy wyłącznie tej próbki</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Badanie</translation>
+        <translation>Badanie</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Znaczenie kliniczne</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Seria dysku: %1</translation>
+        <translation>Seria dysku: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Wynik</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Jednostka</translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Zakres ref.</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretacja</translation>
+        <translation>Interpretacja</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Wysoki</translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Uwagi: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Raport immunologiczny</translation>
+        <translation>Raport immunologiczny</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Seria kart: %1</translation>
+        <translation>Seria kart: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretacja wyniku %1</translation>
+        <translation>Interpretacja wyniku %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Uwagi:</translation>
+        <translation>Uwagi:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Bez akceptacji polityki prywatności nie można wysłać wyników na serwer. Zaakceptować?</translation>
+        <translation>Bez akceptacji polityki prywatności nie można wysłać wyników na serwer. Zaakceptować?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Seria kart: %1</translation>
+        <translation>Seria kart: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Badanie: %1</translation>
+        <translation>Badanie: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Wynik: %1%2</translation>
+        <translation>Wynik: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Interpretacja: %1</translation>
+        <translation>Interpretacja: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretacja wyniku %1</translation>
+        <translation>Interpretacja wyniku %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Norma</translation>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Łagodna infekcja</translation>
+        <translation>Łagodna infekcja</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Umiarkowana infekcja</translation>
+        <translation>Umiarkowana infekcja</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Ciężka infekcja</translation>
+        <translation>Ciężka infekcja</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Obserwacja</translation>
+        <translation>Obserwacja</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Stan zapalny</translation>
+        <translation>Stan zapalny</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Poważna infekcja</translation>
+        <translation>Poważna infekcja</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Ujemny</translation>
+        <translation>Ujemny</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Niski poziom przeciwciał</translation>
+        <translation>Niski poziom przeciwciał</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Średni poziom przeciwciał</translation>
+        <translation>Średni poziom przeciwciał</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Wysoki poziom przeciwciał</translation>
+        <translation>Wysoki poziom przeciwciał</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Słabo dodatni</translation>
+        <translation>Słabo dodatni</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Dodatni</translation>
+        <translation>Dodatni</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Silnie dodatni</translation>
+        <translation>Silnie dodatni</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Podwyższony</translation>
+        <translation>Podwyższony</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestrus</translation>
+        <translation>Anestrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestrus</translation>
+        <translation>Proestrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estrus</translation>
+        <translation>Estrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestrus</translation>
+        <translation>Diestrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Niski</translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Dolna granica normy</translation>
+        <translation>Dolna granica normy</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Podejrzenie</translation>
+        <translation>Podejrzenie</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Wysoki</translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP w normie</translation>
+        <translation>NT-proBNP w normie</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Podejrzenie zaburzeń czynności serca, zalecana dalsza diagnostyka</translation>
+        <translation>Podejrzenie zaburzeń czynności serca, zalecana dalsza diagnostyka</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Zalecana dalsza diagnostyka kardiologiczna</translation>
+        <translation>Zalecana dalsza diagnostyka kardiologiczna</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Zaburzenie czynności kory nadnerczy, ocenić z innymi badaniami</translation>
+        <translation>Zaburzenie czynności kory nadnerczy, ocenić z innymi badaniami</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Zaburzenie czynności kory nadnerczy, ocenić z objawami i innymi wynikami</translation>
+        <translation>Zaburzenie czynności kory nadnerczy, ocenić z objawami i innymi wynikami</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Podejrzenie zmian nerkowych (dalsza diagnostyka)</translation>
+        <translation>Podejrzenie zmian nerkowych (dalsza diagnostyka)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Choroba nerek prawdopodobna</translation>
+        <translation>Choroba nerek prawdopodobna</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Wysokie ryzyko infekcji (dalsza diagnostyka)</translation>
+        <translation>Wysokie ryzyko infekcji (dalsza diagnostyka)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Eksport</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Wynik demonstracyjny</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Badanie</translation>
+        <translation>Badanie</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Flaga</translation>
+        <translation>Flaga</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Zakres ref.</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Jednostka</translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Czas raportu: %1</translation>
+        <translation>Czas raportu: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Badanie</translation>
+        <translation>Badanie</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Wynik</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretacja</translation>
+        <translation>Interpretacja</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Kod błędu: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Ten sam pacjent</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Inny pacjent</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Badanie standardowe</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Badanie szybkie</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Kabel</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Chmura</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Hub LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie zakończone!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Brak podłączonego kabla danych!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Skonfiguruj sieć na stronie komunikacji</translation>
+        <translation>Skonfiguruj sieć na stronie komunikacji</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia z siecią docelową!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Przekroczono czas wysyłania!</translation>
+        <translation>Przekroczono czas wysyłania!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia z siecią</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Proszę czekać</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Błędne hasło! Połącz ponownie!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Połączono z serwerem</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Utracono połączenie sieciowe</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Zmień</translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Połącz</translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Wpisz hasło</translation>
     </message>
 </context>
 <context>
