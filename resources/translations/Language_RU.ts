@@ -1017,156 +1017,164 @@
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована вне анализатора при 37 °C 15 минут?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована вне анализатора при 37 °C 10 минут?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована при комнатной температуре 10 минут после внесения пробы?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована при комнатной температуре 15 минут после внесения пробы?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Без доступа света: разбавитель инкубирован 5 мин, проба внесена,
+затем 10 минут инкубации при комнатной температуре?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Карта инкубирована вне анализатора %1 мин?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Без доступа света: разбавитель инкубирован 5 мин до внесения пробы?
+(Строго соблюдайте время инкубации, иначе анализ может не удаться.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>С-реактивный белок собак</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Сывороточный амилоид А кошек</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к вирусу чумы плотоядных</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к парвовирусу собак</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к вирусу панлейкопении кошек</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к герпесвирусу кошек</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Антитела к калицивирусу кошек</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Парвовирус собак</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Вирус чумы плотоядных</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Коронавирус собак</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Прогестерон собак</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Панкреатоспецифическая липаза кошек</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Панкреатоспецифическая липаза собак</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Коронавирус кошек</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Герпесвирус кошек</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Вирус панлейкопении кошек</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Общий тироксин собак</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP собак</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP кошек</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Кортизол</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Симметричный диметиларгинин</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Антиген вируса лейкоза кошек</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Отмена анализа, подождите</translation>
+        <translation>Отмена анализа, подождите</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Отменить анализ? После подтверждения карта станет непригодной!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Отсканируйте код тест-карты</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Код ошибки: 0212</translation>
+        <translation>Код ошибки: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Срок годности карты истёк. Используйте другую карту.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Код этой карты уже использован. Не сканируйте его повторно.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Неверный код. Отсканируйте снова.</translation>
+        <translation>Неверный код. Отсканируйте снова.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Выполнить анализ "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Код ошибки: 0401</translation>
+        <translation>Код ошибки: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Ошибка связи</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Код ошибки: 0402</translation>
+        <translation>Код ошибки: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Кабель отключён, подключите снова</translation>
+        <translation>Кабель отключён, подключите снова</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Код ошибки: 0004</translation>
+        <translation>Код ошибки: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Обратитесь к местному дистрибьютору или</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Обратитесь к местному дистрибьютору</translation>
+        <translation>Обратитесь к местному дистрибьютору</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Код ошибки: 0405</translation>
+        <translation>Код ошибки: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Код ошибки: 0406</translation>
+        <translation>Код ошибки: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Код ошибки: 0407</translation>
+        <translation>Код ошибки: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Загрузить</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Лоток выдвигается...</translation>
+        <translation>Лоток выдвигается...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Вставьте тест-карту в прибор</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Лоток задвигается...</translation>
+        <translation>Лоток задвигается...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Отменить анализ? После подтверждения карта станет непригодной!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Цельная кровь</translation>
+        <translation>Цельная кровь</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Сыворотка</translation>
+        <translation>Сыворотка</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Плазма</translation>
+        <translation>Плазма</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Кал</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Клетки конъюнктивы</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Буккальные клетки</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Цельная кровь</translation>
+        <translation>Цельная кровь</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Сыворотка</translation>
+        <translation>Сыворотка</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Плазма</translation>
+        <translation>Плазма</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Кал</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Эпителий конъюнктивы</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Буккальный эпителий</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Соединить</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к сети</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Подключено к серверу</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Ошибка подключения к сети</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Соединение с сетью потеряно</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Сотовая сеть</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Норма</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Лёгкая инфекция</translation>
+        <translation>Лёгкая инфекция</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Умеренная инфекция</translation>
+        <translation>Умеренная инфекция</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Тяжёлая инфекция</translation>
+        <translation>Тяжёлая инфекция</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Наблюдение</translation>
+        <translation>Наблюдение</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Воспаление</translation>
+        <translation>Воспаление</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Серьёзная инфекция</translation>
+        <translation>Серьёзная инфекция</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Отрицательный</translation>
+        <translation>Отрицательный</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Низкий уровень антител</translation>
+        <translation>Низкий уровень антител</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Средний уровень антител</translation>
+        <translation>Средний уровень антител</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Высокий уровень антител</translation>
+        <translation>Высокий уровень антител</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Слабоположительный</translation>
+        <translation>Слабоположительный</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Положительный</translation>
+        <translation>Положительный</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Сильноположительный</translation>
+        <translation>Сильноположительный</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Повышен</translation>
+        <translation>Повышен</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Анэструс</translation>
+        <translation>Анэструс</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Проэструс</translation>
+        <translation>Проэструс</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Эструс</translation>
+        <translation>Эструс</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Диэструс</translation>
+        <translation>Диэструс</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Низкий</translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Нижняя граница нормы</translation>
+        <translation>Нижняя граница нормы</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка по кабелю</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка в облако</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка в LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Сеть LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Внешний принтер не найден</translation>
+        <translation>Внешний принтер не найден</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Переподключите кабель принтера</translation>
+        <translation>Переподключите кабель принтера</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Закончилась бумага, замените рулон</translation>
+        <translation>Закончилась бумага, замените рулон</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Напечатать отчёт о результатах?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Кабель данных не подключён!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка завершена!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Настройте сеть на странице связи</translation>
+        <translation>Настройте сеть на странице связи</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Время выгрузки истекло!</translation>
+        <translation>Время выгрузки истекло!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Примечание: поскольку диагностика каждого случая сложна и индивидуальна, данная интерпретация носит справочный характер и не может быть единственным основанием для диагноза.</translation>
+        <translation>Примечание: поскольку диагностика каждого случая сложна и индивидуальна, данная интерпретация носит справочный характер и не может быть единственным основанием для диагноза.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Вид: %1</translation>
+        <translation>Вид: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Кличка: %1</translation>
+        <translation>Кличка: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Владелец: %1</translation>
+        <translation>Владелец: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">№ карты: %1</translation>
+        <translation>№ карты: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Пол: %1</translation>
+        <translation>Пол: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Возраст: %1</translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Тип пробы: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Доставлено:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Анализ: %1</translation>
+        <translation>Анализ: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Печать: %1</translation>
+        <translation>Печать: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Направил:</translation>
+        <translation>Направил:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Исполнитель:</translation>
+        <translation>Исполнитель:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Проверил:</translation>
+        <translation>Проверил:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Примечание: результат относится только к данной пробе</translation>
+        <translation>Примечание: результат относится только к данной пробе</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Тест</translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Клиническое значение</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Партия диска: %1</translation>
+        <translation>Партия диска: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Результат</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Единица</translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Реф. интервал</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Интерпретация</translation>
+        <translation>Интерпретация</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Высокий</translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Примечания: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Иммунологический отчёт</translation>
+        <translation>Иммунологический отчёт</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Партия карт: %1</translation>
+        <translation>Партия карт: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Интерпретация результата %1</translation>
+        <translation>Интерпретация результата %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Примечания:</translation>
+        <translation>Примечания:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
+        <translation>Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Партия карт: %1</translation>
+        <translation>Партия карт: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Тест: %1</translation>
+        <translation>Тест: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Результат: %1%2</translation>
+        <translation>Результат: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Интерпретация: %1</translation>
+        <translation>Интерпретация: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Интерпретация результата %1</translation>
+        <translation>Интерпретация результата %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Норма</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Лёгкая инфекция</translation>
+        <translation>Лёгкая инфекция</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Умеренная инфекция</translation>
+        <translation>Умеренная инфекция</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Тяжёлая инфекция</translation>
+        <translation>Тяжёлая инфекция</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Наблюдение</translation>
+        <translation>Наблюдение</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Воспаление</translation>
+        <translation>Воспаление</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Серьёзная инфекция</translation>
+        <translation>Серьёзная инфекция</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Отрицательный</translation>
+        <translation>Отрицательный</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Низкий уровень антител</translation>
+        <translation>Низкий уровень антител</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Средний уровень антител</translation>
+        <translation>Средний уровень антител</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Высокий уровень антител</translation>
+        <translation>Высокий уровень антител</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Слабоположительный</translation>
+        <translation>Слабоположительный</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Положительный</translation>
+        <translation>Положительный</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Сильноположительный</translation>
+        <translation>Сильноположительный</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Повышен</translation>
+        <translation>Повышен</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Анэструс</translation>
+        <translation>Анэструс</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Проэструс</translation>
+        <translation>Проэструс</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Эструс</translation>
+        <translation>Эструс</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Диэструс</translation>
+        <translation>Диэструс</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Низкий</translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Нижняя граница нормы</translation>
+        <translation>Нижняя граница нормы</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Сомнительный</translation>
+        <translation>Сомнительный</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Высокий</translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP в норме</translation>
+        <translation>NT-proBNP в норме</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Подозрение на нарушение функции сердца, рекомендуется дообследование</translation>
+        <translation>Подозрение на нарушение функции сердца, рекомендуется дообследование</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Рекомендуется дообследование сердца</translation>
+        <translation>Рекомендуется дообследование сердца</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Нарушение функции коры надпочечников, оценить с учётом других исследований</translation>
+        <translation>Нарушение функции коры надпочечников, оценить с учётом других исследований</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Нарушение функции коры надпочечников, оценить с учётом клиники и других результатов</translation>
+        <translation>Нарушение функции коры надпочечников, оценить с учётом клиники и других результатов</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Подозрение на патологию почек (дообследовать)</translation>
+        <translation>Подозрение на патологию почек (дообследовать)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Вероятно заболевание почек</translation>
+        <translation>Вероятно заболевание почек</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Высокий риск инфекции (дообследовать)</translation>
+        <translation>Высокий риск инфекции (дообследовать)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Демонстрационный результат</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Тест</translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Результат</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Флаг</translation>
+        <translation>Флаг</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Реф. интервал</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Ед. изм.</translation>
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Время отчёта: %1</translation>
+        <translation>Время отчёта: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Тест</translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Результат</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Интерпретация</translation>
+        <translation>Интерпретация</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Код ошибки: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>То же животное</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Другое животное</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Стандартный тест</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Экспресс-тест</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Кабель</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Облако</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Сеть LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка завершена!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Кабель данных не подключён!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Настройте сеть на странице связи</translation>
+        <translation>Настройте сеть на странице связи</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Время выгрузки истекло!</translation>
+        <translation>Время выгрузки истекло!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к сети</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Неверный пароль! Подключитесь снова!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Подключено к серверу</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Соединение с сетью потеряно</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Соединить</translation>
+        <translation>Соединить</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Введите пароль</translation>
     </message>
 </context>
 <context>
