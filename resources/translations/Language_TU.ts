@@ -1017,156 +1017,164 @@ Numune hazırlanınca hemen test edin</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Kart cihaz dışında 37 °C'de 15 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Kart cihaz dışında 37 °C'de 10 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Numune eklendikten sonra kart oda sıcaklığında 10 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Numune eklendikten sonra kart oda sıcaklığında 15 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Işıktan korunarak sulandırıcı 5 dk inkübe edildi, numune eklendi,
+ardından oda sıcaklığında 10 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Kart cihaz dışında %1 dakika inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Işıktan korunarak sulandırıcı numuneden önce 5 dk inkübe edildi mi?
+(Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Köpek C-reaktif protein</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Kedi serum amiloid A</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Köpek distemper virüsü antikoru</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Köpek parvovirüs antikoru</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kedi panlökopeni virüsü antikoru</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kedi herpesvirüs antikoru</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kedi calicivirüs antikoru</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Köpek parvovirüsü</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Köpek distemper virüsü</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Köpek koronavirüsü</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Köpek progesteronu</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Kedi pankreasa özgü lipaz</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Köpek pankreasa özgü lipaz</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Kedi koronavirüsü</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Kedi herpesvirüsü</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Kedi panlökopeni virüsü</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Köpek total tiroksin</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>Köpek NT-proBNP</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>Kedi NT-proBNP</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Kortizol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Simetrik dimetilarginin</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Kedi lösemi virüsü antijeni</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Test iptal ediliyor, lütfen bekleyin</translation>
+        <translation>Test iptal ediliyor, lütfen bekleyin</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Test iptal edilsin mi? Onaylanırsa kart geçersiz olur!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Numune hazırlanınca hemen test edin</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Lütfen test kartının kodunu okutun</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Hata kodu: 0212</translation>
+        <translation>Hata kodu: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Kartın süresi doldu. Lütfen başka kart kullanın.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Bu kart kodu zaten kullanıldı. Tekrar okutmayın.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Kod geçersiz. Lütfen yeniden okutun.</translation>
+        <translation>Kod geçersiz. Lütfen yeniden okutun.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>"%1" test edilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Numune hazırlanınca hemen test edin</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Hata kodu: 0401</translation>
+        <translation>Hata kodu: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>İletişim hatası</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Hata kodu: 0402</translation>
+        <translation>Hata kodu: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Kablo çıktı, yeniden bağlayın</translation>
+        <translation>Kablo çıktı, yeniden bağlayın</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Hata kodu: 0004</translation>
+        <translation>Hata kodu: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Yerel bayinize veya şu adrese başvurun:</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Lütfen yerel bayinize başvurun</translation>
+        <translation>Lütfen yerel bayinize başvurun</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Hata kodu: 0405</translation>
+        <translation>Hata kodu: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Hata kodu: 0406</translation>
+        <translation>Hata kodu: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Hata kodu: 0407</translation>
+        <translation>Hata kodu: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">İleri</translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">İçeri al</translation>
+        <translation>İçeri al</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Çekmece açılıyor...</translation>
+        <translation>Çekmece açılıyor...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Test kartını cihaza yerleştirin</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Çekmece kapanıyor...</translation>
+        <translation>Çekmece kapanıyor...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Test iptal edilsin mi? Onaylanırsa kart geçersiz olur!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Numune hazırlanınca hemen test edin</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Tam kan</translation>
+        <translation>Tam kan</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Serum</translation>
+        <translation>Serum</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plazma</translation>
+        <translation>Plazma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Dışkı</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Konjonktiva hücreleri</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Ağız hücreleri</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Tam kan</translation>
+        <translation>Tam kan</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Serum</translation>
+        <translation>Serum</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plazma</translation>
+        <translation>Plazma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Dışkı</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Konjonktiva epitel hücreleri</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Ağız epitel hücreleri</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Numune hazırlanınca hemen test edin</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı yok</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Sunucuya bağlandı</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Lütfen bekleyin</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı başarısız</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı kesildi</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Hücresel ağ</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Numune hazırlanınca hemen test edin</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Hafif enfeksiyon</translation>
+        <translation>Hafif enfeksiyon</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Orta enfeksiyon</translation>
+        <translation>Orta enfeksiyon</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Ağır enfeksiyon</translation>
+        <translation>Ağır enfeksiyon</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Gözlem</translation>
+        <translation>Gözlem</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Enflamasyon</translation>
+        <translation>Enflamasyon</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Ciddi enfeksiyon</translation>
+        <translation>Ciddi enfeksiyon</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negatif</translation>
+        <translation>Negatif</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Düşük antikor düzeyi</translation>
+        <translation>Düşük antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Orta antikor düzeyi</translation>
+        <translation>Orta antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Yüksek antikor düzeyi</translation>
+        <translation>Yüksek antikor düzeyi</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Zayıf pozitif</translation>
+        <translation>Zayıf pozitif</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Pozitif</translation>
+        <translation>Pozitif</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Güçlü pozitif</translation>
+        <translation>Güçlü pozitif</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anöstrus</translation>
+        <translation>Anöstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proöstrus</translation>
+        <translation>Proöstrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Östrus</translation>
+        <translation>Östrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diöstrus</translation>
+        <translation>Diöstrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Düşük</translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Düşük normal</translation>
+        <translation>Düşük normal</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Kabloyla yükle</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Buluta yükle</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>LIS'e yükle</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Harici yazıcı bulunamadı</translation>
+        <translation>Harici yazıcı bulunamadı</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Yazıcı kablosunu yeniden takın</translation>
+        <translation>Yazıcı kablosunu yeniden takın</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Kağıt bitti, rulo kağıdı değiştirin</translation>
+        <translation>Kağıt bitti, rulo kağıdı değiştirin</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Sonuç raporu yazdırılsın mı?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Veri kablosu bağlı değil!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Yükleme tamamlandı!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Ağı iletişim sayfasından ayarlayın</translation>
+        <translation>Ağı iletişim sayfasından ayarlayın</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Yükleme zaman aşımı!</translation>
+        <translation>Yükleme zaman aşımı!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Not: her vakanın tanısı karmaşık ve bireysel olduğundan bu yorum yalnızca bilgi amaçlıdır ve tek başına tanı dayanağı değildir.</translation>
+        <translation>Not: her vakanın tanısı karmaşık ve bireysel olduğundan bu yorum yalnızca bilgi amaçlıdır ve tek başına tanı dayanağı değildir.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Tür: %1</translation>
+        <translation>Tür: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Hasta: %1</translation>
+        <translation>Hasta: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Sahibi: %1</translation>
+        <translation>Sahibi: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">Dosya no: %1</translation>
+        <translation>Dosya no: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Cinsiyet: %1</translation>
+        <translation>Cinsiyet: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Yaş: %1</translation>
+        <translation>Yaş: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Numune tipi: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Gönderim:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Test: %1</translation>
+        <translation>Test: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Yazdırma: %1</translation>
+        <translation>Yazdırma: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Gönderen:</translation>
+        <translation>Gönderen:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Test eden:</translation>
+        <translation>Test eden:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Onaylayan:</translation>
+        <translation>Onaylayan:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Not: bu sonuç yalnızca bu numune için geçerlidir</translation>
+        <translation>Not: bu sonuç yalnızca bu numune için geçerlidir</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Klinik önemi</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Disk lotu: %1</translation>
+        <translation>Disk lotu: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Sonuç</translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Birim</translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref. aralığı</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Yorum</translation>
+        <translation>Yorum</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Notlar: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">İmmünoloji raporu</translation>
+        <translation>İmmünoloji raporu</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Kart lotu: %1</translation>
+        <translation>Kart lotu: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">%1 sonucunun yorumu</translation>
+        <translation>%1 sonucunun yorumu</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Notlar:</translation>
+        <translation>Notlar:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Gizlilik politikası kabul edilmeden sonuçlar sunucuya yüklenemez. Kabul ediyor musunuz?</translation>
+        <translation>Gizlilik politikası kabul edilmeden sonuçlar sunucuya yüklenemez. Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Yükleniyor</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Kart lotu: %1</translation>
+        <translation>Kart lotu: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Test: %1</translation>
+        <translation>Test: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Sonuç: %1%2</translation>
+        <translation>Sonuç: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Yorum: %1</translation>
+        <translation>Yorum: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">%1 sonucunun yorumu</translation>
+        <translation>%1 sonucunun yorumu</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Hafif enfeksiyon</translation>
+        <translation>Hafif enfeksiyon</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Orta enfeksiyon</translation>
+        <translation>Orta enfeksiyon</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Ağır enfeksiyon</translation>
+        <translation>Ağır enfeksiyon</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Gözlem</translation>
+        <translation>Gözlem</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Enflamasyon</translation>
+        <translation>Enflamasyon</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Ciddi enfeksiyon</translation>
+        <translation>Ciddi enfeksiyon</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negatif</translation>
+        <translation>Negatif</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Düşük antikor düzeyi</translation>
+        <translation>Düşük antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Orta antikor düzeyi</translation>
+        <translation>Orta antikor düzeyi</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Yüksek antikor düzeyi</translation>
+        <translation>Yüksek antikor düzeyi</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Zayıf pozitif</translation>
+        <translation>Zayıf pozitif</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Pozitif</translation>
+        <translation>Pozitif</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Güçlü pozitif</translation>
+        <translation>Güçlü pozitif</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anöstrus</translation>
+        <translation>Anöstrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proöstrus</translation>
+        <translation>Proöstrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Östrus</translation>
+        <translation>Östrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diöstrus</translation>
+        <translation>Diöstrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Düşük</translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Düşük normal</translation>
+        <translation>Düşük normal</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Şüpheli</translation>
+        <translation>Şüpheli</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Yüksek</translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normal</translation>
+        <translation>NT-proBNP normal</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Kalp işlev bozukluğu şüphesi, ileri tetkik önerilir</translation>
+        <translation>Kalp işlev bozukluğu şüphesi, ileri tetkik önerilir</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">İleri kardiyolojik tetkik önerilir</translation>
+        <translation>İleri kardiyolojik tetkik önerilir</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Adrenokortikal işlev bozukluğu, diğer testlerle değerlendirin</translation>
+        <translation>Adrenokortikal işlev bozukluğu, diğer testlerle değerlendirin</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Adrenokortikal işlev bozukluğu, klinik bulgular ve diğer sonuçlarla değerlendirin</translation>
+        <translation>Adrenokortikal işlev bozukluğu, klinik bulgular ve diğer sonuçlarla değerlendirin</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Böbrek anomalisi şüphesi (ileri tetkik)</translation>
+        <translation>Böbrek anomalisi şüphesi (ileri tetkik)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Böbrek hastalığı olası</translation>
+        <translation>Böbrek hastalığı olası</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Yüksek enfeksiyon riski (ileri tetkik)</translation>
+        <translation>Yüksek enfeksiyon riski (ileri tetkik)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Çıktı</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Demo test sonucu</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">İşaret</translation>
+        <translation>İşaret</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref. aralığı</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Birim</translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Rapor saati: %1</translation>
+        <translation>Rapor saati: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Sonuç</translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Yorum</translation>
+        <translation>Yorum</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Hata kodu: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Aynı hayvan</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Başka hayvan</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Standart test</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Hızlı test</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Kablo</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Bulut</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Yükleme tamamlandı!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Veri kablosu bağlı değil!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Ağı iletişim sayfasından ayarlayın</translation>
+        <translation>Ağı iletişim sayfasından ayarlayın</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Yükleme zaman aşımı!</translation>
+        <translation>Yükleme zaman aşımı!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı yok</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Ara</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Lütfen bekleyin</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Yanlış şifre! Yeniden bağlanın!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Sunucuya bağlandı</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Ağ bağlantısı kesildi</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Sil</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Değiştir</translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Bağlan</translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Şifreyi girin</translation>
     </message>
 </context>
 <context>
