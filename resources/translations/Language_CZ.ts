@@ -1017,156 +1017,164 @@ Měřte ihned po přípravě vzorku</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Byla karta inkubována mimo přístroj při 37 °C 15 minut?
+(Dodržte přesně tento čas, jinak může test selhat.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Byla karta inkubována mimo přístroj při 37 °C 10 minut?
+(Dodržte přesně tento čas, jinak může test selhat.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Byla karta po přidání vzorku inkubována 10 minut při pokojové teplotě?
+(Dodržte přesně tento čas, jinak může test selhat.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Byla karta po přidání vzorku inkubována 15 minut při pokojové teplotě?
+(Dodržte přesně tento čas, jinak může test selhat.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Chráněno před světlem, ředidlo inkubováno 5 min, vzorek přidán,
+poté inkubace 10 minut při pokojové teplotě?
+(Dodržte přesně tento čas, jinak může test selhat.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Byla karta inkubována mimo přístroj %1 min?
+(Dodržte přesně tento čas, jinak může test selhat.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Chráněno před světlem, ředidlo inkubováno 5 min před přidáním vzorku?
+(Dodržte přesně tento čas, jinak může test selhat.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Psí C-reaktivní protein</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Kočičí sérový amyloid A</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Protilátky proti viru psinky</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Protilátky proti psímu parvoviru</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Protilátky proti viru panleukopenie koček</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Protilátky proti kočičímu herpesviru</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Protilátky proti kočičímu kaliciviru</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Psí parvovirus</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus psinky</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Psí koronavirus</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Psí progesteron</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Kočičí pankreatická lipáza</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Psí pankreatická lipáza</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Kočičí koronavirus</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Kočičí herpesvirus</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus panleukopenie koček</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Psí celkový tyroxin</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>Psí NT-proBNP</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>Kočičí NT-proBNP</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Kortizol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Symetrický dimethylarginin</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Antigen viru leukemie koček</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Ruší se test, čekejte</translation>
+        <translation>Ruší se test, čekejte</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Zrušit test? Po potvrzení bude karta znehodnocena!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Měřte ihned po přípravě vzorku</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Naskenujte kód testovací karty</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Kód chyby: 0212</translation>
+        <translation>Kód chyby: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Karta je prošlá. Použijte jinou kartu.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Kód této karty již byl použit. Neskenujte jej znovu.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Neplatný kód. Naskenujte znovu.</translation>
+        <translation>Neplatný kód. Naskenujte znovu.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Provést test "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Měřte ihned po přípravě vzorku</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Kód chyby: 0401</translation>
+        <translation>Kód chyby: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Chyba komunikace</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Kód chyby: 0402</translation>
+        <translation>Kód chyby: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Kabel odpojen, připojte znovu</translation>
+        <translation>Kabel odpojen, připojte znovu</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Kód chyby: 0004</translation>
+        <translation>Kód chyby: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Kontaktujte místního distributora nebo</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Kontaktujte místního distributora</translation>
+        <translation>Kontaktujte místního distributora</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Kód chyby: 0405</translation>
+        <translation>Kód chyby: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Kód chyby: 0406</translation>
+        <translation>Kód chyby: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Kód chyby: 0407</translation>
+        <translation>Kód chyby: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Zasunout</translation>
+        <translation>Zasunout</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Vysouvání zásuvky...</translation>
+        <translation>Vysouvání zásuvky...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Vložte testovací kartu do přístroje</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Zasouvání zásuvky...</translation>
+        <translation>Zasouvání zásuvky...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Zrušit test? Po potvrzení bude karta znehodnocena!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Měřte ihned po přípravě vzorku</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Plná krev</translation>
+        <translation>Plná krev</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Sérum</translation>
+        <translation>Sérum</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Plazma</translation>
+        <translation>Plazma</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Výkaly</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Buňky spojivky</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Buňky dutiny ústní</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Plná krev</translation>
+        <translation>Plná krev</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Sérum</translation>
+        <translation>Sérum</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Plazma</translation>
+        <translation>Plazma</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Výkaly</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Epitelové buňky spojivky</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Epitelové buňky dutiny ústní</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Měřte ihned po přípravě vzorku</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Síť není připojena</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Připojeno k serveru</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Čekejte</translation>
+        <translation>Čekejte</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Připojení k síti selhalo</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Připojení k síti ztraceno</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Mobilní síť</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Měřte ihned po přípravě vzorku</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normální</translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Mírná infekce</translation>
+        <translation>Mírná infekce</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Středně těžká infekce</translation>
+        <translation>Středně těžká infekce</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Těžká infekce</translation>
+        <translation>Těžká infekce</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Sledování</translation>
+        <translation>Sledování</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Zánět</translation>
+        <translation>Zánět</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Závažná infekce</translation>
+        <translation>Závažná infekce</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativní</translation>
+        <translation>Negativní</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nízká hladina protilátek</translation>
+        <translation>Nízká hladina protilátek</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Střední hladina protilátek</translation>
+        <translation>Střední hladina protilátek</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Vysoká hladina protilátek</translation>
+        <translation>Vysoká hladina protilátek</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Slabě pozitivní</translation>
+        <translation>Slabě pozitivní</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Pozitivní</translation>
+        <translation>Pozitivní</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Silně pozitivní</translation>
+        <translation>Silně pozitivní</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Zvýšený</translation>
+        <translation>Zvýšený</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestrus</translation>
+        <translation>Anestrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestrus</translation>
+        <translation>Proestrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estrus</translation>
+        <translation>Estrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestrus</translation>
+        <translation>Diestrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Nízký</translation>
+        <translation>Nízký</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Dolní mez normy</translation>
+        <translation>Dolní mez normy</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Nahrát kabelem</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Nahrát do cloudu</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Nahrát do LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Síť LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Externí tiskárna nenalezena</translation>
+        <translation>Externí tiskárna nenalezena</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Znovu připojte kabel tiskárny</translation>
+        <translation>Znovu připojte kabel tiskárny</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Došel papír, vyměňte roli</translation>
+        <translation>Došel papír, vyměňte roli</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Vytisknout zprávu s výsledky?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Datový kabel není připojen!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Nahrávání dokončeno!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Nastavte síť na stránce komunikace</translation>
+        <translation>Nastavte síť na stránce komunikace</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Nepřipojeno k cílové síti!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Nepřipojeno k cílové síti!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Časový limit nahrávání vypršel!</translation>
+        <translation>Časový limit nahrávání vypršel!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Pozn.: protože diagnóza každého případu je složitá a individuální, tato interpretace je pouze orientační a není jediným podkladem pro diagnózu.</translation>
+        <translation>Pozn.: protože diagnóza každého případu je složitá a individuální, tato interpretace je pouze orientační a není jediným podkladem pro diagnózu.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Druh: %1</translation>
+        <translation>Druh: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Pacient: %1</translation>
+        <translation>Pacient: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Majitel: %1</translation>
+        <translation>Majitel: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">Č. karty: %1</translation>
+        <translation>Č. karty: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Pohlaví: %1</translation>
+        <translation>Pohlaví: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Věk: %1</translation>
+        <translation>Věk: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>Typ vzorku: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Odesláno:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Měřeno: %1</translation>
+        <translation>Měřeno: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Vytištěno: %1</translation>
+        <translation>Vytištěno: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Odeslal:</translation>
+        <translation>Odeslal:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Vyšetřil:</translation>
+        <translation>Vyšetřil:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Zkontroloval:</translation>
+        <translation>Zkontroloval:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Pozn.: výsledek platí pouze pro tento vzorek</translation>
+        <translation>Pozn.: výsledek platí pouze pro tento vzorek</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Klinický význam</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Šarže disku: %1</translation>
+        <translation>Šarže disku: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Výsledek</translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Jednotka</translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref. rozmezí</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretace</translation>
+        <translation>Interpretace</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Vysoký</translation>
+        <translation>Vysoký</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Poznámky: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Imunologická zpráva</translation>
+        <translation>Imunologická zpráva</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Šarže karet: %1</translation>
+        <translation>Šarže karet: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretace výsledku %1</translation>
+        <translation>Interpretace výsledku %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Poznámky:</translation>
+        <translation>Poznámky:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Bez souhlasu se zásadami ochrany soukromí nelze výsledky nahrát na server. Souhlasíte?</translation>
+        <translation>Bez souhlasu se zásadami ochrany soukromí nelze výsledky nahrát na server. Souhlasíte?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Nahrávání</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Šarže karet: %1</translation>
+        <translation>Šarže karet: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Test: %1</translation>
+        <translation>Test: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Výsledek: %1%2</translation>
+        <translation>Výsledek: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Interpretace: %1</translation>
+        <translation>Interpretace: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Interpretace výsledku %1</translation>
+        <translation>Interpretace výsledku %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Normální</translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Mírná infekce</translation>
+        <translation>Mírná infekce</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Středně těžká infekce</translation>
+        <translation>Středně těžká infekce</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Těžká infekce</translation>
+        <translation>Těžká infekce</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Sledování</translation>
+        <translation>Sledování</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Zánět</translation>
+        <translation>Zánět</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Závažná infekce</translation>
+        <translation>Závažná infekce</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Negativní</translation>
+        <translation>Negativní</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Nízká hladina protilátek</translation>
+        <translation>Nízká hladina protilátek</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Střední hladina protilátek</translation>
+        <translation>Střední hladina protilátek</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Vysoká hladina protilátek</translation>
+        <translation>Vysoká hladina protilátek</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Slabě pozitivní</translation>
+        <translation>Slabě pozitivní</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Pozitivní</translation>
+        <translation>Pozitivní</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Silně pozitivní</translation>
+        <translation>Silně pozitivní</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Zvýšený</translation>
+        <translation>Zvýšený</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Anestrus</translation>
+        <translation>Anestrus</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Proestrus</translation>
+        <translation>Proestrus</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Estrus</translation>
+        <translation>Estrus</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Diestrus</translation>
+        <translation>Diestrus</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Nízký</translation>
+        <translation>Nízký</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Dolní mez normy</translation>
+        <translation>Dolní mez normy</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Podezření</translation>
+        <translation>Podezření</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Vysoký</translation>
+        <translation>Vysoký</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP normální</translation>
+        <translation>NT-proBNP normální</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Podezření na poruchu funkce srdce, doporučeno další vyšetření</translation>
+        <translation>Podezření na poruchu funkce srdce, doporučeno další vyšetření</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Doporučeno další kardiologické vyšetření</translation>
+        <translation>Doporučeno další kardiologické vyšetření</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Porucha funkce kůry nadledvin, hodnotit s dalšími vyšetřeními</translation>
+        <translation>Porucha funkce kůry nadledvin, hodnotit s dalšími vyšetřeními</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Porucha funkce kůry nadledvin, hodnotit s klinikou a dalšími výsledky</translation>
+        <translation>Porucha funkce kůry nadledvin, hodnotit s klinikou a dalšími výsledky</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Podezření na poruchu ledvin (další vyšetření)</translation>
+        <translation>Podezření na poruchu ledvin (další vyšetření)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Onemocnění ledvin pravděpodobné</translation>
+        <translation>Onemocnění ledvin pravděpodobné</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Vysoké riziko infekce (další vyšetření)</translation>
+        <translation>Vysoké riziko infekce (další vyšetření)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Výstup</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Demo výsledek testu</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Příznak</translation>
+        <translation>Příznak</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Ref. rozmezí</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Jednotka</translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Čas zprávy: %1</translation>
+        <translation>Čas zprávy: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Výsledek</translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Interpretace</translation>
+        <translation>Interpretace</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Kód chyby: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Stejné zvíře</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Jiné zvíře</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Standardní test</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Rychlý test</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Kabel</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Síť LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Nahrávání dokončeno!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Datový kabel není připojen!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Nastavte síť na stránce komunikace</translation>
+        <translation>Nastavte síť na stránce komunikace</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Nepřipojeno k cílové síti!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Časový limit nahrávání vypršel!</translation>
+        <translation>Časový limit nahrávání vypršel!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Síť není připojena</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished">Čekejte</translation>
+        <translation>Čekejte</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Chybné heslo! Připojte se znovu!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Připojeno k serveru</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Připojení k síti ztraceno</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Změnit</translation>
+        <translation>Změnit</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Připojit</translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Zadejte heslo</translation>
     </message>
 </context>
 <context>
