@@ -1017,156 +1017,164 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Thẻ đã được ủ ngoài máy ở 37 °C trong 15 phút chưa?
+(Tuân thủ nghiêm thời gian trên để tránh xét nghiệm thất bại.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Thẻ đã được ủ ngoài máy ở 37 °C trong 10 phút chưa?
+(Tuân thủ nghiêm thời gian trên để tránh xét nghiệm thất bại.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Sau khi nhỏ mẫu, thẻ đã được ủ ở nhiệt độ phòng 10 phút chưa?
+(Tuân thủ nghiêm thời gian trên để tránh xét nghiệm thất bại.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Sau khi nhỏ mẫu, thẻ đã được ủ ở nhiệt độ phòng 15 phút chưa?
+(Tuân thủ nghiêm thời gian trên để tránh xét nghiệm thất bại.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Thao tác tránh ánh sáng, ủ dung dịch pha loãng 5 phút rồi nhỏ mẫu,
+sau đó ủ ở nhiệt độ phòng 10 phút?
+(Tuân thủ nghiêm thời gian trên để tránh xét nghiệm thất bại.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Thẻ đã được ủ ngoài máy trong %1 phút chưa?
+(Tuân thủ nghiêm thời gian trên để tránh xét nghiệm thất bại.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>Thao tác tránh ánh sáng, ủ dung dịch pha loãng 5 phút rồi mới nhỏ mẫu?
+(Tuân thủ nghiêm thời gian trên để tránh xét nghiệm thất bại.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>Protein phản ứng C ở chó</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>Amyloid A huyết thanh ở mèo</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kháng thể virus care ở chó</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kháng thể parvovirus ở chó</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kháng thể virus giảm bạch cầu ở mèo</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kháng thể herpesvirus ở mèo</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>Kháng thể calicivirus ở mèo</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>Parvovirus ở chó</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus care ở chó</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus ở chó</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>Progesterone ở chó</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipase đặc hiệu tụy ở mèo</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>Lipase đặc hiệu tụy ở chó</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>Coronavirus ở mèo</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>Herpesvirus ở mèo</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>Virus giảm bạch cầu ở mèo</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>Thyroxine toàn phần ở chó</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP ở chó</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>NT-proBNP ở mèo</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>Cortisol</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>Dimethylarginine đối xứng</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>Kháng nguyên virus bạch cầu ở mèo</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">Đang hủy xét nghiệm, vui lòng chờ</translation>
+        <translation>Đang hủy xét nghiệm, vui lòng chờ</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Hủy xét nghiệm? Sau khi xác nhận, thẻ sẽ không dùng được nữa!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>Vui lòng quét mã thẻ xét nghiệm</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">Mã lỗi: 0212</translation>
+        <translation>Mã lỗi: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>Thẻ đã hết hạn, vui lòng dùng thẻ khác.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>Mã thẻ này đã được dùng, vui lòng không quét lại.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">Mã không hợp lệ, vui lòng quét lại.</translation>
+        <translation>Mã không hợp lệ, vui lòng quét lại.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>Xét nghiệm "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">Mã lỗi: 0401</translation>
+        <translation>Mã lỗi: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>Lỗi truyền thông</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">Mã lỗi: 0402</translation>
+        <translation>Mã lỗi: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">Cáp đã ngắt, vui lòng kết nối lại</translation>
+        <translation>Cáp đã ngắt, vui lòng kết nối lại</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">Mã lỗi: 0004</translation>
+        <translation>Mã lỗi: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>Vui lòng liên hệ đại lý địa phương hoặc</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">Vui lòng liên hệ đại lý địa phương</translation>
+        <translation>Vui lòng liên hệ đại lý địa phương</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">Mã lỗi: 0405</translation>
+        <translation>Mã lỗi: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">Mã lỗi: 0406</translation>
+        <translation>Mã lỗi: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">Mã lỗi: 0407</translation>
+        <translation>Mã lỗi: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">Tiếp</translation>
+        <translation>Tiếp</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">Đóng khay</translation>
+        <translation>Đóng khay</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">Đang mở khay...</translation>
+        <translation>Đang mở khay...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>Vui lòng đặt thẻ xét nghiệm vào máy</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">Đang đóng khay...</translation>
+        <translation>Đang đóng khay...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>Hủy xét nghiệm? Sau khi xác nhận, thẻ sẽ không dùng được nữa!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">Máu toàn phần</translation>
+        <translation>Máu toàn phần</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">Huyết thanh</translation>
+        <translation>Huyết thanh</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">Huyết tương</translation>
+        <translation>Huyết tương</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>Phân</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Tế bào kết mạc</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>Tế bào miệng</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">Máu toàn phần</translation>
+        <translation>Máu toàn phần</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">Huyết thanh</translation>
+        <translation>Huyết thanh</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">Huyết tương</translation>
+        <translation>Huyết tương</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>Phân</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Tế bào biểu mô kết mạc</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>Tế bào biểu mô miệng</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>Kết nối</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối mạng</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Đã kết nối tới máy chủ</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Vui lòng chờ</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>Kết nối mạng thất bại</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Đã mất kết nối mạng</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>Mạng di động</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Bình thường</translation>
+        <translation>Bình thường</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Nhiễm trùng nhẹ</translation>
+        <translation>Nhiễm trùng nhẹ</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Nhiễm trùng vừa</translation>
+        <translation>Nhiễm trùng vừa</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Nhiễm trùng nặng</translation>
+        <translation>Nhiễm trùng nặng</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Theo dõi</translation>
+        <translation>Theo dõi</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Giai đoạn viêm</translation>
+        <translation>Giai đoạn viêm</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Nhiễm trùng nghiêm trọng</translation>
+        <translation>Nhiễm trùng nghiêm trọng</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Âm tính</translation>
+        <translation>Âm tính</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Kháng thể thấp</translation>
+        <translation>Kháng thể thấp</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Kháng thể trung bình</translation>
+        <translation>Kháng thể trung bình</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Kháng thể cao</translation>
+        <translation>Kháng thể cao</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Dương tính yếu</translation>
+        <translation>Dương tính yếu</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Dương tính</translation>
+        <translation>Dương tính</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Dương tính mạnh</translation>
+        <translation>Dương tính mạnh</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Cao hơn</translation>
+        <translation>Cao hơn</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Giai đoạn nghỉ</translation>
+        <translation>Giai đoạn nghỉ</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Tiền động dục</translation>
+        <translation>Tiền động dục</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Động dục</translation>
+        <translation>Động dục</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Sau động dục</translation>
+        <translation>Sau động dục</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Thấp</translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Bình thường thấp</translation>
+        <translation>Bình thường thấp</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>In</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Tải lên qua cáp</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Tải lên đám mây</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Tải lên LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Mạng LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Không tìm thấy máy in ngoài</translation>
+        <translation>Không tìm thấy máy in ngoài</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Vui lòng cắm lại cáp máy in</translation>
+        <translation>Vui lòng cắm lại cáp máy in</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">Hết giấy, vui lòng thay cuộn giấy</translation>
+        <translation>Hết giấy, vui lòng thay cuộn giấy</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>In phiếu kết quả?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối cáp dữ liệu!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Tải lên hoàn tất!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Vui lòng cấu hình mạng ở trang kết nối</translation>
+        <translation>Vui lòng cấu hình mạng ở trang kết nối</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối tới mạng đích!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối tới mạng đích!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tải lên quá thời gian!</translation>
+        <translation>Tải lên quá thời gian!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">Ghi chú: do chẩn đoán từng ca bệnh phức tạp và mang tính cá thể, phần giải thích này chỉ để tham khảo, không phải căn cứ duy nhất để chẩn đoán.</translation>
+        <translation>Ghi chú: do chẩn đoán từng ca bệnh phức tạp và mang tính cá thể, phần giải thích này chỉ để tham khảo, không phải căn cứ duy nhất để chẩn đoán.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">Loài: %1</translation>
+        <translation>Loài: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">Tên thú: %1</translation>
+        <translation>Tên thú: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">Chủ nuôi: %1</translation>
+        <translation>Chủ nuôi: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">Mã hồ sơ: %1</translation>
+        <translation>Mã hồ sơ: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">Giới tính: %1</translation>
+        <translation>Giới tính: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">Tuổi: %1</translation>
+        <translation>Tuổi: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished">Loại mẫu: %1</translation>
+        <translation>Loại mẫu: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>Thời gian gửi:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Thời gian xét nghiệm: %1</translation>
+        <translation>Thời gian xét nghiệm: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Thời gian in: %1</translation>
+        <translation>Thời gian in: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">Người gửi:</translation>
+        <translation>Người gửi:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">Người xét nghiệm:</translation>
+        <translation>Người xét nghiệm:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">Người duyệt:</translation>
+        <translation>Người duyệt:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">Lưu ý: kết quả chỉ có giá trị với mẫu này</translation>
+        <translation>Lưu ý: kết quả chỉ có giá trị với mẫu này</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Chỉ số</translation>
+        <translation>Chỉ số</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>Ý nghĩa lâm sàng</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lô đĩa: %1</translation>
+        <translation>Lô đĩa: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Kết quả</translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Đơn vị</translation>
+        <translation>Đơn vị</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Tham chiếu</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Nhận định</translation>
+        <translation>Nhận định</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Cao</translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>Ghi chú: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">Phiếu kết quả miễn dịch</translation>
+        <translation>Phiếu kết quả miễn dịch</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">Lô thẻ: %1</translation>
+        <translation>Lô thẻ: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Giải thích kết quả %1</translation>
+        <translation>Giải thích kết quả %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Ghi chú:</translation>
+        <translation>Ghi chú:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Chưa đồng ý Chính sách bảo mật thì không thể tải kết quả lên máy chủ. Đồng ý Chính sách bảo mật?</translation>
+        <translation>Chưa đồng ý Chính sách bảo mật thì không thể tải kết quả lên máy chủ. Đồng ý Chính sách bảo mật?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Đang tải lên</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">Lô thẻ: %1</translation>
+        <translation>Lô thẻ: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">Xét nghiệm: %1</translation>
+        <translation>Xét nghiệm: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">Kết quả: %1%2</translation>
+        <translation>Kết quả: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">Nhận định: %1</translation>
+        <translation>Nhận định: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">Giải thích kết quả %1</translation>
+        <translation>Giải thích kết quả %1</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">Bình thường</translation>
+        <translation>Bình thường</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">Nhiễm trùng nhẹ</translation>
+        <translation>Nhiễm trùng nhẹ</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">Nhiễm trùng vừa</translation>
+        <translation>Nhiễm trùng vừa</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">Nhiễm trùng nặng</translation>
+        <translation>Nhiễm trùng nặng</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">Theo dõi</translation>
+        <translation>Theo dõi</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">Giai đoạn viêm</translation>
+        <translation>Giai đoạn viêm</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">Nhiễm trùng nghiêm trọng</translation>
+        <translation>Nhiễm trùng nghiêm trọng</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">Âm tính</translation>
+        <translation>Âm tính</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">Kháng thể thấp</translation>
+        <translation>Kháng thể thấp</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">Kháng thể trung bình</translation>
+        <translation>Kháng thể trung bình</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">Kháng thể cao</translation>
+        <translation>Kháng thể cao</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">Dương tính yếu</translation>
+        <translation>Dương tính yếu</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">Dương tính</translation>
+        <translation>Dương tính</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">Dương tính mạnh</translation>
+        <translation>Dương tính mạnh</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">Cao hơn</translation>
+        <translation>Cao hơn</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">Giai đoạn nghỉ</translation>
+        <translation>Giai đoạn nghỉ</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">Tiền động dục</translation>
+        <translation>Tiền động dục</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">Động dục</translation>
+        <translation>Động dục</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">Sau động dục</translation>
+        <translation>Sau động dục</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Thấp</translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">Bình thường thấp</translation>
+        <translation>Bình thường thấp</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">Nghi ngờ</translation>
+        <translation>Nghi ngờ</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Cao</translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP bình thường</translation>
+        <translation>NT-proBNP bình thường</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">Nghi rối loạn chức năng tim, nên kiểm tra thêm</translation>
+        <translation>Nghi rối loạn chức năng tim, nên kiểm tra thêm</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">Nên kiểm tra thêm chức năng tim</translation>
+        <translation>Nên kiểm tra thêm chức năng tim</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">Rối loạn chức năng vỏ thượng thận, đánh giá cùng xét nghiệm khác</translation>
+        <translation>Rối loạn chức năng vỏ thượng thận, đánh giá cùng xét nghiệm khác</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">Rối loạn chức năng vỏ thượng thận, đánh giá cùng triệu chứng và kết quả khác</translation>
+        <translation>Rối loạn chức năng vỏ thượng thận, đánh giá cùng triệu chứng và kết quả khác</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">Nghi bất thường thận (nên kiểm tra thêm)</translation>
+        <translation>Nghi bất thường thận (nên kiểm tra thêm)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">Khả năng cao bệnh thận</translation>
+        <translation>Khả năng cao bệnh thận</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">Nguy cơ nhiễm trùng cao (cần kiểm tra thêm)</translation>
+        <translation>Nguy cơ nhiễm trùng cao (cần kiểm tra thêm)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>Xuất</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>Kết quả xét nghiệm trình diễn</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Chỉ số</translation>
+        <translation>Chỉ số</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Kết quả</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Cờ</translation>
+        <translation>Cờ</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>Tham chiếu</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Đơn vị</translation>
+        <translation>Đơn vị</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Thời gian báo cáo: %1</translation>
+        <translation>Thời gian báo cáo: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">Xét nghiệm</translation>
+        <translation>Xét nghiệm</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Kết quả</translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">Nhận định</translation>
+        <translation>Nhận định</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>Mã lỗi: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>Cùng thú cưng</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>Thú cưng khác</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>Xét nghiệm chuẩn</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>Xét nghiệm nhanh</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>Cáp</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>Đám mây</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Mạng LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Tải lên hoàn tất!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối cáp dữ liệu!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Vui lòng cấu hình mạng ở trang kết nối</translation>
+        <translation>Vui lòng cấu hình mạng ở trang kết nối</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối tới mạng đích!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tải lên quá thời gian!</translation>
+        <translation>Tải lên quá thời gian!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối mạng</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>Tìm</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>Vui lòng chờ</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>Sai mật khẩu! Vui lòng kết nối lại!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>Đã kết nối tới máy chủ</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>Đã mất kết nối mạng</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">Sửa</translation>
+        <translation>Sửa</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">Kết nối</translation>
+        <translation>Kết nối</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Vui lòng nhập mật khẩu</translation>
     </message>
 </context>
 <context>
