@@ -1017,156 +1017,164 @@
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>검사 카드를 장비 밖에서 37 °C로 15분간 배양했습니까?
+(검사 실패를 막으려면 위 시간을 반드시 지키세요.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>검사 카드를 장비 밖에서 37 °C로 10분간 배양했습니까?
+(검사 실패를 막으려면 위 시간을 반드시 지키세요.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>검체 주입 후 실온에서 10분간 배양했습니까?
+(검사 실패를 막으려면 위 시간을 반드시 지키세요.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>검체 주입 후 실온에서 15분간 배양했습니까?
+(검사 실패를 막으려면 위 시간을 반드시 지키세요.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>빛을 차단하고 희석액을 5분 배양한 후 검체를 넣고,
+다시 실온에서 10분간 배양했습니까?
+(검사 실패를 막으려면 위 시간을 반드시 지키세요.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>검사 카드를 장비 밖에서 %1분간 배양했습니까?
+(검사 실패를 막으려면 위 시간을 반드시 지키세요.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation type="unfinished" />
+        <translation>빛을 차단하고 희석액을 5분 배양한 후 검체를 넣었습니까?
+(검사 실패를 막으려면 위 시간을 반드시 지키세요.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
-        <translation type="unfinished" />
+        <translation>개 C-반응성 단백</translation>
     </message>
     <message>
         <source>猫血清淀粉样蛋白A</source>
-        <translation type="unfinished" />
+        <translation>고양이 혈청 아밀로이드 A</translation>
     </message>
     <message>
         <source>犬瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>개 디스템퍼 바이러스 항체</translation>
     </message>
     <message>
         <source>犬细小病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>개 파보바이러스 항체</translation>
     </message>
     <message>
         <source>猫瘟热病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>고양이 범백혈구감소증 바이러스 항체</translation>
     </message>
     <message>
         <source>猫疱疹病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>고양이 허피스바이러스 항체</translation>
     </message>
     <message>
         <source>猫杯状病毒抗体</source>
-        <translation type="unfinished" />
+        <translation>고양이 칼리시바이러스 항체</translation>
     </message>
     <message>
         <source>犬细小病毒</source>
-        <translation type="unfinished" />
+        <translation>개 파보바이러스</translation>
     </message>
     <message>
         <source>犬瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>개 디스템퍼 바이러스</translation>
     </message>
     <message>
         <source>犬冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>개 코로나바이러스</translation>
     </message>
     <message>
         <source>犬孕酮</source>
-        <translation type="unfinished" />
+        <translation>개 프로게스테론</translation>
     </message>
     <message>
         <source>猫胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>고양이 췌장 특이적 리파아제</translation>
     </message>
     <message>
         <source>犬胰腺特异性脂肪酶</source>
-        <translation type="unfinished" />
+        <translation>개 췌장 특이적 리파아제</translation>
     </message>
     <message>
         <source>猫冠状病毒</source>
-        <translation type="unfinished" />
+        <translation>고양이 코로나바이러스</translation>
     </message>
     <message>
         <source>猫疱疹病毒</source>
-        <translation type="unfinished" />
+        <translation>고양이 허피스바이러스</translation>
     </message>
     <message>
         <source>猫瘟热病毒</source>
-        <translation type="unfinished" />
+        <translation>고양이 범백혈구감소증 바이러스</translation>
     </message>
     <message>
         <source>犬总甲状腺素</source>
-        <translation type="unfinished" />
+        <translation>개 총 티록신</translation>
     </message>
     <message>
         <source>犬B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>개 NT-proBNP</translation>
     </message>
     <message>
         <source>猫B型脑钠肽前体</source>
-        <translation type="unfinished" />
+        <translation>고양이 NT-proBNP</translation>
     </message>
     <message>
         <source>皮质醇</source>
-        <translation type="unfinished" />
+        <translation>코르티솔</translation>
     </message>
     <message>
         <source>对称二甲基精氨酸</source>
-        <translation type="unfinished" />
+        <translation>대칭성 디메틸아르기닌</translation>
     </message>
     <message>
         <source>猫白血病抗原</source>
-        <translation type="unfinished" />
+        <translation>고양이 백혈병 바이러스 항원</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckCancelDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation type="unfinished">검사 취소 중입니다. 기다려 주세요</translation>
+        <translation>검사 취소 중입니다. 기다려 주세요</translation>
     </message>
 </context>
 <context>
     <name>ImmCheckDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">검사 취소</translation>
+        <translation>검사 취소</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>검사를 취소하시겠습니까? 확인하면 카드는 폐기됩니다!</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1680,39 @@
     <name>ImmCodeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">검사 취소</translation>
+        <translation>검사 취소</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
-        <translation type="unfinished" />
+        <translation>검사 카드 코드를 스캔하세요</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation type="unfinished">오류 코드: 0212</translation>
+        <translation>오류 코드: 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation type="unfinished" />
+        <translation>카드 유효기간이 지났습니다. 다른 카드를 사용하세요.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
-        <translation type="unfinished" />
+        <translation>이미 사용된 카드 코드입니다. 다시 스캔하지 마세요.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
-        <translation type="unfinished">코드가 올바르지 않습니다. 다시 스캔하세요.</translation>
+        <translation>코드가 올바르지 않습니다. 다시 스캔하세요.</translation>
     </message>
     <message>
         <source>确定检测"%1"</source>
-        <translation type="unfinished" />
+        <translation>"%1" 검사를 진행하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1798,77 +1806,77 @@
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation type="unfinished">오류 코드: 0401</translation>
+        <translation>오류 코드: 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
-        <translation type="unfinished" />
+        <translation>통신 오류</translation>
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation type="unfinished">오류 코드: 0402</translation>
+        <translation>오류 코드: 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
-        <translation type="unfinished">케이블이 분리되었습니다. 다시 연결하세요</translation>
+        <translation>케이블이 분리되었습니다. 다시 연결하세요</translation>
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation type="unfinished">오류 코드: 0004</translation>
+        <translation>오류 코드: 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
-        <translation type="unfinished" />
+        <translation>현지 대리점 또는 다음 주소로 문의하세요:</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation type="unfinished">현지 대리점에 문의하세요</translation>
+        <translation>현지 대리점에 문의하세요</translation>
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation type="unfinished">오류 코드: 0405</translation>
+        <translation>오류 코드: 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation type="unfinished">오류 코드: 0406</translation>
+        <translation>오류 코드: 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation type="unfinished">오류 코드: 0407</translation>
+        <translation>오류 코드: 0407</translation>
     </message>
 </context>
 <context>
     <name>ImmOutputChipDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>下 一 步</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation type="unfinished">트레이 넣기</translation>
+        <translation>트레이 넣기</translation>
     </message>
     <message>
         <source>出舱中...</source>
-        <translation type="unfinished">트레이 여는 중...</translation>
+        <translation>트레이 여는 중...</translation>
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation type="unfinished" />
+        <translation>검사 카드를 장비에 넣으세요</translation>
     </message>
     <message>
         <source>进舱中...</source>
-        <translation type="unfinished">트레이 닫는 중...</translation>
+        <translation>트레이 닫는 중...</translation>
     </message>
 </context>
 <context>
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation type="unfinished" />
+        <translation>검사를 취소하시겠습니까? 확인하면 카드는 폐기됩니다!</translation>
     </message>
 </context>
 <context>
@@ -1890,63 +1898,63 @@
     <name>ImmSelectSwatchTypeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation type="unfinished">검사 취소</translation>
+        <translation>검사 취소</translation>
     </message>
     <message>
         <source>全  血</source>
-        <translation type="unfinished">전혈</translation>
+        <translation>전혈</translation>
     </message>
     <message>
         <source>血  清</source>
-        <translation type="unfinished">혈청</translation>
+        <translation>혈청</translation>
     </message>
     <message>
         <source>血  浆</source>
-        <translation type="unfinished">혈장</translation>
+        <translation>혈장</translation>
     </message>
     <message>
         <source>粪  便</source>
-        <translation type="unfinished" />
+        <translation>분변</translation>
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>결막 세포</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation type="unfinished" />
+        <translation>구강 세포</translation>
     </message>
     <message>
         <source>全血</source>
-        <translation type="unfinished">전혈</translation>
+        <translation>전혈</translation>
     </message>
     <message>
         <source>血清</source>
-        <translation type="unfinished">혈청</translation>
+        <translation>혈청</translation>
     </message>
     <message>
         <source>血浆</source>
-        <translation type="unfinished">혈장</translation>
+        <translation>혈장</translation>
     </message>
     <message>
         <source>粪便</source>
-        <translation type="unfinished" />
+        <translation>분변</translation>
     </message>
     <message>
         <source>结膜上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>결막 상피세포</translation>
     </message>
     <message>
         <source>口腔上皮细胞</source>
-        <translation type="unfinished" />
+        <translation>구강 상피세포</translation>
     </message>
 </context>
 <context>
@@ -2169,46 +2177,46 @@
     <name>Net3GConfigureDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>连  接</source>
-        <translation type="unfinished" />
+        <translation>연결</translation>
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>네트워크 미연결</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>서버에 연결되었습니다</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>기다려 주세요</translation>
     </message>
     <message>
         <source>网络连接失败</source>
-        <translation type="unfinished" />
+        <translation>네트워크 연결 실패</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>네트워크 연결이 끊어졌습니다</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>无线局域网</source>
-        <translation type="unfinished" />
+        <translation>무선 LAN</translation>
     </message>
     <message>
         <source>蜂窝网络</source>
-        <translation type="unfinished" />
+        <translation>셀룰러 네트워크</translation>
     </message>
 </context>
 <context>
@@ -2442,283 +2450,283 @@
     <name>OutputSelectDialog</name>
     <message>
         <source>正常</source>
-        <translation type="unfinished">정상</translation>
+        <translation>정상</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">경도 감염</translation>
+        <translation>경도 감염</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">중등도 감염</translation>
+        <translation>중등도 감염</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">중증 감염</translation>
+        <translation>중증 감염</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">관찰기</translation>
+        <translation>관찰기</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">염증기</translation>
+        <translation>염증기</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">심각한 감염</translation>
+        <translation>심각한 감염</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">음성</translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">항체 수준 낮음</translation>
+        <translation>항체 수준 낮음</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">항체 수준 중간</translation>
+        <translation>항체 수준 중간</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">항체 수준 높음</translation>
+        <translation>항체 수준 높음</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">약양성</translation>
+        <translation>약양성</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">양성</translation>
+        <translation>양성</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">강양성</translation>
+        <translation>강양성</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">높음</translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">무발정기</translation>
+        <translation>무발정기</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">발정전기</translation>
+        <translation>발정전기</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">발정기</translation>
+        <translation>발정기</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">발정휴지기</translation>
+        <translation>발정휴지기</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">낮음</translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">정상 하한</translation>
+        <translation>정상 하한</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>打  印</source>
-        <translation type="unfinished" />
+        <translation>인쇄</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>케이블 업로드</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>클라우드 업로드</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>LIS 업로드</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">외부 프린터를 찾을 수 없습니다</translation>
+        <translation>외부 프린터를 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">프린터 케이블을 다시 연결하세요</translation>
+        <translation>프린터 케이블을 다시 연결하세요</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
-        <translation type="unfinished">용지가 없습니다. 용지를 교체하세요</translation>
+        <translation>용지가 없습니다. 용지를 교체하세요</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>결과 보고서를 인쇄하시겠습니까?</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>데이터 케이블이 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>업로드 완료!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">통신 화면에서 네트워크를 설정하세요</translation>
+        <translation>통신 화면에서 네트워크를 설정하세요</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>대상 네트워크에 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>대상 네트워크에 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">업로드 시간 초과!</translation>
+        <translation>업로드 시간 초과!</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation type="unfinished">비고: 각 증례의 진단은 복잡하고 개체마다 다르므로 이 해석은 참고용이며 진단의 유일한 근거가 될 수 없습니다.</translation>
+        <translation>비고: 각 증례의 진단은 복잡하고 개체마다 다르므로 이 해석은 참고용이며 진단의 유일한 근거가 될 수 없습니다.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
-        <translation type="unfinished">종: %1</translation>
+        <translation>종: %1</translation>
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation type="unfinished">환자명: %1</translation>
+        <translation>환자명: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
-        <translation type="unfinished">보호자: %1</translation>
+        <translation>보호자: %1</translation>
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation type="unfinished">차트 번호: %1</translation>
+        <translation>차트 번호: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation type="unfinished">성별: %1</translation>
+        <translation>성별: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
-        <translation type="unfinished">나이: %1</translation>
+        <translation>나이: %1</translation>
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation type="unfinished" />
+        <translation>검체 유형: %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
-        <translation type="unfinished" />
+        <translation>의뢰 시간:</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">검사 시간: %1</translation>
+        <translation>검사 시간: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">인쇄 시간: %1</translation>
+        <translation>인쇄 시간: %1</translation>
     </message>
     <message>
         <source>送 检 者：</source>
-        <translation type="unfinished">의뢰자:</translation>
+        <translation>의뢰자:</translation>
     </message>
     <message>
         <source>检 验 者：</source>
-        <translation type="unfinished">검사자:</translation>
+        <translation>검사자:</translation>
     </message>
     <message>
         <source>审 核 者：</source>
-        <translation type="unfinished">확인자:</translation>
+        <translation>확인자:</translation>
     </message>
     <message>
         <source>注：本次检验结果仅对该样本负责</source>
-        <translation type="unfinished">참고: 이 결과는 해당 검체에만 유효합니다</translation>
+        <translation>참고: 이 결과는 해당 검체에만 유효합니다</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">항목</translation>
+        <translation>항목</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished" />
+        <translation>임상적 의의</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">디스크 로트: %1</translation>
+        <translation>디스크 로트: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">결과</translation>
+        <translation>결과</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">단위</translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>참고치</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">결과 해석</translation>
+        <translation>결과 해석</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">높음</translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>备    注：%1</source>
-        <translation type="unfinished" />
+        <translation>비고: %1</translation>
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation type="unfinished">면역 검사 보고서</translation>
+        <translation>면역 검사 보고서</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
-        <translation type="unfinished">카드 로트: %1</translation>
+        <translation>카드 로트: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">%1 결과 해석</translation>
+        <translation>%1 결과 해석</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">비고:</translation>
+        <translation>비고:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">개인정보 처리방침에 동의하지 않으면 검사 결과를 서버로 업로드할 수 없습니다. 동의하시겠습니까?</translation>
+        <translation>개인정보 처리방침에 동의하지 않으면 검사 결과를 서버로 업로드할 수 없습니다. 동의하시겠습니까?</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>업로드 중</translation>
     </message>
 </context>
 <context>
@@ -3670,211 +3678,211 @@
     </message>
     <message>
         <source>检测卡批号: %1</source>
-        <translation type="unfinished">카드 로트: %1</translation>
+        <translation>카드 로트: %1</translation>
     </message>
     <message>
         <source>检验项目：%1</source>
-        <translation type="unfinished">검사 항목: %1</translation>
+        <translation>검사 항목: %1</translation>
     </message>
     <message>
         <source>检验结果：%1%2</source>
-        <translation type="unfinished">검사 결과: %1%2</translation>
+        <translation>검사 결과: %1%2</translation>
     </message>
     <message>
         <source>结果提示：%1</source>
-        <translation type="unfinished">결과 해석: %1</translation>
+        <translation>결과 해석: %1</translation>
     </message>
     <message>
         <source>%1结果的解释</source>
-        <translation type="unfinished">%1 결과 해석</translation>
+        <translation>%1 결과 해석</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished">정상</translation>
+        <translation>정상</translation>
     </message>
     <message>
         <source>轻度感染</source>
-        <translation type="unfinished">경도 감염</translation>
+        <translation>경도 감염</translation>
     </message>
     <message>
         <source>中度感染</source>
-        <translation type="unfinished">중등도 감염</translation>
+        <translation>중등도 감염</translation>
     </message>
     <message>
         <source>重度感染</source>
-        <translation type="unfinished">중증 감염</translation>
+        <translation>중증 감염</translation>
     </message>
     <message>
         <source>观察期</source>
-        <translation type="unfinished">관찰기</translation>
+        <translation>관찰기</translation>
     </message>
     <message>
         <source>炎症期</source>
-        <translation type="unfinished">염증기</translation>
+        <translation>염증기</translation>
     </message>
     <message>
         <source>严重感染</source>
-        <translation type="unfinished">심각한 감염</translation>
+        <translation>심각한 감염</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished">음성</translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation type="unfinished">항체 수준 낮음</translation>
+        <translation>항체 수준 낮음</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation type="unfinished">항체 수준 중간</translation>
+        <translation>항체 수준 중간</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation type="unfinished">항체 수준 높음</translation>
+        <translation>항체 수준 높음</translation>
     </message>
     <message>
         <source>弱阳性</source>
-        <translation type="unfinished">약양성</translation>
+        <translation>약양성</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished">양성</translation>
+        <translation>양성</translation>
     </message>
     <message>
         <source>强阳性</source>
-        <translation type="unfinished">강양성</translation>
+        <translation>강양성</translation>
     </message>
     <message>
         <source>偏高</source>
-        <translation type="unfinished">높음</translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>乏情期</source>
-        <translation type="unfinished">무발정기</translation>
+        <translation>무발정기</translation>
     </message>
     <message>
         <source>发情前期</source>
-        <translation type="unfinished">발정전기</translation>
+        <translation>발정전기</translation>
     </message>
     <message>
         <source>发情期</source>
-        <translation type="unfinished">발정기</translation>
+        <translation>발정기</translation>
     </message>
     <message>
         <source>间情期</source>
-        <translation type="unfinished">발정휴지기</translation>
+        <translation>발정휴지기</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">낮음</translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <source>正常偏低</source>
-        <translation type="unfinished">정상 하한</translation>
+        <translation>정상 하한</translation>
     </message>
     <message>
         <source>疑似</source>
-        <translation type="unfinished">의심</translation>
+        <translation>의심</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">높음</translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>B型脑钠肽前体浓度正常</source>
-        <translation type="unfinished">NT-proBNP 정상</translation>
+        <translation>NT-proBNP 정상</translation>
     </message>
     <message>
         <source>疑似心功能异常 浓度含量较高建议进一步检查</source>
-        <translation type="unfinished">심기능 이상 의심, 추가 검사 권장</translation>
+        <translation>심기능 이상 의심, 추가 검사 권장</translation>
     </message>
     <message>
         <source>建议对心功能进一步检查</source>
-        <translation type="unfinished">심장 추가 검사 권장</translation>
+        <translation>심장 추가 검사 권장</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合其它检查仪器判断</source>
-        <translation type="unfinished">부신피질 기능 이상, 다른 검사와 함께 판단</translation>
+        <translation>부신피질 기능 이상, 다른 검사와 함께 판단</translation>
     </message>
     <message>
         <source>肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断</source>
-        <translation type="unfinished">부신피질 기능 이상, 임상 증상 및 다른 결과와 함께 판단</translation>
+        <translation>부신피질 기능 이상, 임상 증상 및 다른 결과와 함께 판단</translation>
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation type="unfinished">신장 이상 의심(추가 검사 권장)</translation>
+        <translation>신장 이상 의심(추가 검사 권장)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
-        <translation type="unfinished">신장 질환 가능성 높음</translation>
+        <translation>신장 질환 가능성 높음</translation>
     </message>
     <message>
         <source>感染风险高(需进一步检查)</source>
-        <translation type="unfinished">감염 위험 높음(추가 검사 필요)</translation>
+        <translation>감염 위험 높음(추가 검사 필요)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>输 出</source>
-        <translation type="unfinished" />
+        <translation>출력</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
-        <translation type="unfinished" />
+        <translation>데모 검사 결과</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">항목</translation>
+        <translation>항목</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>결과</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">표시</translation>
+        <translation>표시</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished" />
+        <translation>참고치</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">단위</translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">보고 시간: %1</translation>
+        <translation>보고 시간: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished">검사 항목</translation>
+        <translation>검사 항목</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">결과</translation>
+        <translation>결과</translation>
     </message>
     <message>
         <source>结果提示</source>
-        <translation type="unfinished">결과 해석</translation>
+        <translation>결과 해석</translation>
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation type="unfinished" />
+        <translation>오류 코드: %1</translation>
     </message>
 </context>
 <context>
@@ -3999,11 +4007,11 @@
     <name>SelectPatienttypeDialog</name>
     <message>
         <source>同一宠物</source>
-        <translation type="unfinished" />
+        <translation>같은 반려동물</translation>
     </message>
     <message>
         <source>其他宠物</source>
-        <translation type="unfinished" />
+        <translation>다른 반려동물</translation>
     </message>
 </context>
 <context>
@@ -4075,11 +4083,11 @@
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation type="unfinished" />
+        <translation>표준 검사</translation>
     </message>
     <message>
         <source>快速检测</source>
-        <translation type="unfinished" />
+        <translation>빠른 검사</translation>
     </message>
 </context>
 <context>
@@ -5076,11 +5084,11 @@
     <name>TwoChoiceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
 </context>
 <context>
@@ -5113,47 +5121,47 @@
     <name>UploadSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>数据线</source>
-        <translation type="unfinished" />
+        <translation>케이블</translation>
     </message>
     <message>
         <source>网  络</source>
-        <translation type="unfinished" />
+        <translation>클라우드</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished" />
+        <translation>LIS</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>업로드 완료!</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>데이터 케이블이 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">통신 화면에서 네트워크를 설정하세요</translation>
+        <translation>통신 화면에서 네트워크를 설정하세요</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>대상 네트워크에 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">업로드 시간 초과!</translation>
+        <translation>업로드 시간 초과!</translation>
     </message>
 </context>
 <context>
@@ -5304,62 +5312,62 @@
     <name>WiFiConfigureDialog</name>
     <message>
         <source>没有连接网络</source>
-        <translation type="unfinished" />
+        <translation>네트워크 미연결</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>搜 索</source>
-        <translation type="unfinished" />
+        <translation>검색</translation>
     </message>
     <message>
         <source>请等待</source>
-        <translation type="unfinished" />
+        <translation>기다려 주세요</translation>
     </message>
     <message>
         <source>密码错误!请重新连接!</source>
-        <translation type="unfinished" />
+        <translation>비밀번호 오류! 다시 연결하세요!</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
-        <translation type="unfinished" />
+        <translation>서버에 연결되었습니다</translation>
     </message>
     <message>
         <source>已断开网络连接</source>
-        <translation type="unfinished" />
+        <translation>네트워크 연결이 끊어졌습니다</translation>
     </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>
     <message>
         <source>删除网络</source>
-        <translation type="unfinished" />
+        <translation>삭제</translation>
     </message>
     <message>
         <source>修 改</source>
-        <translation type="unfinished">변경</translation>
+        <translation>변경</translation>
     </message>
     <message>
         <source>连 接</source>
-        <translation type="unfinished">연결</translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>비밀번호를 입력하세요</translation>
     </message>
 </context>
 <context>
