@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Začátek:</translation>
+        <translation>Začátek:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Konec:</translation>
+        <translation>Konec:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Hledat</translation>
+        <translation>Hledat</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ poté inkubace 10 minut při pokojové teplotě?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Demo disk</translation>
+        <translation>Demo disk</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Předanestetický profil</translation>
+        <translation>Předoperační disk</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Profil akutní péče</translation>
+        <translation>Disk intenzivní péče</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Profil zdravotní prohlídky</translation>
+        <translation>Disk zdravotní prohlídky</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Elektrolyty</translation>
+        <translation>Disk elektrolytů</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Jaterní a ledvinový profil</translation>
+        <translation>Disk játra a ledviny</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Ledvinový profil</translation>
+        <translation>Ledvinový disk</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Jaterní profil</translation>
+        <translation>Jaterní disk</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Předanestetický profil Plus</translation>
+        <translation>Předoperační disk+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Disk opakovaného testu 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Kontrolní profil (3)</translation>
+        <translation>Disk opakovaného testu 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Profil velkých zvířat</translation>
+        <translation>Disk velkých zvířat</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Profil amoniaku</translation>
+        <translation>Disk amoniaku v krvi</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Profil ptáků a plazů</translation>
+        <translation>Disk prohlídky exotů</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Profil GLU, lipidy a HCY</translation>
+        <translation>Disk glukóza, lipidy, homocystein</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Disk elektrolytů a pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Profil pankreatitidy</translation>
+        <translation>Disk pankreatitidy</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Profil krevních plynů</translation>
+        <translation>Disk krevních plynů</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Profil diabetu</translation>
+        <translation>Disk diabetu</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Ledvinový profil</translation>
+        <translation>Ledvinový disk</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Profil koní</translation>
+        <translation>Disk koní</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Elektrolyty (4)</translation>
+        <translation>Disk elektrolytů 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Profil zdravotní prohlídky Plus</translation>
+        <translation>Disk zdravotní prohlídky 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Profil žlučových kyselin</translation>
+        <translation>Disk celkových žlučových kyselin</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Komplexní profil (23)</translation>
+        <translation>Komplexní disk 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Komplexní profil (24)</translation>
+        <translation>Komplexní disk 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Zánětlivý profil psa</translation>
+        <translation>Disk zánětu (pes)</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Koagulační profil (4)</translation>
+        <translation>Koagulační disk 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Zánětlivý profil kočky</translation>
+        <translation>Disk zánětu (kočka)</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Zánětlivý profil</translation>
+        <translation>Disk zánětu</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Komplexní profil (20+7)</translation>
+        <translation>Komplexní disk (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Komplexní profil (20+5)</translation>
+        <translation>Komplexní disk (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Akutní péče (13+4)</translation>
+        <translation>Disk krevních plynů (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Jaterní profil (11+4)</translation>
+        <translation>Jaterní disk (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Ledvinový profil (11+6)</translation>
+        <translation>Ledvinový disk (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Předanestetický Plus (10+4)</translation>
+        <translation>Předoperační disk+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Profil koní (15+4)</translation>
+        <translation>Disk koní (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Elektrolyty (4+2)</translation>
+        <translation>Disk elektrolytů (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Komplexní profil (19+5)</translation>
+        <translation>Komplexní disk (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Prohlídka Plus (15+5)</translation>
+        <translation>Disk zdravotní prohlídky+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Zdravotní prohlídka (14+5)</translation>
+        <translation>Disk zdravotní prohlídky (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Profil diabetu (4)</translation>
+        <translation>Disk diabetu (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Ptáci a plazi (12+4)</translation>
+        <translation>Disk exotů (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Velká zvířata (10+3)</translation>
+        <translation>Disk velkých zvířat (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Zánět pes (7+2)</translation>
+        <translation>Disk zánětu, pes (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Zánět kočka (10+3)</translation>
+        <translation>Disk zánětu, kočka (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Koagulační profil (4)</translation>
+        <translation>Koagulační disk (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Játra a ledviny (9+4)</translation>
+        <translation>Disk játra a ledviny (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Zánětlivý profil (6+2)</translation>
+        <translation>Disk zánětu (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Zdravotní prohlídka (13+4)</translation>
+        <translation>Disk zdravotní prohlídky (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Předanestetický (7+3)</translation>
+        <translation>Předoperační disk (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Předanestetický Plus (9+2)</translation>
+        <translation>Předoperační disk+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Nahrát</translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Žádné testy KK!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Nahrávání</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Nahrávání dokončeno!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Šarže disku: %1-</translation>
+        <translation>Šarže disku: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Test               Výsledek            Jednotka
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Čas zprávy: %1</translation>
+        <translation>Čas zprávy: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Šarže disku: %1</translation>
+        <translation>Šarže disku: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Jednotka</translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Vytisknout zprávu s výsledky?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Externí tiskárna nenalezena</translation>
+        <translation>Externí tiskárna nenalezena</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Znovu připojte kabel tiskárny</translation>
+        <translation>Znovu připojte kabel tiskárny</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Zpráva KK</translation>
+        <translation>Zpráva KK</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Šarže kontroly: %1</translation>
+        <translation>Šarže KK: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Šarže disku: %1</translation>
+        <translation>Šarže disku: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Výsledek</translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Jednotka</translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Měřeno: %1</translation>
+        <translation>Čas testu: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Vytištěno: %1</translation>
+        <translation>Čas tisku: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Poznámky:</translation>
+        <translation>Poznámky:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Žádné šarže KK!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Výsledky biochemie</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>KK biochemie</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Výsledky imunoanalýzy</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Nahrát kabelem</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Nahrát do cloudu</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Nahrát přes TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Síť LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Záznamy chyb</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Nahrávání</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Datový kabel není připojen!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Nahrávání dokončeno!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Nepřipojeno k cílové síti!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Nepřipojeno k cílové síti!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Bez souhlasu se zásadami ochrany soukromí nelze výsledky nahrát na server. Souhlasíte?</translation>
+        <translation>Bez souhlasu se zásadami ochrany soukromí nelze výsledky nahrát na server. Souhlasíte?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Nastavte síť na stránce komunikace</translation>
+        <translation>Nastavte síť na stránce komunikace</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Časový limit nahrávání vypršel!</translation>
+        <translation>Časový limit nahrávání vypršel!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Předchozí</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Další</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Nahrát</translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">Č. karty</translation>
+        <translation>Č. karty</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Datum</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Stav</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Žádné záznamy!</translation>
+        <translation>Žádné záznamy!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">Č. karty:</translation>
+        <translation>Č. karty:</translation>
     </message>
 </context>
 <context>

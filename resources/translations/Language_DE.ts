@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Beginn:</translation>
+        <translation>Beginn:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Ende:</translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Demo-Disk</translation>
+        <translation>Demo-Disk</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Präanästhesie-Profil</translation>
+        <translation>Präanästhesie-Disk</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Notfall-Profil</translation>
+        <translation>Notfall-Disk</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Gesundheitsprofil</translation>
+        <translation>Gesundheits-Disk</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Elektrolyte</translation>
+        <translation>Elektrolyt-Disk</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Leber- und Nierenprofil</translation>
+        <translation>Leber-/Nieren-Disk</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Nierenprofil</translation>
+        <translation>Nieren-Disk</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Leberprofil</translation>
+        <translation>Leber-Disk</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Präanästhesie-Profil Plus</translation>
+        <translation>Präanästhesie+-Disk</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Kontroll-Disk 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Kontrollprofil (3)</translation>
+        <translation>Kontroll-Disk 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Großtier-Profil</translation>
+        <translation>Großtier-Disk</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Ammoniak-Profil</translation>
+        <translation>Ammoniak-Disk</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Vogel- und Reptilienprofil</translation>
+        <translation>Exoten-Gesundheits-Disk</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">GLU, Lipide und HCY</translation>
+        <translation>Glukose-, Lipid- und Homocystein-Disk</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Elektrolyt-pH-Disk</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Pankreatitis-Profil</translation>
+        <translation>Pankreatitis-Disk</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Blutgas-Profil</translation>
+        <translation>Blutgas-Disk</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Diabetes-Profil</translation>
+        <translation>Diabetes-Disk</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Nierenprofil</translation>
+        <translation>Nieren-Disk</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Pferdeprofil</translation>
+        <translation>Pferde-Disk</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Elektrolyte (4)</translation>
+        <translation>Elektrolyt-Disk 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Gesundheitsprofil Plus</translation>
+        <translation>Gesundheits-Disk 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Gallensäuren-Profil</translation>
+        <translation>Gesamtgallensäuren-Disk</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Komplettprofil (23)</translation>
+        <translation>Komplett-Disk 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Komplettprofil (24)</translation>
+        <translation>Komplett-Disk 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Entzündungsprofil Hund</translation>
+        <translation>Entzündungs-Disk Hund</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Gerinnungsprofil (4)</translation>
+        <translation>Gerinnungs-Disk 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Entzündungsprofil Katze</translation>
+        <translation>Entzündungs-Disk Katze</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Entzündungsprofil</translation>
+        <translation>Entzündungs-Disk</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Komplettprofil (20+7)</translation>
+        <translation>Komplett-Disk (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Komplettprofil (20+5)</translation>
+        <translation>Komplett-Disk (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Notfallprofil (13+4)</translation>
+        <translation>Blutgas-Disk (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Leberprofil (11+4)</translation>
+        <translation>Leber-Disk (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Nierenprofil (11+6)</translation>
+        <translation>Nieren-Disk (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Präanästhesie Plus (10+4)</translation>
+        <translation>Präanästhesie+-Disk (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Pferdeprofil (15+4)</translation>
+        <translation>Pferde-Disk (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Elektrolytprofil (4+2)</translation>
+        <translation>Elektrolyt-Disk (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Komplettprofil (19+5)</translation>
+        <translation>Komplett-Disk (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Gesundheitsprofil Plus (15+5)</translation>
+        <translation>Gesundheits+-Disk (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Gesundheitsprofil (14+5)</translation>
+        <translation>Gesundheits-Disk (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Diabetesprofil (4)</translation>
+        <translation>Diabetes-Disk (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Vogel/Reptil-Profil (12+4)</translation>
+        <translation>Exoten-Disk (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Großtierprofil (10+3)</translation>
+        <translation>Großtier-Disk (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Entzündung Hund (7+2)</translation>
+        <translation>Entzündungs-Disk Hund (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Entzündung Katze (10+3)</translation>
+        <translation>Entzündungs-Disk Katze (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Gerinnungsprofil (4)</translation>
+        <translation>Gerinnungs-Disk (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Leber/Niere-Profil (9+4)</translation>
+        <translation>Leber-/Nieren-Disk (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Entzündungsprofil (6+2)</translation>
+        <translation>Entzündungs-Disk (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Gesundheitsprofil (13+4)</translation>
+        <translation>Gesundheits-Disk (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Präanästhesie-Profil (7+3)</translation>
+        <translation>Präanästhesie-Disk (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Präanästhesie Plus (9+2)</translation>
+        <translation>Präanästhesie+-Disk (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Hochladen</translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Keine QK-Tests!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Wird hochgeladen</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Hochladen abgeschlossen!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Disk-Charge: %1-</translation>
+        <translation>Disk-Charge: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Test               Ergebnis            Einheit
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Berichtszeit: %1</translation>
+        <translation>Berichtszeit: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Disk-Charge: %1</translation>
+        <translation>Disk-Charge: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Einheit</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Befundbericht drucken?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Kein externer Drucker gefunden</translation>
+        <translation>Kein externer Drucker gefunden</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Bitte Druckerkabel neu anschließen</translation>
+        <translation>Bitte Druckerkabel neu anschließen</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">QK-Befund</translation>
+        <translation>QK-Befund</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Kontroll-Charge: %1</translation>
+        <translation>QK-Charge: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Disk-Charge: %1</translation>
+        <translation>Disk-Charge: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Ergebnis</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Einheit</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Gemessen: %1</translation>
+        <translation>Gemessen: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Gedruckt: %1</translation>
+        <translation>Gedruckt: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Bemerkungen:</translation>
+        <translation>Bemerkungen:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Keine QK-Chargen!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Chemie-Ergebnisse</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>Chemie-QK</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Immunoassay-Ergebnisse</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Kabel-Upload</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Cloud-Upload</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>TCP-Upload</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Fehlerprotokoll</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Wird hochgeladen</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Kein Datenkabel angeschlossen!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Hochladen abgeschlossen!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Nicht mit dem Zielnetzwerk verbunden!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Nicht mit dem Zielnetzwerk verbunden!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Ohne Zustimmung zur Datenschutzerklärung können keine Ergebnisse an den Server gesendet werden. Zustimmen?</translation>
+        <translation>Ohne Zustimmung zur Datenschutzerklärung können keine Ergebnisse an den Server gesendet werden. Zustimmen?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Bitte Netzwerk auf der Kommunikationsseite einrichten</translation>
+        <translation>Bitte Netzwerk auf der Kommunikationsseite einrichten</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Zeitüberschreitung beim Hochladen!</translation>
+        <translation>Zeitüberschreitung beim Hochladen!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Hochladen</translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">Patienten-Nr.</translation>
+        <translation>Patienten-Nr.</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Datum</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Keine Einträge gefunden!</translation>
+        <translation>Keine Einträge gefunden!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">ID:</translation>
+        <translation>Patienten-Nr.:</translation>
     </message>
 </context>
 <context>

@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Début :</translation>
+        <translation>Début :</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Fin :</translation>
+        <translation>Fin :</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Rechercher</translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ puis incubation de 10 minutes à température ambiante ?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Disque de démonstration</translation>
+        <translation>Disque de démonstration</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Profil préanesthésique</translation>
+        <translation>Disque préanesthésique</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Profil soins intensifs</translation>
+        <translation>Disque de soins intensifs</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Profil bilan de santé</translation>
+        <translation>Disque bilan de santé</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Électrolytes</translation>
+        <translation>Disque électrolytes</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Profil foie et reins</translation>
+        <translation>Disque foie et reins</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Profil rénal</translation>
+        <translation>Disque rénal</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Profil hépatique</translation>
+        <translation>Disque hépatique</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Profil préanesthésique Plus</translation>
+        <translation>Disque préanesthésique+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Disque contrôle 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Profil contrôle (3)</translation>
+        <translation>Disque contrôle 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Profil grands animaux</translation>
+        <translation>Disque grands animaux</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Profil ammoniémie</translation>
+        <translation>Disque ammoniémie</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Profil oiseaux et reptiles</translation>
+        <translation>Disque bilan de santé NAC</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Profil GLU, lipides et HCY</translation>
+        <translation>Disque glucose, lipides et homocystéine</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Disque électrolytes pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Profil pancréatite</translation>
+        <translation>Disque pancréatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Profil gaz du sang</translation>
+        <translation>Disque gaz du sang</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Profil diabète</translation>
+        <translation>Disque diabète</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Profil rénal</translation>
+        <translation>Disque rénal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Profil équin</translation>
+        <translation>Disque équin</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Électrolytes (4)</translation>
+        <translation>Disque électrolytes 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Profil bilan de santé Plus</translation>
+        <translation>Disque bilan de santé 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Profil acides biliaires</translation>
+        <translation>Disque acides biliaires totaux</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Profil complet (23)</translation>
+        <translation>Disque complet 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Profil complet (24)</translation>
+        <translation>Disque complet 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Profil inflammation chien</translation>
+        <translation>Disque inflammation chien</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Profil coagulation (4)</translation>
+        <translation>Disque coagulation 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Profil inflammation chat</translation>
+        <translation>Disque inflammation chat</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Profil inflammation</translation>
+        <translation>Disque inflammation</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Profil complet (20+7)</translation>
+        <translation>Disque complet (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Profil complet (20+5)</translation>
+        <translation>Disque complet (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Profil soins intensifs (13+4)</translation>
+        <translation>Disque gaz du sang (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Profil hépatique (11+4)</translation>
+        <translation>Disque hépatique (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Profil rénal (11+6)</translation>
+        <translation>Disque rénal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Préanesthésique Plus (10+4)</translation>
+        <translation>Disque préanesthésique+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Profil équin (15+4)</translation>
+        <translation>Disque équin (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Profil électrolytes (4+2)</translation>
+        <translation>Disque électrolytes (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Profil complet (19+5)</translation>
+        <translation>Disque complet (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Bilan de santé Plus (15+5)</translation>
+        <translation>Disque bilan de santé+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Bilan de santé (14+5)</translation>
+        <translation>Disque bilan de santé (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Profil diabète (4)</translation>
+        <translation>Disque diabète (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Oiseaux/reptiles (12+4)</translation>
+        <translation>Disque NAC (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Grands animaux (10+3)</translation>
+        <translation>Disque grands animaux (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Inflammation chien (7+2)</translation>
+        <translation>Disque inflammation chien (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Inflammation chat (10+3)</translation>
+        <translation>Disque inflammation chat (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Profil coagulation (4)</translation>
+        <translation>Disque coagulation (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Foie et reins (9+4)</translation>
+        <translation>Disque foie et reins (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Profil inflammation (6+2)</translation>
+        <translation>Disque inflammation (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Bilan de santé (13+4)</translation>
+        <translation>Disque bilan de santé (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Préanesthésique (7+3)</translation>
+        <translation>Disque préanesthésique (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Préanesthésique Plus (9+2)</translation>
+        <translation>Disque préanesthésique+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Envoyer</translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Aucune analyse CQ !</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Envoi en cours</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envoi terminé !</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Lot disque : %1-</translation>
+        <translation>Lot disque : %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Analyse            Résultat            Unité
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Heure du rapport : %1</translation>
+        <translation>Heure du rapport : %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Lot disque : %1</translation>
+        <translation>Lot disque : %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Paramètre</translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unité</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Imprimer le rapport de résultats ?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Aucune imprimante externe trouvée</translation>
+        <translation>Aucune imprimante externe trouvée</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Veuillez rebrancher le câble de l'imprimante</translation>
+        <translation>Veuillez rebrancher le câble de l'imprimante</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Rapport CQ</translation>
+        <translation>Rapport CQ</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Lot CQ : %1</translation>
+        <translation>Lot CQ : %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lot disque : %1</translation>
+        <translation>Lot disque : %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Résultat</translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unité</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analysé le : %1</translation>
+        <translation>Analysé le : %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Imprimé le : %1</translation>
+        <translation>Imprimé le : %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Remarques :</translation>
+        <translation>Remarques :</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Aucun lot CQ !</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Résultats biochimie</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>CQ biochimie</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Résultats immunologie</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Envoi par câble</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Envoi cloud</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Envoi TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Journal des erreurs</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Envoi en cours</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Aucun câble de données connecté !</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envoi terminé !</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Non connecté au réseau cible !</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Non connecté au réseau cible !</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
+        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configurez le réseau sur la page Communication</translation>
+        <translation>Configurez le réseau sur la page Communication</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Délai d'envoi dépassé !</translation>
+        <translation>Délai d'envoi dépassé !</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Envoyer</translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">N° dossier</translation>
+        <translation>N° dossier</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Date</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>État</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Aucun enregistrement trouvé !</translation>
+        <translation>Aucun enregistrement trouvé !</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">N° dossier :</translation>
+        <translation>N° dossier :</translation>
     </message>
 </context>
 <context>

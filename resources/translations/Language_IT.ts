@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Inizio:</translation>
+        <translation>Inizio:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Fine:</translation>
+        <translation>Fine:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Cerca</translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ poi incubato 10 minuti a temperatura ambiente?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Disco dimostrativo</translation>
+        <translation>Disco dimostrativo</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Profilo preanestesia</translation>
+        <translation>Disco preanestetico</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Profilo terapia intensiva</translation>
+        <translation>Disco terapia intensiva</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Profilo check-up</translation>
+        <translation>Disco check-up</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Elettroliti</translation>
+        <translation>Disco elettroliti</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Profilo fegato e rene</translation>
+        <translation>Disco fegato e rene</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Profilo renale</translation>
+        <translation>Disco renale</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Profilo epatico</translation>
+        <translation>Disco epatico</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Profilo preanestesia Plus</translation>
+        <translation>Disco preanestetico+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Disco controllo 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Profilo controllo (3)</translation>
+        <translation>Disco controllo 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Profilo grandi animali</translation>
+        <translation>Disco grandi animali</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Profilo ammoniaca</translation>
+        <translation>Disco ammoniaca</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Profilo uccelli e rettili</translation>
+        <translation>Disco check-up esotici</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Profilo GLU, lipidi e HCY</translation>
+        <translation>Disco glucosio, lipidi e omocisteina</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Disco elettroliti pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Profilo pancreatite</translation>
+        <translation>Disco pancreatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Profilo emogas</translation>
+        <translation>Disco emogas</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Profilo diabete</translation>
+        <translation>Disco diabete</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Profilo renale</translation>
+        <translation>Disco renale</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Profilo equino</translation>
+        <translation>Disco equino</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Elettroliti (4)</translation>
+        <translation>Disco elettroliti 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Profilo check-up Plus</translation>
+        <translation>Disco check-up 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Profilo acidi biliari</translation>
+        <translation>Disco acidi biliari totali</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Profilo completo (23)</translation>
+        <translation>Disco completo 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Profilo completo (24)</translation>
+        <translation>Disco completo 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Profilo infiammazione cane</translation>
+        <translation>Disco infiammazione cane</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Profilo coagulazione (4)</translation>
+        <translation>Disco coagulazione 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Profilo infiammazione gatto</translation>
+        <translation>Disco infiammazione gatto</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Profilo infiammazione</translation>
+        <translation>Disco infiammazione</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Profilo completo (20+7)</translation>
+        <translation>Disco completo (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Profilo completo (20+5)</translation>
+        <translation>Disco completo (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Terapia intensiva (13+4)</translation>
+        <translation>Disco emogas (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Profilo epatico (11+4)</translation>
+        <translation>Disco epatico (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Profilo renale (11+6)</translation>
+        <translation>Disco renale (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Preanestesia Plus (10+4)</translation>
+        <translation>Disco preanestetico+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Profilo equino (15+4)</translation>
+        <translation>Disco equino (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Elettroliti (4+2)</translation>
+        <translation>Disco elettroliti (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Profilo completo (19+5)</translation>
+        <translation>Disco completo (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Check-up Plus (15+5)</translation>
+        <translation>Disco check-up+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Check-up (14+5)</translation>
+        <translation>Disco check-up (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Profilo diabete (4)</translation>
+        <translation>Disco diabete (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Uccelli e rettili (12+4)</translation>
+        <translation>Disco esotici (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Grandi animali (10+3)</translation>
+        <translation>Disco grandi animali (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Infiammazione cane (7+2)</translation>
+        <translation>Disco infiammazione cane (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Infiammazione gatto (10+3)</translation>
+        <translation>Disco infiammazione gatto (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Profilo coagulazione (4)</translation>
+        <translation>Disco coagulazione (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Fegato e rene (9+4)</translation>
+        <translation>Disco fegato e rene (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Profilo infiammazione (6+2)</translation>
+        <translation>Disco infiammazione (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Check-up (13+4)</translation>
+        <translation>Disco check-up (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Preanestesia (7+3)</translation>
+        <translation>Disco preanestetico (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Preanestesia Plus (9+2)</translation>
+        <translation>Disco preanestetico+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Carica</translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Nessun esame CQ!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Caricamento</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Caricamento completato!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Lotto disco: %1-</translation>
+        <translation>Lotto disco: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Esame              Risultato           Unità
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Ora referto: %1</translation>
+        <translation>Ora referto: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Lotto disco: %1</translation>
+        <translation>Lotto disco: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Esame</translation>
+        <translation>Esame</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Stampare il referto?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Nessuna stampante esterna trovata</translation>
+        <translation>Nessuna stampante esterna trovata</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Ricollegare il cavo della stampante</translation>
+        <translation>Ricollegare il cavo della stampante</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Referto CQ</translation>
+        <translation>Referto CQ</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Lotto controllo: %1</translation>
+        <translation>Lotto CQ: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lotto disco: %1</translation>
+        <translation>Lotto disco: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Risultato</translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analizzato: %1</translation>
+        <translation>Analizzato: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Stampato: %1</translation>
+        <translation>Stampato: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Note:</translation>
+        <translation>Note:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Nessun lotto CQ!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Risultati biochimica</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>CQ biochimica</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Risultati immunologia</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Invio via cavo</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Invio al cloud</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Invio TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Registro errori</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Caricamento</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Nessun cavo dati collegato!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Caricamento completato!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Non connesso alla rete di destinazione!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Non connesso alla rete di destinazione!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Senza accettare l'informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
+        <translation>Senza accettare l'informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configurare la rete nella pagina Comunicazione</translation>
+        <translation>Configurare la rete nella pagina Comunicazione</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tempo di caricamento scaduto!</translation>
+        <translation>Tempo di caricamento scaduto!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Carica</translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">N. cartella</translation>
+        <translation>N. cartella</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Stato</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Nessun record trovato!</translation>
+        <translation>Nessun record trovato!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">N. cartella:</translation>
+        <translation>N. cartella:</translation>
     </message>
 </context>
 <context>

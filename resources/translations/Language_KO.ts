@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">시작:</translation>
+        <translation>시작:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">종료:</translation>
+        <translation>종료:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">조회</translation>
+        <translation>조회</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">데모 디스크</translation>
+        <translation>데모 디스크</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">마취 전 패널</translation>
+        <translation>수술 전 디스크</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">응급 패널</translation>
+        <translation>응급·중증 디스크</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">건강 검진 패널</translation>
+        <translation>건강 검진 디스크</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">전해질</translation>
+        <translation>전해질 디스크</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">간·신장 패널</translation>
+        <translation>간·신장 디스크</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">신장 패널</translation>
+        <translation>신장 디스크</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">간 패널</translation>
+        <translation>간 디스크</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">마취 전 패널 Plus</translation>
+        <translation>수술 전+ 디스크</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>재검 2항목 디스크</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">재검 3항목 패널</translation>
+        <translation>재검 3항목 디스크</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">대동물 패널</translation>
+        <translation>대동물 디스크</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">암모니아 패널</translation>
+        <translation>혈중 암모니아 디스크</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">조류·파충류 패널</translation>
+        <translation>특수동물 건강 검진 디스크</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">GLU·지질·HCY 패널</translation>
+        <translation>혈당·지질·호모시스테인 디스크</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>전해질·pH 디스크</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">췌장염 패널</translation>
+        <translation>췌장염 디스크</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">혈액가스 패널</translation>
+        <translation>혈액가스 디스크</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">당뇨 패널</translation>
+        <translation>당뇨 디스크</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">신장 패널</translation>
+        <translation>신장 디스크</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">말 패널</translation>
+        <translation>말 디스크</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">전해질 (4)</translation>
+        <translation>전해질 4항목 디스크</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">건강 검진 패널 Plus</translation>
+        <translation>건강 검진 19항목 디스크</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">총담즙산 패널</translation>
+        <translation>총담즙산 디스크</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">종합 패널 (23)</translation>
+        <translation>종합 23항목 디스크</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">종합 패널 (24)</translation>
+        <translation>종합 24항목 디스크</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">개 염증 패널</translation>
+        <translation>개 염증 디스크</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">응고 패널 (4)</translation>
+        <translation>응고 4항목 디스크</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">고양이 염증 패널</translation>
+        <translation>고양이 염증 디스크</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">염증 패널</translation>
+        <translation>염증 디스크</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">종합 패널 (20+7)</translation>
+        <translation>종합 디스크 (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">종합 패널 (20+5)</translation>
+        <translation>종합 디스크 (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">응급 패널 (13+4)</translation>
+        <translation>혈액가스 디스크 (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">간 패널 (11+4)</translation>
+        <translation>간 디스크 (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">신장 패널 (11+6)</translation>
+        <translation>신장 디스크 (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">마취 전 Plus (10+4)</translation>
+        <translation>수술 전+ 디스크 (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">말 패널 (15+4)</translation>
+        <translation>말 디스크 (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">전해질 (4+2)</translation>
+        <translation>전해질 디스크 (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">종합 패널 (19+5)</translation>
+        <translation>종합 디스크 (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">건강 검진 Plus (15+5)</translation>
+        <translation>건강 검진+ 디스크 (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">건강 검진 (14+5)</translation>
+        <translation>건강 검진 디스크 (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">당뇨 패널 (4)</translation>
+        <translation>당뇨 디스크 (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">조류·파충류 (12+4)</translation>
+        <translation>특수동물 디스크 (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">대동물 (10+3)</translation>
+        <translation>대동물 디스크 (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">개 염증 (7+2)</translation>
+        <translation>개 염증 디스크 (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">고양이 염증 (10+3)</translation>
+        <translation>고양이 염증 디스크 (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">응고 패널 (4)</translation>
+        <translation>응고 디스크 (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">간·신장 (9+4)</translation>
+        <translation>간·신장 디스크 (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">염증 패널 (6+2)</translation>
+        <translation>염증 디스크 (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">건강 검진 (13+4)</translation>
+        <translation>건강 검진 디스크 (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">마취 전 (7+3)</translation>
+        <translation>수술 전 디스크 (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">마취 전 Plus (9+2)</translation>
+        <translation>수술 전+ 디스크 (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">업로드</translation>
+        <translation>업로드</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>QC 항목이 없습니다!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>업로드 중</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>업로드 완료!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">디스크 로트: %1-</translation>
+        <translation>디스크 로트: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>검사 항목          결과              단위
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">보고 시간: %1</translation>
+        <translation>보고 시간: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>인쇄</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">디스크 로트: %1</translation>
+        <translation>디스크 로트: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">항목</translation>
+        <translation>검사 항목</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>결과</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">단위</translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>결과 보고서를 인쇄하시겠습니까?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">외부 프린터를 찾을 수 없습니다</translation>
+        <translation>외부 프린터를 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">프린터 케이블을 다시 연결하세요</translation>
+        <translation>프린터 케이블을 다시 연결하세요</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">QC 검사 보고서</translation>
+        <translation>QC 검사 보고서</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">컨트롤 로트: %1</translation>
+        <translation>QC 로트: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">디스크 로트: %1</translation>
+        <translation>디스크 로트: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">결과</translation>
+        <translation>결과</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">단위</translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">검사 시간: %1</translation>
+        <translation>검사 시간: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">인쇄 시간: %1</translation>
+        <translation>인쇄 시간: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">비고:</translation>
+        <translation>비고:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>QC 로트가 없습니다!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>생화학 결과</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>생화학 QC</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>면역 검사 결과</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>케이블 업로드</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>클라우드 업로드</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>TCP 업로드</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>오류 기록</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>업로드 중</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>데이터 케이블이 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>업로드 완료!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>대상 네트워크에 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>대상 네트워크에 연결되지 않았습니다!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">개인정보 처리방침에 동의하지 않으면 검사 결과를 서버로 업로드할 수 없습니다. 동의하시겠습니까?</translation>
+        <translation>개인정보 처리방침에 동의하지 않으면 검사 결과를 서버로 업로드할 수 없습니다. 동의하시겠습니까?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">통신 화면에서 네트워크를 설정하세요</translation>
+        <translation>통신 화면에서 네트워크를 설정하세요</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">업로드 시간 초과!</translation>
+        <translation>업로드 시간 초과!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">업로드</translation>
+        <translation>업로드</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">차트 번호</translation>
+        <translation>차트 번호</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>날짜</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>상태</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">기록이 없습니다!</translation>
+        <translation>기록이 없습니다!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">차트 번호:</translation>
+        <translation>차트 번호:</translation>
     </message>
 </context>
 <context>

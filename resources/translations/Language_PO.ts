@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Początek:</translation>
+        <translation>Początek:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Koniec:</translation>
+        <translation>Koniec:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Szukaj</translation>
+        <translation>Szukaj</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ a następnie 10 minut w temperaturze pokojowej?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Dysk demonstracyjny</translation>
+        <translation>Dysk demonstracyjny</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Profil przedznieczuleniowy</translation>
+        <translation>Dysk przedoperacyjny</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Profil stanów nagłych</translation>
+        <translation>Dysk stanów nagłych</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Profil kontrolny zdrowia</translation>
+        <translation>Dysk kontrolny zdrowia</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Elektrolity</translation>
+        <translation>Dysk elektrolitowy</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Profil wątrobowo-nerkowy</translation>
+        <translation>Dysk wątrobowo-nerkowy</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Profil nerkowy</translation>
+        <translation>Dysk nerkowy</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Profil wątrobowy</translation>
+        <translation>Dysk wątrobowy</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Profil przedznieczuleniowy Plus</translation>
+        <translation>Dysk przedoperacyjny+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Dysk kontrolny 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Profil kontrolny (3)</translation>
+        <translation>Dysk kontrolny 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Profil dużych zwierząt</translation>
+        <translation>Dysk dużych zwierząt</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Profil amoniaku</translation>
+        <translation>Dysk amoniaku</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Profil ptaków i gadów</translation>
+        <translation>Dysk kontrolny zdrowia zwierząt egzotycznych</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Profil GLU, lipidy i HCY</translation>
+        <translation>Dysk glukozy, lipidów i homocysteiny</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Dysk elektrolitów i pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Profil trzustkowy</translation>
+        <translation>Dysk zapalenia trzustki</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Profil gazometrii</translation>
+        <translation>Dysk gazometryczny</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Profil cukrzycowy</translation>
+        <translation>Dysk cukrzycowy</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Profil nerkowy</translation>
+        <translation>Dysk nerkowy</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Profil koński</translation>
+        <translation>Dysk koński</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Elektrolity (4)</translation>
+        <translation>Dysk elektrolitowy 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Profil kontrolny zdrowia Plus</translation>
+        <translation>Dysk kontrolny zdrowia 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Profil kwasów żółciowych</translation>
+        <translation>Dysk całkowitych kwasów żółciowych</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Profil kompleksowy (23)</translation>
+        <translation>Dysk kompleksowy 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Profil kompleksowy (24)</translation>
+        <translation>Dysk kompleksowy 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Profil zapalny psa</translation>
+        <translation>Dysk zapalny psa</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Profil krzepnięcia (4)</translation>
+        <translation>Dysk krzepnięcia 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Profil zapalny kota</translation>
+        <translation>Dysk zapalny kota</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Profil zapalny</translation>
+        <translation>Dysk zapalny</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Profil kompleksowy (20+7)</translation>
+        <translation>Dysk kompleksowy (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Profil kompleksowy (20+5)</translation>
+        <translation>Dysk kompleksowy (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Stany nagłe (13+4)</translation>
+        <translation>Dysk gazometryczny (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Profil wątrobowy (11+4)</translation>
+        <translation>Dysk wątrobowy (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Profil nerkowy (11+6)</translation>
+        <translation>Dysk nerkowy (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Przedznieczuleniowy Plus (10+4)</translation>
+        <translation>Dysk przedoperacyjny+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Profil koński (15+4)</translation>
+        <translation>Dysk koński (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Elektrolity (4+2)</translation>
+        <translation>Dysk elektrolitowy (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Profil kompleksowy (19+5)</translation>
+        <translation>Dysk kompleksowy (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Kontrolny Plus (15+5)</translation>
+        <translation>Dysk kontrolny zdrowia+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Kontrolny zdrowia (14+5)</translation>
+        <translation>Dysk kontrolny zdrowia (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Profil cukrzycowy (4)</translation>
+        <translation>Dysk cukrzycowy (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Ptaki i gady (12+4)</translation>
+        <translation>Dysk zwierząt egzotycznych (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Duże zwierzęta (10+3)</translation>
+        <translation>Dysk dużych zwierząt (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Zapalny psa (7+2)</translation>
+        <translation>Dysk zapalny psa (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Zapalny kota (10+3)</translation>
+        <translation>Dysk zapalny kota (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Profil krzepnięcia (4)</translation>
+        <translation>Dysk krzepnięcia (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Wątroba i nerki (9+4)</translation>
+        <translation>Dysk wątrobowo-nerkowy (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Profil zapalny (6+2)</translation>
+        <translation>Dysk zapalny (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Kontrolny zdrowia (13+4)</translation>
+        <translation>Dysk kontrolny zdrowia (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Przedznieczuleniowy (7+3)</translation>
+        <translation>Dysk przedoperacyjny (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Przedznieczuleniowy Plus (9+2)</translation>
+        <translation>Dysk przedoperacyjny+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Wyślij</translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Brak badań KJ!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie zakończone!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Seria dysku: %1-</translation>
+        <translation>Seria dysku: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Badanie            Wynik               Jednostka
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Czas raportu: %1</translation>
+        <translation>Czas raportu: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Seria dysku: %1</translation>
+        <translation>Seria dysku: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Badanie</translation>
+        <translation>Badanie</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Jednostka</translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Wydrukować raport wyników?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Nie znaleziono drukarki zewnętrznej</translation>
+        <translation>Nie znaleziono drukarki zewnętrznej</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Podłącz ponownie kabel drukarki</translation>
+        <translation>Podłącz ponownie kabel drukarki</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Raport KJ</translation>
+        <translation>Raport KJ</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Seria kontroli: %1</translation>
+        <translation>Seria KJ: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Seria dysku: %1</translation>
+        <translation>Seria dysku: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Wynik</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Jednostka</translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Badano: %1</translation>
+        <translation>Badano: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Wydrukowano: %1</translation>
+        <translation>Wydrukowano: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Uwagi:</translation>
+        <translation>Uwagi:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Brak serii KJ!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Wyniki biochemii</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>KJ biochemii</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Wyniki immunologii</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie kablem</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie do chmury</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Rejestr błędów</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Brak podłączonego kabla danych!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie zakończone!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia z siecią docelową!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia z siecią docelową!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Bez akceptacji polityki prywatności nie można wysłać wyników na serwer. Zaakceptować?</translation>
+        <translation>Bez akceptacji polityki prywatności nie można wysłać wyników na serwer. Zaakceptować?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Skonfiguruj sieć na stronie komunikacji</translation>
+        <translation>Skonfiguruj sieć na stronie komunikacji</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Przekroczono czas wysyłania!</translation>
+        <translation>Przekroczono czas wysyłania!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Poprzednia</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Wyślij</translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">Nr karty</translation>
+        <translation>Nr karty</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Nie znaleziono rekordów!</translation>
+        <translation>Nie znaleziono rekordów!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">Nr karty:</translation>
+        <translation>Nr karty:</translation>
     </message>
 </context>
 <context>

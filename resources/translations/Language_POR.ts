@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Início:</translation>
+        <translation>Início:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Fim:</translation>
+        <translation>Fim:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Pesquisar</translation>
+        <translation>Pesquisar</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ e depois 10 minutos em temperatura ambiente?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Disco de demonstração</translation>
+        <translation>Disco de demonstração</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Perfil pré-anestésico</translation>
+        <translation>Disco pré-anestésico</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Perfil de emergência</translation>
+        <translation>Disco de emergência</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Perfil check-up</translation>
+        <translation>Disco de check-up</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Eletrólitos</translation>
+        <translation>Disco de eletrólitos</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Perfil hepático e renal</translation>
+        <translation>Disco hepático e renal</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Perfil renal</translation>
+        <translation>Disco renal</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Perfil hepático</translation>
+        <translation>Disco hepático</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Perfil pré-anestésico Plus</translation>
+        <translation>Disco pré-anestésico+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Disco de controle 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Perfil controle (3)</translation>
+        <translation>Disco de controle 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Perfil grandes animais</translation>
+        <translation>Disco de grandes animais</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Perfil amônia</translation>
+        <translation>Disco de amônia</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Perfil aves e répteis</translation>
+        <translation>Disco de check-up de exóticos</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Perfil GLU, lipídeos e HCY</translation>
+        <translation>Disco de glicose, lipídeos e homocisteína</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Disco de eletrólitos e pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Perfil pancreatite</translation>
+        <translation>Disco de pancreatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Perfil gasometria</translation>
+        <translation>Disco de gasometria</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Perfil diabetes</translation>
+        <translation>Disco de diabetes</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Perfil renal</translation>
+        <translation>Disco renal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Perfil equino</translation>
+        <translation>Disco equino</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Eletrólitos (4)</translation>
+        <translation>Disco de eletrólitos 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Perfil check-up Plus</translation>
+        <translation>Disco de check-up 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Perfil ácidos biliares</translation>
+        <translation>Disco de ácidos biliares totais</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Perfil completo (23)</translation>
+        <translation>Disco completo 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Perfil completo (24)</translation>
+        <translation>Disco completo 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Perfil inflamação canino</translation>
+        <translation>Disco de inflamação canina</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Perfil coagulação (4)</translation>
+        <translation>Disco de coagulação 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Perfil inflamação felino</translation>
+        <translation>Disco de inflamação felina</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Perfil inflamação</translation>
+        <translation>Disco de inflamação</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Perfil completo (20+7)</translation>
+        <translation>Disco completo (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Perfil completo (20+5)</translation>
+        <translation>Disco completo (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Emergência (13+4)</translation>
+        <translation>Disco de gasometria (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Perfil hepático (11+4)</translation>
+        <translation>Disco hepático (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Perfil renal (11+6)</translation>
+        <translation>Disco renal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Pré-anestésico Plus (10+4)</translation>
+        <translation>Disco pré-anestésico+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Perfil equino (15+4)</translation>
+        <translation>Disco equino (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Eletrólitos (4+2)</translation>
+        <translation>Disco de eletrólitos (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Perfil completo (19+5)</translation>
+        <translation>Disco completo (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Check-up Plus (15+5)</translation>
+        <translation>Disco de check-up+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Check-up (14+5)</translation>
+        <translation>Disco de check-up (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Perfil diabetes (4)</translation>
+        <translation>Disco de diabetes (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Aves e répteis (12+4)</translation>
+        <translation>Disco de exóticos (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Grandes animais (10+3)</translation>
+        <translation>Disco de grandes animais (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Inflamação canino (7+2)</translation>
+        <translation>Disco de inflamação canina (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Inflamação felino (10+3)</translation>
+        <translation>Disco de inflamação felina (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Perfil coagulação (4)</translation>
+        <translation>Disco de coagulação (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Hepático e renal (9+4)</translation>
+        <translation>Disco hepático e renal (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Perfil inflamação (6+2)</translation>
+        <translation>Disco de inflamação (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Check-up (13+4)</translation>
+        <translation>Disco de check-up (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Pré-anestésico (7+3)</translation>
+        <translation>Disco pré-anestésico (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Pré-anestésico Plus (9+2)</translation>
+        <translation>Disco pré-anestésico+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Enviar</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Nenhum exame de CQ!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envio concluído!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Lote do disco: %1-</translation>
+        <translation>Lote do disco: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Exame              Resultado           Unidade
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Hora do laudo: %1</translation>
+        <translation>Hora do laudo: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Lote do disco: %1</translation>
+        <translation>Lote do disco: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Exame</translation>
+        <translation>Exame</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unidade</translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Imprimir o laudo de resultados?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Nenhuma impressora externa encontrada</translation>
+        <translation>Nenhuma impressora externa encontrada</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Reconecte o cabo da impressora</translation>
+        <translation>Reconecte o cabo da impressora</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Laudo CQ</translation>
+        <translation>Laudo CQ</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Lote do controle: %1</translation>
+        <translation>Lote CQ: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lote do disco: %1</translation>
+        <translation>Lote do disco: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unidade</translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analisado: %1</translation>
+        <translation>Analisado: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Impresso: %1</translation>
+        <translation>Impresso: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Observações:</translation>
+        <translation>Observações:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Nenhum lote de CQ!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Resultados bioquímica</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>CQ bioquímica</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Resultados imunologia</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Envio por cabo</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Envio para nuvem</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Envio TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Registro de erros</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Nenhum cabo de dados conectado!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Envio concluído!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Não conectado à rede de destino!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Não conectado à rede de destino!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Sem aceitar a política de privacidade, os resultados não podem ser enviados ao servidor. Aceitar?</translation>
+        <translation>Sem aceitar a política de privacidade, os resultados não podem ser enviados ao servidor. Aceitar?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure a rede na página de comunicação</translation>
+        <translation>Configure a rede na página de comunicação</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tempo de envio esgotado!</translation>
+        <translation>Tempo de envio esgotado!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Enviar</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">Nº ficha</translation>
+        <translation>Nº ficha</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Nenhum registro encontrado!</translation>
+        <translation>Nenhum registro encontrado!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">Nº ficha:</translation>
+        <translation>Nº ficha:</translation>
     </message>
 </context>
 <context>

@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Начало:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Конец:</translation>
+        <translation>Конец:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Поиск</translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Демо-диск</translation>
+        <translation>Демо-диск</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Предоперационный профиль</translation>
+        <translation>Предоперационный диск</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Профиль интенсивной терапии</translation>
+        <translation>Диск интенсивной терапии</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Профиль здоровья</translation>
+        <translation>Скрининговый диск</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Электролиты</translation>
+        <translation>Диск электролитов</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Печёночно-почечный профиль</translation>
+        <translation>Печёночно-почечный диск</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Почечный профиль</translation>
+        <translation>Почечный диск</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Печёночный профиль</translation>
+        <translation>Печёночный диск</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Предоперационный профиль плюс</translation>
+        <translation>Предоперационный диск+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Диск повторного теста 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Контрольный профиль (3)</translation>
+        <translation>Диск повторного теста 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Профиль крупных животных</translation>
+        <translation>Диск для крупных животных</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Профиль аммиака</translation>
+        <translation>Диск аммиака крови</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Профиль птиц и рептилий</translation>
+        <translation>Скрининговый диск экзотов</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Профиль GLU, липиды и HCY</translation>
+        <translation>Диск: глюкоза, липиды, гомоцистеин</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Диск электролитов и pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Профиль панкреатита</translation>
+        <translation>Диск панкреатита</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Профиль газов крови</translation>
+        <translation>Диск газов крови</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Профиль диабета</translation>
+        <translation>Диск диабета</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Почечный профиль</translation>
+        <translation>Почечный диск</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Профиль лошадей</translation>
+        <translation>Диск для лошадей</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Электролиты (4)</translation>
+        <translation>Диск электролитов 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Профиль здоровья плюс</translation>
+        <translation>Скрининговый диск 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Профиль желчных кислот</translation>
+        <translation>Диск общих желчных кислот</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Комплексный профиль (23)</translation>
+        <translation>Комплексный диск 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Комплексный профиль (24)</translation>
+        <translation>Комплексный диск 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Профиль воспаления собак</translation>
+        <translation>Диск воспаления (собаки)</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Профиль коагуляции (4)</translation>
+        <translation>Диск коагуляции 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Профиль воспаления кошек</translation>
+        <translation>Диск воспаления (кошки)</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Профиль воспаления</translation>
+        <translation>Диск воспаления</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Комплексный профиль (20+7)</translation>
+        <translation>Комплексный диск (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Комплексный профиль (20+5)</translation>
+        <translation>Комплексный диск (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Интенсивная терапия (13+4)</translation>
+        <translation>Диск газов крови (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Печёночный профиль (11+4)</translation>
+        <translation>Печёночный диск (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Почечный профиль (11+6)</translation>
+        <translation>Почечный диск (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Предоперационный плюс (10+4)</translation>
+        <translation>Предоперационный диск+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Профиль лошадей (15+4)</translation>
+        <translation>Диск для лошадей (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Электролиты (4+2)</translation>
+        <translation>Диск электролитов (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Комплексный профиль (19+5)</translation>
+        <translation>Комплексный диск (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Профиль здоровья плюс (15+5)</translation>
+        <translation>Скрининговый диск+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Профиль здоровья (14+5)</translation>
+        <translation>Скрининговый диск (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Профиль диабета (4)</translation>
+        <translation>Диск диабета (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Птицы и рептилии (12+4)</translation>
+        <translation>Диск экзотов (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Крупные животные (10+3)</translation>
+        <translation>Диск для крупных животных (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Воспаление собак (7+2)</translation>
+        <translation>Диск воспаления, собаки (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Воспаление кошек (10+3)</translation>
+        <translation>Диск воспаления, кошки (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Профиль коагуляции (4)</translation>
+        <translation>Диск коагуляции (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Печень и почки (9+4)</translation>
+        <translation>Печёночно-почечный диск (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Профиль воспаления (6+2)</translation>
+        <translation>Диск воспаления (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Профиль здоровья (13+4)</translation>
+        <translation>Скрининговый диск (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Предоперационный (7+3)</translation>
+        <translation>Предоперационный диск (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Предоперационный плюс (9+2)</translation>
+        <translation>Предоперационный диск+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Выгрузить</translation>
+        <translation>Выгрузить</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Нет тестов КК!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка завершена!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Партия диска: %1-</translation>
+        <translation>Лот диска: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Тест               Результат           Ед. изм.
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Время отчёта: %1</translation>
+        <translation>Время отчёта: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Партия диска: %1</translation>
+        <translation>Лот диска: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Тест</translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Результат</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Ед. изм.</translation>
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Напечатать отчёт о результатах?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Внешний принтер не найден</translation>
+        <translation>Внешний принтер не найден</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Переподключите кабель принтера</translation>
+        <translation>Переподключите кабель принтера</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Отчёт КК</translation>
+        <translation>Отчёт КК</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Партия контроля: %1</translation>
+        <translation>Лот КК: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Партия диска: %1</translation>
+        <translation>Лот диска: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Результат</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Единица</translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Анализ: %1</translation>
+        <translation>Время анализа: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Печать: %1</translation>
+        <translation>Время печати: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Примечания:</translation>
+        <translation>Примечания:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Нет лотов КК!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Результаты биохимии</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>КК биохимии</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Результаты иммуноанализа</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка по кабелю</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка в облако</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка по TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Сеть LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Журнал ошибок</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Кабель данных не подключён!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Выгрузка завершена!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Нет подключения к целевой сети!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
+        <translation>Без согласия с политикой конфиденциальности результаты нельзя отправить на сервер. Согласиться?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Настройте сеть на странице связи</translation>
+        <translation>Настройте сеть на странице связи</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Время выгрузки истекло!</translation>
+        <translation>Время выгрузки истекло!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Выгрузить</translation>
+        <translation>Выгрузить</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">№ карты</translation>
+        <translation>№ карты</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Дата</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Статус</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Записи не найдены!</translation>
+        <translation>Записи не найдены!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">№ карты:</translation>
+        <translation>№ карты:</translation>
     </message>
 </context>
 <context>

@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Inicio:</translation>
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Fin:</translation>
+        <translation>Fin:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Buscar</translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ y luego 10 minutos a temperatura ambiente?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Disco de demostración</translation>
+        <translation>Disco de demostración</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Perfil preanestésico</translation>
+        <translation>Disco preanestésico</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Perfil cuidados críticos</translation>
+        <translation>Disco de cuidados críticos</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Perfil chequeo de salud</translation>
+        <translation>Disco de chequeo de salud</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Electrolitos</translation>
+        <translation>Disco de electrolitos</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Perfil hepático y renal</translation>
+        <translation>Disco hepático y renal</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Perfil renal</translation>
+        <translation>Disco renal</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Perfil hepático</translation>
+        <translation>Disco hepático</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Perfil preanestésico Plus</translation>
+        <translation>Disco preanestésico+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Disco de control 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Perfil control (3)</translation>
+        <translation>Disco de control 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Perfil grandes animales</translation>
+        <translation>Disco de grandes animales</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Perfil amoníaco</translation>
+        <translation>Disco de amonio</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Perfil aves y reptiles</translation>
+        <translation>Disco de chequeo de exóticos</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Perfil GLU, lípidos y HCY</translation>
+        <translation>Disco de glucosa, lípidos y homocisteína</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Disco de electrolitos y pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Perfil pancreatitis</translation>
+        <translation>Disco de pancreatitis</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Perfil gases en sangre</translation>
+        <translation>Disco de gases en sangre</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Perfil diabetes</translation>
+        <translation>Disco de diabetes</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Perfil renal</translation>
+        <translation>Disco renal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Perfil equino</translation>
+        <translation>Disco equino</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Electrolitos (4)</translation>
+        <translation>Disco de electrolitos 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Perfil chequeo de salud Plus</translation>
+        <translation>Disco de chequeo de salud 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Perfil ácidos biliares</translation>
+        <translation>Disco de ácidos biliares totales</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Perfil completo (23)</translation>
+        <translation>Disco completo 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Perfil completo (24)</translation>
+        <translation>Disco completo 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Perfil inflamación canino</translation>
+        <translation>Disco de inflamación canina</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Perfil coagulación (4)</translation>
+        <translation>Disco de coagulación 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Perfil inflamación felino</translation>
+        <translation>Disco de inflamación felina</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Perfil inflamación</translation>
+        <translation>Disco de inflamación</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Perfil completo (20+7)</translation>
+        <translation>Disco completo (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Perfil completo (20+5)</translation>
+        <translation>Disco completo (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Cuidados críticos (13+4)</translation>
+        <translation>Disco de gases en sangre (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Perfil hepático (11+4)</translation>
+        <translation>Disco hepático (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Perfil renal (11+6)</translation>
+        <translation>Disco renal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Preanestésico Plus (10+4)</translation>
+        <translation>Disco preanestésico+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Perfil equino (15+4)</translation>
+        <translation>Disco equino (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Electrolitos (4+2)</translation>
+        <translation>Disco de electrolitos (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Perfil completo (19+5)</translation>
+        <translation>Disco completo (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Chequeo de salud Plus (15+5)</translation>
+        <translation>Disco de chequeo de salud+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Chequeo de salud (14+5)</translation>
+        <translation>Disco de chequeo de salud (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Perfil diabetes (4)</translation>
+        <translation>Disco de diabetes (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Aves y reptiles (12+4)</translation>
+        <translation>Disco de exóticos (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Grandes animales (10+3)</translation>
+        <translation>Disco de grandes animales (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Inflamación canino (7+2)</translation>
+        <translation>Disco de inflamación canina (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Inflamación felino (10+3)</translation>
+        <translation>Disco de inflamación felina (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Perfil coagulación (4)</translation>
+        <translation>Disco de coagulación (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Hepático y renal (9+4)</translation>
+        <translation>Disco hepático y renal (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Perfil inflamación (6+2)</translation>
+        <translation>Disco de inflamación (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Chequeo de salud (13+4)</translation>
+        <translation>Disco de chequeo de salud (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Preanestésico (7+3)</translation>
+        <translation>Disco preanestésico (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Preanestésico Plus (9+2)</translation>
+        <translation>Disco preanestésico+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Subir</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>¡No hay pruebas de CC!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>¡Subida completada!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Lote disco: %1-</translation>
+        <translation>Lote disco: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Prueba             Resultado           Unidad
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Hora del informe: %1</translation>
+        <translation>Hora del informe: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Lote disco: %1</translation>
+        <translation>Lote disco: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Prueba</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>¿Imprimir el informe de resultados?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">No se encontró impresora externa</translation>
+        <translation>No se encontró impresora externa</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Vuelva a conectar el cable de la impresora</translation>
+        <translation>Vuelva a conectar el cable de la impresora</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Informe CC</translation>
+        <translation>Informe CC</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Lote control: %1</translation>
+        <translation>Lote CC: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lote disco: %1</translation>
+        <translation>Lote disco: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Resultado</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Analizado: %1</translation>
+        <translation>Analizado: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Impreso: %1</translation>
+        <translation>Impreso: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Observaciones:</translation>
+        <translation>Observaciones:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>¡No hay lotes de CC!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Resultados bioquímica</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>CC bioquímica</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Resultados inmunología</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Subir por cable</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Subir a la nube</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Subir por TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Registro de errores</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>¡No hay cable de datos conectado!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>¡Subida completada!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>¡No conectado a la red de destino!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Sin aceptar la política de privacidad no se pueden subir resultados al servidor. ¿Aceptarla?</translation>
+        <translation>Sin aceptar la política de privacidad no se pueden subir resultados al servidor. ¿Aceptarla?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Configure la red en la página de comunicación</translation>
+        <translation>Configure la red en la página de comunicación</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">¡Tiempo de subida agotado!</translation>
+        <translation>¡Tiempo de subida agotado!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Volver</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Subir</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">N.º historia</translation>
+        <translation>N.º historia</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Estado</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">¡No hay registros!</translation>
+        <translation>¡No hay registros!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">N.º historia:</translation>
+        <translation>N.º historia:</translation>
     </message>
 </context>
 <context>

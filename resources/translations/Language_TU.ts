@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Başlangıç</translation>
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Bitiş</translation>
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Ara</translation>
+        <translation>Ara</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Demo disk</translation>
+        <translation>Demo disk</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Anestezi öncesi profil</translation>
+        <translation>Anestezi öncesi disk</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Acil bakım profili</translation>
+        <translation>Yoğun bakım diski</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Sağlık kontrol profili</translation>
+        <translation>Sağlık taraması diski</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Elektrolitler</translation>
+        <translation>Elektrolit diski</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Karaciğer ve böbrek profili</translation>
+        <translation>Karaciğer ve böbrek diski</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Böbrek profili</translation>
+        <translation>Böbrek diski</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Karaciğer profili</translation>
+        <translation>Karaciğer diski</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Anestezi öncesi profil Plus</translation>
+        <translation>Anestezi öncesi+ disk</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Tekrar test 2 diski</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Kontrol profili (3)</translation>
+        <translation>Tekrar test 3 diski</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Büyük hayvan profili</translation>
+        <translation>Büyük hayvan diski</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Amonyak profili</translation>
+        <translation>Kan amonyağı diski</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Kuş ve sürüngen profili</translation>
+        <translation>Egzotik sağlık taraması diski</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">GLU, lipit ve HCY profili</translation>
+        <translation>Glukoz, lipit ve homosistein diski</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Elektrolit ve pH diski</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Pankreatit profili</translation>
+        <translation>Pankreatit diski</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Kan gazı profili</translation>
+        <translation>Kan gazı diski</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Diyabet profili</translation>
+        <translation>Diyabet diski</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Böbrek profili</translation>
+        <translation>Böbrek diski</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">At profili</translation>
+        <translation>At diski</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Elektrolitler (4)</translation>
+        <translation>Elektrolit 4 diski</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Sağlık kontrol profili Plus</translation>
+        <translation>Sağlık taraması 19 diski</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Safra asidi profili</translation>
+        <translation>Total safra asidi diski</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Kapsamlı profil (23)</translation>
+        <translation>Kapsamlı 23 diski</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Kapsamlı profil (24)</translation>
+        <translation>Kapsamlı 24 diski</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Köpek enflamasyon profili</translation>
+        <translation>Köpek enflamasyon diski</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Koagülasyon profili (4)</translation>
+        <translation>Koagülasyon 4 diski</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Kedi enflamasyon profili</translation>
+        <translation>Kedi enflamasyon diski</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Enflamasyon profili</translation>
+        <translation>Enflamasyon diski</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Kapsamlı profil (20+7)</translation>
+        <translation>Kapsamlı disk (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Kapsamlı profil (20+5)</translation>
+        <translation>Kapsamlı disk (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Acil bakım (13+4)</translation>
+        <translation>Kan gazı diski (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Karaciğer profili (11+4)</translation>
+        <translation>Karaciğer diski (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Böbrek profili (11+6)</translation>
+        <translation>Böbrek diski (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Anestezi öncesi Plus (10+4)</translation>
+        <translation>Anestezi öncesi+ disk (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">At profili (15+4)</translation>
+        <translation>At diski (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Elektrolitler (4+2)</translation>
+        <translation>Elektrolit diski (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Kapsamlı profil (19+5)</translation>
+        <translation>Kapsamlı disk (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Sağlık kontrol Plus (15+5)</translation>
+        <translation>Sağlık taraması+ diski (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Sağlık kontrol (14+5)</translation>
+        <translation>Sağlık taraması diski (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Diyabet profili (4)</translation>
+        <translation>Diyabet diski (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Kuş ve sürüngen (12+4)</translation>
+        <translation>Egzotik hayvan diski (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Büyük hayvan (10+3)</translation>
+        <translation>Büyük hayvan diski (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Köpek enflamasyon (7+2)</translation>
+        <translation>Köpek enflamasyon diski (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Kedi enflamasyon (10+3)</translation>
+        <translation>Kedi enflamasyon diski (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Koagülasyon profili (4)</translation>
+        <translation>Koagülasyon diski (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Karaciğer ve böbrek (9+4)</translation>
+        <translation>Karaciğer ve böbrek diski (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Enflamasyon profili (6+2)</translation>
+        <translation>Enflamasyon diski (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Sağlık kontrol (13+4)</translation>
+        <translation>Sağlık taraması diski (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Anestezi öncesi (7+3)</translation>
+        <translation>Anestezi öncesi disk (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Anestezi öncesi Plus (9+2)</translation>
+        <translation>Anestezi öncesi+ disk (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Yükle</translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>KK testi yok!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Yükleniyor</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Yükleme tamamlandı!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Disk lotu: %1-</translation>
+        <translation>Disk lotu: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Test               Sonuç               Birim
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Rapor saati: %1</translation>
+        <translation>Rapor saati: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Disk lotu: %1</translation>
+        <translation>Disk lotu: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Birim</translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>Sonuç raporu yazdırılsın mı?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Harici yazıcı bulunamadı</translation>
+        <translation>Harici yazıcı bulunamadı</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Yazıcı kablosunu yeniden takın</translation>
+        <translation>Yazıcı kablosunu yeniden takın</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">KK raporu</translation>
+        <translation>KK raporu</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Kontrol lotu: %1</translation>
+        <translation>KK lotu: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Disk lotu: %1</translation>
+        <translation>Disk lotu: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Sonuç</translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Birim</translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Test: %1</translation>
+        <translation>Test saati: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Yazdırma: %1</translation>
+        <translation>Yazdırma saati: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Notlar:</translation>
+        <translation>Notlar:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>KK lotu yok!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Biyokimya sonuçları</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>Biyokimya KK</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>İmmünoassay sonuçları</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Kabloyla yükle</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Buluta yükle</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>TCP ile yükle</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Hata kayıtları</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Yükleniyor</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Veri kablosu bağlı değil!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Yükleme tamamlandı!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Hedef ağa bağlı değil!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Gizlilik politikası kabul edilmeden sonuçlar sunucuya yüklenemez. Kabul ediyor musunuz?</translation>
+        <translation>Gizlilik politikası kabul edilmeden sonuçlar sunucuya yüklenemez. Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Ağı iletişim sayfasından ayarlayın</translation>
+        <translation>Ağı iletişim sayfasından ayarlayın</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Yükleme zaman aşımı!</translation>
+        <translation>Yükleme zaman aşımı!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Önceki</translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Sonraki</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Yükle</translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">Dosya no</translation>
+        <translation>Dosya no</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Durum</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Kayıt bulunamadı!</translation>
+        <translation>Kayıt bulunamadı!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">Dosya no:</translation>
+        <translation>Dosya no:</translation>
     </message>
 </context>
 <context>

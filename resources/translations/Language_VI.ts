@@ -701,23 +701,23 @@
     <name>DateRangeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>开始时间：</source>
-        <translation type="unfinished">Bắt đầu:</translation>
+        <translation>Bắt đầu:</translation>
     </message>
     <message>
         <source>结束时间：</source>
-        <translation type="unfinished">Kết thúc:</translation>
+        <translation>Kết thúc:</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>查 询</source>
-        <translation type="unfinished">Tìm</translation>
+        <translation>Tìm</translation>
     </message>
 </context>
 <context>
@@ -3265,362 +3265,363 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation type="unfinished">Đĩa trình diễn</translation>
+        <translation>Đĩa trình diễn</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation type="unfinished">Bảng trước gây mê</translation>
+        <translation>Đĩa trước phẫu thuật</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation type="unfinished">Bảng cấp cứu</translation>
+        <translation>Đĩa cấp cứu</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation type="unfinished">Bảng kiểm tra sức khỏe</translation>
+        <translation>Đĩa kiểm tra sức khỏe</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation type="unfinished">Điện giải</translation>
+        <translation>Đĩa điện giải</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation type="unfinished">Bảng gan thận</translation>
+        <translation>Đĩa gan thận</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation type="unfinished">Bảng thận</translation>
+        <translation>Đĩa thận</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation type="unfinished">Bảng gan</translation>
+        <translation>Đĩa gan</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation type="unfinished">Bảng trước gây mê Plus</translation>
+        <translation>Đĩa trước phẫu thuật+</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation type="unfinished">复查两项盘片</translation>
+        <translation>Đĩa tái kiểm 2</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation type="unfinished">Bảng kiểm tra lại (3)</translation>
+        <translation>Đĩa tái kiểm 3</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation type="unfinished">Bảng động vật lớn</translation>
+        <translation>Đĩa động vật lớn</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation type="unfinished">Bảng amoniac</translation>
+        <translation>Đĩa amoniac máu</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation type="unfinished">Bảng chim và bò sát</translation>
+        <translation>Đĩa sức khỏe thú ngoại lai</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation type="unfinished">Bảng GLU, lipid và HCY</translation>
+        <translation>Đĩa glucose, lipid và homocystein</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation type="unfinished">电解质pH值检测盘片</translation>
+        <translation>Đĩa điện giải và pH</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation type="unfinished">Bảng viêm tụy</translation>
+        <translation>Đĩa viêm tụy</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation type="unfinished">Bảng khí máu</translation>
+        <translation>Đĩa khí máu</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation type="unfinished">Bảng tiểu đường</translation>
+        <translation>Đĩa tiểu đường</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation type="unfinished">Bảng thận</translation>
+        <translation>Đĩa thận</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation type="unfinished">Bảng ngựa</translation>
+        <translation>Đĩa ngựa</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation type="unfinished">Điện giải (4)</translation>
+        <translation>Đĩa điện giải 4</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation type="unfinished">Bảng kiểm tra sức khỏe Plus</translation>
+        <translation>Đĩa kiểm tra sức khỏe 19</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation type="unfinished">Bảng acid mật</translation>
+        <translation>Đĩa acid mật toàn phần</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation type="unfinished">Bảng tổng quát (23)</translation>
+        <translation>Đĩa tổng quát 23</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation type="unfinished">Bảng tổng quát (24)</translation>
+        <translation>Đĩa tổng quát 24</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation type="unfinished">Bảng viêm chó</translation>
+        <translation>Đĩa viêm cho chó</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation type="unfinished">Bảng đông máu (4)</translation>
+        <translation>Đĩa đông máu 4</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation type="unfinished">Bảng viêm mèo</translation>
+        <translation>Đĩa viêm cho mèo</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation type="unfinished">Bảng viêm</translation>
+        <translation>Đĩa viêm</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation type="unfinished">Bảng tổng quát (20+7)</translation>
+        <translation>Đĩa tổng quát (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation type="unfinished">Bảng tổng quát (20+5)</translation>
+        <translation>Đĩa tổng quát (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation type="unfinished">Bảng cấp cứu (13+4)</translation>
+        <translation>Đĩa khí máu (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation type="unfinished">Bảng gan (11+4)</translation>
+        <translation>Đĩa gan (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation type="unfinished">Bảng thận (11+6)</translation>
+        <translation>Đĩa thận (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation type="unfinished">Trước gây mê Plus (10+4)</translation>
+        <translation>Đĩa trước phẫu thuật+ (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation type="unfinished">Bảng ngựa (15+4)</translation>
+        <translation>Đĩa ngựa (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation type="unfinished">Điện giải (4+2)</translation>
+        <translation>Đĩa điện giải (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation type="unfinished">Bảng tổng quát (19+5)</translation>
+        <translation>Đĩa tổng quát (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation type="unfinished">Sức khỏe Plus (15+5)</translation>
+        <translation>Đĩa sức khỏe+ (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation type="unfinished">Sức khỏe (14+5)</translation>
+        <translation>Đĩa sức khỏe (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation type="unfinished">Bảng tiểu đường (4)</translation>
+        <translation>Đĩa tiểu đường (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation type="unfinished">Chim và bò sát (12+4)</translation>
+        <translation>Đĩa thú ngoại lai (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation type="unfinished">Động vật lớn (10+3)</translation>
+        <translation>Đĩa động vật lớn (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation type="unfinished">Viêm chó (7+2)</translation>
+        <translation>Đĩa viêm cho chó (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation type="unfinished">Viêm mèo (10+3)</translation>
+        <translation>Đĩa viêm cho mèo (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation type="unfinished">Bảng đông máu (4)</translation>
+        <translation>Đĩa đông máu (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation type="unfinished">Gan thận (9+4)</translation>
+        <translation>Đĩa gan thận (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation type="unfinished">Bảng viêm (6+2)</translation>
+        <translation>Đĩa viêm (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation type="unfinished">Sức khỏe (13+4)</translation>
+        <translation>Đĩa sức khỏe (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
-        <translation type="unfinished">Trước gây mê (7+3)</translation>
+        <translation>Đĩa trước phẫu thuật (7+3)</translation>
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation type="unfinished">Trước gây mê Plus (9+2)</translation>
+        <translation>Đĩa trước phẫu thuật+ (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Tải lên</translation>
+        <translation>Tải lên</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
-        <translation type="unfinished" />
+        <translation>Không có mục QC!</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Đang tải lên</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Tải lên hoàn tất!</translation>
     </message>
 </context>
 <context>
     <name>QCResultDialog</name>
     <message>
         <source>盘片批号: %1-</source>
-        <translation type="unfinished">Lô đĩa: %1-</translation>
+        <translation>Lô đĩa: %1-</translation>
     </message>
     <message>
         <source>检验项目           检验结果            单位
 </source>
-        <translation type="unfinished" />
+        <translation>Xét nghiệm         Kết quả             Đơn vị
+</translation>
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation type="unfinished">Thời gian báo cáo: %1</translation>
+        <translation>Thời gian báo cáo: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>打 印</source>
-        <translation type="unfinished" />
+        <translation>In</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
-        <translation type="unfinished">Lô đĩa: %1</translation>
+        <translation>Lô đĩa: %1</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished">Chỉ số</translation>
+        <translation>Xét nghiệm</translation>
     </message>
     <message>
         <source>结果</source>
-        <translation type="unfinished" />
+        <translation>Kết quả</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Đơn vị</translation>
+        <translation>Đơn vị</translation>
     </message>
     <message>
         <source>是否打印结果报告？</source>
-        <translation type="unfinished" />
+        <translation>In phiếu kết quả?</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
-        <translation type="unfinished">Không tìm thấy máy in ngoài</translation>
+        <translation>Không tìm thấy máy in ngoài</translation>
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation type="unfinished">Vui lòng cắm lại cáp máy in</translation>
+        <translation>Vui lòng cắm lại cáp máy in</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
-        <translation type="unfinished">Phiếu kết quả QC</translation>
+        <translation>Phiếu kết quả QC</translation>
     </message>
     <message>
         <source>质控批号: %1</source>
-        <translation type="unfinished">Lô mẫu kiểm chuẩn: %1</translation>
+        <translation>Lô QC: %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
-        <translation type="unfinished">Lô đĩa: %1</translation>
+        <translation>Lô đĩa: %1</translation>
     </message>
     <message>
         <source>检验结果</source>
-        <translation type="unfinished">Kết quả</translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <source>参考单位</source>
-        <translation type="unfinished">Đơn vị</translation>
+        <translation>Đơn vị</translation>
     </message>
     <message>
         <source>检验时间：%1</source>
-        <translation type="unfinished">Thời gian xét nghiệm: %1</translation>
+        <translation>Thời gian xét nghiệm: %1</translation>
     </message>
     <message>
         <source>打印时间：%1</source>
-        <translation type="unfinished">Thời gian in: %1</translation>
+        <translation>Thời gian in: %1</translation>
     </message>
     <message>
         <source>备    注：</source>
-        <translation type="unfinished">Ghi chú:</translation>
+        <translation>Ghi chú:</translation>
     </message>
 </context>
 <context>
     <name>QCSelectLotDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
-        <translation type="unfinished" />
+        <translation>Không có lô QC!</translation>
     </message>
 </context>
 <context>
@@ -4192,79 +4193,79 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>ResultDialog</name>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>生化检测查询</source>
-        <translation type="unfinished" />
+        <translation>Kết quả sinh hóa</translation>
     </message>
     <message>
         <source>生化质控查询</source>
-        <translation type="unfinished" />
+        <translation>QC sinh hóa</translation>
     </message>
     <message>
         <source>免疫检测查询</source>
-        <translation type="unfinished" />
+        <translation>Kết quả miễn dịch</translation>
     </message>
     <message>
         <source>数据线上传</source>
-        <translation type="unfinished" />
+        <translation>Tải lên qua cáp</translation>
     </message>
     <message>
         <source>网络上传</source>
-        <translation type="unfinished" />
+        <translation>Tải lên đám mây</translation>
     </message>
     <message>
         <source>TCP上传</source>
-        <translation type="unfinished" />
+        <translation>Tải lên TCP</translation>
     </message>
     <message>
         <source>局域网</source>
-        <translation type="unfinished" />
+        <translation>Mạng LAN</translation>
     </message>
     <message>
         <source>报错查询</source>
-        <translation type="unfinished" />
+        <translation>Nhật ký lỗi</translation>
     </message>
     <message>
         <source>上传中</source>
-        <translation type="unfinished" />
+        <translation>Đang tải lên</translation>
     </message>
     <message>
         <source>没有连接数据线!</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối cáp dữ liệu!</translation>
     </message>
     <message>
         <source>上传完成!</source>
-        <translation type="unfinished" />
+        <translation>Tải lên hoàn tất!</translation>
     </message>
     <message>
         <source>未连接至目标网络!</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối tới mạng đích!</translation>
     </message>
     <message>
         <source>未连接至目标网络！</source>
-        <translation type="unfinished" />
+        <translation>Chưa kết nối tới mạng đích!</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation type="unfinished">Chưa đồng ý Chính sách bảo mật thì không thể tải kết quả lên máy chủ. Đồng ý Chính sách bảo mật?</translation>
+        <translation>Chưa đồng ý Chính sách bảo mật thì không thể tải kết quả lên máy chủ. Đồng ý Chính sách bảo mật?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
-        <translation type="unfinished">Vui lòng cấu hình mạng ở trang kết nối</translation>
+        <translation>Vui lòng cấu hình mạng ở trang kết nối</translation>
     </message>
     <message>
         <source>上传超时!</source>
-        <translation type="unfinished">Tải lên quá thời gian!</translation>
+        <translation>Tải lên quá thời gian!</translation>
     </message>
 </context>
 <context>
@@ -4580,39 +4581,39 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>ResultTableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation type="unfinished">Trang trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation type="unfinished">Trang sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>返 回</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation type="unfinished">Tải lên</translation>
+        <translation>Tải lên</translation>
     </message>
     <message>
         <source>病历号</source>
-        <translation type="unfinished">Mã hồ sơ</translation>
+        <translation>Mã hồ sơ</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished" />
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished" />
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
-        <translation type="unfinished">Không có hồ sơ!</translation>
+        <translation>Không có hồ sơ!</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6462,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation type="unfinished">Mã hồ sơ:</translation>
+        <translation>Mã hồ sơ:</translation>
     </message>
 </context>
 <context>
