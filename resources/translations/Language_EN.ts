@@ -4601,7 +4601,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>病历号</source>
-        <translation>Record No.</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>日期</source>

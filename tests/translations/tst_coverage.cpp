@@ -86,6 +86,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -180,12 +182,18 @@ QStringList visibleTexts(QWidget* top)
 
 // Chinese left in a visible text once the kept texts (their fixed parts
 // around %1...) are taken out.
+// Longer kept texts go first: a short one inside a longer one ("老化" in
+// "退出老化") would otherwise cut the longer one before it is matched.
 bool chineseOutsideKept(QString text, const QSet<Key>& kept)
 {
     static const QRegularExpression marker(QStringLiteral("%\\d+"));
+    QStringList parts;
     for (const Key& k : kept)
-        for (const QString& part : k.second.split(marker, Qt::SkipEmptyParts))
-            text.remove(part);
+        parts << k.second.split(marker, Qt::SkipEmptyParts);
+    std::sort(parts.begin(), parts.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& part : std::as_const(parts))
+        text.remove(part);
     return hasHan(text);
 }
 

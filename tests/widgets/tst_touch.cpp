@@ -414,7 +414,7 @@ void TestTouch::accuracyTestCompleted()
     TouchScreenTestDialog test;
     QVERIFY(activate(&test));
     ModalDriver driver;
-    driver.press(QStringLiteral("netsetDialog"), QStringLiteral("返回"));
+    driver.press(QStringLiteral("netsetDialog"), QStringLiteral("返 回"));
     for (int n = 1; n <= 24; ++n) {
         auto* b = test.findChild<QPushButton*>(QStringLiteral("pushButton%1").arg(n));
         ModalDriver::tap(b, b->rect().center());
