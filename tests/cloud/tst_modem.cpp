@@ -244,7 +244,7 @@ private slots:
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), dialWaitMs());
-        QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Lab"));
+        QTRY_COMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Lab"));
     }
 
     // A Wi-Fi join hangs up the cellular link; a dial while on Wi-Fi removes
