@@ -318,8 +318,11 @@ void netsetDialog::InitDialog()
 
     m_localAddress = new MyIpAddrEdit(ui->label);
     m_pcAddress = new MyIpAddrEdit(ui->label_2);
-    for (MyIpAddrEdit* editor : {m_localAddress, m_pcAddress})
+    for (MyIpAddrEdit* editor : {m_localAddress, m_pcAddress}) {
         editor->setGeometry(0, 0, IPADDR_GEOMETRY_W, IPADDR_GEOMETRY_H);
+        // The four octet fields and their dots, side by side from the left.
+        editor->setGeometry(0, 0);
+    }
     m_pcAddress->settext(DeviceSettingIni::Instance()->getEngineeringPc());
     readEth0();
     m_mixScript = QStringLiteral("{WISE:1}{SPEED:1200}{START:}{SETTEMP:37}{DELAY:180}");
