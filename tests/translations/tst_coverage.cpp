@@ -208,13 +208,17 @@ bool qtOwn(const QString& context, const QHash<Key, QString>& catalogue)
 }
 
 // Labels (button captions included) whose text, wrapped as the label wraps
-// it, does not fit the label's box.
+// it, does not fit the label's box. Texts without a letter (the dots between
+// an address's fields, digits) read the same in every language and are not
+// looked at.
 QStringList overflowing(QWidget* top)
 {
     QStringList found;
     for (QLabel* label : top->findChildren<QLabel*>()) {
         const QString text = label->text();
         if (text.isEmpty() || !label->isVisibleTo(top) || Qt::mightBeRichText(text))
+            continue;
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
             continue;
         const QRect box = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
