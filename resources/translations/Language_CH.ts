@@ -2964,10 +2964,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1结果的解释</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>备    注：</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1169,7 +1169,7 @@ Měřte ihned po přípravě vzorku</translation>
         <translation>Neplatný kód. Naskenujte znovu.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
+        <source>确定检测&quot;%1&quot;?</source>
         <translation>Měřit „%1“?</translation>
     </message>
 </context>
@@ -1968,8 +1968,8 @@ poté inkubace 10 minut při pokojové teplotě?
         <translation>Neplatný kód. Naskenujte znovu.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
-        <translation>Provést test "%1"?</translation>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>Provést test &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2591,7 +2591,7 @@ poté inkubace 10 minut při pokojové teplotě?
         <translation>0304 Chyba hardwaru. Pokud se chyba opakuje, přerušte test a kontaktujte místního distributora nebo service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       BIOCHEMICKÁ ZPRÁVA</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@ poté inkubace 10 minut při pokojové teplotě?
     <message>
         <source>检测卡批号：%1</source>
         <translation>Šarže karet: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Interpretace výsledku %1</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4307,11 +4303,11 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
         <translation>Lipémie</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>          DEMO VÝSLEDKY</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       BIOCHEMICKÁ ZPRÁVA</translation>
     </message>
     <message>
@@ -5316,8 +5312,8 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
         <translation>Zadejte název nového druhu</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>Druh '%1' již existuje</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>Druh &apos;%1&apos; již existuje</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
         <translation>Existuje jen jeden druh; nelze jej smazat</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Smazat druh '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Smazat druh &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>

@@ -1169,7 +1169,7 @@ Probe sofort nach Vorbereitung messen</translation>
         <translation>Ungültiger Code. Bitte erneut scannen.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
+        <source>确定检测&quot;%1&quot;?</source>
         <translation>„%1“ messen?</translation>
     </message>
 </context>
@@ -1968,7 +1968,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
         <translation>Ungültiger Code. Bitte erneut scannen.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
+        <source>确定检测&quot;%1&quot;</source>
         <translation>„%1“ messen?</translation>
     </message>
 </context>
@@ -2591,7 +2591,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
         <translation>0304 Hardwarefehler. Tritt der Fehler erneut auf, Messung abbrechen und Händler vor Ort oder service@vextal.com kontaktieren.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       CHEMIE-BEFUND</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     <message>
         <source>检测卡批号：%1</source>
         <translation>Testkarten-Charge: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Deutung des %1-Ergebnisses</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4307,11 +4303,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
         <translation>Lipämie</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>          DEMO-ERGEBNISSE</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       CHEMIE-BEFUND</translation>
     </message>
     <message>
@@ -5316,8 +5312,8 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
         <translation>Bitte Namen der neuen Tierart eingeben</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>Die Tierart '%1' existiert bereits</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>Die Tierart &apos;%1&apos; existiert bereits</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
         <translation>Es gibt nur eine Tierart; sie kann nicht gelöscht werden</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Tierart '%1' löschen?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Tierart &apos;%1&apos; löschen?</translation>
     </message>
 </context>
 <context>

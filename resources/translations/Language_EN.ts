@@ -1169,8 +1169,8 @@ Test as soon as the sample is ready</translation>
         <translation>The code is not valid. Please scan again.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
-        <translation>Test "%1"?</translation>
+        <source>确定检测&quot;%1&quot;?</source>
+        <translation>Test &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1874,7 +1874,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>&lt;%1ng/mL 肾上腺皮质功能异常，建议结合其它检查仪器判断</source>
-        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments' results is advised</translation>
+        <translation>&lt;%1ng/mL Adrenocortical dysfunction, judging with other instruments&apos; results is advised</translation>
     </message>
     <message>
         <source>%1-%2ng/mL 正常</source>
@@ -1968,8 +1968,8 @@ then incubated 10 minutes at room temperature?
         <translation>The code is not valid. Please scan again.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
-        <translation>Test "%1"?</translation>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>Test &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Hardware 1 firmware is out of date. Please update it under "System settings" → "Device information".</translation>
+        <translation>Hardware 1 firmware is out of date. Please update it under &quot;System settings&quot; → &quot;Device information&quot;.</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2591,7 +2591,7 @@ then incubated 10 minutes at room temperature?
         <translation>0304 Hardware fault. If the error repeats, stop the test and contact your local dealer or service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       BIOCHEMISTRY REPORT</translation>
     </message>
     <message>
@@ -2970,10 +2970,6 @@ then incubated 10 minutes at room temperature?
         <translation>Card lot: %1</translation>
     </message>
     <message>
-        <source>%1结果的解释</source>
-        <translation>Interpretation of %1 result</translation>
-    </message>
-    <message>
         <source>备    注：</source>
         <translation>Remarks:</translation>
     </message>
@@ -3010,7 +3006,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>不再提示</source>
-        <translation>Don't show again</translation>
+        <translation>Don&apos;t show again</translation>
     </message>
     <message>
         <source>盘片是否已撕掉蓝色膜?</source>
@@ -3786,7 +3782,7 @@ then incubated 10 minutes at room temperature?
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation>Fructosamine reflects the animal's mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
+        <translation>Fructosamine reflects the animal&apos;s mean blood glucose over the previous 1-3 weeks and is not affected by glucose fluctuations at a single sampling;
 Use the table below to assess glycemic control in diabetic animals:
 Fructosamine (umol/L)   Glycemic control in diabetic animals under treatment
 316-421            Good control
@@ -4307,11 +4303,11 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>          DEMO RESULTS</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       BIOCHEMISTRY REPORT</translation>
     </message>
     <message>
@@ -4895,7 +4891,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Enter the dealer company exactly, or "None" without a dealer</translation>
+        <translation>Enter the dealer company exactly, or &quot;None&quot; without a dealer</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -5316,8 +5312,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Please enter the name of the new species</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>The species '%1' already exists</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>The species &apos;%1&apos; already exists</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>There is only one species; it cannot be deleted</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Delete the species '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Delete the species &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>如果修改定标系数</source>
-        <translation>Si les facteurs d'étalonnage sont modifiés,</translation>
+        <translation>Si les facteurs d&apos;étalonnage sont modifiés,</translation>
     </message>
     <message>
         <source>需要重新做质控检测</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation>Annulation de l'analyse, patientez</translation>
+        <translation>Annulation de l&apos;analyse, patientez</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation>Veuillez rebrancher le câble de l'imprimante</translation>
+        <translation>Veuillez rebrancher le câble de l&apos;imprimante</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation>Annuler l'analyse ? Le disque sera alors inutilisable !</translation>
+        <translation>Annuler l&apos;analyse ? Le disque sera alors inutilisable !</translation>
     </message>
     <message>
         <source>请联系当地经销商申请补盘。</source>
@@ -282,19 +282,19 @@
     </message>
     <message>
         <source>由于设备未联网无法提交，请联系当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
-        <translation>L'appareil est hors ligne et ne peut pas envoyer. Demandez un disque de remplacement à votre distributeur local et connectez-vous via [Réglages]-[Communication] pour envoyer la prochaine fois.</translation>
+        <translation>L&apos;appareil est hors ligne et ne peut pas envoyer. Demandez un disque de remplacement à votre distributeur local et connectez-vous via [Réglages]-[Communication] pour envoyer la prochaine fois.</translation>
     </message>
     <message>
         <source>由于设备未联网无法提交，请联系%1或当地经销商申请补盘。请前往【设置】-【通讯】完成网络连接，下次可正常提交。</source>
-        <translation>L'appareil est hors ligne et ne peut pas envoyer. Demandez un disque de remplacement à %1 ou à votre distributeur local et connectez-vous via [Réglages]-[Communication] pour envoyer la prochaine fois.</translation>
+        <translation>L&apos;appareil est hors ligne et ne peut pas envoyer. Demandez un disque de remplacement à %1 ou à votre distributeur local et connectez-vous via [Réglages]-[Communication] pour envoyer la prochaine fois.</translation>
     </message>
     <message>
         <source>未提交成功，请联系当地经销商申请补盘。</source>
-        <translation>Échec de l'envoi. Demandez un disque de remplacement à votre distributeur local.</translation>
+        <translation>Échec de l&apos;envoi. Demandez un disque de remplacement à votre distributeur local.</translation>
     </message>
     <message>
         <source>未提交成功，请联系</source>
-        <translation>Échec de l'envoi. Veuillez contacter </translation>
+        <translation>Échec de l&apos;envoi. Veuillez contacter </translation>
     </message>
 </context>
 <context>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation>Code d'erreur : %1</translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>备注：样本混匀不充分，结果仅供参考</source>
@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>备注：检测过程中温度异常，结果仅供参考</source>
-        <translation>Remarque : température anormale pendant l'analyse ; résultats indicatifs</translation>
+        <translation>Remarque : température anormale pendant l&apos;analyse ; résultats indicatifs</translation>
     </message>
     <message>
         <source>样本是否使用EDTA抗凝管采集？</source>
-        <translation>L'échantillon a-t-il été prélevé sur tube EDTA ?</translation>
+        <translation>L&apos;échantillon a-t-il été prélevé sur tube EDTA ?</translation>
     </message>
     <message>
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>确定删除?</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>设备将会重启</source>
-        <translation>L'appareil va redémarrer</translation>
+        <translation>L&apos;appareil va redémarrer</translation>
     </message>
     <message>
         <source>删除失败</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>系统日期及时间异常，请调整至当前日期、时间。</source>
-        <translation>La date et l'heure du système sont erronées. Veuillez régler la date et l'heure actuelles.</translation>
+        <translation>La date et l&apos;heure du système sont erronées. Veuillez régler la date et l&apos;heure actuelles.</translation>
     </message>
     <message>
         <source>保存成功!</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>升级文件未下载完，请稍后升级</source>
-        <translation>Le fichier de mise à jour n'est pas encore téléchargé. Réessayez plus tard.</translation>
+        <translation>Le fichier de mise à jour n&apos;est pas encore téléchargé. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>已经是最新程序!</source>
@@ -1040,7 +1040,7 @@
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
+        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L&apos;accepter ?</translation>
     </message>
     <message>
         <source>正在压缩</source>
@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>上传失败!</source>
-        <translation>Échec de l'envoi !</translation>
+        <translation>Échec de l&apos;envoi !</translation>
     </message>
     <message>
         <source>上传成功!</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>上传超时!</source>
-        <translation>Délai d'envoi dépassé !</translation>
+        <translation>Délai d&apos;envoi dépassé !</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>您已开机超过24小时,设备将在倒计时结束后自动重启。如不想重启，请及时点击取消</source>
-        <translation>L'analyseur est allumé depuis plus de 24 heures et redémarrera à la fin du compte à rebours. Pour l'en empêcher, appuyez sur Annuler.</translation>
+        <translation>L&apos;analyseur est allumé depuis plus de 24 heures et redémarrera à la fin du compte à rebours. Pour l&apos;en empêcher, appuyez sur Annuler.</translation>
     </message>
     <message>
         <source>倒计时:%1</source>
@@ -1102,7 +1102,7 @@ Un échantillon hémolysé peut fausser les résultats</translation>
         <translation>Prélever sur tube héparine de lithium
 Analyser aussitôt après le prélèvement
 Pas de diluant nécessaire
-Ne pas utiliser d'échantillon hémolysé</translation>
+Ne pas utiliser d&apos;échantillon hémolysé</translation>
     </message>
     <message>
         <source>样本：请使用血浆或血清
@@ -1110,7 +1110,7 @@ Ne pas utiliser d'échantillon hémolysé</translation>
 样本制备完成后请立即检测</source>
         <translation>Échantillon : plasma ou sérum
 Volume : 100uL
-Analyser dès que l'échantillon est prêt</translation>
+Analyser dès que l&apos;échantillon est prêt</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -1126,7 +1126,7 @@ Analyser dès que l'échantillon est prêt</translation>
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation>Code d'erreur : 0212</translation>
+        <translation>Code d&apos;erreur : 0212</translation>
     </message>
     <message>
         <source>盘片已过期,请更换盘片</source>
@@ -1134,11 +1134,11 @@ Analyser dès que l'échantillon est prêt</translation>
     </message>
     <message>
         <source>当前软件版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成软件升级。</source>
-        <translation>Le logiciel n'est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
+        <translation>Le logiciel n&apos;est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
     </message>
     <message>
         <source>演示二维码无法使用，请重新扫描</source>
-        <translation>Un code de démonstration n'est pas utilisable. Scannez à nouveau.</translation>
+        <translation>Un code de démonstration n&apos;est pas utilisable. Scannez à nouveau.</translation>
     </message>
     <message>
         <source>请扫描铝箔袋上二维码</source>
@@ -1150,26 +1150,26 @@ Analyser dès que l'échantillon est prêt</translation>
     </message>
     <message>
         <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
-        <translation>Le matériel 1 n'est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
+        <translation>Le matériel 1 n&apos;est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
     </message>
     <message>
         <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
-        <translation>Le matériel 2 n'est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
+        <translation>Le matériel 2 n&apos;est pas à jour. Mettez-le à jour dans Réglages → Infos appareil.</translation>
     </message>
     <message>
         <source>首次使用“凝血四项检测盘片”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
-        <translation>Avant le premier disque de coagulation à 4 paramètres, réglez l'appareil avec le disque de réglage a selon sa notice.</translation>
+        <translation>Avant le premier disque de coagulation à 4 paramètres, réglez l&apos;appareil avec le disque de réglage a selon sa notice.</translation>
     </message>
     <message>
         <source>首次使用“凝血检查盘片(4)”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
-        <translation>Avant le premier disque de coagulation (4), réglez l'appareil avec le disque de réglage a selon sa notice.</translation>
+        <translation>Avant le premier disque de coagulation (4), réglez l&apos;appareil avec le disque de réglage a selon sa notice.</translation>
     </message>
     <message>
         <source>二维码信息有误,请重新扫描</source>
         <translation>Code invalide. Scannez à nouveau.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
+        <source>确定检测&quot;%1&quot;?</source>
         <translation>Analyser « %1 » ?</translation>
     </message>
 </context>
@@ -1274,46 +1274,46 @@ Analyser dès que l'échantillon est prêt</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La carte a-t-elle été incubée 15 minutes à 37 °C hors de l'analyseur ?
-(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
+        <translation>La carte a-t-elle été incubée 15 minutes à 37 °C hors de l&apos;analyseur ?
+(Respectez strictement ce temps, sinon l&apos;analyse peut échouer.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La carte a-t-elle été incubée 10 minutes à 37 °C hors de l'analyseur ?
-(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
+        <translation>La carte a-t-elle été incubée 10 minutes à 37 °C hors de l&apos;analyseur ?
+(Respectez strictement ce temps, sinon l&apos;analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La carte a-t-elle été incubée 10 minutes à température ambiante après l'ajout de l'échantillon ?
-(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
+        <translation>La carte a-t-elle été incubée 10 minutes à température ambiante après l&apos;ajout de l&apos;échantillon ?
+(Respectez strictement ce temps, sinon l&apos;analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La carte a-t-elle été incubée 15 minutes à température ambiante après l'ajout de l'échantillon ?
-(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
+        <translation>La carte a-t-elle été incubée 15 minutes à température ambiante après l&apos;ajout de l&apos;échantillon ?
+(Respectez strictement ce temps, sinon l&apos;analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
 再室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>À l'abri de la lumière, diluant incubé 5 min, échantillon ajouté,
+        <translation>À l&apos;abri de la lumière, diluant incubé 5 min, échantillon ajouté,
 puis incubation de 10 minutes à température ambiante ?
-(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
+(Respectez strictement ce temps, sinon l&apos;analyse peut échouer.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La carte a-t-elle été incubée %1 minutes hors de l'analyseur ?
-(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
+        <translation>La carte a-t-elle été incubée %1 minutes hors de l&apos;analyseur ?
+(Respectez strictement ce temps, sinon l&apos;analyse peut échouer.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>À l'abri de la lumière, diluant incubé 5 min avant l'ajout de l'échantillon ?
-(Respectez strictement ce temps, sinon l'analyse peut échouer.)</translation>
+        <translation>À l&apos;abri de la lumière, diluant incubé 5 min avant l&apos;ajout de l&apos;échantillon ?
+(Respectez strictement ce temps, sinon l&apos;analyse peut échouer.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
@@ -1412,7 +1412,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>检测取消中,请等待</source>
-        <translation>Annulation de l'analyse, patientez</translation>
+        <translation>Annulation de l&apos;analyse, patientez</translation>
     </message>
 </context>
 <context>
@@ -1431,7 +1431,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation>Annuler l'analyse ? La carte sera alors inutilisable !</translation>
+        <translation>Annuler l&apos;analyse ? La carte sera alors inutilisable !</translation>
     </message>
 </context>
 <context>
@@ -1486,7 +1486,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation>Type d'éch. : %1</translation>
+        <translation>Type d&apos;éch. : %1</translation>
     </message>
     <message>
         <source>检测卡批号: %1</source>
@@ -1530,7 +1530,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation>Code d'erreur : 0402</translation>
+        <translation>Code d&apos;erreur : 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
@@ -1538,7 +1538,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation>Rapport d'immunologie</translation>
+        <translation>Rapport d&apos;immunologie</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
@@ -1566,7 +1566,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation>Type d'échantillon : %1</translation>
+        <translation>Type d&apos;échantillon : %1</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
@@ -1598,7 +1598,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation>Remarque : le diagnostic d'un cas étant complexe et individuel, cette interprétation est indicative et ne constitue pas à elle seule la base d'un diagnostic.</translation>
+        <translation>Remarque : le diagnostic d&apos;un cas étant complexe et individuel, cette interprétation est indicative et ne constitue pas à elle seule la base d&apos;un diagnostic.</translation>
     </message>
     <message>
         <source>送 检 者：</source>
@@ -1654,15 +1654,15 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation>Taux d'anticorps faible</translation>
+        <translation>Taux d&apos;anticorps faible</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation>Taux d'anticorps moyen</translation>
+        <translation>Taux d&apos;anticorps moyen</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation>Taux d'anticorps élevé</translation>
+        <translation>Taux d&apos;anticorps élevé</translation>
     </message>
     <message>
         <source>弱阳性</source>
@@ -1734,7 +1734,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation>Suspicion d'atteinte rénale (examens complémentaires)</translation>
+        <translation>Suspicion d&apos;atteinte rénale (examens complémentaires)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
@@ -1778,15 +1778,15 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>%1-%2IU/L 抗体水平低</source>
-        <translation>%1-%2IU/L Taux d'anticorps faible</translation>
+        <translation>%1-%2IU/L Taux d&apos;anticorps faible</translation>
     </message>
     <message>
         <source>%1-%2IU/L 抗体水平中等</source>
-        <translation>%1-%2IU/L Taux d'anticorps moyen</translation>
+        <translation>%1-%2IU/L Taux d&apos;anticorps moyen</translation>
     </message>
     <message>
         <source>≥%1IU/L 抗体水平高</source>
-        <translation>≥%1IU/L Taux d'anticorps élevé</translation>
+        <translation>≥%1IU/L Taux d&apos;anticorps élevé</translation>
     </message>
     <message>
         <source>≤%1ug/mL 阴性</source>
@@ -1890,7 +1890,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>%1-%2ug/dL 疑似肾脏异常（建议进一步检查）</source>
-        <translation>%1-%2ug/dL Suspicion d'atteinte rénale (examens complémentaires conseillés)</translation>
+        <translation>%1-%2ug/dL Suspicion d&apos;atteinte rénale (examens complémentaires conseillés)</translation>
     </message>
     <message>
         <source>&gt;%1ug/dL 患肾脏疾病可能性高</source>
@@ -1953,7 +1953,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>故障码：0212</source>
-        <translation>Code d'erreur : 0212</translation>
+        <translation>Code d&apos;erreur : 0212</translation>
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
@@ -1968,7 +1968,7 @@ puis incubation de 10 minutes à température ambiante ?
         <translation>Code invalide. Scannez à nouveau.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
+        <source>确定检测&quot;%1&quot;</source>
         <translation>Analyser « %1 » ?</translation>
     </message>
 </context>
@@ -2008,7 +2008,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>升级文件未下载完，请稍后升级</source>
-        <translation>Le fichier de mise à jour n'est pas encore téléchargé. Réessayez plus tard.</translation>
+        <translation>Le fichier de mise à jour n&apos;est pas encore téléchargé. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>已经是最新程序!</source>
@@ -2048,7 +2048,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>上传失败!</source>
-        <translation>Échec de l'envoi !</translation>
+        <translation>Échec de l&apos;envoi !</translation>
     </message>
     <message>
         <source>上传成功!</source>
@@ -2056,14 +2056,14 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>上传超时!</source>
-        <translation>Délai d'envoi dépassé !</translation>
+        <translation>Délai d&apos;envoi dépassé !</translation>
     </message>
 </context>
 <context>
     <name>ImmFaultBox</name>
     <message>
         <source>故障码：0401</source>
-        <translation>Code d'erreur : 0401</translation>
+        <translation>Code d&apos;erreur : 0401</translation>
     </message>
     <message>
         <source>通讯故障</source>
@@ -2071,7 +2071,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>故障码：0402</source>
-        <translation>Code d'erreur : 0402</translation>
+        <translation>Code d&apos;erreur : 0402</translation>
     </message>
     <message>
         <source>通讯线已断开，请重新连接</source>
@@ -2079,7 +2079,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>故障码：0004</source>
-        <translation>Code d'erreur : 0004</translation>
+        <translation>Code d&apos;erreur : 0004</translation>
     </message>
     <message>
         <source>请联系当地经销商或</source>
@@ -2091,15 +2091,15 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>故障码：0405</source>
-        <translation>Code d'erreur : 0405</translation>
+        <translation>Code d&apos;erreur : 0405</translation>
     </message>
     <message>
         <source>故障码：0406</source>
-        <translation>Code d'erreur : 0406</translation>
+        <translation>Code d&apos;erreur : 0406</translation>
     </message>
     <message>
         <source>故障码：0407</source>
-        <translation>Code d'erreur : 0407</translation>
+        <translation>Code d&apos;erreur : 0407</translation>
     </message>
 </context>
 <context>
@@ -2122,7 +2122,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation>Insérez la carte dans l'analyseur</translation>
+        <translation>Insérez la carte dans l&apos;analyseur</translation>
     </message>
     <message>
         <source>进舱中...</source>
@@ -2133,7 +2133,7 @@ puis incubation de 10 minutes à température ambiante ?
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation>Annuler l'analyse ? La carte sera alors inutilisable !</translation>
+        <translation>Annuler l&apos;analyse ? La carte sera alors inutilisable !</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation>Annuler l'analyse ? Le disque ne pourra plus être utilisé !</translation>
+        <translation>Annuler l&apos;analyse ? Le disque ne pourra plus être utilisé !</translation>
     </message>
 </context>
 <context>
@@ -2339,7 +2339,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>故障码:%1</source>
-        <translation>Code d'erreur : %1</translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>免疫设备开机报错</source>
@@ -2347,7 +2347,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>是否退出程序并关机？</source>
-        <translation>Quitter et éteindre l'analyseur ?</translation>
+        <translation>Quitter et éteindre l&apos;analyseur ?</translation>
     </message>
     <message>
         <source>请等待</source>
@@ -2403,11 +2403,11 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>扫描器异常。外置扫描器请重新插拔扫描器，内置扫描器请重启设备；</source>
-        <translation>Erreur du lecteur. Rebranchez un lecteur externe ; redémarrez l'appareil pour le lecteur intégré.</translation>
+        <translation>Erreur du lecteur. Rebranchez un lecteur externe ; redémarrez l&apos;appareil pour le lecteur intégré.</translation>
     </message>
     <message>
         <source>故障码：0302</source>
-        <translation>Code d'erreur : 0302</translation>
+        <translation>Code d&apos;erreur : 0302</translation>
     </message>
     <message>
         <source>检测进行中，无法做质控</source>
@@ -2419,11 +2419,11 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>如做生化检测请返回主界面</source>
-        <translation>Pour une analyse de biochimie, revenez à l'écran principal</translation>
+        <translation>Pour une analyse de biochimie, revenez à l&apos;écran principal</translation>
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Le firmware du matériel 1 n'est pas à jour. Mettez-le à jour dans « Réglages système » → « Infos appareil ».</translation>
+        <translation>Le firmware du matériel 1 n&apos;est pas à jour. Mettez-le à jour dans « Réglages système » → « Infos appareil ».</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2580,18 +2580,18 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation>Code d'erreur : %1</translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商。</source>
-        <translation>0304 Panne matérielle. Si l'erreur se répète, arrêtez l'analyse et contactez votre distributeur local.</translation>
+        <translation>0304 Panne matérielle. Si l&apos;erreur se répète, arrêtez l&apos;analyse et contactez votre distributeur local.</translation>
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商或service@vextal.com。</source>
-        <translation>0304 Panne matérielle. Si l'erreur se répète, arrêtez l'analyse et contactez votre distributeur local ou service@vextal.com.</translation>
+        <translation>0304 Panne matérielle. Si l&apos;erreur se répète, arrêtez l&apos;analyse et contactez votre distributeur local ou service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       RAPPORT DE BIOCHIMIE</translation>
     </message>
     <message>
@@ -2620,7 +2620,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation>Type d'éch. : %1</translation>
+        <translation>Type d&apos;éch. : %1</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
@@ -2676,7 +2676,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation>Type d'échantillon : %1</translation>
+        <translation>Type d&apos;échantillon : %1</translation>
     </message>
     <message>
         <source>盘片批号：%1</source>
@@ -2739,15 +2739,15 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation>Taux d'anticorps faible</translation>
+        <translation>Taux d&apos;anticorps faible</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation>Taux d'anticorps moyen</translation>
+        <translation>Taux d&apos;anticorps moyen</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation>Taux d'anticorps élevé</translation>
+        <translation>Taux d&apos;anticorps élevé</translation>
     </message>
     <message>
         <source>弱阳性</source>
@@ -2831,7 +2831,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation>Veuillez rebrancher le câble de l'imprimante</translation>
+        <translation>Veuillez rebrancher le câble de l&apos;imprimante</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2863,11 +2863,11 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>上传超时!</source>
-        <translation>Délai d'envoi dépassé !</translation>
+        <translation>Délai d&apos;envoi dépassé !</translation>
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation>Remarque : le diagnostic d'un cas étant complexe et individuel, cette interprétation est indicative et ne constitue pas à elle seule la base d'un diagnostic.</translation>
+        <translation>Remarque : le diagnostic d&apos;un cas étant complexe et individuel, cette interprétation est indicative et ne constitue pas à elle seule la base d&apos;un diagnostic.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
@@ -2895,7 +2895,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>样本类型：%1</source>
-        <translation>Type d'échantillon : %1</translation>
+        <translation>Type d&apos;échantillon : %1</translation>
     </message>
     <message>
         <source>送检时间：</source>
@@ -2963,15 +2963,11 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>免疫检验报告单</source>
-        <translation>Rapport d'immunologie</translation>
+        <translation>Rapport d&apos;immunologie</translation>
     </message>
     <message>
         <source>检测卡批号：%1</source>
         <translation>Lot carte : %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Interprétation du résultat %1</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -2979,7 +2975,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
+        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L&apos;accepter ?</translation>
     </message>
     <message>
         <source>上传中</source>
@@ -3053,7 +3049,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>新旧密码不能相同</source>
-        <translation>Le nouveau mot de passe doit différer de l'ancien</translation>
+        <translation>Le nouveau mot de passe doit différer de l&apos;ancien</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
@@ -3061,7 +3057,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -3140,11 +3136,11 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>请输入宠物年龄</source>
-        <translation>Veuillez saisir l'âge</translation>
+        <translation>Veuillez saisir l&apos;âge</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation>Annuler l'analyse ? Le disque sera alors inutilisable !</translation>
+        <translation>Annuler l&apos;analyse ? Le disque sera alors inutilisable !</translation>
     </message>
 </context>
 <context>
@@ -3169,14 +3165,14 @@ puis incubation de 10 minutes à température ambiante ?
     <name>PowerOff</name>
     <message>
         <source>请关闭电源</source>
-        <translation>Veuillez couper l'alimentation</translation>
+        <translation>Veuillez couper l&apos;alimentation</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDialog</name>
     <message>
         <source>我已阅读并同意《隐私政策》</source>
-        <translation>J'ai lu et j'accepte la politique de confidentialité</translation>
+        <translation>J&apos;ai lu et j&apos;accepte la politique de confidentialité</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -3258,7 +3254,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>检测出错</source>
-        <translation>Erreur d'analyse</translation>
+        <translation>Erreur d&apos;analyse</translation>
     </message>
 </context>
 <context>
@@ -3566,7 +3562,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>请重新插拔打印机数据线</source>
-        <translation>Veuillez rebrancher le câble de l'imprimante</translation>
+        <translation>Veuillez rebrancher le câble de l&apos;imprimante</translation>
     </message>
     <message>
         <source>质控检验报告单</source>
@@ -3684,7 +3680,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>中国水龙</source>
-        <translation>Dragon d'eau chinois</translation>
+        <translation>Dragon d&apos;eau chinois</translation>
     </message>
     <message>
         <source>仓鼠</source>
@@ -3744,7 +3740,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>豚鼠</source>
-        <translation>Cochon d'Inde</translation>
+        <translation>Cochon d&apos;Inde</translation>
     </message>
     <message>
         <source>豹纹陆龟</source>
@@ -3786,137 +3782,137 @@ puis incubation de 10 minutes à température ambiante ?
 421-473            控制一般
 ＞473              控制较差，需调整治疗方案
 ＜316              可能存在低血糖，需减少胰岛素用量</source>
-        <translation>La fructosamine reflète la glycémie moyenne des 1 à 3 dernières semaines et n'est pas influencée par les variations de glycémie d'un prélèvement isolé ;
-Le tableau ci-dessous aide à évaluer l'équilibre glycémique des animaux diabétiques :
+        <translation>La fructosamine reflète la glycémie moyenne des 1 à 3 dernières semaines et n&apos;est pas influencée par les variations de glycémie d&apos;un prélèvement isolé ;
+Le tableau ci-dessous aide à évaluer l&apos;équilibre glycémique des animaux diabétiques :
 Fructosamine (umol/L)   Équilibre glycémique des animaux diabétiques traités
 316-421            Bon équilibre
 421-473            Équilibre moyen
 &gt;473               Mauvais équilibre, adapter le traitement
-&lt;316               Hypoglycémie possible, réduire la dose d'insuline</translation>
+&lt;316               Hypoglycémie possible, réduire la dose d&apos;insuline</translation>
     </message>
     <message>
         <source>升高常见于脱水、慢性炎症、免疫介导性疾病、肿瘤；降低常见于营养不良、肝功能不全、肾病、失血、肠道蛋白丢失</source>
-        <translation>Augmentée en cas de déshydratation, d'inflammation chronique, de maladie à médiation immune et de néoplasie ; diminuée en cas de malnutrition, d'insuffisance hépatique, de néphropathie, de perte de sang et de perte protéique intestinale</translation>
+        <translation>Augmentée en cas de déshydratation, d&apos;inflammation chronique, de maladie à médiation immune et de néoplasie ; diminuée en cas de malnutrition, d&apos;insuffisance hépatique, de néphropathie, de perte de sang et de perte protéique intestinale</translation>
     </message>
     <message>
         <source>升高常见于脱水；降低常见于肝功能不全、肾小球疾病、蛋白丢失性肠病、营养不良、失血</source>
-        <translation>Augmentée en cas de déshydratation ; diminuée en cas d'insuffisance hépatique, de glomérulopathie, d'entéropathie exsudative, de malnutrition et de perte de sang</translation>
+        <translation>Augmentée en cas de déshydratation ; diminuée en cas d&apos;insuffisance hépatique, de glomérulopathie, d&apos;entéropathie exsudative, de malnutrition et de perte de sang</translation>
     </message>
     <message>
         <source>升高常见于恶性肿瘤、甲状旁腺功能亢进、维生素D中毒、肾上腺皮质功能减退；降低常见于低白蛋白血症、急性胰腺炎、产后低钙血症、肾功能衰竭</source>
-        <translation>Augmenté en cas de tumeur maligne, d'hyperparathyroïdie, d'intoxication à la vitamine D et d'hypocorticisme ; diminué en cas d'hypoalbuminémie, de pancréatite aiguë, d'hypocalcémie post-partum et d'insuffisance rénale</translation>
+        <translation>Augmenté en cas de tumeur maligne, d&apos;hyperparathyroïdie, d&apos;intoxication à la vitamine D et d&apos;hypocorticisme ; diminué en cas d&apos;hypoalbuminémie, de pancréatite aiguë, d&apos;hypocalcémie post-partum et d&apos;insuffisance rénale</translation>
     </message>
     <message>
         <source>升高常见于溶血性疾病、肝细胞损伤、胆道阻塞</source>
-        <translation>Augmentée en cas d'hémolyse, de lésion hépatocellulaire et d'obstruction biliaire</translation>
+        <translation>Augmentée en cas d&apos;hémolyse, de lésion hépatocellulaire et d&apos;obstruction biliaire</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、胆道阻塞、肝细胞损伤</source>
-        <translation>Augmentée en cas de cholestase, d'obstruction biliaire et de lésion hépatocellulaire</translation>
+        <translation>Augmentée en cas de cholestase, d&apos;obstruction biliaire et de lésion hépatocellulaire</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水、尿路阻塞；降低常见于肌肉量减少、恶病质</source>
-        <translation>Augmentée en cas d'insuffisance rénale, de déshydratation et d'obstruction urinaire ; diminuée en cas de fonte musculaire et de cachexie</translation>
+        <translation>Augmentée en cas d&apos;insuffisance rénale, de déshydratation et d&apos;obstruction urinaire ; diminuée en cas de fonte musculaire et de cachexie</translation>
     </message>
     <message>
         <source>升高常见于代谢性碱中毒、呕吐、呼吸性酸中毒代偿；降低常见于代谢性酸中毒、腹泻、肾功能衰竭、糖尿病酮症酸中毒</source>
-        <translation>Augmentés en cas d'alcalose métabolique, de vomissements et de compensation d'une acidose respiratoire ; diminués en cas d'acidose métabolique, de diarrhée, d'insuffisance rénale et d'acidocétose diabétique</translation>
+        <translation>Augmentés en cas d&apos;alcalose métabolique, de vomissements et de compensation d&apos;une acidose respiratoire ; diminués en cas d&apos;acidose métabolique, de diarrhée, d&apos;insuffisance rénale et d&apos;acidocétose diabétique</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、幼龄动物生长期、维生素D中毒、甲状旁腺功能减退；降低常见于甲状旁腺功能亢进、营养不良、糖尿病治疗期</source>
-        <translation>Augmenté en cas d'insuffisance rénale, de croissance chez le jeune, d'intoxication à la vitamine D et d'hypoparathyroïdie ; diminué en cas d'hyperparathyroïdie, de malnutrition et pendant le traitement du diabète</translation>
+        <translation>Augmenté en cas d&apos;insuffisance rénale, de croissance chez le jeune, d&apos;intoxication à la vitamine D et d&apos;hypoparathyroïdie ; diminué en cas d&apos;hyperparathyroïdie, de malnutrition et pendant le traitement du diabète</translation>
     </message>
     <message>
         <source>升高常见于甲状腺功能减退、糖尿病、肾上腺皮质功能亢进、胆汁淤积、肾病综合征；降低常见于肝功能不全、蛋白丢失性肠病、营养不良</source>
-        <translation>Augmenté en cas d'hypothyroïdie, de diabète sucré, d'hypercorticisme, de cholestase et de syndrome néphrotique ; diminué en cas d'insuffisance hépatique, d'entéropathie exsudative et de malnutrition</translation>
+        <translation>Augmenté en cas d&apos;hypothyroïdie, de diabète sucré, d&apos;hypercorticisme, de cholestase et de syndrome néphrotique ; diminué en cas d&apos;insuffisance hépatique, d&apos;entéropathie exsudative et de malnutrition</translation>
     </message>
     <message>
         <source>升高常见于糖尿病、应激、肾上腺皮质功能亢进、药物影响；降低常见于胰岛素瘤、肝功能不全、败血症、幼龄动物饥饿</source>
-        <translation>Augmenté en cas de diabète sucré, de stress, d'hypercorticisme et d'effet médicamenteux ; diminué en cas d'insulinome, d'insuffisance hépatique, de sepsis et de jeûne chez le jeune</translation>
+        <translation>Augmenté en cas de diabète sucré, de stress, d&apos;hypercorticisme et d&apos;effet médicamenteux ; diminué en cas d&apos;insulinome, d&apos;insuffisance hépatique, de sepsis et de jeûne chez le jeune</translation>
     </message>
     <message>
         <source>升高常见于原发性肝细胞和肝胆系统疾病，代谢性紊乱，继发性肝脏疾病，药物影响</source>
-        <translation>Augmentée en cas d'affection hépatocellulaire ou hépatobiliaire primaire, de trouble métabolique, d'hépatopathie secondaire et d'effet médicamenteux</translation>
+        <translation>Augmentée en cas d&apos;affection hépatocellulaire ou hépatobiliaire primaire, de trouble métabolique, d&apos;hépatopathie secondaire et d&apos;effet médicamenteux</translation>
     </message>
     <message>
         <source>升高常见于肝细胞损伤、肌肉损伤、溶血</source>
-        <translation>Augmentée en cas de lésion hépatocellulaire, de lésion musculaire et d'hémolyse</translation>
+        <translation>Augmentée en cas de lésion hépatocellulaire, de lésion musculaire et d&apos;hémolyse</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、胆道阻塞、肝胆疾病、糖皮质激素影响</source>
-        <translation>Augmentée en cas de cholestase, d'obstruction biliaire, d'affection hépatobiliaire et d'effet des glucocorticoïdes</translation>
+        <translation>Augmentée en cas de cholestase, d&apos;obstruction biliaire, d&apos;affection hépatobiliaire et d&apos;effet des glucocorticoïdes</translation>
     </message>
     <message>
         <source>升高常见于胆汁淤积、骨骼生长或骨病、肾上腺皮质功能亢进、药物影响</source>
-        <translation>Augmentées en cas de cholestase, de croissance osseuse ou d'ostéopathie, d'hypercorticisme et d'effet médicamenteux</translation>
+        <translation>Augmentées en cas de cholestase, de croissance osseuse ou d&apos;ostéopathie, d&apos;hypercorticisme et d&apos;effet médicamenteux</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水、高蛋白饮食、消化道出血；降低常见于肝功能不全、门静脉短路、低蛋白饮食、多尿</source>
-        <translation>Augmentée en cas d'insuffisance rénale, de déshydratation, d'alimentation riche en protéines et d'hémorragie digestive ; diminuée en cas d'insuffisance hépatique, de shunt porto-systémique, d'alimentation pauvre en protéines et de polyurie</translation>
+        <translation>Augmentée en cas d&apos;insuffisance rénale, de déshydratation, d&apos;alimentation riche en protéines et d&apos;hémorragie digestive ; diminuée en cas d&apos;insuffisance hépatique, de shunt porto-systémique, d&apos;alimentation pauvre en protéines et de polyurie</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、痛风、组织大量分解、禽类脱水；降低常见于严重肝病</source>
-        <translation>Augmenté en cas d'insuffisance rénale, de goutte, de destruction tissulaire importante et de déshydratation chez l'oiseau ; diminué en cas d'hépatopathie grave</translation>
+        <translation>Augmenté en cas d&apos;insuffisance rénale, de goutte, de destruction tissulaire importante et de déshydratation chez l&apos;oiseau ; diminué en cas d&apos;hépatopathie grave</translation>
     </message>
     <message>
         <source>升高常见于肾功能衰竭、尿路阻塞、肾上腺皮质功能减退、溶血；降低常见于呕吐、腹泻、利尿剂使用、厌食</source>
-        <translation>Augmenté en cas d'insuffisance rénale, d'obstruction urinaire, d'hypocorticisme et d'hémolyse ; diminué en cas de vomissements, de diarrhée, de diurétiques et d'anorexie</translation>
+        <translation>Augmenté en cas d&apos;insuffisance rénale, d&apos;obstruction urinaire, d&apos;hypocorticisme et d&apos;hémolyse ; diminué en cas de vomissements, de diarrhée, de diurétiques et d&apos;anorexie</translation>
     </message>
     <message>
         <source>升高常见于脱水、饮水不足、尿崩症；降低常见于呕吐、腹泻、肾上腺皮质功能减退、利尿剂使用</source>
-        <translation>Augmenté en cas de déshydratation, d'apport hydrique insuffisant et de diabète insipide ; diminué en cas de vomissements, de diarrhée, d'hypocorticisme et de diurétiques</translation>
+        <translation>Augmenté en cas de déshydratation, d&apos;apport hydrique insuffisant et de diabète insipide ; diminué en cas de vomissements, de diarrhée, d&apos;hypocorticisme et de diurétiques</translation>
     </message>
     <message>
         <source>升高常见于脱水、代谢性酸中毒；降低常见于呕吐、胃液丢失、代谢性碱中毒</source>
-        <translation>Augmenté en cas de déshydratation et d'acidose métabolique ; diminué en cas de vomissements, de perte de suc gastrique et d'alcalose métabolique</translation>
+        <translation>Augmenté en cas de déshydratation et d&apos;acidose métabolique ; diminué en cas de vomissements, de perte de suc gastrique et d&apos;alcalose métabolique</translation>
     </message>
     <message>
         <source>升高常见于肾功能不全、脱水；降低常见于营养不良、腹泻、糖尿病、反刍动物低镁血症</source>
-        <translation>Augmenté en cas d'insuffisance rénale et de déshydratation ; diminué en cas de malnutrition, de diarrhée, de diabète sucré et d'hypomagnésémie des ruminants</translation>
+        <translation>Augmenté en cas d&apos;insuffisance rénale et de déshydratation ; diminué en cas de malnutrition, de diarrhée, de diabète sucré et d&apos;hypomagnésémie des ruminants</translation>
     </message>
     <message>
         <source>升高常见于心肌损伤、肝细胞损伤、肌肉损伤、溶血、肿瘤</source>
-        <translation>Augmentée en cas de lésion myocardique, hépatocellulaire ou musculaire, d'hémolyse et de néoplasie</translation>
+        <translation>Augmentée en cas de lésion myocardique, hépatocellulaire ou musculaire, d&apos;hémolyse et de néoplasie</translation>
     </message>
     <message>
         <source>升高常见于胰腺炎、肾功能不全、肠道疾病、糖皮质激素影响</source>
-        <translation>Augmentée en cas de pancréatite, d'insuffisance rénale, d'affection intestinale et d'effet des glucocorticoïdes</translation>
+        <translation>Augmentée en cas de pancréatite, d&apos;insuffisance rénale, d&apos;affection intestinale et d&apos;effet des glucocorticoïdes</translation>
     </message>
     <message>
         <source>升高常见于肌肉损伤、剧烈运动、肌内注射、心肌损伤、长时间躺卧</source>
-        <translation>Augmentée en cas de lésion musculaire, d'effort intense, d'injection intramusculaire, de lésion myocardique et de décubitus prolongé</translation>
+        <translation>Augmentée en cas de lésion musculaire, d&apos;effort intense, d&apos;injection intramusculaire, de lésion myocardique et de décubitus prolongé</translation>
     </message>
     <message>
         <source>升高常见于慢性炎症、感染、免疫介导性疾病、肿瘤、脱水；降低常见于免疫缺陷、失血、蛋白丢失性肠病</source>
-        <translation>Augmentées en cas d'inflammation chronique, d'infection, de maladie à médiation immune, de néoplasie et de déshydratation ; diminuées en cas d'immunodéficience, de perte de sang et d'entéropathie exsudative</translation>
+        <translation>Augmentées en cas d&apos;inflammation chronique, d&apos;infection, de maladie à médiation immune, de néoplasie et de déshydratation ; diminuées en cas d&apos;immunodéficience, de perte de sang et d&apos;entéropathie exsudative</translation>
     </message>
     <message>
         <source>升高常见于溶血性疾病、肝细胞摄取或结合胆红素障碍</source>
-        <translation>Augmentée en cas d'hémolyse et de défaut de captation ou de conjugaison hépatique de la bilirubine</translation>
+        <translation>Augmentée en cas d&apos;hémolyse et de défaut de captation ou de conjugaison hépatique de la bilirubine</translation>
     </message>
     <message>
         <source>升高常见于门静脉短路、肝功能衰竭、尿素循环障碍、高蛋白饮食</source>
-        <translation>Augmentée en cas de shunt porto-systémique, d'insuffisance hépatique, de trouble du cycle de l'urée et d'alimentation riche en protéines</translation>
+        <translation>Augmentée en cas de shunt porto-systémique, d&apos;insuffisance hépatique, de trouble du cycle de l&apos;urée et d&apos;alimentation riche en protéines</translation>
     </message>
     <message>
         <source>升高常见于胰腺炎、肾功能不全、糖皮质激素影响</source>
-        <translation>Augmentée en cas de pancréatite, d'insuffisance rénale et d'effet des glucocorticoïdes</translation>
+        <translation>Augmentée en cas de pancréatite, d&apos;insuffisance rénale et d&apos;effet des glucocorticoïdes</translation>
     </message>
     <message>
         <source>升高常见于组织缺氧、休克、败血症、剧烈运动、肝功能不全</source>
-        <translation>Augmenté en cas d'hypoxie tissulaire, de choc, de sepsis, d'effort intense et d'insuffisance hépatique</translation>
+        <translation>Augmenté en cas d&apos;hypoxie tissulaire, de choc, de sepsis, d&apos;effort intense et d&apos;insuffisance hépatique</translation>
     </message>
     <message>
         <source>升高常见于代谢性碱中毒、呼吸性碱中毒；降低常见于代谢性酸中毒、呼吸性酸中毒</source>
-        <translation>Augmenté en cas d'alcalose métabolique ou respiratoire ; diminué en cas d'acidose métabolique ou respiratoire</translation>
+        <translation>Augmenté en cas d&apos;alcalose métabolique ou respiratoire ; diminué en cas d&apos;acidose métabolique ou respiratoire</translation>
     </message>
     <message>
         <source>升高常见于肝功能不全、门静脉短路、胆汁淤积</source>
-        <translation>Augmentés en cas d'insuffisance hépatique, de shunt porto-systémique et de cholestase</translation>
+        <translation>Augmentés en cas d&apos;insuffisance hépatique, de shunt porto-systémique et de cholestase</translation>
     </message>
     <message>
         <source>升高常见于餐后采血、糖尿病、甲状腺功能减退、胰腺炎、原发性高脂血症；降低常见于营养不良、吸收不良</source>
-        <translation>Augmentés en cas de prélèvement postprandial, de diabète sucré, d'hypothyroïdie, de pancréatite et d'hyperlipidémie primaire ; diminués en cas de malnutrition et de malabsorption</translation>
+        <translation>Augmentés en cas de prélèvement postprandial, de diabète sucré, d&apos;hypothyroïdie, de pancréatite et d&apos;hyperlipidémie primaire ; diminués en cas de malnutrition et de malabsorption</translation>
     </message>
     <message>
         <source>（1）＜10mg/L：正常;
@@ -3938,9 +3934,9 @@ Fructosamine (umol/L)   Équilibre glycémique des animaux diabétiques traités
         <source>（1）阴性 (-)：抗体水平不足，建议接种疫苗;
 （2）弱阳性 (+)：抗体水平偏低，建议加强免疫;
 （3）阳性 (++)：抗体水平具有保护力</source>
-        <translation>(1) Négatif (-) : taux d'anticorps insuffisant, vaccination conseillée ;
-(2) Faiblement positif (+) : taux d'anticorps faible, rappel conseillé ;
-(3) Positif (++) : taux d'anticorps protecteur</translation>
+        <translation>(1) Négatif (-) : taux d&apos;anticorps insuffisant, vaccination conseillée ;
+(2) Faiblement positif (+) : taux d&apos;anticorps faible, rappel conseillé ;
+(3) Positif (++) : taux d&apos;anticorps protecteur</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出犬细小病毒抗原;
@@ -3978,7 +3974,7 @@ Fructosamine (umol/L)   Équilibre glycémique des animaux diabétiques traités
     </message>
     <message>
         <source>升高常见于肌肉损伤、严重肝细胞坏死；降低常见于急性肝细胞损伤早期</source>
-        <translation>Augmentée en cas de lésion musculaire et de nécrose hépatocellulaire grave ; diminuée au début d'une lésion hépatocellulaire aiguë</translation>
+        <translation>Augmentée en cas de lésion musculaire et de nécrose hépatocellulaire grave ; diminuée au début d&apos;une lésion hépatocellulaire aiguë</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫冠状病毒抗原;
@@ -3989,8 +3985,8 @@ Fructosamine (umol/L)   Équilibre glycémique des animaux diabétiques traités
     <message>
         <source>（1）阴性 (-)：未检出猫疱疹病毒抗原;
 （2）阳性 (+)：检出猫疱疹病毒抗原，提示感染</source>
-        <translation>(1) Négatif (-) : antigène de l'herpèsvirus félin non détecté ;
-(2) Positif (+) : antigène de l'herpèsvirus félin détecté, infection probable</translation>
+        <translation>(1) Négatif (-) : antigène de l&apos;herpèsvirus félin non détecté ;
+(2) Positif (+) : antigène de l&apos;herpèsvirus félin détecté, infection probable</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫瘟热病毒抗原;
@@ -4001,26 +3997,26 @@ Fructosamine (umol/L)   Équilibre glycémique des animaux diabétiques traités
     <message>
         <source>低值：妨碍骨的钙化，甚至可使骨盐溶解，影响成骨作用；
 高值：钙和磷以骨盐形式沉积于骨组织，容易出现软组织（血管、皮肤、肌肉）钙化</source>
-        <translation>Bas : gêne la minéralisation osseuse, peut même dissoudre le minéral osseux et freiner l'ostéogenèse ;
-Haut : le calcium et le phosphore se déposent sous forme minérale dans l'os ; calcifications des tissus mous (vaisseaux, peau, muscles) fréquentes</translation>
+        <translation>Bas : gêne la minéralisation osseuse, peut même dissoudre le minéral osseux et freiner l&apos;ostéogenèse ;
+Haut : le calcium et le phosphore se déposent sous forme minérale dans l&apos;os ; calcifications des tissus mous (vaisseaux, peau, muscles) fréquentes</translation>
     </message>
     <message>
         <source>阴离子间隙用于判断代谢性酸中毒的类型；
 升高常见于乳酸酸中毒、酮症酸中毒、肾功能衰竭、乙二醇中毒；
 降低常见于低白蛋白血症</source>
         <translation>Le trou anionique aide à classer les acidoses métaboliques ;
-Augmenté en cas d'acidose lactique, d'acidocétose, d'insuffisance rénale et d'intoxication à l'éthylène glycol ;
-Diminué en cas d'hypoalbuminémie</translation>
+Augmenté en cas d&apos;acidose lactique, d&apos;acidocétose, d&apos;insuffisance rénale et d&apos;intoxication à l&apos;éthylène glycol ;
+Diminué en cas d&apos;hypoalbuminémie</translation>
     </message>
     <message>
         <source>（1）＜1ng/mL：基础水平，未排卵;
 （2）1-5ng/mL：接近排卵;
 （3）5-10ng/mL：排卵期，适宜配种;
 （4）＞10ng/mL：排卵后或妊娠期</source>
-        <translation>(1) &lt;1ng/mL : niveau de base, pas d'ovulation ;
+        <translation>(1) &lt;1ng/mL : niveau de base, pas d&apos;ovulation ;
 (2) 1-5ng/mL : ovulation proche ;
 (3) 5-10ng/mL : ovulation, moment propice à la saillie ;
-(4) &gt;10ng/mL : après l'ovulation ou gestation</translation>
+(4) &gt;10ng/mL : après l&apos;ovulation ou gestation</translation>
     </message>
     <message>
         <source>（1）＜1ug/dL：甲状腺功能减退可能性高;
@@ -4032,37 +4028,37 @@ Diminué en cas d'hypoalbuminémie</translation>
     </message>
     <message>
         <source>升高常见于肾前性氮质血症、消化道出血、高蛋白饮食；降低常见于肝功能不全、低蛋白饮食</source>
-        <translation>Augmentée en cas d'azotémie prérénale, d'hémorragie digestive et d'alimentation riche en protéines ; diminuée en cas d'insuffisance hépatique et d'alimentation pauvre en protéines</translation>
+        <translation>Augmentée en cas d&apos;azotémie prérénale, d&apos;hémorragie digestive et d&apos;alimentation riche en protéines ; diminuée en cas d&apos;insuffisance hépatique et d&apos;alimentation pauvre en protéines</translation>
     </message>
     <message>
         <source>降低（低于27）常见于肾上腺皮质功能减退、尿路阻塞、严重胃肠道疾病</source>
-        <translation>Diminué (sous 27) en cas d'hypocorticisme, d'obstruction urinaire et d'affection digestive grave</translation>
+        <translation>Diminué (sous 27) en cas d&apos;hypocorticisme, d&apos;obstruction urinaire et d&apos;affection digestive grave</translation>
     </message>
     <message>
         <source>升高常见于球蛋白减少；降低常见于白蛋白减少或球蛋白增多，如慢性炎症、猫传染性腹膜炎</source>
-        <translation>Augmenté en cas de baisse des globulines ; diminué en cas de baisse de l'albumine ou de hausse des globulines, p. ex. inflammation chronique, PIF</translation>
+        <translation>Augmenté en cas de baisse des globulines ; diminué en cas de baisse de l&apos;albumine ou de hausse des globulines, p. ex. inflammation chronique, PIF</translation>
     </message>
     <message>
         <source>升高常见于心脑血管疾病、肾功能不全、维生素B12或叶酸缺乏</source>
-        <translation>Augmentée en cas de maladie cardiovasculaire ou cérébrovasculaire, d'insuffisance rénale et de carence en vitamine B12 ou en folates</translation>
+        <translation>Augmentée en cas de maladie cardiovasculaire ou cérébrovasculaire, d&apos;insuffisance rénale et de carence en vitamine B12 ou en folates</translation>
     </message>
     <message>
         <source>延长：内源性凝血因子缺乏、血友病、弥散性血管内凝血、抗凝剂影响；
 缩短：高凝状态、血栓形成倾向</source>
-        <translation>Allongé : déficit en facteurs de la voie intrinsèque, hémophilie, coagulation intravasculaire disséminée, effet d'anticoagulants ;
-Raccourci : état d'hypercoagulabilité, tendance thrombotique</translation>
+        <translation>Allongé : déficit en facteurs de la voie intrinsèque, hémophilie, coagulation intravasculaire disséminée, effet d&apos;anticoagulants ;
+Raccourci : état d&apos;hypercoagulabilité, tendance thrombotique</translation>
     </message>
     <message>
         <source>延长：纤维蛋白原减少或异常、肝素等抗凝物质存在；
 缩短：高纤维蛋白原状态</source>
-        <translation>Allongé : fibrinogène diminué ou anormal, présence d'héparine ou d'autres anticoagulants ;
+        <translation>Allongé : fibrinogène diminué ou anormal, présence d&apos;héparine ou d&apos;autres anticoagulants ;
 Raccourci : hyperfibrinogénémie</translation>
     </message>
     <message>
         <source>延长：外源性凝血因子缺乏、肝功能不全、维生素K缺乏、灭鼠药中毒；
 缩短：高凝状态、血栓形成倾向</source>
         <translation>Allongé : déficit en facteurs de la voie extrinsèque, insuffisance hépatique, carence en vitamine K, intoxication aux rodenticides ;
-Raccourci : état d'hypercoagulabilité, tendance thrombotique</translation>
+Raccourci : état d&apos;hypercoagulabilité, tendance thrombotique</translation>
     </message>
     <message>
         <source>升高：炎症、感染、组织损伤、妊娠；
@@ -4155,7 +4151,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>出厂参考范围数据仅供参考，请依据具体使用场景调整和建立适合的参考范围。</source>
-        <translation>Les valeurs de référence d'usine sont indicatives. Adaptez-les et établissez des valeurs adaptées à votre pratique.</translation>
+        <translation>Les valeurs de référence d&apos;usine sont indicatives. Adaptez-les et établissez des valeurs adaptées à votre pratique.</translation>
     </message>
 </context>
 <context>
@@ -4186,7 +4182,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -4257,7 +4253,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L'accepter ?</translation>
+        <translation>Les résultats ne peuvent pas être envoyés au serveur sans accepter la politique de confidentialité. L&apos;accepter ?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
@@ -4265,7 +4261,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上传超时!</source>
-        <translation>Délai d'envoi dépassé !</translation>
+        <translation>Délai d&apos;envoi dépassé !</translation>
     </message>
 </context>
 <context>
@@ -4307,11 +4303,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
         <translation>Lipémie</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>     RESULTATS DE DEMONSTRATION</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       RAPPORT DE BIOCHIMIE</translation>
     </message>
     <message>
@@ -4340,7 +4336,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>样本类型: %1</source>
-        <translation>Type d'éch. : %1</translation>
+        <translation>Type d&apos;éch. : %1</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
@@ -4422,15 +4418,15 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>抗体水平低</source>
-        <translation>Taux d'anticorps faible</translation>
+        <translation>Taux d&apos;anticorps faible</translation>
     </message>
     <message>
         <source>抗体水平中等</source>
-        <translation>Taux d'anticorps moyen</translation>
+        <translation>Taux d&apos;anticorps moyen</translation>
     </message>
     <message>
         <source>抗体水平高</source>
-        <translation>Taux d'anticorps élevé</translation>
+        <translation>Taux d&apos;anticorps élevé</translation>
     </message>
     <message>
         <source>弱阳性</source>
@@ -4502,7 +4498,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>疑似肾脏异常（建议进一步检查）</source>
-        <translation>Suspicion d'atteinte rénale (examens complémentaires)</translation>
+        <translation>Suspicion d&apos;atteinte rénale (examens complémentaires)</translation>
     </message>
     <message>
         <source>患肾脏疾病可能性高</source>
@@ -4574,7 +4570,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>故障码: %1</source>
-        <translation>Code d'erreur : %1</translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -4659,7 +4655,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>确认删除常用种类</source>
-        <translation>Supprimer l'espèce courante</translation>
+        <translation>Supprimer l&apos;espèce courante</translation>
     </message>
     <message>
         <source>：</source>
@@ -5136,11 +5132,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>开启“账户管理”将开启设备登录权限功能，确认开启？</source>
-        <translation>La gestion des comptes impose une connexion sur cet appareil. L'activer ?</translation>
+        <translation>La gestion des comptes impose une connexion sur cet appareil. L&apos;activer ?</translation>
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
-        <translation>Échec de l'enregistrement. Vérifiez et réessayez !</translation>
+        <translation>Échec de l&apos;enregistrement. Vérifiez et réessayez !</translation>
     </message>
     <message>
         <source>开启成功，重启后生效</source>
@@ -5221,7 +5217,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>ShutDownDialog</name>
     <message>
         <source>请关闭电源</source>
-        <translation>Veuillez couper l'alimentation</translation>
+        <translation>Veuillez couper l&apos;alimentation</translation>
     </message>
 </context>
 <context>
@@ -5316,8 +5312,8 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
         <translation>Saisissez le nom de la nouvelle espèce</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>L'espèce « %1 » existe déjà</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>L&apos;espèce « %1 » existe déjà</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5340,11 +5336,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>只有一种种类，不能删除</source>
-        <translation>Il n'y a qu'une espèce ; elle ne peut pas être supprimée</translation>
+        <translation>Il n&apos;y a qu&apos;une espèce ; elle ne peut pas être supprimée</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Supprimer l'espèce « %1 » ?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Supprimer l&apos;espèce « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -5363,7 +5359,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>恢复出厂值</source>
-        <translation>Valeurs d'usine</translation>
+        <translation>Valeurs d&apos;usine</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -5375,7 +5371,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>恢复出厂设置将重置所有种类</source>
-        <translation>La restauration d'usine réinitialise toutes les espèces</translation>
+        <translation>La restauration d&apos;usine réinitialise toutes les espèces</translation>
     </message>
     <message>
         <source>恢复中</source>
@@ -5609,7 +5605,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>StartupFault</name>
     <message>
         <source>故障码：%1</source>
-        <translation>Code d'erreur : %1</translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>请联系当地经销商</source>
@@ -5625,7 +5621,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>检测到当前环境温度低于15℃，建议在15℃以上使用仪器，以保证控制系统的正常工作。请点击是以继续操作。</source>
-        <translation>La température ambiante est inférieure à 15℃. Utilisez l'appareil au-dessus de 15℃ pour que sa régulation fonctionne correctement. Appuyez sur Oui pour continuer.</translation>
+        <translation>La température ambiante est inférieure à 15℃. Utilisez l&apos;appareil au-dessus de 15℃ pour que sa régulation fonctionne correctement. Appuyez sur Oui pour continuer.</translation>
     </message>
 </context>
 <context>
@@ -5660,7 +5656,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>样本类型</source>
-        <translation>Type d'échantillon</translation>
+        <translation>Type d&apos;échantillon</translation>
     </message>
     <message>
         <source>恢复参数</source>
@@ -5684,7 +5680,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>权限管理</source>
-        <translation>Droits d'accès</translation>
+        <translation>Droits d&apos;accès</translation>
     </message>
     <message>
         <source>LIS设置</source>
@@ -5732,11 +5728,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>将恢复至出厂设置，是否恢复</source>
-        <translation>Les réglages d'usine vont être restaurés. Continuer ?</translation>
+        <translation>Les réglages d&apos;usine vont être restaurés. Continuer ?</translation>
     </message>
     <message>
         <source>参数将恢复至出厂，是否恢复</source>
-        <translation>Les paramètres vont revenir aux valeurs d'usine. Continuer ?</translation>
+        <translation>Les paramètres vont revenir aux valeurs d&apos;usine. Continuer ?</translation>
     </message>
     <message>
         <source>请插入U盘</source>
@@ -5744,7 +5740,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>未找到定标文件</source>
-        <translation>Fichier d'étalonnage introuvable</translation>
+        <translation>Fichier d&apos;étalonnage introuvable</translation>
     </message>
     <message>
         <source>请等待</source>
@@ -5752,7 +5748,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>文件打开失败</source>
-        <translation>Impossible d'ouvrir le fichier</translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>文件解析失败</source>
@@ -5768,7 +5764,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>开始进行屏幕校准？</source>
-        <translation>Lancer le calibrage de l'écran tactile ?</translation>
+        <translation>Lancer le calibrage de l&apos;écran tactile ?</translation>
     </message>
 </context>
 <context>
@@ -5779,7 +5775,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请关机重启仪器后，使用新盘片重新检测。</source>
-        <translation>Éteignez puis rallumez l'analyseur, puis refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Éteignez puis rallumez l&apos;analyseur, puis refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>光学窗口脏污</source>
@@ -5787,7 +5783,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>软件运行异常</source>
-        <translation>Erreur logicielle pendant l'analyse</translation>
+        <translation>Erreur logicielle pendant l&apos;analyse</translation>
     </message>
     <message>
         <source>血样量不足，或微小凝块堵塞通道</source>
@@ -5795,7 +5791,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请确认加样量充足、样本无凝块后，使用新盘片重新检测。</source>
-        <translation>Vérifiez que l'échantillon est suffisant et sans caillots, puis refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Vérifiez que l&apos;échantillon est suffisant et sans caillots, puis refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>样本与稀释液加反，或两者加样量不足</source>
@@ -5803,7 +5799,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请按说明书加入样本和稀释液后，使用新盘片重新检测。</source>
-        <translation>Ajoutez échantillon et diluant selon la notice, puis refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Ajoutez échantillon et diluant selon la notice, puis refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>稀释液量不足</source>
@@ -5811,7 +5807,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请加入足量稀释液后，使用新盘片重新检测。</source>
-        <translation>Ajoutez assez de diluant, puis refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Ajoutez assez de diluant, puis refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>盘片异常</source>
@@ -5823,7 +5819,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请重新采集样本后，使用新盘片重新检测。</source>
-        <translation>Prélevez un nouvel échantillon, puis refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Prélevez un nouvel échantillon, puis refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>光源故障</source>
@@ -5839,7 +5835,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请重新采集抗凝样本，或离心后取血浆，使用新盘片重新检测。</source>
-        <translation>Prélevez un nouvel échantillon anticoagulé, ou centrifugez et utilisez le plasma, puis refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Prélevez un nouvel échantillon anticoagulé, ou centrifugez et utilisez le plasma, puis refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>盘片异常，疑似运输或储存温度超出2-8℃</source>
@@ -5847,7 +5843,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请使用2-8℃储存的新盘片重新检测。</source>
-        <translation>Refaites l'analyse avec un nouveau disque conservé entre 2 et 8 °C.</translation>
+        <translation>Refaites l&apos;analyse avec un nouveau disque conservé entre 2 et 8 °C.</translation>
     </message>
     <message>
         <source>稀释液过多</source>
@@ -5855,11 +5851,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请按说明书加入定量稀释液后，使用新盘片重新检测。</source>
-        <translation>Ajoutez la quantité de diluant indiquée dans la notice, puis refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Ajoutez la quantité de diluant indiquée dans la notice, puis refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>样本异常，干扰氨测试</source>
-        <translation>Une anomalie de l'échantillon perturbe le dosage de l'ammoniac</translation>
+        <translation>Une anomalie de l&apos;échantillon perturbe le dosage de l&apos;ammoniac</translation>
     </message>
     <message>
         <source>全盘数值异常，疑似样本稀释超过1:1</source>
@@ -5867,7 +5863,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请使用未经稀释的样本，以新盘片重新检测。</source>
-        <translation>Utilisez un échantillon non dilué et refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Utilisez un échantillon non dilué et refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>软件异常</source>
@@ -5875,7 +5871,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>检测数据异常</source>
-        <translation>Données d'analyse anormales</translation>
+        <translation>Données d&apos;analyse anormales</translation>
     </message>
     <message>
         <source>温度异常</source>
@@ -5883,7 +5879,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请在15℃以上的环境中使用仪器，待温度稳定后使用新盘片重新检测。</source>
-        <translation>Utilisez l'analyseur au-dessus de 15 °C ; une fois sa température stable, refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Utilisez l&apos;analyseur au-dessus de 15 °C ; une fois sa température stable, refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>未检测到盘片</source>
@@ -5891,7 +5887,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请放入盘片后重新检测。</source>
-        <translation>Insérez un disque et refaites l'analyse.</translation>
+        <translation>Insérez un disque et refaites l&apos;analyse.</translation>
     </message>
     <message>
         <source>检测异常中止</source>
@@ -5911,7 +5907,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请用清洁海绵擦拭光学窗口和仓门，以保证检测结果准确。</source>
-        <translation>Essuyez la fenêtre optique et le tiroir avec l'éponge de nettoyage pour garder des résultats exacts.</translation>
+        <translation>Essuyez la fenêtre optique et le tiroir avec l&apos;éponge de nettoyage pour garder des résultats exacts.</translation>
     </message>
     <message>
         <source>温馨提示</source>
@@ -5919,23 +5915,23 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>故障码：%1</source>
-        <translation>Code d'erreur : %1</translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>请使用新盘片重新检测。</source>
-        <translation>Refaites l'analyse avec un nouveau disque.</translation>
+        <translation>Refaites l&apos;analyse avec un nouveau disque.</translation>
     </message>
     <message>
         <source>故障重复出现，请联系售后服务。</source>
-        <translation>L'erreur s'est reproduite. Contactez le service technique.</translation>
+        <translation>L&apos;erreur s&apos;est reproduite. Contactez le service technique.</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation>Échec de l'analyse</translation>
+        <translation>Échec de l&apos;analyse</translation>
     </message>
     <message>
         <source>请使用新盘片重新检测，如故障仍然出现，请联系售后服务。</source>
-        <translation>Refaites l'analyse avec un nouveau disque. Si l'erreur persiste, contactez le service technique.</translation>
+        <translation>Refaites l&apos;analyse avec un nouveau disque. Si l&apos;erreur persiste, contactez le service technique.</translation>
     </message>
     <message>
         <source>请联系售后服务。</source>
@@ -5962,11 +5958,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>触摸存在偏移，请重新校准！</source>
-        <translation>Le toucher est décalé. Recalibrez l'écran !</translation>
+        <translation>Le toucher est décalé. Recalibrez l&apos;écran !</translation>
     </message>
     <message>
         <source>开始进行屏幕校准？</source>
-        <translation>Lancer le calibrage de l'écran ?</translation>
+        <translation>Lancer le calibrage de l&apos;écran ?</translation>
     </message>
 </context>
 <context>
@@ -6069,7 +6065,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上传超时!</source>
-        <translation>Délai d'envoi dépassé !</translation>
+        <translation>Délai d&apos;envoi dépassé !</translation>
     </message>
 </context>
 <context>
@@ -6132,7 +6128,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
-        <translation>Échec de l'enregistrement. Vérifiez et réessayez !</translation>
+        <translation>Échec de l&apos;enregistrement. Vérifiez et réessayez !</translation>
     </message>
 </context>
 <context>
@@ -6356,11 +6352,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>请输入目标IP地址!</source>
-        <translation>Veuillez saisir l'adresse IP cible !</translation>
+        <translation>Veuillez saisir l&apos;adresse IP cible !</translation>
     </message>
     <message>
         <source>设备IP格式不正确!</source>
-        <translation>Format de l'IP de l'appareil incorrect !</translation>
+        <translation>Format de l&apos;IP de l&apos;appareil incorrect !</translation>
     </message>
     <message>
         <source>请等待</source>
@@ -6368,7 +6364,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>成功连接至目标地址！</source>
-        <translation>Connecté à l'adresse cible !</translation>
+        <translation>Connecté à l&apos;adresse cible !</translation>
     </message>
     <message>
         <source>断开</source>
@@ -6376,7 +6372,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>未连接至目标地址！ </source>
-        <translation>Non connecté à l'adresse cible ! </translation>
+        <translation>Non connecté à l&apos;adresse cible ! </translation>
     </message>
 </context>
 <context>

@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation>Annullare l'analisi? Il disco non sarà più utilizzabile!</translation>
+        <translation>Annullare l&apos;analisi? Il disco non sarà più utilizzabile!</translation>
     </message>
     <message>
         <source>请联系当地经销商申请补盘。</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>备注：检测过程中温度异常，结果仅供参考</source>
-        <translation>Nota: temperatura anomala durante l'analisi; risultati solo indicativi</translation>
+        <translation>Nota: temperatura anomala durante l&apos;analisi; risultati solo indicativi</translation>
     </message>
     <message>
         <source>样本是否使用EDTA抗凝管采集？</source>
@@ -1040,7 +1040,7 @@
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation>Senza accettare l'informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
+        <translation>Senza accettare l&apos;informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
     </message>
     <message>
         <source>正在压缩</source>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>您已开机超过24小时,设备将在倒计时结束后自动重启。如不想重启，请及时点击取消</source>
-        <translation>L'analizzatore è acceso da oltre 24 ore e si riavvierà al termine del conto alla rovescia. Per evitarlo, premere Annulla.</translation>
+        <translation>L&apos;analizzatore è acceso da oltre 24 ore e si riavvierà al termine del conto alla rovescia. Per evitarlo, premere Annulla.</translation>
     </message>
     <message>
         <source>倒计时:%1</source>
@@ -1150,11 +1150,11 @@ Analizzare appena il campione è pronto</translation>
     </message>
     <message>
         <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
-        <translation>L'hardware 1 non è aggiornato. Aggiornarlo in Impostazioni → Info dispositivo.</translation>
+        <translation>L&apos;hardware 1 non è aggiornato. Aggiornarlo in Impostazioni → Info dispositivo.</translation>
     </message>
     <message>
         <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
-        <translation>L'hardware 2 non è aggiornato. Aggiornarlo in Impostazioni → Info dispositivo.</translation>
+        <translation>L&apos;hardware 2 non è aggiornato. Aggiornarlo in Impostazioni → Info dispositivo.</translation>
     </message>
     <message>
         <source>首次使用“凝血四项检测盘片”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
@@ -1169,8 +1169,8 @@ Analizzare appena il campione è pronto</translation>
         <translation>Codice non valido. Scansionare di nuovo.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
-        <translation>Analizzare "%1"?</translation>
+        <source>确定检测&quot;%1&quot;?</source>
+        <translation>Analizzare &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1274,26 +1274,26 @@ Analizzare appena il campione è pronto</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La card è stata incubata fuori dall'analizzatore a 37 °C per 15 minuti?
-(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
+        <translation>La card è stata incubata fuori dall&apos;analizzatore a 37 °C per 15 minuti?
+(Rispettare rigorosamente questo tempo, altrimenti l&apos;analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La card è stata incubata fuori dall'analizzatore a 37 °C per 10 minuti?
-(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
+        <translation>La card è stata incubata fuori dall&apos;analizzatore a 37 °C per 10 minuti?
+(Rispettare rigorosamente questo tempo, altrimenti l&apos;analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La card è stata incubata a temperatura ambiente per 10 minuti dopo l'aggiunta del campione?
-(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
+        <translation>La card è stata incubata a temperatura ambiente per 10 minuti dopo l&apos;aggiunta del campione?
+(Rispettare rigorosamente questo tempo, altrimenti l&apos;analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否加样后已经室温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La card è stata incubata a temperatura ambiente per 15 minuti dopo l'aggiunta del campione?
-(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
+        <translation>La card è stata incubata a temperatura ambiente per 15 minuti dopo l&apos;aggiunta del campione?
+(Rispettare rigorosamente questo tempo, altrimenti l&apos;analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测
@@ -1301,19 +1301,19 @@ Analizzare appena il campione è pronto</translation>
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
         <translation>Al riparo dalla luce, diluente incubato 5 min, campione aggiunto,
 poi incubato 10 minuti a temperatura ambiente?
-(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
+(Rispettare rigorosamente questo tempo, altrimenti l&apos;analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外孵育%1分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>La card è stata incubata fuori dall'analizzatore per %1 minuti?
-(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
+        <translation>La card è stata incubata fuori dall&apos;analizzatore per %1 minuti?
+(Rispettare rigorosamente questo tempo, altrimenti l&apos;analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>是否避光操作，稀释液孵育5 min后加样检测？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
         <translation>Al riparo dalla luce, diluente incubato 5 min prima di aggiungere il campione?
-(Rispettare rigorosamente questo tempo, altrimenti l'analisi può non riuscire.)</translation>
+(Rispettare rigorosamente questo tempo, altrimenti l&apos;analisi può non riuscire.)</translation>
     </message>
     <message>
         <source>犬C-反应蛋白</source>
@@ -1431,7 +1431,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation>Annullare l'analisi? Dopo la conferma la card non sarà più utilizzabile!</translation>
+        <translation>Annullare l&apos;analisi? Dopo la conferma la card non sarà più utilizzabile!</translation>
     </message>
 </context>
 <context>
@@ -1598,7 +1598,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation>Nota: poiché la diagnosi di ogni caso è complessa e individuale, questa interpretazione è solo indicativa e non costituisce l'unica base per una diagnosi.</translation>
+        <translation>Nota: poiché la diagnosi di ogni caso è complessa e individuale, questa interpretazione è solo indicativa e non costituisce l&apos;unica base per una diagnosi.</translation>
     </message>
     <message>
         <source>送 检 者：</source>
@@ -1957,7 +1957,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>检测卡已过期,请更换检测卡</source>
-        <translation>Card scaduta. Usare un'altra card.</translation>
+        <translation>Card scaduta. Usare un&apos;altra card.</translation>
     </message>
     <message>
         <source>检测卡二维码已使用过,请勿重复扫描</source>
@@ -1968,7 +1968,7 @@ poi incubato 10 minuti a temperatura ambiente?
         <translation>Codice non valido. Scansionare di nuovo.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
+        <source>确定检测&quot;%1&quot;</source>
         <translation>Analizzare «%1»?</translation>
     </message>
 </context>
@@ -2122,7 +2122,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>请将检测卡放入机器</source>
-        <translation>Inserire la card nell'analizzatore</translation>
+        <translation>Inserire la card nell&apos;analizzatore</translation>
     </message>
     <message>
         <source>进舱中...</source>
@@ -2133,7 +2133,7 @@ poi incubato 10 minuti a temperatura ambiente?
     <name>ImmPatientInformationDialog</name>
     <message>
         <source>确定取消检测?确定后检测卡将作废!</source>
-        <translation>Annullare l'analisi? Dopo la conferma la card non sarà più utilizzabile!</translation>
+        <translation>Annullare l&apos;analisi? Dopo la conferma la card non sarà più utilizzabile!</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation>Annullare l'analisi? Il disco non potrà più essere usato!</translation>
+        <translation>Annullare l&apos;analisi? Il disco non potrà più essere usato!</translation>
     </message>
 </context>
 <context>
@@ -2347,7 +2347,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>是否退出程序并关机？</source>
-        <translation>Uscire e spegnere l'analizzatore?</translation>
+        <translation>Uscire e spegnere l&apos;analizzatore?</translation>
     </message>
     <message>
         <source>请等待</source>
@@ -2415,15 +2415,15 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>确认进行质控检测？</source>
-        <translation>Avviare un'analisi CQ?</translation>
+        <translation>Avviare un&apos;analisi CQ?</translation>
     </message>
     <message>
         <source>如做生化检测请返回主界面</source>
-        <translation>Per un'analisi biochimica tornare alla schermata principale</translation>
+        <translation>Per un&apos;analisi biochimica tornare alla schermata principale</translation>
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Il firmware dell'hardware 1 non è aggiornato. Aggiornarlo in "Impostazioni di sistema" → "Info dispositivo".</translation>
+        <translation>Il firmware dell&apos;hardware 1 non è aggiornato. Aggiornarlo in &quot;Impostazioni di sistema&quot; → &quot;Info dispositivo&quot;.</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2584,14 +2584,14 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商。</source>
-        <translation>0304 Guasto hardware. Se l'errore si ripete, interrompere l'analisi e contattare il distributore locale.</translation>
+        <translation>0304 Guasto hardware. Se l&apos;errore si ripete, interrompere l&apos;analisi e contattare il distributore locale.</translation>
     </message>
     <message>
         <source>0304 硬件故障，如重复报错，请中断检测并联系当地经销商或service@vextal.com。</source>
-        <translation>0304 Guasto hardware. Se l'errore si ripete, interrompere l'analisi e contattare il distributore locale o service@vextal.com.</translation>
+        <translation>0304 Guasto hardware. Se l&apos;errore si ripete, interrompere l&apos;analisi e contattare il distributore locale o service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       REFERTO DI BIOCHIMICA</translation>
     </message>
     <message>
@@ -2867,7 +2867,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据。</source>
-        <translation>Nota: poiché la diagnosi di ogni caso è complessa e individuale, questa interpretazione è solo indicativa e non costituisce l'unica base per una diagnosi.</translation>
+        <translation>Nota: poiché la diagnosi di ogni caso è complessa e individuale, questa interpretazione è solo indicativa e non costituisce l&apos;unica base per una diagnosi.</translation>
     </message>
     <message>
         <source>宠物种类：%1</source>
@@ -2970,16 +2970,12 @@ poi incubato 10 minuti a temperatura ambiente?
         <translation>Lotto card: %1</translation>
     </message>
     <message>
-        <source>%1结果的解释</source>
-        <translation>Interpretazione del risultato %1</translation>
-    </message>
-    <message>
         <source>备    注：</source>
         <translation>Note:</translation>
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation>Senza accettare l'informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
+        <translation>Senza accettare l&apos;informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
     </message>
     <message>
         <source>上传中</source>
@@ -3140,11 +3136,11 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>请输入宠物年龄</source>
-        <translation>Inserire l'età</translation>
+        <translation>Inserire l&apos;età</translation>
     </message>
     <message>
         <source>确定取消检测?确定后盘片将作废!</source>
-        <translation>Annullare l'analisi? Il disco non sarà più utilizzabile!</translation>
+        <translation>Annullare l&apos;analisi? Il disco non sarà più utilizzabile!</translation>
     </message>
 </context>
 <context>
@@ -3169,14 +3165,14 @@ poi incubato 10 minuti a temperatura ambiente?
     <name>PowerOff</name>
     <message>
         <source>请关闭电源</source>
-        <translation>Spegnere l'alimentazione</translation>
+        <translation>Spegnere l&apos;alimentazione</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDialog</name>
     <message>
         <source>我已阅读并同意《隐私政策》</source>
-        <translation>Ho letto e accetto l'informativa privacy</translation>
+        <translation>Ho letto e accetto l&apos;informativa privacy</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -3684,7 +3680,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>中国水龙</source>
-        <translation>Drago d'acqua cinese</translation>
+        <translation>Drago d&apos;acqua cinese</translation>
     </message>
     <message>
         <source>仓鼠</source>
@@ -3896,7 +3892,7 @@ Fruttosamina (umol/L)   Controllo glicemico negli animali diabetici in terapia
     </message>
     <message>
         <source>升高常见于门静脉短路、肝功能衰竭、尿素循环障碍、高蛋白饮食</source>
-        <translation>Aumentata in shunt portosistemico, insufficienza epatica, disturbi del ciclo dell'urea e dieta iperproteica</translation>
+        <translation>Aumentata in shunt portosistemico, insufficienza epatica, disturbi del ciclo dell&apos;urea e dieta iperproteica</translation>
     </message>
     <message>
         <source>升高常见于胰腺炎、肾功能不全、糖皮质激素影响</source>
@@ -3989,8 +3985,8 @@ Fruttosamina (umol/L)   Controllo glicemico negli animali diabetici in terapia
     <message>
         <source>（1）阴性 (-)：未检出猫疱疹病毒抗原;
 （2）阳性 (+)：检出猫疱疹病毒抗原，提示感染</source>
-        <translation>(1) Negativo (-): antigene dell'herpesvirus felino non rilevato;
-(2) Positivo (+): antigene dell'herpesvirus felino rilevato, indica infezione</translation>
+        <translation>(1) Negativo (-): antigene dell&apos;herpesvirus felino non rilevato;
+(2) Positivo (+): antigene dell&apos;herpesvirus felino rilevato, indica infezione</translation>
     </message>
     <message>
         <source>（1）阴性 (-)：未检出猫瘟热病毒抗原;
@@ -4001,14 +3997,14 @@ Fruttosamina (umol/L)   Controllo glicemico negli animali diabetici in terapia
     <message>
         <source>低值：妨碍骨的钙化，甚至可使骨盐溶解，影响成骨作用；
 高值：钙和磷以骨盐形式沉积于骨组织，容易出现软组织（血管、皮肤、肌肉）钙化</source>
-        <translation>Basso: ostacola la calcificazione ossea, può perfino sciogliere il minerale osseo e frenare l'osteogenesi;
-Alto: calcio e fosforo si depositano come minerale nell'osso; calcificazioni dei tessuti molli (vasi, cute, muscoli) frequenti</translation>
+        <translation>Basso: ostacola la calcificazione ossea, può perfino sciogliere il minerale osseo e frenare l&apos;osteogenesi;
+Alto: calcio e fosforo si depositano come minerale nell&apos;osso; calcificazioni dei tessuti molli (vasi, cute, muscoli) frequenti</translation>
     </message>
     <message>
         <source>阴离子间隙用于判断代谢性酸中毒的类型；
 升高常见于乳酸酸中毒、酮症酸中毒、肾功能衰竭、乙二醇中毒；
 降低常见于低白蛋白血症</source>
-        <translation>Il gap anionico aiuta a classificare l'acidosi metabolica;
+        <translation>Il gap anionico aiuta a classificare l&apos;acidosi metabolica;
 Aumentato in acidosi lattica, chetoacidosi, insufficienza renale e intossicazione da glicole etilenico;
 Diminuito in ipoalbuminemia</translation>
     </message>
@@ -4019,8 +4015,8 @@ Diminuito in ipoalbuminemia</translation>
 （4）＞10ng/mL：排卵后或妊娠期</source>
         <translation>(1) &lt;1ng/mL: livello basale, nessuna ovulazione;
 (2) 1-5ng/mL: ovulazione imminente;
-(3) 5-10ng/mL: ovulazione, momento adatto all'accoppiamento;
-(4) &gt;10ng/mL: dopo l'ovulazione o gravidanza</translation>
+(3) 5-10ng/mL: ovulazione, momento adatto all&apos;accoppiamento;
+(4) &gt;10ng/mL: dopo l&apos;ovulazione o gravidanza</translation>
     </message>
     <message>
         <source>（1）＜1ug/dL：甲状腺功能减退可能性高;
@@ -4257,7 +4253,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>未同意《隐私政策》无法将检测结果上传至服务器，是否同意《隐私政策》？</source>
-        <translation>Senza accettare l'informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
+        <translation>Senza accettare l&apos;informativa privacy i risultati non possono essere inviati al server. Accettare?</translation>
     </message>
     <message>
         <source>请到通信界面配置网络连接</source>
@@ -4307,11 +4303,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>        RISULTATI DIMOSTRATIVI</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       REFERTO DI BIOCHIMICA</translation>
     </message>
     <message>
@@ -4895,7 +4891,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Indicare il nome esatto del distributore, oppure "Nessuno"</translation>
+        <translation>Indicare il nome esatto del distributore, oppure &quot;Nessuno&quot;</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -5136,7 +5132,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>开启“账户管理”将开启设备登录权限功能，确认开启？</source>
-        <translation>La gestione account richiede l'accesso su questo dispositivo. Attivarla?</translation>
+        <translation>La gestione account richiede l&apos;accesso su questo dispositivo. Attivarla?</translation>
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
@@ -5221,7 +5217,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>ShutDownDialog</name>
     <message>
         <source>请关闭电源</source>
-        <translation>Spegnere l'alimentazione</translation>
+        <translation>Spegnere l&apos;alimentazione</translation>
     </message>
 </context>
 <context>
@@ -5316,8 +5312,8 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
         <translation>Inserire il nome della nuova specie</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>La specie '%1' esiste già</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>La specie &apos;%1&apos; esiste già</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5340,11 +5336,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>只有一种种类，不能删除</source>
-        <translation>C'è una sola specie; non può essere eliminata</translation>
+        <translation>C&apos;è una sola specie; non può essere eliminata</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Eliminare la specie '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Eliminare la specie &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -5779,7 +5775,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请关机重启仪器后，使用新盘片重新检测。</source>
-        <translation>Spegnere e riaccendere l'analizzatore, poi ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Spegnere e riaccendere l&apos;analizzatore, poi ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>光学窗口脏污</source>
@@ -5787,7 +5783,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>软件运行异常</source>
-        <translation>Errore software durante l'analisi</translation>
+        <translation>Errore software durante l&apos;analisi</translation>
     </message>
     <message>
         <source>血样量不足，或微小凝块堵塞通道</source>
@@ -5795,7 +5791,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请确认加样量充足、样本无凝块后，使用新盘片重新检测。</source>
-        <translation>Verificare che il campione sia sufficiente e senza coaguli, poi ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Verificare che il campione sia sufficiente e senza coaguli, poi ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>样本与稀释液加反，或两者加样量不足</source>
@@ -5803,7 +5799,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请按说明书加入样本和稀释液后，使用新盘片重新检测。</source>
-        <translation>Aggiungere campione e diluente come da manuale, poi ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Aggiungere campione e diluente come da manuale, poi ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>稀释液量不足</source>
@@ -5811,7 +5807,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请加入足量稀释液后，使用新盘片重新检测。</source>
-        <translation>Aggiungere diluente a sufficienza, poi ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Aggiungere diluente a sufficienza, poi ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>盘片异常</source>
@@ -5823,7 +5819,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请重新采集样本后，使用新盘片重新检测。</source>
-        <translation>Prelevare un nuovo campione, poi ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Prelevare un nuovo campione, poi ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>光源故障</source>
@@ -5839,7 +5835,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请重新采集抗凝样本，或离心后取血浆，使用新盘片重新检测。</source>
-        <translation>Prelevare un nuovo campione anticoagulato, oppure centrifugare e usare il plasma, poi ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Prelevare un nuovo campione anticoagulato, oppure centrifugare e usare il plasma, poi ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>盘片异常，疑似运输或储存温度超出2-8℃</source>
@@ -5847,7 +5843,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请使用2-8℃储存的新盘片重新检测。</source>
-        <translation>Ripetere l'analisi con un disco nuovo conservato a 2-8 °C.</translation>
+        <translation>Ripetere l&apos;analisi con un disco nuovo conservato a 2-8 °C.</translation>
     </message>
     <message>
         <source>稀释液过多</source>
@@ -5855,11 +5851,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请按说明书加入定量稀释液后，使用新盘片重新检测。</source>
-        <translation>Aggiungere la quantità di diluente indicata nel manuale, poi ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Aggiungere la quantità di diluente indicata nel manuale, poi ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>样本异常，干扰氨测试</source>
-        <translation>Un'anomalia del campione disturba il test dell'ammoniaca</translation>
+        <translation>Un&apos;anomalia del campione disturba il test dell&apos;ammoniaca</translation>
     </message>
     <message>
         <source>全盘数值异常，疑似样本稀释超过1:1</source>
@@ -5867,7 +5863,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请使用未经稀释的样本，以新盘片重新检测。</source>
-        <translation>Usare un campione non diluito e ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Usare un campione non diluito e ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>软件异常</source>
@@ -5883,7 +5879,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请在15℃以上的环境中使用仪器，待温度稳定后使用新盘片重新检测。</source>
-        <translation>Usare l'analizzatore sopra i 15 °C; quando la temperatura è stabile, ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Usare l&apos;analizzatore sopra i 15 °C; quando la temperatura è stabile, ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>未检测到盘片</source>
@@ -5891,7 +5887,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请放入盘片后重新检测。</source>
-        <translation>Inserire un disco e ripetere l'analisi.</translation>
+        <translation>Inserire un disco e ripetere l&apos;analisi.</translation>
     </message>
     <message>
         <source>检测异常中止</source>
@@ -5923,11 +5919,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请使用新盘片重新检测。</source>
-        <translation>Ripetere l'analisi con un disco nuovo.</translation>
+        <translation>Ripetere l&apos;analisi con un disco nuovo.</translation>
     </message>
     <message>
         <source>故障重复出现，请联系售后服务。</source>
-        <translation>L'errore si è ripetuto. Contattare l'assistenza.</translation>
+        <translation>L&apos;errore si è ripetuto. Contattare l&apos;assistenza.</translation>
     </message>
     <message>
         <source>检测失败</source>
@@ -5935,11 +5931,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请使用新盘片重新检测，如故障仍然出现，请联系售后服务。</source>
-        <translation>Ripetere l'analisi con un disco nuovo. Se l'errore persiste, contattare l'assistenza.</translation>
+        <translation>Ripetere l&apos;analisi con un disco nuovo. Se l&apos;errore persiste, contattare l&apos;assistenza.</translation>
     </message>
     <message>
         <source>请联系售后服务。</source>
-        <translation>Contattare l'assistenza.</translation>
+        <translation>Contattare l&apos;assistenza.</translation>
     </message>
     <message>
         <source>确 定</source>
@@ -6112,7 +6108,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>账户不能为空，请确认后重试！</source>
-        <translation>L'account non può essere vuoto. Verificare e riprovare!</translation>
+        <translation>L&apos;account non può essere vuoto. Verificare e riprovare!</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
@@ -6163,7 +6159,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>账户不能为空，请确认后重试！</source>
-        <translation>L'account non può essere vuoto, verificare!</translation>
+        <translation>L&apos;account non può essere vuoto, verificare!</translation>
     </message>
     <message>
         <source>密码不能为空，请确认后重试！</source>
@@ -6356,7 +6352,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>请输入目标IP地址!</source>
-        <translation>Inserire l'indirizzo IP di destinazione!</translation>
+        <translation>Inserire l&apos;indirizzo IP di destinazione!</translation>
     </message>
     <message>
         <source>设备IP格式不正确!</source>
@@ -6368,7 +6364,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>成功连接至目标地址！</source>
-        <translation>Connesso all'indirizzo di destinazione!</translation>
+        <translation>Connesso all&apos;indirizzo di destinazione!</translation>
     </message>
     <message>
         <source>断开</source>
@@ -6376,7 +6372,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>未连接至目标地址！ </source>
-        <translation>Non connesso all'indirizzo di destinazione! </translation>
+        <translation>Non connesso all&apos;indirizzo di destinazione! </translation>
     </message>
 </context>
 <context>

@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>当前软件版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成软件升级。</source>
-        <translation>소프트웨어가 최신 버전이 아닙니다. "설정" → "장비 정보"에서 업데이트하세요.</translation>
+        <translation>소프트웨어가 최신 버전이 아닙니다. &quot;설정&quot; → &quot;장비 정보&quot;에서 업데이트하세요.</translation>
     </message>
     <message>
         <source>演示二维码无法使用，请重新扫描</source>
@@ -1150,11 +1150,11 @@
     </message>
     <message>
         <source>当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1版本升级。</source>
-        <translation>하드웨어 1이 최신 버전이 아닙니다. "설정" → "장비 정보"에서 업데이트하세요.</translation>
+        <translation>하드웨어 1이 최신 버전이 아닙니다. &quot;설정&quot; → &quot;장비 정보&quot;에서 업데이트하세요.</translation>
     </message>
     <message>
         <source>当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2版本升级。</source>
-        <translation>하드웨어 2가 최신 버전이 아닙니다. "설정" → "장비 정보"에서 업데이트하세요.</translation>
+        <translation>하드웨어 2가 최신 버전이 아닙니다. &quot;설정&quot; → &quot;장비 정보&quot;에서 업데이트하세요.</translation>
     </message>
     <message>
         <source>首次使用“凝血四项检测盘片”前需对设备做调试，请使用调试盘a并参照“调试盘a使用说明”完成调试。</source>
@@ -1169,8 +1169,8 @@
         <translation>코드가 올바르지 않습니다. 다시 스캔하세요.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
-        <translation>"%1"을(를) 검사하시겠습니까?</translation>
+        <source>确定检测&quot;%1&quot;?</source>
+        <translation>&quot;%1&quot;을(를) 검사하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1968,8 @@
         <translation>코드가 올바르지 않습니다. 다시 스캔하세요.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
-        <translation>"%1" 검사를 진행하시겠습니까?</translation>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 검사를 진행하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>하드웨어 1 펌웨어가 최신 버전이 아닙니다. "시스템 설정" → "장비 정보"에서 업데이트하세요.</translation>
+        <translation>하드웨어 1 펌웨어가 최신 버전이 아닙니다. &quot;시스템 설정&quot; → &quot;장비 정보&quot;에서 업데이트하세요.</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2591,7 +2591,7 @@
         <translation>0304 하드웨어 오류. 오류가 반복되면 검사를 중단하고 현지 대리점 또는 service@vextal.com에 문의하세요.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>          생화학 검사 보고서</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@
     <message>
         <source>检测卡批号：%1</source>
         <translation>카드 로트: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>%1 결과 해석</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4307,11 +4303,11 @@
         <translation>지방혈증</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>          데모 결과</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>          생화학 검사 보고서</translation>
     </message>
     <message>
@@ -4895,7 +4891,7 @@
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>대리점 회사명을 정확히 입력하고, 대리점이 없으면 "없음"을 입력하세요</translation>
+        <translation>대리점 회사명을 정확히 입력하고, 대리점이 없으면 &quot;없음&quot;을 입력하세요</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -5316,8 +5312,8 @@
         <translation>새 종 이름을 입력하세요</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>'%1' 종이 이미 있습니다</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>&apos;%1&apos; 종이 이미 있습니다</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@
         <translation>종이 하나뿐이라 삭제할 수 없습니다</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>'%1' 종을 삭제하시겠습니까?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>&apos;%1&apos; 종을 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>

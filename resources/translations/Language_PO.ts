@@ -1169,7 +1169,7 @@ Badać od razu po przygotowaniu próbki</translation>
         <translation>Nieprawidłowy kod. Zeskanuj ponownie.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
+        <source>确定检测&quot;%1&quot;?</source>
         <translation>Zbadać „%1”?</translation>
     </message>
 </context>
@@ -1968,7 +1968,7 @@ a następnie 10 minut w temperaturze pokojowej?
         <translation>Nieprawidłowy kod. Zeskanuj ponownie.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
+        <source>确定检测&quot;%1&quot;</source>
         <translation>Wykonać badanie „%1”?</translation>
     </message>
 </context>
@@ -2591,7 +2591,7 @@ a następnie 10 minut w temperaturze pokojowej?
         <translation>0304 Błąd sprzętu. Jeśli błąd się powtarza, przerwij badanie i skontaktuj się z lokalnym dystrybutorem lub service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       RAPORT BIOCHEMICZNY</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@ a następnie 10 minut w temperaturze pokojowej?
     <message>
         <source>检测卡批号：%1</source>
         <translation>Seria kart: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Interpretacja wyniku %1</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4307,11 +4303,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>       WYNIKI DEMONSTRACYJNE</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       RAPORT BIOCHEMICZNY</translation>
     </message>
     <message>
@@ -5316,8 +5312,8 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
         <translation>Wpisz nazwę nowego gatunku</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>Gatunek '%1' już istnieje</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>Gatunek &apos;%1&apos; już istnieje</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
         <translation>Jest tylko jeden gatunek; nie można go usunąć</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Usunąć gatunek '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Usunąć gatunek &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>

@@ -1169,8 +1169,8 @@ Analisar assim que a amostra estiver pronta</translation>
         <translation>Código inválido. Escaneie novamente.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
-        <translation>Analisar "%1"?</translation>
+        <source>确定检测&quot;%1&quot;?</source>
+        <translation>Analisar &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1968,8 @@ e depois 10 minutos em temperatura ambiente?
         <translation>Código inválido. Escaneie novamente.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
-        <translation>Analisar "%1"?</translation>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>Analisar &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>O firmware do hardware 1 está desatualizado. Atualize em "Configurações do sistema" → "Informações do aparelho".</translation>
+        <translation>O firmware do hardware 1 está desatualizado. Atualize em &quot;Configurações do sistema&quot; → &quot;Informações do aparelho&quot;.</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2591,7 +2591,7 @@ e depois 10 minutos em temperatura ambiente?
         <translation>0304 Falha de hardware. Se o erro se repetir, interrompa a análise e contate seu distribuidor local ou service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       LAUDO DE BIOQUÍMICA</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@ e depois 10 minutos em temperatura ambiente?
     <message>
         <source>检测卡批号：%1</source>
         <translation>Lote do cartão: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Interpretação do resultado de %1</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -3684,7 +3680,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>中国水龙</source>
-        <translation>Dragão-d'água-chinês</translation>
+        <translation>Dragão-d&apos;água-chinês</translation>
     </message>
     <message>
         <source>仓鼠</source>
@@ -3700,7 +3696,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>滑龟巴西龟</source>
-        <translation>Tigre-d'água</translation>
+        <translation>Tigre-d&apos;água</translation>
     </message>
     <message>
         <source>牡丹鹦鹉</source>
@@ -4307,11 +4303,11 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>       RESULTADOS DE DEMONSTRAÇÃO</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       LAUDO DE BIOQUÍMICA</translation>
     </message>
     <message>
@@ -4895,7 +4891,7 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Informe o nome exato do distribuidor, ou "Nenhum" se não houver</translation>
+        <translation>Informe o nome exato do distribuidor, ou &quot;Nenhum&quot; se não houver</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -5316,8 +5312,8 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
         <translation>Digite o nome da nova espécie</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>A espécie '%1' já existe</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>A espécie &apos;%1&apos; já existe</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
         <translation>Há apenas uma espécie; ela não pode ser excluída</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Excluir a espécie '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Excluir a espécie &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>

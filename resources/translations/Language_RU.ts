@@ -1169,7 +1169,7 @@
         <translation>Неверный код. Отсканируйте снова.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
+        <source>确定检测&quot;%1&quot;?</source>
         <translation>Анализировать «%1»?</translation>
     </message>
 </context>
@@ -1968,8 +1968,8 @@
         <translation>Неверный код. Отсканируйте снова.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
-        <translation>Выполнить анализ "%1"?</translation>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>Выполнить анализ &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2591,7 +2591,7 @@
         <translation>0304 Аппаратная ошибка. При повторении прервите анализ и обратитесь к местному дистрибьютору или на service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       БИОХИМИЧЕСКИЙ ОТЧЁТ</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@
     <message>
         <source>检测卡批号：%1</source>
         <translation>Партия карт: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Интерпретация результата %1</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4307,11 +4303,11 @@
         <translation>Липемия</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>       ДЕМОНСТРАЦИОННЫЕ РЕЗУЛЬТАТЫ</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       БИОХИМИЧЕСКИЙ ОТЧЁТ</translation>
     </message>
     <message>
@@ -5316,8 +5312,8 @@
         <translation>Введите название нового вида</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>Вид '%1' уже существует</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>Вид &apos;%1&apos; уже существует</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@
         <translation>Есть только один вид; удалить его нельзя</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Удалить вид '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Удалить вид &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>

@@ -1169,7 +1169,7 @@ Analizar en cuanto la muestra esté lista</translation>
         <translation>Código no válido. Escanee de nuevo.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
+        <source>确定检测&quot;%1&quot;?</source>
         <translation>¿Analizar «%1»?</translation>
     </message>
 </context>
@@ -1968,7 +1968,7 @@ y luego 10 minutos a temperatura ambiente?
         <translation>Código no válido. Escanee de nuevo.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
+        <source>确定检测&quot;%1&quot;</source>
         <translation>¿Analizar «%1»?</translation>
     </message>
 </context>
@@ -2591,7 +2591,7 @@ y luego 10 minutos a temperatura ambiente?
         <translation>0304 Fallo de hardware. Si el error se repite, detenga el análisis y contacte con su distribuidor local o con service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       INFORME DE BIOQUÍMICA</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@ y luego 10 minutos a temperatura ambiente?
     <message>
         <source>检测卡批号：%1</source>
         <translation>Lote tarjeta: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Interpretación del resultado de %1</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4307,11 +4303,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
         <translation>Lipemia</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>        RESULTADOS DE DEMOSTRACIÓN</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       INFORME DE BIOQUÍMICA</translation>
     </message>
     <message>
@@ -5316,8 +5312,8 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
         <translation>Introduzca el nombre de la nueva especie</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>La especie '%1' ya existe</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>La especie &apos;%1&apos; ya existe</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
         <translation>Solo hay una especie; no se puede eliminar</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>¿Eliminar la especie '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>¿Eliminar la especie &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>

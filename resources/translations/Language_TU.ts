@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>您已开机超过24小时,设备将在倒计时结束后自动重启。如不想重启，请及时点击取消</source>
-        <translation>Cihaz 24 saatten uzun süredir açık ve geri sayım bitince yeniden başlayacak. Bunu önlemek için İptal'e dokunun.</translation>
+        <translation>Cihaz 24 saatten uzun süredir açık ve geri sayım bitince yeniden başlayacak. Bunu önlemek için İptal&apos;e dokunun.</translation>
     </message>
     <message>
         <source>倒计时:%1</source>
@@ -1169,8 +1169,8 @@ Numune hazırlanınca hemen test edin</translation>
         <translation>Kod geçersiz. Lütfen yeniden okutun.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
-        <translation>"%1" test edilsin mi?</translation>
+        <source>确定检测&quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; test edilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -1274,13 +1274,13 @@ Numune hazırlanınca hemen test edin</translation>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育15分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>Kart cihaz dışında 37 °C'de 15 dakika inkübe edildi mi?
+        <translation>Kart cihaz dışında 37 °C&apos;de 15 dakika inkübe edildi mi?
 (Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
         <source>检测卡是否已在设备外37℃恒温孵育10分钟？
 （请严格按照上述时间完成孵育，以免造成检测失败）</source>
-        <translation>Kart cihaz dışında 37 °C'de 10 dakika inkübe edildi mi?
+        <translation>Kart cihaz dışında 37 °C&apos;de 10 dakika inkübe edildi mi?
 (Testin başarısız olmaması için bu süreye kesinlikle uyun.)</translation>
     </message>
     <message>
@@ -1968,8 +1968,8 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
         <translation>Kod geçersiz. Lütfen yeniden okutun.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
-        <translation>"%1" test edilsin mi?</translation>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>&quot;%1&quot; test edilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Donanım 1 yazılımı güncel değil. "Sistem ayarları" → "Cihaz bilgisi" bölümünden güncelleyin.</translation>
+        <translation>Donanım 1 yazılımı güncel değil. &quot;Sistem ayarları&quot; → &quot;Cihaz bilgisi&quot; bölümünden güncelleyin.</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2591,7 +2591,7 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
         <translation>0304 Donanım hatası. Hata tekrarlanırsa testi durdurun ve yerel bayinize veya service@vextal.com adresine başvurun.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       BİYOKİMYA RAPORU</translation>
     </message>
     <message>
@@ -2807,7 +2807,7 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     </message>
     <message>
         <source>TCP上传</source>
-        <translation>LIS'e yükle</translation>
+        <translation>LIS&apos;e yükle</translation>
     </message>
     <message>
         <source>局域网</source>
@@ -2968,10 +2968,6 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     <message>
         <source>检测卡批号：%1</source>
         <translation>Kart lotu: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>%1 sonucunun yorumu</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4036,7 +4032,7 @@ Azalma: hipoalbüminemi</translation>
     </message>
     <message>
         <source>降低（低于27）常见于肾上腺皮质功能减退、尿路阻塞、严重胃肠道疾病</source>
-        <translation>Azalma (27'nin altı): hipoadrenokortisizm, idrar yolu tıkanıklığı, ağır sindirim kanalı hastalığı</translation>
+        <translation>Azalma (27&apos;nin altı): hipoadrenokortisizm, idrar yolu tıkanıklığı, ağır sindirim kanalı hastalığı</translation>
     </message>
     <message>
         <source>升高常见于球蛋白减少；降低常见于白蛋白减少或球蛋白增多，如慢性炎症、猫传染性腹膜炎</source>
@@ -4307,11 +4303,11 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
         <translation>Lipemi</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>          DEMO SONUÇLARI</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       BİYOKİMYA RAPORU</translation>
     </message>
     <message>
@@ -4895,7 +4891,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Bayi firma adını tam yazın, bayi yoksa "Yok" yazın</translation>
+        <translation>Bayi firma adını tam yazın, bayi yoksa &quot;Yok&quot; yazın</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -5316,8 +5312,8 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
         <translation>Yeni türün adını girin</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>'%1' türü zaten var</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>&apos;%1&apos; türü zaten var</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
         <translation>Yalnızca bir tür var; silinemez</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>'%1' türü silinsin mi?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>&apos;%1&apos; türü silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -5625,7 +5621,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>检测到当前环境温度低于15℃，建议在15℃以上使用仪器，以保证控制系统的正常工作。请点击是以继续操作。</source>
-        <translation>Ortam sıcaklığı 15℃'nin altında. Kontrol sisteminin doğru çalışması için cihazı 15℃'nin üzerinde kullanın. Devam etmek için Evet'e dokunun.</translation>
+        <translation>Ortam sıcaklığı 15℃&apos;nin altında. Kontrol sisteminin doğru çalışması için cihazı 15℃&apos;nin üzerinde kullanın. Devam etmek için Evet&apos;e dokunun.</translation>
     </message>
 </context>
 <context>
@@ -5847,7 +5843,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>请使用2-8℃储存的新盘片重新检测。</source>
-        <translation>2-8 °C'de saklanmış yeni bir diskle tekrar test edin.</translation>
+        <translation>2-8 °C&apos;de saklanmış yeni bir diskle tekrar test edin.</translation>
     </message>
     <message>
         <source>稀释液过多</source>
@@ -5863,7 +5859,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>全盘数值异常，疑似样本稀释超过1:1</source>
-        <translation>Tüm diskte anormal değerler: numune 1:1'den fazla mı sulandırıldı?</translation>
+        <translation>Tüm diskte anormal değerler: numune 1:1&apos;den fazla mı sulandırıldı?</translation>
     </message>
     <message>
         <source>请使用未经稀释的样本，以新盘片重新检测。</source>
@@ -5883,7 +5879,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>请在15℃以上的环境中使用仪器，待温度稳定后使用新盘片重新检测。</source>
-        <translation>Cihazı 15 °C'nin üzerinde kullanın; sıcaklık sabitlenince yeni bir diskle tekrar test edin.</translation>
+        <translation>Cihazı 15 °C&apos;nin üzerinde kullanın; sıcaklık sabitlenince yeni bir diskle tekrar test edin.</translation>
     </message>
     <message>
         <source>未检测到盘片</source>

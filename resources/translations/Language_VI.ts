@@ -1169,8 +1169,8 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
         <translation>Mã không hợp lệ, vui lòng quét lại.</translation>
     </message>
     <message>
-        <source>确定检测"%1"?</source>
-        <translation>Xét nghiệm "%1"?</translation>
+        <source>确定检测&quot;%1&quot;?</source>
+        <translation>Xét nghiệm &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1968,8 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
         <translation>Mã không hợp lệ, vui lòng quét lại.</translation>
     </message>
     <message>
-        <source>确定检测"%1"</source>
-        <translation>Xét nghiệm "%1"?</translation>
+        <source>确定检测&quot;%1&quot;</source>
+        <translation>Xét nghiệm &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1升级。</source>
-        <translation>Phần cứng 1 chưa phải bản mới nhất. Vui lòng cập nhật tại "Cài đặt hệ thống" → "Thông tin thiết bị".</translation>
+        <translation>Phần cứng 1 chưa phải bản mới nhất. Vui lòng cập nhật tại &quot;Cài đặt hệ thống&quot; → &quot;Thông tin thiết bị&quot;.</translation>
     </message>
     <message>
         <source>纸已用完，请更换打印纸</source>
@@ -2591,7 +2591,7 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
         <translation>0304 Lỗi phần cứng. Nếu lỗi lặp lại, hãy dừng xét nghiệm và liên hệ đại lý địa phương hoặc service@vextal.com.</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       PHIẾU KẾT QUẢ SINH HÓA</translation>
     </message>
     <message>
@@ -2968,10 +2968,6 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     <message>
         <source>检测卡批号：%1</source>
         <translation>Lô thẻ: %1</translation>
-    </message>
-    <message>
-        <source>%1结果的解释</source>
-        <translation>Giải thích kết quả %1</translation>
     </message>
     <message>
         <source>备    注：</source>
@@ -4307,11 +4303,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
         <translation>Mỡ máu</translation>
     </message>
     <message>
-        <source>      　        演示用检测结果</source>
+        <source>      &#x3000;        演示用检测结果</source>
         <translation>          KẾT QUẢ TRÌNH DIỄN</translation>
     </message>
     <message>
-        <source>      　        生化检验报告单</source>
+        <source>      &#x3000;        生化检验报告单</source>
         <translation>       PHIẾU KẾT QUẢ SINH HÓA</translation>
     </message>
     <message>
@@ -4895,7 +4891,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>请准确填写经销商公司名称，无经销商请填写“无”</source>
-        <translation>Vui lòng ghi chính xác tên công ty đại lý, nếu không có đại lý hãy ghi "Không"</translation>
+        <translation>Vui lòng ghi chính xác tên công ty đại lý, nếu không có đại lý hãy ghi &quot;Không&quot;</translation>
     </message>
     <message>
         <source>请确认信息无误，以便货物正确送达</source>
@@ -5136,7 +5132,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>开启“账户管理”将开启设备登录权限功能，确认开启？</source>
-        <translation>Bật "Quản lý tài khoản" sẽ yêu cầu đăng nhập trên thiết bị. Xác nhận bật?</translation>
+        <translation>Bật &quot;Quản lý tài khoản&quot; sẽ yêu cầu đăng nhập trên thiết bị. Xác nhận bật?</translation>
     </message>
     <message>
         <source>保存失败，请确认后重试！</source>
@@ -5316,8 +5312,8 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
         <translation>Vui lòng nhập tên loài mới</translation>
     </message>
     <message>
-        <source>已有'%1'种类</source>
-        <translation>Đã có loài '%1'</translation>
+        <source>已有&apos;%1&apos;种类</source>
+        <translation>Đã có loài &apos;%1&apos;</translation>
     </message>
     <message>
         <source>请输入新增种类:</source>
@@ -5343,8 +5339,8 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
         <translation>Chỉ có một loài, không thể xóa</translation>
     </message>
     <message>
-        <source>确定删除'%1'种类</source>
-        <translation>Xác nhận xóa loài '%1'?</translation>
+        <source>确定删除&apos;%1&apos;种类</source>
+        <translation>Xác nhận xóa loài &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #include "deviceinfo.h"
 
-#include "config/devicesettingini.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "store/deviceversions.h"
@@ -48,38 +47,6 @@ bool isNewer(updateType kind, const QString& version)
         return version.toInt() > TempCtl::Instance()->Get606Version().toInt();
     default:
         return version.toInt() > McuCtl::Instance()->fpgaVersion.toInt();
-    }
-}
-
-QString downloadRecord(updateType kind)
-{
-    DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    switch (kind) {
-    case UPDATE_SOFT:
-        return settings->getUpdate_soft();
-    case UPDATE_H606:
-        return settings->getUpdate_h606();
-    default:
-        return settings->getUpdate_FPGA();
-    }
-}
-
-void clearDownloadRecord(updateType kind)
-{
-    DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    switch (kind) {
-    case UPDATE_SOFT:
-        settings->setUpdate_soft(QString());
-        settings->setUpdate_softsize(0);
-        break;
-    case UPDATE_H606:
-        settings->setUpdate_h606(QString());
-        settings->setUpdate_h606size(0);
-        break;
-    default:
-        settings->setUpdate_FPGA(QString());
-        settings->setUpdate_FPGAsize(0);
-        break;
     }
 }
 

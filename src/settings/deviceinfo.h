@@ -29,9 +29,6 @@ struct Package
 Package downloadedPackage(updateType kind, int language, int fpgaVariant);
 // True when a package of `version` is newer than what is installed.
 bool isNewer(updateType kind, const QString& version);
-// The download record of the kind in the device settings, and its clearing.
-QString downloadRecord(updateType kind);
-void clearDownloadRecord(updateType kind);
 // The x of the device id on the painted line.
 int deviceIdX(int language);
 

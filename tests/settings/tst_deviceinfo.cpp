@@ -131,6 +131,7 @@ private slots:
     void stickPackage();
     void downloadedPackage_data();
     void downloadedPackage();
+    void installerEndsOnlyItsOwnRecord();
     void serverCheck_data();
     void serverCheck();
     void uploadRefused_data();
@@ -368,6 +369,27 @@ void TestDeviceInfo::downloadedPackage()
     QCOMPARE(m_exitCodes, installed ? QList<int>{651} : QList<int>{});
     QCOMPARE(DeviceSettingIni::Instance()->getUpdate_soft().isEmpty(), installed);
     QCOMPARE(QFile::exists(m_root->app(name)), !installed);
+}
+
+// The installer's end signals reach the open page for every kind, the immune
+// module's firmware included: only that kind's download record is used up.
+void TestDeviceInfo::installerEndsOnlyItsOwnRecord()
+{
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    settings->setUpdate_FPGA(QStringLiteral("310"));
+    settings->setUpdate_FPGAsize(4096);
+    settings->setUpdate_STM32(QStringLiteral("12"));
+    settings->setUpdate_STM32size(2048);
+    DeviceInfoDialog page;
+    page.show();
+    ModalDriver driver;
+    driver.press(QStringLiteral("myMessageBox"), QStringLiteral("是"));
+    emit updateInterface::Instance()->Signals_updateFailed(UPDATE_STM32);
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('|')));
+    QCOMPARE(settings->getUpdate_STM32(), QString());
+    QCOMPARE(settings->getUpdate_STM32size(), 0);
+    QCOMPARE(settings->getUpdate_FPGA(), QStringLiteral("310"));
+    QCOMPARE(settings->getUpdate_FPGAsize(), 4096);
 }
 
 void TestDeviceInfo::serverCheck_data()

@@ -1,12 +1,11 @@
 #include "storeda4.h"
 
-#include "common/numberformat.h"
 #include "config/devicesettingini.h"
 #include "export/a4rules.h"
 #include "export/reporttext.h"
 #include "export/storedreport.h"
 #include "export/ui/a4page.h"
-#include "immune/immanalytes.h"
+#include "export/ui/immunea4.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "widgets/pleasewaitwidget.h"
@@ -273,43 +272,7 @@ void immunePage(const Page& p)
         page.text(2000, yl, test.unit);
     }
     page.rule(yl + 10);
-    if (p.zh) {
-        page.text(50, yl + 60, QStringLiteral("项目名称"));
-        page.text(1200, yl + 60, QStringLiteral("临床意义"));
-        page.rule(yl + 80);
-        int y = yl + 90;
-        for (const ImmTestDB& test : tests) {
-            y += 60;
-            page.text(50, y, test.name);
-            QStringList lines;
-            AnalyzeResult::Change(AnalyzeResult::Getsignificance(test.name), 2, lines);
-            for (int j = 0; j < lines.size(); ++j)
-                page.text(345, y + 60 * j, lines.at(j));
-            y += 60 * qMax(0, int(lines.size()) - 1);
-        }
-    } else {
-        int base = yl + 10;
-        for (int i = 0; i < tests.size(); ++i) {
-            const ImmTestDB& test = tests.at(i);
-            const QVector<double>& cutoffs = used.at(i);
-            page.text(
-                50, base + 50,
-                QCoreApplication::translate("OutputSelectDialog", "%1结果的解释").arg(test.name));
-            int count = 0;
-            const ImmAnalytes::PageBand* bands = ImmAnalytes::pageBands(test.name, count);
-            // The band lines are the analyte table's, translated with it.
-            for (int j = 0; j < count; ++j) {
-                QString line = QCoreApplication::translate("ImmCheckResultDialog", bands[j].text);
-                const auto cut = [&](int k) { return cutoffs.value(k); };
-                line = NumberFormat::arg(line, cut(bands[j].cut));
-                if (line.contains(QLatin1String("%2")))
-                    line = NumberFormat::arg(line, cut(bands[j].cut + 1));
-                page.text(50, base + 110 + 60 * j, line);
-            }
-            base += count == 4 ? 290 : count == 3 ? 230 : 50;
-        }
-        page.rule(base + 10);
-    }
+    ImmuneA4::drawInterpretation(page, tests, used, p.zh, yl);
     disclaimer(p, 60);
     footer(p, QCoreApplication::translate("OutputSelectDialog", "备    注："), 1550);
 }

@@ -1,12 +1,12 @@
 #include "immcheckresultdialog.h"
 
 #include "common/json.h"
-#include "common/numberformat.h"
 #include "config/devicesettingini.h"
 #include "config/resultsetini.h"
 #include "export/a4handover.h"
 #include "export/thermalsender.h"
 #include "export/ui/a4page.h"
+#include "export/ui/immunea4.h"
 #include "immune/immanalytes.h"
 #include "immune/immprojectthread.h"
 #include "immune/immreport.h"
@@ -545,39 +545,16 @@ void ImmCheckResultDialog::SaveReport()
     }
     if (!tests.isEmpty()) {
         page.rule(yLast + 10);
+        // The band lines read each test's own cut-offs, untouched by its tip.
+        QVector<QVector<double>> cutoffs;
+        for (const ImmTestDB& test : tests)
+            cutoffs << test.cutoffs;
+        ImmuneA4::drawInterpretation(page, tests, cutoffs, zh, yLast);
         if (zh) {
-            page.text(50, yLast + 60, QStringLiteral("项目名称"));
-            page.text(1200, yLast + 60, QStringLiteral("临床意义"));
-            page.rule(yLast + 80);
-            int y = yLast + 90;
-            for (const ImmTestDB& test : tests) {
-                y += 60;
-                page.text(50, y, test.name);
-                QStringList lines;
-                AnalyzeResult::Change(AnalyzeResult::Getsignificance(test.name), 2, lines);
-                for (int j = 0; j < lines.size(); ++j)
-                    page.text(345, y + 60 * j, lines.at(j));
-                y += 60 * qMax(0, int(lines.size()) - 1);
-            }
             page.text(20, 3000,
                       QStringLiteral("备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，"
                                      "本报告解读仅供参考，不作为具体疾病诊断的片面依据。"));
         } else {
-            int base = yLast + 10;
-            for (const ImmTestDB& test : tests) {
-                page.text(50, base + 50, tr("%1结果的解释").arg(test.name));
-                int count = 0;
-                const ImmAnalytes::PageBand* bands = ImmAnalytes::pageBands(test.name, count);
-                for (int j = 0; j < count; ++j) {
-                    QString line = tr(bands[j].text);
-                    line = NumberFormat::arg(line, test.cutoffs.value(bands[j].cut));
-                    if (line.contains(QLatin1String("%2")))
-                        line = NumberFormat::arg(line, test.cutoffs.value(bands[j].cut + 1));
-                    page.text(50, base + 110 + 60 * j, line);
-                }
-                base += count == 4 ? 290 : count == 3 ? 230 : 50;
-            }
-            page.rule(base + 10);
             QStringList note;
             AnalyzeResult::Change(tr("备注：由于具体病例的疾病诊断具有复杂性、个体性等特点，"
                                      "本报告解读仅供参考，不作为具体疾病诊断的片面依据。"),

@@ -16,6 +16,7 @@
 #include "store/deviceversions.h"
 #include "update/autoupdateinstance.h"
 #include "update/updateinterface.h"
+#include "update/updatekeys.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -216,7 +217,7 @@ void DeviceInfoDialog::updateRow(updateType kind)
         install(kind);
         return;
     }
-    if (!DeviceInfo::downloadRecord(kind).isEmpty()) {
+    if (!UpdateKeys::version(kind).isEmpty()) {
         const UpdatesFile downloaded =
             updateInterface::FindUpdateFile(program, names.tag, names.maker, names.language);
         if (!downloaded.md5.isEmpty() && DeviceInfo::isNewer(kind, downloaded.version)) {
@@ -256,7 +257,7 @@ void DeviceInfoDialog::Slots_findNewVersion(updateType kind)
     m_answered = true;
     if (kind < UPDATE_SOFT || kind > UPDATE_FPGA)
         return;
-    if (!DeviceInfo::downloadRecord(kind).isEmpty()) {
+    if (!UpdateKeys::version(kind).isEmpty()) {
         Slots_fileDownloadFinished(kind);
         return;
     }
@@ -300,7 +301,7 @@ void DeviceInfoDialog::Slots_fileDownloadFinished(updateType kind)
 
 void DeviceInfoDialog::Slots_updateSuccessed(updateType kind)
 {
-    DeviceInfo::clearDownloadRecord(kind);
+    UpdateKeys::clear(kind);
     tell(tr("更新成功!"));
     showWaitWidget(false);
     if (kind == UPDATE_H606)
@@ -312,7 +313,7 @@ void DeviceInfoDialog::Slots_updateSuccessed(updateType kind)
 
 void DeviceInfoDialog::Slots_updateFailed(updateType kind)
 {
-    DeviceInfo::clearDownloadRecord(kind);
+    UpdateKeys::clear(kind);
     tell(tr("更新失败!"));
     showWaitWidget(false);
 }

@@ -27,6 +27,7 @@
 #include "testflow/ui/errinfodialog.h"
 #include "update/autoupdateinstance.h"
 #include "update/updateinterface.h"
+#include "update/updatekeys.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/showlongpicturedialog.h"
@@ -266,27 +267,7 @@ void MainWindow::endInstall(updateType kind, const QString& message)
         disconnectImmuneInstaller();
     myMessageBox box(message, 1, QString());
     box.exec();
-    DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    switch (kind) {
-    case UPDATE_SOFT:
-        settings->setUpdate_soft(QString());
-        settings->setUpdate_softsize(0);
-        break;
-    case UPDATE_H606:
-        settings->setUpdate_h606(QString());
-        settings->setUpdate_h606size(0);
-        break;
-    case UPDATE_FPGA:
-        settings->setUpdate_FPGA(QString());
-        settings->setUpdate_FPGAsize(0);
-        break;
-    case UPDATE_STM32:
-        settings->setUpdate_STM32(QString());
-        settings->setUpdate_STM32size(0);
-        break;
-    default:
-        break;
-    }
+    UpdateKeys::clear(kind);
     if (updateWait)
         updateWait->close();
 }
