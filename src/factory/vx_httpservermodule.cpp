@@ -859,8 +859,7 @@ bool VX_HttpServerModule::jsonObject(const Request& request, const char* key, QV
     if (!request.contains(QLatin1String(key)))
         return false;
     bool ok = false;
-    const QVariant parsed =
-        Json::parse(request.value(QLatin1String(key)).toString().toUtf8(), &ok);
+    const QVariant parsed = Json::parse(request.value(QLatin1String(key)).toString().toUtf8(), &ok);
     if (!ok || parsed.typeId() != QMetaType::QVariantMap)
         return false;
     object = parsed.toMap();

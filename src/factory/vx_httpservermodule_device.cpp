@@ -4,7 +4,6 @@
 
 #include "config/cfgsettingini.h"
 #include "instrument/collectctl.h"
-#include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
 #include "instrument/tempctl.h"
@@ -24,6 +23,7 @@ constexpr unsigned char kIrChannel = 10;
 constexpr unsigned short kIrTestLevel = 60;
 constexpr unsigned char kFlashHole = 5;
 constexpr int kAdjustReplyMs = 100;
+constexpr char kAdjustFailed[] = "get tempadjust failed";
 constexpr int kCollectPauseMs = 100;
 constexpr int kCorrectionPauseMs = 10;
 constexpr int kCorrectionPositions = 30;
@@ -80,19 +80,18 @@ Outcome tempAdjust(const QVariantMap& cmd)
     const QString method = cmd.value(QStringLiteral("Method")).toString();
     TempCtl* temp = TempCtl::Instance();
     if (method == QLatin1String("Get")) {
-        temp->TempQueryAdjust();
-        Clock::sleepForReply(kAdjustReplyMs);
-        return measured(Comdata::Instance()->tempAdjust() / 100.0);
+        qint16 adjustment = 0;
+        if (!temp->TempQueryAdjustAnswer(kAdjustReplyMs, adjustment))
+            return refused(kAdjustFailed);
+        return measured(adjustment / 100.0);
     }
     bool ok = false;
     const double degrees = cmd.value(QStringLiteral("Param1")).toDouble(&ok);
     if (method != QLatin1String("Set") || !cmd.contains(QStringLiteral("Param1")) || !ok)
         return std::nullopt;
-    temp->TempManualAdjust(static_cast<int>(std::trunc(degrees * 100)));
-    Clock::sleepForReply(kAdjustReplyMs);
-    // The board confirms an adjustment by reporting -1.
-    if (Comdata::Instance()->tempAdjust() != -1)
-        return refused("get tempadjust failed");
+    if (!temp->TempManualAdjustConfirmed(static_cast<int>(std::trunc(degrees * 100)),
+                                         kAdjustReplyMs))
+        return refused(kAdjustFailed);
     return DeviceReply{};
 }
 
@@ -257,9 +256,11 @@ Outcome xenonFlash(const QVariantMap&)
 }
 
 const std::pair<const char*, Outcome (*)(const QVariantMap&)> kSubCommands[] = {
-    {"TempAdjust", tempAdjust},         {"BLDC", bldc},           {"IRSetting", irSetting},
-    {"ReadCorrection", readCorrection}, {"BLDC_WISE", bldcWise},  {"LEDCheck", ledCheck},
-    {"GetTemp", getTemp},               {"GetSpeed", getSpeed},   {"XenonFlash", xenonFlash}};
+    {"TempAdjust", tempAdjust}, {"BLDC", bldc},
+    {"IRSetting", irSetting},   {"ReadCorrection", readCorrection},
+    {"BLDC_WISE", bldcWise},    {"LEDCheck", ledCheck},
+    {"GetTemp", getTemp},       {"GetSpeed", getSpeed},
+    {"XenonFlash", xenonFlash}};
 
 } // namespace
 

@@ -807,7 +807,6 @@ private slots:
         QVERIFY(QFile::exists(m_root->app("referencerange.json")));
     }
 
-
     // The run shortcuts: names in any case and with blanks, in order, so a
     // "CLEAR" undoes what came before it and not what follows.
     void setDebug_data()
@@ -816,8 +815,8 @@ private slots:
         QTest::addColumn<bool>("skipMixBefore");
         QTest::addColumn<int>("returnValue");
         QTest::addColumn<QString>("status");
-        QTest::newRow("both, lower case") << QVariant("skipmix, skipiqc") << false << 1
-                                          << "SKIPMIX,SKIPIQC";
+        QTest::newRow("both, lower case")
+            << QVariant("skipmix, skipiqc") << false << 1 << "SKIPMIX,SKIPIQC";
         QTest::newRow("mix then clear") << QVariant("SKIPMIX,CLEAR") << false << 1 << "";
         QTest::newRow("clear then iqc") << QVariant("CLEAR,SKIPIQC") << true << 1 << "SKIPIQC";
         QTest::newRow("empty text") << QVariant("") << true << 1 << "SKIPMIX";
@@ -857,10 +856,10 @@ private slots:
         const QString tree = R"({"P1":{"ALB":{"2612001":[1.5,0.25]}}})";
         QTest::newRow("tree") << QVariant(tree) << false
                               << QByteArray(R"({"ReturnValue":1,"msg":"指令接收成功"})");
-        QTest::newRow("empty object") << QVariant("{}") << false
-                                      << QByteArray(R"({"ReturnValue":1,"msg":"指令接收成功"})");
-        QTest::newRow("save fails") << QVariant(tree) << true
-                                    << QByteArray(R"({"ReturnValue":-1,"msg":"save file fail"})");
+        QTest::newRow("empty object")
+            << QVariant("{}") << false << QByteArray(R"({"ReturnValue":1,"msg":"指令接收成功"})");
+        QTest::newRow("save fails")
+            << QVariant(tree) << true << QByteArray(R"({"ReturnValue":-1,"msg":"save file fail"})");
         QTest::newRow("not JSON") << QVariant("{P1") << false << QByteArray();
         QTest::newRow("array") << QVariant("[1]") << false << QByteArray();
         QTest::newRow("missing") << QVariant() << false << QByteArray();
