@@ -40,6 +40,8 @@ const QString kEth0Settings = QStringLiteral("/etc/eth0-setting");
 const QString kOpenFailed = QStringLiteral("open file fail");
 const QString kSaveFailed = QStringLiteral("save file fail");
 const QString kAgingNotStarted = QStringLiteral("未开启老化");
+// A screen the server could not make.
+const QString kNoScreen = QStringLiteral("内存不足");
 // How long "ConnectToPC" waits for the engineering link, in seconds.
 constexpr int kConnectSeconds = 3;
 
@@ -336,6 +338,12 @@ void VX_HttpServerModule::missing(const Request& request, QReturn& reply)
     reply.values.insert(QStringLiteral("Missing Required Parameter"), QVariant(request));
 }
 
+void VX_HttpServerModule::refused(QReturn& reply, const QString& message)
+{
+    reply.returnValue = -1;
+    reply.values.insert(kMsg, message);
+}
+
 void VX_HttpServerModule::accepted(QReturn& reply, const char* message)
 {
     reply.returnValue = 1;
@@ -582,8 +590,7 @@ void VX_HttpServerModule::handleGetFile(const Request& request, QReturn& reply)
         workingDirectory(), param.value(QStringLiteral("relativePath")).toString() + name);
     QFile file(path);
     if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, kOpenFailed);
+        refused(reply, kOpenFailed);
         return;
     }
     const QByteArray data = file.readAll();
@@ -617,8 +624,7 @@ void VX_HttpServerModule::handleSendFile(const Request& request, QReturn& reply)
             qWarning().noquote() << "SendFile:" << error;
     }
     if (!written) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, kOpenFailed);
+        refused(reply, kOpenFailed);
         return;
     }
     accepted(reply, "success");
@@ -873,8 +879,7 @@ void VX_HttpServerModule::handleSetCalibration(const Request& request, QReturn& 
     if (!jsonObject(request, "cmd", entries))
         return missing(request, reply);
     if (!CalibrateInfo::Instance()->setCalibtrate(entries)) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, kSaveFailed);
+        refused(reply, kSaveFailed);
         return;
     }
     accepted(reply, "指令接收成功");
@@ -904,8 +909,7 @@ void VX_HttpServerModule::handleConnectToPC(const Request& request, QReturn& rep
     if (!screen) {
         screen = HttpScreens::makeEngineering();
         if (!screen) {
-            reply.returnValue = -1;
-            reply.values.insert(kMsg, QStringLiteral("内存不足"));
+            refused(reply, kNoScreen);
             return;
         }
         GlobalVariable::gs_projecttest = true;
@@ -919,14 +923,12 @@ void VX_HttpServerModule::handleConnectToPC(const Request& request, QReturn& rep
         return;
     }
     if (GlobalVariable::gs_starupType == 1) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, QStringLiteral("已经处于调试状态"));
+        refused(reply, QStringLiteral("已经处于调试状态"));
         return;
     }
     screen->setServIp(param.value(QStringLiteral("server")).toString());
     if (!screen->startConnect(kConnectSeconds)) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, QStringLiteral("请先启动mqtt服务"));
+        refused(reply, QStringLiteral("请先启动mqtt服务"));
         return;
     }
     GlobalVariable::gs_starupType = 1;
@@ -950,8 +952,7 @@ void VX_HttpServerModule::handleStartAging(const Request&, QReturn& reply)
     if (!screen) {
         screen = HttpScreens::makeAging();
         if (!screen) {
-            reply.returnValue = -1;
-            reply.values.insert(kMsg, QStringLiteral("内存不足"));
+            refused(reply, kNoScreen);
             return;
         }
         m_aging = screen;
@@ -967,8 +968,7 @@ void VX_HttpServerModule::handleStopAging(const Request&, QReturn& reply)
     qDebug() << "handleStopAging in ";
     HttpAgingScreen* screen = agingScreen();
     if (!screen) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, kAgingNotStarted);
+        refused(reply, kAgingNotStarted);
         return;
     }
     screen->StopAgingHttp();
@@ -983,8 +983,7 @@ void VX_HttpServerModule::handleGetAgingStatus(const Request&, QReturn& reply)
 {
     const HttpAgingScreen* screen = agingScreen();
     if (!screen) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, kAgingNotStarted);
+        refused(reply, kAgingNotStarted);
         return;
     }
     accepted(reply, "调用成功");

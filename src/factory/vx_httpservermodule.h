@@ -150,6 +150,7 @@ private:
     static bool require(const Request& request, const char* key, QReturn& reply);
     static void missing(const Request& request, QReturn& reply);
     static void accepted(QReturn& reply, const char* message);
+    static void refused(QReturn& reply, const QString& message);
     // Runs `slot` after the reply has gone out.
     void afterReply(void (VX_HttpServerModule::*slot)());
 

@@ -251,13 +251,7 @@ private slots:
     // learns the threshold, and nothing else in the file changes.
     void irSetting()
     {
-        McuCfg cfg = simulatedParameters();
-        cfg.ir = 321;
-        CfgSettingIni::Instance()->setMcucfg(cfg);
-        FacInf factory = CfgSettingIni::Instance()->getFacInf();
-        factory.IR_threshold = 7;
-        factory.p12V_threshold = 3000;
-        CfgSettingIni::Instance()->setFacInf(factory);
+        storeIr(321, 7);
         const QString file = m_hw->main.root.app("CfgSetting.ini");
         const QByteArray stored = TestRoot::readFile(file);
         const QVariantMap before = settingsOf(file);
@@ -288,12 +282,7 @@ private slots:
     // speed ends the wait after 60 s (scaled).
     void ledCheck()
     {
-        McuCfg cfg = simulatedParameters();
-        cfg.ir = 900;
-        CfgSettingIni::Instance()->setMcucfg(cfg);
-        FacInf factory = CfgSettingIni::Instance()->getFacInf();
-        factory.IR_threshold = 4321;
-        CfgSettingIni::Instance()->setFacInf(factory);
+        storeIr(900, 4321);
         const QVariantList measured =
             Json::parse(device(R"({"CMD":"LEDCheck"})")).toMap().value("Param1").toList();
         QCOMPARE(measured.size(), 2);
@@ -480,6 +469,17 @@ private:
         QVERIFY(m_engineering->started);
         QVERIFY(m_engineering->pc->isReady());
         startServer();
+    }
+    // The simulated lamp's parameters with this IR level and threshold.
+    static void storeIr(quint16 level, quint16 threshold)
+    {
+        McuCfg cfg = simulatedParameters();
+        cfg.ir = level;
+        CfgSettingIni::Instance()->setMcucfg(cfg);
+        FacInf factory = CfgSettingIni::Instance()->getFacInf();
+        factory.IR_threshold = threshold;
+        factory.p12V_threshold = 3000;
+        CfgSettingIni::Instance()->setFacInf(factory);
     }
     QByteArray ask(const char* name) { return answer(m_server->RequestParse(named(name))); }
     QByteArray device(const char* cmd)
