@@ -5,6 +5,7 @@
 // b64decode and a write; for "GetFile" a read, b64encode and json.dumps
 // (compact, sorted keys). Prints the medians and the ratios; exit code 1
 // when either takes more than three times as long as Python.
+#include "benchpython.h"
 #include "common/json.h"
 #include "factory/vx_httpservermodule.h"
 #include "platform/systempaths.h"
@@ -55,13 +56,7 @@ print(times[len(times) // 2] * 1000)
 
 double pythonMedianMs(const QString& mode, const QString& source, const QString& out)
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QString::fromLatin1(kPython), mode, source, out,
-                  QString::number(kRuns)});
-    if (!python.waitForFinished(600000) || python.exitCode() != 0)
-        return -1;
-    return python.readAllStandardOutput().trimmed().toDouble();
+    return pythonFigure(kPython, {mode, source, out, QString::number(kRuns)});
 }
 
 double medianMs(const std::function<bool()>& work)
