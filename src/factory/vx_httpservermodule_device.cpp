@@ -22,7 +22,9 @@ namespace {
 constexpr unsigned char kIrChannel = 10;
 constexpr unsigned short kIrTestLevel = 60;
 constexpr unsigned char kFlashHole = 5;
-constexpr int kAdjustReplyMs = 100;
+// The board answers a temperature adjustment at once; the wait ends with the
+// answer and gives up after the main board's usual second.
+constexpr int kAdjustReplyMs = 1000;
 constexpr char kAdjustFailed[] = "get tempadjust failed";
 constexpr int kCollectPauseMs = 100;
 constexpr int kCorrectionPauseMs = 10;
