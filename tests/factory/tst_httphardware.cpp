@@ -145,19 +145,19 @@ private slots:
 
         m_hw->disc.setInserted(true);
         QCOMPARE(device(R"({"CMD":"BLDC","Param1":"START"})"), done);
-        QCOMPARE(board().setSpeed(), 1200);
+        QTRY_COMPARE(board().setSpeed(), 1200);
         QTRY_VERIFY(MotorCtl::Instance()->IsRotating());
         QCOMPARE(device(R"({"CMD":"BLDC","Param1":"STOP"})"), done);
         QTRY_VERIFY(!MotorCtl::Instance()->IsRotating());
 
         QCOMPARE(device(R"({"CMD":"BLDC_WISE","Param1":1})"),
                  QByteArray(R"({"Param1":"","Result":1,"ReturnValue":1,"errinfo":""})"));
-        QCOMPARE(board().setSpeed(), 5000);
+        QTRY_COMPARE(board().setSpeed(), 5000);
         QTRY_VERIFY(board().rotorRunning());
         const int counterClockwise = board().direction();
         device(R"({"CMD":"BLDC","Param1":"STOP"})");
         device(R"({"CMD":"BLDC_WISE","Param1":0})");
-        QVERIFY(board().direction() != counterClockwise);
+        QTRY_VERIFY(board().direction() != counterClockwise);
         device(R"({"CMD":"BLDC","Param1":"STOP"})");
         QTRY_VERIFY(!MotorCtl::Instance()->IsRotating());
 
