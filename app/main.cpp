@@ -4,12 +4,15 @@
 
 #include "config/devicesettingini.h"
 #include "config/syscfg.h"
+#include "factory/httpscreens.h"
+#include "factory/ui/netsetdialog.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/usbctl.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/miqc.h"
+#include "service/ui/agingdialog.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/appexit.h"
 #include "shell/checkonly.h"
@@ -83,6 +86,12 @@ bool loggedIn()
         return true;
     UserVerificationDialog login;
     return login.exec() == QDialog::Accepted;
+}
+
+// The screens the HTTP control server opens, hidden, for a factory PC.
+void registerHttpScreens()
+{
+    HttpScreens::setMakers([] { return new AgingDialog; }, [] { return new netsetDialog; });
 }
 
 void removeTemporaryRunData()
@@ -183,6 +192,7 @@ int main(int argc, char** argv)
     if (!loggedIn())
         return 0;
     TsReadRawThread::Instance()->Stop();
+    registerHttpScreens();
     StartupServices::start();
     StartupServices::configureWiredNetwork();
     StartupServices::queueLinkStarts();

@@ -4,6 +4,7 @@
 // the same "sync" program; the save should stay within 2x of it. Python
 // with os.sync(), which starts no process, is printed beside it. Prints its
 // figures; exit code 1 when the save takes more than twice as long.
+#include "benchpython.h"
 #include "platform/systempaths.h"
 #include "refrange/rangefiles.h"
 #include "refrange/referencerangeinterface.h"
@@ -46,15 +47,7 @@ print(times[len(times) // 2] * 1000)
 
 double pythonMedianMs(const QString& tree, const QString& out, const QString& sync)
 {
-    QProcess python;
-    const QString interpreter = QFile::exists(QStringLiteral("/usr/bin/python3"))
-                                    ? QStringLiteral("/usr/bin/python3")
-                                    : QStringLiteral("python3");
-    python.start(interpreter, {QStringLiteral("-c"), QString::fromLatin1(kPythonSave), tree, out,
-                               QString::number(kRuns), sync});
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return -1;
-    return python.readAllStandardOutput().trimmed().toDouble();
+    return pythonFigure(kPythonSave, {tree, out, QString::number(kRuns), sync}, 120000);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "vx_httpservermodule.h"
 
+#include "calc/calibrateinfo.h"
 #include "common/confinedpath.h"
 #include "common/json.h"
 #include "common/savefile.h"
@@ -37,6 +38,12 @@ constexpr int kAfterReplyMs = 500;
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 const QString kEth0Settings = QStringLiteral("/etc/eth0-setting");
 const QString kOpenFailed = QStringLiteral("open file fail");
+const QString kSaveFailed = QStringLiteral("save file fail");
+const QString kAgingNotStarted = QStringLiteral("未开启老化");
+// A screen the server could not make.
+const QString kNoScreen = QStringLiteral("内存不足");
+// How long "ConnectToPC" waits for the engineering link, in seconds.
+constexpr int kConnectSeconds = 3;
 
 QString workingDirectory()
 {
@@ -90,14 +97,21 @@ const VX_HttpServerModule::Command VX_HttpServerModule::kCommands[] = {
     {"SetMachinePos", &VX_HttpServerModule::handleSetMachinePos},
     {"SendResetAngle", &VX_HttpServerModule::handleSendResetAngle},
     {"ControlSoftware", &VX_HttpServerModule::handleControlSoftware},
+    {"SetDebug", &VX_HttpServerModule::handleSetDebug},
     {"GetDebugStatus", &VX_HttpServerModule::handleGetDebugStatus},
     {"SetDateTime", &VX_HttpServerModule::handleSetDateTime},
     {"GetServicePath", &VX_HttpServerModule::handleGetServicePath},
     {"ControlFile", &VX_HttpServerModule::handleControlFile},
     {"SetPatientInfo", &VX_HttpServerModule::handleSetPatientInfo},
+    {"SetCalibration", &VX_HttpServerModule::handleSetCalibration},
+    {"SetDeviceParam", &VX_HttpServerModule::handleSetDeviceParam},
     {"Reference", &VX_HttpServerModule::handleReference},
+    {"ConnectToPC", &VX_HttpServerModule::handleConnectToPC},
     {"GetConnectPCStatus", &VX_HttpServerModule::handleGetConnectPCStatus},
     {"GetRestoreTime", &VX_HttpServerModule::handleGetRestoreTime},
+    {"StartAging", &VX_HttpServerModule::handleStartAging},
+    {"StopAging", &VX_HttpServerModule::handleStopAging},
+    {"GetAgingStatus", &VX_HttpServerModule::handleGetAgingStatus},
     {"GetFile", &VX_HttpServerModule::handleGetFile},
     {"SendFile", &VX_HttpServerModule::handleSendFile},
     {"Heartbeat", &VX_HttpServerModule::handleHeartbeat},
@@ -112,7 +126,12 @@ VX_HttpServerModule::VX_HttpServerModule(QObject* parent)
     ConfirmDir(QString::fromLatin1(ServiceFolders::DOWNLOADPATH));
 }
 
-VX_HttpServerModule::~VX_HttpServerModule() = default;
+// Screens a PC left open go with the server.
+VX_HttpServerModule::~VX_HttpServerModule()
+{
+    delete m_engineeringObject.data();
+    delete m_agingObject.data();
+}
 
 bool VX_HttpServerModule::setPort(int port)
 {
@@ -317,6 +336,12 @@ void VX_HttpServerModule::missing(const Request& request, QReturn& reply)
 {
     reply.returnValue = -3;
     reply.values.insert(QStringLiteral("Missing Required Parameter"), QVariant(request));
+}
+
+void VX_HttpServerModule::refused(QReturn& reply, const QString& message)
+{
+    reply.returnValue = -1;
+    reply.values.insert(kMsg, message);
 }
 
 void VX_HttpServerModule::accepted(QReturn& reply, const char* message)
@@ -565,8 +590,7 @@ void VX_HttpServerModule::handleGetFile(const Request& request, QReturn& reply)
         workingDirectory(), param.value(QStringLiteral("relativePath")).toString() + name);
     QFile file(path);
     if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, kOpenFailed);
+        refused(reply, kOpenFailed);
         return;
     }
     const QByteArray data = file.readAll();
@@ -600,8 +624,7 @@ void VX_HttpServerModule::handleSendFile(const Request& request, QReturn& reply)
             qWarning().noquote() << "SendFile:" << error;
     }
     if (!written) {
-        reply.returnValue = -1;
-        reply.values.insert(kMsg, kOpenFailed);
+        refused(reply, kOpenFailed);
         return;
     }
     accepted(reply, "success");
@@ -809,4 +832,160 @@ void VX_HttpServerModule::handleReference(const Request& request, QReturn& reply
     } else {
         missing(request, reply);
     }
+}
+
+// Switches the run shortcuts; the reply does not depend on the flags named.
+void VX_HttpServerModule::handleSetDebug(const Request& request, QReturn& reply)
+{
+    if (!require(request, "function", reply))
+        return;
+    accepted(reply, "指令接收成功");
+    const QStringList flags = request.value(QStringLiteral("function"))
+                                  .toString()
+                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& part : flags) {
+        const QString flag = part.trimmed().toUpper();
+        if (flag == QLatin1String("SKIPMIX")) {
+            GlobalVariable::debug_skipmix = true;
+        } else if (flag == QLatin1String("SKIPIQC")) {
+            GlobalVariable::debug_skipiqc = true;
+        } else if (flag == QLatin1String("CLEAR")) {
+            GlobalVariable::debug_skipmix = false;
+            GlobalVariable::debug_skipiqc = false;
+        } else {
+            qDebug().noquote() << "Unknown debug flag:" << part;
+            continue;
+        }
+        qDebug().noquote() << "SetDebug " + flag;
+    }
+}
+
+bool VX_HttpServerModule::jsonObject(const Request& request, const char* key, QVariantMap& object)
+{
+    if (!request.contains(QLatin1String(key)))
+        return false;
+    bool ok = false;
+    const QVariant parsed = Json::parse(request.value(QLatin1String(key)).toString().toUtf8(), &ok);
+    if (!ok || parsed.typeId() != QMetaType::QVariantMap)
+        return false;
+    object = parsed.toMap();
+    return true;
+}
+
+// The store saves all or nothing; a save that failed is reported.
+void VX_HttpServerModule::handleSetCalibration(const Request& request, QReturn& reply)
+{
+    QVariantMap entries;
+    if (!jsonObject(request, "cmd", entries))
+        return missing(request, reply);
+    if (!CalibrateInfo::Instance()->setCalibtrate(entries)) {
+        refused(reply, kSaveFailed);
+        return;
+    }
+    accepted(reply, "指令接收成功");
+}
+
+HttpEngineeringScreen* VX_HttpServerModule::engineeringScreen() const
+{
+    return m_engineeringObject ? m_engineering : nullptr;
+}
+
+HttpAgingScreen* VX_HttpServerModule::agingScreen() const
+{
+    return m_agingObject ? m_aging : nullptr;
+}
+
+// Opens ("CMD" 1) or closes the engineering link through the factory
+// engineering screen, made hidden on first use.
+void VX_HttpServerModule::handleConnectToPC(const Request& request, QReturn& reply)
+{
+    QVariantMap param;
+    if (!jsonObject(request, "param", param) || !param.contains(QStringLiteral("CMD")))
+        return missing(request, reply);
+    const bool connecting = param.value(QStringLiteral("CMD")).toInt() == 1;
+    if (connecting && !param.contains(QStringLiteral("server")))
+        return missing(request, reply);
+    HttpEngineeringScreen* screen = engineeringScreen();
+    if (!screen) {
+        screen = HttpScreens::makeEngineering();
+        if (!screen) {
+            refused(reply, kNoScreen);
+            return;
+        }
+        GlobalVariable::gs_projecttest = true;
+        m_engineering = screen;
+        m_engineeringObject = screen->screenObject();
+        screen->whenDisconnected(this, [this] { MqttDisconnect(); });
+    }
+    if (!connecting) {
+        screen->stopConnect();
+        accepted(reply, "调用成功");
+        return;
+    }
+    if (GlobalVariable::gs_starupType == 1) {
+        refused(reply, QStringLiteral("已经处于调试状态"));
+        return;
+    }
+    screen->setServIp(param.value(QStringLiteral("server")).toString());
+    if (!screen->startConnect(kConnectSeconds)) {
+        refused(reply, QStringLiteral("请先启动mqtt服务"));
+        return;
+    }
+    GlobalVariable::gs_starupType = 1;
+    accepted(reply, "调用成功");
+    qDebug() << "MqttConnect";
+}
+
+void VX_HttpServerModule::MqttDisconnect()
+{
+    qDebug() << "MqttDisconnect";
+    delete m_engineeringObject.data();
+    m_engineering = nullptr;
+    GlobalVariable::gs_starupType = 0;
+    GlobalVariable::gs_projecttest = false;
+}
+
+void VX_HttpServerModule::handleStartAging(const Request&, QReturn& reply)
+{
+    qDebug() << "handleStartAging in ";
+    HttpAgingScreen* screen = agingScreen();
+    if (!screen) {
+        screen = HttpScreens::makeAging();
+        if (!screen) {
+            refused(reply, kNoScreen);
+            return;
+        }
+        m_aging = screen;
+        m_agingObject = screen->screenObject();
+    }
+    screen->StartAgingHttp();
+    accepted(reply, "调用成功");
+    qDebug() << "handleStartAging out ";
+}
+
+void VX_HttpServerModule::handleStopAging(const Request&, QReturn& reply)
+{
+    qDebug() << "handleStopAging in ";
+    HttpAgingScreen* screen = agingScreen();
+    if (!screen) {
+        refused(reply, kAgingNotStarted);
+        return;
+    }
+    screen->StopAgingHttp();
+    m_agingObject->deleteLater();
+    m_agingObject.clear();
+    m_aging = nullptr;
+    accepted(reply, "调用成功");
+    qDebug() << "handleStopAging out ";
+}
+
+void VX_HttpServerModule::handleGetAgingStatus(const Request&, QReturn& reply)
+{
+    const HttpAgingScreen* screen = agingScreen();
+    if (!screen) {
+        refused(reply, kAgingNotStarted);
+        return;
+    }
+    accepted(reply, "调用成功");
+    reply.values.insert(kStatus, screen->GetAgingStatusHttp());
 }

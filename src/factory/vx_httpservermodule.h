@@ -1,9 +1,11 @@
 #pragma once
 
+#include "factory/httpscreens.h"
 #include "factory/httpservermodule.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -91,6 +93,7 @@ private slots:
     void slots_ClearUpload();
     void slots_ClearDownload();
     void slots_OnCheckHeartbeat();
+    void MqttDisconnect();
 
 private:
     using Request = QMap<QString, QVariant>;
@@ -125,19 +128,38 @@ private:
     void handleReference(const Request& request, QReturn& reply);
     void handleGetFile(const Request& request, QReturn& reply);
     void handleSendFile(const Request& request, QReturn& reply);
+    void handleSetDebug(const Request& request, QReturn& reply);
+    void handleSetCalibration(const Request& request, QReturn& reply);
+    void handleSetDeviceParam(const Request& request, QReturn& reply);
+    void handleConnectToPC(const Request& request, QReturn& reply);
+    void handleStartAging(const Request& request, QReturn& reply);
+    void handleStopAging(const Request& request, QReturn& reply);
+    void handleGetAgingStatus(const Request& request, QReturn& reply);
+    // The open screens; null when there is none (or it went away).
+    HttpAgingScreen* agingScreen() const;
+    HttpEngineeringScreen* engineeringScreen() const;
     // The file "param" names inside the working directory, or empty (and
     // the -3 reply) when a key is missing; `keys` are the keys it needs.
     static bool fileParam(const Request& request, const QStringList& keys, QReturn& reply,
                           QVariantMap& param);
 
+    // The JSON object written as text under `key`; false when the key is
+    // missing or its text is no JSON object.
+    static bool jsonObject(const Request& request, const char* key, QVariantMap& object);
     // Replies -3 with the request when `key` is missing; true when present.
     static bool require(const Request& request, const char* key, QReturn& reply);
     static void missing(const Request& request, QReturn& reply);
     static void accepted(QReturn& reply, const char* message);
+    static void refused(QReturn& reply, const QString& message);
     // Runs `slot` after the reply has gone out.
     void afterReply(void (VX_HttpServerModule::*slot)());
 
     HttpServerModule m_transport;
+    // The screens' objects track their lifetime.
+    HttpEngineeringScreen* m_engineering = nullptr;
+    QPointer<QObject> m_engineeringObject;
+    HttpAgingScreen* m_aging = nullptr;
+    QPointer<QObject> m_agingObject;
     HttpProjectInfo m_project;
     int m_port = -1;
     QString m_pendingAddress;

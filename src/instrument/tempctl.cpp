@@ -137,6 +137,26 @@ void TempCtl::TempManualAdjust(int v)
     send(payload(SetTempAdjust, static_cast<quint16>(static_cast<qint16>(v))));
 }
 
+// Only an answer that came after this request counts: the last one may be
+// left from an earlier request.
+bool TempCtl::TempManualAdjustConfirmed(int v, int ms)
+{
+    const quint32 before = m_link->tempAdjustAnswers();
+    TempManualAdjust(v);
+    return Clock::awaitReply(ms, [&] { return m_link->tempAdjustAnswers() != before; }) &&
+           m_link->tempAdjust() == -1;
+}
+
+bool TempCtl::TempQueryAdjustAnswer(int ms, qint16& value)
+{
+    const quint32 before = m_link->tempAdjustAnswers();
+    TempQueryAdjust();
+    if (!Clock::awaitReply(ms, [&] { return m_link->tempAdjustAnswers() != before; }))
+        return false;
+    value = m_link->tempAdjust();
+    return true;
+}
+
 void TempCtl::TempAutoAdjust()
 {
     send(payload(AutoTempAdjust, 0xF3, 0x33));

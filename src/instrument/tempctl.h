@@ -43,6 +43,12 @@ public:
     bool SelfChk();
     bool Init();
     void TempManualAdjust(int v);
+    // TempManualAdjust() and the board's answer to it within `ms`: true
+    // when the board confirmed the adjustment (it answers -1).
+    bool TempManualAdjustConfirmed(int v, int ms);
+    // TempQueryAdjust() and its answer within `ms`, in hundredths of a
+    // degree; false when the board did not answer.
+    bool TempQueryAdjustAnswer(int ms, qint16& value);
     void TempAutoAdjust();
     void Fan_start();
     void Fan_stop();

@@ -91,8 +91,10 @@ public:
     // whole seconds for it; true when every frame was written. The sender
     // is stopped when it is late and released before this returns.
     static bool sendPlan(const QVector<HoleWaveInfo>& plan, int seconds);
-    // The 60 disc location values of the FPGA, scaled like the correction values.
-    static QVector<int> readLocations();
+    // The disc location values of the FPGA (the first `count` of the 60),
+    // scaled like the correction values.
+    static constexpr int kLocationRegisters = 60;
+    static QVector<int> readLocations(int count = kLocationRegisters);
     // The correction values (zero, nonzero); 0 for a value the board did not give.
     static QPair<int, int> readCorrections();
     // Spins the rotor at 5000 rpm and looks for a disc; the rotor is halted

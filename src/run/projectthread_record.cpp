@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kLocations = 60;
 constexpr int kAdjustReplyMs = 50;
 constexpr int kWavelengths = 9;
 // The DA test's holes, in the order of its readings.
@@ -77,7 +76,7 @@ bool ProjectThread::savetoTmpData(QString name, QString line)
     return RunState::savetoTmpData(name, line);
 }
 
-QVector<int> ProjectThread::readLocations()
+QVector<int> ProjectThread::readLocations(int count)
 {
     XenonFlashCtl* flash = XenonFlashCtl::Instance();
     flash->writeRegister(Fpga::LocationLatch, 0);
@@ -91,7 +90,7 @@ QVector<int> ProjectThread::readLocations()
     QVector<int> values;
     unsigned char word[4];
     QVector<unsigned char> reply;
-    for (int i = 0; i < kLocations; ++i) {
+    for (int i = 0; i < qMin(count, int(kLocationRegisters)); ++i) {
         SPIdataThread::ulong2array(Fpga::word(Fpga::ReadWord, Fpga::LocationBase + i), word);
         SPIdataThread::Instance()->readMySPI(word, reply, 0);
         const int raw = reply.size() < 2 ? 0 : reply.at(0) * 256 + reply.at(1);

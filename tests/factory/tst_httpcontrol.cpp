@@ -5,9 +5,12 @@
 #include "../update/installfixture.h"
 #include "testroot.h"
 
+#include "calc/calibrateinfo.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
 #include "factory/vx_httpservermodule.h"
+#include "links/vx_lanmanagemodule.h"
+#include "peerprocess.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -20,8 +23,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUdpSocket>
 
 namespace {
 
@@ -800,6 +805,124 @@ private slots:
         QCOMPARE(pc.ask({{"RequestName", "Reference"}, {"cmd", R"({"Method":"Default"})"}}),
                  QByteArray(R"({"Param1":"","ReturnValue":1,"errInfo":""})"));
         QVERIFY(QFile::exists(m_root->app("referencerange.json")));
+    }
+
+    // The run shortcuts: names in any case and with blanks, in order, so a
+    // "CLEAR" undoes what came before it and not what follows.
+    void setDebug_data()
+    {
+        QTest::addColumn<QVariant>("function");
+        QTest::addColumn<bool>("skipMixBefore");
+        QTest::addColumn<int>("returnValue");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("both, lower case")
+            << QVariant("skipmix, skipiqc") << false << 1 << "SKIPMIX,SKIPIQC";
+        QTest::newRow("mix then clear") << QVariant("SKIPMIX,CLEAR") << false << 1 << "";
+        QTest::newRow("clear then iqc") << QVariant("CLEAR,SKIPIQC") << true << 1 << "SKIPIQC";
+        QTest::newRow("empty text") << QVariant("") << true << 1 << "SKIPMIX";
+        QTest::newRow("unknown flag") << QVariant("FAST,,SKIPIQC") << false << 1 << "SKIPIQC";
+        QTest::newRow("missing") << QVariant() << true << -3 << "SKIPMIX";
+    }
+    void setDebug()
+    {
+        QFETCH(QVariant, function);
+        QFETCH(bool, skipMixBefore);
+        QFETCH(int, returnValue);
+        QFETCH(QString, status);
+        GlobalVariable::debug_skipmix = skipMixBefore;
+        GlobalVariable::debug_skipiqc = false;
+        QVariantMap ask = named("SetDebug");
+        if (function.isValid())
+            ask.insert("function", function);
+        const QReturn reply = m_server->RequestParse(ask);
+        QCOMPARE(reply.returnValue, returnValue);
+        if (returnValue == 1)
+            QCOMPARE(reply.values.value("msg").toString(), QStringLiteral("指令接收成功"));
+        else
+            QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), ask);
+        QCOMPARE(m_server->RequestParse(named("GetDebugStatus")).values.value("status").toString(),
+                 status);
+        GlobalVariable::debug_skipmix = GlobalVariable::debug_skipiqc = false;
+    }
+
+    // Coefficients merged into the calibration store; text that is no JSON
+    // object is refused, and a save that fails is reported with the store
+    // left as it was.
+    void setCalibration_data()
+    {
+        QTest::addColumn<QVariant>("cmd");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<QByteArray>("expected");
+        const QString tree = R"({"P1":{"ALB":{"2612001":[1.5,0.25]}}})";
+        QTest::newRow("tree") << QVariant(tree) << false
+                              << QByteArray(R"({"ReturnValue":1,"msg":"指令接收成功"})");
+        QTest::newRow("empty object")
+            << QVariant("{}") << false << QByteArray(R"({"ReturnValue":1,"msg":"指令接收成功"})");
+        QTest::newRow("save fails")
+            << QVariant(tree) << true << QByteArray(R"({"ReturnValue":-1,"msg":"save file fail"})");
+        QTest::newRow("not JSON") << QVariant("{P1") << false << QByteArray();
+        QTest::newRow("array") << QVariant("[1]") << false << QByteArray();
+        QTest::newRow("missing") << QVariant() << false << QByteArray();
+    }
+    void setCalibration()
+    {
+        QFETCH(QVariant, cmd);
+        QFETCH(bool, saveFails);
+        QFETCH(QByteArray, expected);
+        CalibrateInfo::resetInstanceForTest();
+        Clock::setNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
+        if (saveFails)
+            QVERIFY(QDir().mkpath(m_root->app("calibration_curve.json")));
+        QVariantMap ask = named("SetCalibration");
+        if (cmd.isValid())
+            ask.insert("cmd", cmd);
+        Pc pc(m_server->serverPort());
+        const QByteArray body = pc.ask(ask);
+        if (expected.isEmpty())
+            QCOMPARE(Json::parse(body).toMap(),
+                     QVariantMap({{"ReturnValue", -3}, {"Missing Required Parameter", ask}}));
+        else
+            QCOMPARE(body, expected);
+        double k = 0;
+        double b = 0;
+        const bool stored = expected.contains("ReturnValue\":1") && cmd.toString().contains("ALB");
+        QCOMPARE(CalibrateInfo::Instance()->IsTestCalibrated("P1", "ALB", "2612001", k, b), stored);
+        if (stored) {
+            QCOMPARE(k, 1.5);
+            QVERIFY(TestRoot::readFile(m_root->app("calibration_curve.json")).contains("2612001"));
+        }
+        CalibrateInfo::resetInstanceForTest();
+        Clock::setNow(QDateTime());
+    }
+
+    // A PC in Python finds the analyzer by the LAN manager's UDP discovery
+    // on 127.0.0.1 and then talks to the server the reply names.
+    void discoveryThenControl()
+    {
+        DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
+        QUdpSocket udpProbe;
+        QVERIFY(udpProbe.bind(QHostAddress::LocalHost, 0));
+        QTcpServer tcpProbe;
+        QVERIFY(tcpProbe.listen(QHostAddress::LocalHost, 0));
+        VX_LanManageModule::Config config;
+        config.bindAddress = QHostAddress::LocalHost;
+        config.discoveryPort = udpProbe.localPort();
+        config.controlPort = tcpProbe.serverPort();
+        config.addresses = [] {
+            QNetworkAddressEntry loopback;
+            loopback.setIp(QHostAddress::LocalHost);
+            loopback.setNetmask(QHostAddress("255.0.0.0"));
+            return QList<QNetworkAddressEntry>{loopback};
+        };
+        udpProbe.close();
+        tcpProbe.close();
+        VX_LanManageModule manager(config);
+        manager.slots_onStartGetUdpInfo();
+        PeerProcess pc;
+        QVERIFY(pc.start("tests/factory/httppc.py",
+                         {"discovery=" + QString::number(config.discoveryPort), "device=123456"}));
+        QVERIFY_PEER(pc);
+        QCOMPARE(manager.getHttpServer()->serverPort(), quint16(config.controlPort));
     }
 
 private:

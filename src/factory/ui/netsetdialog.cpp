@@ -397,6 +397,11 @@ void netsetDialog::stopConnect()
     connectionClosedByServer();
 }
 
+void netsetDialog::whenDisconnected(QObject* context, std::function<void()> then)
+{
+    connect(this, &netsetDialog::mqttDisconnect, context, std::move(then), Qt::QueuedConnection);
+}
+
 void netsetDialog::Connect()
 {
     QMqttInstanceeth* eth = QMqttInstanceeth::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/qmqttmessage.h"
+#include "factory/httpscreens.h"
 #include "run/projectinfo.h"
 #include "widgets/basestyledialog.h"
 
@@ -49,7 +50,7 @@ public:
 // engineering PC's address and the engineering MQTT connection to it, over
 // which the PC drives the hardware with one-byte commands (the dispatcher
 // and its handlers below); and three factory jobs against a USB stick.
-class netsetDialog : public BaseStyleDialog
+class netsetDialog : public BaseStyleDialog, public HttpEngineeringScreen
 {
     Q_OBJECT
 
@@ -57,10 +58,12 @@ public:
     explicit netsetDialog(QWidget* parent = nullptr);
     ~netsetDialog() override;
 
-    void setServIp(QString address);
+    void setServIp(QString address) override;
     // Connect(), then up to `seconds` x 100 pauses of 10 ms for the link.
-    bool startConnect(int seconds);
-    void stopConnect();
+    bool startConnect(int seconds) override;
+    void stopConnect() override;
+    void whenDisconnected(QObject* context, std::function<void()> then) override;
+    QObject* screenObject() override { return this; }
 
     // 0 not connected yet, 1 connected, 2 connection closed.
     int linkState() const { return m_linkState; }

@@ -2,6 +2,8 @@
 
 #include "agingscreen.h"
 
+#include "factory/httpscreens.h"
+
 #include <QPointer>
 #include <QSharedPointer>
 
@@ -14,7 +16,7 @@ class QRCtrl;
 // panel until it is stopped or a run reports a fault. The stage machine
 // moves on the one-second clock and on the services' signals; the
 // scanner, 3G and Wi-Fi outcomes only go to the log.
-class AgingDialog : public AgingScreen
+class AgingDialog : public AgingScreen, public HttpAgingScreen
 {
     Q_OBJECT
 
@@ -35,9 +37,10 @@ public:
 
     // For the HTTP control server, on the GUI thread: a press of the start
     // button; Exit() and back to idle; the stage as a status number.
-    void StartAgingHttp();
-    void StopAgingHttp();
-    int GetAgingStatusHttp() const;
+    void StartAgingHttp() override;
+    void StopAgingHttp() override;
+    int GetAgingStatusHttp() const override;
+    QObject* screenObject() override { return this; }
     // The status number of a stage (-1 for an unknown one).
     static int statusOfStage(int stage);
 

@@ -491,7 +491,7 @@ void SetDebugDialog::Read_Correction()
     m_mcuCtl->ForceCollect();
     Clock::sleep(kAfterCollectMs);
     const QVector<int> values =
-        CoagulationAdjust::rotatePositions(ProjectThread::readLocations().mid(0, kPositions));
+        CoagulationAdjust::rotatePositions(ProjectThread::readLocations(kPositions));
     QStringList texts;
     for (int v : values)
         texts << QString::number(v);
