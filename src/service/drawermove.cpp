@@ -3,6 +3,8 @@
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 
+#include <QThread>
+
 namespace DrawerMove {
 
 namespace {
@@ -29,6 +31,10 @@ unsigned char state()
 
 Outcome await(unsigned char target, unsigned char fault, const std::function<bool()>& stopRequested)
 {
+    // The board's state reports take their real round trip even when the
+    // pauses are scaled short: the reads are spread over at least that.
+    const unsigned long pauseMs =
+        qMax(Clock::scaled(kPollMs), Clock::replyWait(kMaxReads * kPollMs) / kMaxReads);
     for (int read = 1;; ++read) {
         const unsigned char current = state();
         if (current == target)
@@ -37,7 +43,7 @@ Outcome await(unsigned char target, unsigned char fault, const std::function<boo
             return Outcome::Stopped;
         if (current == fault || read >= kMaxReads)
             return Outcome::Fault;
-        Clock::sleep(kPollMs);
+        QThread::msleep(pauseMs);
     }
 }
 

@@ -143,7 +143,11 @@ private slots:
         board().clearReceived();
         McuCtl::Instance()->Chamber_Out();
         QTRY_COMPARE_WITH_TIMEOUT(int(McuCtl::Instance()->GetChamberState()), 1, 5000);
+        board().clearReceived();
         click(&screen, "pushButton_5000");
+        // The chosen speed goes out at once (three frames); only then is
+        // the start looked at.
+        QTRY_COMPARE_WITH_TIMEOUT(framesOf(board(), 0x14).size(), 3, 5000);
         board().clearReceived();
         click(&screen, "pushButton_Run");
         QTest::qWait(50);

@@ -158,7 +158,15 @@ private slots:
         factory.IR_threshold = 1234;
         CfgSettingIni::Instance()->setFacInf(factory);
         SetDebugDialog panel;
+        // A fault box would wait for a press: answered and reported instead.
+        QString fault;
+        ModalDriver driver;
+        driver.expect("myMessageBox", [&fault](QWidget* box) {
+            fault = boxText(box);
+            ModalDriver::pressButton(box, "是");
+        });
         panel.LEDChk();
+        QCOMPARE(fault, QString());
         QVERIFY(!panel.findChild<QLabel*>("label_currect")->text().isEmpty());
         QCOMPARE(panel.findChild<QLabel*>("label_facinf")->text(), QString("1234"));
         QTRY_VERIFY_WITH_TIMEOUT(board().drawerIn(), 5000);
