@@ -1,0 +1,344 @@
+// The screens of the test flows, records, exports, links and service in
+// every interface language, against the simulated instrument with the
+// immunoassay module holding a test: each text a screen (or a box it raises
+// on a press) asks for must be in the catalogue with a translation or be
+// kept as written, and no visible text of languages 2 to 13 may show Chinese
+// outside the untranslated list. The service, aging and factory screens
+// keep their Chinese texts (untranslated.tsv lists them).
+#include "../export/storedrecords.h"
+#include "../immune/immroadbench.h"
+#include "coverage.h"
+
+#include "cloud/ui/net3gconfiguredialog.h"
+#include "cloud/ui/wifipassworddialog.h"
+#include "export/ui/outputselectdialog.h"
+#include "export/ui/resultoutputdialog.h"
+#include "export/ui/uploadselectdialog.h"
+#include "immune/ui/immbluescanbarcodedialog.h"
+#include "instrument/qrctrl.h"
+#include "instrument/scanenginectl.h"
+#include "immune/ui/immcascanbarcodedialog.h"
+#include "immune/ui/immcheckcanceldialog.h"
+#include "immune/ui/immcheckdialog.h"
+#include "immune/ui/immcheckresultdialog.h"
+#include "immune/ui/immenginecodedialog.h"
+#include "immune/ui/immoutputchipdialog.h"
+#include "immune/ui/immpatientinformationdialog.h"
+#include "immune/ui/immscanbarcodedialog.h"
+#include "immune/ui/immselectswatchtypedialog.h"
+#include "immune/ui/selectpatienttypedialog.h"
+#include "immune/ui/selecttestmodedialog.h"
+#include "records/recordquery.h"
+#include "records/ui/qcchktypeselectdialog.h"
+#include "records/ui/qcdatetimeselectdialog.h"
+#include "records/ui/qcresultdialog.h"
+#include "records/ui/qcselectlotdialog.h"
+#include "records/ui/querydialog.h"
+#include "records/ui/resulttabledialog.h"
+#include "refrange/ui/rrsetdialog.h"
+#include "report/ui/checkresultdialog.h"
+#include "run/projectinfo.h"
+#include "run/projectthread.h"
+#include "service/ui/debugagingdialog.h"
+#include "settings/ui/calibritechangedialog.h"
+#include "settings/ui/chktypeselectdialog.h"
+#include "settings/ui/datetimesetdialog.h"
+#include "settings/ui/selectlotdialog.h"
+#include "settings/ui/userregistrationdialog.h"
+#include "testflow/ui/bluescanbarcodedialog.h"
+#include "testflow/ui/cascanbarcodedialog.h"
+#include "testflow/ui/checkcanceldialog.h"
+#include "testflow/ui/checkdialog.h"
+#include "testflow/ui/enginecodedialog.h"
+#include "testflow/ui/hl7checkdialog.h"
+#include "testflow/ui/inputlotnodialog.h"
+#include "testflow/ui/outputchipdialog.h"
+#include "testflow/ui/patientinformationdialog.h"
+#include "testflow/ui/scanbarcodedialog.h"
+#include "testflow/ui/selectdialog.h"
+#include "testflow/ui/selectswatchtypedialog.h"
+#include "widgets/showlongpicturedialog.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace Coverage;
+
+namespace {
+
+const QDate kDay(2026, 3, 4);
+
+// A screen built with the report globals set as `prepare` leaves them.
+template <typename Prepare, typename F> Screen after(const char* name, Prepare prepare, F make)
+{
+    return made(name, [prepare, make] {
+        prepare();
+        return make();
+    });
+}
+
+} // namespace
+
+class TestFlowCoverage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyLookupIsTranslatedAndNoChineseShows();
+
+private:
+    std::unique_ptr<ImmRoadBench> m_bench;
+};
+
+// The module holds a test in progress, so the run screen counts down
+// calmly; one result, an error record and QC values are stored for the
+// records screens.
+void TestFlowCoverage::initTestCase()
+{
+    m_bench = std::make_unique<ImmRoadBench>();
+    QVERIFY(m_bench->flow.started);
+    QVERIFY(m_bench->connectModule());
+    // Each code screen reads its own reader: every one is present.
+    QVERIFY(m_bench->openScanner());
+    QCOMPARE(m_bench->flow.sim("plug engine1"), QByteArray("ok"));
+    QVERIFY(ScanEngineCtl::Instance()->CommCanOpend());
+    QCOMPARE(m_bench->flow.sim("plug camera"), QByteArray("ok"));
+    QVERIFY(QRCtrl::InitQRCtrl() >= 1);
+    m_bench->module()->holdTest(ImmuneProtocol::StateTesting, 7, 1234);
+    GlobalVariable::gs_immtest = 1;
+    const QDateTime when(kDay, QTime(9, 5));
+    AnalyzeResult stored = StoredRecords::biochemistry(StoredRecords::panelValues());
+    stored.setDateTime(when);
+    QVERIFY(SqliteInterface::Instance()->insertChkResultData(&stored, 1));
+    stored.setPanelErrcode(1);
+    QVERIFY(SqliteInterface::Instance()->insertChkResultData(&stored, 0));
+    QVector<QualityControlResult> values;
+    for (const char* name : {"ALT", "AST"}) {
+        QualityControlResult v;
+        v.analyzeType = QStringLiteral("L1");
+        v.lot = QStringLiteral("2301");
+        v.name = QString::fromLatin1(name);
+        v.result = 35;
+        v.unit = QStringLiteral("U/L");
+        v.analyzeDate = kDay;
+        v.analyzeTime = when.time();
+        v.discType = QStringLiteral("dev-9-V11-F3-07-L-1");
+        values << v;
+    }
+    AnalyzeResult qc;
+    qc.setQualityControlDB(values);
+    QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
+}
+
+void TestFlowCoverage::cleanupTestCase()
+{
+    m_bench.reset();
+}
+
+void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
+{
+    ImmCodeInfo card = m_bench->card(7, 84, 1234);
+    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    ImmProjectThread idleImmune;
+    idleImmune.setCodeInfo(card);
+
+    ProjectInfo panel;
+    QString script = ProjectInfo::kResourceFolder + QStringLiteral("gangongjiancha") +
+                     ProjectInfo::kScriptSuffix;
+    QVERIFY(panel.loadFile(script));
+    ProjectThread idleRun(&panel);
+    QVector<CorrectInfo> corrections(panel.tests.size());
+    QStringList testNames;
+    QMap<QString, TestRes> results;
+    for (TestInfo& t : panel.tests) {
+        testNames << t.Name();
+        TestRes r(t);
+        r.result = 42;
+        results.insert(t.Name(), r);
+    }
+    int ignored = 0;
+    int lot = 250107;
+    SampleTypeSelect offered{1, 1, 1};
+    QStringList lots{QStringLiteral("240301"), QStringLiteral("240302")};
+    QString panelName = QStringLiteral("gangongjiancha");
+
+    const AnalyzeResult biochemistry = StoredRecords::biochemistry(StoredRecords::panelValues());
+    const AnalyzeResult immune = StoredRecords::immune(QStringLiteral("cCRP"), 25, 1);
+    ResultOutputDialog receiptSource({biochemistry}, 0, 1);
+    receiptSource.appendPrintResult();
+    ReceiptLines::Receipt receipt = receiptSource.receipt();
+    QString reportText = receiptSource.text();
+    AnalyzeResult outputRecord = biochemistry;
+
+    const auto biochemistryRun = [](bool error, bool cancel) {
+        return [error, cancel] {
+            GlobalVariable::serror = error;
+            GlobalVariable::scancel = cancel;
+        };
+    };
+    const auto immuneRun = [](bool error, bool cancel) {
+        return [error, cancel] {
+            GlobalVariable::immserror = error;
+            GlobalVariable::immscancel = cancel;
+        };
+    };
+    const SqlCondition day = RecordQuery::searchCondition(RecordQuery::Biochemistry, kDay, kDay, {});
+    const SqlCondition qcDay = RecordQuery::qcCondition(kDay, kDay);
+
+    const QList<Screen> screens{
+        // The biochemistry test flow.
+        made("ScanBarcodeDialog",
+             [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections); }),
+        made("BlueScanBarcodeDialog",
+             [&] { return new BlueScanBarcodeDialog(ignored, lot, panel, corrections); }),
+        made("CaScanBarcodeDialog",
+             [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections); }),
+        made("EnginecodeDialog",
+             [&] { return new EnginecodeDialog(ignored, lot, panel, corrections); }),
+        pressed(
+            "PatientInformationDialog", [&] { return new PatientInformationDialog(idleRun, nullptr); },
+            "PatientInformationDialog", {"下 一 步"}),
+        pressed(
+            "InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, nullptr); },
+            "InputLOTNODialog", {"取 消 检 测"}),
+        made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleRun, nullptr); }),
+        made("SelectSwatchTypeDialog",
+             [&] { return new SelectSwatchTypeDialog(offered, nullptr); }),
+        made("SelectDialog",
+             [] {
+                 QVector<Struct_SelectButtonInfo> items;
+                 for (int i = 1; i <= 6; ++i)
+                     items.append({i, QStringLiteral("P-%1").arg(i)});
+                 return new SelectDialog(items);
+             }),
+        screen<HL7CheckDialog>("HL7CheckDialog"),
+        made("OutputChipDialog",
+             [] { return new OutputChipDialog(GlobalVariable::PatientTest, nullptr); }),
+        pressed(
+            "CheckDialog",
+            [&] {
+                return new CheckDialog(lot, corrections, panel, testNames,
+                                       GlobalVariable::PatientTest);
+            },
+            "CheckDialog", {"取 消 检 测"}),
+        after("CheckResultDialog report", biochemistryRun(false, false),
+              [&] {
+                  return new CheckResultDialog(idleRun, panel, results, testNames,
+                                               GlobalVariable::PatientTest);
+              }),
+        after("CheckResultDialog cancelled", biochemistryRun(false, true),
+              [&] {
+                  return new CheckResultDialog(idleRun, panel, results, testNames,
+                                               GlobalVariable::PatientTest);
+              }),
+        after("CheckResultDialog fault", biochemistryRun(true, false),
+              [&] {
+                  return new CheckResultDialog(idleRun, panel, results, testNames,
+                                               GlobalVariable::PatientTest);
+              }),
+        // The immune test flow.
+        made("ImmScanBarcodeDialog", [&] { return new ImmScanBarcodeDialog(card); }),
+        made("ImmBlueScanBarcodeDialog", [&] { return new ImmBlueScanBarcodeDialog(card); }),
+        made("ImmCaScanBarcodeDialog", [&] { return new ImmCaScanBarcodeDialog(card); }),
+        made("ImmEnginecodeDialog", [&] { return new ImmEnginecodeDialog(card); }),
+        made("ImmOutputChipDialog", [] { return new ImmOutputChipDialog(nullptr); }),
+        made("ImmSelectSwatchTypeDialog", [] { return new ImmSelectSwatchTypeDialog(nullptr); }),
+        made("SelectTestModeDialog", [] { return new SelectTestModeDialog(nullptr); }),
+        made("SelectPatienttypeDialog", [] { return new SelectPatienttypeDialog(nullptr); }),
+        pressed(
+            "ImmPatientInformationDialog",
+            [&] { return new ImmPatientInformationDialog(card, &idleImmune, nullptr); },
+            "PatientInformationDialog", {"下 一 步"}),
+        pressed(
+            "ImmCheckDialog",
+            [&] { return new ImmCheckDialog(card, GlobalVariable::ImmPatientTest, nullptr); },
+            "ImmCheckDialog", {"取 消 检 测"}),
+        made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
+        after("ImmCheckResultDialog report", immuneRun(false, false),
+              [&] {
+                  return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
+              }),
+        after("ImmCheckResultDialog cancelled", immuneRun(false, true),
+              [&] {
+                  return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
+              }),
+        after("ImmCheckResultDialog fault", immuneRun(true, false),
+              [&] {
+                  return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
+              }),
+        // Stored results: the views, the output choice and the upload choice.
+        made("ResultOutputDialog biochemistry",
+             [&] { return new ResultOutputDialog({biochemistry}, 0, 1); }),
+        made("ResultOutputDialog immune", [&] { return new ResultOutputDialog({immune}, 0, 2); }),
+        pressed(
+            "OutputSelectDialog",
+            [&] {
+                return new OutputSelectDialog(receipt.lines, receipt.itemLines, receipt.footLines,
+                                              outputRecord, 1, reportText);
+            },
+            "OutputSelectDialog", {"打  印", "数据线上传", "网络上传"}),
+        made("UploadSelectDialog",
+             [&] { return new UploadSelectDialog({biochemistry, biochemistry}, 1); }),
+        // Records.
+        pressed(
+            "queryDialog", [] { return new queryDialog(RecordQuery::Biochemistry); },
+            "DateRangeDialog", {"查 询"}),
+        made("queryDialog immune", [] { return new queryDialog(RecordQuery::Immune); }),
+        made("queryDialog errors", [] { return new queryDialog(RecordQuery::Errors); }),
+        made("ResultTableDialog",
+             [&] { return new ResultTableDialog(day, RecordQuery::Biochemistry); }),
+        made("ResultTableDialog errors",
+             [&] {
+                 return new ResultTableDialog(RecordQuery::searchCondition(RecordQuery::Errors,
+                                                                           kDay, kDay, {}),
+                                              RecordQuery::Errors);
+             }),
+        made("QCDateTimeSelectDialog", [] { return new QCDateTimeSelectDialog(1); }),
+        made("QCChkTypeSelectDialog",
+             [&] {
+                 return new QCChkTypeSelectDialog(qcDay, {QStringLiteral("zonghe24xiang")}, 1);
+             }),
+        made("QCSelectLotDialog", [&] { return new QCSelectLotDialog(qcDay, {"2301"}, 1); }),
+        made("QCResultDialog", [&] { return new QCResultDialog(qcDay, QStringLiteral("L1"), 1); }),
+        // Settings reached from the flows.
+        made("CalibriteChangeDialog",
+             [&] { return new CalibriteChangeDialog(SqlCondition(), panelName, lots.first()); }),
+        made("ChkTypeSelectDialog",
+             [] { return new ChkTypeSelectDialog(SqlCondition(), {60, 61, 62, 63, 64}); }),
+        made("SelectLotDialog", [&] { return new SelectLotDialog(SqlCondition(), lots, panelName); }),
+        made("DateTimeSetDialog date", [] { return new DateTimeSetDialog(0); }),
+        made("DateTimeSetDialog time", [] { return new DateTimeSetDialog(1); }),
+        made("UserRegistrationDialog add",
+             [] { return new UserRegistrationDialog({}, Set_AddUser); }),
+        made("UserRegistrationDialog modify",
+             [] {
+                 Struct_UserInfo user;
+                 user.name = QStringLiteral("vet");
+                 user.authority = 1;
+                 return new UserRegistrationDialog(user, Set_ModifyUser);
+             }),
+        made("RRSetDialog",
+             [] { return new RRSetDialog(QStringLiteral("狗"), QString(), QStringLiteral("adult")); }),
+        made("ShowLongPictureDialog",
+             [] { return new ShowLongPictureDialog(QStringLiteral("help_show/help")); }),
+        // Links: cellular and Wi-Fi.
+        screen<Net3GConfigureDialog>("Net3GConfigureDialog"),
+        made("WiFiPasswordDialog",
+             [] { return new WiFiPasswordDialog(QStringLiteral("clinic"), QString(), true); }),
+        // Service (kept in Chinese).
+        screen<DAgingDialog>("DAgingDialog"),
+    };
+    const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
+    GlobalVariable::serror = GlobalVariable::scancel = false;
+    GlobalVariable::immserror = GlobalVariable::immscancel = false;
+    QVERIFY2(findings.failed.isEmpty(), qPrintable(findings.failed.join(QLatin1Char('\n'))));
+    for (const QString& report : findings.tooLong)
+        qWarning().noquote() << report;
+    QVERIFY2(findings.tooLong.isEmpty(), "texts overflow their widgets (listed above)");
+}
+
+QTEST_MAIN(TestFlowCoverage)
+#include "tst_coverage_flows.moc"
