@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>查 询</source>
-        <translation>Pesquisar</translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
@@ -2183,7 +2183,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation>Células conjuntivais</translation>
+        <translation>Conjuntiva</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
@@ -2442,7 +2442,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation>Nenhuma rede conectada</translation>
+        <translation>Sem conexão de rede</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>

@@ -228,11 +228,9 @@ struct LanguageRun
         const auto add = [&](QStringList faults, const char* what) {
             faults.removeDuplicates();
             if (!faults.isEmpty())
-                findings.failed << QStringLiteral("%1: %2 %3\n    ")
-                                           .arg(code)
-                                           .arg(faults.size())
-                                           .arg(what) +
-                                       faults.mid(0, 10).join(QStringLiteral("\n    "));
+                findings.failed
+                    << QStringLiteral("%1: %2 %3\n    ").arg(code).arg(faults.size()).arg(what) +
+                           faults.mid(0, 10).join(QStringLiteral("\n    "));
         };
         add(notExtracted, "texts asked for are not extracted into the catalogue");
         add(untranslated, "texts asked for have no translation");

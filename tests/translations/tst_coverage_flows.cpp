@@ -15,8 +15,6 @@
 #include "export/ui/resultoutputdialog.h"
 #include "export/ui/uploadselectdialog.h"
 #include "immune/ui/immbluescanbarcodedialog.h"
-#include "instrument/qrctrl.h"
-#include "instrument/scanenginectl.h"
 #include "immune/ui/immcascanbarcodedialog.h"
 #include "immune/ui/immcheckcanceldialog.h"
 #include "immune/ui/immcheckdialog.h"
@@ -28,6 +26,8 @@
 #include "immune/ui/immselectswatchtypedialog.h"
 #include "immune/ui/selectpatienttypedialog.h"
 #include "immune/ui/selecttestmodedialog.h"
+#include "instrument/qrctrl.h"
+#include "instrument/scanenginectl.h"
 #include "records/recordquery.h"
 #include "records/ui/qcchktypeselectdialog.h"
 #include "records/ui/qcdatetimeselectdialog.h"
@@ -76,6 +76,15 @@ template <typename Prepare, typename F> Screen after(const char* name, Prepare p
         prepare();
         return make();
     });
+}
+
+// A stored record as the run saved it: the species in the language of the
+// day.
+AnalyzeResult shownSpecies(AnalyzeResult record)
+{
+    record.setPatientSpecies(
+        ReferenceRangeInterface::getSpeciesShowName(record.getPatientSpecies()));
+    return record;
 }
 
 } // namespace
@@ -185,7 +194,8 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             GlobalVariable::immscancel = cancel;
         };
     };
-    const SqlCondition day = RecordQuery::searchCondition(RecordQuery::Biochemistry, kDay, kDay, {});
+    const SqlCondition day =
+        RecordQuery::searchCondition(RecordQuery::Biochemistry, kDay, kDay, {});
     const SqlCondition qcDay = RecordQuery::qcCondition(kDay, kDay);
 
     const QList<Screen> screens{
@@ -198,12 +208,11 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections); }),
         made("EnginecodeDialog",
              [&] { return new EnginecodeDialog(ignored, lot, panel, corrections); }),
-        pressed(
-            "PatientInformationDialog", [&] { return new PatientInformationDialog(idleRun, nullptr); },
-            "PatientInformationDialog", {"下 一 步"}),
-        pressed(
-            "InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, nullptr); },
-            "InputLOTNODialog", {"取 消 检 测"}),
+        pressed("PatientInformationDialog",
+                [&] { return new PatientInformationDialog(idleRun, nullptr); },
+                "PatientInformationDialog", {"下 一 步"}),
+        pressed("InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, nullptr); },
+                "InputLOTNODialog", {"取 消 检 测"}),
         made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleRun, nullptr); }),
         made("SelectSwatchTypeDialog",
              [&] { return new SelectSwatchTypeDialog(offered, nullptr); }),
@@ -217,13 +226,12 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         screen<HL7CheckDialog>("HL7CheckDialog"),
         made("OutputChipDialog",
              [] { return new OutputChipDialog(GlobalVariable::PatientTest, nullptr); }),
-        pressed(
-            "CheckDialog",
-            [&] {
-                return new CheckDialog(lot, corrections, panel, testNames,
-                                       GlobalVariable::PatientTest);
-            },
-            "CheckDialog", {"取 消 检 测"}),
+        pressed("CheckDialog",
+                [&] {
+                    return new CheckDialog(lot, corrections, panel, testNames,
+                                           GlobalVariable::PatientTest);
+                },
+                "CheckDialog", {"取 消 检 测"}),
         after("CheckResultDialog report", biochemistryRun(false, false),
               [&] {
                   return new CheckResultDialog(idleRun, panel, results, testNames,
@@ -248,14 +256,12 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         made("ImmSelectSwatchTypeDialog", [] { return new ImmSelectSwatchTypeDialog(nullptr); }),
         made("SelectTestModeDialog", [] { return new SelectTestModeDialog(nullptr); }),
         made("SelectPatienttypeDialog", [] { return new SelectPatienttypeDialog(nullptr); }),
-        pressed(
-            "ImmPatientInformationDialog",
-            [&] { return new ImmPatientInformationDialog(card, &idleImmune, nullptr); },
-            "PatientInformationDialog", {"下 一 步"}),
-        pressed(
-            "ImmCheckDialog",
-            [&] { return new ImmCheckDialog(card, GlobalVariable::ImmPatientTest, nullptr); },
-            "ImmCheckDialog", {"取 消 检 测"}),
+        pressed("ImmPatientInformationDialog",
+                [&] { return new ImmPatientInformationDialog(card, &idleImmune, nullptr); },
+                "PatientInformationDialog", {"下 一 步"}),
+        pressed("ImmCheckDialog",
+                [&] { return new ImmCheckDialog(card, GlobalVariable::ImmPatientTest, nullptr); },
+                "ImmCheckDialog", {"取 消 检 测"}),
         made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
         after("ImmCheckResultDialog report", immuneRun(false, false),
               [&] {
@@ -271,48 +277,53 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
               }),
         // Stored results: the views, the output choice and the upload choice.
         made("ResultOutputDialog biochemistry",
-             [&] { return new ResultOutputDialog({biochemistry}, 0, 1); }),
-        made("ResultOutputDialog immune", [&] { return new ResultOutputDialog({immune}, 0, 2); }),
-        pressed(
-            "OutputSelectDialog",
-            [&] {
-                return new OutputSelectDialog(receipt.lines, receipt.itemLines, receipt.footLines,
-                                              outputRecord, 1, reportText);
-            },
-            "OutputSelectDialog", {"打  印", "数据线上传", "网络上传"}),
+             [&] { return new ResultOutputDialog({shownSpecies(biochemistry)}, 0, 1); }),
+        made("ResultOutputDialog immune",
+             [&] { return new ResultOutputDialog({shownSpecies(immune)}, 0, 2); }),
+        pressed("OutputSelectDialog",
+                [&] {
+                    return new OutputSelectDialog(receipt.lines, receipt.itemLines,
+                                                  receipt.footLines, outputRecord, 1, reportText);
+                },
+                "OutputSelectDialog", {"打  印", "数据线上传", "网络上传"}),
         made("UploadSelectDialog",
-             [&] { return new UploadSelectDialog({biochemistry, biochemistry}, 1); }),
+             [&] {
+                 return new UploadSelectDialog({biochemistry, biochemistry}, 1);
+             }),
         // Records.
-        pressed(
-            "queryDialog", [] { return new queryDialog(RecordQuery::Biochemistry); },
-            "DateRangeDialog", {"查 询"}),
+        pressed("queryDialog", [] { return new queryDialog(RecordQuery::Biochemistry); },
+                "DateRangeDialog", {"查 询"}),
         made("queryDialog immune", [] { return new queryDialog(RecordQuery::Immune); }),
         made("queryDialog errors", [] { return new queryDialog(RecordQuery::Errors); }),
-        made("ResultTableDialog",
-             [&] { return new ResultTableDialog(day, RecordQuery::Biochemistry); }),
+        pressed("ResultTableDialog",
+                [&] { return new ResultTableDialog(day, RecordQuery::Biochemistry); },
+                "ResultTableDialog", {"上 传"}),
         made("ResultTableDialog errors",
              [&] {
-                 return new ResultTableDialog(RecordQuery::searchCondition(RecordQuery::Errors,
-                                                                           kDay, kDay, {}),
-                                              RecordQuery::Errors);
+                 return new ResultTableDialog(
+                     RecordQuery::searchCondition(RecordQuery::Errors, kDay, kDay, {}),
+                     RecordQuery::Errors);
              }),
         made("QCDateTimeSelectDialog", [] { return new QCDateTimeSelectDialog(1); }),
-        made("QCChkTypeSelectDialog",
-             [&] {
-                 return new QCChkTypeSelectDialog(qcDay, {QStringLiteral("zonghe24xiang")}, 1);
-             }),
+        made(
+            "QCChkTypeSelectDialog",
+            [&] { return new QCChkTypeSelectDialog(qcDay, {QStringLiteral("zonghe24xiang")}, 1); }),
         made("QCSelectLotDialog", [&] { return new QCSelectLotDialog(qcDay, {"2301"}, 1); }),
         made("QCResultDialog", [&] { return new QCResultDialog(qcDay, QStringLiteral("L1"), 1); }),
         // Settings reached from the flows.
         made("CalibriteChangeDialog",
              [&] { return new CalibriteChangeDialog(SqlCondition(), panelName, lots.first()); }),
         made("ChkTypeSelectDialog",
-             [] { return new ChkTypeSelectDialog(SqlCondition(), {60, 61, 62, 63, 64}); }),
-        made("SelectLotDialog", [&] { return new SelectLotDialog(SqlCondition(), lots, panelName); }),
+             [] {
+                 return new ChkTypeSelectDialog(SqlCondition(), {60, 61, 62, 63, 64});
+             }),
+        made("SelectLotDialog",
+             [&] { return new SelectLotDialog(SqlCondition(), lots, panelName); }),
         made("DateTimeSetDialog date", [] { return new DateTimeSetDialog(0); }),
         made("DateTimeSetDialog time", [] { return new DateTimeSetDialog(1); }),
-        made("UserRegistrationDialog add",
-             [] { return new UserRegistrationDialog({}, Set_AddUser); }),
+        pressed("UserRegistrationDialog add",
+                [] { return new UserRegistrationDialog({}, Set_AddUser); },
+                "UserRegistrationDialog", {"保 存"}),
         made("UserRegistrationDialog modify",
              [] {
                  Struct_UserInfo user;
@@ -321,13 +332,20 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                  return new UserRegistrationDialog(user, Set_ModifyUser);
              }),
         made("RRSetDialog",
-             [] { return new RRSetDialog(QStringLiteral("狗"), QString(), QStringLiteral("adult")); }),
+             [] {
+                 return new RRSetDialog(QStringLiteral("狗"), QString(), QStringLiteral("adult"));
+             }),
         made("ShowLongPictureDialog",
              [] { return new ShowLongPictureDialog(QStringLiteral("help_show/help")); }),
         // Links: cellular and Wi-Fi.
         screen<Net3GConfigureDialog>("Net3GConfigureDialog"),
         made("WiFiPasswordDialog",
              [] { return new WiFiPasswordDialog(QStringLiteral("clinic"), QString(), true); }),
+        made("WiFiPasswordDialog saved",
+             [] {
+                 return new WiFiPasswordDialog(QStringLiteral("clinic"), QStringLiteral("secret"),
+                                               true);
+             }),
         // Service (kept in Chinese).
         screen<DAgingDialog>("DAgingDialog"),
     };
