@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>保 存</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>进 舱</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
@@ -1211,7 +1211,7 @@ Měřte ihned po přípravě vzorku</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -1450,7 +1450,7 @@ poté inkubace 10 minut při pokojové teplotě?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3481,7 +3481,7 @@ poté inkubace 10 minut při pokojové teplotě?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3534,7 +3534,7 @@ poté inkubace 10 minut při pokojové teplotě?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3613,7 +3613,7 @@ poté inkubace 10 minut při pokojové teplotě?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4170,7 +4170,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4526,7 +4526,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4585,7 +4585,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4689,7 +4689,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4723,7 +4723,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předch.</translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>下 一 页</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>保 存</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>系数:</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Einzug</translation>
+        <translation>Einfahren</translation>
     </message>
     <message>
         <source>宠物种类:</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>保 存</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>自动同步</source>
@@ -1423,7 +1423,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -1458,7 +1458,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Einzug</translation>
+        <translation>Einfahren</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
@@ -1945,7 +1945,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
@@ -2114,7 +2114,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Einzug</translation>
+        <translation>Einfahren</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -2163,7 +2163,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>全  血</source>
@@ -2187,7 +2187,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation>Mundschleimhaut</translation>
+        <translation>Mundschleimhautzellen</translation>
     </message>
     <message>
         <source>全血</source>
@@ -2257,7 +2257,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>请输入质控品批号:</source>
@@ -2442,7 +2442,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation>Kein Netzwerk</translation>
+        <translation>Kein Netzwerk verbunden</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
@@ -2556,7 +2556,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Einzug</translation>
+        <translation>Einfahren</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -3080,7 +3080,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>*宠物种类：</source>
@@ -3481,7 +3481,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Vorige</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3489,7 +3489,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>上 传</source>
-        <translation>Senden</translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
@@ -3534,7 +3534,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Vorige</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3613,7 +3613,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Vorige</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4166,7 +4166,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>保 存</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -4585,7 +4585,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Vorige</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4597,7 +4597,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 传</source>
-        <translation>Senden</translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>病历号</source>
@@ -6084,7 +6084,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>保 存</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>请输入1~10位字符</source>
@@ -6267,11 +6267,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>连 接</source>
-        <translation>Verbind.</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>请输入密码</source>
@@ -6462,7 +6462,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation>Pat.-Nr.:</translation>
+        <translation>Patienten-Nr.:</translation>
     </message>
 </context>
 <context>

@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel</translation>
+        <translation>Cancel Test</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Next</translation>
+        <translation>PageDown</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Previous</translation>
+        <translation>PageUp</translation>
     </message>
     <message>
         <source>进 舱</source>
@@ -1211,11 +1211,11 @@ Test as soon as the sample is ready</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Previous</translation>
+        <translation>PageUp</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Next</translation>
+        <translation>PageDown</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -1423,7 +1423,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel</translation>
+        <translation>Cancel Test</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -1945,7 +1945,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel</translation>
+        <translation>Cancel Test</translation>
     </message>
     <message>
         <source>请扫描检测卡信息</source>
@@ -2163,7 +2163,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel</translation>
+        <translation>Cancel Test</translation>
     </message>
     <message>
         <source>全  血</source>
@@ -2257,7 +2257,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel</translation>
+        <translation>Cancel test</translation>
     </message>
     <message>
         <source>请输入质控品批号:</source>
@@ -3080,7 +3080,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel</translation>
+        <translation>Cancel Test</translation>
     </message>
     <message>
         <source>*宠物种类：</source>
@@ -6462,7 +6462,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation>ID:</translation>
+        <translation>Record No.:</translation>
     </message>
 </context>
 <context>

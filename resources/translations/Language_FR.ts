@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>保 存</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>系数:</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>进 舱</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>查 询</source>
-        <translation>Chercher</translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>保 存</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>自动同步</source>
@@ -1211,7 +1211,7 @@ Analyser dès que l'échantillon est prêt</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -1219,7 +1219,7 @@ Analyser dès que l'échantillon est prêt</translation>
     </message>
     <message>
         <source>删 除</source>
-        <translation>Suppr.</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>病历号</source>
@@ -1450,7 +1450,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -2183,7 +2183,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation>Conjonctive</translation>
+        <translation>Cellules conjonctivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
@@ -3096,7 +3096,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>病  历  号：</source>
-        <translation>Dossier :</translation>
+        <translation>N° dossier :</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -3481,7 +3481,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3534,7 +3534,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3613,7 +3613,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4166,11 +4166,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>保 存</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4526,7 +4526,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4585,7 +4585,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4689,7 +4689,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4723,7 +4723,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -6084,7 +6084,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>保 存</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>请输入1~10位字符</source>
@@ -6267,7 +6267,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>连 接</source>
-        <translation>Valider</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>取 消</source>
@@ -6462,7 +6462,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation>Dossier :</translation>
+        <translation>N° dossier :</translation>
     </message>
 </context>
 <context>

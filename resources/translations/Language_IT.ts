@@ -2183,7 +2183,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation>Congiuntiva</translation>
+        <translation>Cellule congiuntivali</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
@@ -3096,7 +3096,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>病  历  号：</source>
-        <translation>Cartella:</translation>
+        <translation>N. cartella:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -3481,11 +3481,11 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Prec.</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Succ.</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>上 传</source>
@@ -3534,11 +3534,11 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Prec.</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Succ.</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
@@ -3613,11 +3613,11 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Prec.</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Succ.</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
@@ -4585,11 +4585,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Prec.</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Succ.</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -6462,7 +6462,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation>Cartella:</translation>
+        <translation>N. cartella:</translation>
     </message>
 </context>
 <context>

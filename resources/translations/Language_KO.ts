@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>넣기</translation>
+        <translation>트레이 넣기</translation>
     </message>
     <message>
         <source>宠物种类:</source>
@@ -1458,7 +1458,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>넣기</translation>
+        <translation>트레이 넣기</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>넣기</translation>
+        <translation>트레이 넣기</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>넣기</translation>
+        <translation>트레이 넣기</translation>
     </message>
     <message>
         <source>出舱中...</source>

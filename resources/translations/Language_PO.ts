@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>保 存</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>进 舱</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
@@ -1211,7 +1211,7 @@ Badać od razu po przygotowaniu próbki</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -1450,7 +1450,7 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -2187,7 +2187,7 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>口腔上皮细胞 </source>
-        <translation>Jama ustna</translation>
+        <translation>Komórki jamy ustnej</translation>
     </message>
     <message>
         <source>全血</source>
@@ -2803,7 +2803,7 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>网络上传</source>
-        <translation>Do chmury</translation>
+        <translation>Wysyłanie do chmury</translation>
     </message>
     <message>
         <source>TCP上传</source>
@@ -3481,7 +3481,7 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3534,7 +3534,7 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -3613,7 +3613,7 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4170,7 +4170,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4526,7 +4526,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4585,7 +4585,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4689,7 +4689,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4723,7 +4723,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprz.</translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>下 一 页</source>
@@ -4814,7 +4814,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <name>SelectTestModeDialog</name>
     <message>
         <source>标准检测</source>
-        <translation>Standardowe</translation>
+        <translation>Badanie standardowe</translation>
     </message>
     <message>
         <source>快速检测</source>

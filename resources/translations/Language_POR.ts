@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>查 询</source>
-        <translation>Buscar</translation>
+        <translation>Pesquisar</translation>
     </message>
 </context>
 <context>
@@ -2183,7 +2183,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation>Conjuntiva</translation>
+        <translation>Células conjuntivais</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
@@ -2442,7 +2442,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation>Sem conexão de rede</translation>
+        <translation>Nenhuma rede conectada</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>

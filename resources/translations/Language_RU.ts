@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>保 存</source>
-        <translation>Сохр.</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>系数:</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Закрыть</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>宠物种类:</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>保 存</source>
-        <translation>Сохр.</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>自动同步</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>分</source>
-        <translation>м</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>秒</source>
@@ -1458,7 +1458,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Закрыть</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Закрыть</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -2183,7 +2183,7 @@
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation>Конъюнктива</translation>
+        <translation>Клетки конъюнктивы</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>没有连接网络</source>
-        <translation>Сеть не подключена</translation>
+        <translation>Нет подключения к сети</translation>
     </message>
     <message>
         <source>成功连接至服务器</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Закрыть</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -2799,7 +2799,7 @@
     </message>
     <message>
         <source>数据线上传</source>
-        <translation>Через кабель</translation>
+        <translation>Выгрузка по кабелю</translation>
     </message>
     <message>
         <source>网络上传</source>
@@ -3481,15 +3481,15 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Пред.</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>След.</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>上 传</source>
-        <translation>Экспорт</translation>
+        <translation>Выгрузить</translation>
     </message>
     <message>
         <source>没有质控项目！</source>
@@ -3534,11 +3534,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Пред.</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>След.</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
@@ -3613,11 +3613,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Пред.</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>След.</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
@@ -4166,7 +4166,7 @@
     </message>
     <message>
         <source>保 存</source>
-        <translation>Сохр.</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -4585,11 +4585,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Пред.</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>След.</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -4597,7 +4597,7 @@
     </message>
     <message>
         <source>上 传</source>
-        <translation>Экспорт</translation>
+        <translation>Выгрузить</translation>
     </message>
     <message>
         <source>病历号</source>
@@ -6084,7 +6084,7 @@
     </message>
     <message>
         <source>保 存</source>
-        <translation>Сохр.</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>请输入1~10位字符</source>
@@ -6267,7 +6267,7 @@
     </message>
     <message>
         <source>连 接</source>
-        <translation>Подкл.</translation>
+        <translation>Соединить</translation>
     </message>
     <message>
         <source>取 消</source>

@@ -2183,7 +2183,7 @@ y luego 10 minutos a temperatura ambiente?
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation>Conjuntiva</translation>
+        <translation>Células conjuntivales</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>
@@ -3096,7 +3096,7 @@ y luego 10 minutos a temperatura ambiente?
     </message>
     <message>
         <source>病  历  号：</source>
-        <translation>Historia:</translation>
+        <translation>N.º historia:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -6462,7 +6462,7 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation>Historia:</translation>
+        <translation>N.º historia:</translation>
     </message>
 </context>
 <context>

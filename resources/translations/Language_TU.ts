@@ -2183,7 +2183,7 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     </message>
     <message>
         <source>结膜上皮细胞 </source>
-        <translation>Konjonktiva</translation>
+        <translation>Konjonktiva hücreleri</translation>
     </message>
     <message>
         <source>口腔上皮细胞 </source>

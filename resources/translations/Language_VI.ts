@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>保 存</source>
@@ -305,15 +305,15 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Đóng</translation>
+        <translation>Đóng khay</translation>
     </message>
     <message>
         <source>宠物种类:</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
@@ -775,11 +775,11 @@
     </message>
     <message>
         <source>分</source>
-        <translation>ph</translation>
+        <translation>phút</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation>s</translation>
+        <translation>giây</translation>
     </message>
     <message>
         <source>系统日期及时间异常，请调整至当前日期、时间。</source>
@@ -1211,11 +1211,11 @@ Xét nghiệm ngay khi chuẩn bị mẫu xong</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -1450,15 +1450,15 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Đóng</translation>
+        <translation>Đóng khay</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
@@ -2114,7 +2114,7 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Đóng</translation>
+        <translation>Đóng khay</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -2556,7 +2556,7 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Đóng</translation>
+        <translation>Đóng khay</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -2819,11 +2819,11 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>上一页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
@@ -3481,11 +3481,11 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>上 传</source>
@@ -3534,11 +3534,11 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
@@ -3613,11 +3613,11 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
@@ -4170,11 +4170,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>保存中</source>
@@ -4526,11 +4526,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
@@ -4585,11 +4585,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -4689,11 +4689,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
 </context>
 <context>
@@ -4723,11 +4723,11 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Trước</translation>
+        <translation>Trang trước</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Sau</translation>
+        <translation>Trang sau</translation>
     </message>
     <message>
         <source>没有相关记录！</source>

@@ -45,6 +45,8 @@
 #include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/selectlotdialog.h"
 #include "settings/ui/userregistrationdialog.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/progressbarsplashscreen.h"
 #include "testflow/ui/bluescanbarcodedialog.h"
 #include "testflow/ui/cascanbarcodedialog.h"
 #include "testflow/ui/checkcanceldialog.h"
@@ -109,6 +111,9 @@ void TestFlowCoverage::initTestCase()
 {
     m_bench = std::make_unique<ImmRoadBench>();
     QVERIFY(m_bench->flow.started);
+    // The home screen neither ends the program nor starts the network.
+    HomeServices::instance().endEventLoop = [](int) {};
+    HomeServices::instance().startNetworkServices = [] {};
     QVERIFY(m_bench->connectModule());
     // Each code screen reads its own reader: every one is present.
     QVERIFY(m_bench->openScanner());
@@ -199,6 +204,19 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     const SqlCondition qcDay = RecordQuery::qcCondition(kDay, kDay);
 
     const QList<Screen> screens{
+        // Start-up and the home screen.
+        made("ProgressBarSplashScreen",
+             [] {
+                 auto* splash = new ProgressBarSplashScreen;
+                 splash->setCurProcess(SplashStage3);
+                 return splash;
+             }),
+        made("MainWindow",
+             [] {
+                 auto* home = new MainWindow;
+                 home->translateLanguage();
+                 return home;
+             }),
         // The biochemistry test flow.
         made("ScanBarcodeDialog",
              [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections); }),
