@@ -7,6 +7,8 @@
 #include "shell/languagecodes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 
@@ -71,6 +74,20 @@ bool hasHan(const QString& text)
     return han.match(text).hasMatch();
 }
 
+// The cells and headers of a list or table, as a table screen shows them.
+QStringList modelTexts(const QAbstractItemModel* model)
+{
+    QStringList texts;
+    if (!model)
+        return texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->index(row, column).data().toString();
+    return texts;
+}
+
 // What a person sees of a widget tree: captions, labels, titles, placeholders.
 QStringList visibleTexts(QWidget* top)
 {
@@ -87,12 +104,19 @@ QStringList visibleTexts(QWidget* top)
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             texts << button->text();
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            texts << edit->placeholderText();
+            texts << edit->placeholderText() << edit->text();
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             texts << group->title();
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
                 texts << tabs->tabText(i);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+            texts << text->toPlainText();
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            texts << modelTexts(view->model());
         }
     }
     texts.removeAll(QString());
