@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>检测中</source>
-        <translation>Analyse en cours</translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>检测中</source>
-        <translation>Analisi in corso</translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>检测中</source>
-        <translation>Đang xét nghiệm</translation>
+        <translation>Đang đo</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>
