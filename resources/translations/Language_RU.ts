@@ -4117,11 +4117,11 @@
     </message>
     <message>
         <source>英文</source>
-        <translation>Английский</translation>
+        <translation>Англ.</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation>Китайский</translation>
+        <translation>Кит.</translation>
     </message>
 </context>
 <context>

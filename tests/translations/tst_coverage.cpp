@@ -66,10 +66,15 @@
 #include "testflow/ui/selecttestsdialog.h"
 #include "testflow/ui/setcompensatedialog.h"
 #include "update/ui/immdeviceinfodialog.h"
+#include "widgets/englishquenorpinyin.h"
 #include "widgets/helpdialog.h"
+#include "widgets/numberinputpanel.h"
+#include "widgets/numberkeyboardwidget.h"
+#include "widgets/quenorpinyin.h"
 #include "widgets/touchscreentestdialog.h"
 #include "widgets/tscalibratedialog.h"
 
+#include <QLineEdit>
 #include <QTranslator>
 #include <QtTest>
 
@@ -96,6 +101,7 @@ void TestScreenCoverage::initTestCase()
 void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
 {
     QTranslator hubTranslator;
+    QLineEdit edit;
     QList<Screen> screens{
         screen<AgingDialog>("AgingDialog"),
         screen<AllUnitSetDialog>("AllUnitSetDialog"),
@@ -158,6 +164,11 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
         made("ImmSelectSpeciesDialog", [] { return new ImmSelectSpeciesDialog(0, nullptr); }),
         made("ImmSelectSpeciesDialog quick", [] { return new ImmSelectSpeciesDialog(1, nullptr); }),
         made("TsCalibrateDialog", [] { return new TsCalibrateDialog(false); }),
+        // The keyboards the forms raise.
+        screen<QuenorPinyin>("QuenorPinyin"),
+        screen<EnglishQuenorPinyin>("EnglishQuenorPinyin"),
+        screen<NumberInputPanel>("NumberInputPanel"),
+        made("NumberKeyBoardWidget", [&edit] { return new NumberKeyBoardWidget(edit, 4); }),
         made("RRSelectAgeDialog",
              [] { return new RRSelectAgeDialog(QStringLiteral("狗"), QStringLiteral("狗")); }),
         {QStringLiteral("SetLanguageDialog"),

@@ -20,6 +20,7 @@
 #include "immune/ui/immcheckdialog.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "immune/ui/immenginecodedialog.h"
+#include "immune/ui/immfaultbox.h"
 #include "immune/ui/immoutputchipdialog.h"
 #include "immune/ui/immpatientinformationdialog.h"
 #include "immune/ui/immscanbarcodedialog.h"
@@ -59,6 +60,7 @@
 #include "testflow/ui/scanbarcodedialog.h"
 #include "testflow/ui/selectdialog.h"
 #include "testflow/ui/selectswatchtypedialog.h"
+#include "widgets/mymessageboxtwo.h"
 #include "widgets/showlongpicturedialog.h"
 
 #include <QtTest>
@@ -87,6 +89,25 @@ AnalyzeResult shownSpecies(AnalyzeResult record)
     record.setPatientSpecies(
         ReferenceRangeInterface::getSpeciesShowName(record.getPatientSpecies()));
     return record;
+}
+
+myMessageBoxtwo* emptyBox()
+{
+    return new myMessageBoxtwo(QString(), 1, QString(), QString(), QString(), QString());
+}
+
+myMessageBoxtwo* immuneFault(void (*fill)(myMessageBoxtwo&))
+{
+    myMessageBoxtwo* box = emptyBox();
+    fill(*box);
+    return box;
+}
+
+myMessageBoxtwo* immuneRunFault(int mask)
+{
+    myMessageBoxtwo* box = emptyBox();
+    ImmFaultBox::run(*box, mask);
+    return box;
 }
 
 } // namespace
@@ -244,6 +265,8 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         screen<HL7CheckDialog>("HL7CheckDialog"),
         made("OutputChipDialog",
              [] { return new OutputChipDialog(GlobalVariable::PatientTest, nullptr); }),
+        made("OutputChipDialog QC",
+             [] { return new OutputChipDialog(GlobalVariable::QCTest, nullptr); }),
         pressed("CheckDialog",
                 [&] {
                     return new CheckDialog(lot, corrections, panel, testNames,
@@ -254,6 +277,11 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
               [&] {
                   return new CheckResultDialog(idleRun, panel, results, testNames,
                                                GlobalVariable::PatientTest);
+              }),
+        after("CheckResultDialog QC", biochemistryRun(false, false),
+              [&] {
+                  return new CheckResultDialog(idleRun, panel, results, testNames,
+                                               GlobalVariable::QCTest);
               }),
         after("CheckResultDialog cancelled", biochemistryRun(false, true),
               [&] {
@@ -285,6 +313,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
               [&] {
                   return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
               }),
+        after(
+            "ImmCheckResultDialog QC", immuneRun(false, false),
+            [&] { return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmQCTest); }),
         after("ImmCheckResultDialog cancelled", immuneRun(false, true),
               [&] {
                   return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
@@ -293,6 +324,14 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
               [&] {
                   return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
               }),
+        // The immune fault boxes: the link, the tray, and a run's faults by
+        // their first bit.
+        made("ImmFaultBox 0401", [] { return immuneFault(&ImmFaultBox::communication); }),
+        made("ImmFaultBox 0402", [] { return immuneFault(&ImmFaultBox::linkClosed); }),
+        made("ImmFaultBox 0004", [] { return immuneFault(&ImmFaultBox::tray); }),
+        made("ImmFaultBox 0405", [] { return immuneRunFault(8); }),
+        made("ImmFaultBox 0406", [] { return immuneRunFault(16); }),
+        made("ImmFaultBox 0407", [] { return immuneRunFault(32); }),
         // Stored results: the views, the output choice and the upload choice.
         made("ResultOutputDialog biochemistry",
              [&] { return new ResultOutputDialog({shownSpecies(biochemistry)}, 0, 1); }),
