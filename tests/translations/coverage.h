@@ -39,14 +39,18 @@ template <typename T> Screen screen(const char* name)
     return {QString::fromLatin1(name), [] { return static_cast<QWidget*>(new T); }, {}};
 }
 
-// A screen whose buttons `captions` (source texts of `context`) are
-// pressed once it is shown.
+// `s` with its buttons `captions` (source texts of `context`) pressed once
+// it is shown.
+inline Screen pressing(Screen s, const char* context, QList<const char*> captions)
+{
+    s.act = [context, captions](QWidget* shown) { pressCaptions(shown, context, captions); };
+    return s;
+}
+
 template <typename F>
 Screen pressed(const char* name, F make, const char* context, QList<const char*> captions)
 {
-    Screen s = made(name, make);
-    s.act = [context, captions](QWidget* shown) { pressCaptions(shown, context, captions); };
-    return s;
+    return pressing(made(name, make), context, std::move(captions));
 }
 
 struct Findings

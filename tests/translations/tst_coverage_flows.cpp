@@ -214,10 +214,11 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             GlobalVariable::scancel = cancel;
         };
     };
-    const auto immuneRun = [](bool error, bool cancel) {
-        return [error, cancel] {
+    const auto immuneRun = [](bool error, bool cancel, int mode = 0) {
+        return [error, cancel, mode] {
             GlobalVariable::immserror = error;
             GlobalVariable::immscancel = cancel;
+            GlobalVariable::immtestmode = mode;
         };
     };
     const SqlCondition day =
@@ -262,7 +263,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                      items.append({i, QStringLiteral("P-%1").arg(i)});
                  return new SelectDialog(items);
              }),
-        screen<HL7CheckDialog>("HL7CheckDialog"),
+        pressing(screen<HL7CheckDialog>("HL7CheckDialog"), "HL7CheckDialog", {"删 除"}),
         made("OutputChipDialog",
              [] { return new OutputChipDialog(GlobalVariable::PatientTest, nullptr); }),
         made("OutputChipDialog QC",
@@ -313,6 +314,13 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
               [&] {
                   return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
               }),
+        // A quick test's report offers the next quick test on the tray-in.
+        pressing(after("ImmCheckResultDialog quick", immuneRun(false, false, 1),
+                       [&] {
+                           return new ImmCheckResultDialog(card, idleImmune,
+                                                           GlobalVariable::ImmPatientTest);
+                       }),
+                 "ImmCheckResultDialog", {"进 舱"}),
         after(
             "ImmCheckResultDialog QC", immuneRun(false, false),
             [&] { return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmQCTest); }),
@@ -343,10 +351,11 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                                                   receipt.footLines, outputRecord, 1, reportText);
                 },
                 "OutputSelectDialog", {"打  印", "数据线上传", "网络上传"}),
-        made("UploadSelectDialog",
-             [&] {
-                 return new UploadSelectDialog({biochemistry, biochemistry}, 1);
-             }),
+        pressed("UploadSelectDialog",
+                [&] {
+                    return new UploadSelectDialog({biochemistry, biochemistry}, 1);
+                },
+                "UploadSelectDialog", {"数据线", "网  络"}),
         // Records.
         pressed("queryDialog", [] { return new queryDialog(RecordQuery::Biochemistry); },
                 "DateRangeDialog", {"查 询"}),
@@ -368,8 +377,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         made("QCSelectLotDialog", [&] { return new QCSelectLotDialog(qcDay, {"2301"}, 1); }),
         made("QCResultDialog", [&] { return new QCResultDialog(qcDay, QStringLiteral("L1"), 1); }),
         // Settings reached from the flows.
-        made("CalibriteChangeDialog",
-             [&] { return new CalibriteChangeDialog(SqlCondition(), panelName, lots.first()); }),
+        pressed("CalibriteChangeDialog",
+                [&] { return new CalibriteChangeDialog(SqlCondition(), panelName, lots.first()); },
+                "CalibriteChangeDialog", {"保 存"}),
         made("ChkTypeSelectDialog",
              [] {
                  return new ChkTypeSelectDialog(SqlCondition(), {60, 61, 62, 63, 64});
@@ -409,6 +419,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
     GlobalVariable::serror = GlobalVariable::scancel = false;
     GlobalVariable::immserror = GlobalVariable::immscancel = false;
+    GlobalVariable::immtestmode = 0;
     QVERIFY2(findings.failed.isEmpty(), qPrintable(findings.failed.join(QLatin1Char('\n'))));
     for (const QString& report : findings.tooLong)
         qWarning().noquote() << report;
