@@ -73,15 +73,6 @@ namespace {
 
 const QDate kDay(2026, 3, 4);
 
-// A screen built with the report globals set as `prepare` leaves them.
-template <typename Prepare, typename F> Screen after(const char* name, Prepare prepare, F make)
-{
-    return made(name, [prepare, make] {
-        prepare();
-        return make();
-    });
-}
-
 // A stored record as the run saved it: the species in the language of the
 // day.
 AnalyzeResult shownSpecies(AnalyzeResult record)
@@ -208,18 +199,23 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     QString reportText = receiptSource.text();
     AnalyzeResult outputRecord = biochemistry;
 
-    const auto biochemistryRun = [](bool error, bool cancel) {
-        return [error, cancel] {
+    // The report of a run that ended as `error` and `cancel` say.
+    const auto biochemistryReport = [&](const char* name, bool error, bool cancel,
+                                        GlobalVariable::analyzetype type) {
+        return made(name, [&, error, cancel, type] {
             GlobalVariable::serror = error;
             GlobalVariable::scancel = cancel;
-        };
+            return new CheckResultDialog(idleRun, panel, results, testNames, type);
+        });
     };
-    const auto immuneRun = [](bool error, bool cancel, int mode = 0) {
-        return [error, cancel, mode] {
+    const auto immuneReport = [&](const char* name, bool error, bool cancel,
+                                  GlobalVariable::immanalyzetype type, int mode = 0) {
+        return made(name, [&, error, cancel, type, mode] {
             GlobalVariable::immserror = error;
             GlobalVariable::immscancel = cancel;
             GlobalVariable::immtestmode = mode;
-        };
+            return new ImmCheckResultDialog(card, idleImmune, type);
+        });
     };
     const SqlCondition day =
         RecordQuery::searchCondition(RecordQuery::Biochemistry, kDay, kDay, {});
@@ -274,26 +270,10 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                                            GlobalVariable::PatientTest);
                 },
                 "CheckDialog", {"取 消 检 测"}),
-        after("CheckResultDialog report", biochemistryRun(false, false),
-              [&] {
-                  return new CheckResultDialog(idleRun, panel, results, testNames,
-                                               GlobalVariable::PatientTest);
-              }),
-        after("CheckResultDialog QC", biochemistryRun(false, false),
-              [&] {
-                  return new CheckResultDialog(idleRun, panel, results, testNames,
-                                               GlobalVariable::QCTest);
-              }),
-        after("CheckResultDialog cancelled", biochemistryRun(false, true),
-              [&] {
-                  return new CheckResultDialog(idleRun, panel, results, testNames,
-                                               GlobalVariable::PatientTest);
-              }),
-        after("CheckResultDialog fault", biochemistryRun(true, false),
-              [&] {
-                  return new CheckResultDialog(idleRun, panel, results, testNames,
-                                               GlobalVariable::PatientTest);
-              }),
+        biochemistryReport("CheckResultDialog report", false, false, GlobalVariable::PatientTest),
+        biochemistryReport("CheckResultDialog QC", false, false, GlobalVariable::QCTest),
+        biochemistryReport("CheckResultDialog cancelled", false, true, GlobalVariable::PatientTest),
+        biochemistryReport("CheckResultDialog fault", true, false, GlobalVariable::PatientTest),
         // The immune test flow.
         made("ImmScanBarcodeDialog", [&] { return new ImmScanBarcodeDialog(card); }),
         made("ImmBlueScanBarcodeDialog", [&] { return new ImmBlueScanBarcodeDialog(card); }),
@@ -310,28 +290,14 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                 [&] { return new ImmCheckDialog(card, GlobalVariable::ImmPatientTest, nullptr); },
                 "ImmCheckDialog", {"取 消 检 测"}),
         made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
-        after("ImmCheckResultDialog report", immuneRun(false, false),
-              [&] {
-                  return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
-              }),
+        immuneReport("ImmCheckResultDialog report", false, false, GlobalVariable::ImmPatientTest),
         // A quick test's report offers the next quick test on the tray-in.
-        pressing(after("ImmCheckResultDialog quick", immuneRun(false, false, 1),
-                       [&] {
-                           return new ImmCheckResultDialog(card, idleImmune,
-                                                           GlobalVariable::ImmPatientTest);
-                       }),
+        pressing(immuneReport("ImmCheckResultDialog quick", false, false,
+                              GlobalVariable::ImmPatientTest, 1),
                  "ImmCheckResultDialog", {"进 舱"}),
-        after(
-            "ImmCheckResultDialog QC", immuneRun(false, false),
-            [&] { return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmQCTest); }),
-        after("ImmCheckResultDialog cancelled", immuneRun(false, true),
-              [&] {
-                  return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
-              }),
-        after("ImmCheckResultDialog fault", immuneRun(true, false),
-              [&] {
-                  return new ImmCheckResultDialog(card, idleImmune, GlobalVariable::ImmPatientTest);
-              }),
+        immuneReport("ImmCheckResultDialog QC", false, false, GlobalVariable::ImmQCTest),
+        immuneReport("ImmCheckResultDialog cancelled", false, true, GlobalVariable::ImmPatientTest),
+        immuneReport("ImmCheckResultDialog fault", true, false, GlobalVariable::ImmPatientTest),
         // The immune fault boxes: the link, the tray, and a run's faults by
         // their first bit.
         made("ImmFaultBox 0401", [] { return immuneFault(&ImmFaultBox::communication); }),
