@@ -4829,11 +4829,11 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předchozí</translation>
+        <translation>Předch. str.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Další</translation>
+        <translation>Další str.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

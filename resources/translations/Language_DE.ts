@@ -1211,11 +1211,11 @@ Probe sofort nach Vorbereitung messen</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -4526,11 +4526,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
@@ -4689,11 +4689,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
 </context>
 <context>
@@ -4829,11 +4829,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

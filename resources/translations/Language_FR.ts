@@ -4829,11 +4829,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Précédent</translation>
+        <translation>Page préc.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Suivant</translation>
+        <translation>Page suiv.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

@@ -1211,11 +1211,11 @@ Analizzare appena il campione è pronto</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -4526,11 +4526,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
@@ -4689,11 +4689,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
 </context>
 <context>
@@ -4829,11 +4829,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

@@ -4829,11 +4829,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>이전</translation>
+        <translation>이전 페이지</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>다음</translation>
+        <translation>다음 페이지</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

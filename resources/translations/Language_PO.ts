@@ -4829,11 +4829,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprzednia</translation>
+        <translation>Poprz. str.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Dalej</translation>
+        <translation>Nast. str.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

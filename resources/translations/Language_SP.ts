@@ -4829,11 +4829,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Anterior</translation>
+        <translation>Pág. ant.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Siguiente</translation>
+        <translation>Pág. sig.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

@@ -5,6 +5,7 @@
 #include "uitest.h"
 
 #include "shell/languagecodes.h"
+#include "widgets/vxlpushbutton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -86,6 +87,20 @@ QStringList modelTexts(const QAbstractItemModel* model)
         for (int column = 0; column < model->columnCount(); ++column)
             texts << model->index(row, column).data().toString();
     return texts;
+}
+
+// The captions of the visible buttons, in the order of the widget tree.
+QStringList buttonCaptions(QWidget* top)
+{
+    QStringList captions;
+    for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+        // A picture button keeps its caption apart from QAbstractButton's.
+        const auto* picture = qobject_cast<VXLPushButton*>(button);
+        const QString caption = picture ? picture->text() : button->text();
+        if (button->isVisibleTo(top) && !caption.trimmed().isEmpty())
+            captions << caption;
+    }
+    return captions;
 }
 
 // What a person sees of a widget tree: captions, labels, titles, placeholders.
@@ -207,7 +222,8 @@ QImage contactSheet(const QList<QPair<QString, QImage>>& shots)
 // What one language's screens showed and asked for.
 struct LanguageRun
 {
-    LanguageRun(int language, const QSet<Key>& kept) : language(language), kept(kept)
+    LanguageRun(int language, const QSet<Key>& kept, QHash<QString, int>& repeatedCaptions)
+        : language(language), kept(kept), repeatedCaptions(repeatedCaptions)
     {
         for (const CatalogueMessage& m :
              readCatalogue(cataloguePath(LanguageCodes::codeOf(language))))
@@ -219,8 +235,16 @@ struct LanguageRun
     // The visible texts and the fit of a screen or of a box it raised.
     void look(QWidget* widget, const QString& where)
     {
-        if (!translated())
+        // Buttons whose Chinese captions differ must not read alike.
+        const QStringList captions = buttonCaptions(widget);
+        const int repeated =
+            int(captions.size() - QSet<QString>(captions.cbegin(), captions.cend()).size());
+        if (!translated()) {
+            repeatedCaptions.insert(where, repeated);
             return;
+        }
+        if (repeated > repeatedCaptions.value(where, 0))
+            alike << where + QStringLiteral(": ") + captions.join(QStringLiteral(" | "));
         // The Chinese captions are the screens' own; a translation that
         // does not fit takes a shorter wording.
         for (const QString& text : overflowing(widget))
@@ -254,11 +278,12 @@ struct LanguageRun
             if (!faults.isEmpty())
                 findings.failed
                     << QStringLiteral("%1: %2 %3\n    ").arg(code).arg(faults.size()).arg(what) +
-                           faults.mid(0, 10).join(QStringLiteral("\n    "));
+                           faults.join(QStringLiteral("\n    "));
         };
         add(notExtracted, "texts asked for are not extracted into the catalogue");
         add(untranslated, "texts asked for have no translation");
         add(chinese, "visible texts show Chinese");
+        add(alike, "screens show two buttons alike whose Chinese captions differ");
         QStringList tooLong = overflow;
         tooLong.removeDuplicates();
         if (!tooLong.isEmpty())
@@ -271,7 +296,10 @@ struct LanguageRun
     const int language;
     const QSet<Key>& kept;
     QHash<Key, QString> catalogue;
-    QStringList notExtracted, untranslated, chinese, overflow;
+    // How many visible buttons of each screen and box repeat another's
+    // caption in Chinese.
+    QHash<QString, int>& repeatedCaptions;
+    QStringList notExtracted, untranslated, chinese, alike, overflow;
     QList<QPair<QString, QImage>> shots;
 };
 
@@ -335,13 +363,20 @@ void pressCaptions(QWidget* screen, const char* context, const QList<const char*
     }
 }
 
+void print(const Findings& findings)
+{
+    for (const QString& report : findings.failed + findings.tooLong)
+        qWarning().noquote() << report;
+}
+
 Findings check(const QList<Screen>& screens, const QString& sheetSuffix)
 {
     const QSet<Key> kept = keptTexts();
+    QHash<QString, int> repeatedCaptions;
     Findings findings;
     for (int language = 1; language <= LanguageCodes::all().size(); ++language) {
         UiTest::setLanguage(language);
-        LanguageRun run(language, kept);
+        LanguageRun run(language, kept, repeatedCaptions);
         checkLanguage(run, screens);
         QLabel sheet;
         sheet.setPixmap(QPixmap::fromImage(contactSheet(run.shots)));

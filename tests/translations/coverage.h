@@ -61,6 +61,9 @@ struct Findings
     QStringList tooLong;
 };
 
+// Lists the findings, each with its language, screen, widget and text.
+void print(const Findings& findings);
+
 // Every screen in every language. The screens of a language go on one
 // contact sheet, gallery/translations/<code><sheetSuffix>.png.
 Findings check(const QList<Screen>& screens, const QString& sheetSuffix);

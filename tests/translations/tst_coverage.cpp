@@ -181,9 +181,9 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
          {}},
     };
     const Findings findings = Coverage::check(screens, QString());
-    QVERIFY2(findings.failed.isEmpty(), qPrintable(findings.failed.join(QLatin1Char('\n'))));
-    for (const QString& report : findings.tooLong)
-        qWarning().noquote() << report;
+    Coverage::print(findings);
+    QVERIFY2(findings.failed.isEmpty(),
+             "texts not extracted, untranslated or misread (listed above)");
     QVERIFY2(findings.tooLong.isEmpty(), "texts overflow their widgets (listed above)");
 }
 

@@ -386,9 +386,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     GlobalVariable::serror = GlobalVariable::scancel = false;
     GlobalVariable::immserror = GlobalVariable::immscancel = false;
     GlobalVariable::immtestmode = 0;
-    QVERIFY2(findings.failed.isEmpty(), qPrintable(findings.failed.join(QLatin1Char('\n'))));
-    for (const QString& report : findings.tooLong)
-        qWarning().noquote() << report;
+    Coverage::print(findings);
+    QVERIFY2(findings.failed.isEmpty(),
+             "texts not extracted, untranslated or misread (listed above)");
     QVERIFY2(findings.tooLong.isEmpty(), "texts overflow their widgets (listed above)");
 }
 
