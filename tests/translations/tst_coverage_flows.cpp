@@ -40,6 +40,7 @@
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
+#include "selfcheck/selfchkcode.h"
 #include "service/ui/debugagingdialog.h"
 #include "settings/ui/calibritechangedialog.h"
 #include "settings/ui/chktypeselectdialog.h"
@@ -48,6 +49,7 @@
 #include "settings/ui/userregistrationdialog.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
+#include "shell/ui/startupfaultbox.h"
 #include "testflow/ui/bluescanbarcodedialog.h"
 #include "testflow/ui/cascanbarcodedialog.h"
 #include "testflow/ui/checkcanceldialog.h"
@@ -381,6 +383,16 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              }),
         // Service (kept in Chinese).
         screen<DAgingDialog>("DAgingDialog"),
+        // The start-up boxes, last: a fault box leaves the start restricted.
+        {QStringLiteral("StartupFaultBox cold room"), [] { return new QWidget; },
+         [](QWidget*) { showColdRoomPrompt(); }},
+        {QStringLiteral("StartupFaultBox self-check"), [] { return new QWidget; },
+         [](QWidget*) {
+             selfchk_code = SELFCHK_0102;
+             MessageBox();
+             selfchk_code = SELFCHK_0000;
+             GlobalVariable::gs_starupType = 0;
+         }},
     };
     const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
     GlobalVariable::serror = GlobalVariable::scancel = false;
