@@ -378,9 +378,11 @@ Findings check(const QList<Screen>& screens, const QString& sheetSuffix)
         UiTest::setLanguage(language);
         LanguageRun run(language, kept, repeatedCaptions);
         checkLanguage(run, screens);
+        // Sized by hand: adjustSize() would stop at two thirds of the screen.
+        const QImage image = contactSheet(run.shots);
         QLabel sheet;
-        sheet.setPixmap(QPixmap::fromImage(contactSheet(run.shots)));
-        sheet.adjustSize();
+        sheet.setPixmap(QPixmap::fromImage(image));
+        sheet.resize(image.size());
         UiTest::saveToGallery(&sheet, QStringLiteral("translations"),
                               LanguageCodes::codeOf(language) + sheetSuffix);
         run.report(findings);
