@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Příznak</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -4550,7 +4550,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Ref. rozmezí</translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4558,7 +4558,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Čas zprávy: %1</translation>
+        <translation>Čas: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Indic.</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -1510,7 +1510,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Heure du rapport : %1</translation>
+        <translation>Heure : %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
@@ -4550,7 +4550,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Valeurs réf.</translation>
+        <translation>Réf.</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4558,7 +4558,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Heure du rapport : %1</translation>
+        <translation>Heure : %1</translation>
     </message>
     <message>
         <source>检验项目</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Indic.</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -4558,7 +4558,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Ora referto: %1</translation>
+        <translation>Ora: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

@@ -4558,7 +4558,7 @@
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>보고 시간: %1</translation>
+        <translation>시간: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

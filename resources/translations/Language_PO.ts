@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Flaga</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -4550,7 +4550,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Zakres ref.</translation>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4558,7 +4558,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Czas raportu: %1</translation>
+        <translation>Czas: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Флаг</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Реф. интервал</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4542,7 +4542,7 @@
     </message>
     <message>
         <source>结果</source>
-        <translation>Результат</translation>
+        <translation>Рез.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Реф. интервал</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4558,7 +4558,7 @@
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Время отчёта: %1</translation>
+        <translation>Время: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

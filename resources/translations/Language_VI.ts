@@ -1510,7 +1510,7 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Thời gian báo cáo: %1</translation>
+        <translation>Giờ: %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
@@ -4358,7 +4358,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>检验医师: </source>
-        <translation>Người xét nghiệm: </translation>
+        <translation>Người XN: </translation>
     </message>
     <message>
         <source>审核医师: </source>
@@ -4550,7 +4550,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Tham chiếu</translation>
+        <translation>T.chiếu</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4558,7 +4558,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Thời gian báo cáo: %1</translation>
+        <translation>Giờ: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

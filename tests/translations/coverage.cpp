@@ -13,14 +13,18 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -197,6 +201,46 @@ QStringList overflowing(QWidget* top)
                          .arg(needed.width())
                          .arg(needed.height())
                          .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')));
+        }
+    }
+    // A table cuts a caption short ("Result...") where it does not fit.
+    for (QTableView* table : top->findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = table->model();
+        if (!table->isVisibleTo(top) || !model)
+            continue;
+        const int margin =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const auto check = [&](const QString& text, int width, const QFontMetrics& metrics,
+                               const QString& where) {
+            int needed = 0;
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                needed = qMax(needed, metrics.horizontalAdvance(line) + margin);
+            if (needed > width)
+                found << QStringLiteral("%1 %2 %3 needs %4: %5")
+                             .arg(table->objectName(), where)
+                             .arg(width)
+                             .arg(needed)
+                             .arg(text);
+        };
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            if (table->horizontalHeader()->isVisibleTo(top))
+                check(model->headerData(column, Qt::Horizontal).toString(),
+                      table->columnWidth(column), table->horizontalHeader()->fontMetrics(),
+                      QStringLiteral("column %1").arg(column));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (table->isRowHidden(row))
+                    continue;
+                int width = 0;
+                for (int c = column; c < column + table->columnSpan(row, column); ++c)
+                    width += table->columnWidth(c);
+                const QModelIndex index = model->index(row, column);
+                const QVariant font = index.data(Qt::FontRole);
+                check(index.data().toString(), width,
+                      QFontMetrics(font.isValid() ? font.value<QFont>() : table->font()),
+                      QStringLiteral("cell %1,%2").arg(row).arg(column));
+            }
         }
     }
     return found;
