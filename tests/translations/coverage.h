@@ -5,7 +5,6 @@
 // that records each lookup above the language's catalogue.
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 

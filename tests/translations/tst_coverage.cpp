@@ -1,13 +1,16 @@
 // Every screen in every interface language: a translator that records each
 // lookup sits above the language's catalogue while the screens are built and
 // drawn. Each text a screen asks for must be in the catalogue with a
-// translation (or be kept as written), and no visible text of languages 2 to
-// 13 may show Chinese outside the untranslated list. The screens of each
+// translation (or be kept as written), no visible text of languages 2 to 13
+// may show Chinese outside the untranslated list, buttons must not read
+// alike where their Chinese captions differ, and translated texts must fit
+// their labels, buttons and table cells. The screens of each
 // language go on one contact sheet in the gallery for a person to look at.
 //
-// This program holds the settings, reference-range, shell and toolkit
-// screens; tst_coverage_flows.cpp the test flows, records, exports, links
-// and service screens.
+// This program holds the settings, reference-range, shell, link and toolkit
+// screens that need no instrument; tst_coverage_flows.cpp those that run
+// against the simulated one (test flows, reports, records, exports, the
+// home screen) with the boxes their presses raise.
 #include "coverage.h"
 #include "testroot.h"
 #include "uitest.h"

@@ -1,10 +1,8 @@
-// The screens of the test flows, records, exports, links and service in
-// every interface language, against the simulated instrument with the
-// immunoassay module holding a test: each text a screen (or a box it raises
-// on a press) asks for must be in the catalogue with a translation or be
-// kept as written, and no visible text of languages 2 to 13 may show Chinese
-// outside the untranslated list. The service, aging and factory screens
-// keep their Chinese texts (untranslated.tsv lists them).
+// The screens of the test flows, reports, records, exports and the home
+// screen in every interface language, against the simulated instrument with
+// the immunoassay module holding a test, checked as tst_coverage.cpp says;
+// a box a press raises is checked with its screen. The service and aging
+// screens keep their Chinese texts (untranslated.tsv lists them).
 #include "../export/storedrecords.h"
 #include "../immune/immroadbench.h"
 #include "coverage.h"
