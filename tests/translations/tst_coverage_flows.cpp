@@ -144,8 +144,8 @@ void TestFlowCoverage::initTestCase()
     QVector<QualityControlResult> values;
     for (const char* name : {"ALT", "AST"}) {
         QualityControlResult v;
-        v.analyzeType = QStringLiteral("L1");
-        v.lot = QStringLiteral("2301");
+        v.analyzeType = QStringLiteral("zonghe24xiang");
+        v.lot = QStringLiteral("L1");
         v.name = QString::fromLatin1(name);
         v.result = 35;
         v.unit = QStringLiteral("U/L");
@@ -217,8 +217,13 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             return new ImmCheckResultDialog(card, idleImmune, type);
         });
     };
-    const SqlCondition day =
-        RecordQuery::searchCondition(RecordQuery::Biochemistry, kDay, kDay, {});
+    // The stored records of the day, listed as the search form lists them.
+    const auto recordList = [](RecordQuery::Kind kind) {
+        auto* list =
+            new ResultTableDialog(RecordQuery::searchCondition(kind, kDay, kDay, {}), kind);
+        list->querysearchResult();
+        return list;
+    };
     const SqlCondition qcDay = RecordQuery::qcCondition(kDay, kDay);
 
     const QList<Screen> screens{
@@ -327,20 +332,14 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                 "DateRangeDialog", {"查 询"}),
         made("queryDialog immune", [] { return new queryDialog(RecordQuery::Immune); }),
         made("queryDialog errors", [] { return new queryDialog(RecordQuery::Errors); }),
-        pressed("ResultTableDialog",
-                [&] { return new ResultTableDialog(day, RecordQuery::Biochemistry); },
+        pressed("ResultTableDialog", [&] { return recordList(RecordQuery::Biochemistry); },
                 "ResultTableDialog", {"上 传"}),
-        made("ResultTableDialog errors",
-             [&] {
-                 return new ResultTableDialog(
-                     RecordQuery::searchCondition(RecordQuery::Errors, kDay, kDay, {}),
-                     RecordQuery::Errors);
-             }),
+        made("ResultTableDialog errors", [&] { return recordList(RecordQuery::Errors); }),
         made("QCDateTimeSelectDialog", [] { return new QCDateTimeSelectDialog(1); }),
         made(
             "QCChkTypeSelectDialog",
             [&] { return new QCChkTypeSelectDialog(qcDay, {QStringLiteral("zonghe24xiang")}, 1); }),
-        made("QCSelectLotDialog", [&] { return new QCSelectLotDialog(qcDay, {"2301"}, 1); }),
+        made("QCSelectLotDialog", [&] { return new QCSelectLotDialog(qcDay, {"L1"}, 1); }),
         made("QCResultDialog", [&] { return new QCResultDialog(qcDay, QStringLiteral("L1"), 1); }),
         // Settings reached from the flows.
         pressed("CalibriteChangeDialog",
@@ -386,6 +385,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
          [](QWidget*) { showColdRoomPrompt(); }},
         {QStringLiteral("StartupFaultBox self-check"), [] { return new QWidget; },
          [](QWidget*) {
+             InsertMap();
              selfchk_code = SELFCHK_0102;
              MessageBox();
              selfchk_code = SELFCHK_0000;
