@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Příznak</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -4546,7 +4546,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Ref. rozmezí</translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Čas zprávy: %1</translation>
+        <translation>Čas: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4825,11 +4825,11 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Předchozí</translation>
+        <translation>Předch. str.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Další</translation>
+        <translation>Další str.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

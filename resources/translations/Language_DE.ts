@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Hinweis</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -1211,11 +1211,11 @@ Probe sofort nach Vorbereitung messen</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -4522,11 +4522,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
@@ -4546,7 +4546,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Ref.-Bereich</translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Berichtszeit: %1</translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4685,11 +4685,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
 </context>
 <context>
@@ -4825,11 +4825,11 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

@@ -4554,7 +4554,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Report time: %1</translation>
+        <translation>Time: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

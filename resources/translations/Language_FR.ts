@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>检测中</source>
-        <translation>Analyse en cours</translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Indic.</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -1510,7 +1510,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Heure du rapport : %1</translation>
+        <translation>Heure : %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
@@ -4546,7 +4546,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Valeurs réf.</translation>
+        <translation>Réf.</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Heure du rapport : %1</translation>
+        <translation>Heure : %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4825,11 +4825,11 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Précédent</translation>
+        <translation>Page préc.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Suivant</translation>
+        <translation>Page suiv.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>检测中</source>
-        <translation>Analisi in corso</translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Indic.</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -1211,11 +1211,11 @@ Analizzare appena il campione è pronto</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -4522,11 +4522,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
@@ -4554,7 +4554,7 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Ora referto: %1</translation>
+        <translation>Ora: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4685,11 +4685,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
 </context>
 <context>
@@ -4825,11 +4825,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

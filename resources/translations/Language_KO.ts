@@ -4554,7 +4554,7 @@
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>보고 시간: %1</translation>
+        <translation>시간: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4825,11 +4825,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>이전</translation>
+        <translation>이전 페이지</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>다음</translation>
+        <translation>다음 페이지</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Flaga</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>时</source>
-        <translation>godz.</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>分</source>
@@ -4546,7 +4546,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Zakres ref.</translation>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Czas raportu: %1</translation>
+        <translation>Czas: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4825,11 +4825,11 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Poprzednia</translation>
+        <translation>Poprz. str.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Dalej</translation>
+        <translation>Nast. str.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

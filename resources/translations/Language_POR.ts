@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Indic.</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -4554,7 +4554,7 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Hora do laudo: %1</translation>
+        <translation>Hora: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

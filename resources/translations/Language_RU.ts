@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Флаг</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Реф. интервал</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>单位</source>
@@ -1211,11 +1211,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -4113,11 +4113,11 @@
     </message>
     <message>
         <source>英文</source>
-        <translation>Английский</translation>
+        <translation>Англ.</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation>Китайский</translation>
+        <translation>Кит.</translation>
     </message>
 </context>
 <context>
@@ -4522,11 +4522,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
@@ -4538,7 +4538,7 @@
     </message>
     <message>
         <source>结果</source>
-        <translation>Результат</translation>
+        <translation>Рез.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -4546,7 +4546,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Реф. интервал</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Время отчёта: %1</translation>
+        <translation>Время: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4685,11 +4685,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Далее</translation>
+        <translation>След. стр.</translation>
     </message>
 </context>
 <context>
@@ -4825,11 +4825,11 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Назад</translation>
+        <translation>Пред. стр.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Далее</translation>
+        <translation>След. стр.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

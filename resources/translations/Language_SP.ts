@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Indic.</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -1510,7 +1510,7 @@ y luego 10 minutos a temperatura ambiente?
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Hora del informe: %1</translation>
+        <translation>Hora: %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
@@ -4546,7 +4546,7 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Rango ref.</translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Hora del informe: %1</translation>
+        <translation>Hora: %1</translation>
     </message>
     <message>
         <source>检验项目</source>
@@ -4825,11 +4825,11 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Anterior</translation>
+        <translation>Pág. ant.</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Siguiente</translation>
+        <translation>Pág. sig.</translation>
     </message>
     <message>
         <source>请任意选择两个项目:</source>

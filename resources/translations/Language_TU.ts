@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>İşaret</translation>
+        <translation>↑↓</translation>
     </message>
     <message>
         <source>参考范围</source>
@@ -4546,7 +4546,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Ref. aralığı</translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Rapor saati: %1</translation>
+        <translation>Saat: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>检测中</source>
-        <translation>Đang xét nghiệm</translation>
+        <translation>Đang đo</translation>
     </message>
     <message>
         <source>是否提交补盘申请？</source>
@@ -1510,7 +1510,7 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Thời gian báo cáo: %1</translation>
+        <translation>Giờ: %1</translation>
     </message>
     <message>
         <source>检验医师: </source>
@@ -4354,7 +4354,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>检验医师: </source>
-        <translation>Người xét nghiệm: </translation>
+        <translation>Người XN: </translation>
     </message>
     <message>
         <source>审核医师: </source>
@@ -4546,7 +4546,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Tham chiếu</translation>
+        <translation>T.chiếu</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4554,7 +4554,7 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     </message>
     <message>
         <source>报告时间: %1</source>
-        <translation>Thời gian báo cáo: %1</translation>
+        <translation>Giờ: %1</translation>
     </message>
     <message>
         <source>检验项目</source>

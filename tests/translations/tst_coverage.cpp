@@ -1,14 +1,17 @@
 // Every screen in every interface language: a translator that records each
 // lookup sits above the language's catalogue while the screens are built and
 // drawn. Each text a screen asks for must be in the catalogue with a
-// translation (or be kept as written), and no visible text of languages 2 to
-// 13 may show Chinese outside the untranslated list. The screens of each
+// translation (or be kept as written), no visible text of languages 2 to 13
+// may show Chinese outside the untranslated list, buttons must not read
+// alike where their Chinese captions differ, and translated texts must fit
+// their labels, buttons and table cells. The screens of each
 // language go on one contact sheet in the gallery for a person to look at.
 //
-// Screens join the table below as they are built; the boxes a screen raises
-// are not driven yet.
-#include "catalogue.h"
-#include "modaldriver.h"
+// This program holds the settings, reference-range, shell, link and toolkit
+// screens that need no instrument; tst_coverage_flows.cpp those that run
+// against the simulated one (test flows, reports, records, exports, the
+// home screen) with the boxes their presses raise.
+#include "coverage.h"
 #include "testroot.h"
 #include "uitest.h"
 
@@ -57,7 +60,6 @@
 #include "settings/ui/testlanguagecustomdialog.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/globalvariable.h"
-#include "shell/languagecodes.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "testflow/ui/errinfodialog.h"
@@ -67,201 +69,19 @@
 #include "testflow/ui/selecttestsdialog.h"
 #include "testflow/ui/setcompensatedialog.h"
 #include "update/ui/immdeviceinfodialog.h"
+#include "widgets/englishquenorpinyin.h"
 #include "widgets/helpdialog.h"
+#include "widgets/numberinputpanel.h"
+#include "widgets/numberkeyboardwidget.h"
+#include "widgets/quenorpinyin.h"
 #include "widgets/touchscreentestdialog.h"
 #include "widgets/tscalibratedialog.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QRegularExpression>
-#include <QSet>
-#include <QTabWidget>
-#include <QTextDocument>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
-#include <algorithm>
-
-#include <functional>
-#include <memory>
-
-namespace {
-
-using Key = QPair<QString, QString>; // context, source text
-
-// Answers nothing itself, so every lookup falls through to the catalogue
-// installed below it; it only notes what was asked.
-class RecordingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr,
-                      int = -1) const override
-    {
-        if (sourceText && *sourceText)
-            asked.insert({QString::fromUtf8(context), QString::fromUtf8(sourceText)});
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-
-    mutable QSet<Key> asked;
-};
-
-struct Screen
-{
-    QString name;
-    std::function<QWidget*()> make;
-};
-
-template <typename F> Screen made(const char* name, F make)
-{
-    return {QString::fromLatin1(name), [make] { return static_cast<QWidget*>(make()); }};
-}
-
-template <typename T> Screen screen(const char* name)
-{
-    return {QString::fromLatin1(name), [] { return static_cast<QWidget*>(new T); }};
-}
-
-// The texts kept as written: untranslated.tsv's (context, text) pairs.
-QSet<Key> keptTexts()
-{
-    QSet<Key> kept;
-    QFile file(QStringLiteral(ANALYZER_SOURCE_DIR "/resources/translations/untranslated.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return kept;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() == 3)
-            kept.insert({cells.at(0), QString(cells.at(1)).replace(QStringLiteral("\\n"), "\n")});
-    }
-    return kept;
-}
-
-bool hasHan(const QString& text)
-{
-    static const QRegularExpression han(QStringLiteral("[\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}]"));
-    return han.match(text).hasMatch();
-}
-
-// What a person sees of a widget tree: captions, labels, titles, placeholders.
-QStringList visibleTexts(QWidget* top)
-{
-    QStringList texts{top->windowTitle()};
-    QList<QWidget*> widgets = top->findChildren<QWidget*>();
-    widgets.prepend(top);
-    for (QWidget* w : std::as_const(widgets)) {
-        if (w != top && !w->isVisibleTo(top))
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            QTextDocument document;
-            document.setHtml(label->text());
-            texts << (Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text());
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            texts << button->text();
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            texts << edit->placeholderText();
-        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            texts << group->title();
-        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                texts << tabs->tabText(i);
-        }
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
-// Chinese left in a visible text once the kept texts (their fixed parts
-// around %1...) are taken out.
-// Longer kept texts go first: a short one inside a longer one ("老化" in
-// "退出老化") would otherwise cut the longer one before it is matched.
-bool chineseOutsideKept(QString text, const QSet<Key>& kept)
-{
-    static const QRegularExpression marker(QStringLiteral("%\\d+"));
-    QStringList parts;
-    for (const Key& k : kept)
-        parts << k.second.split(marker, Qt::SkipEmptyParts);
-    std::sort(parts.begin(), parts.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& part : std::as_const(parts))
-        text.remove(part);
-    return hasHan(text);
-}
-
-bool qtOwn(const QString& context, const QHash<Key, QString>& catalogue)
-{
-    if (context.size() < 2 || context.at(0) != QLatin1Char('Q') || !context.at(1).isUpper())
-        return false;
-    for (auto it = catalogue.constBegin(); it != catalogue.constEnd(); ++it)
-        if (it.key().first == context)
-            return false;
-    return true;
-}
-
-// Labels (button captions included) whose text, wrapped as the label wraps
-// it, does not fit the label's box. Texts without a letter (the dots between
-// an address's fields, digits) read the same in every language and are not
-// looked at.
-QStringList overflowing(QWidget* top)
-{
-    QStringList found;
-    for (QLabel* label : top->findChildren<QLabel*>()) {
-        const QString text = label->text();
-        if (text.isEmpty() || !label->isVisibleTo(top) || Qt::mightBeRichText(text))
-            continue;
-        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
-            continue;
-        const QRect box = label->contentsRect();
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(box.topLeft(), QSize(box.width(), 100000)), flags, text);
-        // A single line may be a little taller than its label; a wrapped
-        // text must not need more lines than the label holds.
-        const int line = label->fontMetrics().lineSpacing();
-        const int lines = (needed.height() + line / 2) / line;
-        if (needed.width() > box.width() + 1 || lines > qMax(1, box.height() / line)) {
-            QWidget* owner = label->parentWidget();
-            const QString name =
-                label->objectName().isEmpty() && owner ? owner->objectName() : label->objectName();
-            found << QStringLiteral("%1 %2x%3 needs %4x%5: %6")
-                         .arg(name)
-                         .arg(box.width())
-                         .arg(box.height())
-                         .arg(needed.width())
-                         .arg(needed.height())
-                         .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')));
-        }
-    }
-    return found;
-}
-
-QImage contactSheet(const QList<QPair<QString, QImage>>& shots)
-{
-    const int columns = 5;
-    const QSize cell(240, 150);
-    const int rows = (int(shots.size()) + columns - 1) / columns;
-    QImage sheet(columns * cell.width(), qMax(1, rows) * cell.height(), QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    for (int i = 0; i < shots.size(); ++i) {
-        const QPoint at((i % columns) * cell.width(), (i / columns) * cell.height());
-        painter.drawImage(QRect(at, QSize(cell.width(), 136)), shots.at(i).second);
-        painter.drawText(QRect(at + QPoint(0, 136), QSize(cell.width(), 14)), Qt::AlignCenter,
-                         shots.at(i).first);
-    }
-    return sheet;
-}
-
-} // namespace
+using namespace Coverage;
 
 class TestScreenCoverage : public QObject
 {
@@ -284,6 +104,7 @@ void TestScreenCoverage::initTestCase()
 void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
 {
     QTranslator hubTranslator;
+    QLineEdit edit;
     QList<Screen> screens{
         screen<AgingDialog>("AgingDialog"),
         screen<AllUnitSetDialog>("AllUnitSetDialog"),
@@ -346,106 +167,27 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
         made("ImmSelectSpeciesDialog", [] { return new ImmSelectSpeciesDialog(0, nullptr); }),
         made("ImmSelectSpeciesDialog quick", [] { return new ImmSelectSpeciesDialog(1, nullptr); }),
         made("TsCalibrateDialog", [] { return new TsCalibrateDialog(false); }),
+        // The keyboards the forms raise.
+        screen<QuenorPinyin>("QuenorPinyin"),
+        screen<EnglishQuenorPinyin>("EnglishQuenorPinyin"),
+        screen<NumberInputPanel>("NumberInputPanel"),
+        made("NumberKeyBoardWidget", [&edit] { return new NumberKeyBoardWidget(edit, 4); }),
         made("RRSelectAgeDialog",
              [] { return new RRSelectAgeDialog(QStringLiteral("狗"), QStringLiteral("狗")); }),
         {QStringLiteral("SetLanguageDialog"),
-         [&hubTranslator] { return static_cast<QWidget*>(new SetLanguageDialog(&hubTranslator)); }},
+         [&hubTranslator] { return static_cast<QWidget*>(new SetLanguageDialog(&hubTranslator)); },
+         {}},
         {QStringLiteral("SystemSettingDialog"),
          [&hubTranslator] {
              return static_cast<QWidget*>(new SystemSettingDialog(&hubTranslator));
-         }},
+         },
+         {}},
     };
-    const QSet<Key> kept = keptTexts();
-    QStringList failed;
-    QStringList tooLong;
-    for (int language = 1; language <= LanguageCodes::all().size(); ++language) {
-        const QString code = LanguageCodes::codeOf(language);
-        QHash<Key, QString> catalogue;
-        for (const CatalogueMessage& m : readCatalogue(cataloguePath(code)))
-            catalogue.insert({m.context, m.source}, m.finished ? m.translation : QString());
-
-        UiTest::setLanguage(language);
-        RecordingTranslator recorder;
-        QCoreApplication::installTranslator(&recorder);
-        QStringList notExtracted, untranslated, chinese, overflow;
-        QList<QPair<QString, QImage>> shots;
-        // A box a screen raises on its own is read and closed, so its texts
-        // are checked too and no screen holds the run.
-        QPointer<QWidget> current;
-        QString building;
-        QTimer closer;
-        closer.setInterval(20);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            for (QWidget* box : ModalDriver::openDialogs()) {
-                if (box == current)
-                    continue;
-                if (language > 1)
-                    for (const QString& text : ModalDriver::texts(box))
-                        if (chineseOutsideKept(text, kept))
-                            chinese << building + QStringLiteral(" (box): ") + text;
-            }
-            ModalDriver::closeAll({current});
-        });
-        closer.start();
-        for (const Screen& s : std::as_const(screens)) {
-            recorder.asked.clear();
-            building = s.name;
-            current = nullptr;
-            std::unique_ptr<QWidget> widget(s.make());
-            current = widget.get();
-            widget->show();
-            QCoreApplication::processEvents();
-            const QImage shot = widget->grab().toImage();
-            shots.append({s.name, shot});
-            for (const Key& k : std::as_const(recorder.asked)) {
-                const auto it = catalogue.constFind(k);
-                const QString where =
-                    s.name + QStringLiteral(": [") + k.first + QStringLiteral("] ") + k.second;
-                if (it == catalogue.constEnd()) {
-                    // Qt's own messages (QIODevice, QSQLiteResult, ...) are
-                    // not the application's texts.
-                    if (!qtOwn(k.first, catalogue))
-                        notExtracted << where;
-                } else if (language > 1 && it->isEmpty() && !kept.contains(k))
-                    untranslated << where;
-            }
-            // The Chinese captions are the screens' own; a translation
-            // that does not fit takes a shorter wording.
-            for (const QString& where : language > 1 ? overflowing(widget.get()) : QStringList())
-                overflow << s.name + QStringLiteral(": ") + where;
-            if (language > 1)
-                for (const QString& text : visibleTexts(widget.get()))
-                    if (chineseOutsideKept(text, kept))
-                        chinese << s.name + QStringLiteral(": ") + text;
-        }
-        closer.stop();
-        QCoreApplication::removeTranslator(&recorder);
-        QLabel sheet;
-        sheet.setPixmap(QPixmap::fromImage(contactSheet(shots)));
-        sheet.adjustSize();
-        UiTest::saveToGallery(&sheet, QStringLiteral("translations"), code);
-
-        const auto add = [&](QStringList faults, const char* what) {
-            faults.removeDuplicates();
-            if (!faults.isEmpty())
-                failed << QStringLiteral("%1: %2 %3\n    ").arg(code).arg(faults.size()).arg(what) +
-                              faults.mid(0, 10).join(QStringLiteral("\n    "));
-        };
-        add(notExtracted, "texts asked for are not extracted into the catalogue");
-        add(untranslated, "texts asked for have no translation");
-        add(chinese, "visible texts show Chinese");
-        overflow.removeDuplicates();
-        if (!overflow.isEmpty())
-            tooLong << QStringLiteral("%1: %2 texts overflow their widget\n    ")
-                               .arg(code)
-                               .arg(overflow.size()) +
-                           overflow.join(QStringLiteral("\n    "));
-    }
-    UiTest::setLanguage(1);
-    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
-    for (const QString& report : std::as_const(tooLong))
-        qWarning().noquote() << report;
-    QVERIFY2(tooLong.isEmpty(), "texts overflow their widgets (listed above)");
+    const Findings findings = Coverage::check(screens, QString());
+    Coverage::print(findings);
+    QVERIFY2(findings.failed.isEmpty(),
+             "texts not extracted, untranslated or misread (listed above)");
+    QVERIFY2(findings.tooLong.isEmpty(), "texts overflow their widgets (listed above)");
 }
 
 QTEST_MAIN(TestScreenCoverage)

@@ -1,0 +1,406 @@
+// The screens of the test flows, reports, records, exports and the home
+// screen in every interface language, against the simulated instrument with
+// the immunoassay module holding a test, checked as tst_coverage.cpp says;
+// a box a press raises is checked with its screen. The service and aging
+// screens keep their Chinese texts (untranslated.tsv lists them).
+#include "../export/storedrecords.h"
+#include "../immune/immroadbench.h"
+#include "coverage.h"
+
+#include "cloud/ui/net3gconfiguredialog.h"
+#include "cloud/ui/wifipassworddialog.h"
+#include "export/ui/outputselectdialog.h"
+#include "export/ui/resultoutputdialog.h"
+#include "export/ui/uploadselectdialog.h"
+#include "immune/ui/immbluescanbarcodedialog.h"
+#include "immune/ui/immcascanbarcodedialog.h"
+#include "immune/ui/immcheckcanceldialog.h"
+#include "immune/ui/immcheckdialog.h"
+#include "immune/ui/immcheckresultdialog.h"
+#include "immune/ui/immenginecodedialog.h"
+#include "immune/ui/immfaultbox.h"
+#include "immune/ui/immoutputchipdialog.h"
+#include "immune/ui/immpatientinformationdialog.h"
+#include "immune/ui/immscanbarcodedialog.h"
+#include "immune/ui/immselectswatchtypedialog.h"
+#include "immune/ui/selectpatienttypedialog.h"
+#include "immune/ui/selecttestmodedialog.h"
+#include "instrument/qrctrl.h"
+#include "instrument/scanenginectl.h"
+#include "records/recordquery.h"
+#include "records/ui/qcchktypeselectdialog.h"
+#include "records/ui/qcdatetimeselectdialog.h"
+#include "records/ui/qcresultdialog.h"
+#include "records/ui/qcselectlotdialog.h"
+#include "records/ui/querydialog.h"
+#include "records/ui/resulttabledialog.h"
+#include "refrange/ui/rrsetdialog.h"
+#include "report/ui/checkresultdialog.h"
+#include "run/projectinfo.h"
+#include "run/projectthread.h"
+#include "selfcheck/selfchkcode.h"
+#include "service/ui/debugagingdialog.h"
+#include "settings/ui/calibritechangedialog.h"
+#include "settings/ui/chktypeselectdialog.h"
+#include "settings/ui/datetimesetdialog.h"
+#include "settings/ui/selectlotdialog.h"
+#include "settings/ui/userregistrationdialog.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/progressbarsplashscreen.h"
+#include "shell/ui/startupfaultbox.h"
+#include "testflow/ui/bluescanbarcodedialog.h"
+#include "testflow/ui/cascanbarcodedialog.h"
+#include "testflow/ui/checkcanceldialog.h"
+#include "testflow/ui/checkdialog.h"
+#include "testflow/ui/enginecodedialog.h"
+#include "testflow/ui/hl7checkdialog.h"
+#include "testflow/ui/inputlotnodialog.h"
+#include "testflow/ui/outputchipdialog.h"
+#include "testflow/ui/patientinformationdialog.h"
+#include "testflow/ui/scanbarcodedialog.h"
+#include "testflow/ui/selectdialog.h"
+#include "testflow/ui/selectswatchtypedialog.h"
+#include "widgets/mymessageboxtwo.h"
+#include "widgets/showlongpicturedialog.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace Coverage;
+
+namespace {
+
+const QDate kDay(2026, 3, 4);
+
+// A stored record as the run saved it: the species in the language of the
+// day.
+AnalyzeResult shownSpecies(AnalyzeResult record)
+{
+    record.setPatientSpecies(
+        ReferenceRangeInterface::getSpeciesShowName(record.getPatientSpecies()));
+    return record;
+}
+
+myMessageBoxtwo* emptyBox()
+{
+    return new myMessageBoxtwo(QString(), 1, QString(), QString(), QString(), QString());
+}
+
+myMessageBoxtwo* immuneFault(void (*fill)(myMessageBoxtwo&))
+{
+    myMessageBoxtwo* box = emptyBox();
+    fill(*box);
+    return box;
+}
+
+myMessageBoxtwo* immuneRunFault(int mask)
+{
+    myMessageBoxtwo* box = emptyBox();
+    ImmFaultBox::run(*box, mask);
+    return box;
+}
+
+} // namespace
+
+class TestFlowCoverage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyLookupIsTranslatedAndNoChineseShows();
+
+private:
+    std::unique_ptr<ImmRoadBench> m_bench;
+};
+
+// The module holds a test in progress, so the run screen counts down
+// calmly; one result, an error record and QC values are stored for the
+// records screens.
+void TestFlowCoverage::initTestCase()
+{
+    m_bench = std::make_unique<ImmRoadBench>();
+    QVERIFY(m_bench->flow.started);
+    // The home screen neither ends the program nor starts the network.
+    HomeServices::instance().endEventLoop = [](int) {};
+    HomeServices::instance().startNetworkServices = [] {};
+    QVERIFY(m_bench->connectModule());
+    // Each code screen reads its own reader: every one is present.
+    QVERIFY(m_bench->openScanner());
+    QCOMPARE(m_bench->flow.sim("plug engine1"), QByteArray("ok"));
+    QVERIFY(ScanEngineCtl::Instance()->CommCanOpend());
+    QCOMPARE(m_bench->flow.sim("plug camera"), QByteArray("ok"));
+    QVERIFY(QRCtrl::InitQRCtrl() >= 1);
+    m_bench->module()->holdTest(ImmuneProtocol::StateTesting, 7, 1234);
+    GlobalVariable::gs_immtest = 1;
+    const QDateTime when(kDay, QTime(9, 5));
+    AnalyzeResult stored = StoredRecords::biochemistry(StoredRecords::panelValues());
+    stored.setDateTime(when);
+    QVERIFY(SqliteInterface::Instance()->insertChkResultData(&stored, 1));
+    stored.setPanelErrcode(1);
+    QVERIFY(SqliteInterface::Instance()->insertChkResultData(&stored, 0));
+    QVector<QualityControlResult> values;
+    for (const char* name : {"ALT", "AST"}) {
+        QualityControlResult v;
+        v.analyzeType = QStringLiteral("zonghe24xiang");
+        v.lot = QStringLiteral("L1");
+        v.name = QString::fromLatin1(name);
+        v.result = 35;
+        v.unit = QStringLiteral("U/L");
+        v.analyzeDate = kDay;
+        v.analyzeTime = when.time();
+        v.discType = QStringLiteral("dev-9-V11-F3-07-L-1");
+        values << v;
+    }
+    AnalyzeResult qc;
+    qc.setQualityControlDB(values);
+    QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
+}
+
+void TestFlowCoverage::cleanupTestCase()
+{
+    m_bench.reset();
+}
+
+void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
+{
+    ImmCodeInfo card = m_bench->card(7, 84, 1234);
+    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    ImmProjectThread idleImmune;
+    idleImmune.setCodeInfo(card);
+
+    ProjectInfo panel;
+    QString script = ProjectInfo::kResourceFolder + QStringLiteral("gangongjiancha") +
+                     ProjectInfo::kScriptSuffix;
+    QVERIFY(panel.loadFile(script));
+    ProjectThread idleRun(&panel);
+    QVector<CorrectInfo> corrections(panel.tests.size());
+    QStringList testNames;
+    QMap<QString, TestRes> results;
+    for (TestInfo& t : panel.tests) {
+        testNames << t.Name();
+        TestRes r(t);
+        r.result = 42;
+        results.insert(t.Name(), r);
+    }
+    int ignored = 0;
+    int lot = 250107;
+    SampleTypeSelect offered{1, 1, 1};
+    QStringList lots{QStringLiteral("240301"), QStringLiteral("240302")};
+    QString panelName = QStringLiteral("gangongjiancha");
+
+    const AnalyzeResult biochemistry = StoredRecords::biochemistry(StoredRecords::panelValues());
+    const AnalyzeResult immune = StoredRecords::immune(QStringLiteral("cCRP"), 25, 1);
+    ResultOutputDialog receiptSource({biochemistry}, 0, 1);
+    receiptSource.appendPrintResult();
+    ReceiptLines::Receipt receipt = receiptSource.receipt();
+    QString reportText = receiptSource.text();
+    AnalyzeResult outputRecord = biochemistry;
+
+    // The report of a run that ended as `error` and `cancel` say.
+    const auto biochemistryReport = [&](const char* name, bool error, bool cancel,
+                                        GlobalVariable::analyzetype type) {
+        return made(name, [&, error, cancel, type] {
+            GlobalVariable::serror = error;
+            GlobalVariable::scancel = cancel;
+            return new CheckResultDialog(idleRun, panel, results, testNames, type);
+        });
+    };
+    const auto immuneReport = [&](const char* name, bool error, bool cancel,
+                                  GlobalVariable::immanalyzetype type, int mode = 0) {
+        return made(name, [&, error, cancel, type, mode] {
+            GlobalVariable::immserror = error;
+            GlobalVariable::immscancel = cancel;
+            GlobalVariable::immtestmode = mode;
+            return new ImmCheckResultDialog(card, idleImmune, type);
+        });
+    };
+    // The stored records of the day, listed as the search form lists them.
+    const auto recordList = [](RecordQuery::Kind kind) {
+        auto* list =
+            new ResultTableDialog(RecordQuery::searchCondition(kind, kDay, kDay, {}), kind);
+        list->querysearchResult();
+        return list;
+    };
+    const SqlCondition qcDay = RecordQuery::qcCondition(kDay, kDay);
+
+    const QList<Screen> screens{
+        // Start-up and the home screen.
+        made("ProgressBarSplashScreen",
+             [] {
+                 auto* splash = new ProgressBarSplashScreen;
+                 splash->setCurProcess(SplashStage3);
+                 return splash;
+             }),
+        made("MainWindow",
+             [] {
+                 auto* home = new MainWindow;
+                 home->translateLanguage();
+                 return home;
+             }),
+        // The biochemistry test flow.
+        made("ScanBarcodeDialog",
+             [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections); }),
+        made("BlueScanBarcodeDialog",
+             [&] { return new BlueScanBarcodeDialog(ignored, lot, panel, corrections); }),
+        made("CaScanBarcodeDialog",
+             [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections); }),
+        made("EnginecodeDialog",
+             [&] { return new EnginecodeDialog(ignored, lot, panel, corrections); }),
+        pressed("PatientInformationDialog",
+                [&] { return new PatientInformationDialog(idleRun, nullptr); },
+                "PatientInformationDialog", {"下 一 步"}),
+        pressed("InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, nullptr); },
+                "InputLOTNODialog", {"取 消 检 测"}),
+        made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleRun, nullptr); }),
+        made("SelectSwatchTypeDialog",
+             [&] { return new SelectSwatchTypeDialog(offered, nullptr); }),
+        made("SelectDialog",
+             [] {
+                 QVector<Struct_SelectButtonInfo> items;
+                 for (int i = 1; i <= 6; ++i)
+                     items.append({i, QStringLiteral("P-%1").arg(i)});
+                 return new SelectDialog(items);
+             }),
+        pressing(screen<HL7CheckDialog>("HL7CheckDialog"), "HL7CheckDialog", {"删 除"}),
+        made("OutputChipDialog",
+             [] { return new OutputChipDialog(GlobalVariable::PatientTest, nullptr); }),
+        made("OutputChipDialog QC",
+             [] { return new OutputChipDialog(GlobalVariable::QCTest, nullptr); }),
+        pressed("CheckDialog",
+                [&] {
+                    return new CheckDialog(lot, corrections, panel, testNames,
+                                           GlobalVariable::PatientTest);
+                },
+                "CheckDialog", {"取 消 检 测"}),
+        biochemistryReport("CheckResultDialog report", false, false, GlobalVariable::PatientTest),
+        biochemistryReport("CheckResultDialog QC", false, false, GlobalVariable::QCTest),
+        biochemistryReport("CheckResultDialog cancelled", false, true, GlobalVariable::PatientTest),
+        biochemistryReport("CheckResultDialog fault", true, false, GlobalVariable::PatientTest),
+        // The immune test flow.
+        made("ImmScanBarcodeDialog", [&] { return new ImmScanBarcodeDialog(card); }),
+        made("ImmBlueScanBarcodeDialog", [&] { return new ImmBlueScanBarcodeDialog(card); }),
+        made("ImmCaScanBarcodeDialog", [&] { return new ImmCaScanBarcodeDialog(card); }),
+        made("ImmEnginecodeDialog", [&] { return new ImmEnginecodeDialog(card); }),
+        made("ImmOutputChipDialog", [] { return new ImmOutputChipDialog(nullptr); }),
+        made("ImmSelectSwatchTypeDialog", [] { return new ImmSelectSwatchTypeDialog(nullptr); }),
+        made("SelectTestModeDialog", [] { return new SelectTestModeDialog(nullptr); }),
+        made("SelectPatienttypeDialog", [] { return new SelectPatienttypeDialog(nullptr); }),
+        pressed("ImmPatientInformationDialog",
+                [&] { return new ImmPatientInformationDialog(card, &idleImmune, nullptr); },
+                "PatientInformationDialog", {"下 一 步"}),
+        pressed("ImmCheckDialog",
+                [&] { return new ImmCheckDialog(card, GlobalVariable::ImmPatientTest, nullptr); },
+                "ImmCheckDialog", {"取 消 检 测"}),
+        made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
+        immuneReport("ImmCheckResultDialog report", false, false, GlobalVariable::ImmPatientTest),
+        // A quick test's report offers the next quick test on the tray-in.
+        pressing(immuneReport("ImmCheckResultDialog quick", false, false,
+                              GlobalVariable::ImmPatientTest, 1),
+                 "ImmCheckResultDialog", {"进 舱"}),
+        immuneReport("ImmCheckResultDialog QC", false, false, GlobalVariable::ImmQCTest),
+        immuneReport("ImmCheckResultDialog cancelled", false, true, GlobalVariable::ImmPatientTest),
+        immuneReport("ImmCheckResultDialog fault", true, false, GlobalVariable::ImmPatientTest),
+        // The immune fault boxes: the link, the tray, and a run's faults by
+        // their first bit.
+        made("ImmFaultBox 0401", [] { return immuneFault(&ImmFaultBox::communication); }),
+        made("ImmFaultBox 0402", [] { return immuneFault(&ImmFaultBox::linkClosed); }),
+        made("ImmFaultBox 0004", [] { return immuneFault(&ImmFaultBox::tray); }),
+        made("ImmFaultBox 0405", [] { return immuneRunFault(8); }),
+        made("ImmFaultBox 0406", [] { return immuneRunFault(16); }),
+        made("ImmFaultBox 0407", [] { return immuneRunFault(32); }),
+        // Stored results: the views, the output choice and the upload choice.
+        made("ResultOutputDialog biochemistry",
+             [&] { return new ResultOutputDialog({shownSpecies(biochemistry)}, 0, 1); }),
+        made("ResultOutputDialog immune",
+             [&] { return new ResultOutputDialog({shownSpecies(immune)}, 0, 2); }),
+        pressed("OutputSelectDialog",
+                [&] {
+                    return new OutputSelectDialog(receipt.lines, receipt.itemLines,
+                                                  receipt.footLines, outputRecord, 1, reportText);
+                },
+                "OutputSelectDialog", {"打  印", "数据线上传", "网络上传"}),
+        pressed("UploadSelectDialog",
+                [&] {
+                    return new UploadSelectDialog({biochemistry, biochemistry}, 1);
+                },
+                "UploadSelectDialog", {"数据线", "网  络"}),
+        // Records.
+        pressed("queryDialog", [] { return new queryDialog(RecordQuery::Biochemistry); },
+                "DateRangeDialog", {"查 询"}),
+        made("queryDialog immune", [] { return new queryDialog(RecordQuery::Immune); }),
+        made("queryDialog errors", [] { return new queryDialog(RecordQuery::Errors); }),
+        pressed("ResultTableDialog", [&] { return recordList(RecordQuery::Biochemistry); },
+                "ResultTableDialog", {"上 传"}),
+        made("ResultTableDialog errors", [&] { return recordList(RecordQuery::Errors); }),
+        made("QCDateTimeSelectDialog", [] { return new QCDateTimeSelectDialog(1); }),
+        made(
+            "QCChkTypeSelectDialog",
+            [&] { return new QCChkTypeSelectDialog(qcDay, {QStringLiteral("zonghe24xiang")}, 1); }),
+        made("QCSelectLotDialog", [&] { return new QCSelectLotDialog(qcDay, {"L1"}, 1); }),
+        made("QCResultDialog", [&] { return new QCResultDialog(qcDay, QStringLiteral("L1"), 1); }),
+        // Settings reached from the flows.
+        pressed("CalibriteChangeDialog",
+                [&] { return new CalibriteChangeDialog(SqlCondition(), panelName, lots.first()); },
+                "CalibriteChangeDialog", {"保 存"}),
+        made("ChkTypeSelectDialog",
+             [] {
+                 return new ChkTypeSelectDialog(SqlCondition(), {60, 61, 62, 63, 64});
+             }),
+        made("SelectLotDialog",
+             [&] { return new SelectLotDialog(SqlCondition(), lots, panelName); }),
+        made("DateTimeSetDialog date", [] { return new DateTimeSetDialog(0); }),
+        made("DateTimeSetDialog time", [] { return new DateTimeSetDialog(1); }),
+        pressed("UserRegistrationDialog add",
+                [] { return new UserRegistrationDialog({}, Set_AddUser); },
+                "UserRegistrationDialog", {"保 存"}),
+        made("UserRegistrationDialog modify",
+             [] {
+                 Struct_UserInfo user;
+                 user.name = QStringLiteral("vet");
+                 user.authority = 1;
+                 return new UserRegistrationDialog(user, Set_ModifyUser);
+             }),
+        made("RRSetDialog",
+             [] {
+                 return new RRSetDialog(QStringLiteral("狗"), QString(), QStringLiteral("adult"));
+             }),
+        made("ShowLongPictureDialog",
+             [] { return new ShowLongPictureDialog(QStringLiteral("help_show/help")); }),
+        // Links: cellular and Wi-Fi.
+        screen<Net3GConfigureDialog>("Net3GConfigureDialog"),
+        made("WiFiPasswordDialog",
+             [] { return new WiFiPasswordDialog(QStringLiteral("clinic"), QString(), true); }),
+        made("WiFiPasswordDialog saved",
+             [] {
+                 return new WiFiPasswordDialog(QStringLiteral("clinic"), QStringLiteral("secret"),
+                                               true);
+             }),
+        // Service (kept in Chinese).
+        screen<DAgingDialog>("DAgingDialog"),
+        // The start-up boxes, last: a fault box leaves the start restricted.
+        {QStringLiteral("StartupFaultBox cold room"), [] { return new QWidget; },
+         [](QWidget*) { showColdRoomPrompt(); }},
+        {QStringLiteral("StartupFaultBox self-check"), [] { return new QWidget; },
+         [](QWidget*) {
+             InsertMap();
+             selfchk_code = SELFCHK_0102;
+             MessageBox();
+             selfchk_code = SELFCHK_0000;
+             GlobalVariable::gs_starupType = 0;
+         }},
+    };
+    const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
+    GlobalVariable::serror = GlobalVariable::scancel = false;
+    GlobalVariable::immserror = GlobalVariable::immscancel = false;
+    GlobalVariable::immtestmode = 0;
+    Coverage::print(findings);
+    QVERIFY2(findings.failed.isEmpty(),
+             "texts not extracted, untranslated or misread (listed above)");
+    QVERIFY2(findings.tooLong.isEmpty(), "texts overflow their widgets (listed above)");
+}
+
+QTEST_MAIN(TestFlowCoverage)
+#include "tst_coverage_flows.moc"
