@@ -34,8 +34,11 @@ bool UsbCodeReader::StartComm(const QString& port)
     return StartThread();
 }
 
+// A reader whose port is not open has nothing to read: it is not started.
 bool UsbCodeReader::StartThread()
 {
+    if (!isOpen())
+        return false;
     clearReceived();
     m_stop = false;
     start(QThread::InheritPriority);

@@ -194,6 +194,9 @@ void TestScanEngine::noTriggerWithoutPortOrModel()
     engine->SetScan();
     QVERIFY(device->received().isEmpty());
     QCOMPARE(device->triggerCount(), 0);
+    // A code screen opening while the reader is closed starts no reading.
+    QVERIFY(!engine->StartThread());
+    QVERIFY(!engine->isRunning());
 }
 
 QTEST_MAIN(TestScanEngine)
