@@ -5,6 +5,7 @@
 // read, built with HL7msg, framed and written to a socket whose other end a
 // thread drains. Prints its figures.
 #include "benchresults.h"
+#include "testroot.h"
 
 #include "config/devicesettingini.h"
 #include "links/bluetoothconnect.h"
@@ -75,11 +76,8 @@ double writeDirectly(const QVector<AnalyzeResult>& records, qint64* bytes)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
+    TestRoot root;
     QDir().mkpath(SystemPaths::simFile(QString()));
-    QDir::setCurrent(SystemPaths::appDir());
     DeviceSettingIni::Instance()->setDeviceID("CV4000123");
     SqliteInterface::Instance();
     fillBenchResults(SystemPaths::map("./database.db3"), kResults, 0, kStart);

@@ -8,6 +8,7 @@
 #include "settings/calibrationrecords.h"
 #include "store/sqlcondition.h"
 #include "store/sqliteinterface.h"
+#include "testroot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,10 +89,7 @@ int main(int argc, char** argv)
         std::printf("the sqlite3 tool is not installed\n");
         return 1;
     }
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
 
     SqliteInterface* store = SqliteInterface::Instance();
     const QString file = SystemPaths::map("./database.db3");

@@ -7,6 +7,7 @@
 #include "../tests/cloud/brokerfixture.h"
 #include "benchresults.h"
 #include "modaldriver.h"
+#include "testroot.h"
 
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
@@ -101,10 +102,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
     {
         QSettings settings(SystemPaths::map("./Setting.ini"), QSettings::IniFormat);
         settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);

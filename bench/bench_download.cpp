@@ -4,6 +4,7 @@
 // (PackageStaging::digestOfFile) beside md5sum. Targets: the download
 // within 1.5x curl, the digest within 2x md5sum. Prints its figures.
 #include "../tests/update/httppeers.h"
+#include "testroot.h"
 
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
@@ -56,11 +57,8 @@ bool runs(const QString& program, const QStringList& args, QByteArray* output = 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
+    TestRoot root;
     QTemporaryDir serverDir;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
 
     Nginx nginx(serverDir.path());
     if (!nginx.start()) {

@@ -9,6 +9,7 @@
 #include "common/json.h"
 #include "factory/vx_httpservermodule.h"
 #include "platform/systempaths.h"
+#include "testroot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,10 +96,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
     VX_HttpServerModule server;
 
     QByteArray data(kFileBytes, Qt::Uninitialized);

@@ -6,6 +6,7 @@
 // beside one copy of the records. Prints its figures.
 #include "benchresults.h"
 #include "peerprocess.h"
+#include "testroot.h"
 
 #include "config/devicesettingini.h"
 #include "links/hl7msg.h"
@@ -74,10 +75,7 @@ long residentKb()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
     SimNetwork network(root.path());
     network.install();
     DeviceSettingIni::Instance()->setDeviceID("CV4000123");

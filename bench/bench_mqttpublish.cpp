@@ -7,6 +7,7 @@
 // connection within 2x the plain writer. Prints its figures.
 #include "../tests/cloud/brokerfixture.h"
 #include "benchresults.h"
+#include "testroot.h"
 
 #include "cloud/qmqttframe.h"
 #include "cloud/qmqttinstance.h"
@@ -136,10 +137,7 @@ double throughPlainSocket(quint16 port, const QList<QByteArray>& frames)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
     {
         QSettings settings(SystemPaths::map("./Setting.ini"), QSettings::IniFormat);
         settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);

@@ -9,6 +9,7 @@
 #include "refrange/rangefiles.h"
 #include "refrange/referencerangeinterface.h"
 #include "store/sqliteinterface.h"
+#include "testroot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,10 +56,7 @@ double pythonMedianMs(const QString& tree, const QString& out, const QString& sy
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
     SqliteInterface::Instance()->addschema();
     ReferenceRangeInterface* store = ReferenceRangeInterface::Instance();
 

@@ -28,6 +28,7 @@
 #include "sim/simmainboard.h"
 #include "sim/simulator.h"
 #include "simulatedparameters.h"
+#include "testroot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,10 +161,7 @@ int main(int argc, char** argv)
     const bool noMix = args.contains(QStringLiteral("--nomix"));
     const bool cycles = !args.contains(QStringLiteral("--run"));
     const bool whole = !args.contains(QStringLiteral("--cycles"));
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
     Simulator sim(root.path());
     if (!sim.start()) {
         std::fprintf(stderr, "simulator did not start\n");

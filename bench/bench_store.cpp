@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "store/sqliteinterface.h"
+#include "testroot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,10 +126,7 @@ int readRecords(QSqlQuery rows)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
-    QDir::setCurrent(SystemPaths::appDir());
+    TestRoot root;
 
     SqliteInterface* db = SqliteInterface::Instance();
     report("fill: 100000 results, 2000 faults, 30000 QC values", 1,

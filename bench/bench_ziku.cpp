@@ -6,6 +6,7 @@
 // take turns within each repetition, so a busy machine slows them alike;
 // each figure is the median. Prints its figures. Usage: bench_ziku [ZIKU]
 #include "platform/systempaths.h"
+#include "testroot.h"
 #include "widgets/messageprompt.h"
 #include "widgets/phoneticcfg.h"
 #include "widgets/quenorpinyin.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -65,18 +67,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString source = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QCoreApplication::applicationDirPath() + "/../pinyin/ziku";
-    QTemporaryDir root;
-    SystemPaths::setRoot(root.path());
-    SystemPaths::prepareHostTree();
+    // Taken whole before the working folder moves into the bench's root.
+    const QString source =
+        QFileInfo(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                           : QCoreApplication::applicationDirPath() + "/../pinyin/ziku")
+            .absoluteFilePath();
+    TestRoot root;
     QDir().mkpath(SystemPaths::appDir() + "/pinyin");
     const QString ziku = SystemPaths::appDir() + "/pinyin/ziku";
     if (!QFile::copy(source, ziku)) {
         std::fprintf(stderr, "bench_ziku: no dictionary at %s\n", qPrintable(source));
         return 1;
     }
-    QDir::setCurrent(SystemPaths::appDir());
     MessagePrompt::setHandler([](const QString&, int) { return 1; });
     const std::string path = ziku.toStdString();
 

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "run/projectthread.h"
 #include "service/coagulationadjust.h"
+#include "service/drawermove.h"
 
 #include <QDebug>
 
@@ -36,10 +37,6 @@ constexpr int kTurnRpm = 5000;
 // The rotor is halted again every 3 s while it reports a speed, for at most 60 s.
 constexpr int kHaltPauseMs = 3000;
 constexpr int kHaltLimitMs = 60000;
-constexpr int kDrawerPolls = 120;
-constexpr int kDrawerPollMs = 100;
-constexpr unsigned char kDrawerOut = 1;
-constexpr unsigned char kDrawerOutFault = 3;
 
 // What one sub-command answers: "Result", "Param1" (absent when invalid),
 // and the error text under its key.
@@ -204,17 +201,9 @@ bool haltRotor()
 
 bool drawerOut()
 {
-    McuCtl* mcu = McuCtl::Instance();
-    mcu->Chamber_Out();
-    for (int poll = 0; poll < kDrawerPolls; ++poll) {
-        const unsigned char state = mcu->GetChamberState();
-        if (state == kDrawerOut)
-            return true;
-        if (state == kDrawerOutFault)
-            return false;
-        Clock::sleep(kDrawerPollMs);
-    }
-    return false;
+    McuCtl::Instance()->Chamber_Out();
+    return DrawerMove::await(DrawerMove::DrawerOut, DrawerMove::DrawerOutFault) ==
+           DrawerMove::Outcome::Reached;
 }
 
 // The IR LED at the test level with the drawer out, against the learnt threshold.

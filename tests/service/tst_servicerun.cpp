@@ -308,7 +308,8 @@ private slots:
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(faults.size(), 1, 5000);
             QCOMPARE(faults.first().first().toString(), code);
-            QCOMPARE(countFrames(board(), 0x30), 1); // Stop(): heater off
+            // Stop(): heater off, once it has reached the board.
+            QTRY_COMPARE_WITH_TIMEOUT(countFrames(board(), 0x30), 1, 5000);
         }
     }
 
