@@ -71,7 +71,6 @@ private:
 
 void TestEngineeringMeasure::rawBlocks()
 {
-    QSKIP("unfinished: the raw AD blocks read no flash peak from the simulated FPGA");
     // A forced flash of three blocks leaves them in the memory; 0x27 reads them.
     QVERIFY(m_bench->silent(hex("0e05000103")).isEmpty());
     const QList<QByteArray> replies = m_bench->command(hex("2703"));
@@ -287,7 +286,6 @@ void TestEngineeringMeasure::settingThreads()
 
 void TestEngineeringMeasure::stopEndsTheScansOnly()
 {
-    QSKIP("unfinished: 0x39 ends the scans without the 0x40 reply");
     // Nothing running: the stop answers alone.
     QCOMPARE(m_bench->command(hex("39")), QList<QByteArray>{hex("40")});
     m_bench->pc->send(m_bench->topic, hex("49 12 0080 0081 34 0080 0081"));

@@ -142,7 +142,6 @@ void TestEngineeringRun::twoStageRun()
 
 void TestEngineeringRun::stopAndRefusals()
 {
-    QSKIP("unfinished: a stopped engineering run still answers 0x52");
     // Names that lead out of the panel folder, and a missing panel: nothing starts.
     for (const char* name : {"../Setting", "/etc/passwd", "missing", "a/b"})
         QVERIFY(m_bench->silent(QByteArray("\x51") + name).isEmpty());

@@ -54,6 +54,11 @@ namespace {
 
 constexpr unsigned char kHole = 5;
 constexpr int kDhcpWaitMs = 12000;
+// The longest the connect message waits for a board that has not yet
+// reported its firmware version.
+constexpr int kVersionWaitMs = 1000;
+// The board's answer to a temperature adjustment or its query.
+constexpr int kAdjustReplyMs = 100;
 constexpr int kSamplePeriodMs = 30000;
 constexpr int kFirstSentSample = 4;
 constexpr int kLastSample = 23;
@@ -417,9 +422,9 @@ void netsetDialog::Slots_MQTT_Connected()
 {
     QMqttInstanceeth* eth = QMqttInstanceeth::Instance();
     eth->Subscribe(eth->clientId());
-    eth->SendRecord(tagged(0x4F),
-                    {QString::fromLatin1(kVersionText), TempCtl::Instance()->Get606Version(),
-                     McuCtl::Instance()->fpgaVersion});
+    eth->SendRecord(tagged(0x4F), {QString::fromLatin1(kVersionText),
+                                   TempCtl::Instance()->Get606Version(kVersionWaitMs),
+                                   McuCtl::Instance()->fpgaVersion});
     setFormShown(false);
     m_linkState = 1;
     update();
@@ -598,7 +603,7 @@ void netsetDialog::TempAdjust_auto(const QByteArray&)
 void netsetDialog::TempAdjust_hand(const QByteArray& payload)
 {
     TempCtl::Instance()->TempManualAdjust(static_cast<qint16>(word(payload, 1)));
-    Clock::sleep(100);
+    Clock::sleepForReply(kAdjustReplyMs);
     QByteArray record = tagged(0x2F);
     record.append(Comdata::Instance()->tempAdjust() == -1 ? '\0' : '\1');
     Senddata(record);
@@ -607,7 +612,7 @@ void netsetDialog::TempAdjust_hand(const QByteArray& payload)
 void netsetDialog::TempQueryAdjust(const QByteArray&)
 {
     TempCtl::Instance()->TempQueryAdjust();
-    Clock::sleep(100);
+    Clock::sleepForReply(kAdjustReplyMs);
     Senddata(tagged(0x44) + EngineeringRecords::s16(Comdata::Instance()->tempAdjust()));
 }
 
