@@ -291,6 +291,7 @@ void Comdata::dispatch(const QByteArray& frame)
         break;
     case TempAdjustReply:
         m_tempAdjust = static_cast<qint16>(word(d1, d2));
+        ++m_tempAdjustAnswers;
         break;
     case OpticalReply:
         if (d1 >= 1 && d1 <= 4)

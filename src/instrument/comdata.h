@@ -120,6 +120,8 @@ public:
     uchar opticalState(int sensor) const;
     uchar chamberState() const { return m_chamberState; }
     qint16 tempAdjust() const { return m_tempAdjust; }
+    // How many temperature-adjustment answers have come so far.
+    quint32 tempAdjustAnswers() const { return m_tempAdjustAnswers; }
     int duty() const { return m_duty; }
     // The last three reported speeds and temperatures 1, oldest first.
     QVector<int> lastSpeeds() const { return m_lastSpeeds.get(); }
@@ -159,6 +161,7 @@ private:
     std::array<std::atomic<uchar>, 4> m_opticalStates;
     std::atomic<uchar> m_chamberState{0xFF};
     std::atomic<qint16> m_tempAdjust{0};
+    std::atomic<quint32> m_tempAdjustAnswers{0};
     std::atomic<int> m_duty{0};
     Shared<QVector<int>> m_lastSpeeds;
     Shared<QVector<double>> m_lastTemps;

@@ -184,10 +184,15 @@ void TestEngineeringLink::manualAdjustAndQuery()
     QCOMPARE(Comdata::Instance()->tempAdjust(), qint16(-1));
     QCOMPARE(m_bench->command(hex("2efed4")), QList<QByteArray>{hex("2f00")});
     QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("44ffd4")});
+    // A board that answers late: each command waits for its own answer.
+    board().setAnswerDelay(500);
+    QCOMPARE(m_bench->command(hex("2e0064")), QList<QByteArray>{hex("2f00")});
+    QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("440064")});
+    board().setAnswerDelay(0);
     // An adjustment the board never received is not confirmed.
     board().dropNextCommands(1);
     QCOMPARE(m_bench->command(hex("2e0032")), QList<QByteArray>{hex("2f01")});
-    QCOMPARE(board().tempAdjust(), qint16(-300));
+    QCOMPARE(board().tempAdjust(), qint16(100));
 }
 
 void TestEngineeringLink::registerCommands_data()

@@ -49,6 +49,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -57,8 +58,9 @@ constexpr int kDhcpWaitMs = 12000;
 // The longest the connect message waits for a board that has not yet
 // reported its firmware version.
 constexpr int kVersionWaitMs = 1000;
-// The board's answer to a temperature adjustment or its query.
-constexpr int kAdjustReplyMs = 100;
+// The longest wait for the board's answer to a temperature adjustment or
+// its query.
+constexpr int kAdjustReplyMs = 1000;
 constexpr int kSamplePeriodMs = 30000;
 constexpr int kFirstSentSample = 4;
 constexpr int kLastSample = 23;
@@ -146,6 +148,18 @@ bool copyTree(const QString& source, const QString& target)
         }
     }
     return true;
+}
+
+// Sends an adjustment command and waits until the board has answered it
+// (or the wait ran out), so that the value read next is the answer's and
+// not the one before.
+void awaitAdjustAnswer(const std::function<void()>& send)
+{
+    const Comdata* link = Comdata::Instance();
+    const quint32 before = link->tempAdjustAnswers();
+    send();
+    Clock::awaitReply(kAdjustReplyMs,
+                      [link, before] { return link->tempAdjustAnswers() != before; });
 }
 
 } // namespace
@@ -602,8 +616,9 @@ void netsetDialog::TempAdjust_auto(const QByteArray&)
 // The two bytes adjust the temperature only; they are not a rotor speed.
 void netsetDialog::TempAdjust_hand(const QByteArray& payload)
 {
-    TempCtl::Instance()->TempManualAdjust(static_cast<qint16>(word(payload, 1)));
-    Clock::sleepForReply(kAdjustReplyMs);
+    awaitAdjustAnswer([&payload] {
+        TempCtl::Instance()->TempManualAdjust(static_cast<qint16>(word(payload, 1)));
+    });
     QByteArray record = tagged(0x2F);
     record.append(Comdata::Instance()->tempAdjust() == -1 ? '\0' : '\1');
     Senddata(record);
@@ -611,8 +626,7 @@ void netsetDialog::TempAdjust_hand(const QByteArray& payload)
 
 void netsetDialog::TempQueryAdjust(const QByteArray&)
 {
-    TempCtl::Instance()->TempQueryAdjust();
-    Clock::sleepForReply(kAdjustReplyMs);
+    awaitAdjustAnswer([] { TempCtl::Instance()->TempQueryAdjust(); });
     Senddata(tagged(0x44) + EngineeringRecords::s16(Comdata::Instance()->tempAdjust()));
 }
 
