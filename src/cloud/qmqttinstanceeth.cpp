@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "store/analyzeresult.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 namespace {
@@ -126,13 +127,19 @@ void QMqttInstanceeth::Disconnect()
         m_client->Disconnect();
 }
 
+// A message from another thread is handed over to this one; a message of
+// this thread first lets those handed over before it leave, so the PC
+// sees every reply in the order it was sent (a measurement's last record
+// before the answer to the stop that waited for it).
 void QMqttInstanceeth::Publish(QMQTT::Message& message)
 {
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
-            this, [this, copy = message]() mutable { Publish(copy); }, Qt::QueuedConnection);
+            this, [this, copy = message]() mutable { m_client->publish(copy); },
+            Qt::QueuedConnection);
         return;
     }
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_client->publish(message);
 }
 

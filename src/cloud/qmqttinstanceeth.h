@@ -13,7 +13,7 @@
 // The engineering connection: an MQTT client to a broker on the
 // technician's PC. It lives on the thread that first asks for it (the
 // factory dialog's); replies may be published from any thread and leave on
-// that thread, one at a time and in each caller's order.
+// that thread, one at a time and in the order they were sent.
 class QMqttInstanceeth : public QObject
 {
     Q_OBJECT

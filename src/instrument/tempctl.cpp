@@ -198,3 +198,12 @@ QString TempCtl::Get606Version() const
         text += QString::number(static_cast<quint8>(byte)).rightJustified(2, QLatin1Char('0'));
     return text;
 }
+
+QString TempCtl::Get606Version(int waitMs)
+{
+    if (Get606Version().isEmpty()) {
+        Get606VersionCMD();
+        Clock::awaitReply(waitMs, [this] { return !Get606Version().isEmpty(); });
+    }
+    return Get606Version();
+}

@@ -57,6 +57,10 @@ public:
 
     TempValues GetTemp();
     QString Get606Version() const;
+    // The version as above; when the board has not reported one yet, asks
+    // again and waits up to a reply wait of `waitMs` for the answer (empty when
+    // none came).
+    QString Get606Version(int waitMs);
     // 0 passed, 2 the board did not answer, 3 to 7 an item reported a fault.
     int selfChkState() const { return m_selfChkState; }
 

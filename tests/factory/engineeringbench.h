@@ -218,17 +218,29 @@ struct EngineeringBench
             qWarning() << "fewer replies than awaited to" << payload.toHex();
         return pc->records().mid(before);
     }
-    // Sends a command expected to answer nothing: a [0x40] from a following
-    // stop command marks that the first has been run.
+    // Sends a command and waits for its answer tagged `tag`, which it
+    // returns (empty when none came): records of other senders pass by.
+    QByteArray answer(const QByteArray& payload, int tag, int timeoutMs = 15000)
+    {
+        const int before = pc->tagged(tag).size();
+        pc->send(topic, payload);
+        if (!QTest::qWaitFor([&] { return pc->tagged(tag).size() > before; }, timeoutMs))
+            qWarning() << "no answer to" << payload.toHex();
+        return pc->tagged(tag).value(before);
+    }
+    // Sends a command expected to answer nothing, then a stop command: the
+    // records that came before the stop's [0x40] are what the first sent.
     QList<QByteArray> silent(const QByteArray& payload)
     {
         const int before = pc->records().size();
+        const int stops = pc->tagged(0x40).size();
         pc->send(topic, payload);
-        command(QByteArray::fromHex("39"));
-        QList<QByteArray> out = pc->records().mid(before);
-        if (!out.isEmpty() && out.last() == QByteArray::fromHex("40"))
-            out.removeLast();
-        return out;
+        pc->send(topic, QByteArray::fromHex("39"));
+        if (!QTest::qWaitFor([&] { return pc->tagged(0x40).size() > stops; }, 15000))
+            qWarning() << "no answer to the stop after" << payload.toHex();
+        const QList<QByteArray> after = pc->records().mid(before);
+        const int marker = after.indexOf(QByteArray::fromHex("40"));
+        return marker < 0 ? after : after.mid(0, marker);
     }
 
     FpgaBench hardware;

@@ -90,8 +90,10 @@ void TestEngineeringLink::recordEncodings()
 
 void TestEngineeringLink::connectAndCloseMessages()
 {
-    QSKIP("unfinished: the connect message goes out before the board's 606 version is known");
     DeviceSettingIni::Instance()->setDeviceID("unset");
+    // The board misses the first version query: the connect message still
+    // carries the version, asked for again.
+    board().dropNextCommands(1);
     QVERIFY(m_bench->open());
     QVERIFY2(m_bench->topic.startsWith("vextal_mqtt_CorviantaV4_0_"), qPrintable(m_bench->topic));
     QCOMPARE(m_bench->screen->linkState(), 1);
@@ -100,6 +102,7 @@ void TestEngineeringLink::connectAndCloseMessages()
     QCOMPARE(hello.id, m_bench->topic);
     QCOMPARE(hello.extra, QStringList({"2.2.0.9", TempCtl::Instance()->Get606Version(),
                                        McuCtl::Instance()->fpgaVersion}));
+    QCOMPARE(hello.extra.at(1), QStringLiteral("0145"));
     QCOMPARE(hello.extra.at(2), QStringLiteral("0302"));
     // A reply record goes out as the example gives it.
     QCOMPARE(m_bench->command(hex("45")).value(0), hex("3700"));
@@ -163,20 +166,33 @@ void TestEngineeringLink::boardCommands()
 
 void TestEngineeringLink::manualAdjustAndQuery()
 {
-    QSKIP("unfinished: the manual adjustment query answers the previous state");
     QVERIFY(m_bench->open());
     board().clearReceived();
-    // The two bytes adjust the temperature and nothing else.
-    QCOMPARE(m_bench->command(hex("2e0032")), QList<QByteArray>{hex("2f01")});
+    // The two bytes adjust the temperature and nothing else; the board
+    // confirms with -1, answered 0x00.
+    QCOMPARE(m_bench->command(hex("2e0032")), QList<QByteArray>{hex("2f00")});
     QCOMPARE(board().receivedFrames(), QList<QByteArray>{frameFor("3d0032")});
     QCOMPARE(m_bench->screen->setSpeed(), 0);
-    QCOMPARE(m_bench->command(hex("2efed4")), QList<QByteArray>{hex("2f01")});
-    QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("44ffd4")});
+    QCOMPARE(m_bench->command(hex("2efed4")), QList<QByteArray>{hex("2f00")});
     QCOMPARE(board().tempAdjust(), qint16(-300));
-    QCOMPARE(m_bench->command(hex("2effff")), QList<QByteArray>{hex("2f01")});
+    // The query answers the value the board reports now.
+    QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("44ffd4")});
+    QCOMPARE(m_bench->command(hex("2e0064")), QList<QByteArray>{hex("2f00")});
+    QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("440064")});
+    QCOMPARE(m_bench->command(hex("2effff")), QList<QByteArray>{hex("2f00")});
     QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("4400ff")});
     QCOMPARE(Comdata::Instance()->tempAdjust(), qint16(-1));
-    QCOMPARE(m_bench->command(hex("2e0001")), QList<QByteArray>{hex("2f00")});
+    QCOMPARE(m_bench->command(hex("2efed4")), QList<QByteArray>{hex("2f00")});
+    QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("44ffd4")});
+    // A board that answers late: each command waits for its own answer.
+    board().setAnswerDelay(500);
+    QCOMPARE(m_bench->command(hex("2e0064")), QList<QByteArray>{hex("2f00")});
+    QCOMPARE(m_bench->command(hex("43")), QList<QByteArray>{hex("440064")});
+    board().setAnswerDelay(0);
+    // An adjustment the board never received is not confirmed.
+    board().dropNextCommands(1);
+    QCOMPARE(m_bench->command(hex("2e0032")), QList<QByteArray>{hex("2f01")});
+    QCOMPARE(board().tempAdjust(), qint16(100));
 }
 
 void TestEngineeringLink::registerCommands_data()
@@ -284,7 +300,6 @@ void TestEngineeringLink::statusRelay()
 
 void TestEngineeringLink::brokerDownAndDropped()
 {
-    QSKIP("unfinished: the status relay still answers 0x4E after the broker dropped");
     m_bench->screen = std::make_unique<netsetDialog>();
     m_bench->broker->stop();
     QElapsedTimer waited;
@@ -298,6 +313,7 @@ void TestEngineeringLink::brokerDownAndDropped()
     m_bench->pc.reset();
     m_bench->pc = std::make_unique<EngineeringPc>(m_bench->broker->port());
     QVERIFY(m_bench->connect());
+    board().setReportsEnabled(false);
     auto* connectButton = m_bench->screen->findChild<QWidget*>("pushButton_connect");
     auto* disconnectButton = m_bench->screen->findChild<QWidget*>("pushButton_disconnect");
     QVERIFY(connectButton->isHidden());

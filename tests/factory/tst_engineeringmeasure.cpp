@@ -71,8 +71,10 @@ private:
 
 void TestEngineeringMeasure::rawBlocks()
 {
-    QSKIP("unfinished: the raw AD blocks read no flash peak from the simulated FPGA");
-    // A forced flash of three blocks leaves them in the memory; 0x27 reads them.
+    // A forced flash of three blocks on the 340 and 405 nm channels, their
+    // gains set first, leaves them in the memory; 0x27 reads them.
+    QVERIFY(m_bench->silent(hex("1428")).isEmpty());
+    QVERIFY(m_bench->silent(hex("151e")).isEmpty());
     QVERIFY(m_bench->silent(hex("0e05000103")).isEmpty());
     const QList<QByteArray> replies = m_bench->command(hex("2703"));
     QCOMPARE(replies.size(), 1);
@@ -287,13 +289,12 @@ void TestEngineeringMeasure::settingThreads()
 
 void TestEngineeringMeasure::stopEndsTheScansOnly()
 {
-    QSKIP("unfinished: 0x39 ends the scans without the 0x40 reply");
     // Nothing running: the stop answers alone.
     QCOMPARE(m_bench->command(hex("39")), QList<QByteArray>{hex("40")});
     m_bench->pc->send(m_bench->topic, hex("49 12 0080 0081 34 0080 0081"));
     QTRY_VERIFY(m_bench->pc->tagged(0x49).size() >= 2);
-    const QList<QByteArray> replies = m_bench->command(hex("39"), 1, 30000);
-    QVERIFY(replies.contains(hex("40")));
+    m_bench->pc->send(m_bench->topic, hex("39"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x40).size(), 2, 30000);
     const int atStop = m_bench->pc->tagged(0x49).size();
     QVERIFY(atStop < 120);
     QVERIFY(m_bench->screen->workers().isEmpty() ||
@@ -305,7 +306,8 @@ void TestEngineeringMeasure::stopEndsTheScansOnly()
     // The repeatability thread runs on through a stop.
     m_bench->pc->send(m_bench->topic, hex("4d 01 0010 02 0020 0a 28"));
     QTRY_VERIFY(!m_bench->pc->tagged(0x4D).isEmpty());
-    QVERIFY(m_bench->command(hex("39"), 1, 30000).contains(hex("40")));
+    m_bench->pc->send(m_bench->topic, hex("39"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x40).size(), 3, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x4D).size(), 40, 30000);
 }
 

@@ -63,7 +63,17 @@ private:
     {
         QVERIFY(m_bench->silent(QByteArray(1, 0x42) + char(name.size()) + name + script).isEmpty());
     }
-    QByteArray status() { return m_bench->command(hex("53")).value(0); }
+    QByteArray status() { return m_bench->answer(hex("53"), 0x53); }
+    // What a command answers while a run sends its cycles: the records
+    // other than the run's own.
+    QList<QByteArray> answersBesideRun(const QByteArray& payload)
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& r : m_bench->silent(payload))
+            if (!r.startsWith(char(0x54)) && !r.startsWith(char(0x55)))
+                out << r;
+        return out;
+    }
     // The main-stage record of cycle r as the memory holds it.
     QByteArray expectedCycle(unsigned char tag, int first, int count)
     {
@@ -86,7 +96,7 @@ void TestEngineeringRun::oneStageRun()
     m_bench->pc->send(m_bench->topic, "\x51test01");
     QTRY_VERIFY(m_bench->screen->runThread() && m_bench->screen->runThread()->isRunning());
     QCOMPARE(status(), hex("5302"));
-    const QByteArray step = m_bench->command(hex("56")).value(0);
+    const QByteArray step = m_bench->answer(hex("56"), 0x56);
     QCOMPARE(step.size(), 2);
     QVERIFY(step.at(1) >= 3 && step.at(1) <= 5);
     QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x54).size(), 40, 60000);
@@ -100,7 +110,7 @@ void TestEngineeringRun::oneStageRun()
     QVERIFY(be16(cycles.first(), 1) > 0);
     QVERIFY(m_bench->pc->tagged(0x55).isEmpty());
     QCOMPARE(m_bench->screen->runThread()->StepString(), QStringLiteral("检测完毕"));
-    QCOMPARE(m_bench->command(hex("56")), QList<QByteArray>{hex("5609")});
+    QCOMPARE(m_bench->answer(hex("56"), 0x56), hex("5609"));
     QCOMPARE(fpga().beeps(), 1);
     // The finished run's status removes the uploaded scripts, and says so again.
     QCOMPARE(status(), hex("5301"));
@@ -142,7 +152,6 @@ void TestEngineeringRun::twoStageRun()
 
 void TestEngineeringRun::stopAndRefusals()
 {
-    QSKIP("unfinished: a stopped engineering run still answers 0x52");
     // Names that lead out of the panel folder, and a missing panel: nothing starts.
     for (const char* name : {"../Setting", "/etc/passwd", "missing", "a/b"})
         QVERIFY(m_bench->silent(QByteArray("\x51") + name).isEmpty());
@@ -153,19 +162,20 @@ void TestEngineeringRun::stopAndRefusals()
     QTRY_VERIFY_WITH_TIMEOUT(m_bench->pc->tagged(0x54).size() >= 2, 60000);
     AnProjectThread* running = m_bench->screen->runThread();
     // A second start while the run goes is refused; the run keeps its panel.
-    QVERIFY(m_bench->silent("\x51test02").isEmpty());
+    QVERIFY(answersBesideRun("\x51test02").isEmpty());
     QCOMPARE(m_bench->screen->runThread(), running);
     QVERIFY(running->isRunning());
-    QVERIFY(m_bench->silent(hex("52")).isEmpty());
+    QVERIFY(answersBesideRun(hex("52")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(running->isFinished(), 20000);
     QCOMPARE(running->GetProjectStep(), 10);
     QCOMPARE(running->StepString(), QStringLiteral("检测中止"));
     QVERIFY(m_bench->pc->tagged(0x54).size() < 40);
-    QCOMPARE(m_bench->command(hex("56")), QList<QByteArray>{hex("560a")});
+    QCOMPARE(m_bench->answer(hex("56"), 0x56), hex("560a"));
     // A new start once it has ended.
     m_bench->pc->send(m_bench->topic, "\x51test02");
-    QTRY_VERIFY(m_bench->screen->runThread() != running);
-    QVERIFY(m_bench->silent(hex("52")).isEmpty());
+    // (the new thread may take the ended one's address: it is known by running)
+    QTRY_VERIFY(m_bench->screen->runThread()->isRunning());
+    QVERIFY(answersBesideRun(hex("52")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(m_bench->screen->runThread()->isFinished(), 20000);
 }
 

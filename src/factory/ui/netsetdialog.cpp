@@ -49,11 +49,18 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr unsigned char kHole = 5;
 constexpr int kDhcpWaitMs = 12000;
+// The longest the connect message waits for a board that has not yet
+// reported its firmware version.
+constexpr int kVersionWaitMs = 1000;
+// The longest wait for the board's answer to a temperature adjustment or
+// its query.
+constexpr int kAdjustReplyMs = 1000;
 constexpr int kSamplePeriodMs = 30000;
 constexpr int kFirstSentSample = 4;
 constexpr int kLastSample = 23;
@@ -141,6 +148,18 @@ bool copyTree(const QString& source, const QString& target)
         }
     }
     return true;
+}
+
+// Sends an adjustment command and waits until the board has answered it
+// (or the wait ran out), so that the value read next is the answer's and
+// not the one before.
+void awaitAdjustAnswer(const std::function<void()>& send)
+{
+    const Comdata* link = Comdata::Instance();
+    const quint32 before = link->tempAdjustAnswers();
+    send();
+    Clock::awaitReply(kAdjustReplyMs,
+                      [link, before] { return link->tempAdjustAnswers() != before; });
 }
 
 } // namespace
@@ -422,9 +441,9 @@ void netsetDialog::Slots_MQTT_Connected()
 {
     QMqttInstanceeth* eth = QMqttInstanceeth::Instance();
     eth->Subscribe(eth->clientId());
-    eth->SendRecord(tagged(0x4F),
-                    {QString::fromLatin1(kVersionText), TempCtl::Instance()->Get606Version(),
-                     McuCtl::Instance()->fpgaVersion});
+    eth->SendRecord(tagged(0x4F), {QString::fromLatin1(kVersionText),
+                                   TempCtl::Instance()->Get606Version(kVersionWaitMs),
+                                   McuCtl::Instance()->fpgaVersion});
     setFormShown(false);
     m_linkState = 1;
     update();
@@ -602,8 +621,9 @@ void netsetDialog::TempAdjust_auto(const QByteArray&)
 // The two bytes adjust the temperature only; they are not a rotor speed.
 void netsetDialog::TempAdjust_hand(const QByteArray& payload)
 {
-    TempCtl::Instance()->TempManualAdjust(static_cast<qint16>(word(payload, 1)));
-    Clock::sleep(100);
+    awaitAdjustAnswer([&payload] {
+        TempCtl::Instance()->TempManualAdjust(static_cast<qint16>(word(payload, 1)));
+    });
     QByteArray record = tagged(0x2F);
     record.append(Comdata::Instance()->tempAdjust() == -1 ? '\0' : '\1');
     Senddata(record);
@@ -611,8 +631,7 @@ void netsetDialog::TempAdjust_hand(const QByteArray& payload)
 
 void netsetDialog::TempQueryAdjust(const QByteArray&)
 {
-    TempCtl::Instance()->TempQueryAdjust();
-    Clock::sleep(100);
+    awaitAdjustAnswer([] { TempCtl::Instance()->TempQueryAdjust(); });
     Senddata(tagged(0x44) + EngineeringRecords::s16(Comdata::Instance()->tempAdjust()));
 }
 
