@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     SqliteInterface* store = SqliteInterface::Instance();
     const QString file = SystemPaths::map("./database.db3");
     fillBenchResults(file, kResults, 0, kStart);
-    const QString copy = root.filePath(QStringLiteral("copy.db3"));
+    const QString copy = root.path() + "/" + QStringLiteral("copy.db3");
     if (!QFile::copy(file, copy)) {
         std::printf("could not copy the database\n");
         return 1;

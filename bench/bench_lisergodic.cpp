@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         SqliteInterface::Instance()->querysearchResult(records, QDate(), QDate(), true);
         querySeconds = step.restart() / 1000.0;
         oneCopy = residentKb() - bare;
-        QFile messages(root.filePath("messages.bin"));
+        QFile messages(root.path() + "/" + "messages.bin");
         messages.open(QIODevice::WriteOnly);
         for (const AnalyzeResult& r : records)
             messages.write(MllpFrame::frame(HL7msg::Instance()->packmessage(r)));
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     }
 
     PeerProcess peer;
-    if (!peer.start("tests/links/lispeer.py", {"mllp", root.filePath("peer.log"), "fast"})) {
+    if (!peer.start("tests/links/lispeer.py", {"mllp", root.path() + "/" + "peer.log", "fast"})) {
         std::printf("peer did not start: %s\n", peer.output().constData());
         return 1;
     }
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
 
     QProcess client;
     client.start("/usr/bin/python3", {QStringLiteral(ANALYZER_SOURCE_DIR "/bench/lisclient.py"),
-                                      port, root.filePath("messages.bin")});
+                                      port, root.path() + "/" + "messages.bin"});
     client.waitForFinished(600000);
     const QList<QByteArray> reference = client.readAllStandardOutput().trimmed().split(' ');
     const double pythonSeconds = reference.value(1).toDouble();

@@ -150,18 +150,6 @@ bool copyTree(const QString& source, const QString& target)
     return true;
 }
 
-// Sends an adjustment command and waits until the board has answered it
-// (or the wait ran out), so that the value read next is the answer's and
-// not the one before.
-void awaitAdjustAnswer(const std::function<void()>& send)
-{
-    const Comdata* link = Comdata::Instance();
-    const quint32 before = link->tempAdjustAnswers();
-    send();
-    Clock::awaitReply(kAdjustReplyMs,
-                      [link, before] { return link->tempAdjustAnswers() != before; });
-}
-
 } // namespace
 
 // The command table, in ascending opcode order; each row names the bytes
@@ -621,18 +609,20 @@ void netsetDialog::TempAdjust_auto(const QByteArray&)
 // The two bytes adjust the temperature only; they are not a rotor speed.
 void netsetDialog::TempAdjust_hand(const QByteArray& payload)
 {
-    awaitAdjustAnswer([&payload] {
-        TempCtl::Instance()->TempManualAdjust(static_cast<qint16>(word(payload, 1)));
-    });
+    // Confirmed only by the board's own answer to this command.
+    const bool confirmed = TempCtl::Instance()->TempManualAdjustConfirmed(
+        static_cast<qint16>(word(payload, 1)), kAdjustReplyMs);
     QByteArray record = tagged(0x2F);
-    record.append(Comdata::Instance()->tempAdjust() == -1 ? '\0' : '\1');
+    record.append(confirmed ? '\0' : '\1');
     Senddata(record);
 }
 
 void netsetDialog::TempQueryAdjust(const QByteArray&)
 {
-    awaitAdjustAnswer([] { TempCtl::Instance()->TempQueryAdjust(); });
-    Senddata(tagged(0x44) + EngineeringRecords::s16(Comdata::Instance()->tempAdjust()));
+    // Without an answer the value last reported goes out.
+    qint16 value = Comdata::Instance()->tempAdjust();
+    TempCtl::Instance()->TempQueryAdjustAnswer(kAdjustReplyMs, value);
+    Senddata(tagged(0x44) + EngineeringRecords::s16(value));
 }
 
 // ---- Drawer and disc -----------------------------------------------------
