@@ -464,18 +464,20 @@ void TestScreens::lisUploadConnectsOnce()
         QVERIFY(texts.contains(ui("ResultDialog", "未连接至目标网络!")));
     }
     lis->linkConnected = true;
-    QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
-    QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
     texts.clear();
+    // The batch of an empty store may end before the second press: the box
+    // is answered whenever it comes.
     ModalDriver driver;
     driver.ignore("PleaseWaitWidget").expect("myMessageBox", answerYes(&texts));
+    QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
+    QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
     emit lis->sendend();
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(texts.filter(ui("ResultDialog", "上传完成!")).size(), 1);
-    // A second connection would bring a second box.
+    // A second connection would bring a second box, answered and counted.
+    ModalDriver late;
+    late.expect("myMessageBox", answerYes(&texts));
     QTest::qWait(300);
-    for (QWidget* open : ModalDriver::openDialogs())
-        QVERIFY(!open->inherits("myMessageBox"));
+    QCOMPARE(texts.filter(ui("ResultDialog", "上传完成!")).size(), 1);
     lis->linkConnected = false;
     SocketThread::resetInstanceForTest();
 }
