@@ -32,8 +32,11 @@ bool checkOnly()
     socket.connectToServer(name, QIODevice::ReadWrite);
     if (socket.waitForConnected(kAnswerWaitMs))
         return false;
-    // Lives as long as the process; the name stays taken while it listens.
-    auto* server = new QLocalServer;
+    // Lives as long as the process (held here, so it is never taken for a
+    // leak); the name stays taken while it listens.
+    static QLocalServer* server = nullptr;
+    if (!server)
+        server = new QLocalServer;
     if (!server->listen(name) && server->serverError() == QAbstractSocket::AddressInUseError) {
         // The socket file of an earlier instance that ended without removing it.
         QLocalServer::removeServer(name);

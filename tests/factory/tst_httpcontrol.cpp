@@ -472,7 +472,7 @@ private slots:
     void fileRoundTrip()
     {
         Pc pc(m_server->serverPort());
-        const QByteArray contents("line 1\n\x01\x02 binary \xff", 20);
+        const QByteArray contents("line 1\n\x01\x02 binary \xff");
         const QVariantMap file = {{"relativePath", "Service/Download/new/deep/"},
                                   {"fileName", "a.bin"}};
         QVariantMap send = named("SendFile");

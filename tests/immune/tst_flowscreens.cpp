@@ -252,7 +252,8 @@ void TestFlowScreens::everyReaderDeliversTheCard()
             const QVariantMap request{
                 {"RequestName", "QR"},
                 {"cCode", QString::fromLatin1(ImmRoadBench::reading(card).trimmed())}};
-            BluetoothConnect::Instance()->readBT(BluetoothCodeFrame::frame(Json::serialize(request)));
+            BluetoothConnect::Instance()->readBT(
+                BluetoothCodeFrame::frame(Json::serialize(request)));
         });
     }
     driver.press("myMessageBox", yes());
@@ -308,7 +309,8 @@ void TestFlowScreens::discCodeAtTheCameraRearmsIt()
         "camera", SimPeripherals::reading("disc", TestDisc().plain())));
     ModalDriver driver(10000);
     driver.ignore("ImmCaScanBarcodeDialog");
-    auto* screen = new ImmCaScanBarcodeDialog(*new ImmCodeInfo);
+    ImmCodeInfo read;
+    auto* screen = new ImmCaScanBarcodeDialog(read);
     QTimer::singleShot(Clock::scaled(2000), [&] { bench.scan(card, "camera"); });
     driver.press("myMessageBox", yes());
     QCOMPARE(screen->exec(), int(QDialog::Accepted));

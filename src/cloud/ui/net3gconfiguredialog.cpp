@@ -4,6 +4,7 @@
 #include "cloud/qmqttinstance.h"
 #include "shell/globalvariable.h"
 #include "widgets/fonts.h"
+#include "widgets/formwidgets.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -13,14 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-QLabel* formLabel(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    return label;
-}
 
 bool cloudUpOverCellular()
 {
@@ -34,13 +27,17 @@ Net3GConfigureDialog::Net3GConfigureDialog(QWidget* parent) : BaseStyleDialog(pa
     setObjectName(QStringLiteral("Net3GConfigureDialog"));
     m_connect = VXLPushButton::formButton(this, "pushbutton_connect", QRect(125, 142, 230, 44));
     m_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 112, 63));
-    m_cloudIcon = formLabel(this, "cloundicon_label", QRect(49, 80, 41, 20));
-    m_cloudText = formLabel(this, "cloundconnect_label", QRect(90, 80, 175, 20));
+    m_cloudIcon = FormWidgets::label(this, "cloundicon_label", QRect(49, 80, 41, 20),
+                                     Qt::AlignLeft | Qt::AlignVCenter);
+    m_cloudText = FormWidgets::label(this, "cloundconnect_label", QRect(90, 80, 175, 20),
+                                     Qt::AlignLeft | Qt::AlignVCenter);
     QFont diagnostics(QStringLiteral("Arial"), 10);
     diagnostics.setBold(true);
-    m_signal = formLabel(this, "label_signal", QRect(10, 250, 41, 22));
+    m_signal = FormWidgets::label(this, "label_signal", QRect(10, 250, 41, 22),
+                                  Qt::AlignLeft | Qt::AlignVCenter);
     m_signal->setFont(diagnostics);
-    m_state = formLabel(this, "label_state", QRect(429, 250, 41, 22));
+    m_state = FormWidgets::label(this, "label_state", QRect(429, 250, 41, 22),
+                                 Qt::AlignLeft | Qt::AlignVCenter);
     m_state->setFont(diagnostics);
     connect(m_back, &VXLPushButton::clicked, this, &QDialog::accept);
     connect(m_connect, &VXLPushButton::clicked, this, &Net3GConfigureDialog::net3G_connect);

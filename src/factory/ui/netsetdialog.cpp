@@ -33,6 +33,7 @@
 #include "shell/ui/shutdowndialog.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
+#include "widgets/formwidgets.h"
 #include "widgets/messageprompt.h"
 #include "widgets/myipaddredit.h"
 #include "widgets/vxlpushbutton.h"
@@ -86,24 +87,6 @@ int word(const QByteArray& payload, int i)
 QByteArray tagged(unsigned char tag)
 {
     return QByteArray(1, static_cast<char>(tag));
-}
-
-QLabel* formLabel(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* formLine(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* line = new QLineEdit(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setGeometry(rect);
-    line->setStyleSheet(QLatin1String(kLineStyle));
-    return line;
 }
 
 QPushButton* formPush(QWidget* parent, const char* name, const QRect& rect)
@@ -229,20 +212,23 @@ void Ui_netsetDialog::setupUi(QDialog* dialog)
         VXLPushButton::formButton(dialog, "pushButton_connect", QRect(361, 4, 112, 63));
     pushButton_disconnect =
         VXLPushButton::formButton(dialog, "pushButton_disconnect", QRect(361, 4, 112, 63));
-    label_localIP = formLabel(dialog, "label_localIP", QRect(0, 125, 91, 30));
-    label_month = formLabel(dialog, "label_month", QRect(0, 230, 91, 30));
-    lineEdit_month = formLine(dialog, "lineEdit_month", QRect(100, 230, 200, 30));
-    label_localMAC = formLabel(dialog, "label_localMAC", QRect(0, 160, 91, 30));
-    lineEdit_year = formLine(dialog, "lineEdit_year", QRect(100, 195, 200, 30));
-    localMAC = formLine(dialog, "localMAC", QRect(100, 160, 200, 30));
-    label_year = formLabel(dialog, "label_year", QRect(0, 195, 91, 30));
-    label = formLabel(dialog, "label", QRect(100, 125, 200, 30));
+    label_localIP = FormWidgets::label(dialog, "label_localIP", QRect(0, 125, 91, 30));
+    label_month = FormWidgets::label(dialog, "label_month", QRect(0, 230, 91, 30));
+    lineEdit_month = FormWidgets::field(dialog, "lineEdit_month", QRect(100, 230, 200, 30),
+                                        QLatin1String(kLineStyle));
+    label_localMAC = FormWidgets::label(dialog, "label_localMAC", QRect(0, 160, 91, 30));
+    lineEdit_year = FormWidgets::field(dialog, "lineEdit_year", QRect(100, 195, 200, 30),
+                                       QLatin1String(kLineStyle));
+    localMAC =
+        FormWidgets::field(dialog, "localMAC", QRect(100, 160, 200, 30), QLatin1String(kLineStyle));
+    label_year = FormWidgets::label(dialog, "label_year", QRect(0, 195, 91, 30));
+    label = FormWidgets::label(dialog, "label", QRect(100, 125, 200, 30));
     pushButton_delete = formPush(dialog, "pushButton_delete", QRect(320, 195, 111, 30));
     pushButton_set = formPush(dialog, "pushButton_set", QRect(320, 125, 111, 30));
     pushButton_change = formPush(dialog, "pushButton_change", QRect(320, 230, 111, 30));
     pushButton_export = formPush(dialog, "pushButton_export", QRect(320, 160, 111, 30));
-    label_serverIP = formLabel(dialog, "label_serverIP", QRect(0, 90, 91, 30));
-    label_2 = formLabel(dialog, "label_2", QRect(100, 90, 200, 30));
+    label_serverIP = FormWidgets::label(dialog, "label_serverIP", QRect(0, 90, 91, 30));
+    label_2 = FormWidgets::label(dialog, "label_2", QRect(100, 90, 200, 30));
 }
 
 netsetDialog::netsetDialog(QWidget* parent)

@@ -5,6 +5,7 @@
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
 #include "widgets/fonts.h"
+#include "widgets/formwidgets.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -21,24 +22,6 @@ const char kFieldStyle[] = "border-radius: 5px;  border: 1px solid gray;";
 const char kIpPattern[] = "^((25[0-5]|2[0-4][0-9]|[0-1]?[0-9]?[0-9])\\.){3}"
                           "(25[0-5]|2[0-4][0-9]|[0-1]?[0-9]?[0-9])$";
 
-QLabel* formLabel(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* formField(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(rect);
-    field->setStyleSheet(QLatin1String(kFieldStyle));
-    return field;
-}
-
 QRadioButton* formRadio(QWidget* parent, const char* name, const QRect& rect)
 {
     auto* radio = new QRadioButton(parent);
@@ -53,15 +36,17 @@ void Ui_InHubSettingDialog::setupUi(QDialog* dialog)
 {
     dialog->resize(480, 272);
     pushButton_Back = VXLPushButton::formButton(dialog, "pushButton_Back", QRect(7, 4, 112, 63));
-    label_TargetPort = formLabel(dialog, "label_TargetPort", QRect(10, 200, 131, 21));
-    lineEdit_TargetIP = formField(dialog, "lineEdit_TargetIP", QRect(150, 150, 200, 35));
+    label_TargetPort = FormWidgets::label(dialog, "label_TargetPort", QRect(10, 200, 131, 21));
+    lineEdit_TargetIP = FormWidgets::field(dialog, "lineEdit_TargetIP", QRect(150, 150, 200, 35),
+                                           QLatin1String(kFieldStyle));
     groupBox = new QGroupBox(dialog);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setGeometry(10, 80, 461, 41);
     radioButton_Auto = formRadio(groupBox, "radioButton_Auto", QRect(80, 10, 131, 21));
     radioButton_Manual = formRadio(groupBox, "radioButton_Manual", QRect(260, 10, 141, 21));
-    label_TargetIP = formLabel(dialog, "label_TargetIP", QRect(10, 160, 131, 21));
-    lineEdit_TargetPort = formField(dialog, "lineEdit_TargetPort", QRect(150, 190, 200, 35));
+    label_TargetIP = FormWidgets::label(dialog, "label_TargetIP", QRect(10, 160, 131, 21));
+    lineEdit_TargetPort = FormWidgets::field(dialog, "lineEdit_TargetPort",
+                                             QRect(150, 190, 200, 35), QLatin1String(kFieldStyle));
     pushButton_Save = VXLPushButton::formButton(dialog, "pushButton_Save", QRect(361, 4, 112, 63));
 }
 

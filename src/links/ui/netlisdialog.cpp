@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "widgets/fonts.h"
+#include "widgets/formwidgets.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -31,24 +32,6 @@ constexpr int kRouteWaitMs = 1000;
 
 const char kFieldStyle[] = "border-radius: 5px; border: 1px solid gray;";
 const char kCloudPicture[] = ":/images_43/cloud";
-
-QLabel* formLabel(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment align)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setAlignment(align);
-    return label;
-}
-
-QLineEdit* formField(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(rect);
-    field->setStyleSheet(QLatin1String(kFieldStyle));
-    return field;
-}
 
 QRadioButton* formRadio(QWidget* parent, const char* name, const QRect& rect)
 {
@@ -88,24 +71,28 @@ void Ui_netlisDialog::setupUi(QDialog* dialog)
     pushButton_Connect =
         VXLPushButton::formButton(dialog, "pushButton_Connect", QRect(361, 4, 112, 63));
     cloundicon_label =
-        formLabel(dialog, "cloundicon_label", QRect(128, 25, 41, 20), Qt::AlignCenter);
-    cloundconnect_label = formLabel(dialog, "cloundconnect_label", QRect(172, 4, 184, 63),
-                                    Qt::AlignLeft | Qt::AlignVCenter);
+        FormWidgets::label(dialog, "cloundicon_label", QRect(128, 25, 41, 20), Qt::AlignCenter);
+    cloundconnect_label = FormWidgets::label(dialog, "cloundconnect_label", QRect(172, 4, 184, 63),
+                                             Qt::AlignLeft | Qt::AlignVCenter);
     cloundconnect_label->setWordWrap(true);
     groupBox = new QGroupBox(dialog);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setGeometry(10, 72, 461, 38);
     radioButton_Tcp = formRadio(groupBox, "radioButton_Tcp", QRect(60, 7, 160, 24));
     radioButton_Http = formRadio(groupBox, "radioButton_Http", QRect(260, 7, 160, 24));
-    label_DeviceIP = formLabel(dialog, "label_DeviceIP", QRect(4, 117, 150, 33), right);
-    lineEdit_DeviceIP = formField(dialog, "lineEdit_DeviceIP", QRect(158, 116, 186, 35));
+    label_DeviceIP = FormWidgets::label(dialog, "label_DeviceIP", QRect(4, 117, 150, 33), right);
+    lineEdit_DeviceIP = FormWidgets::field(dialog, "lineEdit_DeviceIP", QRect(158, 116, 186, 35),
+                                           QLatin1String(kFieldStyle));
     pushButton_DHCP = new QPushButton(dialog);
     pushButton_DHCP->setObjectName(QStringLiteral("pushButton_DHCP"));
     pushButton_DHCP->setGeometry(350, 116, 124, 35);
-    label_TargetIP = formLabel(dialog, "label_TargetIP", QRect(4, 160, 150, 33), right);
-    lineEdit_TargetIP = formField(dialog, "lineEdit_TargetIP", QRect(158, 159, 316, 35));
-    label_TargetPort = formLabel(dialog, "label_TargetPort", QRect(4, 203, 150, 33), right);
-    lineEdit_TargetPort = formField(dialog, "lineEdit_TargetPort", QRect(158, 202, 186, 35));
+    label_TargetIP = FormWidgets::label(dialog, "label_TargetIP", QRect(4, 160, 150, 33), right);
+    lineEdit_TargetIP = FormWidgets::field(dialog, "lineEdit_TargetIP", QRect(158, 159, 316, 35),
+                                           QLatin1String(kFieldStyle));
+    label_TargetPort =
+        FormWidgets::label(dialog, "label_TargetPort", QRect(4, 203, 150, 33), right);
+    lineEdit_TargetPort = FormWidgets::field(dialog, "lineEdit_TargetPort",
+                                             QRect(158, 202, 186, 35), QLatin1String(kFieldStyle));
 }
 
 netlisDialog::netlisDialog(QWidget* parent)

@@ -3,6 +3,7 @@
 #include "config/devicesettingini.h"
 #include "shell/globalvariable.h"
 #include "widgets/fonts.h"
+#include "widgets/formwidgets.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/quenorim.h"
@@ -15,24 +16,8 @@
 
 namespace {
 
-QLabel* formLabel(QWidget* parent, const char* name, const QRect& rect, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* formField(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(rect);
-    field->setStyleSheet(QStringLiteral("background-image: url(:/images/hospitaledit.png);\n"
-                                        "border-radius: 5px;  border: 1px solid gray;"));
-    return field;
-}
+const char kFieldStyle[] = "background-image: url(:/images/hospitaledit.png);\n"
+                           "border-radius: 5px;  border: 1px solid gray;";
 
 } // namespace
 
@@ -40,12 +25,18 @@ SetCompensateDialog::SetCompensateDialog(QWidget* parent) : BaseStyleDialog(pare
 {
     setWindowTitle(tr("Dialog"));
     pushButton_set = VXLPushButton::formButton(this, "pushButton_set", {361, 4, 112, 63});
-    label_hospital = formLabel(this, "label_hospital", {0, 80, 140, 40}, tr("*医院名称："));
-    lineEdit_hospital = formField(this, "lineEdit_hospital", {140, 80, 300, 40});
-    label_phone = formLabel(this, "label_phone", {0, 130, 140, 40}, tr("*手机号："));
-    lineEdit_phone = formField(this, "lineEdit_phone", {140, 130, 300, 40});
-    label_dealer = formLabel(this, "label_dealer", {0, 180, 140, 40}, tr("*经销商公司名："));
-    lineEdit_dealer = formField(this, "lineEdit_dealer", {140, 180, 300, 40});
+    label_hospital = FormWidgets::label(this, "label_hospital", {0, 80, 140, 40});
+    label_hospital->setText(tr("*医院名称："));
+    lineEdit_hospital = FormWidgets::field(this, "lineEdit_hospital", {140, 80, 300, 40},
+                                           QLatin1String(kFieldStyle));
+    label_phone = FormWidgets::label(this, "label_phone", {0, 130, 140, 40});
+    label_phone->setText(tr("*手机号："));
+    lineEdit_phone =
+        FormWidgets::field(this, "lineEdit_phone", {140, 130, 300, 40}, QLatin1String(kFieldStyle));
+    label_dealer = FormWidgets::label(this, "label_dealer", {0, 180, 140, 40});
+    label_dealer->setText(tr("*经销商公司名："));
+    lineEdit_dealer = FormWidgets::field(this, "lineEdit_dealer", {140, 180, 300, 40},
+                                         QLatin1String(kFieldStyle));
     textBrowser = new QTextBrowser(this);
     textBrowser->setObjectName(QStringLiteral("textBrowser"));
     textBrowser->setGeometry(10, 225, 460, 47);
