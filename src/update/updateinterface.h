@@ -131,6 +131,9 @@ private:
     bool sendImmuneFrame();
     void failImmune();
 
+    // Set while a flashed 606 board is awaited back: its drawer reports are
+    // queued from the link's thread, and only the first one ends the wait.
+    bool h606RestartAwaited = false;
     QNetworkAccessManager* networkManager = nullptr;
     QNetworkReply* reply = nullptr;
     QFile* localFile = nullptr;

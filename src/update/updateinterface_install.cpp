@@ -143,12 +143,17 @@ void updateInterface::extractAndChkMd5File_H606()
     removeFile(kH606Backup);
     removeFile(packageFileName);
     // The board restarts into the new firmware; its first drawer report says so.
+    h606RestartAwaited = true;
     connect(Comdata::Instance(), &Comdata::Signal_Get_ChamberState, this,
             &updateInterface::Slots_updateH606Success, Qt::UniqueConnection);
 }
 
 void updateInterface::Slots_updateH606Success()
 {
+    // Reports already queued when the first one arrived find the wait over.
+    if (!h606RestartAwaited)
+        return;
+    h606RestartAwaited = false;
     disconnect(Comdata::Instance(), &Comdata::Signal_Get_ChamberState, this,
                &updateInterface::Slots_updateH606Success);
     TempCtl::Instance()->Get606VersionCMD();

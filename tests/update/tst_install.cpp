@@ -8,6 +8,7 @@
 #include "../instrument/fpgafixture.h"
 
 #include "config/devicesettingini.h"
+#include "instrument/comdata.h"
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 #include "sim/simgpio.h"
@@ -17,6 +18,7 @@
 #include "update/updateinterface.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 using namespace InstallTest;
 
@@ -233,9 +235,16 @@ void TestInstall::flash606()
         QVERIFY(!QFile::exists(bench.root.app("Corvianta_606.7z")));
         return;
     }
-    // Success waits for the restarted board's first drawer report.
+    // Success waits for the restarted board's first drawer report; reports
+    // queued from the link's thread before it is handled end it only once.
     QCOMPARE(m_succeeded->count(), 0);
     QCOMPARE(m_failed->count(), 0);
+    std::unique_ptr<QThread> reporter(QThread::create([] {
+        emit Comdata::Instance()->Signal_Get_ChamberState();
+        emit Comdata::Instance()->Signal_Get_ChamberState();
+    }));
+    reporter->start();
+    reporter->wait();
     QTRY_COMPARE(m_succeeded->count(), 1);
     QTest::qWait(100);
     QCOMPARE(m_succeeded->count(), 1);
