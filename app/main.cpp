@@ -37,6 +37,8 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 constexpr int kSecondInstance = 2;
@@ -179,7 +181,8 @@ int main(int argc, char** argv)
     if (calibrationMarkerOnStick())
         return calibrateTouch();
     TsReadRawThread::Instance()->Start(true);
-    auto* splash = new ProgressBarSplashScreen;
+    // Ends with the program on the roads that never reach the home screen.
+    auto splash = std::make_unique<ProgressBarSplashScreen>();
     splash->showNow();
     splash->setCurProcess(SplashStage1);
     if (!runSelfCheck(*splash))
@@ -202,7 +205,7 @@ int main(int argc, char** argv)
     MainWindow home;
     FirstPaintLog firstPaint;
     home.installEventFilter(&firstPaint);
-    showHomeScreen(home, splash);
+    showHomeScreen(home, splash.release());
     setApplicationFont();
 
     scheduleQuit(arguments);

@@ -132,6 +132,13 @@ EnglishQuenorPinyin::EnglishQuenorPinyin()
     lineEdit_window->setFocusPolicy(Qt::StrongFocus);
 }
 
+// The base's destructor hides the panel, which moves the focus: the focus
+// signal must not reach this part of it any more.
+EnglishQuenorPinyin::~EnglishQuenorPinyin()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void EnglishQuenorPinyin::InitDialog()
 {
     m_keys = QVector<VXLPushButton*>(kKeyCount, nullptr);

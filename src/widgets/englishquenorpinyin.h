@@ -39,6 +39,7 @@ public:
     };
 
     EnglishQuenorPinyin();
+    ~EnglishQuenorPinyin() override;
 
     bool setLineText(QString text);
     // Masks the edit line for a password field.

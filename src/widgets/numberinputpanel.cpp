@@ -91,6 +91,13 @@ NumberInputPanel::NumberInputPanel()
     InputPanelRouter::setInputContext(lineEdit_window, new DefaultInputContext);
 }
 
+// The base's destructor hides the panel, which moves the focus: the focus
+// signal must not reach this part of it any more.
+NumberInputPanel::~NumberInputPanel()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 bool NumberInputPanel::setlinetext(QString text)
 {
     lineEdit_window->setText(text);

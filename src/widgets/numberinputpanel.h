@@ -27,6 +27,7 @@ public:
     };
 
     NumberInputPanel();
+    ~NumberInputPanel() override;
 
     bool setlinetext(QString text);
     void SelectAll();

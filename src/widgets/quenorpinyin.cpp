@@ -134,6 +134,13 @@ QuenorPinyin::QuenorPinyin()
     lineEdit_window->setFocus();
 }
 
+// The base's destructor hides the panel, which moves the focus: the focus
+// signal must not reach this part of it any more.
+QuenorPinyin::~QuenorPinyin()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void QuenorPinyin::InitDialog()
 {
     m_keys = QVector<VXLPushButton*>(kKeyCount, nullptr);

@@ -41,6 +41,7 @@ public:
     };
 
     QuenorPinyin();
+    ~QuenorPinyin() override;
 
     bool setLineText(QString text);
     // Masks both lines for a password field.
