@@ -34,11 +34,8 @@ bool UsbCodeReader::StartComm(const QString& port)
     return StartThread();
 }
 
-// A reader whose port is not open has nothing to read: it is not started.
 bool UsbCodeReader::StartThread()
 {
-    if (!isOpen())
-        return false;
     clearReceived();
     m_stop = false;
     start(QThread::InheritPriority);
@@ -74,9 +71,11 @@ void UsbCodeReader::ClearBarCodeInfo()
     DravikCode::clearCurrentDisc();
 }
 
+// A reader started without a port (a code screen opened while the reader
+// is closed) has nothing to read and ends at once.
 void UsbCodeReader::run()
 {
-    while (!m_stop) {
+    while (!m_stop && m_port) {
         Clock::sleep(kReadPeriodMs);
         QByteArray data;
         for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())

@@ -194,9 +194,10 @@ void TestScanEngine::noTriggerWithoutPortOrModel()
     engine->SetScan();
     QVERIFY(device->received().isEmpty());
     QCOMPARE(device->triggerCount(), 0);
-    // A code screen opening while the reader is closed starts no reading.
-    QVERIFY(!engine->StartThread());
-    QVERIFY(!engine->isRunning());
+    // A code screen opening while the reader is closed reads nothing.
+    engine->StartThread();
+    QTRY_VERIFY(!engine->isRunning());
+    QVERIFY(device->received().isEmpty());
 }
 
 QTEST_MAIN(TestScanEngine)
