@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
@@ -39,7 +40,7 @@ SetCompensateDialog::SetCompensateDialog(QWidget* parent) : BaseStyleDialog(pare
                                          QLatin1String(kFieldStyle));
     textBrowser = new QTextBrowser(this);
     textBrowser->setObjectName(QStringLiteral("textBrowser"));
-    textBrowser->setGeometry(10, 225, 460, 47);
+    textBrowser->setGeometry(10, 221, 460, 51);
     textBrowser->setStyleSheet(
         QStringLiteral("border: 0px;\nbackground-color: rgb(230, 230, 230);"));
     connect(pushButton_set, &VXLPushButton::clicked, this, &SetCompensateDialog::Set);
@@ -83,9 +84,11 @@ SetCompensateDialog::SetCompensateDialog(QWidget* parent) : BaseStyleDialog(pare
     textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
     const QString hint = tr("请准确填写经销商公司名称，无经销商请填写“无”") + QLatin1Char('\n') +
                          tr("请确认信息无误，以便货物正确送达");
-    textBrowser->insertHtml(QStringLiteral("<html><body><p  align=left style=\"color:red\">") +
-                            QString(hint).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-                            QStringLiteral("</body></html>"));
+    textBrowser->setHtml(QStringLiteral("<html><body><p  align=left style=\"color:red\">") +
+                         QString(hint).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                         QStringLiteral("</body></html>"));
+    // Both hint lines in the band under the dealer field.
+    textBrowser->document()->setDocumentMargin(0);
 }
 
 SetCompensateDialog::~SetCompensateDialog() = default;
