@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kPackageBytes = 64 * 1024 * 1024;
-constexpr int kRounds = 3;
+constexpr int kRounds = 7;
 const QString kPath = QStringLiteral("/updatesoft/Corvianta_606.7z");
 
 double median(QVector<double> values)

@@ -234,7 +234,9 @@ void updateInterface::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     if ((status != kHttpOk && status != 206) ||
         !reply->header(QNetworkRequest::ContentLengthHeader).isValid())
         return;
-    UpdateKeys::setSize(kind, static_cast<int>(bytesTotal));
+    // Stored once per download: every write of the settings file is synced.
+    if (UpdateKeys::size(kind) != bytesTotal)
+        UpdateKeys::setSize(kind, static_cast<int>(bytesTotal));
 }
 
 void updateInterface::Slots_httpReadyRead()

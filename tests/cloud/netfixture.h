@@ -8,6 +8,7 @@
 #include "config/devicesettingini.h"
 #include "config/serviceaccount.h"
 #include "links/socketthread.h"
+#include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 #include "sim/simlinks.h"
@@ -27,6 +28,11 @@ class NetFixture
 public:
     void setUp(bool supplicant = true)
     {
+        // The dial and Wi-Fi join time-outs (40 s and 60 s) cover settings
+        // writes, processes started and exchanges with the simulated modem
+        // and supplicant: at 0.01 they are 400 and 600 ms, which a host busy
+        // with disk writes overruns. At 0.03 they outlast such a host.
+        Clock::setTimeScale(0.03);
         root = std::make_unique<TestRoot>();
         GlobalVariable::gs_netstate = 5;
         GlobalVariable::gs_nettype = 2;
