@@ -2,7 +2,8 @@
 //
 // Ten rounds, alternating: the bare program (one 480x272 QDialog) and the
 // analyzer in a fresh root against an analyzer-sim already running there,
-// both offscreen at time scale 0 (every instrument wait a millisecond).
+// both offscreen at time scale 0 (every instrument wait a millisecond, an
+// unanswered wait for the simulator 5 ms).
 // Each is timed from its launch to its first paint ("painted", or the
 // analyzer's "home screen painted") and its peak resident memory (VmHWM)
 // is read at that moment. Prints the medians and the ratios against the
@@ -36,6 +37,10 @@ QProcessEnvironment environment()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_FONT_DPI", "72");
     env.insert("ANALYZER_TIME_SCALE", "0");
+    // The host's allowance for a simulated peer's round trip (250 ms by
+    // default, for busy test machines) would otherwise stand for instrument
+    // time: the immune probe of the printer's port is five such waits.
+    env.insert("ANALYZER_REPLY_FLOOR_MS", "5");
     return env;
 }
 

@@ -75,9 +75,10 @@ SimFpga::~SimFpga()
 
 bool SimFpga::start()
 {
+    // The root's own panel scripts, when it has a folder of them, stand in
+    // for the bundled ones.
     const QString library = SystemPaths::simFile(QStringLiteral("panels"));
-    if (QDir(library).exists())
-        m_disc->loadPanelLibrary(library);
+    m_disc->loadPanelLibrary(QDir(library).exists() ? library : QStringLiteral(":/sim_panels/"));
     m_server = std::make_unique<SimSocketServer>(
         SystemPaths::map(QStringLiteral("/dev/spidev3.0")), [this](const QByteArray& request) {
             return SpiDevice::serveSteps(request,

@@ -10,8 +10,19 @@
 namespace {
 
 // Round trip of a frame through a pseudo-terminal or socket to the simulator
-// and back, with room for a host whose cores are all busy.
+// and back, with room for a host whose cores are all busy. A quiet host
+// measuring the program's own speed may set less (ANALYZER_REPLY_FLOOR_MS).
 constexpr int kReplyLatencyFloorMs = 250;
+
+int replyLatencyFloorMs()
+{
+    static const int floor = [] {
+        bool ok = false;
+        const int value = qEnvironmentVariableIntValue("ANALYZER_REPLY_FLOOR_MS", &ok);
+        return ok && value >= 0 ? value : kReplyLatencyFloorMs;
+    }();
+    return floor;
+}
 // How often a wait for an answer looks again.
 constexpr int kAnswerPollMs = 2;
 
@@ -100,7 +111,7 @@ void Clock::sleep(int ms)
 
 int Clock::replyWait(int ms)
 {
-    return qMax(scaled(ms), qMin(ms, kReplyLatencyFloorMs));
+    return qMax(scaled(ms), qMin(ms, replyLatencyFloorMs()));
 }
 
 void Clock::sleepForReply(int ms)

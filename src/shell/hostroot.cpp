@@ -2,7 +2,6 @@
 
 #include "config/devicesettingini.h"
 #include "platform/systempaths.h"
-#include "run/projectinfo.h"
 #include "shell/globalvariable.h"
 
 #include <QCoreApplication>
@@ -68,18 +67,6 @@ void copyDictionary()
     QFile::copy(built, target);
 }
 
-// The simulator recognises the panel a disc run measures by these scripts.
-void copyPanels()
-{
-    const QDir panels(SystemPaths::simFile(QStringLiteral("panels")));
-    if (panels.exists())
-        return;
-    panels.mkpath(QStringLiteral("."));
-    const QDir scripts(ProjectInfo::kResourceFolder);
-    for (const QString& name : scripts.entryList(QDir::Files))
-        QFile::copy(scripts.filePath(name), panels.filePath(name));
-}
-
 } // namespace
 
 void prepare()
@@ -98,7 +85,6 @@ void prepare()
     DeviceSettingIni::Instance()->setLanguage(GlobalVariable::EN);
     writeFpgaImages();
     copyDictionary();
-    copyPanels();
 }
 
 McuCfg simulatedPhotometer(McuCfg base)

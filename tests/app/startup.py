@@ -44,7 +44,6 @@ class Startup(unittest.TestCase):
         # A fresh root starts in English with the simulated instrument's FPGA image.
         self.assertTrue(instrument.logged('language 2 translation ":/qm/Language_EN"'))
         self.assertEqual(os.path.getsize(instrument.app_path("Corvianta_FPGA.rbf")), 4096)
-        self.assertTrue(os.listdir(os.path.join(instrument.root, "sim", "panels")))
         self.assertIn("fpga loads 1,", instrument.stop_sim())
         self.assertIn("FPGA=1", instrument.read(instrument.app_path("Setting.ini")).decode())
         # Every line names its origin, taken from Qt's message context.
