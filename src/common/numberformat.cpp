@@ -1,6 +1,9 @@
 #include "numberformat.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <system_error>
 
 namespace NumberFormat {
 
@@ -12,8 +15,22 @@ QString number(double value, char format, int precision)
     }
     if (precision < 0)
         precision = 6;
-    const char spec[] = {'%', '.', '*', format, '\0'};
     char buffer[400];
+    // std::to_chars writes what printf writes for the same conversion and
+    // precision, several times faster; not-a-number and infinity keep
+    // printf's own spelling.
+    if (std::isfinite(value)) {
+        const std::chars_format kind = format == 'f'   ? std::chars_format::fixed
+                                       : format == 'g' || format == 'G' ? std::chars_format::general
+                                                                        : std::chars_format::scientific;
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + sizeof(buffer), value, kind, precision);
+        if (error == std::errc()) {
+            QString text = QString::fromLatin1(buffer, end - buffer);
+            return format == 'E' || format == 'G' ? text.toUpper() : text;
+        }
+    }
+    const char spec[] = {'%', '.', '*', format, '\0'};
     const int n = std::snprintf(buffer, sizeof(buffer), spec, precision, value);
     if (n < 0)
         return QString();

@@ -9,6 +9,7 @@
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QFile>
 #include <QSettings>
 
@@ -155,12 +156,19 @@ const std::vector<SettingKey>& keyTable()
     return table;
 }
 
+// By name, through an index made once: the links read settings for every
+// message of a batch.
 QVariant readDefaultOf(const char* key)
 {
-    for (const SettingKey& row : keyTable()) {
-        if (qstrcmp(row.key, key) == 0)
-            return row.readDefault;
-    }
+    static const QHash<QByteArray, QVariant> defaults = [] {
+        QHash<QByteArray, QVariant> index;
+        for (const SettingKey& row : keyTable())
+            index.insert(QByteArray(row.key), row.readDefault);
+        return index;
+    }();
+    const auto it = defaults.constFind(QByteArray::fromRawData(key, qstrlen(key)));
+    if (it != defaults.constEnd())
+        return *it;
     qWarning() << "no such settings key" << key;
     return QVariant();
 }

@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -110,10 +112,22 @@ bool chinese()
 
 bool listed(const std::initializer_list<const char*>& words, const QString& text)
 {
-    for (const char* word : words)
-        if (text == QString::fromUtf8(word))
-            return true;
-    return false;
+    // The words as texts, made once per list (the lists are static tables).
+    static QMutex mutex;
+    static QHash<const void*, QStringList> texts;
+    QStringList list;
+    {
+        QMutexLocker lock(&mutex);
+        auto it = texts.constFind(words.begin());
+        if (it == texts.constEnd()) {
+            QStringList made;
+            for (const char* word : words)
+                made << QString::fromUtf8(word);
+            it = texts.insert(words.begin(), made);
+        }
+        list = *it;
+    }
+    return list.contains(text);
 }
 
 template <size_t N> QString lookUp(const WordRow (&table)[N], const QString& text, bool immune)
@@ -150,14 +164,35 @@ public:
     }
     QByteArray encoded() const
     {
-        QString text = m_head;
+        qsizetype size = m_head.size() + m_fields.size();
         for (const QString& field : m_fields)
-            text += QLatin1Char('|') + field;
+            size += field.size();
+        QString text;
+        text.reserve(size);
+        text += m_head;
+        bool ascii = isAscii(m_head);
+        for (const QString& field : m_fields) {
+            text += QLatin1Char('|');
+            text += field;
+            ascii = ascii && isAscii(field);
+        }
+        // GB2312 writes ASCII as it stands.
+        if (ascii)
+            return text.toLatin1() + '\r';
         static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
         return codec->fromUnicode(text) + '\r';
     }
 
 private:
+    static bool isAscii(const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80)
+                return false;
+        }
+        return true;
+    }
+
     QString m_head;
     int m_first;
     QVector<QString> m_fields;

@@ -74,33 +74,6 @@ const char* const kStickChkAdded[] = {"panelmark varchar(20)", "grade int", "net
                                       "curvestamp int"};
 const char* const kStickImmAdded[] = {"checktype int", "netupdate int"};
 
-// "yyyy-MM-ddTHH:mm:ss" (or with a blank between date and time) read into
-// the record's date and time without the general parser, and without a
-// local date-time, whose time-zone look-up costs more than a row's reading.
-void readCheckTime(const QString& text, AnalyzeResult& r)
-{
-    auto number = [&text](int from, int length) {
-        int value = 0;
-        for (int i = from; i < from + length; ++i) {
-            const int digit = text.at(i).unicode() - '0';
-            if (digit < 0 || digit > 9)
-                return -1;
-            value = value * 10 + digit;
-        }
-        return value;
-    };
-    if (text.size() == 19) {
-        const QDate date(number(0, 4), number(5, 2), number(8, 2));
-        const QTime time(number(11, 2), number(14, 2), number(17, 2));
-        if (date.isValid() && time.isValid()) {
-            r.date = date;
-            r.time = time;
-            return;
-        }
-    }
-    r.setDateTime(SqliteInterface::textTime(text));
-}
-
 class RowReader
 {
 public:
@@ -122,7 +95,8 @@ public:
         setText(q, PanelLot, r.panellot);
         setInt(q, PanelIndex, r.panelindex);
         if (m_index[CheckTime] >= 0)
-            readCheckTime(q.value(m_index[CheckTime]).toString(), r);
+            SqliteInterface::textDateAndTime(q.value(m_index[CheckTime]).toString(), &r.date,
+                                                 &r.time);
         setText(q, VersionSoft, r.versionsoft);
         setInt(q, ErrCode, r.panelErrcode);
         setText(q, Species, r.patientSpecies);

@@ -38,10 +38,11 @@ template <typename T> bool decodeList(const QByteArray& blob, QVector<T>& tests,
     stream >> count;
     if (stream.status() != QDataStream::Ok || count > bytesLeft(stream) / minBytes)
         return false;
+    tests.reserve(count);
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         T test;
         stream >> test;
-        tests.append(test);
+        tests.append(std::move(test));
     }
     if (stream.status() == QDataStream::Ok)
         return true;

@@ -35,7 +35,7 @@ void readDisc(const QSqlQuery& row, int first, AnalyzeResult& r)
     r.panelID = row.value(first).toString();
     r.panellot = row.value(first + 1).toString();
     r.panelindex = row.value(first + 2).toInt();
-    r.setDateTime(SqliteInterface::textTime(row.value(first + 3).toString()));
+    SqliteInterface::textDateAndTime(row.value(first + 3).toString(), &r.date, &r.time);
     r.versionsoft = row.value(first + 4).toString();
 }
 

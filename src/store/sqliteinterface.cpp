@@ -80,6 +80,32 @@ QDateTime SqliteInterface::textTime(const QString& text, const char* format)
     return time.isValid() ? time : QDateTime::fromString(text, Qt::ISODate);
 }
 
+void SqliteInterface::textDateAndTime(const QString& text, QDate* date, QTime* time)
+{
+    auto number = [&text](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const int digit = text.at(i).unicode() - '0';
+            if (digit < 0 || digit > 9)
+                return -1;
+            value = value * 10 + digit;
+        }
+        return value;
+    };
+    if (text.size() == 19) {
+        const QDate d(number(0, 4), number(5, 2), number(8, 2));
+        const QTime t(number(11, 2), number(14, 2), number(17, 2));
+        if (d.isValid() && t.isValid()) {
+            *date = d;
+            *time = t;
+            return;
+        }
+    }
+    const QDateTime parsed = textTime(text);
+    *date = parsed.date();
+    *time = parsed.time();
+}
+
 QString SqliteInterface::stampTimeText(qint64 stamp)
 {
     return timeText(AnalyzeResult::timestampToDateTime(stamp));

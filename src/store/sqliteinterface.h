@@ -188,6 +188,11 @@ public:
     // The stored form of a time, and back.
     static QString timeText(const QDateTime& time, const char* format = kDateTimeFormat);
     static QDateTime textTime(const QString& text, const char* format = kDateTimeFormat);
+    // A stored check time read into its date and time: "yyyy-MM-ddTHH:mm:ss"
+    // (or with a blank between date and time) without the general parser and
+    // without a local date-time, whose time-zone look-up costs more than a
+    // row's reading; any other form through textTime().
+    static void textDateAndTime(const QString& text, QDate* date, QTime* time);
     // The stored check time that an upload time stamp names.
     static QString stampTimeText(qint64 stamp);
 

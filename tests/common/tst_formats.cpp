@@ -2,7 +2,11 @@
 #include "common/legacydatastream.h"
 #include "common/numberformat.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <cmath>
+#include <cstdio>
 
 class TestFormats : public QObject
 {
@@ -11,6 +15,7 @@ class TestFormats : public QObject
 private slots:
     void numbersRoundLikePrintf_data();
     void numbersRoundLikePrintf();
+    void agreesWithPrintfEverywhere();
     void argUsesTheGeneralForm();
     void dataStreamsUseVersion12();
 };
@@ -40,6 +45,38 @@ void TestFormats::numbersRoundLikePrintf()
     QFETCH(int, precision);
     QFETCH(QString, text);
     QCOMPARE(NumberFormat::number(value, format, precision), text);
+}
+
+// The texts are made without printf; they must still be printf's, byte for
+// byte, over every conversion, precision and range of magnitude.
+void TestFormats::agreesWithPrintfEverywhere()
+{
+    QRandomGenerator random(20261218);
+    QList<double> values = {0.0, -0.0, 1e-320, 5e-324, 1.7976931348623157e308, 0.5, 1.5, 2.5,
+                            1e21, 123456789012345678.0, qQNaN(), qInf(), -qInf(), 9.9999995,
+                            0.00099999996, 999999.5, 1e-5, 1e-4};
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, random.bounded(-12, 14));
+        const double value = (random.generateDouble() - 0.5) * 2 * magnitude;
+        // Decimal ties as stored results have them: a few digits exactly.
+        values << value << std::round(value * 1000) / 1000;
+    }
+    for (const double value : std::as_const(values)) {
+        for (const char format : {'f', 'e', 'E', 'g', 'G'}) {
+            for (const int precision : {0, 1, 2, 3, 6, 10}) {
+                char expected[512];
+                const char spec[] = {'%', '.', '*', format, '\0'};
+                std::snprintf(expected, sizeof(expected), spec, precision, value);
+                const QString text = NumberFormat::number(value, format, precision);
+                if (text != QLatin1String(expected))
+                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3: %4, printf %5")
+                                         .arg(value, 0, 'g', 17)
+                                         .arg(format)
+                                         .arg(precision)
+                                         .arg(text, QLatin1String(expected))));
+            }
+        }
+    }
 }
 
 void TestFormats::argUsesTheGeneralForm()
