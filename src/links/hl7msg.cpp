@@ -12,6 +12,7 @@
 #include <QTextCodec>
 
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -164,21 +165,31 @@ public:
     }
     QByteArray encoded() const
     {
-        qsizetype size = m_head.size() + m_fields.size();
-        for (const QString& field : m_fields)
-            size += field.size();
-        QString text;
-        text.reserve(size);
-        text += m_head;
+        qsizetype size = m_head.size() + m_fields.size() + 1;
         bool ascii = isAscii(m_head);
         for (const QString& field : m_fields) {
-            text += QLatin1Char('|');
-            text += field;
+            size += field.size();
             ascii = ascii && isAscii(field);
         }
         // GB2312 writes ASCII as it stands.
-        if (ascii)
-            return text.toLatin1() + '\r';
+        if (ascii) {
+            QByteArray out(size, Qt::Uninitialized);
+            char* at = out.data();
+            auto put = [&at](const QString& text) {
+                for (const QChar c : text)
+                    *at++ = static_cast<char>(c.unicode());
+            };
+            put(m_head);
+            for (const QString& field : m_fields) {
+                *at++ = '|';
+                put(field);
+            }
+            *at = '\r';
+            return out;
+        }
+        QString text = m_head;
+        for (const QString& field : m_fields)
+            text += QLatin1Char('|') + field;
         static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
         return codec->fromUnicode(text) + '\r';
     }
@@ -198,9 +209,18 @@ private:
     QVector<QString> m_fields;
 };
 
+// The text changes once a second; making it costs a time-zone look-up,
+// more than the rest of a message's header.
 QString messageTime()
 {
-    return Clock::now().toString("yyyyMMddHHmmss");
+    thread_local qint64 second = std::numeric_limits<qint64>::min();
+    thread_local QString text;
+    const qint64 now = Clock::msecsSinceEpoch() / 1000;
+    if (now != second) {
+        text = QDateTime::fromSecsSinceEpoch(now).toString("yyyyMMddHHmmss");
+        second = now;
+    }
+    return text;
 }
 
 QString testTime(const QDate& date, const QTime& time)

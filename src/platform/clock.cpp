@@ -60,6 +60,13 @@ QDateTime Clock::now()
     return pinned ? system.addMSecs(offsetMs) : system;
 }
 
+qint64 Clock::msecsSinceEpoch()
+{
+    QMutexLocker lock(&offsetMutex);
+    const qint64 system = QDateTime::currentMSecsSinceEpoch();
+    return pinned ? system + offsetMs : system;
+}
+
 void Clock::setNow(const QDateTime& time)
 {
     QMutexLocker lock(&offsetMutex);

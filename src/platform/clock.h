@@ -12,6 +12,8 @@ class Clock
 {
 public:
     static QDateTime now();
+    // now() as milliseconds since 1970 UTC, without a time-zone look-up.
+    static qint64 msecsSinceEpoch();
     // Pins the clock to `time` (it then moves on from there in real time);
     // an invalid time returns to the system clock.
     static void setNow(const QDateTime& time);

@@ -234,3 +234,7 @@ public:
     int valid = 0;
     QString bloodtype;
 };
+
+// Made of Qt's implicitly shared values and numbers: moved in memory as it
+// stands when a list of records grows.
+Q_DECLARE_TYPEINFO(AnalyzeResult, Q_RELOCATABLE_TYPE);

@@ -265,7 +265,9 @@ void TestHostMode::clockCanBePinned()
     const QDateTime midnight(QDate(2026, 1, 2), QTime(23, 59, 59));
     Clock::setNow(midnight);
     QVERIFY(qAbs(Clock::now().secsTo(midnight)) <= 1);
+    QVERIFY(qAbs(Clock::msecsSinceEpoch() - midnight.toMSecsSinceEpoch()) <= 1000);
     Clock::setNow(QDateTime());
+    QVERIFY(qAbs(Clock::msecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) <= 1000);
     QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) <= 1);
 }
 
