@@ -187,9 +187,13 @@ public:
             *at = '\r';
             return out;
         }
-        QString text = m_head;
-        for (const QString& field : m_fields)
-            text += QLatin1Char('|') + field;
+        QString text;
+        text.reserve(size);
+        text += m_head;
+        for (const QString& field : m_fields) {
+            text += QLatin1Char('|');
+            text += field;
+        }
         static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
         return codec->fromUnicode(text) + '\r';
     }
