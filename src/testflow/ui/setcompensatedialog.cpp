@@ -26,17 +26,17 @@ SetCompensateDialog::SetCompensateDialog(QWidget* parent) : BaseStyleDialog(pare
 {
     setWindowTitle(tr("Dialog"));
     pushButton_set = VXLPushButton::formButton(this, "pushButton_set", {361, 4, 112, 63});
-    label_hospital = FormWidgets::label(this, "label_hospital", {0, 80, 140, 40});
+    label_hospital = FormWidgets::label(this, "label_hospital", {0, 80, 152, 40});
     label_hospital->setText(tr("*医院名称："));
-    lineEdit_hospital = FormWidgets::field(this, "lineEdit_hospital", {140, 80, 300, 40},
+    lineEdit_hospital = FormWidgets::field(this, "lineEdit_hospital", {156, 80, 300, 40},
                                            QLatin1String(kFieldStyle));
-    label_phone = FormWidgets::label(this, "label_phone", {0, 130, 140, 40});
+    label_phone = FormWidgets::label(this, "label_phone", {0, 130, 152, 40});
     label_phone->setText(tr("*手机号："));
     lineEdit_phone =
-        FormWidgets::field(this, "lineEdit_phone", {140, 130, 300, 40}, QLatin1String(kFieldStyle));
-    label_dealer = FormWidgets::label(this, "label_dealer", {0, 180, 140, 40});
+        FormWidgets::field(this, "lineEdit_phone", {156, 130, 300, 40}, QLatin1String(kFieldStyle));
+    label_dealer = FormWidgets::label(this, "label_dealer", {0, 180, 152, 40});
     label_dealer->setText(tr("*经销商公司名："));
-    lineEdit_dealer = FormWidgets::field(this, "lineEdit_dealer", {140, 180, 300, 40},
+    lineEdit_dealer = FormWidgets::field(this, "lineEdit_dealer", {156, 180, 300, 40},
                                          QLatin1String(kFieldStyle));
     textBrowser = new QTextBrowser(this);
     textBrowser->setObjectName(QStringLiteral("textBrowser"));
