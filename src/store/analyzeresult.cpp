@@ -5,6 +5,9 @@
 #include "store/deviceversions.h"
 
 #include <QBuffer>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace {
 
@@ -49,6 +52,97 @@ template <typename T> bool decodeList(const QByteArray& blob, QVector<T>& tests,
     tests.clear();
     return false;
 }
+
+// The biochemistry list read straight from its bytes, as the data stream
+// reads it (texts: a byte count, 0xFFFFFFFF for none, then UTF-16
+// big-endian; doubles: 8 bytes big-endian). A batch reads thousands of
+// records whose test names and units repeat: a text equal to the one the
+// thread read last at the same place is shared, not made again. False, with
+// nothing read, for anything unexpected: the data stream then decides.
+class DirectTestReader
+{
+public:
+    explicit DirectTestReader(const QByteArray& blob)
+        : m_at(reinterpret_cast<const uchar*>(blob.constData())), m_end(m_at + blob.size())
+    {
+    }
+
+    bool read(QVector<TestDB>& tests)
+    {
+        quint32 count = 0;
+        if (!number(&count) || count > static_cast<quint64>(m_end - m_at) / kMinTestBytes)
+            return false;
+        QVector<TestDB> read;
+        read.reserve(count);
+        for (quint32 i = 0; i < count; ++i) {
+            TestDB test;
+            if (!text(&test.name, i * 2) || !real(&test.refLow) || !real(&test.refHigh) ||
+                !text(&test.unit, i * 2 + 1) || !real(&test.lowerLimit) ||
+                !real(&test.upperLimit) || !real(&test.value))
+                return false;
+            read.append(std::move(test));
+        }
+        tests = std::move(read);
+        return true;
+    }
+
+private:
+    bool number(quint32* value)
+    {
+        if (m_end - m_at < 4)
+            return false;
+        *value = qFromBigEndian<quint32>(m_at);
+        m_at += 4;
+        return true;
+    }
+    bool real(double* value)
+    {
+        if (m_end - m_at < 8)
+            return false;
+        const quint64 bits = qFromBigEndian<quint64>(m_at);
+        std::memcpy(value, &bits, sizeof bits);
+        m_at += 8;
+        return true;
+    }
+    bool text(QString* value, quint32 place)
+    {
+        quint32 bytes = 0;
+        if (!number(&bytes))
+            return false;
+        if (bytes == 0xFFFFFFFF) {
+            *value = QString();
+            return true;
+        }
+        if (bytes % 2 != 0 || bytes > static_cast<quint64>(m_end - m_at))
+            return false;
+        const qsizetype length = bytes / 2;
+        thread_local QVector<QString> lastRead;
+        if (lastRead.size() <= qsizetype(place))
+            lastRead.resize(place + 1);
+        QString& last = lastRead[place];
+        if (!sameText(last, length)) {
+            last = bytes == 0 ? QString(QLatin1String("")) : QString(length, Qt::Uninitialized);
+            qFromBigEndian<char16_t>(m_at, length, last.data());
+        }
+        *value = last;
+        m_at += bytes;
+        return true;
+    }
+    bool sameText(const QString& last, qsizetype length) const
+    {
+        if (last.isNull() || last.size() != length)
+            return false;
+        const QChar* chars = last.constData();
+        for (qsizetype i = 0; i < length; ++i) {
+            if (chars[i].unicode() != qFromBigEndian<char16_t>(m_at + 2 * i))
+                return false;
+        }
+        return true;
+    }
+
+    const uchar* m_at;
+    const uchar* m_end;
+};
 
 quint32 stampOfSetting(const QString& text, const QString& format)
 {
@@ -175,6 +269,8 @@ QByteArray AnalyzeResult::encodeImmTestDB(const QVector<ImmTestDB>& tests)
 
 bool AnalyzeResult::decodeTestDB(const QByteArray& blob, QVector<TestDB>& tests)
 {
+    if (!blob.isEmpty() && DirectTestReader(blob).read(tests))
+        return true;
     return decodeList(blob, tests, kMinTestBytes);
 }
 

@@ -2,6 +2,7 @@
 // stamps and the result blobs (written here by hand in the stored layout).
 #include "testroot.h"
 
+#include "common/legacydatastream.h"
 #include "config/devicesettingini.h"
 #include "store/analyzeresult.h"
 #include "store/patientinfo.h"
@@ -169,6 +170,71 @@ private slots:
         QCOMPARE(AnalyzeResult::encodeImmTestDB(imm), oldLayoutImmBlob());
 
         QVERIFY(AnalyzeResult::decodeTestDB(QByteArray(), tests));
+        QVERIFY(tests.isEmpty());
+    }
+
+    // Stored lists are read straight from their bytes; what comes out is
+    // what the data stream reads, texts shared between records or not.
+    void directReadingMatchesTheStream()
+    {
+        auto streamed = [](const QByteArray& blob, QVector<TestDB>* tests) {
+            tests->clear();
+            LegacyDataStream stream(blob);
+            quint32 count = 0;
+            stream >> count;
+            for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+                TestDB t;
+                stream >> t.name >> t.refLow >> t.refHigh >> t.unit >> t.lowerLimit >>
+                    t.upperLimit >> t.value;
+                tests->append(t);
+            }
+            return stream.status() == QDataStream::Ok;
+        };
+        auto test = [](const QString& name, const QString& unit, double value) {
+            TestDB t;
+            t.name = name;
+            t.unit = unit;
+            t.refLow = -0.0;
+            t.refHigh = qInf();
+            t.lowerLimit = 1e-300;
+            t.upperLimit = 123456.789;
+            t.value = value;
+            return t;
+        };
+        const QList<QVector<TestDB>> lists = {
+            {test("ALT", "U/L", 42.5), test("K", QString(), 4.1)},
+            {test("ALT", "U/L", 43.5), test("Na", "", 140)},
+            {test("钾", "mmol/L", qQNaN()), test("K", QString(), 4.1), test("", "g/dL", 0)},
+            {test("ALT", "U/L", 1), test("AST", "U/L", 2), test("ALT", "U/L", 3)},
+            {},
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (const QVector<TestDB>& list : lists) {
+                QByteArray blob = AnalyzeResult::encodeTestDB(list);
+                if (round == 1)
+                    blob += QByteArray("\0\1\2", 3); // bytes after the list are not read
+                QVector<TestDB> fast;
+                QVector<TestDB> reference;
+                QVERIFY(AnalyzeResult::decodeTestDB(blob, fast));
+                QVERIFY(streamed(blob, &reference));
+                QCOMPARE(fast.size(), reference.size());
+                for (int i = 0; i < fast.size(); ++i) {
+                    QCOMPARE(fast[i].name, reference[i].name);
+                    QCOMPARE(fast[i].name.isNull(), reference[i].name.isNull());
+                    QCOMPARE(fast[i].unit, reference[i].unit);
+                    QCOMPARE(fast[i].unit.isNull(), reference[i].unit.isNull());
+                    for (auto field : {&TestDB::refLow, &TestDB::refHigh, &TestDB::lowerLimit,
+                                       &TestDB::upperLimit, &TestDB::value})
+                        QCOMPARE(QByteArray::number(fast[i].*field, 'g', 17),
+                                 QByteArray::number(reference[i].*field, 'g', 17));
+                }
+            }
+        }
+        // A text of an odd byte count is damage, as the data stream says.
+        QByteArray odd = AnalyzeResult::encodeTestDB({test("AB", "U/L", 1)});
+        odd.replace(4, 4, QByteArray::fromHex("00000003"));
+        QVector<TestDB> tests(1);
+        QVERIFY(!AnalyzeResult::decodeTestDB(odd, tests));
         QVERIFY(tests.isEmpty());
     }
 
