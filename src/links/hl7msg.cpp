@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 
@@ -227,9 +229,20 @@ QString messageTime()
     return text;
 }
 
+// "yyyyMMdd" and "HHmmss" (each empty when not valid), without the
+// general date formatter: a batch writes two per message.
 QString testTime(const QDate& date, const QTime& time)
 {
-    return date.toString("yyyyMMdd") + time.toString("HHmmss");
+    char text[16] = {};
+    int at = 0;
+    if (date.isValid() && date.year() >= 0 && date.year() <= 9999)
+        at = std::snprintf(text, sizeof text, "%04d%02d%02d", date.year(), date.month(), date.day());
+    else if (date.isValid())
+        return date.toString("yyyyMMdd") + time.toString("HHmmss");
+    if (time.isValid())
+        std::snprintf(text + at, sizeof text - at, "%02d%02d%02d", time.hour(), time.minute(),
+                      time.second());
+    return QString::fromLatin1(text);
 }
 
 QString deviceId()
@@ -328,6 +341,13 @@ HL7msg* HL7msg::Instance()
 
 QString HL7msg::escape(const QString& text)
 {
+    // Most texts hold none of the delimiters: they are passed on as they are.
+    const auto delimiter = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '\\' || u == '|' || u == '^' || u == '~' || u == '&';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), delimiter))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
