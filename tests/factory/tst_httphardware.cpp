@@ -404,10 +404,13 @@ private slots:
         QVERIFY(!GlobalVariable::gs_projecttest);
         QTRY_VERIFY(bench.pc->replies().last().raw.startsWith("CMD_DISCONNECT"));
 
-        // The PC closes the link with its own command.
+        // The PC closes the link with its own command, once the link is up
+        // (it greets the PC when it listens).
+        const int greetings = bench.pc->tagged(0x4F).size();
         QCOMPARE(connectToPc(connect), called);
         screen = m_engineeringScreens.last();
         bench.topic = QMqttInstanceeth::Instance()->clientId();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.pc->tagged(0x4F).size() > greetings, 10000);
         bench.pc->send(bench.topic, QByteArray::fromHex("03"));
         QTRY_VERIFY(screen.isNull());
         QCOMPARE(GlobalVariable::gs_starupType, 0);
