@@ -312,8 +312,11 @@ void TestHub::factoryReset()
     for (const QString& file : ServiceActions::factoryFiles())
         QVERIFY2(!QFile::exists(m_root->app(file)), qPrintable(file));
     QVERIFY(!QFile::exists(m_root->app("pkg_a.7z")));
-    QCOMPARE(DeviceSettingIni::Instance()->getLastrestoretime(),
-             uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0)))));
+    // The pinned clock moves on in real time: the reset is stamped within
+    // the seconds it took.
+    const uint pinned = uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0))));
+    const uint restored = DeviceSettingIni::Instance()->getLastrestoretime();
+    QVERIFY2(restored >= pinned && restored <= pinned + 30, qPrintable(QString::number(restored)));
     // The files are flushed before the reboot.
     QStringList journal = SystemCommand::journal();
     QCOMPARE(journal.takeLast(), QString("reboot"));

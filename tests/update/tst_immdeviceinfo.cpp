@@ -341,6 +341,9 @@ void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
 // pending record acknowledged by the cloud service, the rows marked.
 void TestImmDeviceInfo::uploadAcknowledgedByTheCloud()
 {
+    // The upload's 120 s covers packing the logs, the broker and the cloud's
+    // acknowledgements: 1.2 s at 0.01, which a disk-busy host overruns.
+    Clock::setTimeScale(0.05);
     {
         QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
         settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
