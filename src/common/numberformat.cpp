@@ -20,9 +20,10 @@ QString number(double value, char format, int precision)
     // precision, several times faster; not-a-number and infinity keep
     // printf's own spelling.
     if (std::isfinite(value)) {
-        const std::chars_format kind = format == 'f'   ? std::chars_format::fixed
-                                       : format == 'g' || format == 'G' ? std::chars_format::general
-                                                                        : std::chars_format::scientific;
+        const std::chars_format kind = format == 'f' ? std::chars_format::fixed
+                                       : format == 'g' || format == 'G'
+                                           ? std::chars_format::general
+                                           : std::chars_format::scientific;
         const auto [end, error] =
             std::to_chars(buffer, buffer + sizeof(buffer), value, kind, precision);
         if (error == std::errc()) {

@@ -9,8 +9,8 @@
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 
 #include <vector>

@@ -6,8 +6,6 @@
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 
-#include <QHash>
-#include <QMutex>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -113,34 +111,25 @@ bool chinese()
     return GlobalVariable::slanguage == GlobalVariable::CH;
 }
 
-bool listed(const std::initializer_list<const char*>& words, const QString& text)
+// The words are compared as UTF-8 bytes: the text is converted once per
+// look-up instead of every word once per comparison.
+bool listed(const std::initializer_list<const char*>& words, const QByteArray& utf8)
 {
-    // The words as texts, made once per list (the lists are static tables).
-    static QMutex mutex;
-    static QHash<const void*, QStringList> texts;
-    QStringList list;
-    {
-        QMutexLocker lock(&mutex);
-        auto it = texts.constFind(words.begin());
-        if (it == texts.constEnd()) {
-            QStringList made;
-            for (const char* word : words)
-                made << QString::fromUtf8(word);
-            it = texts.insert(words.begin(), made);
-        }
-        list = *it;
-    }
-    return list.contains(text);
+    for (const char* word : words)
+        if (utf8 == word)
+            return true;
+    return false;
 }
 
 template <size_t N> QString lookUp(const WordRow (&table)[N], const QString& text, bool immune)
 {
-    if (immune && listed(kPortugueseWords, text))
+    const QByteArray utf8 = text.toUtf8();
+    if (immune && listed(kPortugueseWords, utf8))
         return text;
     for (const WordRow& row : table) {
         if (row.immuneOnly && !immune)
             continue;
-        if (listed(row.accepted, text))
+        if (listed(row.accepted, utf8))
             return QString::fromUtf8(chinese() ? row.chinese : row.english);
     }
     return text;
@@ -236,7 +225,8 @@ QString testTime(const QDate& date, const QTime& time)
     char text[16] = {};
     int at = 0;
     if (date.isValid() && date.year() >= 0 && date.year() <= 9999)
-        at = std::snprintf(text, sizeof text, "%04d%02d%02d", date.year(), date.month(), date.day());
+        at =
+            std::snprintf(text, sizeof text, "%04d%02d%02d", date.year(), date.month(), date.day());
     else if (date.isValid())
         return date.toString("yyyyMMdd") + time.toString("HHmmss");
     if (time.isValid())

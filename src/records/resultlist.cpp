@@ -96,7 +96,7 @@ public:
         setInt(q, PanelIndex, r.panelindex);
         if (m_index[CheckTime] >= 0)
             SqliteInterface::textDateAndTime(q.value(m_index[CheckTime]).toString(), &r.date,
-                                                 &r.time);
+                                             &r.time);
         setText(q, VersionSoft, r.versionsoft);
         setInt(q, ErrCode, r.panelErrcode);
         setText(q, Species, r.patientSpecies);

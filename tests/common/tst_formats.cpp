@@ -52,9 +52,10 @@ void TestFormats::numbersRoundLikePrintf()
 void TestFormats::agreesWithPrintfEverywhere()
 {
     QRandomGenerator random(20261218);
-    QList<double> values = {0.0, -0.0, 1e-320, 5e-324, 1.7976931348623157e308, 0.5, 1.5, 2.5,
-                            1e21, 123456789012345678.0, qQNaN(), qInf(), -qInf(), 9.9999995,
-                            0.00099999996, 999999.5, 1e-5, 1e-4};
+    QList<double> values = {0.0,      -0.0,   1e-320,  5e-324,    1.7976931348623157e308,
+                            0.5,      1.5,    2.5,     1e21,      123456789012345678.0,
+                            qQNaN(),  qInf(), -qInf(), 9.9999995, 0.00099999996,
+                            999999.5, 1e-5,   1e-4};
     for (int i = 0; i < 20000; ++i) {
         const double magnitude = std::pow(10.0, random.bounded(-12, 14));
         const double value = (random.generateDouble() - 0.5) * 2 * magnitude;

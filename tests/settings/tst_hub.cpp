@@ -314,7 +314,8 @@ void TestHub::factoryReset()
     QVERIFY(!QFile::exists(m_root->app("pkg_a.7z")));
     // The pinned clock moves on in real time: the reset is stamped within
     // the seconds it took.
-    const uint pinned = uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0))));
+    const uint pinned =
+        uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0))));
     const uint restored = DeviceSettingIni::Instance()->getLastrestoretime();
     QVERIFY2(restored >= pinned && restored <= pinned + 30, qPrintable(QString::number(restored)));
     // The files are flushed before the reboot.
