@@ -616,14 +616,19 @@ bool SocketThread::takeRange()
     return true;
 }
 
+// Builds the batch's current message and sends it; a repetition sends the
+// bytes already built, so the peer gets the same message (time stamp included).
 void SocketThread::sendCurrent()
 {
-    if (!sendQueue.isEmpty())
-        slots_sendmytcp(sendQueue.first());
-    else if (!qcMap.isEmpty())
-        sendBlock(HL7msg::Instance()->packqcmessage(qcMap.first()), kResultBody);
-    else
-        return;
+    if (repeats == 0) {
+        if (!sendQueue.isEmpty())
+            currentMessage = HL7msg::Instance()->packmessage(sendQueue.first());
+        else if (!qcMap.isEmpty())
+            currentMessage = HL7msg::Instance()->packqcmessage(qcMap.first());
+        else
+            return;
+    }
+    sendBlock(currentMessage, kResultBody);
     ackTimer->start();
 }
 
@@ -672,6 +677,7 @@ void SocketThread::endBatch()
     ackTimer->stop();
     sendQueue.clear();
     qcMap.clear();
+    currentMessage.clear();
     repeats = 0;
 }
 

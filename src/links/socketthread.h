@@ -150,4 +150,5 @@ private:
     QNetworkAccessManager* netManager;
     QByteArray postBody;
     int repeats = 0;
+    QByteArray currentMessage; // the batch message sent last, kept for repeats
 };

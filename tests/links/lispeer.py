@@ -12,8 +12,9 @@
 # with its headers and raw body, and "done" after each command. Commands
 # come on standard input, one per line:
 #
-#   mode aa | ae [N] | silent | close   how ORU messages are answered (MLLP);
-#                                       "ae N" rejects N times, then accepts
+#   mode aa | ae [N [S]] | silent | close   how ORU messages are answered (MLLP);
+#                                       "ae N" rejects N times, then accepts;
+#                                       "ae N S" waits S seconds before each rejection
 #   connect ok | silent | error | empty      the HTTP handshake's answer
 #   result aa | ae | worklist | silent | error | empty   a result post's answer
 #   push HEX        sends raw bytes to the connected analyzer (MLLP)
@@ -27,6 +28,7 @@ import selectors
 import socket
 import sys
 import threading
+import time
 
 import hl7
 
@@ -97,6 +99,7 @@ class MllpPeer:
         self.buffer = b""
         self.mode = "aa"
         self.rejections = 0
+        self.reject_delay = 0.0
         self.port = 0
         self.listen()
         self.selector.register(sys.stdin, selectors.EVENT_READ, "stdin")
@@ -126,6 +129,7 @@ class MllpPeer:
         if words[0] == "mode":
             self.mode = words[1]
             self.rejections = int(words[2]) if len(words) > 2 else -1
+            self.reject_delay = float(words[3]) if len(words) > 3 else 0.0
         elif words[0] == "push" and self.client:
             self.client.sendall(bytes.fromhex(words[1]))
         elif words[0] == "outage":
@@ -152,6 +156,7 @@ class MllpPeer:
                 self.client.sendall(ack("AA"))
                 return
             self.rejections -= 1
+            time.sleep(self.reject_delay)
             self.client.sendall(ack("AE"))
         elif self.mode == "close":
             self.drop_client()

@@ -468,6 +468,8 @@ void TestLisLink::rejectionsRepeatTheMessageThreeTimes_data()
     QTest::newRow("two rejections, then accepted") << QByteArray("mode ae 2") << 3 << "end";
     QTest::newRow("three rejections, then accepted") << QByteArray("mode ae 3") << 4 << "end";
     QTest::newRow("rejected every time") << QByteArray("mode ae") << 4 << "timeout";
+    // Repeats over more than a second: the message time must not move on.
+    QTest::newRow("rejections over two seconds") << QByteArray("mode ae 3 0.4") << 4 << "end";
 }
 
 void TestLisLink::rejectionsRepeatTheMessageThreeTimes()
@@ -475,6 +477,8 @@ void TestLisLink::rejectionsRepeatTheMessageThreeTimes()
     QFETCH(QByteArray, mode);
     QFETCH(int, sent);
     QFETCH(QString, outcome);
+    if (mode.split(' ').size() > 3)
+        Clock::setTimeScale(0.2); // the acknowledgement wait outlasts the peer's pauses
     storeResult(QDateTime(QDate(2024, 5, 6), QTime(9, 0)), "R1");
     QVERIFY(startPeer("mllp"));
     store(1, 2, "127.0.0.1", QString::number(m_port));
