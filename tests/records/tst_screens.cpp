@@ -466,17 +466,18 @@ void TestScreens::lisUploadConnectsOnce()
     lis->linkConnected = true;
     texts.clear();
     // The batch of an empty store may end before the second press: the box
-    // is answered whenever it comes.
+    // is answered whenever it comes. A second connection, or a second end
+    // taken for one, would bring a second box, answered and counted.
     ModalDriver driver;
-    driver.ignore("PleaseWaitWidget").expect("myMessageBox", answerYes(&texts));
+    driver.ignore("PleaseWaitWidget")
+        .expect("myMessageBox", answerYes(&texts))
+        .expect("myMessageBox", answerYes(&texts));
     QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
     QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
-    emit lis->sendend();
-    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    // A second connection would bring a second box, answered and counted.
-    ModalDriver late;
-    late.expect("myMessageBox", answerYes(&texts));
-    QTest::qWait(300);
+    // Two ends queued for the menu before it handles the first.
+    QMetaObject::invokeMethod(
+        lis, [lis] { emit lis->sendend(), emit lis->sendend(); }, Qt::BlockingQueuedConnection);
+    QVERIFY(!driver.waitDone(600));
     QCOMPARE(texts.filter(ui("ResultDialog", "上传完成!")).size(), 1);
     lis->linkConnected = false;
     SocketThread::resetInstanceForTest();

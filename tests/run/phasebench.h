@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -83,6 +84,18 @@ struct PhaseBench
     {
         GlobalVariable::gs_projecttest = false;
         run.collector.reset();
+    }
+
+    // Stops the board's own reports and lets those already on their way
+    // arrive, so that a phase sees only what the test reports after this;
+    // a late one would carry `rpm` too. With a speed, reports it three times.
+    void quietBoard(int rpm = 0)
+    {
+        bench.main.board.setStuckSpeed(rpm);
+        bench.main.board.setReportsEnabled(false);
+        QTest::qWait(200);
+        for (int i = 0; rpm > 0 && i < 3; ++i)
+            reportSpeed(rpm);
     }
 
     // Reports a rotor speed as the main board does.

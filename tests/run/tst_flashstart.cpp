@@ -117,7 +117,7 @@ private slots:
     void stalledCounterWithoutSpeedIsACollectionFault()
     {
         PhaseBench b(kPanel, 3);
-        b.bench.main.board.setReportsEnabled(false);
+        b.quietBoard();
         b.bench.fpga.setCounterStall(1499);
         LogCapture log;
         QVERIFY(!FlashStart(b.run).XENONFlash_Start());
@@ -134,9 +134,7 @@ private slots:
     void stalledCounterAtSpeedWithLocationsInsideIsALeak()
     {
         PhaseBench b(kPanel, 3);
-        b.bench.main.board.setReportsEnabled(false);
-        for (int i = 0; i < 3; ++i)
-            PhaseBench::reportSpeed(1210);
+        b.quietBoard(1210);
         b.bench.fpga.setSpeedSource([] { return 1210; });
         b.bench.fpga.setNoise(0, 0);
         b.bench.fpga.setCounterStall(100);

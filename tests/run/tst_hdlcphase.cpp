@@ -64,7 +64,7 @@ private slots:
     {
         PhaseBench b(kPanel, 3);
         prepareSecondPhase(b);
-        b.bench.main.board.setReportsEnabled(false);
+        b.quietBoard();
         b.bench.fpga.setCounterStall(5);
         QVERIFY(!HdlcPhase(b.run).HDL_C_test());
         QCOMPARE(b.run.step.load(), int(RunState::StepFailed));

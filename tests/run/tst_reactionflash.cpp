@@ -64,8 +64,7 @@ private slots:
     void crpStartFeedsFourCycles()
     {
         PhaseBench b(QStringLiteral("yanzheng"), 83);
-        b.bench.main.board.setReportsEnabled(false);
-        PhaseBench::reportSpeed(1200);
+        b.quietBoard(1200);
         QString crp;
         for (const TestInfo& t : b.panel.tests) {
             if (t.Name() == "cCRP" || t.Name() == "fSAA") {
@@ -88,8 +87,7 @@ private slots:
     void crpStartWithoutCrpTestStoresNothing()
     {
         PhaseBench b(QStringLiteral("gangongjiancha"), 3);
-        b.bench.main.board.setReportsEnabled(false);
-        PhaseBench::reportSpeed(1200);
+        b.quietBoard(1200);
         ReactionFlash(b.run).XENONcrpStart();
         QVERIFY(b.run.flashPlan.isEmpty());
         for (const TestRes& r : b.run.resultMap)

@@ -211,7 +211,7 @@ private slots:
     {
         PhaseBench b(QStringLiteral("gangongjiancha"), 3);
         QVERIFY(ProjectThread::sendPlan(ProjectInfCtl::getPackHoleWaveInf(), 2));
-        b.bench.main.board.setReportsEnabled(false);
+        b.quietBoard();
         const int size = ProjectInfCtl::getHoleWaveInfSize();
         b.bench.fpga.setCounterStall(size - 1);
         QVERIFY(!TestPhase(b.run).test());

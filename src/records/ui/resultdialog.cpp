@@ -248,6 +248,7 @@ void ResultDialog::uploadTcp()
         return;
     }
     showBusy();
+    m_lisWaiting = true;
     connect(lis, &SocketThread::sendend, this, &ResultDialog::TcpResultSuccess,
             Qt::UniqueConnection);
     connect(lis, &SocketThread::sendtimeout, this, &ResultDialog::Timeout, Qt::UniqueConnection);
@@ -256,6 +257,7 @@ void ResultDialog::uploadTcp()
 
 void ResultDialog::disconnectLis()
 {
+    m_lisWaiting = false;
     SocketThread* lis = SocketThread::Instance();
     disconnect(lis, &SocketThread::sendend, this, &ResultDialog::TcpResultSuccess);
     disconnect(lis, &SocketThread::sendtimeout, this, &ResultDialog::Timeout);
@@ -263,6 +265,8 @@ void ResultDialog::disconnectLis()
 
 void ResultDialog::TcpResultSuccess()
 {
+    if (!m_lisWaiting)
+        return;
     disconnectLis();
     closeBusy();
     tell(tr("上传完成!"));
@@ -277,6 +281,7 @@ void ResultDialog::uploadLan()
         return;
     }
     showBusy();
+    m_lanWaiting = true;
     connect(hub, &VX_TcpClientModule::sendAllData, this, &ResultDialog::LanResultSuccess,
             Qt::UniqueConnection);
     connect(hub, &VX_TcpClientModule::sendtimeout, this, &ResultDialog::Timeout,
@@ -287,6 +292,7 @@ void ResultDialog::uploadLan()
 
 void ResultDialog::disconnectLan()
 {
+    m_lanWaiting = false;
     VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient();
     disconnect(hub, &VX_TcpClientModule::sendAllData, this, &ResultDialog::LanResultSuccess);
     disconnect(hub, &VX_TcpClientModule::sendtimeout, this, &ResultDialog::Timeout);
@@ -294,6 +300,8 @@ void ResultDialog::disconnectLan()
 
 void ResultDialog::LanResultSuccess()
 {
+    if (!m_lanWaiting)
+        return;
     disconnectLan();
     closeBusy();
     tell(tr("上传完成!"));

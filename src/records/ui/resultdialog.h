@@ -82,4 +82,8 @@ private:
     RecordsMenu::CloudQueue m_cloud;
     QPointer<PleaseWaitWidget> m_wait;
     QTimer* m_ackTimer;
+    // A LIS or LAN batch this menu waits for: an end signal queued before
+    // the first one was handled is not a second end.
+    bool m_lisWaiting = false;
+    bool m_lanWaiting = false;
 };
