@@ -60,6 +60,8 @@ private slots:
         // Start-up has the board's links open; the temperature controller asks the version.
         TempCtl::Instance();
         QTRY_COMPARE(McuCtl::Instance()->GetChamberState(), uchar(0));
+        // Its question has reached the board before a case looks at what the board got.
+        QTRY_VERIFY(!TempCtl::Instance()->Get606Version().isEmpty());
     }
     void cleanup()
     {
