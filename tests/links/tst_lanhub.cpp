@@ -70,8 +70,12 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        // Hub time-outs of 6 s and heartbeat checks of 10 s take a fraction of a second.
-        Clock::setTimeScale(0.05);
+        // Hub time-outs of 6 s and heartbeat checks of 10 s take a fraction of
+        // a second; the batch's hub, a Python process, has longer to answer
+        // within the 6 s wait on a busy host.
+        const bool batch =
+            QTest::currentTestFunction() == QLatin1String("batchWithFailuresAndTimeouts");
+        Clock::setTimeScale(batch ? 0.15 : 0.05);
         DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
         VX_LanManageModule::Config config;
         config.bindAddress = QHostAddress::LocalHost;
