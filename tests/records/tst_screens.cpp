@@ -476,7 +476,12 @@ void TestScreens::lisUploadConnectsOnce()
     QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
     // Two ends queued for the menu before it handles the first.
     QMetaObject::invokeMethod(
-        lis, [lis] { emit lis->sendend(), emit lis->sendend(); }, Qt::BlockingQueuedConnection);
+        lis,
+        [lis] {
+            emit lis->sendend();
+            emit lis->sendend();
+        },
+        Qt::BlockingQueuedConnection);
     QVERIFY(!driver.waitDone(600));
     QCOMPARE(texts.filter(ui("ResultDialog", "上传完成!")).size(), 1);
     lis->linkConnected = false;
