@@ -92,8 +92,10 @@ void SqliteInterface::textDateAndTime(const QString& text, QDate* date, QTime* t
         }
         return value;
     };
-    if (text.size() == 19) {
-        const QDate d(number(0, 4), number(5, 2), number(8, 2));
+    // (A year that is not four digits would read as -1, a valid QDate.)
+    const int year = text.size() == 19 ? number(0, 4) : -1;
+    if (year > 0) {
+        const QDate d(year, number(5, 2), number(8, 2));
         const QTime t(number(11, 2), number(14, 2), number(17, 2));
         if (d.isValid() && t.isValid()) {
             *date = d;

@@ -442,6 +442,33 @@ private slots:
         QCOMPARE(results[0].petName, QStringLiteral("Rex"));
     }
 
+    // Stored check times read without the general parser give what it gives.
+    void checkTimeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("stored form") << "2024-03-05T14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
+        QTest::newRow("blank before the time")
+            << "2024-03-05 14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
+        QTest::newRow("no such day") << "2024-02-30T14:07:09" << QDate() << QTime();
+        QTest::newRow("letters for the year") << "abcd-03-05T14:07:09" << QDate() << QTime();
+        QTest::newRow("with milliseconds")
+            << "2024-03-05T14:07:09.250" << QDate(2024, 3, 5) << QTime(14, 7, 9, 250);
+        QTest::newRow("empty") << "" << QDate() << QTime();
+    }
+    void checkTimeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QDate readDate(1999, 1, 1);
+        QTime readTime(1, 2, 3);
+        SqliteInterface::textDateAndTime(text, &readDate, &readTime);
+        QCOMPARE(readDate, date);
+        QCOMPARE(readTime, time);
+    }
+
 private:
     std::unique_ptr<TestRoot> m_root;
     SqliteInterface* m_db = nullptr;
