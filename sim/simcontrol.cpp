@@ -3,6 +3,7 @@
 #include "simcodes.h"
 #include "simdisc.h"
 #include "simfpga.h"
+#include "simimmunemodule.h"
 #include "simmainboard.h"
 #include "simpanels.h"
 #include "simperipherals.h"
@@ -32,6 +33,9 @@ const DiscOption kDiscOptions[] = {
 };
 
 const QList<QByteArray> kReaders = {"scanner", "engine", "camera", "bluetooth"};
+// The control verbs of those readers.
+const QMap<QByteArray, QByteArray> kCardReaders = {
+    {"scan", "scanner"}, {"engine", "engine"}, {"camera", "camera"}, {"bt", "bluetooth"}};
 
 constexpr int kStuckRotorRpm = 1200;
 // The first item the start-up self-check asks the heater controller about.
@@ -76,13 +80,37 @@ const Fault kFaults[] = {
 };
 
 const QString kSerialFile = QStringLiteral("disc-serial");
+const QString kCardSerialFile = QStringLiteral("card-serial");
+
+QDate dateOption(const QByteArray& value)
+{
+    if (value.size() != 6)
+        return QDate();
+    return QDate::fromString(QStringLiteral("20") + QString::fromLatin1(value),
+                             QStringLiteral("yyyyMMdd"));
+}
+
+// "0148" or "1.48": the board's two version bytes.
+bool boardVersion(const QByteArray& text, quint8* major, quint8* minor)
+{
+    const QList<QByteArray> parts =
+        text.contains('.') ? text.split('.') : QList<QByteArray>{text.left(2), text.mid(2)};
+    bool okMajor = false;
+    bool okMinor = false;
+    const int high = parts.value(0).toInt(&okMajor);
+    const int low = parts.value(1).toInt(&okMinor);
+    if (parts.size() != 2 || !okMajor || !okMinor || high < 0 || high > 99 || low < 0 || low > 99)
+        return false;
+    *major = static_cast<quint8>(high);
+    *minor = static_cast<quint8>(low);
+    return true;
+}
 
 bool setOption(SimCodes::NewDisc& code, const QByteArray& name, const QByteArray& value)
 {
     if (name == "date") {
-        code.date = QDate::fromString(QStringLiteral("20") + QString::fromLatin1(value),
-                                      QStringLiteral("yyyyMMdd"));
-        return value.size() == 6 && code.date.isValid();
+        code.date = dateOption(value);
+        return code.date.isValid();
     }
     for (const DiscOption& option : kDiscOptions) {
         if (name != option.name)
@@ -120,6 +148,10 @@ QByteArray SimControl::handle(const QByteArray& request)
         return remove();
     if (verb == "fault")
         return fault(words);
+    if (verb == "firmware")
+        return firmware(words);
+    if (kCardReaders.contains(verb) && words.value(1) == "immcard")
+        return immuneCard(verb, words);
     if (verb == "touch")
         return m_simulator->touchPanel()->control(line);
     const QByteArray reply = m_simulator->peripherals()->control(line);
@@ -148,7 +180,7 @@ QByteArray SimControl::disc(const QList<QByteArray>& words)
     const QString script = SimPanels::script(name);
     code.corrections = SimPanels::corrections(script);
     if (code.serial < 0)
-        code.serial = nextSerial();
+        code.serial = nextSerial(kSerialFile);
     const QByteArray plain = SimCodes::newDiscPlain(code);
     if (plain.isEmpty())
         return "error: the disc does not fit a code";
@@ -190,11 +222,71 @@ QByteArray SimControl::fault(const QList<QByteArray>& words)
     return "error: fault " + names.join('|') + " on|off";
 }
 
-// The serials of a root's discs count up from 1, so that no simulated disc
-// is taken for one already used.
-int SimControl::nextSerial() const
+// A card of the project the module runs: made today with the root's next
+// card serial, so that each scan is a fresh card, unless the options (or a
+// card a test gave the module) say otherwise.
+QByteArray SimControl::immuneCard(const QByteArray& verb, const QList<QByteArray>& words)
 {
-    QFile file(SystemPaths::simFile(kSerialFile));
+    bool number = false;
+    const int project = words.value(2).toInt(&number);
+    if (!number || words.size() % 2 != 1)
+        return "error: " + verb + " immcard PROJECT [date yyMMdd] [serial N]";
+    SimImmuneModule* module = m_simulator->peripherals()->immuneModule();
+    ImmCodeInfo card = module->card(project);
+    if (!module->hasCard(project)) {
+        card.date = Clock::now().toString(QStringLiteral("yyMMdd"));
+        card.serial = -1;
+    }
+    for (int i = 3; i < words.size(); i += 2) {
+        const QByteArray& value = words.at(i + 1);
+        if (words.at(i) == "date" && dateOption(value).isValid())
+            card.date = QString::fromLatin1(value);
+        else if (words.at(i) == "serial" && value.toInt(&number) >= 0 && number)
+            card.serial = value.toInt();
+        else
+            return "error: bad " + words.at(i) + " " + value;
+    }
+    // The lot number is the card's year and month with the module's lot suffix.
+    card.lot = (card.date.left(4) + QString::number(card.lot % 100).rightJustified(2, '0')).toInt();
+    if (card.serial < 0)
+        card.serial = nextSerial(kCardSerialFile);
+    const QByteArray read = m_simulator->peripherals()->readCommand(
+        kCardReaders.value(verb), "card", SimCodes::immuneCard(card));
+    if (read != "ok")
+        return read;
+    return QStringLiteral("ok project %1 lot %2 serial %3 date %4")
+        .arg(project)
+        .arg(card.lot)
+        .arg(card.serial)
+        .arg(card.date)
+        .toLatin1();
+}
+
+QByteArray SimControl::firmware(const QList<QByteArray>& words)
+{
+    quint8 major = 0;
+    quint8 minor = 0;
+    if (words.size() == 3 && words.at(1) == "board" && boardVersion(words.at(2), &major, &minor)) {
+        m_simulator->mainBoard()->setFirmwareVersion(major, minor);
+        return "ok";
+    }
+    if (words.size() == 3 && words.at(1) == "fpga" && boardVersion(words.at(2), &major, &minor)) {
+        m_simulator->fpga()->setVersion(major, minor);
+        return "ok";
+    }
+    if (words.size() == 3 && words.at(1) == "module") {
+        m_simulator->peripherals()->immuneModule()->setHardwareVersion(
+            QString::fromLatin1(words.at(2)));
+        return "ok";
+    }
+    return "error: firmware board|fpga MMmm, firmware module VERSION";
+}
+
+// The serials of a root's discs (and of its cards) count up from 1, so that
+// no simulated disc or card is taken for one already used.
+int SimControl::nextSerial(const QString& counterFile) const
+{
+    QFile file(SystemPaths::simFile(counterFile));
     int serial = 1;
     if (file.open(QIODevice::ReadOnly))
         serial = file.readAll().trimmed().toInt() + 1;

@@ -139,6 +139,12 @@ void SimImmuneModule::setCard(const ImmCodeInfo& card)
     m_cards.insert(card.projectindex, card);
 }
 
+bool SimImmuneModule::hasCard(int projectIndex) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cards.contains(projectIndex);
+}
+
 ImmCodeInfo SimImmuneModule::card(int projectIndex) const
 {
     QMutexLocker lock(&m_mutex);
@@ -162,6 +168,12 @@ void SimImmuneModule::setIdentity(const QString& hardwareVersion, const QString&
     QMutexLocker lock(&m_mutex);
     m_hardwareVersion = hardwareVersion;
     m_machineId = machineId;
+}
+
+void SimImmuneModule::setHardwareVersion(const QString& hardwareVersion)
+{
+    QMutexLocker lock(&m_mutex);
+    m_hardwareVersion = hardwareVersion;
 }
 
 void SimImmuneModule::holdTest(int state, int projectIndex, int seconds)

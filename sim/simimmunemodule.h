@@ -35,6 +35,9 @@ public:
     void setTrueValue(double value);
     void setStartupCode(const QString& code);
     void setIdentity(const QString& hardwareVersion, const QString& machineId);
+    void setHardwareVersion(const QString& hardwareVersion);
+    // True once setCard() gave the project a card of its own.
+    bool hasCard(int projectIndex) const;
     // A test the module holds already, as after a restart of the program:
     // state 4 with `seconds` to go, or state 5 with its result waiting.
     void holdTest(int state, int projectIndex, int seconds = 30);

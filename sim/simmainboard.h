@@ -62,6 +62,8 @@ public:
 
     // Board set-up.
     void setFirmwareVersion(quint8 major, quint8 minor);
+    // The version the board reports: major in the high byte.
+    quint16 firmwareVersion() const { return m_versionWord; }
     void setMotorTypeValue(quint16 value) { m_motorTypeValue = value; }
     void setTemperature(double celsius) { m_temperature = celsius; }
     void setOpticalState(int sensor, quint8 state);
@@ -167,7 +169,8 @@ private:
     QList<int> m_loaderReplies;              // under m_mutex
     std::atomic<int> m_flashedVersion{-1};
     std::atomic<quint8> m_angleOffset{0};
-    std::atomic<quint16> m_versionWord{(1 << 8) | 45};
+    // A current board: the level the app asks of the main board's firmware.
+    std::atomic<quint16> m_versionWord{(1 << 8) | 48};
     std::atomic<quint16> m_motorTypeValue{200};
     std::array<std::atomic<quint8>, 5> m_tempItemStates{};
     std::array<std::atomic<quint8>, 4> m_opticalStates{};

@@ -38,13 +38,22 @@ SimPeripherals::~SimPeripherals()
     stop();
 }
 
-bool SimPeripherals::start()
+// The A4 printer is a USB printer device file that takes what is printed.
+bool SimPeripherals::plugA4Printer(bool plug)
 {
     const QString lp0 = SystemPaths::map(QStringLiteral("/dev/lp0"));
+    if (!plug)
+        return !QFile::exists(lp0) || QFile::remove(lp0);
     QDir().mkpath(QFileInfo(lp0).absolutePath());
     QFile printerDevice(lp0);
-    bool ok = printerDevice.open(QIODevice::Append);
-    ok = m_camera->start() && ok;
+    return printerDevice.open(QIODevice::Append);
+}
+
+// The instrument as it leaves the factory: its own thermal printer and
+// scanner, no A4 printer on its USB port.
+bool SimPeripherals::start()
+{
+    bool ok = m_camera->start();
     ok = m_cable->start() && ok;
     ok = m_printer->plug() && ok;
     return m_scanner->plug() && ok;
@@ -92,6 +101,8 @@ QByteArray SimPeripherals::plugCommand(bool plug, const QByteArray& name)
             m_camera->unplug();
         return "ok";
     }
+    if (name == "a4")
+        return plugA4Printer(plug) ? QByteArray("ok") : QByteArray("error: cannot plug a4");
     SimSerialDevice* device = nullptr;
     if (name == "printer")
         device = m_printer.get();
@@ -135,10 +146,7 @@ QByteArray SimPeripherals::readCommand(const QByteArray& reader, const QByteArra
                                        const QByteArray& text)
 {
     const bool model2 = reader == "engine" && m_engine2->isPlugged();
-    const bool immuneCard = kind == "immcard";
-    const QByteArray bytes =
-        immuneCard ? reading("card", SimCodes::immuneCard(m_module->card(text.toInt())), model2)
-                   : reading(kind, text, model2);
+    const QByteArray bytes = reading(kind, text, model2);
     if (bytes.isEmpty())
         return "error: no kind " + kind;
     return deliver(reader, bytes) ? QByteArray("ok") : "error: no " + reader + " plugged";

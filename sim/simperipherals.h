@@ -15,25 +15,25 @@ class SimScanner;
 
 // The instrument's USB peripherals: the thermal printer, the immunoassay
 // module's and the PC cable's adapters, the handheld scanner, the two scan
-// engines and the QR camera on one simulated bus, and "/dev/lp0" as a file.
+// engines and the QR camera on one simulated bus, and an A4 printer whose
+// device "/dev/lp0" is a file (not plugged at the start).
 // The PC cable's far end is <root>/sim/pc-cable (SimPcCable).
 // A person or a script plugs and pulls devices and has codes read through
 // the simulator's control socket; these are its peripheral verbs, answered
 // "ok" or "error: ...":
-//   plug|unplug printer|module|cable|scanner|engine1|engine2|camera
+//   plug|unplug printer|module|cable|scanner|engine1|engine2|camera|a4
 //   paper out|in
 //   receipt
 //   id <text>
 //   scan|engine|camera id|disc|olddisc|card <text>
-//   scan|engine|camera immcard <project>
 //   module value|code|hold|fault ... (see SimImmuneModule::control)
 //   bt connect|disconnect|received, bt send <text> (see SimBluetoothClient)
-//   bt id|disc|olddisc|card <text>, bt immcard <project>
+//   bt id|disc|olddisc|card <text>
 // "id" and "scan" send at once from the handheld scanner, "bt" from the
 // Bluetooth client as a code frame (while it is connected); "engine" and
 // "camera" answer their next trigger. "disc" encrypts the plain code text
-// with the code key; "immcard" is the code of the card the module runs the
-// project's tests on.
+// with the code key. The immune card verbs are the simulator control's
+// (SimControl).
 class SimPeripherals
 {
 public:
@@ -64,10 +64,14 @@ public:
     SimQrCamera* camera() const { return m_camera.get(); }
     SimBluetoothClient* bluetooth() const { return m_bluetooth.get(); }
 
-private:
-    QByteArray plugCommand(bool plug, const QByteArray& name);
+    // A reader (scanner, engine, camera, bluetooth) reads a code of `kind`
+    // (id, disc, olddisc, card); answered as a control verb is.
     QByteArray readCommand(const QByteArray& reader, const QByteArray& kind,
                            const QByteArray& text);
+
+private:
+    QByteArray plugCommand(bool plug, const QByteArray& name);
+    bool plugA4Printer(bool plug);
 
     SimUsb m_usb;
     std::unique_ptr<SimPrinter> m_printer;

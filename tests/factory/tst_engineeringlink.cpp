@@ -102,7 +102,7 @@ void TestEngineeringLink::connectAndCloseMessages()
     QCOMPARE(hello.id, m_bench->topic);
     QCOMPARE(hello.extra, QStringList({"2.2.0.9", TempCtl::Instance()->Get606Version(),
                                        McuCtl::Instance()->fpgaVersion}));
-    QCOMPARE(hello.extra.at(1), QStringLiteral("0145"));
+    QCOMPARE(hello.extra.at(1), QStringLiteral("0148"));
     QCOMPARE(hello.extra.at(2), QStringLiteral("0302"));
     // A reply record goes out as the example gives it.
     QCOMPARE(m_bench->command(hex("45")).value(0), hex("3700"));

@@ -52,6 +52,7 @@ private slots:
     {
         m_bench = std::make_unique<MainBoardBench>();
         m_bench->board.setFirmwareVersion(1, 45);
+        temp()->Get606VersionCMD();
         QTRY_COMPARE(temp()->Get606Version(), QStringLiteral("0145"));
     }
     void cleanup() { m_bench.reset(); }

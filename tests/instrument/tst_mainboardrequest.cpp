@@ -38,7 +38,7 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<MainBoardBench>();
-        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0145"));
+        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0148"));
         m_bench->board.clearReceived();
     }
     void cleanup() { m_bench.reset(); }

@@ -66,7 +66,7 @@ private slots:
             TermiosPort port;
             QVERIFY(port.open(QStringLiteral("/dev/ttymxc1"), 19200));
             port.write(expectedFrame({0xA0, 0, 0}));
-            QVERIFY(awaitFrame(port, expectedFrame({0xA1, 0x01, 0x2D})));
+            QVERIFY(awaitFrame(port, expectedFrame({0xA1, 0x01, 0x30})));
             port.write(expectedFrame({0x14, 0x04, 0xB0}));
             QVERIFY(awaitFrame(port, expectedFrame({0x14, 0x04, 0xB0})));
         }
@@ -236,12 +236,12 @@ private slots:
     void badChecksumsAreDropped()
     {
         SimMainBoard& board = m_bench->board;
-        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0145"));
+        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0148"));
         board.setFirmwareVersion(2, 7);
         board.corruptNextAnswers(1);
         TempCtl::Instance()->Get606VersionCMD();
         QTest::qWait(Clock::scaled(500) + 50);
-        QCOMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0145"));
+        QCOMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0148"));
         TempCtl::Instance()->Get606VersionCMD();
         QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0207"));
     }

@@ -27,6 +27,9 @@
 #include "sim/simulator.h"
 #include "store/panelscripttable.h"
 
+#include "platform/clock.h"
+#include "platform/systempaths.h"
+
 #include <QDateTime>
 #include <QProcess>
 #include <QSignalSpy>
@@ -308,7 +311,10 @@ void TestControl::peripheralVerbs()
         {"engine1", [=] { return peripherals->engine(1)->isPlugged(); }},
         {"engine2", [=] { return peripherals->engine(2)->isPlugged(); }},
         {"camera", [=] { return peripherals->camera()->isPlugged(); }},
+        {"a4", [] { return QFile::exists(SystemPaths::map("/dev/lp0")); }},
     };
+    // The instrument comes without an A4 printer.
+    QVERIFY(!QFile::exists(SystemPaths::map("/dev/lp0")));
     for (const auto& [name, plugged] : devices) {
         QCOMPARE(bench.run("plug " + name).exitCode, 0);
         QVERIFY2(plugged(), qPrintable(name));
@@ -337,7 +343,27 @@ void TestControl::immuneModuleAndTouchVerbs()
     QSignalSpy card(BarCodeCtl::Instance(), &BarCodeCtl::getimmcode);
     QCOMPARE(bench.run("scan immcard 3").exitCode, 0);
     QTRY_COMPARE(card.count(), 1);
-    QCOMPARE(DravikCode::Instance()->imminfo.projectindex, 3);
+    const ImmCodeInfo first = DravikCode::Instance()->imminfo;
+    QCOMPARE(first.projectindex, 3);
+    // A card made today, and each scan a new card.
+    QCOMPARE(first.date, Clock::now().toString(QStringLiteral("yyMMdd")));
+    QCOMPARE(bench.run("scan immcard 3").exitCode, 0);
+    QTRY_COMPARE(card.count(), 2);
+    QCOMPARE(DravikCode::Instance()->imminfo.serial, first.serial + 1);
+    // An old or a used card on purpose.
+    QCOMPARE(bench.run("scan immcard 3 date 230101 serial 9").exitCode, 0);
+    QTRY_COMPARE(card.count(), 3);
+    QCOMPARE(DravikCode::Instance()->imminfo.date, QStringLiteral("230101"));
+    QCOMPARE(DravikCode::Instance()->imminfo.serial, 9);
+    QCOMPARE(DravikCode::Instance()->imminfo.lot, 230107);
+
+    // A current instrument, and an outdated one on purpose.
+    SimMainBoard* board = bench.simulator.mainBoard();
+    QCOMPARE(board->firmwareVersion(), quint16((1 << 8) | 48));
+    QCOMPARE(bench.run("firmware board 0145").exitCode, 0);
+    QCOMPARE(board->firmwareVersion(), quint16((1 << 8) | 45));
+    QCOMPARE(bench.run("firmware board 1.50").exitCode, 0);
+    QCOMPARE(board->firmwareVersion(), quint16((1 << 8) | 50));
 
     QCOMPARE(bench.run("module value 12.5").exitCode, 0);
     QCOMPARE(bench.run("module hold 4 3 600").exitCode, 0);
@@ -417,6 +443,11 @@ void TestControl::refusedRequests_data()
     QTest::newRow("module state") << "module hold 3";
     QTest::newRow("touch without a time") << "touch 100 50";
     QTest::newRow("negative touch") << "touch -1 50 30";
+    QTest::newRow("firmware without a version") << "firmware board";
+    QTest::newRow("firmware of no part") << "firmware toaster 0148";
+    QTest::newRow("firmware not a version") << "firmware board 1x48";
+    QTest::newRow("card of no project") << "scan immcard x";
+    QTest::newRow("card with a bad date") << "scan immcard 3 date 231350";
 }
 
 // A refused request changes nothing and ends simctl with code 1.

@@ -384,6 +384,7 @@ void TestOutputChipDialog::drawerInCountsFromZero()
 
 void TestOutputChipDialog::errorReportOnA4()
 {
+    QCOMPARE(m_bench->simulator.control()->handle("plug a4"), QByteArray("ok"));
     QVERIFY(QFile::exists(m_bench->root.sys("/dev/lp0")));
     SimPrinter* printer = m_bench->simulator.peripherals()->printer();
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
@@ -457,6 +458,7 @@ void TestOutputChipDialog::errorReportOnTheThermalPrinter()
 {
     // French prints on the thermal printer even with "/dev/lp0" there.
     UiTest::setLanguage(3);
+    QCOMPARE(m_bench->simulator.control()->handle("plug a4"), QByteArray("ok"));
     QVERIFY(QFile::exists(m_bench->root.sys("/dev/lp0")));
     SimPrinter* printer = m_bench->simulator.peripherals()->printer();
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));

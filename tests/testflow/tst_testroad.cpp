@@ -8,6 +8,7 @@
 #include "modaldriver.h"
 
 #include "calc/testres.h"
+#include "instrument/comdata.h"
 #include "instrument/printerctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
@@ -46,8 +47,14 @@ struct HomeBench
     explicit HomeBench(int firmware = 148)
     {
         HomeServices::resetForTest();
-        if (firmware > 0)
+        if (firmware > 0) {
             boardVersion(bench, firmware);
+        } else {
+            // A board that never says its version.
+            bench.sim("fault silent on");
+            TempCtl::resetInstanceForTest();
+            Comdata::resetInstanceForTest();
+        }
         DeviceSettingIni::Instance()->setSampleTypeSelect({1, 1, 0});
         home.show();
     }

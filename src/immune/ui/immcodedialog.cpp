@@ -100,6 +100,7 @@ ImmCodeDialog::Outcome ImmCodeDialog::check()
     const ImmCodeInfo card = m_code;
 
     if (ImmCardCheck::expired(card.date, Clock::now().date())) {
+        qInfo().noquote() << "card refused: 0212, made" << card.date;
         myMessageBoxtwo box(tr("故障码：0212"), 2, tr("检测卡已过期,请更换检测卡"), QString(),
                             QString(), QString());
         box.seterr();
