@@ -3,8 +3,9 @@
 #include <QDialog>
 
 // The common base of the screens: a frameless 480x272 dialog at (0,0) on the
-// background picture. The background rule selects on the object name
-// "BaseStyleDialog", so a subclass keeps that name.
+// background picture, opaque whether it is a window of its own or drawn
+// inside its parent's. Its object name is "BaseStyleDialog" unless the
+// screen names itself.
 class BaseStyleDialog : public QDialog
 {
     Q_OBJECT

@@ -11,6 +11,8 @@
 #include "platform/systemcommand.h"
 #include "settings/serviceactions.h"
 #include "settings/settinghub.h"
+#include "settings/ui/baudratedialog.h"
+#include "settings/ui/deviceinfodialog.h"
 #include "settings/ui/systemsettingdialog.h"
 #include "shell/globalvariable.h"
 #include "shell/homeservices.h"
@@ -18,10 +20,17 @@
 #include "widgets/vxlpushbutton.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <functional>
+
+using PageOpener = std::function<QDialog*(QWidget*)>;
+Q_DECLARE_METATYPE(PageOpener)
 
 class TestHub : public QObject
 {
@@ -40,6 +49,8 @@ private slots:
     void parameterRestore();
     void calibrationImport_data();
     void calibrationImport();
+    void pagesHideTheHomeScreen_data();
+    void pagesHideTheHomeScreen();
 
 private:
     QStringList captionsOnPage(SystemSettingDialog& hub);
@@ -406,6 +417,45 @@ void TestHub::calibrationImport()
         QVERIFY(!(w->inherits("PleaseWaitWidget") && w->isVisible()));
     if (message == "更新成功")
         QVERIFY(TestRoot::readFile(m_root->app("calibration_curve.json")).contains("ALT"));
+}
+
+void TestHub::pagesHideTheHomeScreen_data()
+{
+    QTest::addColumn<PageOpener>("open");
+    QTest::newRow("settings") << PageOpener(
+        [](QWidget* home) { return new SystemSettingDialog(nullptr, home); });
+    QTest::newRow("device info") << PageOpener(
+        [](QWidget* home) { return new DeviceInfoDialog(home); });
+    QTest::newRow("communication")
+        << PageOpener([](QWidget* home) { return new BaudrateDialog(home); });
+}
+
+// A page opened over the home screen covers it whole: nothing of the home
+// screen (here all magenta) shows through, as the operator sees the screen.
+void TestHub::pagesHideTheHomeScreen()
+{
+    QFETCH(PageOpener, open);
+    QWidget home;
+    home.setWindowFlags(Qt::FramelessWindowHint);
+    home.setGeometry(0, 0, 480, 272);
+    home.setAutoFillBackground(true);
+    QPalette magenta = home.palette();
+    magenta.setColor(QPalette::Window, Qt::magenta);
+    home.setPalette(magenta);
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    QDialog* page = open(&home);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTest::qWait(50);
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 480, 272).toImage();
+    QCOMPARE(shown.size(), QSize(480, 272));
+    int showing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            showing += shown.pixelColor(x, y) == QColor(Qt::magenta) ? 1 : 0;
+    QCOMPARE(showing, 0);
+    delete page;
 }
 
 QTEST_MAIN(TestHub)

@@ -10,11 +10,11 @@
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
+#include "widgets/fonts.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include "widgets/fonts.h"
 
 #include <QtTest>
 
@@ -257,7 +257,8 @@ void TestMessageBox::fontsByLanguage_data()
     QTest::addColumn<QStringList>("families");
     QTest::addColumn<int>("labelSize");
     // The families as the font helper expands them, each name with its substitute.
-    const QStringList chinese = Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), 19).families();
+    const QStringList chinese =
+        Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), 19).families();
     const QStringList latin = Fonts::font(QStringLiteral("Noto Sans"), 19).families();
     QTest::newRow("Chinese") << 1 << chinese << 19;
     QTest::newRow("English") << 2 << latin << 17;
@@ -307,8 +308,18 @@ void TestMessageBox::styledBaseCoversItsParent()
     QCOMPARE(screen.geometry(), QRect(0, 0, 480, 272));
     QCOMPARE(screen.mapTo(&parent, QPoint(0, 0)), QPoint(0, 0));
     QCOMPARE(screen.objectName(), QStringLiteral("BaseStyleDialog"));
-    // The background rule selects on that name.
-    QVERIFY(screen.styleSheet().contains(QStringLiteral("QDialog#BaseStyleDialog")));
+    // Drawn inside the parent's window, it hides the parent whole, also
+    // under a name of its own.
+    screen.setObjectName(QStringLiteral("NamedScreen"));
+    parent.setAutoFillBackground(true);
+    QPalette magenta = parent.palette();
+    magenta.setColor(QPalette::Window, Qt::magenta);
+    parent.setPalette(magenta);
+    const QImage drawn = parent.grab().toImage();
+    for (int y = 0; y < drawn.height(); y += 4)
+        for (int x = 0; x < drawn.width(); x += 4)
+            QVERIFY2(drawn.pixelColor(x, y) != QColor(Qt::magenta),
+                     qPrintable(QStringLiteral("parent shows at %1,%2").arg(x).arg(y)));
 }
 
 void TestMessageBox::styledBaseWithoutParentIsAFramelessWindow()
