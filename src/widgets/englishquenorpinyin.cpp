@@ -208,8 +208,7 @@ void EnglishQuenorPinyin::buttonClickResponse(int id)
     else if (id == KeyNumbers)
         changenumber();
     else if (id >= 1 && id <= KeySpace)
-        typeCharacter(m_shift == 1 ? english_quenor_upper_letter[id - 1]
-                                   : english_quenor_lower_letter[id - 1]);
+        typeShifted(id - 1);
     else if (id == KeyConfirm)
         affirmString();
     else if (id == KeySymbols)
@@ -217,8 +216,18 @@ void EnglishQuenorPinyin::buttonClickResponse(int id)
     else if (id == KeyLettersFromSymbols)
         stackedWidget->setCurrentIndex(0);
     else if (id >= kFirstSymbolId && id <= kLastSymbolId)
-        typeCharacter(m_shift == 1 ? english_quenor_upper_letter[id - kSymbolOffset]
-                                   : english_quenor_lower_letter[id - kSymbolOffset]);
+        typeShifted(id - kSymbolOffset);
+}
+
+// Shift holds for one letter, as on a phone's keyboard: a capital at the
+// start of a name does not turn the rest of it into capitals.
+void EnglishQuenorPinyin::typeShifted(int index)
+{
+    const QString& character =
+        m_shift == 1 ? english_quenor_upper_letter[index] : english_quenor_lower_letter[index];
+    typeCharacter(character);
+    if (m_shift == 1 && character.size() == 1 && character.at(0).isLetter())
+        changeLowerUpper();
 }
 
 void EnglishQuenorPinyin::typeCharacter(const QString& character)

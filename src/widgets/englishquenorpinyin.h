@@ -67,6 +67,7 @@ public slots:
     void setlinetext(QString text);
 
 private:
+    void typeShifted(int index);
     void typeCharacter(const QString& character);
 
     QLineEdit* lineEdit_window;

@@ -4,7 +4,6 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -75,29 +74,13 @@ bool InputPanelRouter::route(QWidget* field, QEvent* event)
 
 bool InputPanelRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType())
+    if (event->type() != QEvent::MouseButtonRelease)
         return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
-            (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)))
-            m_clickFocused = fieldOf(widget);
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!edit || mouse->button() != Qt::LeftButton)
         return false;
-    case QEvent::MouseButtonRelease: {
-        auto* edit = qobject_cast<QLineEdit*>(widget);
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!edit || mouse->button() != Qt::LeftButton)
-            return false;
-        QWidget* field = fieldOf(edit);
-        const bool alreadyFocused = m_clickFocused != field;
-        m_clickFocused = nullptr;
-        if (alreadyFocused && !edit->isReadOnly() &&
-            edit->rect().contains(mouse->position().toPoint()))
-            sendPanelRequest(field, QEvent::RequestSoftwareInputPanel);
-        return false;
-    }
-    default:
-        return false;
-    }
+    if (!edit->isReadOnly() && edit->rect().contains(mouse->position().toPoint()))
+        sendPanelRequest(fieldOf(edit), QEvent::RequestSoftwareInputPanel);
+    return false;
 }

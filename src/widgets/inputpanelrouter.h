@@ -11,10 +11,10 @@ class InputContext;
 // Qt 4 gave every widget an input context and sent it the requests for a
 // software input panel; this filter on the application does the same on
 // Qt 6, which hands those requests to no filter. A left-button release on a
-// line edit (a spin box's own line edit counts as the spin box) that
-// already had the focus before the press makes a
-// QEvent::RequestSoftwareInputPanel, as Qt 4's default style rule did; it
-// goes to the field's own context, else to the application-wide one.
+// line edit (a spin box's own line edit counts as the spin box) makes a
+// QEvent::RequestSoftwareInputPanel: one tap on a field opens its keyboard,
+// as an operator of a touch screen expects. The request goes to the field's
+// own context, else to the application-wide one.
 class InputPanelRouter : public QObject
 {
     Q_OBJECT
@@ -43,6 +43,4 @@ private:
 
     QHash<const QWidget*, QPointer<InputContext>> m_contexts;
     QPointer<InputContext> m_applicationContext;
-    // The field that the last mouse press gave the focus to.
-    QPointer<QWidget> m_clickFocused;
 };

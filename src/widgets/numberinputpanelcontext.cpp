@@ -25,6 +25,9 @@ NumberInputPanelContext::NumberInputPanelContext()
     : InputContext(nullptr), m_panel(new NumberInputPanel)
 {
     m_panel->move(0, 0);
+    // The panel is a window of its own over a form that is often a modal
+    // dialog: without modality of its own its keys would be blocked.
+    m_panel->setWindowModality(Qt::ApplicationModal);
     connect(m_panel, &NumberInputPanel::sendNumber, this, &NumberInputPanelContext::sendCharacter,
             Qt::DirectConnection);
 }

@@ -188,8 +188,7 @@ void QuenorPinyin::buttonClickResponse(int id)
     else if (id > KeyPrevious && id < KeyNext)
         chooseCandidate(id);
     else if (id >= kFirstCharacterId && id <= kLastCharacterId)
-        typeCharacter(m_shift == 1 ? quenor_upper_letter[id - kFirstCharacterId]
-                                   : quenor_lower_letter[id - kFirstCharacterId]);
+        typeShifted(id - kFirstCharacterId);
     else if (id == KeyMode)
         changeInputMethod();
     else if (id == KeyShift)
@@ -212,6 +211,16 @@ void QuenorPinyin::chooseCandidate(int id)
 }
 
 // In Chinese entry digits and the space go into the pinyin line like letters.
+// Shift holds for one letter; the keyboard stays in Latin entry after it.
+void QuenorPinyin::typeShifted(int index)
+{
+    const QString& character =
+        m_shift == 1 ? quenor_upper_letter[index] : quenor_lower_letter[index];
+    typeCharacter(character);
+    if (m_shift == 1 && character.size() == 1 && character.at(0).isLetter())
+        changeLowerUpper();
+}
+
 void QuenorPinyin::typeCharacter(const QString& character)
 {
     if (m_entryMode == 1) {

@@ -76,6 +76,7 @@ public slots:
     void setlinetext(QString text);
 
 private:
+    void typeShifted(int index);
     void typeCharacter(const QString& character);
     void chooseCandidate(int id);
 

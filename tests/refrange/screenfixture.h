@@ -279,12 +279,10 @@ inline void activate(QWidget* window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// Taps a field until its panel opens: the first tap gives it the focus.
+// Taps a field: one tap opens its panel.
 inline void tapField(QLineEdit* field)
 {
     activate(field->window());
-    if (!field->hasFocus())
-        ModalDriver::tap(field, field->rect().center());
     ModalDriver::tap(field, field->rect().center());
 }
 

@@ -251,7 +251,6 @@ void TestSpeciesScreens::keyboardTypesTheName()
     QVERIFY(keyboard && keyboard->isVisible());
     ModalDriver::tap(keyboard->key(EnglishQuenorPinyin::KeyShift), QPoint(5, 5));
     QVERIFY(ModalDriver::pressButton(keyboard, QStringLiteral("C")));
-    ModalDriver::tap(keyboard->key(EnglishQuenorPinyin::KeyShift), QPoint(5, 5));
     QVERIFY(ModalDriver::pressButton(keyboard, QStringLiteral("a")));
     QVERIFY(ModalDriver::pressButton(keyboard, QStringLiteral("t")));
     ModalDriver::tap(keyboard->key(EnglishQuenorPinyin::KeyConfirm), QPoint(5, 5));

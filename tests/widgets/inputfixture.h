@@ -58,13 +58,10 @@ inline bool activate(QWidget* window)
     return QTest::qWaitForWindowActive(window);
 }
 
-// A tap that gives a field the focus opens nothing; the next tap asks for
-// its panel. `line` is the line edit tapped (a spin box's own one).
+// One tap asks for a field's panel. `line` is the line edit tapped (a spin
+// box's own one).
 inline void tapToOpen(QLineEdit* line)
 {
-    QWidget* field = InputPanelRouter::fieldOf(line);
-    if (!field->hasFocus())
-        ModalDriver::tap(line, line->rect().center());
     ModalDriver::tap(line, line->rect().center());
 }
 

@@ -309,8 +309,9 @@ void TestKeyboards::latinEntryAndShift()
              QStringLiteral(":/images_43/letter_caps_p"));
     pressKeys(keyboard, {"B"});
     QCOMPARE(keyboard->editLine()->text(), QStringLiteral("maB"));
-    // Back to lower case stays in Latin entry.
-    tapKey(keyboard->key(QuenorPinyin::KeyShift));
+    // Shift holds for one letter; back in lower case the entry stays Latin.
+    QCOMPARE(keyboard->key(QuenorPinyin::KeyShift)->getPicName(),
+             QStringLiteral(":/images_43/letter_low_p"));
     QCOMPARE(keyboard->entryMode(), 0);
     pressKeys(keyboard, {"c"});
     QCOMPARE(keyboard->editLine()->text(), QStringLiteral("maBc"));
@@ -465,6 +466,9 @@ void TestKeyboards::spanishRowAndTheNtilde()
     QCOMPARE(a->text(), QStringLiteral("A"));
     tapKey(ntilde);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ñÑ"));
+    // Shift held for that one letter.
+    QCOMPARE(a->text(), QStringLiteral("a"));
+    QCOMPARE(keyboard.shift(), 0);
     // Shift changes the 27 letters only.
     QCOMPARE(keyboard.key(1)->text(), QStringLiteral("1"));
     QCOMPARE(keyboard.key(46)->text(), QStringLiteral("~"));

@@ -1,4 +1,4 @@
-// The number panel as an operator meets it: tap a field twice, tap keys,
+// The number panel as an operator meets it: tap a field, tap keys,
 // confirm, and read the field; and the keypad that screens may embed.
 #include "inputfixture.h"
 #include "testroot.h"
@@ -63,7 +63,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void onlyTheSecondTapOpensThePanel();
+    void oneTapOpensThePanel();
+    void keysReachAFieldOfAModalForm();
     void confirmedTextReachesTheField_data();
     void confirmedTextReachesTheField();
     void longPressOnDotTypesMinus();
@@ -116,21 +117,39 @@ QWidget* TestNumberPanel::openPanelOn(QWidget* field)
     return panel->isVisible() ? panel : nullptr;
 }
 
-// A tap that gives a field the focus opens nothing; a tap on the focused
-// field opens the panel.
-void TestNumberPanel::onlyTheSecondTapOpensThePanel()
+// One tap on a field opens the panel, whether the field had the focus or not.
+void TestNumberPanel::oneTapOpensThePanel()
 {
     QWidget* panel = m_context->panel();
     QLineEdit* spinLine = m_screen->spin->findChild<QLineEdit*>();
     ModalDriver::tap(spinLine, spinLine->rect().center());
     QVERIFY(m_screen->spin->hasFocus());
-    QVERIFY(!panel->isVisible());
-    ModalDriver::tap(m_screen->edit, m_screen->edit->rect().center());
-    QVERIFY(m_screen->edit->hasFocus());
-    QVERIFY(!panel->isVisible());
-    ModalDriver::tap(m_screen->edit, m_screen->edit->rect().center());
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->geometry(), QRect(0, 0, 480, 272));
+    panel->hide();
+    ModalDriver::tap(m_screen->edit, m_screen->edit->rect().center());
+    QVERIFY(panel->isVisible());
+}
+
+// The login page and most forms are modal dialogs. Taps reach the panel
+// through the window system, which blocks every window but the modal one on
+// top: the panel must be that one, or its keys enter nothing.
+void TestNumberPanel::keysReachAFieldOfAModalForm()
+{
+    m_screen->setWindowModality(Qt::ApplicationModal);
+    m_screen->hide();
+    QVERIFY(activate(m_screen.get()));
+    QWidget* panel = openPanelOn(m_screen->edit);
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    for (const QString& caption :
+         {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("确认")}) {
+        QWidget* key = ModalDriver::findButton(panel, caption);
+        QVERIFY2(key, qPrintable(caption));
+        QTest::mouseClick(panel->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          key->mapTo(panel, key->rect().center()));
+    }
+    QCOMPARE(m_screen->edit->text(), QStringLiteral("42"));
 }
 
 void TestNumberPanel::confirmedTextReachesTheField_data()
