@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "store/deviceversions.h"
 #include "testflow/ui/checkdialog.h"
+#include "testflow/ui/patientformhold.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -165,6 +166,10 @@ void ImmCheckDialog::cancel()
 
 void ImmCheckDialog::showResult()
 {
+    if (m_reported ||
+        PatientFormHold::deferWhileOpen(m_patientForm, this, [this] { showResult(); }))
+        return;
+    m_reported = true;
     auto* report = new ImmCheckResultDialog(m_code, *m_thread, m_type, nullptr);
     connect(report, &ImmCheckResultDialog::finished, this, &ImmCheckDialog::finish);
     report->exec();

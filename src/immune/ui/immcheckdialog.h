@@ -5,6 +5,7 @@
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     ImmProjectThread& thread() const { return *m_thread; }
     int plannedSeconds() const { return m_planned; }
     int elapsedSeconds() const { return m_elapsed; }
+    // The patient form typed beside the run: a report waits for it.
+    void setPatientForm(QDialog* form) { m_patientForm = form; }
     // The time left as shown ("20:34").
     QString remainingText() const;
 
@@ -72,4 +75,6 @@ private:
     QString m_cancelText;
     QString m_backText;
     ImmCodeInfo m_code;
+    QPointer<QDialog> m_patientForm;
+    bool m_reported = false;
 };

@@ -177,6 +177,7 @@ void MainWindow::runImmuneStandard(ImmCodeInfo& code)
         return;
     ImmCheckDialog* run = openImmuneRun(code);
     immPatientDialog = new ImmPatientInformationDialog(code, &run->thread(), this);
+    run->setPatientForm(immPatientDialog);
     connect(run, &ImmCheckDialog::finished, immPatientDialog.data(), &QObject::deleteLater);
     immChain = nullptr;
     InsertImmLinkedList(immPatientDialog);

@@ -44,6 +44,7 @@ void MainWindow::startRun(PreparedRun& run)
     // The patient form comes first, while the run goes on; it goes once the
     // run screen has finished with the report.
     auto* patient = new PatientInformationDialog(screen->thread(), this);
+    screen->setPatientForm(patient);
     connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
     LinkedList* head = nullptr;
     LinkedList::append(head, patient);

@@ -1,5 +1,7 @@
 #include "checkdialog.h"
 
+#include "patientformhold.h"
+
 #include "checkcanceldialog.h"
 #include "setcompensatedialog.h"
 
@@ -323,7 +325,8 @@ void CheckDialog::updatetime1()
 
 void CheckDialog::showResult()
 {
-    if (m_reported)
+    if (m_reported ||
+        PatientFormHold::deferWhileOpen(m_patientForm, this, [this] { showResult(); }))
         return;
     m_reported = true;
     const QMap<QString, TestRes> results = m_worker->resMap();

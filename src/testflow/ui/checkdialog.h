@@ -50,6 +50,8 @@ public:
     // left and the ring, elapsed from 12 o'clock clockwise by `ratio` (0..1).
     static void paintProgress(QPainter& painter, int remainingSeconds, double ratio,
                               const QImage& elapsedPicture, const QImage& remainingPicture);
+    // The patient form typed beside the run: a report waits for it.
+    void setPatientForm(QDialog* form) { m_patientForm = form; }
     // Whether the HTTP control server drives the runs (it listens).
     static bool underHttpControl();
 
@@ -108,4 +110,5 @@ private:
     QImage m_elapsedPicture;
     QImage m_remainingPicture;
     QPointer<PleaseWaitWidget> m_wait;
+    QPointer<QDialog> m_patientForm;
 };

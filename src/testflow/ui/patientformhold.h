@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+// A run goes on while the operator types the patient form, and may end
+// before the form is done. Its report then waits for the form: what was
+// typed goes into the stored result instead of being lost.
+namespace PatientFormHold {
+
+// True when `form` is still open; `report` then runs (once, from the event
+// loop) after the form has been closed, as long as `context` lives.
+bool deferWhileOpen(QDialog* form, QObject* context, const std::function<void()>& report);
+
+} // namespace PatientFormHold
