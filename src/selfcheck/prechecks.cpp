@@ -54,6 +54,27 @@ QString Getwl(int index)
     return QLatin1String(names.at(static_cast<size_t>(index)));
 }
 
+namespace {
+
+// A lamp that did not flash leaves every wavelength of the light check at its
+// dark level: that is the light source's fault, not too little light on one
+// path (a dirty window, an ageing lamp). The wavelength named is the first.
+bool lampDark(const LightReadings& light, QString& detail)
+{
+    int dark = 0;
+    for (auto it = light.cbegin(); it != light.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        if (it.value().last() >= kLightLow)
+            return false;
+        if (dark++ == 0)
+            detail = fill(QStringLiteral("29_%1:%2"), {Getwl(it.key()), num(it.value().last())});
+    }
+    return dark >= 2;
+}
+
+} // namespace
+
 bool Test_0215(LightReadings light, QVector<int> panelWavelengths, QStringList& lines,
                QMap<QString, QVariant>& summary, iQCERRType& mask)
 {
@@ -63,6 +84,12 @@ bool Test_0215(LightReadings light, QVector<int> panelWavelengths, QStringList& 
         for (int reading : it.value())
             lines.append(
                 fill(QStringLiteral("0215/0216:29_%1:%2"), {Getwl(it.key()), num(reading)}));
+    }
+    QString darkDetail;
+    if (lampDark(light, darkDetail)) {
+        ErrorSummary(summary, lines, QStringLiteral("0236"), darkDetail);
+        mask |= IQC_0236;
+        return false;
     }
     for (auto it = light.cbegin(); it != light.cend(); ++it) {
         if (!alwaysJudged(it.key()) && !panelWavelengths.contains(it.key()))

@@ -5,6 +5,7 @@
 #include "factorycorrections.h"
 #include "phasebench.h"
 #include "runbench.h"
+#include "testflow/runerrorcodes.h"
 
 #include "instrument/barcodectl.h"
 #include "platform/clock.h"
@@ -157,7 +158,8 @@ private slots:
         QVERIFY(m_run->wait(kRunTimeoutMs));
         QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFailed));
         QCOMPARE(m_run->GetProjectErrType(), int(RunState::ErrQualityCheck));
-        QVERIFY(m_run->GetiQCErrType() != IQC_NONE);
+        // The light source's own code, not the low-light one.
+        QCOMPARE(RunErrorCodes::endOfRunCode(m_run->GetiQCErrType()), QStringLiteral("0236"));
         QCOMPARE(m_run->collector->cycleCount(), 0);
     }
 

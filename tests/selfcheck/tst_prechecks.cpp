@@ -119,6 +119,13 @@ private slots:
             << "29_340:100" << 0x100u;
         QTest::newRow("no readings") << LightReadings{} << none << true << ""
                                      << "" << 0u;
+        // A lamp that did not flash: every wavelength dark.
+        QTest::newRow("lamp dark")
+            << LightReadings{{0, {40, 38, 41}}, {3, {12}}, {8, {90}}} << none << false << "0236"
+            << "29_340:41" << 0x1000000u;
+        QTest::newRow("dark but one wavelength lit")
+            << LightReadings{{0, {40}}, {3, {12}}, {8, {9000}}} << none << false << "0215"
+            << "29_340:40" << 0x100u;
         QTest::newRow("judged wavelength without a reading")
             << LightReadings{{1, {}}} << none << false << "0215"
             << "29_405:0" << 0x100u;
