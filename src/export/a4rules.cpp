@@ -40,7 +40,7 @@ BiochemistryResult biochemistryResult(const TestDB& test, int unitType)
     const double v = test.value;
     const double hr = test.upperLimit;
     const QString formatted = AnalyzeResult::getResultStr(test.name, v, unitType);
-    const bool barred = !ReportText::isComputedItem(test.name);
+    const bool barred = !isComputedItem(test.name);
     if (test.name == QLatin1String("cCRP") || test.name == QLatin1String("fSAA")) {
         if (v > hr)
             return {QLatin1Char('>') + g6(hr), false};
@@ -49,7 +49,7 @@ BiochemistryResult biochemistryResult(const TestDB& test, int unitType)
     if (isClotting(test.name))
         return v <= 0 ? BiochemistryResult{QStringLiteral("---"), false}
                       : BiochemistryResult{formatted, barred};
-    if (v >= hr)
+    if (atUpperLimit(test))
         return {QStringLiteral("≥") + g6(hr), false};
     if (v <= 0)
         return {QStringLiteral("---"), false};

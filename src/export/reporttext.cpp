@@ -29,12 +29,6 @@ QString gradeSuffix(int grade, int firstBit)
 
 } // namespace
 
-bool isComputedItem(const QString& name)
-{
-    static const QStringList computed = {"BUN/CRE", "Na+/K+", "A/G", "AST/ALT", "Ca*P", "AG"};
-    return computed.contains(name);
-}
-
 QString g6(double value)
 {
     return NumberFormat::number(value, 'g', 6);
@@ -92,7 +86,7 @@ QString valueText(const TestDB& test)
             return QStringLiteral("≥7.70");
         return formatted;
     }
-    if (test.value >= test.upperLimit)
+    if (atUpperLimit(test))
         return QStringLiteral("≥") + g6(test.upperLimit);
     if (test.value <= 0)
         return QStringLiteral("---");

@@ -15,8 +15,6 @@
 // "ResultOutputDialog".
 namespace ReportText {
 
-// The computed items: stored without flag and range.
-bool isComputedItem(const QString& name);
 QString sexText(const QString& sex);
 QString ageText(int days);
 // The icterus, haemolysis and lipaemia words of the error code's three low

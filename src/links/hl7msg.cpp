@@ -103,9 +103,6 @@ const std::initializer_list<const char*> kPortugueseWords = {
     "Cachorro", "Cavalo", "Boi",  "Coelho",       "Macaco",
     "Ovelha",   "Porco",  "Rato", "Sangue Total", "Soro"};
 
-// Computed ratios: never flagged against a range.
-const QStringList kRatioTests = {"BUN/CRE", "Na+/K+", "A/G", "AST/ALT", "Ca*P", "AG"};
-
 bool chinese()
 {
     return GlobalVariable::slanguage == GlobalVariable::CH;
@@ -414,14 +411,14 @@ QString HL7msg::valueText(const TestDB& t)
         return t.value <= 0 ? "---" : formatted;
     if (t.name == "pH")
         return t.value <= 7.2 ? "<=7.20" : t.value >= 7.7 ? ">=7.70" : formatted;
-    if (t.value >= t.upperLimit)
+    if (atUpperLimit(t))
         return ">=" + g6(t.upperLimit);
     return t.value <= 0 ? "---" : formatted;
 }
 
 QString HL7msg::flag(const TestDB& t)
 {
-    if (kRatioTests.contains(t.name))
+    if (isComputedItem(t.name))
         return "N";
     return t.value < t.refLow ? "L" : t.value > t.refHigh ? "H" : "N";
 }

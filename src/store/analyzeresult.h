@@ -22,6 +22,14 @@ struct TestDB
     double value = 0;
 };
 
+// The items computed from other values of the record: the ratios, the
+// calcium-phosphorus product and the anion gap.
+bool isComputedItem(const QString& name);
+// Whether a value is at or above its upper report limit and so shown as
+// that limit. A computed item is stored without report limits: its limit
+// of 0 caps nothing.
+bool atUpperLimit(const TestDB& test);
+
 // One immunoassay test value: the biochemistry fields, then how the value is
 // judged (1: low, normal or high against refLow..refHigh) and the card's
 // interpretation cut-offs.

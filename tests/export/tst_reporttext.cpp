@@ -238,6 +238,10 @@ void TstReportText::biochemistryItems_data()
     QTest::newRow("computed") << bio("BUN/CRE", 500, 10, 20, 1000, "")
                               << "BUN/CRE#" + AnalyzeResult::getResultStr("BUN/CRE", 500, 1) +
                                      "# # #";
+    // As the report stores a computed item: without limits.
+    QTest::newRow("computed without limits")
+        << bio("AST/ALT", 2.24, 0, 0, 0, "")
+        << "AST/ALT#" + AnalyzeResult::getResultStr("AST/ALT", 2.24, 1) + "# # #";
     QTest::newRow("g6 range") << bio("TP", 50, 0.1234567, 1234567, 1e9, "g/L")
                               << "TP#" + AnalyzeResult::getResultStr("TP", 50, 1) +
                                      "# #0.123457-1.23457e+06#g/L";
@@ -445,6 +449,9 @@ void TstReportText::a4Results_data()
     QTest::newRow("APTT 0") << bio("APTT", 0, 10, 20, 100) << "---" << false;
     QTest::newRow("APTT uncapped") << bio("APTT", 500, 10, 20, 100) << fmt("APTT", 500) << true;
     QTest::newRow("computed") << bio("A/G", 1.5, 1, 2, 10) << fmt("A/G", 1.5) << false;
+    QTest::newRow("computed at its limit") << bio("A/G", 10, 1, 2, 10) << "≥10" << false;
+    QTest::newRow("computed without limits")
+        << bio("AST/ALT", 2.24, 0, 0, 0) << fmt("AST/ALT", 2.24) << false;
 }
 
 void TstReportText::a4Results()

@@ -301,6 +301,9 @@ private slots:
                                  << "N";
         QTest::newRow("ratio") << test("BUN/CRE", 500, 1, 10, 100) << ">=100"
                                << "N";
+        // Computed items are stored without report limits.
+        QTest::newRow("ratio without limits") << test("AST/ALT", 2.24, 0, 0, 0) << "2.24"
+                                              << "N";
     }
     void values()
     {

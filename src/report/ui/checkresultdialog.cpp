@@ -154,7 +154,7 @@ void CheckResultDialog::completeRecord()
         return;
     record.qualityControlDB.clear();
     for (const TestDB& value : record.getTestDB()) {
-        if (ReportText::isComputedItem(value.name))
+        if (isComputedItem(value.name))
             continue;
         QualityControlResult qcValue;
         qcValue.lot = record.getLotNo();
