@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>保 存</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>进 舱</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
@@ -1450,11 +1450,11 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>进 舱</source>
@@ -2144,11 +2144,11 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
 </context>
 <context>
@@ -2819,11 +2819,11 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>上一页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
@@ -4143,11 +4143,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>出厂参考范围数据仅供参考，请依据具体使用场景调整和建立适合的参考范围。</source>
@@ -4166,11 +4166,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>保存中</source>
@@ -4643,11 +4643,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上一页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>新增</source>
@@ -4700,11 +4700,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
 </context>
 <context>
@@ -4719,11 +4719,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
@@ -4768,11 +4768,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
 </context>
 <context>
@@ -5105,11 +5105,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
 </context>
 <context>
@@ -5174,11 +5174,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -5328,11 +5328,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>只有一种种类，不能删除</source>
@@ -5720,11 +5720,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>将恢复至出厂设置，是否恢复</source>
@@ -6224,11 +6224,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>搜 索</source>
@@ -6286,11 +6286,11 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>Indietro</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Avanti</translation>
+        <translation>Successiva</translation>
     </message>
 </context>
 <context>

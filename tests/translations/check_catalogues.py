@@ -124,7 +124,8 @@ class Catalogues(unittest.TestCase):
             faults = []
             for m in messages:
                 term = terms.get(cat.squeeze(m.source))
-                if not m.translation or term is None:
+                if not m.translation or term is None or cat.is_kept(self.kept, m.context,
+                                                                     m.source):
                     continue
                 accepted = [w.casefold() for w in self.glossary[term][code]]
                 if m.translation.strip().casefold() not in accepted:
@@ -132,12 +133,32 @@ class Catalogues(unittest.TestCase):
             return faults
         self.each_target(check, "glossary terms translated otherwise")
 
+    def test_navigation_captions_differ_on_each_screen(self):
+        """Back, previous and next sit side by side on the top bar; one word for
+        two of them leaves the operator guessing which button leaves the screen."""
+        navigation = {"返回", "上一页", "下一页", "上一步", "下一步"}
+
+        def check(code, messages):
+            faults = []
+            seen = {}
+            for m in messages:
+                term = cat.squeeze(m.source)
+                if term not in navigation or not m.translation:
+                    continue
+                word = m.translation.strip().casefold()
+                other = seen.setdefault((m.context, word), term)
+                if other != term:
+                    faults.append(f"{shown(m)}; also the caption of {other!r}")
+            return faults
+        self.each_target(check, "screens with one word for two navigation buttons")
+
     def test_glossary_and_list_are_sound(self):
         for term, wordings in self.glossary.items():
             for code, words in wordings.items():
                 with self.subTest(term=term, language=code):
                     self.assertTrue(all(words), "empty wording")
                     self.assertFalse(any(cat.HAN.search(w) for w in words), "Chinese wording")
+
         sources = {m.key for m in self.messages["CH"]}
         for context, source in self.kept:
             with self.subTest(text=source):
