@@ -26,6 +26,7 @@
 #include "settings/ui/soundsetdialog.h"
 #include "settings/ui/testlanguagecustomdialog.h"
 #include "shell/globalvariable.h"
+#include "shell/languagecodes.h"
 #include "sim/simfpga.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
@@ -86,6 +87,7 @@ private slots:
     void cleanup();
     void languageOptions_data();
     void languageOptions();
+    void languageChoiceTakesEffect_data();
     void languageChoiceTakesEffect();
     void firstStartChooser_data();
     void firstStartChooser();
@@ -137,65 +139,97 @@ void TestSmallPages::languageOptions_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("startType");
-    QTest::addColumn<int>("options");
-    QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("markedCaption"); // empty: none marked
-    QTest::newRow("nothing stored") << 0 << 0 << 13 << 3 << "中文";
-    QTest::newRow("Chinese") << 1 << 0 << 1 << 1 << "中文";
-    QTest::newRow("English") << 2 << 0 << 12 << 2 << "English";
-    QTest::newRow("English, factory start") << 2 << 1 << 13 << 3 << "English";
-    QTest::newRow("stored 99") << 99 << 0 << 12 << 2 << "";
+    QTest::newRow("nothing stored") << 0 << 0 << "中文";
+    QTest::newRow("Chinese") << 1 << 0 << "中文";
+    QTest::newRow("English") << 2 << 0 << "English";
+    QTest::newRow("English, factory start") << 2 << 1 << "English";
+    QTest::newRow("German") << 7 << 0 << "Deutsch";
+    QTest::newRow("stored 99") << 99 << 0 << "";
 }
 
+// Whatever is stored, every language is offered under its own name: an
+// instrument set to English must still find its way back to Chinese.
 void TestSmallPages::languageOptions()
 {
     QFETCH(int, stored);
     QFETCH(int, startType);
-    QFETCH(int, options);
-    QFETCH(int, pages);
     QFETCH(QString, markedCaption);
+    const QStringList ownNames{"中文",       "English", "Français", "Italiano", "Español",
+                               "Русский",    "Deutsch", "Polski",   "Türkçe",   "Português",
+                               "Tiếng Việt", "Čeština", "한국어"};
     DeviceSettingIni::Instance()->setLanguage(stored);
     GlobalVariable::gs_starupType = startType;
     QTranslator translator;
     SetLanguageDialog page(&translator);
     page.show();
-    QCOMPARE(page.pager().languages().size(), options);
-    QCOMPARE(page.pager().getTotalPage(), pages);
-    QCOMPARE(page.pager().languages().contains(1), options != 12);
-    QStringList marks;
-    for (VXLPushButton* button : page.pager().buttons())
-        if (button->getPicName().endsWith("_ok"))
-            marks << button->text();
-    QCOMPARE(marks, markedCaption.isEmpty() ? QStringList() : QStringList{markedCaption});
+    QCOMPARE(page.pager().getTotalPage(), 3);
     page.repaint();
     QCOMPARE(page.findChild<VXLPushButton*>("pushButton_left")->isVisible(), false);
-    QCOMPARE(page.findChild<VXLPushButton*>("pushButton_right")->isVisible(), pages > 1);
-    // Paging to the end and beyond; the last page holds the rest.
-    for (int i = 0; i < pages + 1; ++i)
+    QCOMPARE(page.findChild<VXLPushButton*>("pushButton_right")->isVisible(), true);
+    // Paging to the end and beyond collects every caption once, and the mark.
+    const QSet<QString> fixed{shown("SetLanguageDialog", "返 回"),
+                              shown("SetLanguageDialog", "上 一 页"),
+                              shown("SetLanguageDialog", "下 一 页")};
+    QStringList captions;
+    QStringList marks;
+    for (int i = 0; i < 4; ++i) {
+        for (const QString& caption : visibleCaptions(&page))
+            if (!fixed.contains(caption) && !captions.contains(caption))
+                captions << caption;
+        for (VXLPushButton* button : page.pager().buttons())
+            if (button->isVisibleTo(&page) && button->getPicName().endsWith("_ok") &&
+                !marks.contains(button->text()))
+                marks << button->text();
         ModalDriver::pressButton(&page, shown("SetLanguageDialog", "下 一 页"));
-    QCOMPARE(page.pager().pageIndex(), pages - 1);
-    QCOMPARE(visibleCaptions(&page).size() - (pages > 1 ? 2 : 1), options - 6 * (pages - 1));
+    }
+    QCOMPARE(marks, markedCaption.isEmpty() ? QStringList() : QStringList{markedCaption});
+    QCOMPARE(page.pager().pageIndex(), 2);
+    QCOMPARE(QSet<QString>(captions.begin(), captions.end()),
+             QSet<QString>(ownNames.begin(), ownNames.end()));
+    QCOMPARE(page.pager().languages().size(), ownNames.size());
     page.close();
     QCOMPARE(setting("Language/languagetype"), QString::number(stored));
     QCOMPARE(GlobalVariable::slanguage, 1);
 }
 
+void TestSmallPages::languageChoiceTakesEffect_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("nextPages");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("Chinese to English") << 1 << 0 << "English" << 2 << "Back";
+    QTest::newRow("English back to Chinese") << 2 << 0 << "中文" << 1 << "返 回";
+    QTest::newRow("German to Spanish") << 7 << 0 << "Español" << 5 << "Volver";
+    QTest::newRow("English to Korean") << 2 << 2 << "한국어" << 13 << "뒤로";
+}
+
 void TestSmallPages::languageChoiceTakesEffect()
 {
-    DeviceSettingIni::Instance()->setLanguage(1);
-    GlobalVariable::gs_starupType = 1;
+    QFETCH(int, stored);
+    QFETCH(int, nextPages);
+    QFETCH(QString, choice);
+    QFETCH(int, chosen);
+    QFETCH(QString, back);
+    DeviceSettingIni::Instance()->setLanguage(stored);
     auto* translator = new QTranslator(this);
+    QVERIFY(translator->load(LanguageCodes::translationResource(stored)));
     QCoreApplication::installTranslator(translator);
+    GlobalVariable::slanguage = stored;
     SetLanguageDialog page(translator);
     page.show();
-    ModalDriver::pressButton(&page, "English");
-    QCOMPARE(GlobalVariable::slanguage, 2);
-    QCOMPARE(page.findChild<VXLPushButton*>("pushButton_Back")->text(), QString("Back"));
+    for (int i = 0; i < nextPages; ++i)
+        QVERIFY(ModalDriver::pressButton(&page, shown("SetLanguageDialog", "下 一 页")));
+    QVERIFY(ModalDriver::pressButton(&page, choice));
+    QCOMPARE(GlobalVariable::slanguage, chosen);
+    QCOMPARE(page.findChild<VXLPushButton*>("pushButton_Back")->text(), back);
     // Not stored before the page closes.
-    QCOMPARE(DeviceSettingIni::Instance()->getLanguage(), 1);
+    QCOMPARE(DeviceSettingIni::Instance()->getLanguage(), stored);
     page.close();
     QCoreApplication::removeTranslator(translator);
-    QCOMPARE(setting("Language/languagetype"), QString("2"));
+    QCOMPARE(setting("Language/languagetype"), QString::number(chosen));
     QCOMPARE(setting("unit/unittype"), QString("1"));
 }
 
@@ -206,9 +240,9 @@ void TestSmallPages::firstStartChooser_data()
     QTest::addColumn<int>("unitBefore");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("French on SI units") << 0 << "Francais" << 1 << "3"
+    QTest::newRow("French on SI units") << 0 << "Français" << 1 << "3"
                                         << "0";
-    QTest::newRow("French on conventional units") << 0 << "Francais" << 0 << "3"
+    QTest::newRow("French on conventional units") << 0 << "Français" << 0 << "3"
                                                   << "0";
     QTest::newRow("English keeps SI units") << 0 << "English" << 1 << "2"
                                             << "1";

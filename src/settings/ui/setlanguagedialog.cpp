@@ -24,13 +24,12 @@ SetLanguageDialog::SetLanguageDialog(QTranslator* translator, QWidget* parent)
     translateLanguage();
 }
 
-QVector<int> SetLanguageDialog::offered(int stored, int startType)
+QVector<int> SetLanguageDialog::offered()
 {
-    if (stored == 1 && startType != 1)
-        return {1};
-    const int first = stored == 0 || startType == 1 ? 1 : 2;
+    // Every language, whatever is stored: leaving out the current group (or
+    // Chinese once another language is set) left no way back to it.
     QVector<int> languages;
-    for (int language = first; language <= 13; ++language)
+    for (int language = 1; language <= int(LanguageCodes::all().size()); ++language)
         languages.append(language);
     return languages;
 }
@@ -53,8 +52,7 @@ void SetLanguageDialog::translateLanguage()
     m_language = DeviceSettingIni::Instance()->getLanguage();
     // With nothing stored Chinese is shown as the choice.
     const int marked = m_language == 0 ? 1 : m_language;
-    m_pager.build(this, offered(m_language, GlobalVariable::gs_starupType),
-                  SettingsPage::optionPicture(false), marked);
+    m_pager.build(this, offered(), SettingsPage::optionPicture(false), marked);
     for (VXLPushButton* button : m_pager.buttons())
         connect(button, &VXLPushButton::clicked, this, &SetLanguageDialog::slots_checkButton);
 }

@@ -9,8 +9,7 @@ class VXLPushButton;
 // The language page of the settings: a choice takes effect at once (the
 // given translator, the application's, is reloaded and the process-wide
 // language changes); the choice is stored when the page closes. All
-// thirteen languages are offered when none is stored or at a factory start,
-// Chinese alone when Chinese is stored, else the twelve others.
+// thirteen languages are always offered.
 class SetLanguageDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -18,8 +17,8 @@ class SetLanguageDialog : public BaseStyleDialog
 public:
     explicit SetLanguageDialog(QTranslator* translator, QWidget* parent = nullptr);
 
-    // The languages offered for a stored language and start type.
-    static QVector<int> offered(int stored, int startType);
+    // The languages offered, in display order.
+    static QVector<int> offered();
     const LanguagePager& pager() const { return m_pager; }
 
 protected:
