@@ -4,6 +4,7 @@
 
 #include "shell/languagecodes.h"
 #include "widgets/fonts.h"
+#include "widgets/touchscroll.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QFile>
@@ -46,19 +47,23 @@ QString ShowLongPictureDialog::getDatabaseNameByType(GlobalVariable::Language co
     return LanguageCodes::codeOf(code).toLower();
 }
 
-QString ShowLongPictureDialog::pictureFile() const
+QString ShowLongPictureDialog::languagePicture(const QString& name, int language)
 {
     const QString folder = QLatin1String(kImageFolder);
-    const int language = GlobalVariable::slanguage;
     const QString chosen =
         language == GlobalVariable::CH
-            ? QStringLiteral("%1%2.png").arg(folder, m_name)
+            ? QStringLiteral("%1%2.png").arg(folder, name)
             : QStringLiteral("%1%2_%3.png")
-                  .arg(folder, m_name,
+                  .arg(folder, name,
                        getDatabaseNameByType(static_cast<GlobalVariable::Language>(language)));
     if (QFile::exists(chosen))
         return chosen;
-    return QStringLiteral("%1%2_en.png").arg(folder, m_name);
+    return QStringLiteral("%1%2_en.png").arg(folder, name);
+}
+
+QString ShowLongPictureDialog::pictureFile() const
+{
+    return languagePicture(m_name, GlobalVariable::slanguage);
 }
 
 void ShowLongPictureDialog::InitDialog()
@@ -76,17 +81,20 @@ void ShowLongPictureDialog::InitDialog()
     m_layoutDevice.setDotsPerMeterX(qRound(96 / 0.0254));
     m_layoutDevice.setDotsPerMeterY(qRound(96 / 0.0254));
     ui.textBrowser->document()->documentLayout()->setPaintDevice(&m_layoutDevice);
+    ui.textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
     ui.textBrowser->insertHtml(
         QStringLiteral("<img src='%1' alt='My Image' />").arg(pictureFile()));
-    auto* bar = new QScrollBar(Qt::Vertical);
-    bar->setStyleSheet(QStringLiteral(
-        "QScrollBar::vertical {width: 30px; height: 30px; border: 1px solid black;}"));
-    ui.textBrowser->setVerticalScrollBar(bar);
+    // Inserting leaves the cursor after the picture, and the browser keeps
+    // the cursor in view: without this the page opened at its far end.
+    ui.textBrowser->moveCursor(QTextCursor::Start);
+    // Without a bar the 400-pixel picture fits the browser's width whole.
+    TouchScroll::install(ui.textBrowser);
 }
 
 void ShowLongPictureDialog::showEvent(QShowEvent* event)
 {
-    // Every showing starts at the top of the picture.
+    // Every showing starts at the top left of the picture.
     ui.textBrowser->verticalScrollBar()->setValue(0);
+    ui.textBrowser->horizontalScrollBar()->setValue(0);
     BaseStyleDialog::showEvent(event);
 }

@@ -24,6 +24,10 @@ public:
 
     // The picture-name suffix of a language ("ch" for any unknown code).
     static QString getDatabaseNameByType(GlobalVariable::Language code);
+    // The picture of `name` for `language`: the plain name in Chinese, else
+    // the one with the language's suffix, or the English one where the
+    // language has none. Every per-language picture is chosen here.
+    static QString languagePicture(const QString& name, int language);
 
     static const int FONT_SIZE_MIDDLE = 19;
 

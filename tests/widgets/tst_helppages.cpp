@@ -11,10 +11,10 @@
 #include "widgets/showlongpicturedialog.h"
 #include "widgets/vxlpushbutton.h"
 
+#include "widgets/fonts.h"
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include "widgets/fonts.h"
 
 #include <QtTest>
 
@@ -66,6 +66,8 @@ private slots:
     void longPictureByLanguage_data();
     void longPictureByLanguage();
     void longPictureStartsAtTopEachShow();
+    void longPictureOpensWholeAndScrollsByFinger_data();
+    void longPictureOpensWholeAndScrollsByFinger();
     void helpStepButtonsSwitchPages_data();
     void helpStepButtonsSwitchPages();
     void gallery_data();
@@ -169,6 +171,52 @@ void TestHelpPages::longPictureStartsAtTopEachShow()
         QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     }
     QCOMPARE(positionsAtOpen, QList<int>({0, 0, 0}));
+}
+
+void TestHelpPages::longPictureOpensWholeAndScrollsByFinger_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Chinese help") << 1 << "help_show/help";
+    QTest::newRow("English help") << 2 << "help_show/help";
+    QTest::newRow("Chinese new products") << 1 << "newProducts";
+    QTest::newRow("Chinese products") << 1 << "productsIntroductions";
+}
+
+// The pages opened at their far right with the title cut, under desktop
+// scroll bars; they open at the top left, the picture's width whole, and
+// a finger dragged over the picture scrolls it.
+void TestHelpPages::longPictureOpensWholeAndScrollsByFinger()
+{
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    UiTest::setLanguage(language);
+    ShowLongPictureDialog dialog(name);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTextBrowser* browser = browserOf(&dialog);
+    QScrollBar* vertical = browser->verticalScrollBar();
+    QScrollBar* horizontal = browser->horizontalScrollBar();
+    QCOMPARE(horizontal->maximum(), 0);
+    QCOMPARE(horizontal->value(), 0);
+    QCOMPARE(vertical->value(), 0);
+    QVERIFY(!vertical->isVisible());
+    QVERIFY(!horizontal->isVisible());
+    UiTest::saveToGallery(
+        &dialog, "widgets",
+        QString("ShowLongPictureDialog_%1_%2").arg(QString(name).replace('/', '_')).arg(language));
+
+    QWidget* viewport = browser->viewport();
+    const QPoint start(200, 140);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QTest::mouseMove(viewport, start - QPoint(0, 100));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start - QPoint(0, 100));
+    QCOMPARE(vertical->value(), 100);
+    QVERIFY(!browser->textCursor().hasSelection());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(200, 20));
+    QTest::mouseMove(viewport, QPoint(200, 140));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(200, 140));
+    QCOMPARE(vertical->value(), 0);
 }
 
 void TestHelpPages::helpStepButtonsSwitchPages_data()
