@@ -2998,6 +2998,26 @@
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>释放稀释液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，稀释液即被释放。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入样本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

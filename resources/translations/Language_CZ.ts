@@ -3012,6 +3012,26 @@ poté inkubace 10 minut při pokojové teplotě?
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Byla z disku stržena modrá fólie?</translation>
     </message>
+    <message>
+        <source>释放稀释液</source>
+        <translation>Uvolněte ředidlo</translation>
+    </message>
+    <message>
+        <source>将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，稀释液即被释放。</source>
+        <translation>Položte disk naplocho na stůl a stiskněte palcem tlačítko ředidla, dokud necvakne: ředidlo se uvolní.</translation>
+    </message>
+    <message>
+        <source>加入样本</source>
+        <translation>Přidejte vzorek</translation>
+    </message>
+    <message>
+        <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
+        <translation>Natáhněte vzorek pipetou, zasuňte ji svisle do plnicího otvoru a pomalu naplňte komůrku vzorku bez bublin.</translation>
+    </message>
+    <message>
+        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
+        <translation>Byl vzorek centrifugován 10 minut při nejméně 4000 ot./min? Pokud ne, klepněte na „Ne“, vraťte se a zvolte plnou krev.</translation>
+    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -3012,6 +3012,26 @@ then incubated 10 minutes at room temperature?
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Has the blue film been peeled off the disc?</translation>
     </message>
+    <message>
+        <source>释放稀释液</source>
+        <translation>Release the diluent</translation>
+    </message>
+    <message>
+        <source>将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，稀释液即被释放。</source>
+        <translation>Lay the disc flat on the bench and press the diluent button firmly with your thumb until it clicks: the diluent is released.</translation>
+    </message>
+    <message>
+        <source>加入样本</source>
+        <translation>Add the sample</translation>
+    </message>
+    <message>
+        <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
+        <translation>Draw up the sample with the pipette, insert it upright into the sample port and fill the sample chamber slowly, without bubbles.</translation>
+    </message>
+    <message>
+        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
+        <translation>Has the sample been centrifuged at 4000 rpm or more for 10 minutes? If not, tap “No” to go back and choose whole blood.</translation>
+    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

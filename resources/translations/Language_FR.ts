@@ -3012,6 +3012,26 @@ puis incubation de 10 minutes à température ambiante ?
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Le film bleu a-t-il été retiré du disque ?</translation>
     </message>
+    <message>
+        <source>释放稀释液</source>
+        <translation>Libérer le diluant</translation>
+    </message>
+    <message>
+        <source>将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，稀释液即被释放。</source>
+        <translation>Posez le disque à plat sur la table et appuyez avec le pouce sur le bouton du diluant jusqu’au déclic : le diluant est libéré.</translation>
+    </message>
+    <message>
+        <source>加入样本</source>
+        <translation>Ajouter l’échantillon</translation>
+    </message>
+    <message>
+        <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
+        <translation>Aspirez l’échantillon avec la pipette, insérez-la verticalement dans l’orifice et remplissez lentement la chambre, sans bulles.</translation>
+    </message>
+    <message>
+        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
+        <translation>L’échantillon a-t-il été centrifugé à 4000 tr/min ou plus pendant 10 minutes ? Sinon, appuyez sur « Non » pour revenir et choisir le sang total.</translation>
+    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

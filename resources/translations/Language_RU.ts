@@ -3012,6 +3012,26 @@
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Синяя плёнка снята с диска?</translation>
     </message>
+    <message>
+        <source>释放稀释液</source>
+        <translation>Выпустите разбавитель</translation>
+    </message>
+    <message>
+        <source>将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，稀释液即被释放。</source>
+        <translation>Положите диск на стол и нажмите большим пальцем кнопку разбавителя до щелчка: разбавитель выпущен.</translation>
+    </message>
+    <message>
+        <source>加入样本</source>
+        <translation>Внесите образец</translation>
+    </message>
+    <message>
+        <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
+        <translation>Наберите образец пипеткой, вставьте её вертикально в лунку и медленно заполните камеру образца без пузырьков.</translation>
+    </message>
+    <message>
+        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
+        <translation>Образец центрифугирован не менее 10 минут при 4000 об/мин или выше? Если нет, нажмите «Нет», чтобы вернуться и выбрать цельную кровь.</translation>
+    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

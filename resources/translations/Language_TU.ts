@@ -3012,6 +3012,26 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Diskin mavi filmi soyuldu mu?</translation>
     </message>
+    <message>
+        <source>释放稀释液</source>
+        <translation>Seyrelticiyi serbest bırakın</translation>
+    </message>
+    <message>
+        <source>将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，稀释液即被释放。</source>
+        <translation>Diski masaya düz koyun ve seyreltici düğmesine klik sesi gelene kadar başparmağınızla bastırın: seyreltici serbest kalır.</translation>
+    </message>
+    <message>
+        <source>加入样本</source>
+        <translation>Numuneyi ekleyin</translation>
+    </message>
+    <message>
+        <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
+        <translation>Numuneyi pipetle çekin, pipeti numune girişine dik olarak yerleştirin ve numune haznesini kabarcıksız, yavaşça doldurun.</translation>
+    </message>
+    <message>
+        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
+        <translation>Numune en az 4000 dev/dk hızda 10 dakika santrifüjlendi mi? Hayırsa geri dönüp tam kan seçmek için “Hayır”a dokunun.</translation>
+    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -3012,6 +3012,26 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
         <source>盘片是否已撕掉蓝色膜?</source>
         <translation>Đã bóc màng xanh trên đĩa chưa?</translation>
     </message>
+    <message>
+        <source>释放稀释液</source>
+        <translation>Giải phóng dung dịch pha loãng</translation>
+    </message>
+    <message>
+        <source>将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，稀释液即被释放。</source>
+        <translation>Đặt đĩa nằm phẳng trên bàn và dùng ngón cái ấn nút dung dịch pha loãng cho đến khi nghe tiếng “tách”: dung dịch được giải phóng.</translation>
+    </message>
+    <message>
+        <source>加入样本</source>
+        <translation>Thêm mẫu</translation>
+    </message>
+    <message>
+        <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
+        <translation>Hút mẫu bằng pipet, cắm thẳng đứng vào lỗ nạp mẫu và bơm chậm cho đầy buồng mẫu, không tạo bọt khí.</translation>
+    </message>
+    <message>
+        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
+        <translation>Mẫu đã được ly tâm ở tốc độ từ 4000 vòng/phút trở lên trong 10 phút chưa? Nếu chưa, hãy nhấn “Không” để quay lại và chọn máu toàn phần.</translation>
+    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 class TestPages : public QObject
@@ -40,6 +41,8 @@ private slots:
     void editAccountsFollowsTheSwitch();
     void privacyConsent_data();
     void privacyConsent();
+    void privacyStatementLanguage_data();
+    void privacyStatementLanguage();
     void dateTime_data();
     void dateTime();
     void dateTimeStartUpMode();
@@ -319,6 +322,36 @@ void TestPages::privacyConsent()
              QString("1|0"));
     QVERIFY(PrivacyDialog::statementPicture(language).contains(language == 1 ? "statement.png"
                                                                              : "_en.png"));
+}
+
+void TestPages::privacyStatementLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Chinese") << 1 << "privacy_statement.png";
+    QTest::newRow("English") << 2 << "privacy_statement_en.png";
+    QTest::newRow("German") << 7 << "privacy_statement_de.png";
+    QTest::newRow("French, no own text") << 3 << "privacy_statement_en.png";
+    QTest::newRow("none chosen") << 0 << "privacy_statement_en.png";
+}
+
+// A language with its own statement shows it; the others read English.
+void TestPages::privacyStatementLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, picture);
+    UiTest::setLanguage(language);
+    const QString file = PrivacyDialog::statementPicture(language);
+    QCOMPARE(file, ":/images_43/" + picture);
+    QVERIFY(QFile::exists(file));
+    PrivacyDialog page(nullptr);
+    page.show();
+    QVERIFY(page.findChild<QTextBrowser*>("textBrowser")->toHtml().contains(file));
+    if (language == 7) {
+        // The German picture is its own text, not a copy of the English one.
+        QVERIFY(QImage(file).size() != QImage(":/images_43/privacy_statement_en.png").size());
+        UiTest::saveToGallery(&page, "settings", "PrivacyDialog_de");
+    }
 }
 
 void TestPages::dateTime_data()

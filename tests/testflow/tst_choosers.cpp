@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <memory>
@@ -69,6 +70,8 @@ private slots:
     void controlTypeAndLot();
     void blueFilmFlagIsStoredEvenOnNo();
     void instructionPagesKeepTheBox();
+    void promptsSpeakTheInterfaceLanguage_data();
+    void promptsSpeakTheInterfaceLanguage();
     void retestItemsTwoOfThirteen();
     void retestItemsIncompleteChoice();
     void retestItemsThreeInChosenOrder();
@@ -347,6 +350,54 @@ void TestChoosers::instructionPagesKeepTheBox()
         QCOMPARE(help.exec(), int(QDialog::Accepted));
         QCOMPARE(settingOf(*m_root, "Paneltypehelp/paneltypehelp"), 1);
     }
+}
+
+void TestChoosers::promptsSpeakTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("centrifugeWord"); // a word of the centrifuge question
+    QTest::addColumn<QString>("diluentWord");    // a word of the first disc page's title
+    QTest::newRow("Chinese") << 1 << "离心"
+                             << "稀释液";
+    QTest::newRow("English") << 2 << "centrifuged"
+                             << "diluent";
+    QTest::newRow("German") << 7 << "zentrifugiert"
+                            << "Verdünnungsmittel";
+    QTest::newRow("Russian") << 6 << "центрифугирован"
+                             << "разбавитель";
+    QTest::newRow("Korean") << 13 << "원심분리"
+                            << "희석액";
+}
+
+// The centrifuge question and the disc pages' words were fixed Chinese and
+// English pictures; each language now reads its own.
+void TestChoosers::promptsSpeakTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, centrifugeWord);
+    QFETCH(QString, diluentWord);
+    UiTest::setLanguage(language);
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    PanelTypeHelpDialog centrifuge(PanelTypeHelpDialog::Centrifuged, nullptr);
+    centrifuge.show();
+    const QString question = centrifuge.findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY2(question.contains(centrifugeWord, Qt::CaseInsensitive), qPrintable(question));
+    QCOMPARE(question.contains(han), language == 1);
+    UiTest::saveToGallery(&centrifuge, "testflow",
+                          QString("PanelTypeHelpDialog_centrifuged_%1").arg(language));
+    QVERIFY(PanelTypeHelpDialog::instructionTitle(0).contains(diluentWord, Qt::CaseInsensitive));
+    for (int page : {0, 1}) {
+        const QString words = PanelTypeHelpDialog::instructionTitle(page) +
+                              PanelTypeHelpDialog::instructionText(page);
+        QCOMPARE(words.contains(han), language == 1);
+    }
+    PanelTypeHelpDialog pages(PanelTypeHelpDialog::Instructions, nullptr);
+    pages.show();
+    UiTest::saveToGallery(&pages, "testflow",
+                          QString("PanelTypeHelpDialog_diluent_%1").arg(language));
+    ModalDriver::pressButton(&pages, caption("PanelTypeHelpDialog", "下 一 步"));
+    UiTest::saveToGallery(&pages, "testflow",
+                          QString("PanelTypeHelpDialog_sample_%1").arg(language));
 }
 
 namespace {

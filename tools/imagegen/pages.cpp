@@ -267,8 +267,7 @@ void paintStepArt(QPainter& p, const StepPage& page, const QRectF& area)
 
 void paintStepPage(QPainter& p, const Row& row)
 {
-    const bool english = row.option("lang") == QLatin1String("en");
-    const StepPage page = stepPage(row.option("text"), english);
+    const StepPage page = stepPage(row.option("text"));
     QLinearGradient g(0, 0, 0, row.size.height());
     g.setColorAt(0, Palette::backTop);
     g.setColorAt(1, Palette::backBottom);
@@ -282,11 +281,11 @@ void paintStepPage(QPainter& p, const Row& row)
     paintStepArt(p, page, QRectF(card.left() + 18, card.center().y() - 48, 96, 96));
     const QRectF text(card.left() + 136, card.top() + 16, card.width() - 152, 0);
     qreal y = text.top();
-    y += flowText(&p, page.title, textFont(english, 20, QFont::DemiBold), Palette::blue,
+    y += flowText(&p, page.title, textFont(false, 20, QFont::DemiBold), Palette::blue,
                   text.translated(0, y - text.top()), 28, Qt::AlignLeft) +
          4;
-    y += flowText(&p, page.text, textFont(english, 15), Palette::ink,
-                  text.translated(0, y - text.top()), english ? 22 : 24, Qt::AlignLeft) +
+    y += flowText(&p, page.text, textFont(false, 15), Palette::ink,
+                  text.translated(0, y - text.top()), 24, Qt::AlignLeft) +
          10;
     if (!page.title2.isEmpty()) {
         p.setPen(QPen(Palette::track, 1.0));
@@ -305,8 +304,10 @@ void paintStepPage(QPainter& p, const Row& row)
 
 void paintTextPage(QPainter& p, const Row& row)
 {
-    const bool english = row.option("lang") == QLatin1String("en");
-    const QList<Block> blocks = parseBlocks(longPageSource(row.option("text"), english));
+    const QString lang = row.option("lang");
+    // Every language but Chinese is set in the Latin face.
+    const bool english = !lang.isEmpty();
+    const QList<Block> blocks = parseBlocks(longPageSource(row.option("text"), lang));
     paintPaper(p, row.size);
     if (blocks.isEmpty())
         qFatal("imagegen: no text for page %s", qPrintable(row.name));

@@ -238,24 +238,92 @@ This statement may change as the product and the law evolve. Important changes a
 ## Contact
 For questions, comments or complaints about this statement, please contact your local dealer; we will respond as soon as possible.)";
 
+const char* const kPrivacyDe = R"(# Datenschutzerklärung
+~ Diese Erklärung gilt für das Gerät und seinen Cloud-Dienst
+## Einleitung
+Die Sicherheit Ihrer Daten und der Daten Ihrer Kunden ist uns wichtig. Diese Erklärung beschreibt, welche Daten das Gerät bei der Nutzung erfasst, wie diese Daten verwendet und geschützt werden und welche Rechte Sie haben. Bitte lesen Sie sie, bevor Sie die Netzwerkfunktionen nutzen.
+Mit „Zustimmen“ am Gerät bestätigen Sie, dass Sie diese Erklärung gelesen und verstanden haben. Sie können sie jederzeit auf der Seite mit den Geräteinformationen erneut lesen. Wenn Sie nicht zustimmen, führt das Gerät Tests wie gewohnt durch, sendet aber keine Ergebnisse oder Protokolle an die Cloud.
+## Geltungsbereich
+Diese Erklärung gilt für die Software und Firmware des Geräts sowie für die zugehörigen Cloud-, Fernwartungs- und Aktualisierungsdienste. Für Daten, die andere Systeme verarbeiten, etwa Ihr eigenes Laborinformationssystem, gelten deren Datenschutzerklärungen.
+„Wir“ bezeichnet den Hersteller des Geräts und seine autorisierten Servicepartner; „Sie“ bezeichnet die Tierklinik oder Praxis, die das Gerät nutzt, und ihre Mitarbeiter.
+## Welche Daten wir erfassen
+- Geräteinformationen: Seriennummer, Software- und Firmwareversionen, Hardwarezustand, Fehlercodes und Betriebsprotokolle.
+- Testinformationen: Tests und Ergebnisse, Disk-Charge, Probenart, Tierart, Fallnummer, Alter und Geschlecht sowie der Zeitpunkt des Tests.
+- Netzwerkinformationen: die IP-Adresse des Geräts, der Name des genutzten WLANs und die Position der Mobilfunkzelle.
+- Kontoinformationen: der am Gerät angemeldete Benutzername, niemals das Passwort.
+Das Gerät erfasst keine Namen, Telefonnummern oder Anschriften von Tierhaltern. Bitte geben Sie solche Angaben nicht in Felder wie die Fallnummer ein.
+## Funktionen, die das Gerät nutzt
+- Netzwerk: WLAN, Mobilfunk und kabelgebundenes Netzwerk, um Ergebnisse hochzuladen, Kalibrierdaten herunterzuladen und nach Aktualisierungen zu suchen.
+- Bluetooth und serielle Schnittstelle: nur wenn Sie sie einschalten, um Ergebnisse an einen Computer oder Scanner Ihrer Wahl zu senden.
+- Scanner und Kamera: nur zum Lesen von Disk-Codes und Barcodes; es werden keine Bilder aufgenommen oder gespeichert.
+- USB-Stick: wird nur gelesen oder beschrieben, wenn Sie Ergebnisse exportieren oder die Software aktualisieren.
+Wenn Sie eine Funktion in den Einstellungen ausschalten, nutzt das Gerät sie nicht mehr.
+## Wie wir die Daten verwenden
+- Um das Hochladen, die Fernansicht und die Sicherung der Ergebnisse in der Cloud bereitzustellen.
+- Um die Kalibrierdaten jeder Disk-Charge herunterzuladen, damit die Ergebnisse genau bleiben.
+- Um Software- und Firmware-Aktualisierungen bereitzustellen, die Fehler beheben und Funktionen verbessern.
+- Um Fehler und Protokolle für Fernwartung und Service auszuwerten.
+- Um nach Entfernen identifizierender Angaben Statistiken zu erstellen, die unsere Produkte verbessern.
+Wir verwenden Ihre Daten für keinen hier nicht beschriebenen Zweck, ohne Sie vorher zu fragen.
+## Hochladen und Ihre Zustimmung
+Das Gerät sendet Ergebnisse und Protokolle erst an die Cloud, nachdem Sie dieser Erklärung zugestimmt haben. Sie können Ihre Zustimmung jederzeit in den Einstellungen widerrufen; das Hochladen endet dann, bereits gesendete Daten bleiben davon unberührt.
+Beim Herunterladen von Kalibrierdaten und bei der Suche nach Aktualisierungen werden nur die Seriennummer und die Versionsnummern gesendet, niemals Testergebnisse.
+## Speicherung und Schutz
+- Ergebnisse werden zuerst in der eigenen Datenbank des Geräts gespeichert, wo Sie sie suchen, exportieren oder löschen können.
+- Hochgeladene Daten werden über verschlüsselte Verbindungen an Server mit anerkannter Sicherheitszertifizierung übertragen.
+- Zugriffskontrolle, abgestufte Berechtigungen und Protokollierung stellen sicher, dass nur befugte Mitarbeiter Zugang zu Ihren Daten haben.
+- Bewahren Sie die Konten und Passwörter des Geräts sicher auf und melden Sie sich ab, wenn Sie das Gerät verlassen.
+Bei einem Sicherheitsvorfall ergreifen wir sofort Abhilfemaßnahmen und informieren Sie, wie es das Gesetz verlangt.
+## Weitergabe
+Wir verkaufen Ihre Daten niemals. Wir geben nur das Nötige weiter:
+- mit Ihrer ausdrücklichen Zustimmung, zum Beispiel wenn Ergebnisse an ein Laborinformationssystem Ihrer Wahl gehen;
+- an autorisierte Händler, die Geräte- und Fehlerinformationen für den Service Ihres Geräts erhalten;
+- wenn das Gesetz oder eine zuständige Behörde es verlangt.
+Jeder Partner, der Daten erhält, ist zu derselben Vertraulichkeit und Sicherheit verpflichtet.
+## Dienste Dritter
+Der Cloud-Dienst läuft auf den Servern eines professionellen Cloud-Anbieters. Ein Auftragsverarbeitungsvertrag verpflichtet den Anbieter, Daten nur nach unserer Weisung zu verarbeiten und sie mindestens so zu schützen, wie es diese Erklärung verlangt. Aktualisierungspakete und Kalibrierdaten werden über dieselben Server bereitgestellt.
+## Ihre Rechte
+- Auskunft und Export: alle Testdatensätze am Gerät suchen und exportieren.
+- Berichtigung: Falldaten berichtigen, wenn ein Test wiederholt wird.
+- Löschung: Datensätze am Gerät löschen oder uns bitten, Daten in der Cloud zu löschen.
+- Widerruf: Ihre Zustimmung zum Hochladen jederzeit widerrufen.
+Wir beantworten jede Anfrage innerhalb von fünfzehn Arbeitstagen.
+## Aufbewahrung
+Testdaten in der Cloud werden aufbewahrt, solange der Dienst läuft; wenn er endet oder Sie es verlangen, werden sie gelöscht oder anonymisiert. Betriebsprotokolle werden höchstens zwei Jahre aufbewahrt.
+## Ohne Zustimmung
+Solange das Gerät offline ist oder Sie dieser Erklärung nicht zugestimmt haben, bleiben alle Daten auf dem Gerät und werden an keinen Server gesendet.
+## Änderungen dieser Erklärung
+Diese Erklärung kann sich ändern, wenn sich das Produkt und die Gesetze weiterentwickeln. Wichtige Änderungen werden in den Aktualisierungshinweisen oder am Gerät angekündigt und gelten, sobald Sie erneut zustimmen.
+## Kontakt
+Bei Fragen, Anmerkungen oder Beschwerden zu dieser Erklärung wenden Sie sich bitte an Ihren örtlichen Händler; wir antworten so schnell wie möglich.)";
+
 } // namespace
 
-QString longPageSource(const QString& id, bool english)
+QString longPageSource(const QString& id, const QString& lang)
 {
-    static const QHash<QString, QPair<const char*, const char*>> pages = {
+    struct Texts
+    {
+        const char* zh;
+        const char* en;
+        const char* de = nullptr;
+    };
+    static const QHash<QString, Texts> pages = {
         {QStringLiteral("help"), {kHelpZh, kHelpEn}},
         {QStringLiteral("products"), {kProductsZh, nullptr}},
         {QStringLiteral("newproducts"), {kNewProductsZh, nullptr}},
-        {QStringLiteral("privacy"), {kPrivacyZh, kPrivacyEn}},
+        {QStringLiteral("privacy"), {kPrivacyZh, kPrivacyEn, kPrivacyDe}},
     };
-    const auto page = pages.value(id);
-    const char* text = english ? page.second : page.first;
+    const Texts page = pages.value(id);
+    const char* text = lang.isEmpty()                ? page.zh
+                       : lang == QLatin1String("en") ? page.en
+                       : lang == QLatin1String("de") ? page.de
+                                                     : nullptr;
     return text ? QString::fromUtf8(text) : QString();
 }
 
-StepPage stepPage(const QString& id, bool english)
+StepPage stepPage(const QString& id)
 {
-    static const QHash<QString, StepPage> zh = {
+    static const QHash<QString, StepPage> pages = {
         {QStringLiteral("help1"),
          {QStringLiteral("drawer"), QStringLiteral("1"), QStringLiteral("第一步　放入盘片"),
           QStringLiteral("舱门打开后，撕去盘片上的蓝色膜，将盘片平放入托盘。"),
@@ -273,28 +341,14 @@ StepPage stepPage(const QString& id, bool english)
           QStringLiteral("Step 3  Test and report"),
           QStringLiteral("Tap “Load” to start; the report appears after about 12 minutes."),
           QString()}},
+        // The disc pages carry no words: the screen draws them in the
+        // interface language.
         {QStringLiteral("panelhelp1"),
-         {QStringLiteral("disc"), QStringLiteral("1"), QStringLiteral("释放稀释液"),
-          QStringLiteral("将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，"
-                         "稀释液即被释放。"),
-          QString(), QString(), QStringLiteral("1 / 2")}},
+         {QStringLiteral("disc"), QStringLiteral("1"), QString(), QString(), QString(), QString(),
+          QStringLiteral("1 / 2")}},
         {QStringLiteral("panelhelp2"),
-         {QStringLiteral("pipette"), QStringLiteral("2"), QStringLiteral("加入样本"),
-          QStringLiteral("用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，"
-                         "不要产生气泡。"),
-          QString(), QString(), QStringLiteral("2 / 2")}},
+         {QStringLiteral("pipette"), QStringLiteral("2"), QString(), QString(), QString(),
+          QString(), QStringLiteral("2 / 2")}},
     };
-    static const QHash<QString, StepPage> en = {
-        {QStringLiteral("panelhelp1"),
-         {QStringLiteral("disc"), QStringLiteral("1"), QStringLiteral("Release the diluent"),
-          QStringLiteral("Lay the disc flat on the bench and press the diluent button firmly "
-                         "with your thumb until it clicks."),
-          QString(), QString(), QStringLiteral("1 / 2")}},
-        {QStringLiteral("panelhelp2"),
-         {QStringLiteral("pipette"), QStringLiteral("2"), QStringLiteral("Add the sample"),
-          QStringLiteral("Hold the pipette upright in the sample port and fill the sample "
-                         "chamber slowly, without bubbles."),
-          QString(), QString(), QStringLiteral("2 / 2")}},
-    };
-    return english ? en.value(id) : zh.value(id);
+    return pages.value(id);
 }

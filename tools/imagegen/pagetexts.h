@@ -7,8 +7,10 @@
 
 // A long page in a small mark-up, one block per line:
 //   "# title", "~ subtitle", "## section heading", "- bullet", "> note",
-//   any other line a paragraph. Empty for an unknown page.
-QString longPageSource(const QString& id, bool english);
+//   any other line a paragraph. `lang` is empty for Chinese, else the
+// picture's language suffix ("en", "de"). Empty for an unknown page or a
+// language the page has no text in.
+QString longPageSource(const QString& id, const QString& lang);
 
 struct StepPage
 {
@@ -22,4 +24,4 @@ struct StepPage
 };
 
 // A step page; a page with an empty glyph is unknown.
-StepPage stepPage(const QString& id, bool english);
+StepPage stepPage(const QString& id);

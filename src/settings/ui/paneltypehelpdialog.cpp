@@ -9,6 +9,32 @@
 #include <QPainter>
 #include <QTextBrowser>
 
+namespace {
+
+struct InstructionPage
+{
+    const char* title;
+    const char* text;
+};
+
+// The words of the two disc-instruction pages. The pictures carry only the
+// drawing and the page number, so that every language reads its own words.
+const InstructionPage kInstructionPages[] = {
+    {QT_TRANSLATE_NOOP("PanelTypeHelpDialog", "释放稀释液"),
+     QT_TRANSLATE_NOOP("PanelTypeHelpDialog",
+                       "将盘片平放在桌面上，用拇指按压稀释液按钮，直到听到“咔”的一声，"
+                       "稀释液即被释放。")},
+    {QT_TRANSLATE_NOOP("PanelTypeHelpDialog", "加入样本"),
+     QT_TRANSLATE_NOOP("PanelTypeHelpDialog",
+                       "用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。")},
+};
+
+// The free part of the pictures' white card, right of the drawing; the colours
+// are the picture pack's heading blue and ink.
+const QRect kInstructionText(148, 92, 308, 128);
+
+} // namespace
+
 PanelTypeHelpDialog::PanelTypeHelpDialog(int kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {
     setObjectName(QStringLiteral("PanelTypeHelpDialog"));
@@ -66,18 +92,14 @@ void PanelTypeHelpDialog::InitDialog()
                                      QStringLiteral(":/images_43/checkbox_unchecked.png")));
     m_browser->setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
     if (pages) {
-        const QString suffix = chinese ? QString() : QStringLiteral("_en");
-        m_first =
-            VXLPushButton::picture(QStringLiteral(":/images_43/panelhelp1%1.png").arg(suffix));
-        m_second =
-            VXLPushButton::picture(QStringLiteral(":/images_43/panelhelp2%1.png").arg(suffix));
+        m_first = VXLPushButton::picture(QStringLiteral(":/images_43/panelhelp1.png"));
+        m_second = VXLPushButton::picture(QStringLiteral(":/images_43/panelhelp2.png"));
     } else {
         m_first = VXLPushButton::picture(QStringLiteral(":/images_43/background.png"));
     }
     if (m_kind == Centrifuged) {
-        // The same sentence in every language.
-        m_browser->setText(QStringLiteral("样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，"
-                                          "请点击【否】返回并选择全血模式。"));
+        m_browser->setText(tr("样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，"
+                              "请点击【否】返回并选择全血模式。"));
         m_browser->show();
     }
 }
@@ -140,6 +162,7 @@ void PanelTypeHelpDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_kind == Instructions) {
         painter.drawPixmap(0, 0, m_page == 0 ? m_first : m_second);
+        paintInstruction(painter);
         return;
     }
     painter.drawPixmap(0, 0, m_first);
@@ -150,4 +173,39 @@ void PanelTypeHelpDialog::paintEvent(QPaintEvent*)
         painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
         painter.drawText(QRect(0, 120, 480, 25), Qt::AlignCenter, tr("盘片是否已撕掉蓝色膜?"));
     }
+}
+
+QString PanelTypeHelpDialog::instructionTitle(int page)
+{
+    return tr(kInstructionPages[qBound(0, page, 1)].title);
+}
+
+QString PanelTypeHelpDialog::instructionText(int page)
+{
+    return tr(kInstructionPages[qBound(0, page, 1)].text);
+}
+
+void PanelTypeHelpDialog::paintInstruction(QPainter& painter) const
+{
+    QFont titleFont = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    titleFont.setBold(true);
+    const QFontMetrics titleMetrics(titleFont);
+    const QRect title =
+        titleMetrics.boundingRect(kInstructionText, Qt::TextWordWrap, instructionTitle(m_page));
+    painter.setFont(titleFont);
+    painter.setPen(QColor(25, 84, 131));
+    painter.drawText(kInstructionText, Qt::TextWordWrap, instructionTitle(m_page));
+    // The longer languages step the text down until it fits the card.
+    const QRect body = kInstructionText.adjusted(0, title.height() + 6, 0, 0);
+    for (int size = FONT_SIZE_SMALL - 2;; --size) {
+        const QFont font = Fonts::languageFont(size);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(body, Qt::TextWordWrap, instructionText(m_page));
+        if (needed.height() <= body.height() || size <= 9) {
+            painter.setFont(font);
+            break;
+        }
+    }
+    painter.setPen(QColor(0x1E, 0x2A, 0x35));
+    painter.drawText(body, Qt::TextWordWrap, instructionText(m_page));
 }

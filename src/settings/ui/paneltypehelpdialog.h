@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 class QCheckBox;
+class QPainter;
 class QTextBrowser;
 class VXLPushButton;
 
@@ -31,6 +32,10 @@ public:
     static const int FONT_SIZE_SMALL = 17;
     static const int FONT_SIZE_CHECKBOX = 11;
 
+    // The words of an instruction page (0 or 1) in the interface language.
+    static QString instructionTitle(int page);
+    static QString instructionText(int page);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -43,6 +48,7 @@ private:
     void InitDialog();
     void storeFlag();
     void showPage(int page);
+    void paintInstruction(QPainter& painter) const;
 
     QCheckBox* checkBox = nullptr;
     VXLPushButton* pushButton_next = nullptr;

@@ -3,6 +3,7 @@
 #include "settings/consent.h"
 #include "shell/globalvariable.h"
 #include "widgets/fonts.h"
+#include "widgets/showlongpicturedialog.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QCheckBox>
@@ -42,8 +43,7 @@ PrivacyDialog::PrivacyDialog(QWidget* parent)
 
 QString PrivacyDialog::statementPicture(int language)
 {
-    return language == 1 ? QStringLiteral(":/images_43/privacy_statement.png")
-                         : QStringLiteral(":/images_43/privacy_statement_en.png");
+    return ShowLongPictureDialog::languagePicture(QStringLiteral("privacy_statement"), language);
 }
 
 void PrivacyDialog::showEvent(QShowEvent* event)

@@ -15,7 +15,7 @@ class PrivacyDialog : public BaseStyleDialog
 public:
     explicit PrivacyDialog(QWidget* parent = nullptr);
 
-    // The statement picture of the interface language.
+    // The statement picture of a language; English where it has none.
     static QString statementPicture(int language);
 
     static const int FONT_SIZE_MIDDLE = 19;
