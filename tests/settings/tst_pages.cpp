@@ -333,6 +333,7 @@ void TestPages::privacyStatementLanguage_data()
     QTest::newRow("German") << 7 << "privacy_statement_de.png";
     QTest::newRow("French, no own text") << 3 << "privacy_statement_en.png";
     QTest::newRow("none chosen") << 0 << "privacy_statement_en.png";
+    QTest::newRow("Russian, no own text") << 6 << "privacy_statement_en.png";
 }
 
 // A language with its own statement shows it; the others read English.
@@ -347,6 +348,9 @@ void TestPages::privacyStatementLanguage()
     PrivacyDialog page(nullptr);
     page.show();
     QVERIFY(page.findChild<QTextBrowser*>("textBrowser")->toHtml().contains(file));
+    auto* box = page.findChild<QCheckBox*>("checkBox_AgreePrivacy");
+    QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) + 30 <= box->width(),
+             qPrintable(box->text()));
     if (language == 7) {
         // The German picture is its own text, not a copy of the English one.
         QVERIFY(QImage(file).size() != QImage(":/images_43/privacy_statement_en.png").size());

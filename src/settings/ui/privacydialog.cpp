@@ -7,6 +7,7 @@
 #include "widgets/vxlpushbutton.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -35,7 +36,14 @@ PrivacyDialog::PrivacyDialog(QWidget* parent)
 
     checkBox_AgreePrivacy->setObjectName(QStringLiteral("checkBox_AgreePrivacy"));
     checkBox_AgreePrivacy->setGeometry(20, 240, 441, 22);
-    checkBox_AgreePrivacy->setFont(font);
+    // Most languages say the consent at length: the line steps its size down
+    // until it fits beside the box's 30-pixel indicator rather than being cut.
+    QFont consentFont = font;
+    const QString consent = checkBox_AgreePrivacy->text();
+    while (consentFont.pointSize() > 11 &&
+           QFontMetrics(consentFont).horizontalAdvance(consent) > 441 - 30 - 8)
+        consentFont.setPointSize(consentFont.pointSize() - 1);
+    checkBox_AgreePrivacy->setFont(consentFont);
     checkBox_AgreePrivacy->setStyleSheet(Consent::checkBoxStyle());
     checkBox_AgreePrivacy->setChecked(Consent::agreed());
     connect(checkBox_AgreePrivacy, &QCheckBox::clicked, this, &PrivacyDialog::Slot_btnClickAction);
