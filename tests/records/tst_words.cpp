@@ -1,6 +1,7 @@
 // The words a record keeps in the language of its run, read in the
 // interface language: species and sample types traced back through every
-// language's translation, and words that name nothing shown as stored.
+// language's translation, words that name nothing shown as stored, and the
+// paging words the record screens and the reports share.
 #include "testroot.h"
 #include "uitest.h"
 
@@ -26,6 +27,8 @@ private slots:
     void speciesInTheInterfaceLanguage();
     void sampleTypeInTheInterfaceLanguage_data();
     void sampleTypeInTheInterfaceLanguage();
+    void pagingWordsAgreeAcrossRecordsAndReports_data();
+    void pagingWordsAgreeAcrossRecordsAndReports();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -79,6 +82,27 @@ void TestRecordWords::sampleTypeInTheInterfaceLanguage()
     QFETCH(QString, shown);
     UiTest::setLanguage(language);
     QCOMPARE(RecordWords::sampleType(stored), shown);
+}
+
+void TestRecordWords::pagingWordsAgreeAcrossRecordsAndReports_data()
+{
+    QTest::addColumn<QString>("context");
+    for (const char* context : {"ResultTableDialog", "CheckResultDialog", "ImmCheckResultDialog"})
+        QTest::newRow(context) << QString::fromLatin1(context);
+}
+
+// The report view of a stored record names its paging as the list that
+// opens it and the reports of a run do: the same Chinese words, one English.
+void TestRecordWords::pagingWordsAgreeAcrossRecordsAndReports()
+{
+    QFETCH(QString, context);
+    UiTest::setLanguage(2);
+    const QByteArray name = context.toLatin1();
+    for (const char* source : {"上 一 页", "下 一 页"})
+        QCOMPARE(QCoreApplication::translate(name.constData(), source),
+                 QCoreApplication::translate("ResultOutputDialog", source));
+    QCOMPARE(QCoreApplication::translate("ResultOutputDialog", "上 一 页"), QString("Previous"));
+    QCOMPARE(QCoreApplication::translate("ResultOutputDialog", "下 一 页"), QString("Next"));
 }
 
 QTEST_MAIN(TestRecordWords)
