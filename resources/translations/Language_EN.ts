@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>PageDown</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>上 一 页</source>
-        <translation>PageUp</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>进 舱</source>

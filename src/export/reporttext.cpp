@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 #include "immune/immanalytes.h"
+#include "records/recordwords.h"
 
 #include <QCoreApplication>
 
@@ -120,13 +121,13 @@ QString dateTime(const AnalyzeResult& record, int language)
 
 QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality)
 {
-    return {record.getPatientSpecies(),
+    return {RecordWords::species(record.getPatientSpecies()),
             record.getPetName(),
             record.getMasterName(),
             record.getPatientId(),
             sexText(record.getPatientSex()),
             ageText(record.getPatientAge()),
-            record.getswatchType(),
+            RecordWords::sampleType(record.getswatchType()),
             dateTime(record, language),
             withQuality ? sampleQuality(record.getPanelErrcode(), record.getPanelGrade())
                         : QString(),

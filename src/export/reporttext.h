@@ -32,7 +32,8 @@ QString g6(double value);
 // "dd/MM/yyyy hh:mm".
 QString dateTime(const AnalyzeResult& record, int language);
 // The ten header fields of a record; the sample quality only with
-// `withQuality`, else empty.
+// `withQuality`, else empty. Species and sample type read in the interface
+// language, whichever language the record was made in.
 QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality);
 // The fields of a report text; the patient fields 0 to `lastPatientField`
 // that read "未知" (not given) are emptied.

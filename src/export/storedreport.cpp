@@ -3,6 +3,7 @@
 #include "export/reporttext.h"
 #include "immune/immanalytes.h"
 #include "immune/immreport.h"
+#include "records/recordwords.h"
 
 #include <QCoreApplication>
 
@@ -192,7 +193,8 @@ QString errorText(const AnalyzeResult& record, int language, int printType,
     const bool chinese = language == 1 && printType == 0;
     if (chinese)
         AnalyzeResult::setchinesename(names);
-    QStringList fields = {record.getswatchType(), ReportText::dateTime(record, language),
+    QStringList fields = {RecordWords::sampleType(record.getswatchType()),
+                          ReportText::dateTime(record, language),
                           faultCode(record.getPanelErrcode()), record.getDiscType()};
     for (const TestDB& test : record.getTestDB())
         fields << errorItem(test, shownName(test.name, names, chinese));

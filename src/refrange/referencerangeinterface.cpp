@@ -306,6 +306,17 @@ QString ReferenceRangeInterface::getSpeciesShowName(QString species)
     return species;
 }
 
+QStringList ReferenceRangeInterface::getSpeciesShowTexts()
+{
+    QStringList texts;
+    for (const ShowName& name : kShowNames) {
+        const QString text = QString::fromUtf8(name.text);
+        if (!texts.contains(text))
+            texts << text;
+    }
+    return texts;
+}
+
 bool ReferenceRangeInterface::getfactorySpecies(QList<QString>& out) const
 {
     const QMutexLocker locker(&m_lock);

@@ -61,6 +61,8 @@ public:
     // Species lists and names.
     QStringList getSpecies() const;
     static QString getSpeciesShowName(QString species);
+    // The source texts of the display names (context "QObject"), each once.
+    static QStringList getSpeciesShowTexts();
     bool getfactorySpecies(QList<QString>& out) const;
     bool updatebackupSpecies();
     QStringList getbackupSpeciesList() const;

@@ -320,7 +320,8 @@ void TstReportText::errorRecord()
     QMap<QString, QString> names;
     const QString text = StoredReport::errorText(record, 1, 1, names);
     const QStringList f = text.split('|');
-    QCOMPARE(f.mid(0, 4), (QStringList{"Serum", "2026-03-04 09:05", "0231", "13-2603-7"}));
+    // Stored in English, read in the Chinese interface.
+    QCOMPARE(f.mid(0, 4), (QStringList{"血清", "2026-03-04 09:05", "0231", "13-2603-7"}));
     QCOMPARE(f.at(4), "ALT#" + AnalyzeResult::getResultStr("ALT", 1000, 1) + "#↑#10-100#U/L");
     QCOMPARE(f.at(5), "A/G#" + AnalyzeResult::getResultStr("A/G", 5, 1) + "#↑#1-2#");
     QCOMPARE(f.size(), 7);

@@ -106,6 +106,7 @@ private slots:
     void demoAndAmmoniaDiscs();
     void immuneCorRecord();
     void errorRecord();
+    void recordOfAnotherLanguage();
     void paging();
     void checkBoxesChooseTheReceipt();
     void outputPages();
@@ -236,6 +237,38 @@ void TstScreens::errorRecord()
     QVERIFY(!ModalDriver::findButton(&dialog, view("输 出")));
     QVERIFY(ModalDriver::findButton(&dialog, view("返 回")));
     UiTest::saveToGallery(&dialog, "export", "ResultOutputDialog_error");
+}
+
+// A record made in German and viewed in English: the view, the receipt and
+// the A4 page (all read the report text) name its species and sample type in
+// English, for biochemistry, immune and error records alike.
+void TstScreens::recordOfAnotherLanguage()
+{
+    Bench bench(2);
+    AnalyzeResult german = biochemistry(panelValues());
+    german.setPatientSpecies(QStringLiteral("Hund"));
+    german.setswatchType(QStringLiteral("Vollblut"));
+    ResultOutputDialog dialog({german}, 0, 1);
+    ReportTableWidget* table = dialog.tableWidget();
+    QCOMPARE(cellText(table, 2, 0), view("宠物种类: %1").arg("Dog"));
+    QCOMPARE(cellText(table, 5, 0), view("样本类型: %1").arg("Whole blood"));
+    dialog.appendPrintResult();
+    const QString receipt = dialog.receipt().lines.join('\n');
+    QVERIFY2(receipt.contains("Dog") && receipt.contains("Whole blood"), qPrintable(receipt));
+    QVERIFY(!receipt.contains("Hund") && !receipt.contains("Vollblut"));
+    dialog.show();
+    UiTest::saveToGallery(&dialog, "export", "ResultOutputDialog_german_record_in_English");
+
+    AnalyzeResult immune = german;
+    immune.setTestDB({});
+    ResultOutputDialog immuneView({immune}, 0, 2);
+    QCOMPARE(immuneView.text().split('|').mid(0, 7),
+             (QStringList{"Dog", "Rex", "Li Lei", "P-17", view("雄性"), "2 " + view("岁"),
+                          "Whole blood"}));
+    AnalyzeResult failed = german;
+    failed.setPanelErrcode(0x40);
+    ResultOutputDialog errorView({failed}, 0, 3);
+    QCOMPARE(errorView.text().section('|', 0, 0), QStringLiteral("Whole blood"));
 }
 
 void TstScreens::paging()
