@@ -14,6 +14,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import zlib
 
 APP = os.environ.get("ANALYZER_APP", "")
 SIM = os.environ.get("ANALYZER_SIM", "")
@@ -152,7 +153,8 @@ class Instrument:
             return f.read().splitlines()
 
     def sql(self, query):
-        return subprocess.run(["sqlite3", self.app_path("database.db3"), query],
+        # The app may be writing: wait for its lock instead of failing at once.
+        return subprocess.run(["sqlite3", "-cmd", ".timeout 10000", self.app_path("database.db3"), query],
                               capture_output=True, text=True, check=True).stdout.strip()
 
     def close(self):
@@ -163,7 +165,9 @@ class Instrument:
         if self.sim and self.sim.poll() is None:
             self.sim.kill()
             self.sim.communicate()
-        shutil.rmtree(self.root, ignore_errors=True)
+        # ANALYZER_KEEP_ROOTS=1 leaves a root for a look afterwards.
+        if not os.environ.get("ANALYZER_KEEP_ROOTS"):
+            shutil.rmtree(self.root, ignore_errors=True)
 
 
 class Display:
@@ -221,6 +225,100 @@ class Display:
         self.viewer.sendall(b"\x01")
         self._receive(20)
         self._receive(struct.unpack(">I", self._receive(4))[0])
+
+    def _read_update(self, pixels):
+        """Reads one framebuffer update into `pixels`; returns the raw area read."""
+        while True:
+            kind = self._receive(1)[0]
+            if kind == 0:
+                break
+            if kind == 2:  # bell
+                continue
+            if kind == 3:  # cut text
+                self._receive(3)
+                self._receive(struct.unpack(">I", self._receive(4))[0])
+                continue
+            raise AssertionError("unexpected VNC message %d" % kind)
+        self._receive(1)
+        area = 0
+        for _ in range(struct.unpack(">H", self._receive(2))[0]):
+            x, y, w, h, encoding = struct.unpack(">HHHHi", self._receive(12))
+            if encoding == -239:  # the cursor's shape, drawn by the viewer
+                self._receive(w * h * 4 + (w + 7) // 8 * h)
+                continue
+            if encoding != 0:
+                raise AssertionError("unexpected VNC encoding %d" % encoding)
+            data = self._receive(w * h * 4)
+            for row in range(h):
+                start = ((y + row) * 480 + x) * 4
+                pixels[start:start + w * 4] = data[row * w * 4:(row + 1) * w * 4]
+            area += w * h
+        return area
+
+    def frame(self):
+        """The screen as 480x272 pixels of four bytes (B, G, R, unused), the
+        pointer left out."""
+        if self.viewer is None:
+            self._connect()
+            # 32 bits a pixel, true colour, red at bit 16; raw pixels, and the
+            # cursor sent apart so that it never shows in a frame.
+            self.viewer.sendall(struct.pack(">BxxxBBBBHHHBBBxxx", 0, 32, 24, 0, 1, 255, 255,
+                                            255, 16, 8, 0))
+            self.viewer.sendall(struct.pack(">BxHii", 2, 2, 0, -239))
+        pixels = bytearray(480 * 272 * 4)
+        area = 0
+        while area < 480 * 272:
+            # An update may bring the cursor's shape alone: ask again.
+            self.viewer.sendall(struct.pack(">BBHHHH", 3, 0, 0, 0, 480, 272))
+            area += self._read_update(pixels)
+        return bytes(pixels)
+
+    def screenshot(self, path, pixels=None):
+        """Saves what the display shows as a PNG file."""
+        pixels = pixels or self.frame()
+        rows = b"".join(b"\0" + bytes(pixels[r * 1920 + i + c] for i in range(0, 1920, 4)
+                                         for c in (2, 1, 0))
+                        for r in range(272))
+
+        def chunk(tag, body):
+            return (struct.pack(">I", len(body)) + tag + body +
+                    struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" +
+                    chunk(b"IHDR", struct.pack(">IIBBBBB", 480, 272, 8, 2, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+    @staticmethod
+    def differs(a, b, pixels=60):
+        """Whether two frames differ by more than a text cursor's blink."""
+        if a is None or b is None:
+            return True
+        words_a, words_b = memoryview(a).cast("I"), memoryview(b).cast("I")
+        return sum(1 for x, y in zip(words_a, words_b) if x != y) > pixels
+
+    def settle(self, before=None, timeout=30, still=0.75):
+        """Waits until the screen differs from `before` (when given) and then
+        stays the same for `still` seconds (a screen that is building, or a
+        box on its way, changes within that); returns it. A blinking text
+        cursor counts as still."""
+        deadline = time.monotonic() + timeout
+        last = self.frame()
+        since = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = self.frame()
+            if self.differs(now, last) or (before is not None and not self.differs(now, before)):
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= still:
+                return now
+        raise AssertionError("the screen did not %s within %d s" %
+                             ("change and settle" if before else "settle", timeout))
+
+    def tap(self, x, y):
+        """Taps a point and waits for what the tap brings up."""
+        before = self.settle()
+        self.click(x, y)
+        return self.settle(before)
 
     def click(self, x, y, hold=0.15):
         if self.viewer is None:

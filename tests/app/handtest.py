@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""The README's test by hand, walked by taps: the app and analyzer-sim as
+processes in a fresh root (as tools/run-app starts them), the screen a
+private Xvnc whose viewer taps are the operator's, the simulator driven by
+its control socket (as tools/simctl does). Each step's screen lands in the
+gallery (ANALYZER_GALLERY_DIR/walk). Run one class: handtest.py Biochemistry."""
+import os
+import shutil
+import time
+import unittest
+
+from harness import Display, Instrument, wait_for
+
+GALLERY = os.path.join(os.environ.get("ANALYZER_GALLERY_DIR", ""), "walk")
+
+# Where the screens have what the walk taps (480x272, English).
+HOME_BIOCHEMISTRY = (120, 138)
+HOME_IMMUNOASSAY = (357, 138)
+HOME_SETTINGS = (298, 35)
+LEFT_BUTTON = (62, 35)      # Back, Load, Load In, Tray in, Cancel test
+MIDDLE_BUTTON = (180, 35)
+NEXT_BUTTON = (298, 35)     # Next of the forms, PageDown of the report
+RIGHT_BUTTON = (416, 35)    # Yes, Save, Next of the settings pages
+FIRST_CHOICE = (120, 127)   # Dog, Whole blood
+SECOND_CHOICE_LOW = (357, 149)  # Cat in the immune species chooser
+STANDARD_TEST = (120, 149)
+PATIENT_NAME = (288, 148)
+PATIENT_AGE = (224, 195)
+KEYBOARD_OK = (416, 32)
+SHIFT = (40, 197)
+USER_RIGHTS = (120, 201)
+RIGHTS_CHECKBOX = (155, 155)
+ADMIN_PASSWORD = (333, 157)
+ADMIN_CONFIRM = (333, 207)
+LOGIN_ACCOUNT = (318, 167)
+ONLY_ACCOUNT = (240, 192)     # the one account of the chooser
+LOGIN_PASSWORD = (318, 200)
+LOGIN_BUTTON = (416, 35)
+
+LETTER_ROWS = {"qwertyuiop": (28, 100), "asdfghjkl": (52, 149), "zxcvbnm": (98, 197)}
+DIGITS = {"1": (62, 107), "2": (180, 107), "3": (298, 107), "4": (62, 171), "5": (180, 171),
+          "6": (298, 171), "7": (62, 235), "8": (180, 235), "9": (298, 235), "0": (416, 171)}
+
+
+class Walk:
+    """One operator at one instrument: the simulator, a display and the app."""
+
+    def __init__(self, test, name, instrument=None):
+        self.test = test
+        self.name = name
+        self.shots = 0
+        self.instrument = instrument or Instrument(test)
+        if instrument is None:
+            self.instrument.start_sim()
+        self.display = Display(test)
+        self.app = None
+
+    def start_app(self, ready="home screen painted"):
+        """Starts the app and waits for the log line `ready` (by default the
+        home screen's first paint) and a still screen."""
+        runtime = os.path.join(self.instrument.root, "sim", "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env = self.display.env()
+        env["XDG_RUNTIME_DIR"] = runtime
+        seen = self.logged_times(ready) + 1
+        self.app = self.instrument.start_app(env=env)
+        self.test.assertTrue(wait_for(lambda: self.logged_times(ready) == seen, 180),
+                             "the app did not come up")
+        self.display.settle()
+
+    def stop_app(self):
+        self.app.terminate()
+        self.app.wait(60)
+
+    def shot(self, step):
+        self.shots += 1
+        if not os.environ.get("ANALYZER_GALLERY_DIR"):
+            return
+        os.makedirs(GALLERY, exist_ok=True)
+        self.display.screenshot(os.path.join(GALLERY, "%s_%02d_%s.png" %
+                                             (self.name, self.shots, step)))
+
+    def tap(self, point, step=None):
+        self.display.tap(*point)
+        if step:
+            self.shot(step)
+
+    def wait_for_button(self, point, timeout=60):
+        """Waits until a (dark blue) button is drawn at a point: the home
+        screen shows the immunoassay button once it has found the module."""
+        def drawn():
+            pixels = self.display.frame()
+            start = (point[1] * 480 + point[0]) * 4
+            blue, green, red = pixels[start:start + 3]
+            return red < 100 and blue > red
+        self.test.assertTrue(wait_for(drawn, timeout), "no button at %s" % (point,))
+
+    def tap_quietly(self, point):
+        """A tap whose answer may look like the screen before (a key)."""
+        self.display.click(*point)
+        time.sleep(0.3)
+
+    def control(self, command):
+        answer = self.instrument.control(command)
+        self.test.assertTrue(answer.startswith("ok"), "%s: %s" % (command, answer))
+        return answer
+
+    def control_and_settle(self, command, step):
+        """A simulator command whose answer shows on the screen."""
+        before = self.display.settle()
+        answer = self.control(command)
+        self.display.settle(before)
+        self.shot(step)
+        return answer
+
+    def type_letters(self, word):
+        for ch in word:
+            if ch.isupper():
+                self.tap_quietly(SHIFT)
+            for row, (x, y) in LETTER_ROWS.items():
+                if ch.lower() in row:
+                    self.tap_quietly((x + 47 * row.index(ch.lower()), y))
+        self.tap(KEYBOARD_OK)
+
+    def type_digits(self, digits):
+        for ch in digits:
+            self.tap_quietly(DIGITS[ch])
+        self.tap(KEYBOARD_OK)
+
+    def logged_times(self, text):
+        return sum(1 for m in self.instrument.messages() if text in m)
+
+    def fill_patient(self, name, age, step):
+        """Types a patient's name and age on the form by its keyboards."""
+        self.tap(PATIENT_NAME, step + "_keyboard")
+        self.type_letters(name)
+        self.tap(PATIENT_AGE, step + "_number_pad")
+        self.type_digits(age)
+        self.shot(step + "_typed")
+
+
+class Biochemistry(unittest.TestCase):
+    def test_a_disc_from_the_home_screen_to_the_receipt(self):
+        walk = Walk(self, "biochemistry")
+        walk.start_app()
+        walk.shot("home")
+        walk.tap(HOME_BIOCHEMISTRY, "disc_code")
+        walk.control_and_settle("disc gangongjiancha", "disc_confirm")
+        walk.tap(RIGHT_BUTTON, "species")
+        walk.tap(FIRST_CHOICE, "load")
+        walk.tap(LEFT_BUTTON, "film")
+        walk.tap(RIGHT_BUTTON, "patient_form")
+        walk.fill_patient("Rex", "4", "patient")
+        # The run ends while the form is still open: the report waits for it.
+        self.assertTrue(wait_for(lambda: walk.logged_times("the report waits for it") == 1, 120))
+        walk.tap(NEXT_BUTTON, "patient_page_2")
+        walk.tap(NEXT_BUTTON, "report")
+        stored = walk.instrument.sql(
+            "select patientspecies, name, age, sampletype from PanelChkResult")
+        self.assertEqual(stored, "Dog|Rex|1460|Whole blood")
+        walk.tap(NEXT_BUTTON, "report_page_2")
+        # The receipt came out of the thermal printer, with the typed name.
+        printed = os.path.join(walk.instrument.root, "sim", "printer.txt")
+        self.assertTrue(wait_for(lambda: os.path.exists(printed) and
+                                 "Rex" in open(printed, encoding="utf-8").read(), 60),
+                        "the receipt did not print")
+        walk.control("receipt")
+        receipt = os.path.join(walk.instrument.root, "sim", "receipt.png")
+        self.assertGreater(os.path.getsize(receipt), 1000, "the receipt is empty")
+        if os.environ.get("ANALYZER_GALLERY_DIR"):
+            shutil.copy(receipt, os.path.join(GALLERY, "biochemistry_receipt.png"))
+        walk.tap(LEFT_BUTTON, "home_again")
+
+
+class Immunoassay(unittest.TestCase):
+    def immune_test(self, walk, step, name, age):
+        walk.tap(HOME_IMMUNOASSAY, step + "_mode")
+        walk.tap(STANDARD_TEST, step + "_sample")
+        walk.tap(FIRST_CHOICE, step + "_card_code")
+        answer = walk.control_and_settle("scan immcard 7", step + "_card_confirm")
+        walk.tap(RIGHT_BUTTON, step + "_tray")
+        walk.tap(LEFT_BUTTON, step + "_patient_form")
+        walk.tap((288, 100), step + "_species")
+        walk.tap(SECOND_CHOICE_LOW)
+        walk.fill_patient(name, age, step)
+        walk.tap(NEXT_BUTTON, step + "_patient_page_2")
+        walk.tap(NEXT_BUTTON, step + "_report")
+        walk.tap(LEFT_BUTTON, step + "_home")
+        return answer
+
+    def test_two_cards_of_one_project_and_an_expired_one(self):
+        walk = Walk(self, "immunoassay")
+        walk.control("plug module")
+        walk.start_app()
+        walk.wait_for_button((HOME_IMMUNOASSAY[0], HOME_IMMUNOASSAY[1] - 15))
+        walk.shot("home")
+        first = self.immune_test(walk, "first", "Tom", "3")
+        second = self.immune_test(walk, "second", "Kit", "2")
+        # Two cards of project 7: each a new one, made today.
+        self.assertNotEqual(first.split("serial")[1], second.split("serial")[1])
+        names = walk.instrument.sql("select name from ImmChkResult order by chkdatetime")
+        self.assertEqual(names.split("\n"), ["Tom", "Kit"])
+        # A card that really is old is refused as expired.
+        walk.tap(HOME_IMMUNOASSAY)
+        walk.tap(STANDARD_TEST)
+        walk.tap(FIRST_CHOICE)
+        walk.control_and_settle("scan immcard 7 date 230101", "expired_card")
+        self.assertTrue(walk.instrument.wait_logged("card refused: 0212, made 230101", 30))
+        walk.tap(LEFT_BUTTON)
+
+
+class Login(unittest.TestCase):
+    def test_user_rights_turned_on_and_a_login_by_touch(self):
+        walk = Walk(self, "login")
+        walk.start_app()
+        walk.tap(HOME_SETTINGS, "settings")
+        for page in range(3):
+            walk.tap(RIGHT_BUTTON)
+        walk.shot("settings_page_4")
+        walk.tap(USER_RIGHTS, "user_rights")
+        walk.tap(RIGHTS_CHECKBOX, "turn_on")
+        walk.tap(RIGHT_BUTTON, "administrator")
+        walk.tap(ADMIN_PASSWORD)
+        walk.type_digits("1234")
+        walk.tap(ADMIN_CONFIRM)
+        walk.type_digits("1234")
+        walk.tap(RIGHT_BUTTON, "saved")
+        walk.tap(RIGHT_BUTTON)
+        # The form closes only through Back.
+        walk.tap(LEFT_BUTTON)
+        # The switch is stored, then the box says so.
+        self.assertTrue(wait_for(lambda: walk.instrument.sql(
+            "select settingValue from Table_Setting") == "1", 30), "the switch was not stored")
+        walk.display.settle()
+        walk.shot("turned_on")
+        walk.tap(RIGHT_BUTTON)
+        walk.stop_app()
+        # After the restart the login page comes before the home screen.
+        walk.start_app(ready="splash stage 8")
+        walk.shot("login")
+        walk.tap(LOGIN_ACCOUNT, "login_accounts")
+        walk.tap(ONLY_ACCOUNT, "login_account_chosen")
+        walk.tap(LOGIN_PASSWORD, "login_number_pad")
+        walk.type_digits("1234")
+        walk.shot("login_typed")
+        walk.tap(LOGIN_BUTTON, "logged_in")
+        self.assertTrue(walk.instrument.wait_logged("Logon name = admin", 30))
+
+
+if __name__ == "__main__":
+    unittest.main()
