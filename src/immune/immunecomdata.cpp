@@ -74,6 +74,7 @@ bool ImmuneComdata::StartComm(const QString& port)
         m_port = std::move(opened);
     }
     if (!handshake()) {
+        qInfo().noquote() << "no immunoassay module answers on" << port;
         CloseComm();
         return false;
     }

@@ -93,7 +93,9 @@ class Walk:
             start = (point[1] * 480 + point[0]) * 4
             blue, green, red = pixels[start:start + 3]
             return red < 100 and blue > red
-        self.test.assertTrue(wait_for(drawn, timeout), "no button at %s" % (point,))
+        if not wait_for(drawn, timeout):
+            self.shot("no_button")
+            self.test.fail("no button at %s" % (point,))
 
     def tap_quietly(self, point):
         """A tap whose answer may look like the screen before (a key)."""

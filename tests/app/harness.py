@@ -88,8 +88,9 @@ class Instrument:
             args += ["--fault", fault]
         self.sim = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                     text=True)
-        devices = ["/dev/gpio", "/dev/spidev3.0", "/dev/ttymxc1"]
-        ready = wait_for(lambda: all(os.path.exists(self.sys_path(d)) for d in devices), 20)
+        devices = [self.sys_path(d) for d in ("/dev/gpio", "/dev/spidev3.0", "/dev/ttymxc1")]
+        devices.append(os.path.join(self.root, "sim", "control.sock"))
+        ready = wait_for(lambda: all(os.path.exists(d) for d in devices), 20)
         if not ready:
             raise AssertionError("the simulator did not start")
 

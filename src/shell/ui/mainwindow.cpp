@@ -59,6 +59,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // already start it.
     immWaitTimer.setInterval(Clock::scaled(IMMUNE_WAIT_MS));
     connect(&immWaitTimer, &QTimer::timeout, this, &MainWindow::updateTime1);
+    // Listen for the module's start-up code before the layout reads the kept
+    // one: a code that comes in between would otherwise reach neither.
+    connect(ImmuneComdata::Instance(), &ImmuneComdata::geterrcode, this, &MainWindow::Geterrcode);
     setupUi(this);
     InitDialog();
     InsertMap();
@@ -160,8 +163,6 @@ void MainWindow::setButtonPictures()
 
 void MainWindow::connectServices()
 {
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    connect(immune, &ImmuneComdata::geterrcode, this, &MainWindow::Geterrcode);
     connect(&immResumeTimer, &QTimer::timeout, this, &MainWindow::newImmcheckDialog);
 
     if (!GlobalVariable::gs_watcher) {
