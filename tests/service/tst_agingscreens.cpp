@@ -90,7 +90,6 @@ class TestAgingScreens : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<ServiceBench>();

@@ -51,7 +51,6 @@ class TestDebugAgingRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<ServiceBench>();

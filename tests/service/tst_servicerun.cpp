@@ -124,7 +124,6 @@ class TestServiceRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();

@@ -65,7 +65,6 @@ private:
 
 void TestInstall::init()
 {
-    Clock::setTimeScale(0.01);
     updateInterface* updater = updateInterface::Instance();
     m_succeeded = std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_updateSuccessed);
     m_failed = std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_updateFailed);
