@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QtTest>
 
@@ -173,8 +174,8 @@ void CalibrationDownloadTest::exchange(int kind, bool firstEver)
     const int before = m_server->bodies.size();
     QVERIFY(settings()->setNeedResetCaliTime(firstEver ? 0 : 2));
     CalibrateInfo::Instance()->requestCalibrateData(kind);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->bodies.size(), before + 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(settings()->getNeedResetCaliTime(), 1, 10000);
+    WAIT_COMPARE(m_server->bodies.size(), before + 1);
+    WAIT_COMPARE(settings()->getNeedResetCaliTime(), 1);
 }
 
 void CalibrationDownloadTest::biochemistryRequest()

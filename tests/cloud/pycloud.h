@@ -4,6 +4,8 @@
 
 #include "common/json.h"
 
+#include "waituntil.h"
+
 #include <QPointer>
 #include <QProcess>
 #include <QVariantMap>
@@ -28,15 +30,14 @@ public:
                             {"user", Broker::kUser},
                             {"password", Broker::kPassword},
                             {"ack", acknowledge}});
-        m_ready =
-            QTest::qWaitFor([&p] { return p.ready || !p.failure.isEmpty(); }, 20000) && p.ready;
+        m_ready = TestWait::until([&p] { return p.ready || !p.failure.isEmpty(); }) && p.ready;
     }
     ~PyCloud()
     {
         Process& p = process();
         p.closed = false;
         p.order(QVariantMap{{"disconnect", true}});
-        if (!QTest::qWaitFor([&p] { return p.closed; }, 5000))
+        if (!TestWait::until([&p] { return p.closed; }))
             qWarning() << "fake cloud did not close";
         p.current = nullptr;
     }

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "store/analyzeresult.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QSettings>
 #include <QTest>
@@ -65,7 +66,7 @@ private slots:
             QVERIFY(thread->wait(10000));
             delete thread;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_cloud->payloads().size(), kThreads * kReplies, 10000);
+        WAIT_COMPARE(m_cloud->payloads().size(), kThreads * kReplies);
         QList<int> next(kThreads, 0);
         for (const QByteArray& payload : m_cloud->payloads()) {
             const int t = payload.at(0) - 'a';

@@ -12,6 +12,8 @@
 
 #include "platform/networkinterfaces.h"
 
+#include "waituntil.h"
+
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -19,13 +21,6 @@ Q_DECLARE_METATYPE(SimModem::Model)
 Q_DECLARE_METATYPE(SimModem::Dial)
 
 namespace {
-
-constexpr int kWaitMs = 5000;
-
-int dialWaitMs()
-{
-    return Clock::scaled(Net3GConfigThread::kDialMs) * 3 + kWaitMs;
-}
 
 bool pppUp()
 {
@@ -36,7 +31,7 @@ bool pppUp()
 // the addresses, listens for it (it says so in the log).
 bool acceptOverPpp(const MessageCapture& log)
 {
-    if (!QTest::qWaitFor([&] { return log.all().contains("3G connect to mqtt"); }, kWaitMs))
+    if (!TestWait::until([&] { return log.all().contains("3G connect to mqtt"); }))
         return false;
     emit QMqttInstance::Instance()->Signals_MQTT_Connected();
     return true;
@@ -169,7 +164,7 @@ private slots:
             QTRY_COMPARE(manager->m_dialResult.load(), 6);
             QVERIFY(pppUp());
             QVERIFY(acceptOverPpp(log));
-            QTRY_VERIFY_WITH_TIMEOUT(!connected.isEmpty(), kWaitMs);
+            WAIT_VERIFY(!connected.isEmpty());
             QCOMPARE(GlobalVariable::gs_nettype.load(), 1);
             QCOMPARE(manager->m_signal.load(), 21);
             const Position position = manager->position();
@@ -179,10 +174,10 @@ private slots:
             QTest::qWait(Clock::scaled(Net3GConfigThread::kDialMs) * 2);
             QCOMPARE(timeout.size(), 0);
         } else if (signal == "timeout") {
-            QTRY_VERIFY_WITH_TIMEOUT(!timeout.isEmpty(), dialWaitMs());
+            WAIT_VERIFY(!timeout.isEmpty());
             QCOMPARE(failed.size(), 0);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), kWaitMs);
+            WAIT_VERIFY(!failed.isEmpty());
             QTest::qWait(Clock::scaled(Net3GConfigThread::kDialMs) * 2);
             QCOMPARE(timeout.size(), 0);
         }
@@ -204,9 +199,9 @@ private slots:
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         QTRY_COMPARE(manager->m_dialResult.load(), 6);
         QVERIFY(acceptOverPpp(log));
-        QTRY_VERIFY_WITH_TIMEOUT(!connected.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!connected.isEmpty());
         f.modem()->hangUp();
-        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!failed.isEmpty());
         QCOMPARE(manager->m_dialResult.load(), 5);
         QVERIFY(!pppUp());
     }
@@ -226,7 +221,7 @@ private slots:
         QTRY_COMPARE(manager->m_dialResult.load(), 6);
         QTRY_VERIFY(!pppUp());
         QTRY_VERIFY(!f.requests("SCAN").isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!timeout.isEmpty(), dialWaitMs());
+        WAIT_VERIFY(!timeout.isEmpty());
         QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
         QTRY_VERIFY(f.requests("SCAN").size() >= 2);
         Q_UNUSED(wifi)
@@ -243,7 +238,7 @@ private slots:
         WiFiConfig* wifi = WiFiConfig::Instance();
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
-        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), dialWaitMs());
+        WAIT_VERIFY(!dhcp.isEmpty());
         QTRY_COMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Lab"));
     }
 
@@ -266,11 +261,11 @@ private slots:
         QSignalSpy results(wifi,
                            qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
-        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!results.isEmpty());
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         wifi->requestJoin(results.first().first().value<QVector<WifiMessage>>().first(),
                           "secret-key-1");
-        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!dhcp.isEmpty());
         QTRY_VERIFY(!pppUp());
         QVERIFY(NetFixture::journal("route").isEmpty());
 

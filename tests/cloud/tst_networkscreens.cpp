@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "netfixture.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "cloud/ui/net3gconfiguredialog.h"
 #include "cloud/ui/networksetdialog.h"
@@ -24,8 +25,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-constexpr int kWaitMs = 5000;
 
 QString suffixOf(int language)
 {
@@ -62,7 +61,7 @@ private:
         NetFixture::on(wifi, [wifi] { wifi->Init(); });
         auto list = std::make_unique<WiFiConfigureDialog>();
         list->show();
-        if (!QTest::qWaitFor([&] { return list->entries().size() == expected; }, kWaitMs))
+        if (!TestWait::until([&] { return list->entries().size() == expected; }))
             qWarning() << "entries:" << entryNames(*list);
         return list;
     }
@@ -138,7 +137,7 @@ private slots:
         guest->click();
         QCOMPARE(guest->connectFlag(), VXLWiFiButton::Connecting);
         UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog_joining");
-        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!dhcp.isEmpty());
         QTRY_COMPARE(entryNames(*list).value(0), QString("Guest"));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::Connected);
         QCOMPARE(f.requests("SET_NETWORK 0 key_mgmt"), QStringList{"SET_NETWORK 0 key_mgmt NONE"});
@@ -207,7 +206,7 @@ private slots:
         list->entries().first()->click();
         QVERIFY(driver.waitDone());
         QCOMPARE(getWifiPasswd("Net-1"), QString("secret-key-1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!dhcp.isEmpty());
 
         ModalDriver again;
         again.press("WiFiPasswordDialog", WiFiPasswordDialog::tr("删除网络"));
@@ -292,7 +291,7 @@ private slots:
         QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QVERIFY(ModalDriver::pressButton(&screen, Net3GConfigureDialog::tr("连  接")));
         QVERIFY(!ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));
-        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!failed.isEmpty());
         QTRY_COMPARE(label(&screen, "cloundconnect_label")->text(),
                      Net3GConfigureDialog::tr("网络连接失败"));
         QVERIFY(ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));

@@ -17,6 +17,7 @@
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QFile>
 #include <QProcess>
@@ -132,8 +133,7 @@ private slots:
         QMqttInstance::setNetworkHandOver({[&dropped] { ++dropped; }, {}, {}});
         QSignalSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY_WITH_TIMEOUT(m_cloud->named(CMD_COMMUNICATION).size() >= 1,
-                                 Clock::scaled(QMqttInstance::kHeartbeatMs) * 3);
+        WAIT_VERIFY(m_cloud->named(CMD_COMMUNICATION).size() >= 1);
         QByteArray expected;
         expected += QByteArray::fromHex("00000022");
         for (char c : QByteArray("CMD_COMMUNICATION"))
@@ -147,8 +147,7 @@ private slots:
         m_cloud->command(kClientId, CMD_COMMUNICATION_SUCCESS);
         QTest::qWait(Clock::scaled(QMqttInstance::kWatchdogMs) / 2);
         QCOMPARE(dropped, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(wifiDown.size() == 1,
-                                 Clock::scaled(QMqttInstance::kWatchdogMs) * 2);
+        WAIT_VERIFY(wifiDown.size() == 1);
         QCOMPARE(dropped, 1);
         QVERIFY(SystemCommand::journal().join('\n').contains("route del default"));
         QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
@@ -167,7 +166,7 @@ private slots:
             Qt::DirectConnection);
         for (int round = 0; round < 2; ++round) { // a later request gets three attempts again
             QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
-            QTRY_COMPARE_WITH_TIMEOUT(states.get().size(), 3 * (round + 1), 5000);
+            WAIT_COMPARE(states.get().size(), 3 * (round + 1));
             QTest::qWait(Clock::scaled(QMqttInstance::kRetryMs) * 3);
             QCOMPARE(states.get().mid(3 * round), (QList<int>{4, 4, 5}));
         }

@@ -11,14 +11,14 @@
 #include "platform/clock.h"
 #include "shell/startupservices.h"
 
+#include "waituntil.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 
 namespace {
-
-constexpr int kWaitMs = 5000;
 
 // What addNetwork sends after ADD_NETWORK for a network of this kind.
 QStringList expectedSettings(const QString& ssid, const QStringList& keyLines,
@@ -75,7 +75,7 @@ private:
         QSignalSpy results(wifi,
                            qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
-        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!results.isEmpty());
         out = results.first().first().value<QVector<WifiMessage>>();
     }
 
@@ -229,7 +229,7 @@ private slots:
         scanUntilListed(wifi, results);
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         wifi->requestJoin(results.first(), key);
-        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!dhcp.isEmpty());
         const QStringList expected =
             QStringList{"ADD_NETWORK"} + settings + QStringList{"ENABLE_NETWORK 0", "SAVE_CONFIG"};
         const QStringList got = joinRequests();
@@ -262,7 +262,7 @@ private slots:
 
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
-        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!dhcp.isEmpty());
         QCOMPARE(f.requests("SET_NETWORK 0 ssid"), QStringList{"SET_NETWORK 0 ssid \"Lab\""});
         QVERIFY(f.requests("SET_NETWORK 0 psk").first().contains("good-key-1"));
     }
@@ -284,7 +284,7 @@ private slots:
         wifi->requestJoin(results.first(), "secret-key-1");
         // (The states on the way are the scenario test's; the idle retry may
         // already be scanning again once the cloud is up.)
-        QTRY_VERIFY_WITH_TIMEOUT(!up.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!up.isEmpty());
         QCOMPARE(GlobalVariable::gs_nettype.load(), 0);
         QTRY_VERIFY(broker.log().contains("New connection from 127.0.0.3"));
         // The saved network as another INI reader sees it.
@@ -305,7 +305,7 @@ private slots:
         StartupServices::connectNetworkHandOver();
         QSignalSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
         QMetaObject::invokeMethod(mqtt, "Timer1out", Qt::QueuedConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(!disconnected.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!disconnected.isEmpty());
         QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString());
         QTRY_COMPARE(GlobalVariable::gs_nettype.load(), 2);
         // One removal for the join, one for the drop (the idle retry may join again later).
@@ -333,7 +333,7 @@ private slots:
         QMqttInstance* mqtt = QMqttInstance::Instance();
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
-        QTRY_VERIFY_WITH_TIMEOUT(!dhcp.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!dhcp.isEmpty());
         QCOMPARE(GlobalVariable::gs_netstate.load(), 1);
         QCOMPARE(f.requests("SET_NETWORK 0 ssid"), QStringList{"SET_NETWORK 0 ssid \"A\""});
         if (cloudUp) {
@@ -347,7 +347,7 @@ private slots:
             QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("A"));
             QTRY_COMPARE(GlobalVariable::gs_netstate.load(), 5);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(ssids().size() >= 2, kWaitMs);
+            WAIT_VERIFY(ssids().size() >= 2);
             QVERIFY(ssids().at(1).endsWith("ssid \"C\""));
         }
     }
@@ -396,7 +396,7 @@ private slots:
         };
         for (const Step& step : steps) {
             step.act();
-            QVERIFY2(QTest::qWaitFor(step.done, kWaitMs), step.what);
+            QVERIFY2(TestWait::until(step.done), step.what);
             QVERIFY2(GlobalVariable::gs_netstate == step.netstate, step.what);
             QVERIFY2(GlobalVariable::gs_nettype == step.nettype, step.what);
         }
@@ -410,8 +410,7 @@ private slots:
         f.wifi()->stop();
         WiFiConfig* wifi = startManager();
         wifi->requestScan();
-        QTRY_VERIFY_WITH_TIMEOUT(GlobalVariable::gs_netstate == 5,
-                                 Clock::scaled(WiFiConfig::kScanRetryMs) * 8);
+        WAIT_VERIFY(GlobalVariable::gs_netstate == 5);
         QVERIFY(f.wifi()->requests().isEmpty());
 
         QVERIFY(f.wifi()->start());
@@ -421,7 +420,7 @@ private slots:
         scanUntilListed(wifi, results);
         QSignalSpy timeout(wifi, &WiFiConfig::Signals_WiFiTimeout);
         wifi->requestJoin(results.first(), "secret-key-1");
-        QTRY_VERIFY_WITH_TIMEOUT(!timeout.isEmpty(), kWaitMs);
+        WAIT_VERIFY(!timeout.isEmpty());
         QCOMPARE(f.requests("ADD_NETWORK").size(), 1);
         QVERIFY(f.requests("SET_NETWORK").isEmpty());
         QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
@@ -453,9 +452,9 @@ private slots:
         GlobalVariable::slanguage = language;
         WiFiConfig* wifi = startManager();
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
-        QTRY_VERIFY_WITH_TIMEOUT(f.requests("SCAN").size() >= WiFiConfig::kMaxPasses, kWaitMs);
+        WAIT_VERIFY(f.requests("SCAN").size() >= WiFiConfig::kMaxPasses);
         if (dialled)
-            QTRY_VERIFY_WITH_TIMEOUT(!NetFixture::journal("/mnt/disk/pppd").isEmpty(), kWaitMs);
+            WAIT_VERIFY(!NetFixture::journal("/mnt/disk/pppd").isEmpty());
         else
             QTest::qWait(Clock::scaled(WiFiConfig::kScanRetryMs));
         QCOMPARE(NetFixture::journal("/mnt/disk/pppd").isEmpty(), !dialled);

@@ -8,6 +8,7 @@
 #include "../cloud/pycloud.h"
 #include "peerprocess.h"
 #include "storedrecords.h"
+#include "waituntil.h"
 
 #include "cloud/cmdnames.h"
 #include "config/serviceaccount.h"
@@ -107,7 +108,7 @@ bool connectHub(PeerProcess& hub, const QString& answers)
     VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
     client->setServerIpAndPort("127.0.0.1", hubPort(hub));
     client->slots_OnConnectServer();
-    return QTest::qWaitFor([client] { return client->getClientIsConnect(); }, 5000);
+    return TestWait::until([client] { return client->getClientIsConnect(); });
 }
 
 QStringList hubMessages(const PeerProcess& hub)
@@ -263,7 +264,7 @@ void TstUploads::lis()
     SocketThread* link = SocketThread::Instance();
     QMetaObject::invokeMethod(link, &SocketThread::Init, Qt::BlockingQueuedConnection);
     QMetaObject::invokeMethod(link, &SocketThread::Connect);
-    QTRY_VERIFY_WITH_TIMEOUT(link->linkConnected, 10000);
+    WAIT_VERIFY(link->linkConnected);
     const auto sent = [&log] {
         QStringList ids;
         QFile file(log);
@@ -367,7 +368,7 @@ struct CloudBench : Bench
             mqtt, [mqtt] { mqtt->Init(); }, Qt::BlockingQueuedConnection);
         QMetaObject::invokeMethod(
             mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
-        return QTest::qWaitFor([mqtt] { return mqtt->isLinkUp(); }, 10000);
+        return TestWait::until([mqtt] { return mqtt->isLinkUp(); });
     }
     QStringList results() const
     {

@@ -8,6 +8,8 @@
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 
+#include "waituntil.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -234,7 +236,7 @@ void TestEngineeringMeasure::stabilityScans()
 {
     // Two records: six measurements each, ten flashes a measurement.
     m_bench->pc->send(m_bench->topic, hex("4a 34 0100 0101 56 0102 0103"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x4A).size(), 12, 30000);
+    WAIT_COMPARE(m_bench->pc->tagged(0x4A).size(), 12);
     for (const QByteArray& r : m_bench->pc->tagged(0x4A))
         QCOMPARE(r.size(), 41);
     QCOMPARE(int(fpga().daValue(5)), 0x0102);
@@ -263,7 +265,7 @@ void TestEngineeringMeasure::settingThreads()
     QElapsedTimer timer;
     timer.start();
     m_bench->pc->send(m_bench->topic, hex("4c 03 00c8 04 00c9 03 04"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x4C).size(), 4, 30000);
+    WAIT_COMPARE(m_bench->pc->tagged(0x4C).size(), 4);
     QTRY_VERIFY(m_bench->screen->workers().isEmpty());
     QVERIFY(timer.elapsed() >= 3 * pause);
     for (const QByteArray& r : m_bench->pc->tagged(0x4C))
@@ -271,7 +273,7 @@ void TestEngineeringMeasure::settingThreads()
     QCOMPARE(int(fpga().daValue(3)), 0xC8);
     QCOMPARE(int(fpga().daValue(4)), 0xC9);
     m_bench->pc->send(m_bench->topic, hex("4d 01 0010 02 0020 02 05"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x4D).size(), 5, 30000);
+    WAIT_COMPARE(m_bench->pc->tagged(0x4D).size(), 5);
     for (const QByteArray& r : m_bench->pc->tagged(0x4D))
         QCOMPARE(r.size(), 9);
     // No flashes: the tag alone per measurement; no measurements: nothing.
@@ -294,7 +296,7 @@ void TestEngineeringMeasure::stopEndsTheScansOnly()
     m_bench->pc->send(m_bench->topic, hex("49 12 0080 0081 34 0080 0081"));
     QTRY_VERIFY(m_bench->pc->tagged(0x49).size() >= 2);
     m_bench->pc->send(m_bench->topic, hex("39"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x40).size(), 2, 30000);
+    WAIT_COMPARE(m_bench->pc->tagged(0x40).size(), 2);
     const int atStop = m_bench->pc->tagged(0x49).size();
     QVERIFY(atStop < 120);
     QVERIFY(m_bench->screen->workers().isEmpty() ||
@@ -307,8 +309,8 @@ void TestEngineeringMeasure::stopEndsTheScansOnly()
     m_bench->pc->send(m_bench->topic, hex("4d 01 0010 02 0020 0a 28"));
     QTRY_VERIFY(!m_bench->pc->tagged(0x4D).isEmpty());
     m_bench->pc->send(m_bench->topic, hex("39"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x40).size(), 3, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x4D).size(), 40, 30000);
+    WAIT_COMPARE(m_bench->pc->tagged(0x40).size(), 3);
+    WAIT_COMPARE(m_bench->pc->tagged(0x4D).size(), 40);
 }
 
 QTEST_MAIN(TestEngineeringMeasure)

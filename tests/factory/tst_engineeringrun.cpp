@@ -7,6 +7,8 @@
 #include "factory/engineeringrecords.h"
 #include "service/anprojectthread.h"
 
+#include "waituntil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -100,7 +102,7 @@ void TestEngineeringRun::oneStageRun()
     QCOMPARE(step.size(), 2);
     QVERIFY(step.at(1) >= 3 && step.at(1) <= 5);
     QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x54).size(), 40, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_bench->screen->runThread()->isFinished(), 20000);
+    WAIT_VERIFY(m_bench->screen->runThread()->isFinished());
     const int n = 4;
     const QList<QByteArray> cycles = m_bench->pc->tagged(0x54);
     for (int r = 0; r < cycles.size(); ++r) {
@@ -125,7 +127,7 @@ void TestEngineeringRun::twoStageRun()
     m_bench->pc->send(m_bench->topic, "\x51test02");
     QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x54).size(), 40, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x55).size(), 10, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_bench->screen->runThread()->isFinished(), 20000);
+    WAIT_VERIFY(m_bench->screen->runThread()->isFinished());
     // The main stage's plan leaves the HDL-C test out: two entries.
     for (const QByteArray& r : m_bench->pc->tagged(0x54))
         QCOMPARE(r.size(), 1 + 4 * 2);
@@ -166,7 +168,7 @@ void TestEngineeringRun::stopAndRefusals()
     QCOMPARE(m_bench->screen->runThread(), running);
     QVERIFY(running->isRunning());
     QVERIFY(answersBesideRun(hex("52")).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(running->isFinished(), 20000);
+    WAIT_VERIFY(running->isFinished());
     QCOMPARE(running->GetProjectStep(), 10);
     QCOMPARE(running->StepString(), QStringLiteral("检测中止"));
     QVERIFY(m_bench->pc->tagged(0x54).size() < 40);
@@ -176,7 +178,7 @@ void TestEngineeringRun::stopAndRefusals()
     // (the new thread may take the ended one's address: it is known by running)
     QTRY_VERIFY(m_bench->screen->runThread()->isRunning());
     QVERIFY(answersBesideRun(hex("52")).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(m_bench->screen->runThread()->isFinished(), 20000);
+    WAIT_VERIFY(m_bench->screen->runThread()->isFinished());
 }
 
 void TestEngineeringRun::plannedTimeAndSteps()

@@ -4,6 +4,7 @@
 // the status commands.
 #include "../update/installfixture.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include "calc/calibrateinfo.h"
 #include "common/json.h"
@@ -215,7 +216,7 @@ private slots:
             first.ask(named("Heartbeat"));
         }
         QVERIFY(m_server->isHaveConnect());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_server->isHaveConnect(), 2000);
+        WAIT_VERIFY(!m_server->isHaveConnect());
         Pc later(port, QStringLiteral("127.0.0.2"));
         QVERIFY(later.ask(named("Heartbeat")).contains("success"));
         QCOMPARE(m_server->transport().registeredClient(), QStringLiteral("127.0.0.2"));

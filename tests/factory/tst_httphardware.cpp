@@ -16,6 +16,8 @@
 #include "service/ui/agingdialog.h"
 #include "shell/globalvariable.h"
 
+#include "waituntil.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSettings>
@@ -335,7 +337,7 @@ private slots:
         QVERIFY(!screen->isVisible());
         QCOMPARE(ask("GetAgingStatus"),
                  QByteArray(R"({"ReturnValue":1,"msg":"调用成功","status":0})"));
-        QTRY_COMPARE_WITH_TIMEOUT(screen->GetAgingStatusHttp(), 1, 10000);
+        WAIT_COMPARE(screen->GetAgingStatusHttp(), 1);
         QCOMPARE(ask("GetAgingStatus"),
                  QByteArray(R"({"ReturnValue":1,"msg":"调用成功","status":1})"));
 
@@ -412,7 +414,7 @@ private slots:
         QCOMPARE(connectToPc(connect), called);
         screen = m_engineeringScreens.last();
         bench.topic = QMqttInstanceeth::Instance()->clientId();
-        QTRY_VERIFY_WITH_TIMEOUT(bench.pc->tagged(0x4F).size() > greetings, 10000);
+        WAIT_VERIFY(bench.pc->tagged(0x4F).size() > greetings);
         bench.pc->send(bench.topic, QByteArray::fromHex("03"));
         QTRY_VERIFY(screen.isNull());
         QCOMPARE(GlobalVariable::gs_starupType, 0);

@@ -17,11 +17,7 @@
 // and the immune link and calibration store starting over.
 struct ImmuneBench
 {
-    ImmuneBench()
-    {
-        resetLinks();
-        Clock::setTimeScale(0.01);
-    }
+    ImmuneBench() { resetLinks(); }
     ~ImmuneBench() { resetLinks(); }
 
     static void resetLinks()

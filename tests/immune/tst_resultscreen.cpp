@@ -11,6 +11,7 @@
 #include "peerprocess.h"
 #include "reportfiles.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
@@ -211,14 +212,14 @@ struct ScreenBench : ImmuneBench
                 ImmuneComdata* link = ImmuneComdata::Instance();
                 return !link->machineId.get().isEmpty() && !link->errCode.get().isEmpty();
             };
-            if (!QTest::qWaitFor(ready, 5000))
+            if (!TestWait::until(ready))
                 return false;
             module.setSilent(fault == "silent");
         }
         thread = std::make_unique<ImmProjectThread>();
         thread->setCodeInfo(c);
         thread->Start();
-        if (!QTest::qWaitFor([this] { return thread->isFinished(); }, kRunTimeoutMs))
+        if (!TestWait::until([this] { return thread->isFinished(); }))
             return false;
         GlobalVariable::immserror = thread->GetiQCErrType() != MiQC::ImmNone;
         return true;
@@ -621,7 +622,7 @@ void TestResultScreen::a4Report()
     QVERIFY(bench.runCard(card, 250.0));
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
     const QString pdf = bench.root.app("report.pdf");
-    QTRY_VERIFY_WITH_TIMEOUT(SystemCommand::journal().filter("foo2zjs").size() == 1, 30000);
+    WAIT_VERIFY(SystemCommand::journal().filter("foo2zjs").size() == 1);
     QVERIFY(bench.printer.received().isEmpty());
     QVERIFY(SystemCommand::journal().contains("sync"));
     const QString info = QString::fromUtf8(run("pdfinfo", {pdf}));
@@ -661,7 +662,7 @@ void TestResultScreen::a4FaultReport()
     QVERIFY(bench.runCard(card, 30.0, "noc"));
     QCOMPARE(int(bench.thread->GetiQCErrType()), 8);
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
-    QTRY_VERIFY_WITH_TIMEOUT(SystemCommand::journal().filter("foo2zjs").size() == 1, 30000);
+    WAIT_VERIFY(SystemCommand::journal().filter("foo2zjs").size() == 1);
     const QString pdf = bench.root.app("report.pdf");
     const QList<Word> words = pdfWords(pdf);
     QVERIFY(hasWordAt(words, "0405", 50, 450));

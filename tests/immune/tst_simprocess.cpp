@@ -7,6 +7,8 @@
 #include "platform/simchannel.h"
 #include "platform/systempaths.h"
 
+#include "waituntil.h"
+
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
@@ -33,7 +35,7 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
         return control.request(text, &reply) ? reply : QByteArray("no reply");
     };
     // The simulator is up once its control socket answers.
-    QTRY_COMPARE_WITH_TIMEOUT(command("paper in"), QByteArray("ok"), 20000);
+    WAIT_COMPARE(command("paper in"), QByteArray("ok"));
     {
         QDeviceWatcher watcher;
         QVERIFY(watcher.start());
@@ -51,7 +53,7 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
         });
         QCOMPARE(command("module code 0507"), QByteArray("ok"));
         QCOMPARE(command("plug module"), QByteArray("ok"));
-        QTRY_VERIFY_WITH_TIMEOUT(link->isOpen(), 10000);
+        WAIT_VERIFY(link->isOpen());
         QCOMPARE(roles->roles().values().count(QStringLiteral("immune")), 1);
         QTRY_COMPARE(codes.count(), 1);
         QCOMPARE(codes.at(0).at(0).toString(), QStringLiteral("0507"));

@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 
+#include "waituntil.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -119,7 +121,7 @@ private slots:
         timer.start();
         std::thread caller([&result] { result = request(kRun1200); });
         // The request's own frame and the three of the repeated run command.
-        QTRY_VERIFY_WITH_TIMEOUT(board.countReceived(kRun1200) >= 2, 10000);
+        WAIT_VERIFY(board.countReceived(kRun1200) >= 2);
         board.setStuckSpeed(-1);
         caller.join();
         QVERIFY(result);

@@ -24,6 +24,7 @@
 #include "sim/simcodes.h"
 #include "sim/simperipherals.h"
 #include "store/sqliteinterface.h"
+#include "waituntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -477,7 +478,7 @@ private slots:
         SimPeripherals sim;
         QSignalSpy codes(m_link, &BluetoothConnect::getcode);
         QSignalSpy cards(m_link, &BluetoothConnect::getimmcode);
-        QVERIFY(QTest::qWaitFor([&] { return sim.control("bt connect") == "ok"; }, 5000));
+        QVERIFY(TestWait::until([&] { return sim.control("bt connect") == "ok"; }));
         QTRY_COMPARE(m_link->connectState, (unsigned char)1);
         SimCodes::NewDisc disc;
         disc.panel = 85;
@@ -489,7 +490,7 @@ private slots:
         QTRY_COMPARE(cards.size(), 1);
         QCOMPARE(sim.control("bt send MSG_CONNECT"), QByteArray("ok"));
         QByteArray reply;
-        QVERIFY(QTest::qWaitFor([&] {
+        QVERIFY(TestWait::until([&] {
             reply += sim.control("bt received").mid(3);
             return reply == "MSG_CONNECT" + kTag.toLatin1() + "END";
         }));
@@ -504,7 +505,7 @@ private slots:
     {
         PeerProcess peer;
         QVERIFY(startPeer(peer, "stall", {"read=65536"}));
-        QVERIFY(QTest::qWaitFor([&] { return m_link->connectState == 1; }, 5000));
+        QVERIFY(TestWait::until([&] { return m_link->connectState == 1; }));
         const AnalyzeResult record = biochemistry(QDateTime(QDate(2023, 5, 5), QTime(9, 0)), 40);
         const int count = (2 << 20) / int(HL7msg::Instance()->packmessage(record).size()) + 1;
         m_link->resultVec = QVector<AnalyzeResult>(count, record);
@@ -523,7 +524,7 @@ private slots:
     {
         PeerProcess peer;
         QVERIFY(startPeer(peer, "leave", {"read=65536"}));
-        QVERIFY(QTest::qWaitFor([&] { return m_link->connectState == 1; }, 5000));
+        QVERIFY(TestWait::until([&] { return m_link->connectState == 1; }));
         const AnalyzeResult record = biochemistry(QDateTime(QDate(2023, 5, 5), QTime(9, 0)), 40);
         const int count = (2 << 20) / int(HL7msg::Instance()->packmessage(record).size()) + 1;
         m_link->resultVec = QVector<AnalyzeResult>(count, record);
@@ -541,7 +542,7 @@ private slots:
 private:
     bool startPeer(PeerProcess& peer, const QString& scenario, const QStringList& args = {})
     {
-        if (!QTest::qWaitFor([] { return QFile::exists(BluetoothServer::simulatorSocket()); }))
+        if (!TestWait::until([] { return QFile::exists(BluetoothServer::simulatorSocket()); }))
             return false;
         return peer.start("tests/links/btpeer.py",
                           QStringList{BluetoothServer::simulatorSocket(), scenario} + args);
@@ -550,8 +551,8 @@ private:
     bool connectClient()
     {
         m_client = std::make_unique<SimBluetoothClient>();
-        return QTest::qWaitFor([this] { return m_client->connectToAnalyzer(); }, 5000) &&
-               QTest::qWaitFor([this] { return m_link->connectState == 1; }, 5000);
+        return TestWait::until([this] { return m_client->connectToAnalyzer(); }) &&
+               TestWait::until([this] { return m_link->connectState == 1; });
     }
 
     // What the client has read, once `bytes` have come or `ms` have passed.

@@ -7,6 +7,7 @@
 #include "platform/systempaths.h"
 #include "sim/simbluetoothclient.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,7 +105,7 @@ private slots:
         for (int i = 0; i < 5000; ++i)
             sent.append(char('A' + i % 26 + (i / 2048) % 2 * 6));
         QVERIFY(m_client->send(sent));
-        QVERIFY(QTest::qWaitFor([&] { return joined(chunks).size() >= sent.size(); }, 5000));
+        QVERIFY(TestWait::until([&] { return joined(chunks).size() >= sent.size(); }));
         QCOMPARE(joined(chunks), sent);
         QVERIFY(chunks.size() >= 3);
         for (const QList<QVariant>& args : chunks)
@@ -130,7 +131,7 @@ private slots:
             QCOMPARE(texts(messages).filter(accepted).size(), round);
             QCOMPARE(bt->send("hello"), 5);
             QByteArray got;
-            QVERIFY(QTest::qWaitFor([&] { return (got += client.takeReceived()) == "hello"; }));
+            QVERIFY(TestWait::until([&] { return (got += client.takeReceived()) == "hello"; }));
             client.disconnectFromAnalyzer();
             QTRY_COMPARE(disconnected.size(), round);
             QCOMPARE(texts(messages).count("cli_sockfd closed"), round);
@@ -193,7 +194,7 @@ private:
             return nullptr;
         m_client = std::make_unique<SimBluetoothClient>();
         if (!m_client->connectToAnalyzer() ||
-            !QTest::qWaitFor([&] { return !connected.isEmpty(); }))
+            !TestWait::until([&] { return !connected.isEmpty(); }))
             return nullptr;
         return bt;
     }

@@ -9,6 +9,7 @@
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -69,7 +70,7 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     bool accept()
     {
-        if (!QTest::qWaitFor([this] { return m_server.hasPendingConnections(); }, 5000))
+        if (!TestWait::until([this] { return m_server.hasPendingConnections(); }))
             return false;
         m_socket = m_server.nextPendingConnection();
         return true;
@@ -78,17 +79,15 @@ public:
     QByteArray next()
     {
         QByteArray msg;
-        (void)QTest::qWaitFor(
-            [&] {
-                m_buffer += m_socket->readAll();
-                const int end = m_buffer.indexOf(LanEnvelope::kFrameEnd);
-                if (end < 0)
-                    return false;
-                msg = m_buffer.left(end);
-                m_buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
-                return true;
-            },
-            5000);
+        (void)TestWait::until([&] {
+            m_buffer += m_socket->readAll();
+            const int end = m_buffer.indexOf(LanEnvelope::kFrameEnd);
+            if (end < 0)
+                return false;
+            msg = m_buffer.left(end);
+            m_buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
+            return true;
+        });
         return msg;
     }
     QVariantMap nextPayload()

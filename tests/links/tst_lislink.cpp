@@ -15,6 +15,7 @@
 #include "sim/simnetwork.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -631,7 +632,7 @@ void TestLisLink::worklistAnswers()
     startLink();
     QVERIFY(connectLink());
     push(answer);
-    QVERIFY(QTest::qWaitFor([&] { return messages("ACK^Q03").size() == 1; }, kWaitMs));
+    QVERIFY(TestWait::until([&] { return messages("ACK^Q03").size() == 1; }));
     QCOMPARE(messages("ACK^Q03").first().value("fields").toObject().value("MSA-1").toString(), msa);
     QTRY_COMPARE(GlobalVariable::patientvec.get().size(), listed);
     QCOMPARE(count("patient"), listed);
@@ -642,7 +643,7 @@ void TestLisLink::worklistAnswers()
     QCOMPARE(patient.Swatchtype, QString("serum"));
     // The same patient again: accepted, not listed twice.
     push(answer);
-    QVERIFY(QTest::qWaitFor([&] { return messages("ACK^Q03").size() == 2; }, kWaitMs));
+    QVERIFY(TestWait::until([&] { return messages("ACK^Q03").size() == 2; }));
     QCOMPARE(messages("ACK^Q03").last().value("fields").toObject().value("MSA-1").toString(),
              QString("AA"));
     QTest::qWait(50);
@@ -678,8 +679,8 @@ void TestLisLink::receivedBlocks()
         push(chunk);
     // A last acknowledgement shows that everything before it was handled.
     push(ackBlock("MSA|AA"));
-    QVERIFY(QTest::qWaitFor([&] { return m_signals.size() >= seen.size() + 2; }, kWaitMs));
-    QTest::qWait(50);
+    // The link signals in order: once its answer's signal is in, so is every earlier one.
+    WAIT_VERIFY(m_signals.count("right") == seen.count("right") + 1);
     QCOMPARE(m_signals, QStringList{"up"} + seen + QStringList{"right"});
 }
 
@@ -690,7 +691,7 @@ void TestLisLink::oversizedBufferIsBounded()
     startLink();
     QVERIFY(connectLink());
     push('\x0b' + QByteArray(SocketThread::kMaxReceived + 1000, 'x'));
-    QVERIFY(QTest::qWaitFor([] { return logged("unanswerable bytes"); }, kWaitMs));
+    QVERIFY(TestWait::until([] { return logged("unanswerable bytes"); }));
     push(ackBlock("MSA|AA"));
     QVERIFY(waitSignal("right"));
 }
@@ -709,7 +710,7 @@ void TestLisLink::ergodicAfterAnOutage()
     QVERIFY(connectLink());
     command("mode silent");
     link->Sendwhole();
-    QVERIFY(QTest::qWaitFor([&] { return messages().size() == 1; }, kWaitMs));
+    QVERIFY(TestWait::until([&] { return messages().size() == 1; }));
     // The LIS goes away in the middle of the batch and comes back.
     command("outage");
     QVERIFY(waitSignal("down"));
@@ -818,7 +819,7 @@ void TestLisLink::unresolvedHostAndBadSettings()
     store(way, 2, ip, port);
     startLink();
     QMetaObject::invokeMethod(SocketThread::Instance(), &SocketThread::Connect);
-    QVERIFY2(QTest::qWaitFor([&] { return logged(log); }, kWaitMs), qPrintable(log));
+    QVERIFY2(TestWait::until([&] { return logged(log); }), qPrintable(log));
     QVERIFY(!SocketThread::Instance()->linkConnected);
     QCOMPARE(count("up"), 0);
 }
@@ -859,7 +860,7 @@ void TestLisLink::httpWay()
     QElapsedTimer clock;
     clock.start();
     const int before = handshakes();
-    QVERIFY(QTest::qWaitFor([&] { return handshakes() >= before + 2; }, kWaitMs));
+    QVERIFY(TestWait::until([&] { return handshakes() >= before + 2; }));
     QVERIFY(clock.elapsed() >= Clock::scaled(20000));
     QCOMPARE(count("down"), 0);
 }
@@ -887,9 +888,9 @@ void TestLisLink::httpReplies()
     command(mode);
     AnalyzeResult record = storedResult(QDateTime(QDate(2024, 5, 6), QTime(9, 30)), "Momo");
     link->sendMyTcp(&record);
-    QVERIFY(QTest::qWaitFor([&] { return messages().size() == 1; }, kWaitMs));
+    QVERIFY(TestWait::until([&] { return messages().size() == 1; }));
     if (mode == "result worklist") {
-        QVERIFY(QTest::qWaitFor([&] { return messages("ACK^Q03").size() == 1; }, kWaitMs));
+        QVERIFY(TestWait::until([&] { return messages("ACK^Q03").size() == 1; }));
         const QJsonObject ack = messages("ACK^Q03").first();
         QVERIFY(QByteArray::fromHex(ack.value("body").toString().toLatin1())
                     .startsWith("ReturnPatient=\x0b"));

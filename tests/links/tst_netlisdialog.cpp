@@ -6,6 +6,7 @@
 #include "peerprocess.h"
 #include "testroot.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "config/devicesettingini.h"
 #include "links/socketthread.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr double kTimeScale = 0.05;
-constexpr int kWaitMs = 15000;
 
 } // namespace
 
@@ -186,7 +186,7 @@ void TestNetLisDialog::connectAndDisconnect()
     const QStringList journal = SystemCommand::journal();
     press(netlisDialog::tr("连 接"));
 
-    QVERIFY(QTest::qWaitFor([&] { return !dhcp()->isVisible(); }, kWaitMs));
+    QVERIFY(TestWait::until([&] { return !dhcp()->isVisible(); }));
     QVERIFY(SocketThread::Instance()->linkConnected);
     QCOMPARE(text("cloundconnect_label"), netlisDialog::tr("成功连接至目标地址！"));
     QVERIFY(!m_dialog->findChild<QLabel*>("cloundicon_label")->pixmap().isNull());
@@ -221,8 +221,8 @@ void TestNetLisDialog::connectAndDisconnect()
     UiTest::saveToGallery(m_dialog.get(), "links", "netlisdialog_disconnected" + suffix);
     // The TCP connection is closed although the stored way is 0 by now,
     // and the link does not come back on its own.
-    QVERIFY(QTest::qWaitFor(
-        [&] { return TestRoot::readFile(peerLog).contains("\"event\": \"close\""); }, kWaitMs));
+    QVERIFY(TestWait::until(
+        [&] { return TestRoot::readFile(peerLog).contains("\"event\": \"close\""); }));
     QTest::qWait(Clock::scaled(40000));
     QCOMPARE(TestRoot::readFile(peerLog).count("\"event\": \"connect\""), 1);
     QVERIFY(!SocketThread::Instance()->linkConnected);
@@ -273,8 +273,7 @@ void TestNetLisDialog::typedAddressOnDhcp()
     QCOMPARE(setting("eth0/ip").toString(), QString("10.1.2.20"));
     QCOMPARE(setting("net/way").toInt(), tcp ? 1 : 2);
     // No answer from the link within 5 s: back to the connect caption.
-    QVERIFY(QTest::qWaitFor([&] { return text("cloundconnect_label") == "未连接至目标地址！ "; },
-                            kWaitMs));
+    QVERIFY(TestWait::until([&] { return text("cloundconnect_label") == "未连接至目标地址！ "; }));
     QVERIFY(ModalDriver::findButton(m_dialog.get(), "连 接"));
 }
 

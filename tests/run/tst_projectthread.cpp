@@ -14,6 +14,8 @@
 #include "run/projectthread.h"
 #include "shell/globalvariable.h"
 
+#include "waituntil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -135,7 +137,7 @@ private slots:
         GlobalVariable::spanellotindex.variant = 2;
         ProjectThread run(&panel);
         run.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isMixing(), 5000);
+        WAIT_VERIFY(run.isMixing());
         GlobalVariable::spanellotindex.panelid = 30;
         GlobalVariable::spanellotindex.variant = 0;
         QCOMPARE(run.panelLot.panelid, 84);
@@ -330,13 +332,13 @@ private slots:
         ProjectThread run(&panel);
         m_bench->board().setTemperatureOverride(41.5);
         m_bench->board().setStuckSpeed(1100);
-        QTRY_COMPARE_WITH_TIMEOUT(int(MotorCtl::Instance()->ReadSpeed()), 1100, 10000);
+        WAIT_COMPARE(int(MotorCtl::Instance()->ReadSpeed()), 1100);
         run.motormonitor();
         run.tempmonitor37();
-        QTRY_VERIFY_WITH_TIMEOUT(run.GetiQCErrType() & IQC_02134, 10000);
+        WAIT_VERIFY(run.GetiQCErrType() & IQC_02134);
         QCOMPARE(run.GetProjectErrType(), 2);
         QCOMPARE(int(GlobalVariable::temp_state), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(run.iQC().iQCSummary().value("0206").toInt(), 1100, 10000);
+        WAIT_COMPARE(run.iQC().iQCSummary().value("0206").toInt(), 1100);
         run.Stop();
         QCOMPARE(run.GetProjectStep(), 3);
     }
@@ -346,7 +348,7 @@ private slots:
         ProjectInfo panel = plainPanel("{SETTEMP:37}{DELAY:200}{STOP:}");
         ProjectThread run(&panel);
         run.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isMixing(), 5000);
+        WAIT_VERIFY(run.isMixing());
         QTest::qWait(100);
         run.Stop();
         QVERIFY(run.wait(10000));
@@ -367,7 +369,7 @@ private slots:
         prepareDisc(QString(), 7);
         ProjectThread run(&panel);
         run.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isTesting(), 10000);
+        WAIT_VERIFY(run.isTesting());
         QVERIFY(run.pauseFlag);
         QVERIFY(m_bench->board().countReceived(expectedFrame({0x31, 0x0E, 0x74})) > 0);
         QCOMPARE(m_bench->board().countReceived(expectedFrame({0x14, 0x15, 0x7C})), 0);
@@ -427,7 +429,7 @@ private slots:
         prepareDisc(QString(), 7);
         ProjectThread run(&panel);
         run.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isTesting(), 5000);
+        WAIT_VERIFY(run.isTesting());
         run.Stop();
         QVERIFY(run.wait(60000));
         QCOMPARE(run.GetProjectStep(), 11);

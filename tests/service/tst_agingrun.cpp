@@ -14,6 +14,8 @@
 #include "service/agingprojectthread.h"
 #include "shell/globalvariable.h"
 
+#include "waituntil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -51,7 +53,6 @@ class TestAgingRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<ServiceBench>();
@@ -203,8 +204,7 @@ private slots:
         for (int i = 0; i < 60; ++i)
             fpga().setStuckRead(static_cast<quint8>(0x81 + i), i == 59 ? raw.at(1) : raw.at(0));
         board().setStuckSpeed(speed);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            Comdata::Instance()->lastSpeeds() == (QVector<int>{speed, speed, speed}), 10000);
+        WAIT_VERIFY(Comdata::Instance()->lastSpeeds() == (QVector<int>{speed, speed, speed}));
         fpga().setCounterStall(799, 1);
         ProjectInfo panel = agingPanel();
         AgingProjectThread run(&panel, nullptr);

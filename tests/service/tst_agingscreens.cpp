@@ -7,6 +7,7 @@
 #include "modaldriver.h"
 #include "servicebench.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "config/wifipasswd.h"
 #include "instrument/mcuctl.h"
@@ -90,7 +91,6 @@ class TestAgingScreens : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<ServiceBench>();
@@ -141,7 +141,7 @@ private slots:
         MessageCapture log;
         screen.StartAgingHttp();
         QCOMPARE(screen.GetAgingStatusHttp(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(screen.GetAgingStatusHttp(), 1, 5000);
+        WAIT_COMPARE(screen.GetAgingStatusHttp(), 1);
         QVERIFY(!button(&screen, "pushButton_deldata")->isEnabled());
         QCOMPARE(button(&screen, "pushButton_Aging")->text(), QString("停止检测"));
         QTRY_COMPARE_WITH_TIMEOUT(screen.GetAgingStatusHttp(), 5, 60000);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(first->findChild<QPushButton*>("pushButton_Aging")->text(), QString("停止检测"));
         QLabel* finish = first->findChild<QLabel*>("label_finsh");
         QTRY_COMPARE_WITH_TIMEOUT(finish->text(), QString("进出舱老化结束"), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!first->isRunning(), 5000);
+        WAIT_VERIFY(!first->isRunning());
         QCOMPARE(first->findChild<QPushButton*>("pushButton_Aging")->text(),
                  QString("开始老化检测"));
         UiTest::saveToGallery(first, "service", "dagingdialog");
@@ -251,9 +251,9 @@ private slots:
         QVERIFY(!exit->isEnabled());
         QCOMPARE(stateStyle(&screen, "label_ChamberInOutState"),
                  QString("background-color: green;"));
-        QTRY_VERIFY_WITH_TIMEOUT(!count->text().isEmpty(), 30000);
+        WAIT_VERIFY(!count->text().isEmpty());
         m_bench->board().setDrawerFault(true);
-        QTRY_COMPARE_WITH_TIMEOUT(start->text(), QString("开始检测"), 30000);
+        WAIT_COMPARE(start->text(), QString("开始检测"));
         QVERIFY(exit->isEnabled());
         QVERIFY(warning->text() == "0202" || warning->text() == "0203");
         QCOMPARE(stateStyle(&screen, "label_ChamberInOutState"),
@@ -263,12 +263,12 @@ private slots:
         // A stop: red at once, the cycle completes, no code.
         m_bench->board().setDrawerFault(false);
         McuCtl::Instance()->Chamber_In();
-        QTRY_COMPARE_WITH_TIMEOUT(int(McuCtl::Instance()->GetChamberState()), 0, 10000);
+        WAIT_COMPARE(int(McuCtl::Instance()->GetChamberState()), 0);
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(warning->text().isEmpty());
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(stateStyle(&screen, "label_ChamberInOutState"), QString("background-color: red;"));
-        QTRY_COMPARE_WITH_TIMEOUT(start->text(), QString("开始检测"), 30000);
+        WAIT_COMPARE(start->text(), QString("开始检测"));
         QVERIFY(warning->text().isEmpty());
         QCOMPARE(stateStyle(&screen, "label_ChamberInOutState"), QString("background-color: red;"));
         QTest::mouseClick(exit, Qt::LeftButton);

@@ -17,6 +17,8 @@
 #include "shell/globalvariable.h"
 #include "sim/simgpio.h"
 
+#include "waituntil.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,7 +53,6 @@ class TestDebugAgingRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<ServiceBench>();
@@ -150,7 +151,7 @@ private slots:
         DebugAgingProjectThread run(&panel, nullptr);
         QSignalSpy finished(&run, &DebugAgingProjectThread::daagingfinsh);
         run.Start();
-        QTRY_COMPARE_WITH_TIMEOUT(board().restarts(), 1, 10000);
+        WAIT_COMPARE(board().restarts(), 1);
         run.Stop();
         QVERIFY(run.wait(10000));
         QCOMPARE(board().restarts(), 1);

@@ -6,6 +6,7 @@
 #include "../run/runbench.h"
 #include "modaldriver.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "config/devicesettingini.h"
 #include "instrument/comdata.h"
@@ -69,7 +70,6 @@ class TestDebugScreen : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();
@@ -92,7 +92,7 @@ private slots:
         DebugDialog screen;
         screen.findChild<QDoubleSpinBox*>("doubleSpinBox")->setValue(36.9);
         click(&screen, "pushButton_38");
-        QTRY_COMPARE_WITH_TIMEOUT(framesOf(board(), 0x31).size(), 1, 5000);
+        WAIT_COMPARE(framesOf(board(), 0x31).size(), 1);
         QCOMPARE(framesOf(board(), 0x31).first().mid(2, 2), QByteArray::fromHex("0e10"));
         QCOMPARE(GlobalVariable::sOutputMsgType, 0);
     }
@@ -126,10 +126,9 @@ private slots:
             QVERIFY(framesOf(board(), 0x3D).isEmpty());
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(framesOf(board(), 0x3D).size(), 1, 5000);
+        WAIT_COMPARE(framesOf(board(), 0x3D).size(), 1);
         QCOMPARE(framesOf(board(), 0x3D).first().mid(2, 2), sent);
-        QTRY_COMPARE_WITH_TIMEOUT(screen.findChild<QLineEdit*>("lineEdit")->text(),
-                                  QString("校正成功"), 5000);
+        WAIT_COMPARE(screen.findChild<QLineEdit*>("lineEdit")->text(), QString("校正成功"));
     }
 
     void aStartBeforeAnySpeedSendsZero()
@@ -137,17 +136,17 @@ private slots:
         DebugDialog screen;
         QCOMPARE(screen.speed(), 0);
         click(&screen, "pushButton_Run_2");
-        QTRY_COMPARE_WITH_TIMEOUT(framesOf(board(), 0x14).size(), 3, 5000);
+        WAIT_COMPARE(framesOf(board(), 0x14).size(), 3);
         QCOMPARE(framesOf(board(), 0x14).first().mid(2, 2), QByteArray(2, '\0'));
         // The motor tab's start refuses with the drawer out.
         board().clearReceived();
         McuCtl::Instance()->Chamber_Out();
-        QTRY_COMPARE_WITH_TIMEOUT(int(McuCtl::Instance()->GetChamberState()), 1, 5000);
+        WAIT_COMPARE(int(McuCtl::Instance()->GetChamberState()), 1);
         board().clearReceived();
         click(&screen, "pushButton_5000");
         // The chosen speed goes out at once (three frames); only then is
         // the start looked at.
-        QTRY_COMPARE_WITH_TIMEOUT(framesOf(board(), 0x14).size(), 3, 5000);
+        WAIT_COMPARE(framesOf(board(), 0x14).size(), 3);
         board().clearReceived();
         click(&screen, "pushButton_Run");
         QTest::qWait(50);
@@ -157,21 +156,21 @@ private slots:
     void statusFieldsFollowTheReports()
     {
         DebugDialog screen;
-        QTRY_COMPARE_WITH_TIMEOUT(style(&screen, "label_chamberState"),
-                                  QString("background-color: rgb(0, 255, 0);"), 5000);
+        WAIT_COMPARE(style(&screen, "label_chamberState"),
+                     QString("background-color: rgb(0, 255, 0);"));
         board().setDrawerFault(true);
         McuCtl::Instance()->Chamber_Out();
-        QTRY_COMPARE_WITH_TIMEOUT(style(&screen, "label_chamberState"),
-                                  QString("background-color: rgb(255, 0, 0);"), 5000);
+        WAIT_COMPARE(style(&screen, "label_chamberState"),
+                     QString("background-color: rgb(255, 0, 0);"));
         QCOMPARE(style(&screen, "label_haspanelState"),
                  QString("background-color: rgb(255, 0, 0);"));
         board().setDrawerFault(false);
         McuCtl::Instance()->Chamber_In();
-        QTRY_COMPARE_WITH_TIMEOUT(style(&screen, "label_chamberState"),
-                                  QString("background-color: rgb(0, 255, 0);"), 5000);
+        WAIT_COMPARE(style(&screen, "label_chamberState"),
+                     QString("background-color: rgb(0, 255, 0);"));
         board().setStuckSpeed(1200);
-        QTRY_COMPARE_WITH_TIMEOUT(style(&screen, "label_motorState"),
-                                  QString("background-color: rgb(0, 255, 0);"), 5000);
+        WAIT_COMPARE(style(&screen, "label_motorState"),
+                     QString("background-color: rgb(0, 255, 0);"));
     }
 
     void thePositioningValues()
@@ -280,7 +279,7 @@ private slots:
         QCOMPARE(EngineeringDebug::stopwatchText(200), QString("02.00"));
         DebugDialog screen;
         click(&screen, "pushButton_Stop_2");
-        QTRY_COMPARE_WITH_TIMEOUT(text(&screen, "label_3"), QString("02.00"), 10000);
+        WAIT_COMPARE(text(&screen, "label_3"), QString("02.00"));
     }
 
     void everyTabInTheGallery_data()

@@ -16,6 +16,8 @@
 #include "service/drawermove.h"
 #include "service/servicerunthread.h"
 
+#include "waituntil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -124,7 +126,6 @@ class TestServiceRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();
@@ -189,7 +190,7 @@ private slots:
         bool mixedToEnd = true;
         run.body = [&](ProbeRun& r) { mixedToEnd = r.mix(); };
         run.Start();
-        QTRY_COMPARE_WITH_TIMEOUT(run.GetProjectStep(), 4, 5000);
+        WAIT_COMPARE(run.GetProjectStep(), 4);
         board().clearReceived();
         run.Stop();
         QVERIFY(run.wait(10000));
@@ -197,7 +198,7 @@ private slots:
         QVERIFY(run.isStopRequested());
         QVERIFY(setPoints(board()).isEmpty());
         // Stop() halts once, the interrupted mixing once more.
-        QTRY_COMPARE_WITH_TIMEOUT(countFrames(board(), 0x10), 2, 5000);
+        WAIT_COMPARE(countFrames(board(), 0x10), 2);
         QCOMPARE(countFrames(board(), 0x30), 1);
     }
 
@@ -207,8 +208,8 @@ private slots:
         ProbeRun run(ServiceRunProfile::debugAging(), &panel);
         run.Stop();
         QVERIFY(run.isStopRequested());
-        QTRY_COMPARE_WITH_TIMEOUT(countFrames(board(), 0x30), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(countFrames(board(), 0x10), 1, 5000);
+        WAIT_COMPARE(countFrames(board(), 0x30), 1);
+        WAIT_COMPARE(countFrames(board(), 0x10), 1);
         QVERIFY(!run.executed);
     }
 
@@ -286,7 +287,7 @@ private slots:
         QFETCH(QString, logged);
         board().setStuckSpeed(stuckSpeed);
         if (stuckSpeed > 0)
-            QTRY_VERIFY_WITH_TIMEOUT(MotorCtl::Instance()->IsRotating(), 5000);
+            WAIT_VERIFY(MotorCtl::Instance()->IsRotating());
         int reads = 0;
         DrawerMove::setStateSource(drawerSequence(states, &reads));
         // The optical adjustment of the aging cycle passes on the simulated photometer.
@@ -306,10 +307,10 @@ private slots:
             QCOMPARE(faults.size(), 0);
             QCOMPARE(countFrames(board(), 0x30), 0);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(faults.size(), 1, 5000);
+            WAIT_COMPARE(faults.size(), 1);
             QCOMPARE(faults.first().first().toString(), code);
             // Stop(): heater off, once it has reached the board.
-            QTRY_COMPARE_WITH_TIMEOUT(countFrames(board(), 0x30), 1, 5000);
+            WAIT_COMPARE(countFrames(board(), 0x30), 1);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "modaldriver.h"
 #include "simulatedparameters.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "config/devicesettingini.h"
 #include "instrument/mcuctl.h"
@@ -42,7 +43,6 @@ class TestTechnicianPanel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Clock::setTimeScale(0.01); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();
@@ -59,7 +59,7 @@ private slots:
         m_bench->disc().setInserted(true);
         fpga().setStuckRead(0x44, 1); // the disc sensor sees the disc
         TempCtl::Instance()->Get606VersionCMD();
-        QTRY_VERIFY_WITH_TIMEOUT(!TempCtl::Instance()->Get606Version().isEmpty(), 5000);
+        WAIT_VERIFY(!TempCtl::Instance()->Get606Version().isEmpty());
     }
     void cleanup()
     {
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(fault, QString());
         QVERIFY(!panel.findChild<QLabel*>("label_currect")->text().isEmpty());
         QCOMPARE(panel.findChild<QLabel*>("label_facinf")->text(), QString("1234"));
-        QTRY_VERIFY_WITH_TIMEOUT(board().drawerIn(), 5000);
+        WAIT_VERIFY(board().drawerIn());
     }
 
     void outdatedBoardsStopTheAdjustment_data()
@@ -191,7 +191,7 @@ private slots:
         board().setFirmwareVersion(quint8(firmware / 100), quint8(firmware % 100));
         TempCtl::Instance()->Get606VersionCMD();
         const QString text = QString("%1").arg(firmware, 4, 10, QChar('0'));
-        QTRY_COMPARE_WITH_TIMEOUT(TempCtl::Instance()->Get606Version(), text, 5000);
+        WAIT_COMPARE(TempCtl::Instance()->Get606Version(), text);
         DeviceSettingIni::Instance()->setFPGA(variant);
         McuCtl::resetInstanceForTest();
         fpga().setVersion(quint8(fpgaVersion / 100), quint8(fpgaVersion % 100));

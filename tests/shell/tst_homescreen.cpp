@@ -4,6 +4,7 @@
 // the aging button's long press and the fixed buttons' screens.
 #include "homebench.h"
 #include "modaldriver.h"
+#include "waituntil.h"
 
 #include "../store/sqlitecli.h"
 #include "config/resultsetini.h"
@@ -258,7 +259,7 @@ void TestHomeScreen::noticeScrolls()
     QCOMPARE(home.label_2->text(), QString());
     // The scroller runs by itself every half second.
     DeviceSettingIni::Instance()->setMessage(QStringLiteral("XY"));
-    QTRY_VERIFY_WITH_TIMEOUT(home.label_2->text().endsWith("XY"), 2000);
+    WAIT_VERIFY(home.label_2->text().endsWith("XY"));
 }
 
 void TestHomeScreen::clockFormats_data()
@@ -453,7 +454,7 @@ void TestHomeScreen::immuneWellWithStoredTest()
     // The module is asked for its state; what it answers is the immune
     // road's to take up. The wait ends and the button comes back.
     QTRY_COMPARE(ImmuneTest::countCommand(bench.immune.module.frames(), ImmuneProtocol::State), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 3000);
+    WAIT_VERIFY(button->isEnabled());
     QCOMPARE(button->getPicName(), QStringLiteral(":/images_43/button"));
 }
 

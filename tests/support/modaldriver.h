@@ -1,5 +1,7 @@
 #pragma once
 
+#include "waituntil.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -26,7 +28,8 @@ class ModalDriver : public QObject
 public:
     using Action = std::function<void(QWidget*)>;
 
-    explicit ModalDriver(int timeoutMs = 5000);
+    // A step waits up to `timeoutMs` for its dialog; by default the suite's one bound.
+    explicit ModalDriver(int timeoutMs = TestWait::boundMs());
     ~ModalDriver() override;
 
     // When the next dialog of `className` appears, run `action` on it.
@@ -37,7 +40,7 @@ public:
     // are never taken for the next dialog.
     ModalDriver& ignore(const QString& className);
     // True once every queued step has run; waits (processing events) up to `timeoutMs`.
-    bool waitDone(int timeoutMs = 5000);
+    bool waitDone(int timeoutMs = TestWait::boundMs());
     bool done() const { return m_steps.isEmpty(); }
     QStringList failures() const { return m_failures; }
     // The dialogs the steps met, in order.

@@ -9,6 +9,7 @@
 #include "modaldriver.h"
 #include "simulatedparameters.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "calc/calibrateinfo.h"
 #include "cloud/qmqttinstance.h"
@@ -180,14 +181,12 @@ inline QByteArray lastMessage(Published& published, const QString& command)
     QByteArray name = utf16be(command);
     name.remove(0, 1);
     QByteArray message;
-    const bool sent = QTest::qWaitFor(
-        [&] {
-            for (const QByteArray& p : published.all())
-                if (p.contains(name))
-                    message = p;
-            return !message.isEmpty();
-        },
-        5000);
+    const bool sent = TestWait::until([&] {
+        for (const QByteArray& p : published.all())
+            if (p.contains(name))
+                message = p;
+        return !message.isEmpty();
+    });
     return sent ? message : QByteArray();
 }
 

@@ -3,6 +3,7 @@
 // with what they leave in the run's device log and the photometer settings.
 #include "flowbench.h"
 #include "modaldriver.h"
+#include "waituntil.h"
 
 #include "../instrument/fpgafixture.h"
 #include "calc/testres.h"
@@ -51,8 +52,7 @@ QList<quint8> simulatedDark(int channel)
 
 bool waitForDrawer(int state)
 {
-    return QTest::qWaitFor([state] { return McuCtl::Instance()->GetChamberState() == state; },
-                           5000);
+    return TestWait::until([state] { return McuCtl::Instance()->GetChamberState() == state; });
 }
 
 QString caption(const char* source)
@@ -367,8 +367,7 @@ void TestOutputChipDialog::drawerInCountsFromZero()
     });
     ModalDriver driver(20000);
     driver.expect("OutputChipDialog", [&](QWidget* w) {
-        QVERIFY(
-            QTest::qWaitFor([&] { return ModalDriver::findButton(w, caption("进 舱")); }, 15000));
+        QVERIFY(TestWait::until([&] { return ModalDriver::findButton(w, caption("进 舱")); }));
         QVERIFY(ticks >= 40);
         board->setReportsEnabled(false);
         closingFrom = ticks;
@@ -396,8 +395,7 @@ void TestOutputChipDialog::errorReportOnA4()
     ModalDriver driver(20000);
     driver.ignore("PleaseWaitWidget");
     driver.expect("OutputChipDialog", [](QWidget* w) {
-        QVERIFY(
-            QTest::qWaitFor([&] { return ModalDriver::findButton(w, caption("进 舱")); }, 5000));
+        QVERIFY(TestWait::until([&] { return ModalDriver::findButton(w, caption("进 舱")); }));
         // Nothing in the program calls it: only its name reaches it.
         QMetaObject::invokeMethod(w, "Finshed", Qt::QueuedConnection);
     });
@@ -469,15 +467,14 @@ void TestOutputChipDialog::errorReportOnTheThermalPrinter()
     auto* screen = openScreen();
     ModalDriver driver(20000);
     driver.expect("OutputChipDialog", [](QWidget* w) {
-        QVERIFY(
-            QTest::qWaitFor([&] { return ModalDriver::findButton(w, caption("进 舱")); }, 5000));
+        QVERIFY(TestWait::until([&] { return ModalDriver::findButton(w, caption("进 舱")); }));
         QMetaObject::invokeMethod(w, "Finshed", Qt::QueuedConnection);
     });
     driver.press("myMessageBox", QCoreApplication::translate("myMessageBox", "是"));
     QCOMPARE(screen->exec(), int(QDialog::Rejected));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(!QFile::exists(m_bench->root.app("report.pdf")));
-    QTRY_VERIFY_WITH_TIMEOUT(printer->received().contains(QByteArray("Clinique")), 5000);
+    WAIT_VERIFY(printer->received().contains(QByteArray("Clinique")));
     const QString receipt =
         QString::fromUtf8(run("iconv", {"-c", "-f", "GB2312", "-t", "UTF-8"}, printer->received()));
     for (const QString& wanted : {caption("宠物昵称: %1").arg("Rex"),
@@ -543,7 +540,7 @@ void TestOutputChipDialog::thermalReportLines()
     }
     screen.printError(lines);
     // What the printer printed, in the order it came out of the printer.
-    QTRY_VERIFY_WITH_TIMEOUT(printer->lines().size() >= lines.size(), 5000);
+    WAIT_VERIFY(printer->lines().size() >= lines.size());
     QTest::qWait(100);
     QStringList printed = printer->textLines();
     const bool upsideDown = language < 5;

@@ -5,6 +5,7 @@
 // run through the cancel wait.
 #include "flowbench.h"
 #include "modaldriver.h"
+#include "waituntil.h"
 
 #include "../instrument/fpgafixture.h"
 #include "run/projectinfo.h"
@@ -234,8 +235,13 @@ void TestPatientForm::readerFeedsTheId()
         QVERIFY(m_bench->simulator.peripherals()->deliver(
             via, SimPeripherals::reading("id", "0012345")));
     QLineEdit* id = field(form, "lineEdit_id");
-    QTRY_COMPARE_WITH_TIMEOUT(id->text(), QStringLiteral("0012345"), 5000);
-    QTest::qWait(500);
+    WAIT_COMPARE(id->text(), QStringLiteral("0012345"));
+    // A beep ends with its off word; without one there is no event to wait
+    // for, so a short look shows that none starts.
+    if (beeps)
+        WAIT_VERIFY(m_bench->simulator.fpga()->writtenWords().contains(kBeepOff));
+    else
+        QTest::qWait(500);
     const QList<quint32> words = m_bench->simulator.fpga()->writtenWords();
     QCOMPARE(words.count(kBeepOn), beeps ? 1 : 0);
     QCOMPARE(words.count(kBeepOff), beeps ? 1 : 0);

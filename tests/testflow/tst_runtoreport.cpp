@@ -4,6 +4,7 @@
 // ends the test. Also the run screen's countdown and buttons.
 #include "modaldriver.h"
 #include "runfixture.h"
+#include "waituntil.h"
 
 #include "cloud/cmdnames.h"
 #include "config/syscfg.h"
@@ -125,7 +126,7 @@ void TestRunToReport::biochemistryRunToTheReport()
 
     // The receipt as the printer got it.
     QVERIFY(PrinterCtl::Instance()->isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(printer->received().size() > 200, 5000);
+    WAIT_VERIFY(printer->received().size() > 200);
     const QString receipt =
         QString::fromUtf8(run("iconv", {"-c", "-f", "GB2312", "-t", "UTF-8"}, printer->received()));
     QVERIFY2(receipt.contains(caption("ResultOutputDialog", "宠物昵称: %1").arg("Rex")),

@@ -6,6 +6,7 @@
 // progress and the QC confirmation.
 #include "flowbench.h"
 #include "modaldriver.h"
+#include "waituntil.h"
 
 #include "calc/testres.h"
 #include "instrument/comdata.h"
@@ -128,7 +129,7 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
             const QString load = caption("OutputChipDialog", "进 舱");
             QPointer<QWidget> w(shown);
             const auto ready = [&] { return !w || ModalDriver::findButton(w, load); };
-            if (!QTest::qWaitFor(ready, 5000) || !w || !ModalDriver::pressButton(w, load)) {
+            if (!TestWait::until(ready) || !w || !ModalDriver::pressButton(w, load)) {
                 stuck << QStringLiteral("no button \"%1\" in OutputChipDialog (texts: %2)")
                              .arg(load, w ? ModalDriver::texts(w).join(QStringLiteral(" | "))
                                           : QString());

@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "testroot.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "links/pcconnect.h"
 #include "shell/globalvariable.h"
@@ -325,7 +326,7 @@ void TestWorklist::linkThreadAppendsAreListed()
     }));
     link->start();
     // Refreshes meanwhile read the list while the link appends.
-    QTRY_VERIFY_WITH_TIMEOUT(link->isFinished(), 10000);
+    WAIT_VERIFY(link->isFinished());
     QTRY_COMPARE(screen.pages()->count(), 14);
     QCOMPARE(ids().size(), 54);
     QCOMPARE(ids().last(), QString("L49"));

@@ -66,7 +66,6 @@ void TestDownload::initTestCase()
 void TestDownload::init()
 {
     m_root = std::make_unique<TestRoot>();
-    Clock::setTimeScale(0.01);
     m_server.clearLog();
     updateInterface* updater = updateInterface::Instance();
     updater->currentType = UPDATE_NONE;

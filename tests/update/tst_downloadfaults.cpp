@@ -64,7 +64,6 @@ void TestDownloadFaults::initTestCase()
 void TestDownloadFaults::init()
 {
     m_root = std::make_unique<TestRoot>();
-    Clock::setTimeScale(0.01);
     QVERIFY(m_server->setFault("none"));
     m_server->clearLog();
     updateInterface* updater = updateInterface::Instance();

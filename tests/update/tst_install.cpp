@@ -17,6 +17,8 @@
 #include "update/updatehardware.h"
 #include "update/updateinterface.h"
 
+#include "waituntil.h"
+
 #include <QSignalSpy>
 #include <QThread>
 
@@ -65,7 +67,6 @@ private:
 
 void TestInstall::init()
 {
-    Clock::setTimeScale(0.01);
     updateInterface* updater = updateInterface::Instance();
     m_succeeded = std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_updateSuccessed);
     m_failed = std::make_unique<QSignalSpy>(updater, &updateInterface::Signals_updateFailed);
@@ -347,7 +348,7 @@ void TestInstall::immuneTransfer()
     updateInterface* updater = updateInterface::Instance();
     updater->expectedMd5 = QStringLiteral("IGNORED FOR THE MODULE");
     autoUpdateInstance::Instance()->extractAndCheMd5File(UPDATE_STM32);
-    QTRY_COMPARE_WITH_TIMEOUT(m_succeeded->count(), 1, 20000);
+    WAIT_COMPARE(m_succeeded->count(), 1);
     QCOMPARE(m_failed->count(), 0);
     QVERIFY(!QFile::exists(bench.root.app("Corvianta_STM32_old.hex")));
     QVERIFY(!QFile::exists(bench.root.app("Corvianta_STM32.7z")));

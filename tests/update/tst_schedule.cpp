@@ -49,7 +49,6 @@ void TestSchedule::init()
 {
     m_root = std::make_unique<TestRoot>();
     GlobalVariable::gs_downloadserver = m_server.host();
-    Clock::setTimeScale(0.01);
     m_server.setFault(TestHttpServer::None);
     m_server.clearLog();
     updateInterface::Instance()->currentType = UPDATE_NONE;

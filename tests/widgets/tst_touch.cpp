@@ -4,6 +4,7 @@
 #include "inputfixture.h"
 #include "testroot.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
@@ -246,7 +247,7 @@ int TestTouch::calibrate(int jitter, QString* pointercal)
                 break;
             if (j == 4)
                 break;
-            QTRY_COMPARE_WITH_TIMEOUT(screen.position(), j + 1, 5000);
+            WAIT_COMPARE(screen.position(), j + 1);
         }
         fed = true;
     });
