@@ -87,8 +87,15 @@ bool BarCodeCtl::decodeFramed(const QByteArray& text)
 
 void BarCodeCtl::unpack(QByteArray& data)
 {
-    if (data.isEmpty())
-        return;
+    QByteArray rest = data;
+    for (const QByteArray& reading : ScannedCode::takeReadings(&rest))
+        unpackReading(reading);
+    if (!rest.isEmpty())
+        unpackReading(rest);
+}
+
+void BarCodeCtl::unpackReading(const QByteArray& data)
+{
     // A code whose start came in the previous read is joined with this one,
     // unless this read begins a code of its own.
     const QByteArray pending = std::exchange(m_partial, QByteArray());

@@ -33,6 +33,8 @@ protected:
 private:
     BarCodeCtl() = default;
     bool decodeFramed(const QByteArray& text);
+    // One reading (or the unfinished rest of a read) at a time.
+    void unpackReading(const QByteArray& data);
 
     // The start of a code whose end had not arrived in the same read.
     QByteArray m_partial;

@@ -245,42 +245,74 @@ void QRCtrl::receiveId()
     emit getcode_QRCtrl_ID(id);
 }
 
-void QRCtrl::finishDiscCode(bool accepted)
-{
-    m_buffer.clear();
-    if (!accepted) {
-        emit getwrongcode();
-        return;
-    }
-    m_stop = true;
-    emit DecodeSuccess();
-}
-
 void QRCtrl::receiveCode()
 {
-    if (!ScannedCode::hasStartMarker(m_buffer)) {
-        m_buffer.clear();
-        emitWrongCodes();
-        return;
+    const QList<QByteArray> readings = ScannedCode::takeReadings(&m_buffer);
+    QList<Verdict> verdicts;
+    for (QByteArray reading : readings) {
+        const Verdict verdict = judgeCode(reading);
+        // The misreads before it would re-arm the screen, which forgets the
+        // code taken: a turn that took one reports only that.
+        if (verdict == Verdict::Disc || verdict == Verdict::Card) {
+            m_buffer.clear();
+            report(verdict);
+            return;
+        }
+        verdicts << verdict;
+    }
+    // An unfinished reading is kept while its code may still complete; a turn
+    // that brought no line end is judged as a whole, as the module may not
+    // send one.
+    if (readings.isEmpty() || !m_buffer.isEmpty())
+        verdicts << judgeCode(m_buffer);
+    for (Verdict verdict : verdicts)
+        report(verdict);
+}
+
+QRCtrl::Verdict QRCtrl::judgeCode(QByteArray& text)
+{
+    if (!ScannedCode::hasStartMarker(text)) {
+        text.clear();
+        return Verdict::Nothing;
     }
     QByteArray body;
-    if (ScannedCode::hasOldDiscCode(m_buffer, &body)) {
-        finishDiscCode(ScannedCode::acceptOldDiscCode(body));
-        return;
+    bool accepted = false;
+    Verdict taken = Verdict::Disc;
+    if (ScannedCode::hasOldDiscCode(text, &body)) {
+        accepted = ScannedCode::acceptOldDiscCode(body);
+    } else if (ScannedCode::hasNewDiscCode(text, &body)) {
+        accepted = ScannedCode::acceptNewDiscCode(body);
+    } else if (ScannedCode::hasCardCode(text, &body)) {
+        accepted = ScannedCode::acceptCardCode(body);
+        taken = Verdict::Card;
+    } else {
+        return Verdict::Nothing; // a start marker without its end: kept
     }
-    if (ScannedCode::hasNewDiscCode(m_buffer, &body)) {
-        finishDiscCode(ScannedCode::acceptNewDiscCode(body));
-        return;
+    text.clear();
+    if (accepted) {
+        m_stop = true;
+        return taken;
     }
-    if (ScannedCode::hasCardCode(m_buffer, &body)) {
-        m_buffer.clear();
-        if (ScannedCode::acceptCardCode(body)) {
-            m_stop = true;
-            emit ImmDecodeSuccess();
-        } else {
-            emit getimmwrongcode();
-        }
-        return;
+    return taken == Verdict::Disc ? Verdict::WrongDisc : Verdict::WrongCard;
+}
+
+void QRCtrl::report(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Nothing:
+        emitWrongCodes();
+        break;
+    case Verdict::WrongDisc:
+        emit getwrongcode();
+        break;
+    case Verdict::WrongCard:
+        emit getimmwrongcode();
+        break;
+    case Verdict::Disc:
+        emit DecodeSuccess();
+        break;
+    case Verdict::Card:
+        emit ImmDecodeSuccess();
+        break;
     }
-    emitWrongCodes();
 }

@@ -69,7 +69,18 @@ private:
     void emitWrongCodes();
     void receiveId();
     void receiveCode();
-    void finishDiscCode(bool accepted);
+    enum class Verdict
+    {
+        Nothing, // no code, or one not finished yet
+        WrongDisc,
+        WrongCard,
+        Disc,
+        Card
+    };
+    // Judges one text as a code, emptying it unless it holds a code's start
+    // that may still complete.
+    Verdict judgeCode(QByteArray& text);
+    void report(Verdict verdict);
 
     std::atomic<bool> m_stop{false};
     QByteArray m_buffer;

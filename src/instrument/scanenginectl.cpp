@@ -128,34 +128,59 @@ ScanEngineCtl::Emits ScanEngineCtl::unpackId()
 
 ScanEngineCtl::Emits ScanEngineCtl::unpackCode()
 {
+    Emits emits;
+    const QList<QByteArray> readings = ScannedCode::takeReadings(&m_buffer);
+    for (QByteArray reading : readings) {
+        bool accepted = false;
+        Emits verdict = judgeCode(reading, &accepted);
+        // The misreads before it would re-arm the screen, which forgets the
+        // code taken: a turn that took one reports only that.
+        if (accepted) {
+            m_buffer.clear();
+            return verdict;
+        }
+        emits += verdict;
+    }
+    // An unfinished reading is kept while its code may still complete; a turn
+    // that brought no line end is judged as a whole, as the engine may not
+    // send one.
+    if (readings.isEmpty() || !m_buffer.isEmpty())
+        emits += judgeCode(m_buffer, nullptr);
+    return emits;
+}
+
+ScanEngineCtl::Emits ScanEngineCtl::judgeCode(QByteArray& text, bool* acceptedCode)
+{
     const Emits wrongDisc = {[this] { emit getwrongcode(); }};
     const Emits wrongCard = {[this] { emit getimmwrongcode(); }};
     QByteArray body;
-    auto accepted = [this](bool ok, const Emits& good, const Emits& bad) {
-        m_buffer.clear();
+    auto accepted = [this, &text, acceptedCode](bool ok, const Emits& good, const Emits& bad) {
+        text.clear();
         if (!ok)
             return bad;
         requestStop();
+        if (acceptedCode)
+            *acceptedCode = true;
         return good;
     };
-    if (m_buffer.contains(ScannedCode::CODEBAR_HEAD)) {
-        if (!ScannedCode::hasOldDiscCode(m_buffer, &body))
+    if (text.contains(ScannedCode::CODEBAR_HEAD)) {
+        if (!ScannedCode::hasOldDiscCode(text, &body))
             return wrongDisc;
         return accepted(ScannedCode::acceptOldDiscCode(body), {[this] { emit getcode(); }},
                         wrongDisc);
     }
-    if (m_buffer.contains(ScannedCode::IMMCODEBAR_HEAD)) {
-        if (!ScannedCode::hasCardCode(m_buffer, &body))
+    if (text.contains(ScannedCode::IMMCODEBAR_HEAD)) {
+        if (!ScannedCode::hasCardCode(text, &body))
             return wrongCard;
         return accepted(ScannedCode::acceptCardCode(body), {[this] { emit getimmcode(); }},
                         wrongCard);
     }
-    if (m_buffer.contains(ScannedCode::CODEBAR_START)) {
-        if (!ScannedCode::hasNewDiscCode(m_buffer, &body))
+    if (text.contains(ScannedCode::CODEBAR_START)) {
+        if (!ScannedCode::hasNewDiscCode(text, &body))
             return wrongDisc;
         return accepted(ScannedCode::acceptNewDiscCode(body), {[this] { emit getcode(); }},
                         wrongDisc);
     }
-    m_buffer.clear();
+    text.clear();
     return wrongDisc + wrongCard;
 }

@@ -48,6 +48,9 @@ private:
     using Emits = QList<std::function<void()>>;
     Emits unpackId();
     Emits unpackCode();
+    // Judges one text as a code, emptying it unless it holds a code's start
+    // that may still complete; `accepted` (when given) is set for a taken code.
+    Emits judgeCode(QByteArray& text, bool* accepted);
     Emits takeId(const QByteArray& text);
 
     QByteArray m_buffer;

@@ -56,6 +56,18 @@ bool hasStartMarker(const QByteArray& text)
            text.contains(IMMCODEBAR_HEAD);
 }
 
+QList<QByteArray> takeReadings(QByteArray* buffer)
+{
+    QList<QByteArray> readings;
+    qsizetype from = 0;
+    for (qsizetype end = buffer->indexOf('\n'); end >= 0; end = buffer->indexOf('\n', from)) {
+        readings << buffer->mid(from, end + 1 - from);
+        from = end + 1;
+    }
+    buffer->remove(0, from);
+    return readings;
+}
+
 // Each decodes on the reader's thread into a record of its own and hands the
 // whole record over.
 bool acceptOldDiscCode(QByteArray body)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The framing of scanned code texts, shared by the handheld scanner, the
@@ -28,6 +29,11 @@ bool hasNewDiscCode(const QByteArray& text, QByteArray* body);
 bool hasCardCode(const QByteArray& text, QByteArray* body);
 // Whether any start marker occurs.
 bool hasStartMarker(const QByteArray& text);
+// Takes the readings a line end closes off the front of `buffer`, each with
+// its line end, and leaves the unfinished rest in it. A reader's buffer may
+// hold a damaged reading and a good one; judged as one text the damaged one
+// would be cut out and the good one thrown away with it.
+QList<QByteArray> takeReadings(QByteArray* buffer);
 
 // Each decodes a cut body and hands it to the process-wide record
 // (DravikCode::setCurrentDisc / setCurrentCard); true when it now holds it.

@@ -3,9 +3,11 @@
 #include "platform/systemcommand.h"
 #include "store/sqliteinterface.h"
 
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QStringList>
-#include <QThread>
+
+#include <atomic>
 
 DbOperation::DbOperation(SqliteInterface& store) : m_store(store)
 {
@@ -78,7 +80,48 @@ QSqlQuery DbOperation::keepLive(QSqlQuery query)
     return query;
 }
 
+namespace {
+
+QMutex s_endedGuard;
+QStringList s_ended;
+
+// The connection name of one thread. A thread id is reused by the system as
+// soon as its thread ends, so a name made from it could meet the connection
+// an ended thread left behind (a live query keeps it registered), which
+// belongs to that thread; a number that is never given twice cannot.
+struct ThreadConnection
+{
+    static QString nextName()
+    {
+        static std::atomic<quint64> s_next{0};
+        return QStringLiteral("analyzer-db-%1").arg(++s_next);
+    }
+    // Only the ended thread could remove its connection safely, and it can
+    // no longer use it: another thread's next operation removes it.
+    ~ThreadConnection()
+    {
+        QMutexLocker locker(&s_endedGuard);
+        s_ended << name;
+    }
+    const QString name = nextName();
+};
+
+thread_local ThreadConnection t_connection;
+
+} // namespace
+
 QString DbOperation::connectionName()
 {
-    return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    return t_connection.name;
+}
+
+void DbOperation::removeEndedConnections()
+{
+    QStringList ended;
+    {
+        QMutexLocker locker(&s_endedGuard);
+        ended.swap(s_ended);
+    }
+    for (const QString& name : ended)
+        QSqlDatabase::removeDatabase(name);
 }

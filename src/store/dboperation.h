@@ -38,7 +38,11 @@ public:
     // Runs "sync" once the guard is released.
     void syncAfter() { m_sync = true; }
 
+    // The calling thread's own connection name, never the name of another
+    // thread, not even of one that ended.
     static QString connectionName();
+    // Removes the connections of threads that have ended.
+    static void removeEndedConnections();
 
 private:
     SqliteInterface& m_store;

@@ -47,18 +47,12 @@ SqliteInterface::~SqliteInterface() = default;
 bool SqliteInterface::openDatabase()
 {
     QMutexLocker locker(&m_openGuard);
+    DbOperation::removeEndedConnections();
     const QString name = DbOperation::connectionName();
     const QString file = SystemPaths::map(QStringLiteral("./") + kFileName);
-    QSqlDatabase db;
-    if (QSqlDatabase::contains(name)) {
-        db = QSqlDatabase::database(name, false);
-        // A thread that ended with a live query open left its connection
-        // behind, and this thread got its id: that connection is not ours.
-        if (!db.isValid())
-            QSqlDatabase::removeDatabase(name);
-    }
-    if (!db.isValid())
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // A connection a live query left open may still name the file of another
     // installation folder (tests move it).
     if (db.databaseName() != file) {

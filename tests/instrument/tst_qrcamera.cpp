@@ -135,6 +135,16 @@ void TestQrCamera::readerTurns_data()
     QTest::newRow("new code, other key")
         << false << QList<QByteArray>{SimCodes::newDiscCode(TestCodes::newDiscPlain(), "k")}
         << QStringList{"wrong"};
+    // Readings that came in one read are each judged by their line end; a
+    // turn that takes a code reports only that.
+    const QByteArray otherKey = SimCodes::newDiscCode(TestCodes::newDiscPlain(), "k") + "\r\n";
+    QTest::newRow("a damaged reading and a good one in one read")
+        << false
+        << QList<QByteArray>{otherKey + SimCodes::newDiscCode(TestCodes::newDiscPlain()) + "\r\n"}
+        << QStringList{"code"};
+    QTest::newRow("a damaged reading, then a good one over two turns")
+        << false << QList<QByteArray>{otherKey + old.left(100), old.mid(100) + "\r\n"}
+        << QStringList{"wrong", "wrong", "wrongcard", "code"};
     QTest::newRow("ID after letters")
         << true << QList<QByteArray>{"SN0012345\r\n"} << QStringList{"id:0012345"};
     QTest::newRow("ID with a letter")

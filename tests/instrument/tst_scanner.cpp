@@ -109,6 +109,13 @@ void TestScanner::chunksAreRecognisedByTheirFraming_data()
     QTest::newRow("not digits") << QByteArray("12A45") << QStringList{};
     QTest::newRow("a bare line end") << QByteArray("\r\n") << QStringList{};
     QTest::newRow("end before start") << "END" + old + "HEAD" << QStringList{};
+    // Readings that came in one read are each judged by their line end.
+    const QByteArray fresh = SimCodes::newDiscCode(TestCodes::newDiscPlain()) + "\r\n";
+    QTest::newRow("a damaged reading and a good one in one read")
+        << SimCodes::newDiscCode(TestCodes::newDiscPlain(), "AnotherKey") + "\r\n" + fresh
+        << QStringList{"code"};
+    QTest::newRow("a code and an ID in one read") << fresh + "0012345\r\n"
+                                                  << QStringList{"code", "id:0012345"};
 }
 
 void TestScanner::chunksAreRecognisedByTheirFraming()

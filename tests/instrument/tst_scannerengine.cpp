@@ -105,6 +105,21 @@ void TestScanEngine::codeModeKeepsPartialCodes_data()
         << QStringList{"wrong"};
     QTest::newRow("card rejected")
         << QList<QByteArray>{SimCodes::cardCode("x")} << QStringList{"wrongcard"};
+    // Readings that came in one read are each judged by their line end; a
+    // turn that takes a code reports only that, since a misread re-arms the
+    // screen, which forgets the code.
+    const QByteArray otherKey = SimCodes::newDiscCode(TestCodes::newDiscPlain(), "k") + "\r\n";
+    QTest::newRow("a damaged reading and a good one in one read")
+        << QList<QByteArray>{otherKey + fresh + "\r\n"} << QStringList{"code"};
+    QTest::newRow("noise, then a card, in one read")
+        << QList<QByteArray>{"xyz\r\n" + card + "\r\n"} << QStringList{"card"};
+    QTest::newRow("misreads only")
+        << QList<QByteArray>{otherKey + "xyz\r\n"} << QStringList{"wrong", "wrong", "wrongcard"};
+    QTest::newRow("a good code ends the read")
+        << QList<QByteArray>{fresh + "\r\n" + otherKey} << QStringList{"code"};
+    QTest::newRow("a damaged reading, then a good one over two turns")
+        << QList<QByteArray>{otherKey + old.left(104), old.mid(104) + "\r\n"}
+        << QStringList{"wrong", "wrong", "code"};
 }
 
 void TestScanEngine::codeModeKeepsPartialCodes()

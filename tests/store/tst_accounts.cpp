@@ -4,13 +4,17 @@
 #include "testroot.h"
 
 #include "platform/clock.h"
-#include "store/dboperation.h"
 #include "store/sqliteinterface.h"
 
 #include <QDir>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -242,25 +246,50 @@ private slots:
     }
 
     // A thread that ends while its live query is still open leaves its
-    // connection behind, and a later thread may get the same id (the system
-    // reuses them). That thread still reaches the database.
-    void connectionLeftByAnEndedThreadOfTheSameId()
+    // connection behind, and the system gives the next thread the same id.
+    // Each later thread reaches the database on a connection of its own
+    // without meeting the ended one's, and the ended ones' connections go.
+    void connectionsLeftByEndedThreads()
     {
         SqliteInterface* db = SqliteInterface::Instance();
-        const QString name = DbOperation::connectionName();
-        std::unique_ptr<QThread> ended(QThread::create([name] {
-            QSqlDatabase left = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            left.setDatabaseName(SqliteInterface::kFileName);
-            left.open();
-        }));
-        ended->start();
-        QVERIFY(ended->wait(60000));
-        ended.reset();
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("does not belong to the calling thread"));
-        QVERIFY(db->AddCommonTypeName(species("after")));
-        QCOMPARE(db->GetAllCommonTypeName().value(0).typeName, QStringLiteral("after"));
-        QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+        QVERIFY(db->insertMachineErrData({7, QStringLiteral("left open")}));
+        static QMutex guard;
+        static QStringList warnings;
+        warnings.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtWarningMsg) {
+                    QMutexLocker locker(&guard);
+                    warnings << text;
+                }
+                if (previous)
+                    previous(type, context, text);
+            });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+        for (int i = 0; i < 4; ++i) {
+            std::atomic<bool> reached{false};
+            std::unique_ptr<QThread> thread(QThread::create([db, i, &reached] {
+                reached = db->AddCommonTypeName(species(QString::number(i)));
+                QSqlQuery live = db->queryMachineErrData();
+                reached = reached && live.next() && live.value(2).toString() == "left open";
+            }));
+            thread->start();
+            QVERIFY(thread->wait(60000));
+            QVERIFY2(reached, qPrintable(QString::number(i)));
+        }
+        QCOMPARE(db->GetAllCommonTypeName().size(), 4);
+        {
+            QMutexLocker locker(&guard);
+            QCOMPARE(warnings, QStringList());
+        }
+        // An ended thread's name is given up as the thread goes, which may be
+        // just after wait() returned.
+        auto allRemoved = [db] {
+            db->GetAllCommonTypeName();
+            return QSqlDatabase::connectionNames().isEmpty();
+        };
+        QTRY_VERIFY(allRemoved());
     }
 
 private:

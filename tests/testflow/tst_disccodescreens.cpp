@@ -350,15 +350,13 @@ void TestDiscCodeScreens::damagedCodesShowNothing()
         }
     };
     // The engine and the camera answer one reading per trigger: only a
-    // misread that re-arms them brings the next one. A code read in two
-    // turns re-arms them once more, and the reading that extra trigger
-    // brings may end up in one buffer with the one before it and go with
-    // it: the good code is queued more than once so that one always comes.
+    // misread that re-arms them brings the next one, and the readings may
+    // come in one read. Each is judged alone, so the one good code queued
+    // after the damaged ones is always taken.
     if (source.triggered()) {
         deliverRaw(wrongKey);
         deliverRaw(shortCode);
-        for (int i = 0; i < 3; ++i)
-            source.send(TestDisc().plain());
+        source.send(TestDisc().plain());
     }
     QDialog* screen = source.screen(m_ignored, m_lot, m_project, m_corrections);
     ModalDriver driver(10000);
