@@ -3,8 +3,6 @@
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 
-#include <QThread>
-
 namespace DrawerMove {
 
 namespace {
@@ -31,10 +29,8 @@ unsigned char state()
 
 Outcome await(unsigned char target, unsigned char fault, const std::function<bool()>& stopRequested)
 {
-    // The board's state reports take their real round trip even when the
-    // pauses are scaled short: the reads are spread over at least that.
-    const unsigned long pauseMs =
-        qMax(Clock::scaled(kPollMs), Clock::replyWait(kMaxReads * kPollMs) / kMaxReads);
+    // Paced by the board's own clock, as the simulated board moves its drawer
+    // by it: the wait keeps its ratio to the move at every scale.
     for (int read = 1;; ++read) {
         const unsigned char current = state();
         if (current == target)
@@ -43,7 +39,7 @@ Outcome await(unsigned char target, unsigned char fault, const std::function<boo
             return Outcome::Stopped;
         if (current == fault || read >= kMaxReads)
             return Outcome::Fault;
-        QThread::msleep(pauseMs);
+        Clock::sleep(kPollMs);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
+#include "service/drawermove.h"
 #include "shell/systempreparation.h"
 #include "update/updatehardware.h"
 
@@ -33,19 +34,13 @@ constexpr int kUsbResetPin = 1;
 constexpr int kBeepMs = 300;
 constexpr int kAfterBeepMs = 1000;
 
-constexpr int kDrawerWaitMs = 12000;
-constexpr int kDrawerPollMs = 100;
 constexpr int kRotorStopWaitMs = 30000;
 constexpr int kHaltPauseMs = 3000;
 
-// Drawer states the main board reports.
-enum DrawerState : unsigned char
-{
-    DrawerIn = 0,
-    DrawerOut = 1,
-    DrawerInFault = 2,
-    DrawerOutFault = 3
-};
+using DrawerMove::DrawerIn;
+using DrawerMove::DrawerInFault;
+using DrawerMove::DrawerOut;
+using DrawerMove::DrawerOutFault;
 
 std::function<void()>& coldRoomPrompt()
 {
@@ -96,18 +91,11 @@ unsigned char drawerState()
     return McuCtl::Instance()->GetChamberState();
 }
 
-// Polls the drawer for about 12 s; a fault state ends the wait at once.
-bool awaitDrawer(DrawerState target, DrawerState fault)
+// The drawer read as the service screens read it: up to 120 times, 100 ms
+// apart on the board's clock; a fault state ends the wait at once.
+bool awaitDrawer(DrawerMove::State target, DrawerMove::State fault)
 {
-    QDeadlineTimer deadline(Clock::replyWait(kDrawerWaitMs));
-    while (!deadline.hasExpired()) {
-        if (drawerState() == target)
-            return true;
-        if (drawerState() == fault)
-            return false;
-        Clock::sleep(kDrawerPollMs);
-    }
-    return drawerState() == target;
+    return DrawerMove::await(target, fault) == DrawerMove::Outcome::Reached;
 }
 
 QString secondField(const QString& line, int prefix)
