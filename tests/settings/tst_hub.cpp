@@ -4,6 +4,7 @@
 #include "modaldriver.h"
 #include "testroot.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "calc/calibrateinfo.h"
 #include "config/cfgsettingini.h"
@@ -447,14 +448,18 @@ void TestHub::pagesHideTheHomeScreen()
     QDialog* page = open(&home);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTest::qWait(50);
-    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 480, 272).toImage();
-    QCOMPARE(shown.size(), QSize(480, 272));
-    int showing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            showing += shown.pixelColor(x, y) == QColor(Qt::magenta) ? 1 : 0;
-    QCOMPARE(showing, 0);
+    // The screen as the operator sees it, once the page has been drawn.
+    const auto magentaShowing = [] {
+        const QImage shown =
+            QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 480, 272).toImage();
+        int showing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                showing += shown.pixelColor(x, y) == QColor(Qt::magenta) ? 1 : 0;
+        return showing;
+    };
+    WAIT_VERIFY_SEEN(magentaShowing() == 0, "no pixel of the home screen showing",
+                     [&] { return QStringLiteral("%1 magenta pixels").arg(magentaShowing()); });
     delete page;
 }
 
