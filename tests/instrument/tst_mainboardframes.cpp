@@ -52,7 +52,10 @@ private slots:
     {
         m_bench = std::make_unique<MainBoardBench>();
         m_bench->board.setFirmwareVersion(1, 45);
-        temp()->Get606VersionCMD();
+        // The heater controller asks for the version as it is made. Waiting
+        // for that one answer leaves no request of this set-up on the line
+        // (a second request could still be in flight when a case begins).
+        temp();
         QTRY_COMPARE(temp()->Get606Version(), QStringLiteral("0145"));
     }
     void cleanup() { m_bench.reset(); }
