@@ -25,8 +25,7 @@ Table backupTable(ReferenceRangeInterface& store, int unitType, const QString& b
     if (albumin.isEmpty())
         return {};
     const bool conventional = albumin.first().toString() == kConventionalAlbuminUnit;
-    if ((conventional && unitType == UnitConversion::SI) ||
-        (!conventional && unitType == UnitConversion::Conventional))
+    if (conventional == UnitConversion::isSI(unitType))
         store.updatebackupLimit(unitType, table);
     return table;
 }

@@ -112,7 +112,7 @@ bool ReferenceRangeInterface::UpdateLimitByUnit(RangeMap& target, int newSystem,
         if (const auto step = uricAcidStep(oldUricAcid, newUricAcid))
             steps.append(*step);
     }
-    if (newSystem != oldSystem)
+    if (isSI(newSystem) != isSI(oldSystem))
         steps += unitSystemStepsWithoutUricAcid(newSystem);
     const bool walked = convertTree(target, [&](RangeMap& analytes) {
         applySteps(analytes, steps);
@@ -194,9 +194,7 @@ bool ReferenceRangeInterface::mergeExtraSpecies(int which, RangeMap& target,
     }
     // The file is written in conventional units, uric acid in mg/dL, enzymes in U/L.
     const int system = m_services->getUnittype();
-    const int uricAcid = system == Conventional || system == SI
-                             ? uricAcidTarget(system, m_services->getUA())
-                             : m_services->getUA();
+    const int uricAcid = uricAcidTarget(system, m_services->getUA());
     for (auto it = file.cbegin(); it != file.cend(); ++it) {
         RangeMap species{{it.key(), it.value()}};
         // A species that cannot be converted would carry the wrong units: it is not merged.

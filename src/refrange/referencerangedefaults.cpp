@@ -17,10 +17,10 @@ QVector<Step> ReferenceRangeInterface::builtinSteps() const
 {
     const int system = m_services->getUnittype();
     const int uricAcid = m_services->getUA();
-    const int systemUricAcid = system == Conventional ? MilligramPerDecilitre : Micromol;
+    const int systemUricAcid = uricAcidTarget(system, UricAcidFollowsSystem);
     const bool ownUricAcidUnit = uricAcid != UricAcidFollowsSystem && uricAcid != systemUricAcid;
     QVector<Step> steps;
-    if (system == Conventional)
+    if (!isSI(system))
         steps = ownUricAcidUnit ? unitSystemStepsWithoutUricAcid(Conventional)
                                 : unitSystemSteps(Conventional);
     if (ownUricAcidUnit) {

@@ -89,7 +89,7 @@ void ReferenceRangeInterface::bringUpToDate(int which, RangeMap& loaded, bool re
         if (!loaded.contains(species) && !backup.contains(species))
             loaded.insert(species, builtinSpecies(species));
     }
-    upgradeSpecies(loaded, m_services->getUnittype() == UnitConversion::SI);
+    upgradeSpecies(loaded, UnitConversion::isSI(m_services->getUnittype()));
 }
 
 // The upgrade's defaults and older pairs are written in the unit system's

@@ -29,9 +29,11 @@ bool stored(bool written, const char* key)
 
 } // namespace
 
+// A choice of the system already in force (SI chosen over a stored 2, say)
+// writes nothing: converting would apply the SI factors to SI ranges.
 void storeUnitSystem(int chosen)
 {
-    if (settings()->getUnittype() == chosen ||
+    if (UnitConversion::isSI(settings()->getUnittype()) == UnitConversion::isSI(chosen) ||
         !stored(settings()->setUnittype(chosen), "unit/unittype"))
         return;
     store()->updatefactoryResultLimit(chosen);

@@ -60,7 +60,7 @@ const char* const kEnzymes[] = {"ALT", "AST", "ALP", "AMY", "GGT", "CK", "LPS", 
 
 Step systemStep(const SystemRow& row, int targetSystem)
 {
-    if (targetSystem == SI)
+    if (isSI(targetSystem))
         return {QString::fromLatin1(row.analyte), QString::fromLatin1(row.siUnit), row.toSI,
                 row.siDecimals};
     return {QString::fromLatin1(row.analyte), QString::fromLatin1(row.conventionalUnit),
@@ -116,7 +116,7 @@ int uricAcidTarget(int unitSystem, int uricAcidSetting)
 {
     if (uricAcidSetting != UricAcidFollowsSystem)
         return uricAcidSetting;
-    return unitSystem == Conventional ? MilligramPerDecilitre : Micromol;
+    return isSI(unitSystem) ? Micromol : MilligramPerDecilitre;
 }
 
 double roundTo(double value, int decimals)

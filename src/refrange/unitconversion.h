@@ -18,6 +18,14 @@ enum UnitSystem
     Conventional = 0,
     SI = 1
 };
+// The one reading of a stored unit system: 0 is the conventional system and
+// any other value SI, for the built-in tables, the upgrade, the conversions
+// and the unit screen alike (a value read two ways would leave ranges of
+// both systems in one file).
+inline bool isSI(int unitSystem)
+{
+    return unitSystem != Conventional;
+}
 enum UricAcidUnit
 {
     UricAcidFollowsSystem = 0,
@@ -42,8 +50,8 @@ struct Step
 
 inline const QString kUricAcid = QStringLiteral("UA");
 
-// The 17 analytes that follow the unit system, in table order; target SI
-// (1) gives the to-SI column, any other value the to-conventional column.
+// The 17 analytes that follow the unit system, in table order; an SI target
+// gives the to-SI column, the conventional one the to-conventional column.
 QVector<Step> unitSystemSteps(int targetSystem);
 // The same without uric acid, for conversions that move uric acid by its own unit.
 QVector<Step> unitSystemStepsWithoutUricAcid(int targetSystem);

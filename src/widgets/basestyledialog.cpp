@@ -1,5 +1,7 @@
 #include "basestyledialog.h"
 
+#include <QKeyEvent>
+
 BaseStyleDialog::BaseStyleDialog(QWidget* parent) : QDialog(parent)
 {
     if (objectName().isEmpty())
@@ -21,3 +23,13 @@ BaseStyleDialog::BaseStyleDialog(QWidget* parent) : QDialog(parent)
 }
 
 BaseStyleDialog::~BaseStyleDialog() = default;
+
+void BaseStyleDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

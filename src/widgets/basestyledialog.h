@@ -13,4 +13,9 @@ class BaseStyleDialog : public QDialog
 public:
     explicit BaseStyleDialog(QWidget* parent = nullptr);
     ~BaseStyleDialog() override;
+
+protected:
+    // Escape closes a screen the way its back button does, so a screen that
+    // stores its choice on closing stores it whichever way it is left.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -207,8 +207,11 @@ void TestConversion::unitSystemChangeConvertsAgain()
     ConversionStore s(analytes(kSiSample));
     QVERIFY(s.store->updateResultLimit(1));
     QCOMPARE(range(s.store->userRanges(), kCat, "ALB"), entry("g/L", 250.0, 480.0));
-    QVERIFY(s.store->updateResultLimit(2));
+    QVERIFY(s.store->updateResultLimit(0));
     QCOMPARE(range(s.store->userRanges(), kCat, "ALB"), entry("g/dL", 25.0, 48.0));
+    // Any target but 0 is SI, as everywhere a unit system is read.
+    QVERIFY(s.store->updateResultLimit(2));
+    QCOMPARE(range(s.store->userRanges(), kCat, "ALB"), entry("g/L", 250.0, 480.0));
 }
 
 void TestConversion::uricAcidWithItsOwnUnitStays_data()

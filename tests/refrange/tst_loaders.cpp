@@ -168,8 +168,9 @@ void TestLoaders::upgradeRules_data()
         << kDog << a << 1 << "GLU" << entry("mg/dL", 59, 110) << entry("mg/dL", 59, 110);
     row("dog GLU unit not compared")
         << kDog << a << 1 << "GLU" << entry("mg/dL", 3.3, 6.1) << entry("mmol/L", 3.89, 7.95);
+    // Any unit system but 0 is SI, for the upgrade as for the built-in tables.
     row("dog unit system 2") << kDog << a << 2 << "GLU" << entry("mg/dL", 59, 110)
-                             << entry("mg/dL", 70.0, 143.0);
+                             << entry("mg/dL", 59, 110);
     row("dog AMY") << kDog << a << 1 << "AMY" << entry("U/L", 200, 1800)
                    << entry("U/L", 400.0, 3500.0);
     row("dog AMY other") << kDog << a << 1 << "AMY" << entry("U/L", 200, 1700)
@@ -210,7 +211,7 @@ void TestLoaders::upgradeRules_data()
     row("mouse GLO conv") << kMouse << a << 0 << "GLO" << entry("g/L", 0.0, 0.0)
                           << entry("g/dL", 0.5, 4.0);
     row("mouse IBIL system 2") << kMouse << a << 2 << "IBIL" << entry("umol/L", 0, 0)
-                               << entry("mg/dL", 0.0, 0.9);
+                               << entry("umol/L", 0.0, 15.4);
     row("mouse TG no rule") << kMouse << a << 1 << "TG" << entry("mmol/L", 0, 0)
                             << entry("mmol/L", 0, 0);
     row("cattle AMY") << kCattle << y << 1 << "AMY" << entry("mg/dL", 41.3, 196.6)
@@ -247,6 +248,7 @@ void TestLoaders::missingAnalytes_data()
     QTest::newRow("dog LPS") << kDog << 1 << "LPS" << QVariant(entry("U/L", 0.0, 258.0));
     QTest::newRow("dog TG SI") << kDog << 1 << "TG" << QVariant(entry("mmol/L", 0.1, 0.9));
     QTest::newRow("dog TG conv") << kDog << 0 << "TG" << QVariant(entry("mg/dL", 8.9, 79.7));
+    QTest::newRow("dog TG system 2") << kDog << 2 << "TG" << QVariant(entry("mmol/L", 0.1, 0.9));
     QTest::newRow("dog ALT stays missing") << kDog << 1 << "ALT" << QVariant();
     QTest::newRow("cat fSAA") << kCat << 1 << "fSAA" << QVariant(entry("mg/L", 0.0, 10.0));
     QTest::newRow("cat cCRP") << kCat << 1 << "cCRP" << QVariant(entry("mg/L", 0.0, 0.0));

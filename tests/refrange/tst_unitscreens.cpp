@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using namespace ScreenFixture;
 
 namespace {
@@ -82,12 +84,15 @@ private slots:
     void hubLeadsToEveryUnitScreen();
     void unitSystem_data();
     void unitSystem();
+    void unitSystemOtherValueIsSI();
     void enzymes_data();
     void enzymes();
     void uricAcid_data();
     void uricAcid();
     void ureaNameStoredOnEveryClose_data();
     void ureaNameStoredOnEveryClose();
+    void escapeClosesAsBackDoes_data();
+    void escapeClosesAsBackDoes();
     void gallery_data();
     void gallery();
 
@@ -215,6 +220,25 @@ void TestUnitScreens::unitSystem()
     }
 }
 
+// A stored unit system other than 0 and 1 (a hand-edited settings file) is
+// SI for the screen as for the ranges: SI shows chosen, and choosing it
+// converts nothing (the SI factors applied to SI ranges would multiply
+// albumin by ten).
+void TestUnitScreens::unitSystemOtherValueIsSI()
+{
+    QVERIFY(DeviceSettingIni::Instance()->setUnittype(2));
+    const QString before = dogEntry(userFile(), "ALB");
+    const QList<qint64> modifiedBefore = modified({factoryFile(), userFile()});
+
+    AllUnitSetDialog screen;
+    const QString si = uiText("AllUnitSetDialog", "国际单位");
+    QCOMPARE(chosen(&screen), QStringList{si});
+    pressAndClose(&screen, {si}, back("AllUnitSetDialog"));
+
+    QCOMPARE(dogEntry(userFile(), "ALB"), before);
+    QCOMPARE(modified({factoryFile(), userFile()}), modifiedBefore);
+}
+
 void TestUnitScreens::enzymes_data()
 {
     QTest::addColumn<QStringList>("presses");
@@ -330,6 +354,46 @@ void TestUnitScreens::ureaNameStoredOnEveryClose()
                   back("BunSetDialog"));
     QCOMPARE(setting("report", "BUN"), stored);
     QVERIFY(modified({settingsFile()}) != before);
+}
+
+void TestUnitScreens::escapeClosesAsBackDoes_data()
+{
+    QTest::addColumn<QString>("screenKind");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("unit system") << "AllUnitSetDialog" << "英式单位"
+                                 << "unit" << "unittype" << "0";
+    QTest::newRow("enzymes") << "SpecialUnitSetDialog" << "μkat/L" << "unit" << "enzymes" << "1";
+    QTest::newRow("urea name") << "BunSetDialog" << "UREA" << "report" << "BUN" << "1";
+}
+
+// Leaving a unit screen with Escape stores and converts as its back button
+// does; the choice is not lost.
+void TestUnitScreens::escapeClosesAsBackDoes()
+{
+    QFETCH(QString, screenKind);
+    QFETCH(QString, press);
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+
+    std::unique_ptr<QDialog> screen;
+    if (screenKind == QLatin1String("AllUnitSetDialog"))
+        screen = std::make_unique<AllUnitSetDialog>();
+    else if (screenKind == QLatin1String("SpecialUnitSetDialog"))
+        screen = std::make_unique<SpecialUnitSetDialog>(SpecialUnitSetDialog::Enzymes);
+    else
+        screen = std::make_unique<BunSetDialog>();
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    const QString shown = uiText(qPrintable(screenKind), press.toUtf8().constData());
+    QVERIFY2(ModalDriver::pressButton(screen.get(), shown), qPrintable(shown));
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    QVERIFY(screen->isHidden());
+    QCOMPARE(setting(group, key), stored);
 }
 
 void TestUnitScreens::gallery_data()

@@ -40,11 +40,10 @@ void AllUnitSetDialog::load()
     choose(DeviceSettingIni::Instance()->getUnittype());
 }
 
-// Any value but SI marks the conventional units.
 void AllUnitSetDialog::choose(int unitType)
 {
     m_unitType = unitType;
-    ScreenParts::markOption({ui.english, ui.international}, unitType == UnitConversion::SI ? 1 : 0);
+    ScreenParts::markOption({ui.english, ui.international}, UnitConversion::isSI(unitType) ? 1 : 0);
 }
 
 void AllUnitSetDialog::english_click()
