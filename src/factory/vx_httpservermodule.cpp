@@ -191,7 +191,7 @@ QReturn VX_HttpServerModule::RequestParse(const QMap<QString, QVariant>& request
 
 void VX_HttpServerModule::ResetPtrdStatus()
 {
-    GlobalVariable::gs_http_ptrdstatus = HttpProjectStatus();
+    GlobalVariable::gs_http_ptrdstatus = HttpProjectStatus::afterReset();
 }
 
 void VX_HttpServerModule::handleHeartbeat(const Request&, QReturn& reply)

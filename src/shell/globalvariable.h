@@ -17,16 +17,27 @@
 
 class QDeviceWatcher;
 
-// Status of a test started through the HTTP control server.
+// Status of a test started through the HTTP control server. Its texts are
+// empty from start-up until the first remote start resets it (afterReset()),
+// so a factory PC can tell a fresh start from a reset.
 struct HttpProjectStatus
 {
-    QString errCode = QStringLiteral("0000");
-    QString msg = QStringLiteral("初始状态");
+    QString errCode;
+    QString msg;
     qint32 countdown = 0;
-    QString status = QStringLiteral("IDLE"); // "IDLE", "ING", "DONE", "ERR"
+    QString status; // "IDLE", "ING", "DONE", "ERR"; empty before the first reset
     QVariantMap summary;
     qint32 analyzetype = 0; // 0 sample test, 1 QC test (set by the run screen)
     qint64 errtype = 0;     // disc-check fault bits of the run
+
+    static HttpProjectStatus afterReset()
+    {
+        HttpProjectStatus state;
+        state.errCode = QStringLiteral("0000");
+        state.msg = QStringLiteral("初始状态");
+        state.status = QStringLiteral("IDLE");
+        return state;
+    }
 };
 
 // The logged-in user. It keeps the account's row but never its password.

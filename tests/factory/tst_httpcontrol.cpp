@@ -309,6 +309,21 @@ private slots:
         selfchk_summary = QStringLiteral(" ");
     }
 
+    // From start-up until the first remote start the record holds empty
+    // texts; a reset gives the idle state.
+    void projectStatusAtStartUpAndAfterReset()
+    {
+        Pc pc(m_server->serverPort());
+        GlobalVariable::resetInstanceForTest();
+        QCOMPARE(pc.ask(named("GetProjectStatus")),
+                 QByteArray(R"({"ReturnValue":1,"countdown":"0","errCode":"","errtype":0,)"
+                            R"("msg":"","status":"","summary":"{}"})"));
+        VX_HttpServerModule::ResetPtrdStatus();
+        QCOMPARE(pc.ask(named("GetProjectStatus")),
+                 QByteArray(R"({"ReturnValue":1,"countdown":"0","errCode":"0000","errtype":0,)"
+                            R"("msg":"初始状态","status":"IDLE","summary":"{}"})"));
+    }
+
     // A remote run reads "DONE" only once its archive for the PC exists; the
     // reply's JSON is what Python's json writes for the same object.
     void projectStatusWaitsForTheArchive()

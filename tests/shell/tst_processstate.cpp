@@ -32,8 +32,9 @@ void TestProcessState::startValues()
     QCOMPARE(GlobalVariable::spanellotindex.panelid, 0);
     QCOMPARE(GlobalVariable::sanalyzeresult.panelID, QString("-1"));
     QCOMPARE(GlobalVariable::sanalyzeresult.getLotNo(), QString("0"));
-    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QString("IDLE"));
-    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.errCode, QString("0000"));
+    // Empty until the first remote start resets it to "IDLE", "0000".
+    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QString());
+    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.errCode, QString());
     QVERIFY(!GlobalVariable::gs_mqttserver.isEmpty());
     QVERIFY(GlobalVariable::gs_watcher == nullptr);
 
