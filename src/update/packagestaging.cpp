@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kArchiveTimeoutMs = 600000;
+const QString kStagingRoot = QStringLiteral("UpdateStaging");
 
 bool escapes(const QString& path)
 {
@@ -41,13 +42,19 @@ bool isLink(const QString& attributes)
 PackageStaging::PackageStaging(const QString& workingDir, const QString& package,
                                const QString& kindFolder)
     : m_dir(workingDir), m_package(package),
-      m_staging(workingDir + QStringLiteral("/UpdateStaging/") + kindFolder)
+      m_staging(workingDir + QLatin1Char('/') + kStagingRoot + QLatin1Char('/') + kindFolder),
+      m_stagingRootExisted(QDir(workingDir).exists(kStagingRoot))
 {
 }
 
+// The working folder is left as it was found: the staging folder goes, and
+// so does its parent when this attempt made it (rmdir spares a parent that
+// holds anything else).
 PackageStaging::~PackageStaging()
 {
     QDir(m_staging).removeRecursively();
+    if (!m_stagingRootExisted)
+        QDir(m_dir).rmdir(kStagingRoot);
 }
 
 QStringList PackageStaging::unsafeEntries(const QByteArray& listing)

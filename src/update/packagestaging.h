@@ -36,4 +36,5 @@ private:
     QString m_dir;
     QString m_package;
     QString m_staging;
+    bool m_stagingRootExisted;
 };

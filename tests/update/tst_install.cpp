@@ -161,7 +161,7 @@ void TestInstall::software()
     QVERIFY(!QFile::exists(root.app("CorviantaV4_old")));
     QVERIFY(!QFile::exists(root.app(name)));
     QVERIFY(!QFile::exists(root.path() + "/x"));
-    QVERIFY(!QDir(root.app("UpdateStaging")).exists(QStringLiteral("1")));
+    QVERIFY2(!QFileInfo::exists(root.app("UpdateStaging")), "the working folder stays as it was");
     QCOMPARE(TestRoot::readFile(root.app("database.db3")), QByteArray("kept"));
     QCOMPARE(SystemCommand::journal().contains(QStringLiteral("chmod 555 CorviantaV4")), installed);
     QCOMPARE(updater->currentType, UPDATE_NONE);
