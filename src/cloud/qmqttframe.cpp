@@ -100,10 +100,8 @@ bool FrameReader::feed(const QByteArray& bytes)
         qint64 multiplier = 1;
         bool complete = false;
         for (int count = 0; pos < m_pending.size(); ++count) {
-            if (count == kMaxLengthBytes) {
-                m_pending.clear();
-                return false;
-            }
+            if (count == kMaxLengthBytes)
+                return refuse(QStringLiteral("a remaining length of more than four bytes"));
             const quint8 digit = static_cast<quint8>(m_pending.at(pos++));
             length += (digit & 0x7F) * multiplier;
             multiplier *= 128;
@@ -112,6 +110,8 @@ bool FrameReader::feed(const QByteArray& bytes)
                 break;
             }
         }
+        if (complete && length > kMaxRemainingLength)
+            return refuse(QStringLiteral("a remaining length of %1 bytes").arg(length));
         if (!complete || m_pending.size() - pos < length)
             break;
         m_packets.append({static_cast<quint8>(m_pending.at(start)), m_pending.mid(pos, length)});
@@ -119,6 +119,13 @@ bool FrameReader::feed(const QByteArray& bytes)
     }
     m_pending.remove(0, start);
     return true;
+}
+
+bool FrameReader::refuse(const QString& why)
+{
+    m_pending.clear();
+    m_refusal = why;
+    return false;
 }
 
 QList<FrameReader::Packet> FrameReader::takePackets()
@@ -132,6 +139,7 @@ void FrameReader::reset()
 {
     m_pending.clear();
     m_packets.clear();
+    m_refusal.clear();
 }
 
 } // namespace QMQTT

@@ -76,17 +76,33 @@ public:
         QByteArray body;
     };
 
-    // Takes the next bytes; the packets now complete are in packets().
+    // The largest remaining length taken. What a broker legitimately hands
+    // this client is small, but for the service connection's remote file put
+    // (CMD_FILE_UPLOAD_TO_CLIENT): a file of the installation folder, path
+    // and contents in one packet. The files the service replaces that way
+    // (settings, panel scripts, reference tables, the pinyin dictionary) are
+    // well below 1 MiB; packages come over HTTP, and the big messages (run
+    // archives, fetched files) only leave. 16 MiB keeps such a put whole
+    // many times over, and a peer announcing up to 256 MiB from having the
+    // client buffer it.
+    static constexpr qint64 kMaxRemainingLength = 16 * 1024 * 1024;
+
+    // Takes the next bytes; the packets now complete are in takePackets().
     // False when the stream is broken (a remaining length of more than
-    // four bytes): the connection must be closed.
+    // four bytes, or above kMaxRemainingLength): the connection must be
+    // closed, and refusal() says why.
     bool feed(const QByteArray& bytes);
+    QString refusal() const { return m_refusal; }
     // Hands out the complete packets in arrival order and forgets them.
     QList<Packet> takePackets();
     void reset();
 
 private:
+    bool refuse(const QString& why);
+
     QByteArray m_pending;
     QList<Packet> m_packets;
+    QString m_refusal;
 };
 
 } // namespace QMQTT

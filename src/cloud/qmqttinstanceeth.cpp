@@ -2,6 +2,7 @@
 
 #include "cloud/cmdnames.h"
 #include "common/legacydatastream.h"
+#include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "config/serviceaccount.h"
 #include "instrument/collectctl.h"
@@ -13,23 +14,22 @@
 
 namespace {
 
-QMqttInstanceeth* s_instance = nullptr;
+// The factory dialog and the measuring threads may ask first at the same
+// moment; the connection is built once.
+ProcessInstance<QMqttInstanceeth> s_instance;
 quint32 s_brokerPort = 0;
 
 } // namespace
 
 QMqttInstanceeth* QMqttInstanceeth::Instance()
 {
-    if (!s_instance)
-        s_instance = new QMqttInstanceeth();
-    return s_instance;
+    return s_instance.get([] { return new QMqttInstanceeth; });
 }
 
 void QMqttInstanceeth::resetInstanceForTest()
 {
     CollectCtl::setEngineeringLink(CollectCtl::EngineeringLink());
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_instance.take();
     s_brokerPort = 0;
 }
 

@@ -73,14 +73,15 @@ void Network::sockDisconnected()
 
 void Network::sockReadReady()
 {
-    if (!m_reader.feed(m_socket->readAll())) {
-        qWarning() << "remaining length longer than four bytes from" << m_host << "- closing";
-        m_socket->abort();
-        return;
-    }
+    // The packets complete before a broken part of the stream still count.
+    const bool intact = m_reader.feed(m_socket->readAll());
     for (const FrameReader::Packet& packet : m_reader.takePackets()) {
         Frame frame(packet.header, packet.body);
         emit received(frame);
+    }
+    if (!intact) {
+        qWarning().noquote() << m_reader.refusal() << "from" << m_host << "- closing";
+        m_socket->abort();
     }
 }
 

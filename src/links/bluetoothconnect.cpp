@@ -86,12 +86,21 @@ void BluetoothConnect::logStatus(const QString& text)
 
 void BluetoothConnect::connected()
 {
+    dropPending("left by the last client");
     connectState = 1;
 }
 
 void BluetoothConnect::disconnected()
 {
+    dropPending("left by the client");
     connectState = 0;
+}
+
+void BluetoothConnect::dropPending(const char* what)
+{
+    if (!rxBuffer.isEmpty())
+        qWarning() << "bluetooth: dropping" << rxBuffer.size() << "unconsumed bytes" << what;
+    rxBuffer.clear();
 }
 
 void BluetoothConnect::readBT(QByteArray data)
@@ -102,10 +111,8 @@ void BluetoothConnect::readBT(QByteArray data)
     if (rxBuffer.isEmpty())
         return;
     scanFrames();
-    if (rxBuffer.size() > kMaxPending) {
-        qDebug() << "bluetooth: dropping" << rxBuffer.size() << "unconsumed bytes";
-        rxBuffer.clear();
-    }
+    if (rxBuffer.size() > kMaxPending)
+        dropPending("past the limit");
 }
 
 void BluetoothConnect::handleBlock()
@@ -150,65 +157,38 @@ void BluetoothConnect::handleCommands()
     }
 }
 
-// One pass over a copy of the buffer. A complete frame with a correct CRC
-// leaves the buffer and is handled; a damaged one is stepped over and stays
-// until the buffer is cleared; a partial one is scanned again, from the
-// start of the buffer, when more has arrived.
+// Every 0xFC of the buffer is a candidate start. A complete frame with a
+// correct CRC leaves the buffer and is handled. A start whose length no
+// frame can have, whose frame fails its CRC, or whose frame is still
+// incomplete, is looked at again on the next call, and the scan goes on at
+// the next byte: a stray 0xFC hides no frame behind it. What is not
+// consumed stays until the buffer is dropped.
 void BluetoothConnect::scanFrames()
 {
-    rxBytes = QVector<unsigned char>(rxBuffer.cbegin(), rxBuffer.cend());
-    enum
-    {
-        Start,
-        Length,
-        Payload,
-        Crc
-    } state = Start;
-    QVector<unsigned char> frame;
-    QByteArray payload;
-    QVector<unsigned char> crc;
-    int remaining = 0;
-    lenCount = 2;
-    for (const unsigned char byte : qAsConst(rxBytes)) {
-        switch (state) {
-        case Start:
-            if (byte == BluetoothCodeFrame::kStart) {
-                frame = {byte};
-                state = Length;
-            }
-            break;
-        case Length:
-            frame.append(byte);
-            if (--lenCount == 0) {
-                remaining = frame.at(1) * 256 + frame.at(2);
-                // An empty payload goes straight to its CRC (and is ignored).
-                state = remaining > 0 ? Payload : Crc;
-            }
-            break;
-        case Payload:
-            frame.append(byte);
-            payload.append(char(byte));
-            if (--remaining == 0)
-                state = Crc;
-            break;
-        case Crc:
-            crc.append(byte);
-            if (crc.size() < 2)
-                break;
-            if (crc == GetCRC16(frame, frame.size())) {
-                QByteArray whole(reinterpret_cast<const char*>(frame.constData()), frame.size());
-                whole.append(char(crc.at(0))).append(char(crc.at(1)));
-                rxBuffer.remove(rxBuffer.indexOf(whole), whole.size());
-                handleRequest(payload);
-            }
-            state = Start;
-            frame.clear();
-            payload.clear();
-            crc.clear();
-            lenCount = 2;
-            break;
+    const char start = char(BluetoothCodeFrame::kStart);
+    for (qsizetype at = rxBuffer.indexOf(start); at >= 0; at = rxBuffer.indexOf(start, at)) {
+        const QByteArray frame = frameAt(at);
+        if (frame.isEmpty()) {
+            ++at;
+            continue;
         }
+        rxBuffer.remove(at, frame.size());
+        handleRequest(frame.mid(3, frame.size() - 5));
     }
+}
+
+QByteArray BluetoothConnect::frameAt(qsizetype at) const
+{
+    if (rxBuffer.size() - at < 3)
+        return QByteArray();
+    const int length = quint8(rxBuffer.at(at + 1)) * 256 + quint8(rxBuffer.at(at + 2));
+    if (length > kMaxPayload || rxBuffer.size() - at < length + 5)
+        return QByteArray();
+    const QByteArray frame = rxBuffer.mid(at, length + 5);
+    const quint16 crc = ImmuneProtocol::crc16(frame.left(length + 3));
+    if (quint8(frame.at(length + 3)) != (crc & 0xFF) || quint8(frame.at(length + 4)) != crc >> 8)
+        return QByteArray();
+    return frame;
 }
 
 void BluetoothConnect::handleRequest(const QByteArray& payload)

@@ -19,7 +19,8 @@ class QBluetooth;
 // server thread, and transfers the PC asks for run inside readBT().
 //
 // Received bytes stay in rxBuffer until a step consumes them; more than
-// kMaxPending unconsumed bytes are dropped at the end of a call. Each command
+// kMaxPending unconsumed bytes are dropped at the end of a call, and so is
+// whatever a client leaves when it goes or the next one comes. Each command
 // is acted on once per call, so a second copy waits for the next chunk.
 class BluetoothConnect : public QObject
 {
@@ -27,6 +28,10 @@ class BluetoothConnect : public QObject
 
 public:
     static constexpr int kMaxPending = 1000;
+    // The longest code payload: its frame must fit the bytes the link keeps.
+    // A longer one could be taken only when it came in one read, and no code
+    // a client scans comes near it; a length above it is a stray 0xFC.
+    static constexpr int kMaxPayload = kMaxPending - 5;
 
     static BluetoothConnect* Instance();
     // Forgets the link and its adapter (tests).
@@ -92,12 +97,13 @@ private:
     void handleBlock();
     void handleCommands();
     void scanFrames();
+    // The complete code frame with a correct CRC starting at `at`, or none.
+    QByteArray frameAt(qsizetype at) const;
+    void dropPending(const char* what);
     void handleRequest(const QByteArray& payload);
     bool sendMessage(const QByteArray& message);
     void transfer(const QDate& from, const QDate& to, bool whole);
 
     QByteArray rxBuffer;
     QBluetooth* bluetooth = nullptr;
-    QVector<unsigned char> rxBytes;
-    unsigned char lenCount = 2;
 };

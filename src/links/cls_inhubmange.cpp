@@ -304,7 +304,7 @@ void CLS_InhubMange::slotConnect()
 
 void CLS_InhubMange::clearBuffers()
 {
-    m_textBuffer.clear();
+    m_textStream.clear();
     m_binaryBuffer.clear();
     m_packageData.clear();
 }
@@ -369,16 +369,9 @@ void CLS_InhubMange::SendPack(const QByteArray& frame)
 
 void CLS_InhubMange::readyread()
 {
-    m_textBuffer += m_tcpSocket->readAll();
-    if (m_textBuffer.isEmpty())
-        return;
-    for (int end = m_textBuffer.indexOf(LanEnvelope::kFrameEnd); end >= 0;
-         end = m_textBuffer.indexOf(LanEnvelope::kFrameEnd)) {
-        const QByteArray msg = m_textBuffer.left(end);
-        m_textBuffer.remove(0, end + LanEnvelope::kFrameEnd.size());
+    for (const QByteArray& msg : m_textStream.take(m_tcpSocket->readAll()))
         AnalysisData(msg);
-    }
-    if (!m_textBuffer.isEmpty())
+    if (m_textStream.pending() > 0)
         qDebug() << "not findEnd";
 }
 

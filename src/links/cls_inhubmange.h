@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/lanenvelope.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -118,7 +119,7 @@ private:
     QTimer* m_timerSingleData;
     QByteArray m_packageData;
     QByteArray m_binaryBuffer;
-    QByteArray m_textBuffer;
+    LanEnvelope::StreamCutter m_textStream;
     bool m_connected = false;
     int m_retryCount = 0;
     bool m_loginTransfer = false;

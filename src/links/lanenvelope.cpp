@@ -14,6 +14,33 @@ QByteArray digest(const QVariantMap& payload)
     return QCryptographicHash::hash(Json::serialize(payload), QCryptographicHash::Md5).toHex();
 }
 
+QList<QByteArray> StreamCutter::take(const QByteArray& bytes)
+{
+    m_buffer += bytes;
+    QList<QByteArray> envelopes;
+    for (qsizetype end = m_buffer.indexOf(kFrameEnd); end >= 0; end = m_buffer.indexOf(kFrameEnd)) {
+        if (!m_dropping)
+            envelopes << m_buffer.left(end);
+        m_dropping = false;
+        m_buffer.remove(0, end + kFrameEnd.size());
+    }
+    if (m_buffer.size() > kMaxMessage) {
+        if (!m_dropping)
+            qWarning() << "hub sent more than" << kMaxMessage
+                       << "bytes without a frame end, dropped up to the next one";
+        m_dropping = true;
+        // A frame end may be split across two reads.
+        m_buffer.remove(0, m_buffer.size() - (kFrameEnd.size() - 1));
+    }
+    return envelopes;
+}
+
+void StreamCutter::clear()
+{
+    m_buffer.clear();
+    m_dropping = false;
+}
+
 QByteArray build(const QVariantMap& payload)
 {
     const QVariantMap outer{{"data", payload}, {"verify", QString::fromLatin1(digest(payload))}};

@@ -19,8 +19,6 @@ constexpr int kHeartbeatMs = 3000;
 constexpr int kHeartbeatCheckMs = 10000;
 constexpr int kAckWaitMs = 6000;
 constexpr int kMaxResends = 3;
-// A hub that streams bytes without a frame end cannot grow the buffer for ever.
-constexpr int kMaxBuffer = 1 << 20;
 
 enum MessageType
 {
@@ -72,6 +70,7 @@ void VX_TcpClientModule::slots_OnConnectServer()
                 Qt::UniqueConnection);
     }
     m_socket->abort();
+    m_stream.clear();
     m_connected = false;
     if (m_port < 0 || m_port > 65535)
         return;
@@ -111,20 +110,9 @@ void VX_TcpClientModule::slots_OnDisConnect()
 
 void VX_TcpClientModule::slots_OnReadyRead()
 {
-    m_buffer += m_socket->readAll();
-    if (m_buffer.isEmpty())
-        return;
-    for (int end = m_buffer.indexOf(LanEnvelope::kFrameEnd); end >= 0;
-         end = m_buffer.indexOf(LanEnvelope::kFrameEnd)) {
-        const QByteArray frame = m_buffer.left(end);
-        m_buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
+    for (const QByteArray& frame : m_stream.take(m_socket->readAll()))
         AnalysisData(frame);
-    }
-    if (m_buffer.size() > kMaxBuffer) {
-        qWarning() << "hub sent" << m_buffer.size() << "bytes without a frame end, dropped";
-        m_buffer.clear();
-    }
-    if (!m_buffer.isEmpty())
+    if (m_stream.pending() > 0)
         qDebug() << "not findEnd";
 }
 

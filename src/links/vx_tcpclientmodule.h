@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/lanenvelope.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -87,7 +88,7 @@ private:
     QTcpSocket* m_socket = nullptr;
     QString m_ip;
     int m_port = -1;
-    QByteArray m_buffer;
+    LanEnvelope::StreamCutter m_stream;
     QTimer* m_heartbeatTimer;
     QTimer* m_checkTimer;
     QTimer* m_ackTimer;

@@ -13,7 +13,6 @@ class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-class UpdateSoftConfiguration;
 class PackageStaging;
 
 // A package name taken apart: maker, product tag, language, version and the
@@ -137,7 +136,6 @@ private:
     QNetworkAccessManager* networkManager = nullptr;
     QNetworkReply* reply = nullptr;
     QFile* localFile = nullptr;
-    UpdateSoftConfiguration* versionConfig = nullptr;
     QString downloadVersion;
     std::array<qint64, 4> startSize{};
     QBuffer frameBuffer;

@@ -1,7 +1,6 @@
 #include "updateinterface.h"
 
 #include "config/devicesettingini.h"
-#include "config/updatesoftconfiguration.h"
 #include "immune/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -26,7 +25,7 @@ int statusOf(QNetworkReply* reply)
 } // namespace
 
 updateInterface::updateInterface()
-    : versionConfig(new UpdateSoftConfiguration), frameStream(&frameBuffer),
+    : frameStream(&frameBuffer),
       softUrl(QStringLiteral("http://%1/updatesoft/").arg(GlobalVariable::gs_downloadserver)),
       updatesUrl(QStringLiteral("http://%1/updates/").arg(GlobalVariable::gs_downloadserver)),
       stallTimer(new QTimer(this))
@@ -56,7 +55,6 @@ void updateInterface::connectImmuneLink()
 updateInterface::~updateInterface()
 {
     freeLocalValue();
-    delete versionConfig;
 }
 
 QString updateInterface::packageName(updateType type)

@@ -53,14 +53,14 @@ bool largeFpga()
 } // namespace
 
 // The digest a package must show: the one its name carried, else the
-// version.xml it brings along, else the working folder's.
+// version.xml it brings along, else the working folder's as it is now.
 QString updateInterface::expectedDigest(const PackageStaging& staging, const QString& node,
                                         const QString& key) const
 {
     const QString carried = staging.stagedPath(QStringLiteral("version.xml"));
     if (QFile::exists(carried))
         return UpdateSoftConfiguration(carried).getValue(kTag, node, key);
-    return versionConfig->getValue(kTag, node, key);
+    return UpdateSoftConfiguration().getValue(kTag, node, key);
 }
 
 bool updateInterface::installChecked(updateType type, const QString& mainFile,

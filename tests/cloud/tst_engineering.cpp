@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class TestEngineering : public QObject
@@ -72,6 +73,34 @@ private slots:
             const int t = payload.at(0) - 'a';
             const int i = next[t]++;
             QCOMPARE(payload, QByteArray(1000 + i, char('a' + t)) + QByteArray::number(i));
+        }
+    }
+
+    // The factory dialog and the measuring threads ask for the connection
+    // from their own threads; whoever asks first, all get the same one.
+    void oneConnectionWhicheverThreadAsksFirst()
+    {
+        constexpr int kRounds = 20;
+        constexpr int kThreads = 8;
+        for (int round = 0; round < kRounds; ++round) {
+            QMqttInstanceeth::resetInstanceForTest();
+            std::atomic<bool> go{false};
+            QList<QThread*> threads;
+            QVector<QMqttInstanceeth*> seen(kThreads, nullptr);
+            for (int t = 0; t < kThreads; ++t) {
+                threads << QThread::create([&go, &seen, t] {
+                    while (!go)
+                        QThread::yieldCurrentThread();
+                    seen[t] = QMqttInstanceeth::Instance();
+                });
+                threads.last()->start();
+            }
+            go = true;
+            for (QThread* thread : threads) {
+                QVERIFY(thread->wait(10000));
+                delete thread;
+            }
+            QCOMPARE(seen, QVector<QMqttInstanceeth*>(kThreads, QMqttInstanceeth::Instance()));
         }
     }
 

@@ -1,8 +1,10 @@
 // The MQTT 3.1 client's packets against bytes written out here, and the
 // reassembly of received packets whatever the reads' borders.
+#include "../calc/messagecapture.h"
 #include "cloud/qmqttclient.h"
 #include "cloud/qmqttframe.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -179,6 +181,61 @@ private slots:
         QVERIFY(reader.feed(QByteArray::fromHex("30FFFFFF")));
         QVERIFY(reader.takePackets().isEmpty()); // still waiting
         QVERIFY(!reader.feed(QByteArray::fromHex("FF01")));
+    }
+
+    // The largest remaining length is waited for; one byte more, or the
+    // most the four length bytes can say, breaks the stream at once.
+    void remainingLengthLimit_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("largest message") << int(QMQTT::FrameReader::kMaxRemainingLength) << true;
+        QTest::newRow("one byte more") << int(QMQTT::FrameReader::kMaxRemainingLength) + 1 << false;
+        QTest::newRow("largest the encoding says") << 268435455 << false;
+    }
+    void remainingLengthLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        QByteArray header(1, char(0x30));
+        QMQTT::Frame::encodeLength(header, length);
+        QMQTT::FrameReader reader;
+        QCOMPARE(reader.feed(QByteArray::fromHex("D000") + header + "abc"), taken);
+        const auto packets = reader.takePackets();
+        QCOMPARE(packets.size(), 1); // the ping response before it
+        QCOMPARE(packets.first().header, quint8(0xD0));
+        QCOMPARE(reader.refusal().isEmpty(), taken);
+    }
+
+    // A broker announcing a packet above the limit: the packet before it is
+    // handled, the connection closed with one log line, and the next
+    // connection carries packets again.
+    void oversizedPacketClosesTheConnection()
+    {
+        QMQTT::Client client;
+        client.setClientId("x");
+        QSignalSpy received(&client, &QMQTT::Client::received);
+        QSignalSpy disconnected(&client, &QMQTT::Client::disconnected);
+        QMQTT::Frame publish(0x30);
+        publish.writeString("dev");
+        publish.writeRawData("hello");
+        QByteArray oversized(1, char(0x30));
+        QMQTT::Frame::encodeLength(oversized, 268435455);
+        MessageCapture log;
+        {
+            Peer peer;
+            QVERIFY(peer.accept(client));
+            peer.socket->write(QByteArray::fromHex("20020000") + publish.encode() + oversized +
+                               QByteArray(4096, 'x'));
+            WAIT_COMPARE(disconnected.size(), 1);
+        }
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(log.lines(QtWarningMsg).filter("remaining length").size(), 1);
+        Peer again;
+        QVERIFY(again.accept(client));
+        again.socket->write(QByteArray::fromHex("20020000") + publish.encode());
+        WAIT_COMPARE(received.size(), 2);
+        QCOMPARE(received.last().at(0).value<QMQTT::Message>().payload(), QByteArray("hello"));
     }
 
     void receivedPacketsRaiseTheirSignals()

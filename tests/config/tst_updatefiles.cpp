@@ -118,6 +118,9 @@ private slots:
     void versionLookups_data();
     void versionLookups();
     void versionFileMissingOrBroken();
+    void versionFileBeyondItsLimits_data();
+    void versionFileBeyondItsLimits();
+    void versionFileIsReadOnce();
 
     void newRowIsUntouched();
     void insertDataEdges();
@@ -199,6 +202,70 @@ void TestUpdateFiles::versionFileMissingOrBroken()
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString());
     writeVersionXml("<u><version><Corvianta1><a key='H606' value='1'/></version>");
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString());
+}
+
+namespace {
+
+// A description with the entry version/Corvianta1/H606 = "1", then
+// `depth` more levels of nesting and `padding` bytes of comment.
+QByteArray paddedVersionXml(int depth, int padding)
+{
+    QByteArray xml = "<u><version><Corvianta1><a key='H606' value='1'/></Corvianta1></version>";
+    xml += QByteArray("<d>").repeated(depth) + QByteArray("</d>").repeated(depth);
+    return xml + "<!--" + QByteArray(padding, 'p') + "--></u>";
+}
+
+} // namespace
+
+// A file from the server larger or deeper than any description is refused
+// whole, with one log line; one at the limits is read as usual.
+void TestUpdateFiles::versionFileBeyondItsLimits_data()
+{
+    const int depth = UpdateSoftConfiguration::kMaxDepth - 1; // below the root
+    const int base = int(paddedVersionXml(0, 0).size());
+    const int padding = int(UpdateSoftConfiguration::kMaxFileSize) - base;
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("as deep as allowed") << paddedVersionXml(depth, 0) << "1"
+                                        << "";
+    QTest::newRow("one level deeper") << paddedVersionXml(depth + 1, 0) << ""
+                                      << "deeper than";
+    QTest::newRow("240 KB of nesting") << paddedVersionXml(240 * 1024 / 7, 0) << ""
+                                       << "deeper than";
+    QTest::newRow("as large as allowed") << paddedVersionXml(0, padding) << "1"
+                                         << "";
+    QTest::newRow("one byte larger") << paddedVersionXml(0, padding + 1) << ""
+                                     << "bytes refused";
+}
+
+void TestUpdateFiles::versionFileBeyondItsLimits()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, value);
+    QFETCH(QString, log);
+    writeVersionXml(xml);
+    if (!log.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
+    UpdateSoftConfiguration reader;
+    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), value);
+    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), value);
+}
+
+// A reader answers from what it read at its first look-up; a new reader,
+// or one told to forget, reads the file as it is now.
+void TestUpdateFiles::versionFileIsReadOnce()
+{
+    writeVersionXml("<u><version><Corvianta1><a key='H606' value='1'/>"
+                    "<a key='FPGA' value='2'/></Corvianta1></version></u>");
+    UpdateSoftConfiguration reader;
+    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString("1"));
+    writeVersionXml("<u><version><Corvianta1><a key='H606' value='3'/></Corvianta1></version></u>");
+    QCOMPARE(reader.getValue("version", "Corvianta1", "FPGA"), QString("2"));
+    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString("1"));
+    QCOMPARE(UpdateSoftConfiguration().getValue("version", "Corvianta1", "H606"), QString("3"));
+    reader.freeLocalVariable();
+    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString("3"));
 }
 
 void TestUpdateFiles::newRowIsUntouched()

@@ -3,6 +3,7 @@
 // client on the server's socket, parsing every HL7 message with python3-hl7;
 // the direct tests hand chunks to readBT() and read the replies with the
 // simulator's Bluetooth client.
+#include "../calc/messagecapture.h"
 #include "../immune/immunefixture.h"
 #include "../instrument/peripheralsfixture.h"
 #include "config/devicesettingini.h"
@@ -279,6 +280,51 @@ private slots:
         m_link->readBT(chunk);
         QCOMPARE(m_link->pending(), pending);
         QCOMPARE(code.size(), codes);
+    }
+
+    // A stray 0xFC hides no frame behind it, whatever length follows it:
+    // the frame is handled in the same call, the stray bytes stay until the
+    // client goes and are then dropped with one log line.
+    void strayStartBytes_data()
+    {
+        QTest::addColumn<QByteArray>("stray");
+        QTest::newRow("impossible length") << QByteArray("\xFC\x03\xE8", 3);
+        QTest::newRow("largest length") << QByteArray("\xFC\xFF\xFF", 3);
+        QTest::newRow("length into the frame") << QByteArray("\xFC\x00\x10", 3);
+        QTest::newRow("length past the buffer") << QByteArray("\xFC\x02\x00", 3);
+        QTest::newRow("garbage around it") << QByteArray("ab\xFC\x00cd", 6);
+    }
+    void strayStartBytes()
+    {
+        QFETCH(QByteArray, stray);
+        const QByteArray old = SimCodes::oldDiscCode(TestCodes::oldDisc());
+        QSignalSpy code(m_link, &BluetoothConnect::getcode);
+        MessageCapture log;
+        m_link->readBT(stray + qrFrame(old));
+        QCOMPARE(code.size(), 1);
+        QCOMPARE(m_link->pending(), int(stray.size()));
+        m_link->readBT(qrFrame(old));
+        QCOMPARE(code.size(), 2);
+        m_link->disconnected();
+        QCOMPARE(m_link->pending(), 0);
+        QCOMPARE(log.lines(QtWarningMsg).filter("bluetooth: dropping").size(), 1);
+    }
+
+    // A client's partial frame is not the start of the next client's bytes.
+    void clientsShareNoBytes()
+    {
+        const QByteArray frame = qrFrame(SimCodes::oldDiscCode(TestCodes::oldDisc()));
+        QSignalSpy code(m_link, &BluetoothConnect::getcode);
+        m_link->readBT(frame.left(frame.size() / 2));
+        m_link->connected();
+        QCOMPARE(m_link->pending(), 0);
+        m_link->readBT(frame.left(10));
+        m_link->disconnected();
+        QCOMPARE(m_link->pending(), 0);
+        m_link->connected();
+        m_link->readBT(frame);
+        QCOMPARE(code.size(), 1);
+        QCOMPARE(m_link->pending(), 0);
     }
 
     void crcCheckValue()

@@ -1,5 +1,6 @@
 // The older LAN hub client against a hub on 127.0.0.1: its binary frames and
 // commands, the host route it asks for, discovery, and a sync transfer.
+#include "../calc/messagecapture.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
 #include "links/cls_inhubmange.h"
@@ -125,7 +126,11 @@ public:
     }
     void send(const QVariantMap& payload)
     {
-        m_socket->write(LanEnvelope::build(payload) + LanEnvelope::kFrameEnd);
+        sendRaw(LanEnvelope::build(payload) + LanEnvelope::kFrameEnd);
+    }
+    void sendRaw(const QByteArray& bytes)
+    {
+        m_socket->write(bytes);
         m_socket->flush();
     }
 
@@ -282,6 +287,24 @@ private slots:
         // A failed login acknowledgement drops the link; the stored manual hub reconnects.
         m_client->ProtocolAnalyzeTcp(masked(QByteArray("\x03\x01", 2)));
         QVERIFY(m_client->m_timerReconnect->isActive());
+    }
+
+    // Garbage, a message longer than any hub's without its end, then a
+    // heartbeat: the long message is dropped up to its end with one log
+    // line, the buffer stays bounded, and the heartbeat still counts.
+    void oversizedMessageIsDropped()
+    {
+        linkUp();
+        MessageCapture log;
+        m_client->m_lastHeartbeat.invalidate();
+        m_hub->sendRaw("garbage" + LanEnvelope::kFrameEnd);
+        m_hub->sendRaw(QByteArray(LanEnvelope::StreamCutter::kMaxMessage + 1, 'A'));
+        WAIT_COMPARE(log.lines(QtWarningMsg).filter("without a frame end").size(), 1);
+        QVERIFY(m_client->m_textStream.pending() < LanEnvelope::kFrameEnd.size());
+        m_hub->sendRaw(QByteArray(100, 'A') + LanEnvelope::kFrameEnd);
+        m_hub->send({{"heartbeat", 1}, {"type", 2}});
+        WAIT_VERIFY(m_client->m_lastHeartbeat.isValid());
+        QCOMPARE(log.lines(QtWarningMsg).filter("without a frame end").size(), 1);
     }
 
     // A device given another mask in its settings masks and unmasks with it.

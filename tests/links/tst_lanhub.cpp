@@ -1,3 +1,4 @@
+#include "../calc/messagecapture.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
 #include "links/lanenvelope.h"
@@ -7,10 +8,13 @@
 #include "platform/clock.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -250,6 +254,46 @@ private slots:
         // Without a socket nothing is written and no transfer stays open.
         client.SendSingleData(AnalyzeResult());
         QCOMPARE(client.transferState(), int(VX_TcpClientModule::Idle));
+    }
+
+    // A message longer than any hub's without its frame end is dropped up
+    // to that end, with one log line, even when the end comes split across
+    // reads; the stream goes on from there.
+    void oversizedMessageIsDroppedUpToItsEnd()
+    {
+        const QByteArray end = LanEnvelope::kFrameEnd;
+        LanEnvelope::StreamCutter stream;
+        MessageCapture log;
+        QVERIFY(stream.take(QByteArray(LanEnvelope::StreamCutter::kMaxMessage + 1, 'A')).isEmpty());
+        QVERIFY(stream.pending() < end.size());
+        QVERIFY(stream.take(QByteArray(5000, 'A') + end.left(2)).isEmpty());
+        QCOMPARE(stream.take(end.mid(2) + "next" + end + "last"), QList<QByteArray>{"next"});
+        QCOMPARE(stream.pending(), 4);
+        QCOMPARE(log.lines(QtWarningMsg).filter("without a frame end").size(), 1);
+        stream.clear();
+        QCOMPARE(stream.take("fresh" + end), QList<QByteArray>{"fresh"});
+    }
+
+    // Garbage, a message past the limit, then an acknowledgement: the
+    // acknowledgement still arrives, and the long message costs one log line.
+    void hubLinkSurvivesAnOversizedMessage()
+    {
+        QTcpServer hub;
+        QVERIFY(hub.listen(QHostAddress::LocalHost, 0));
+        VX_TcpClientModule client;
+        QSignalSpy right(&client, &VX_TcpClientModule::receiveright);
+        client.setServerIpAndPort("127.0.0.1", hub.serverPort());
+        client.slots_OnConnectServer();
+        WAIT_VERIFY(hub.hasPendingConnections());
+        QTcpSocket* socket = hub.nextPendingConnection();
+        MessageCapture log;
+        socket->write("garbage" + LanEnvelope::kFrameEnd);
+        socket->write(QByteArray(LanEnvelope::StreamCutter::kMaxMessage + 1, 'A'));
+        WAIT_COMPARE(log.lines(QtWarningMsg).filter("without a frame end").size(), 1);
+        socket->write(QByteArray(100, 'A') + LanEnvelope::kFrameEnd +
+                      LanEnvelope::build({{"result", 0}, {"type", 5}}) + LanEnvelope::kFrameEnd);
+        WAIT_COMPARE(right.count(), 1);
+        QCOMPARE(log.lines(QtWarningMsg).filter("without a frame end").size(), 1);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "config/wifipasswd.h"
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
+#include "run/dravikcode.h"
 #include "service/debugagingprojectthread.h"
 #include "service/drawermove.h"
 #include "service/ui/agingdialog.h"
@@ -24,6 +25,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 // Stand-ins for the network services, with the members the aging screen
 // reaches by name.
@@ -273,6 +278,43 @@ private slots:
         QCOMPARE(stateStyle(&screen, "label_ChamberInOutState"), QString("background-color: red;"));
         QTest::mouseClick(exit, Qt::LeftButton);
         QVERIFY(!screen.isVisible());
+    }
+
+    // A run screen's start clears the disc record under the record's lock
+    // while a code reader hands scanned codes over from its own thread:
+    // every copy taken meanwhile is the cleared record or the scanned one.
+    void startingARunClearsTheDiscRecordUnderItsLock()
+    {
+        DravikCode scanned;
+        scanned.date = QStringLiteral("240101");
+        scanned.panelid = 7;
+        scanned.valid = true;
+        scanned.correctinfos = QVector<CorrectInfo>(4);
+        scanned.mark = QStringLiteral("M");
+        std::atomic<bool> done{false};
+        std::atomic<int> torn{0};
+        std::unique_ptr<QThread> reader(QThread::create([&] {
+            while (!done) {
+                DravikCode::setCurrentDisc(scanned);
+                const DravikCode copy = DravikCode::current();
+                const bool cleared = !copy.valid && copy.panelid == 0 && copy.date.isEmpty() &&
+                                     copy.correctinfos.isEmpty() && copy.mark.isEmpty();
+                const bool whole = copy.valid && copy.panelid == 7 && copy.date == scanned.date &&
+                                   copy.correctinfos.size() == 4 && copy.mark == scanned.mark;
+                if (!cleared && !whole)
+                    ++torn;
+            }
+        }));
+        reader->start();
+        DAgingDialog screen;
+        for (int run = 0; run < 40 && torn == 0; ++run) {
+            screen.startAging();
+            screen.startAging();
+            WAIT_VERIFY(!screen.isRunning());
+        }
+        done = true;
+        QVERIFY(reader->wait(10000));
+        QCOMPARE(torn.load(), 0);
     }
 
     void englishScreensInTheGallery()

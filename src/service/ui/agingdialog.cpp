@@ -251,7 +251,7 @@ void AgingDialog::Test_Scan()
 
 void AgingDialog::resetScan()
 {
-    DravikCode::Instance()->clearInfo();
+    DravikCode::clearCurrentDisc();
     if (m_scannerKind == ScanEngine)
         ScanEngineCtl::Instance()->SetScan();
     else if (m_scannerKind == QrCamera && m_camera)
@@ -389,7 +389,7 @@ void AgingDialog::WiFiTimeout()
 
 void AgingDialog::startNewProject()
 {
-    DravikCode::Instance()->clearInfo();
+    DravikCode::clearCurrentDisc();
     QString path = AgingProjectThread::kPanelPath;
     if (!m_panel.loadFile(path))
         return;

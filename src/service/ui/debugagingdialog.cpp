@@ -52,7 +52,7 @@ void DAgingDialog::startAging()
 void DAgingDialog::startNewProject()
 {
     label_finsh->clear();
-    DravikCode::Instance()->clearInfo();
+    DravikCode::clearCurrentDisc();
     QString path = AgingProjectThread::kPanelPath;
     if (!m_panel.loadFile(path))
         return;
