@@ -13,8 +13,8 @@
 #include "testflow/ui/patientinformationdialog.h"
 
 #include <QComboBox>
-#include <QSemaphore>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <memory>

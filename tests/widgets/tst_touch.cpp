@@ -63,8 +63,7 @@ const QPoint kTargets[5] = {{50, 50}, {430, 50}, {430, 222}, {50, 222}, {240, 13
 class SignalCount : public QObject
 {
 public:
-    template <typename Signal>
-    SignalCount(TsReadRawThread* reader, Signal signal)
+    template <typename Signal> SignalCount(TsReadRawThread* reader, Signal signal)
     {
         connect(reader, signal, this, [this] { ++count; });
     }
