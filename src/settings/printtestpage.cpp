@@ -67,7 +67,7 @@ Result printThermal()
     if (!printer->isOpen())
         return Result::NoPrinter;
     printer->Setpaper();
-    Clock::sleep(100);
+    Clock::sleepForReply(100);
     const QByteArray answer = printer->ReadMyCom();
     if (!answer.isEmpty() && answer.at(0) == 1)
         return Result::PaperOut;

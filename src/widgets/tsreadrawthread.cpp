@@ -83,6 +83,7 @@ TsReadRawThread::TsReadRawThread() : m_cal{}, m_current{}, m_previous{}, m_table
         m_cal.yfb[j] = kTargets[j].screenY;
     }
     m_idleTimer.setParent(this);
+    m_idleTimer.setObjectName(QStringLiteral("idleTimer"));
     m_idleTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this, &TsReadRawThread::Slots_timerOut);
     m_source = TouchSource::open();

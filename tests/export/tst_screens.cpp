@@ -6,6 +6,7 @@
 // back from the PDF with poppler (positions, range-bar markers, pages).
 #include "reportfiles.h"
 #include "storedrecords.h"
+#include "waituntil.h"
 
 #include "export/storedreport.h"
 #include "export/ui/outputselectdialog.h"
@@ -373,7 +374,7 @@ void TstScreens::thermalPrinting()
     declined.press("myMessageBox", QCoreApplication::translate("myMessageBox", "否"));
     out.dialog->resultPrint();
     QVERIFY2(declined.waitDone(), qPrintable(declined.failures().join('\n')));
-    QCOMPARE(printer.received(), QByteArray("\x1bv"));
+    WAIT_COMPARE(printer.received(), QByteArray("\x1bv"));
     printer.clearReceived();
 
     ModalDriver driver;
@@ -381,7 +382,7 @@ void TstScreens::thermalPrinting()
     out.dialog->resultPrint();
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     const int titles = ReceiptLines::titleLines(title, language).size();
-    QTRY_VERIFY(printer.received().endsWith("\x1bJ\x32"));
+    WAIT_VERIFY(printer.received().endsWith("\x1bJ\x32"));
     QCOMPARE(printer.received().mid(2).toHex(),
              thermalBytes(out.receipt, titles, language).toHex());
     if (language == 7) {

@@ -378,7 +378,6 @@ void TestQc::a4Page()
 // Every run of the range goes to the PC once, in the order name, lot, time.
 void TestQc::resendEveryRunInOrder()
 {
-    Clock::setTimeScale(0.05);
     Simulator simulator(m_root->path());
     QVERIFY(simulator.start());
     QCOMPARE(simulator.peripherals()->control("plug cable"), QByteArray("ok"));

@@ -356,7 +356,6 @@ void TestScreens::nothingFoundTold()
 // Today's results reach the PC over the cable; the box tells the end.
 void TestScreens::cableUpload()
 {
-    Clock::setTimeScale(0.05);
     Simulator simulator(m_root->path());
     QVERIFY(simulator.start());
     QCOMPARE(simulator.peripherals()->control("plug cable"), QByteArray("ok"));

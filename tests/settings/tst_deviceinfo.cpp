@@ -7,6 +7,7 @@
 #include "../update/installfixture.h"
 #include "modaldriver.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
@@ -36,9 +37,8 @@ const QString kClientId = "vextal_mqtt_CorviantaV4_345678";
 const QString kDigestChars = "0123456789ABCDEF0123456789ABCDEF";
 const QByteArray kOldProgram = "old program";
 const QByteArray kNewProgram = "new program 2.2.0.10";
-// The time scale of this test: an acknowledgement through the broker must
-// come well inside a record's scaled 30 s on a busy machine.
-constexpr double kScale = 0.03;
+// A message of the device that no screen sends and the cloud does not answer.
+const QString kMarker = QStringLiteral("TEST_MARKER");
 
 QString sqlite(const QString& statement)
 {
@@ -153,7 +153,10 @@ private:
     // Presses the row of a kind, or the upload button, and answers each box
     // in turn ("是" unless `answers` says otherwise); the texts of the boxes.
     QStringList press(DeviceInfoDialog& page, int row, const QStringList& answers = {},
-                      int boxes = 1, int timeoutMs = 5000);
+                      int boxes = 1);
+    // Sends a message of the device's own after what the page has sent and
+    // waits until the cloud has it: whatever the page sent is there by then.
+    void throughTheBroker();
     static QString package(const QString& tag, const QString& version, const QString& digest)
     {
         return QStringLiteral("VEXTAL_%1_ZH_%2_%3.7z").arg(tag, version, digest);
@@ -171,7 +174,6 @@ private:
 void TestDeviceInfo::init()
 {
     m_root = std::make_unique<TestRoot>();
-    Clock::setTimeScale(kScale);
     SqliteInterface::resetInstanceForTest();
     HomeServices::resetForTest();
     m_exitCodes.clear();
@@ -198,7 +200,6 @@ void TestDeviceInfo::cleanup()
     m_broker.reset();
     HomeServices::resetForTest();
     SqliteInterface::resetInstanceForTest();
-    Clock::setTimeScale(0.01);
 }
 
 void TestDeviceInfo::connectCloud()
@@ -214,7 +215,7 @@ void TestDeviceInfo::connectCloud()
     QMetaObject::invokeMethod(
         mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
     // The connection's own update check comes first; the page's checks follow.
-    QTRY_VERIFY(m_cloud->fake.names().contains(CMD_MACHINEUPDATES));
+    WAIT_VERIFY(m_cloud->fake.names().contains(CMD_MACHINEUPDATES));
     m_cloud->fake.spy.clear();
     m_cloud->answering = true;
     GlobalVariable::gs_nettype = 0;
@@ -229,10 +230,10 @@ void TestDeviceInfo::readyToUpload(bool configuration)
 }
 
 QStringList TestDeviceInfo::press(DeviceInfoDialog& page, int row, const QStringList& answers,
-                                  int boxes, int timeoutMs)
+                                  int boxes)
 {
     QStringList texts;
-    ModalDriver driver(timeoutMs);
+    ModalDriver driver;
     driver.ignore(QStringLiteral("PleaseWaitWidget"));
     for (int i = 0; i < boxes; ++i) {
         const QString answer = answers.value(i).isEmpty() ? QStringLiteral("是") : answers.value(i);
@@ -249,9 +250,16 @@ QStringList TestDeviceInfo::press(DeviceInfoDialog& page, int row, const QString
         const QList<VXLSpecialButton*> rows = page.findChildren<VXLSpecialButton*>();
         QTest::mouseClick(rows.at(row), Qt::LeftButton);
     }
-    if (!driver.waitDone(timeoutMs))
+    if (!driver.waitDone())
         texts << QStringLiteral("<missing box: ") + driver.failures().join('|') + '>';
     return texts;
+}
+
+void TestDeviceInfo::throughTheBroker()
+{
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    mqtt->PublishPayload(mqtt->command(kMarker));
+    WAIT_VERIFY(m_cloud->fake.names().contains(kMarker));
 }
 
 qint64 TestDeviceInfo::storeResult(int minute, int valid, bool uploaded)
@@ -436,16 +444,16 @@ void TestDeviceInfo::serverCheck()
     // The download record is written once the answer has started the download.
     if (downloaded)
         DeviceSettingIni::Instance()->setUpdate_soft("2.2.0.10");
+    const int wait = Clock::replyWait(DeviceInfoDialog::CHECK_WAIT_MS);
     QElapsedTimer clock;
     clock.start();
-    const QStringList texts =
-        press(page, row, {}, messages.size(), Clock::scaled(DeviceInfoDialog::CHECK_WAIT_MS) * 3);
+    const QStringList texts = press(page, row, {}, messages.size());
     QCOMPARE(texts.filter(QRegularExpression("^(发现|更新|已经|升级|网络)")), messages);
     QCOMPARE(m_cloud->fake.named(CMD_MACHINEUPDATES).size(), 1);
     if (versions.isEmpty())
-        QVERIFY(clock.elapsed() >= Clock::scaled(DeviceInfoDialog::CHECK_WAIT_MS) * 9 / 10);
+        QVERIFY(clock.elapsed() >= wait * 9 / 10);
     // An answered check stays quiet when its 60 s are up.
-    QTest::qWait(Clock::scaled(DeviceInfoDialog::CHECK_WAIT_MS) * 12 / 10);
+    QVERIFY(TestWait::pastTimer(wait * 12 / 10));
     for (QWidget* w : ModalDriver::openDialogs())
         QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
     QVERIFY(!overlayShown());
@@ -483,9 +491,10 @@ void TestDeviceInfo::uploadRefused()
     QCOMPARE(texts.mid(1), messages);
     QCOMPARE(sqlite("select settingType, settingValue from Table_Setting"),
              agree ? QString("1|1") : QString());
-    QTest::qWait(50);
-    if (m_cloud)
-        QVERIFY(m_cloud->fake.payloads().isEmpty());
+    if (m_cloud) {
+        throughTheBroker();
+        QCOMPARE(m_cloud->fake.names(), QStringList{kMarker});
+    }
     QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
     QVERIFY(!overlayShown());
 }
@@ -533,8 +542,8 @@ void TestDeviceInfo::archiveNotAcknowledged()
     page.show();
     QElapsedTimer clock;
     clock.start();
-    const int wait = Clock::scaled(DeviceInfoDialog::FILE_WAIT_MS);
-    const QStringList texts = press(page, -1, {}, 1, wait * 3);
+    const int wait = Clock::replyWait(DeviceInfoDialog::FILE_WAIT_MS);
+    const QStringList texts = press(page, -1, {}, 1);
     QCOMPARE(texts, QStringList{"上传失败!"});
     QVERIFY(clock.elapsed() >= wait * 9 / 10);
     QCOMPARE(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).size(), configuration ? 1 : 0);
@@ -554,7 +563,7 @@ void TestDeviceInfo::pendingRecords()
     readyToUpload();
     DeviceInfoDialog page;
     page.show();
-    const QStringList texts = press(page, -1, {}, 1, 10000);
+    const QStringList texts = press(page, -1, {}, 1);
     QCOMPARE(texts, QStringList{"上传成功!"});
     QStringList expected{CMD_CHKRESULT + ' ' + QString::number(first),
                          CMD_CHKERRDATA + ' ' + QString::number(failed),
@@ -570,27 +579,38 @@ void TestDeviceInfo::pendingRecords()
 
 void TestDeviceInfo::recordNotAcknowledged()
 {
+    QMap<QString, int> minuteOf; // by the record's cloud stamp
     for (int minute = 1; minute <= 4; ++minute)
-        storeResult(minute, 1, false);
+        minuteOf[QString::number(storeResult(minute, 1, false))] = minute;
     readyToUpload();
     m_cloud->recordAcks = 1;
     DeviceInfoDialog page;
     page.show();
     QElapsedTimer clock;
     clock.start();
-    const QStringList texts =
-        press(page, -1, {}, 1, Clock::scaled(DeviceInfoDialog::RECORD_WAIT_MS) * 5);
+    const QStringList texts = press(page, -1, {}, 1);
     QCOMPARE(texts, QStringList{"上传超时!"});
-    QVERIFY(clock.elapsed() >= Clock::scaled(DeviceInfoDialog::RECORD_WAIT_MS) * 9 / 10);
+    QVERIFY(clock.elapsed() >= Clock::replyWait(DeviceInfoDialog::RECORD_WAIT_MS) * 9 / 10);
     // The second record went out and waited; nothing after it.
     QCOMPARE(m_cloud->recordsSeen.size(), 2);
     QCOMPARE(sqlite("select count(*) from PanelChkResult where netupdate = 1"), QString("1"));
     QCOMPARE(sqlite("select count(*) from PanelChkResult where netupdate = 0"), QString("3"));
     QVERIFY(!page.isVisible());
     QVERIFY(!overlayShown());
-    // A late acknowledgement of another screen's upload moves nothing.
-    QTest::qWait(Clock::scaled(DeviceInfoDialog::RECORD_WAIT_MS));
+    // Its acknowledgement, come late, marks that record and sends no other.
+    bool handled = false;
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, &page,
+            [&handled] { handled = true; });
+    const QString stamp = m_cloud->recordsSeen.at(1).section(' ', 1);
+    QVERIFY(minuteOf.contains(stamp));
+    m_cloud->fake.command(kClientId, CMD_CHKRESULT_SUCCESS, qint32(stamp.toInt()), qint32(7),
+                          QStringLiteral("L1"), qint32(minuteOf.value(stamp)));
+    // The page's own handling was queued before this test's.
+    WAIT_VERIFY(handled);
+    throughTheBroker();
     QCOMPARE(m_cloud->recordsSeen.size(), 2);
+    QCOMPARE(sqlite("select count(*) from PanelChkResult where netupdate = 1"), QString("2"));
+    QVERIFY(!overlayShown());
 }
 
 void TestDeviceInfo::cancelledUpload()
@@ -601,7 +621,7 @@ void TestDeviceInfo::cancelledUpload()
     DeviceInfoDialog page;
     page.show();
     ModalDriver::pressButton(&page, QStringLiteral("上 传"));
-    QTRY_COMPARE(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).size(), 1);
+    WAIT_COMPARE(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).size(), 1);
     QWidget* overlay = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("PleaseWaitWidget") && w->isVisible())
@@ -611,12 +631,17 @@ void TestDeviceInfo::cancelledUpload()
     QVERIFY(!overlayShown());
     QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
     // The acknowledgement arriving after all starts nothing, nor does the 120 s.
+    bool handled = false;
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_logSendCompleted, &page,
+            [&handled] { handled = true; });
     std::unique_ptr<LegacyDataStream> in =
         fieldsOf(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).first());
     QString name;
     *in >> name;
     m_cloud->fake.command(kClientId, CMD_FILE_UPLOAD_TO_SERVER_SUCCESS, name);
-    QTest::qWait(Clock::scaled(DeviceInfoDialog::FILE_WAIT_MS) * 12 / 10);
+    WAIT_VERIFY(handled);
+    QVERIFY(TestWait::pastTimer(Clock::replyWait(DeviceInfoDialog::FILE_WAIT_MS) * 12 / 10));
+    throughTheBroker();
     QVERIFY(m_cloud->recordsSeen.isEmpty());
     for (QWidget* w : ModalDriver::openDialogs())
         QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));

@@ -9,6 +9,7 @@
 #include "calc/calibrateinfo.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "settings/serviceactions.h"
 #include "settings/settinghub.h"
@@ -32,6 +33,38 @@
 
 using PageOpener = std::function<QDialog*(QWidget*)>;
 Q_DECLARE_METATYPE(PageOpener)
+
+namespace {
+
+// Pins the clock to `time` when the factory reset logs the removal of the
+// package `file`, the reset's last step before it stamps the time: the clock
+// moves on from the pin in real time, and between the two there is no disk
+// work, so the stamp is `time` to the second.
+class PinAtRemoval
+{
+public:
+    PinAtRemoval(const QString& file, const QDateTime& time)
+    {
+        s_file = file;
+        s_time = time;
+        s_previous = qInstallMessageHandler(&PinAtRemoval::handler);
+    }
+    ~PinAtRemoval() { qInstallMessageHandler(s_previous); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (s_previous)
+            s_previous(type, context, text);
+        if (text.startsWith(QStringLiteral("Removed file:")) && text.contains(s_file))
+            Clock::setNow(s_time);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QString s_file;
+    static inline QDateTime s_time;
+};
+
+} // namespace
 
 class TestHub : public QObject
 {
@@ -301,7 +334,8 @@ void TestHub::factoryReset()
     result.setPanelID(QStringLiteral("1"));
     result.setDateTime(QDateTime(QDate(2024, 5, 6), QTime(9, 30)));
     QVERIFY(store->insertChkResultData(&result, 1));
-    Clock::setNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    const QDateTime resetTime(QDate(2024, 6, 1), QTime(12, 0));
+    PinAtRemoval pin(QStringLiteral("pkg_a.7z"), resetTime);
 
     SystemSettingDialog hub(nullptr);
     hub.show();
@@ -324,12 +358,8 @@ void TestHub::factoryReset()
     for (const QString& file : ServiceActions::factoryFiles())
         QVERIFY2(!QFile::exists(m_root->app(file)), qPrintable(file));
     QVERIFY(!QFile::exists(m_root->app("pkg_a.7z")));
-    // The pinned clock moves on in real time: the reset is stamped within
-    // the seconds it took.
-    const uint pinned =
-        uint(AnalyzeResult::GetTimestamp(QDateTime(QDate(2024, 6, 1), QTime(12, 0))));
-    const uint restored = DeviceSettingIni::Instance()->getLastrestoretime();
-    QVERIFY2(restored >= pinned && restored <= pinned + 30, qPrintable(QString::number(restored)));
+    QCOMPARE(DeviceSettingIni::Instance()->getLastrestoretime(),
+             uint(AnalyzeResult::GetTimestamp(resetTime)));
     // The files are flushed before the reboot.
     QStringList journal = SystemCommand::journal();
     QCOMPARE(journal.takeLast(), QString("reboot"));

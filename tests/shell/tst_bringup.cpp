@@ -5,10 +5,12 @@
 #include "../instrument/fpgafixture.h"
 
 #include "config/devicesettingini.h"
+#include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
+#include "service/drawermove.h"
 #include "shell/hardwarebringup.h"
 #include "sim/simgpio.h"
 
@@ -250,19 +252,23 @@ void TestBringUp::drawerMovesOutAndIn()
     QCOMPARE(selfchk_code.load(), SELFCHK_9999);
 }
 
-// At full time, so that ending at once stands apart from the 12 s wait.
+// The jam ends the wait at the first report of it, not at the 120th read
+// of the drawer's 12 s: the reads are counted.
 void TestBringUp::jammedDrawerFailsAtOnce()
 {
     m_bench->main.board.setDrawerFault(true);
-    Clock::setTimeScale(1.0);
-    QElapsedTimer timer;
-    timer.start();
+    QVector<unsigned char> reads;
+    DrawerMove::setStateSource([&reads] {
+        reads << McuCtl::Instance()->GetChamberState();
+        return reads.last();
+    });
     LogCapture log;
     const bool out = ChamberOutiQC();
-    const qint64 elapsed = timer.elapsed();
-    Clock::setTimeScale(0.01);
+    DrawerMove::setStateSource({});
     QVERIFY(!out);
-    QVERIFY2(elapsed < 6000, qPrintable(QString::number(elapsed)));
+    QVERIFY(!reads.isEmpty());
+    QCOMPARE(reads.last(), (unsigned char)(DrawerMove::DrawerOutFault));
+    QVERIFY2(reads.size() < DrawerMove::kMaxReads, qPrintable(QString::number(reads.size())));
     QCOMPARE(selfchk_code.load(), SELFCHK_0202);
     QCOMPARE(selfchk_summary.get(), QString("0202 ChamberOut 0202"));
     QVERIFY(log.captured().contains("ChamberOut 0202"));

@@ -1,6 +1,7 @@
 #include "waituntil.h"
 
 #include <QDeadlineTimer>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +34,19 @@ bool until(const std::function<bool()>& condition)
         QTest::qWait(kPollMs);
     }
     return true;
+}
+
+bool pastTimer(int ms)
+{
+    bool fired = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    // Timers of one thread fire in the order they fall due; a coarse one may
+    // fire early.
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&fired] { fired = true; });
+    timer.start(ms);
+    return until([&fired] { return fired; });
 }
 
 QString failure(const char* what, const std::function<QString()>& seen)

@@ -29,6 +29,11 @@ int boundMs();
 bool until(const std::function<bool()>& condition);
 // The failure text: what was awaited, how long, and what was seen last.
 QString failure(const char* what, const std::function<QString()>& seen = {});
+// Processes events until a timer of the test, started now for `ms`, has
+// fired. A timer of this thread that was due before it has fired by then:
+// the later event for a check that a timer started earlier (a time-out of
+// the code under test, shorter than `ms`) did nothing. True when it fired.
+bool pastTimer(int ms);
 
 } // namespace TestWait
 

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <memory>
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<FlowBench> m_bench;
     ProjectInfo m_panel;
     std::unique_ptr<ProjectThread> m_run;
+    // Lets a run held at its start go on.
+    QSemaphore m_runHeld;
 };
 
 void TestPatientForm::init()
@@ -75,7 +78,11 @@ void TestPatientForm::init()
 
 void TestPatientForm::cleanup()
 {
+    // A run still held is let go, so that it can end.
+    m_runHeld.release();
     m_run.reset();
+    ProjectThread::setRemoteControlProbe(nullptr);
+    m_runHeld.tryAcquire(m_runHeld.available());
     m_bench.reset();
 }
 
@@ -236,12 +243,10 @@ void TestPatientForm::readerFeedsTheId()
             via, SimPeripherals::reading("id", "0012345")));
     QLineEdit* id = field(form, "lineEdit_id");
     WAIT_COMPARE(id->text(), QStringLiteral("0012345"));
-    // A beep ends with its off word; without one there is no event to wait
-    // for, so a short look shows that none starts.
+    // A beep starts before the reading is shown, so none starts after it;
+    // one that started ends with its off word.
     if (beeps)
         WAIT_VERIFY(m_bench->simulator.fpga()->writtenWords().contains(kBeepOff));
-    else
-        QTest::qWait(500);
     const QList<quint32> words = m_bench->simulator.fpga()->writtenWords();
     QCOMPARE(words.count(kBeepOn), beeps ? 1 : 0);
     QCOMPARE(words.count(kBeepOff), beeps ? 1 : 0);
@@ -276,8 +281,15 @@ void TestPatientForm::cancelStopsTheRun()
     QVERIFY(m_panel.loadFile(path));
     m_bench->simulator.disc()->setInserted(true);
     GlobalVariable::biocheck = true;
+    // The run's first step asks whether it runs under remote control: there
+    // it waits until the test has seen the cancel wait, so the stop request
+    // is what ends it.
+    ProjectThread::setRemoteControlProbe([this] {
+        m_runHeld.acquire();
+        return false;
+    });
     PatientInformationDialog form(*m_run, nullptr);
-    ModalDriver driver(15000);
+    ModalDriver driver;
     driver.expect("PatientInformationDialog", [](QWidget* w) {
         // Declined: nothing changes.
         ModalDriver::pressButton(w, caption("取 消 检 测"));
@@ -292,8 +304,10 @@ void TestPatientForm::cancelStopsTheRun()
     driver.press("myMessageBox", QCoreApplication::translate("myMessageBox", "是"));
     driver.expect("CheckCancelDialog", [&](QWidget* wait) {
         UiTest::saveToGallery(wait, "testflow", "PatientInformationDialog_cancelWait");
-        // (A busy host may have let the run stop before the wait showed.)
+        const bool running = m_run->isRunning();
+        m_runHeld.release();
         QVERIFY(GlobalVariable::scancel);
+        QVERIFY(running);
     });
     m_run->start();
     form.exec();

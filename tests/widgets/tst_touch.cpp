@@ -58,6 +58,18 @@ sys.stdout.write('%d %d %d %d %d %d %d' % (a1, a2, a0, a4, a5, a3, 65536))
 
 const QPoint kTargets[5] = {{50, 50}, {430, 50}, {430, 222}, {50, 222}, {240, 136}};
 
+// Counts a signal of the reader as the screens receive it: queued to the
+// test's thread, so the count is read on the thread that writes it.
+class SignalCount : public QObject
+{
+public:
+    template <typename Signal> SignalCount(TsReadRawThread* reader, Signal signal)
+    {
+        connect(reader, signal, this, [this] { ++count; });
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class TestTouch : public QObject
@@ -87,6 +99,11 @@ private:
     TsReadRawThread* reader() { return TsReadRawThread::Instance(); }
     // Presses a screen point for `ms` and waits until the reader has it all.
     void press(QPoint point, int ms, int jitter = 0, int samples = 0);
+    // Presses a screen point with `samples` samples over `ms` and keeps it
+    // pressed: the reader waits for more until release() lifts the finger,
+    // which is then held longer than `ms`.
+    void hold(QPoint point, int ms, int samples);
+    void release(QPoint point);
     // Calibrates through the screen; the event loop's exit code.
     int calibrate(int jitter, QString* pointercal);
     QByteArray tablesJson();
@@ -107,7 +124,6 @@ void TestTouch::init()
 
 void TestTouch::cleanup()
 {
-    Clock::setTimeScale(0.01);
     reader()->Stop();
     m_panel->stop();
     TsReadRawThread::resetInstanceForTest();
@@ -117,7 +133,30 @@ void TestTouch::cleanup()
 void TestTouch::press(QPoint point, int ms, int jitter, int samples)
 {
     m_panel->press(point.x(), point.y(), ms, jitter, samples);
-    QVERIFY(m_panel->waitDrained(10000));
+    QVERIFY(m_panel->waitDrained(TestWait::boundMs()));
+}
+
+void TestTouch::hold(QPoint point, int ms, int samples)
+{
+    const QPoint raw = SimTouchPanel::rawPoint(point.x(), point.y());
+    QVector<TouchSample> stroke(samples);
+    for (int i = 0; i < samples; ++i) {
+        stroke[i].x = raw.x();
+        stroke[i].y = raw.y();
+        stroke[i].pressure = 100;
+        stroke[i].time = qint64(i) * ms * 1000 / samples;
+    }
+    m_panel->stream(stroke);
+}
+
+void TestTouch::release(QPoint point)
+{
+    const QPoint raw = SimTouchPanel::rawPoint(point.x(), point.y());
+    TouchSample lifted;
+    lifted.x = raw.x();
+    lifted.y = raw.y();
+    m_panel->stream({lifted});
+    QVERIFY(m_panel->waitDrained(TestWait::boundMs()));
 }
 
 void TestTouch::pressLengthsDecideTheSignal_data()
@@ -133,19 +172,19 @@ void TestTouch::pressLengthsDecideTheSignal()
 {
     QFETCH(int, ms);
     QFETCH(bool, clicked);
-    QSignalSpy pressed(reader(), &TsReadRawThread::Signals_touchScreenPressed);
-    QSignalSpy released(reader(), &TsReadRawThread::Signals_touchScreenReleased);
-    QSignalSpy long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
+    SignalCount pressed(reader(), &TsReadRawThread::Signals_touchScreenPressed);
+    SignalCount released(reader(), &TsReadRawThread::Signals_touchScreenReleased);
+    SignalCount long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
     reader()->Start(false);
     press({100, 100}, ms);
-    QTRY_COMPARE(released.size() + long_.size(), 1);
-    QCOMPARE(pressed.size(), 1);
-    QCOMPARE(long_.size(), clicked ? 1 : 0);
+    WAIT_COMPARE(released.count + long_.count, 1);
+    QCOMPARE(pressed.count, 1);
+    QCOMPARE(long_.count, clicked ? 1 : 0);
 }
 
 void TestTouch::startupLongPress()
 {
-    QSignalSpy long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
+    SignalCount long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
     const struct
     {
         bool startup;
@@ -155,27 +194,34 @@ void TestTouch::startupLongPress()
     for (const auto& c : cases) {
         reader()->Start(c.startup);
         QVERIFY(!reader()->startupLongPressed());
-        const int before = long_.size();
+        const int before = long_.count;
         press({240, 136}, c.ms);
-        QTRY_COMPARE(long_.size(), before + 1);
+        WAIT_COMPARE(long_.count, before + 1);
         QCOMPARE(reader()->startupLongPressed(), c.flag);
     }
 }
 
 void TestTouch::idleSignalAfterTenSeconds()
 {
-    QSignalSpy idle(reader(), &TsReadRawThread::Signals_touchScreenLongNoPressed);
-    QSignalSpy long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
+    SignalCount idle(reader(), &TsReadRawThread::Signals_touchScreenLongNoPressed);
+    SignalCount long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
     reader()->Start(false);
-    QTRY_COMPARE(idle.size(), 1);
-    QTest::qWait(Clock::scaled(25000));
-    QCOMPARE(idle.size(), 1);
-    // A press stops the timer; its release starts it again.
+    WAIT_COMPARE(idle.count, 1);
+    // Once: a second one would have fallen due before this.
+    QVERIFY(TestWait::pastTimer(Clock::scaled(25000)));
+    QCOMPARE(idle.count, 1);
+    // A press stops the timer; its release starts it again. The timer is set
+    // running longer than any press takes to arrive: only the press stops it.
+    auto* timer = reader()->findChild<QTimer*>(QStringLiteral("idleTimer"));
+    QVERIFY(timer);
     reader()->Start(false);
-    m_panel->press(10, 10, 15000);
-    QTRY_COMPARE(long_.size(), 1);
-    QCOMPARE(idle.size(), 1);
-    QTRY_COMPARE(idle.size(), 2);
+    timer->start(TestWait::boundMs());
+    hold({10, 10}, 15000, 150);
+    WAIT_VERIFY(!timer->isActive());
+    release({10, 10});
+    WAIT_COMPARE(long_.count, 1);
+    QCOMPARE(idle.count, 1);
+    WAIT_COMPARE(idle.count, 2);
 }
 
 void TestTouch::longPressFillsTheSlots()
@@ -194,10 +240,10 @@ void TestTouch::longPressFillsTheSlots()
     release.x = 7;
     release.time = 2000000;
     stroke.append(release);
-    QSignalSpy long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
+    SignalCount long_(reader(), &TsReadRawThread::Signals_touchScreenClicked);
     reader()->Start(false);
     m_panel->stream(stroke);
-    QTRY_COMPARE(long_.size(), 1);
+    WAIT_COMPARE(long_.count, 1);
     for (int slot = 0; slot < 127; ++slot)
         QCOMPARE(reader()->recordedSample(TsReadRawThread::TopRight, slot).x, 1000 + slot);
     QCOMPARE(reader()->recordedSample(TsReadRawThread::TopRight, 127).x, 1199);
@@ -243,7 +289,7 @@ int TestTouch::calibrate(int jitter, QString* pointercal)
     QTimer::singleShot(0, this, [&] {
         for (int j = 0; j < 5; ++j) {
             m_panel->press(kTargets[j].x(), kTargets[j].y(), 2000, jitter, 200);
-            if (!m_panel->waitDrained(10000))
+            if (!m_panel->waitDrained(TestWait::boundMs()))
                 break;
             if (j == 4)
                 break;
@@ -251,7 +297,7 @@ int TestTouch::calibrate(int jitter, QString* pointercal)
         }
         fed = true;
     });
-    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(-1); });
+    QTimer::singleShot(TestWait::boundMs(), qApp, [] { QCoreApplication::exit(-1); });
     const int code = QCoreApplication::exec();
     AppExit::afterEventLoop(code);
     *pointercal = QString::fromLatin1(TestRoot::readFile(SystemPaths::map("/etc/pointercal")));
@@ -311,17 +357,17 @@ void TestTouch::identicalPressesWriteNothing()
     screen.show();
     for (int j = 0; j < 4; ++j) {
         press(kTargets[j], 2000, 0, 150);
-        QTRY_COMPARE(screen.position(), j + 1);
+        WAIT_COMPARE(screen.position(), j + 1);
     }
-    QSignalSpy released(reader(), &TsReadRawThread::Signals_touchScreenReleased);
+    SignalCount released(reader(), &TsReadRawThread::Signals_touchScreenReleased);
     for (int j = 0; j < 4; ++j) {
         reader()->setCurrentPosition(TsReadRawThread::CalibrationPosition(j));
         press(kTargets[4], 1000, 0, 130);
-        QTRY_COMPARE(released.size(), j + 1);
+        WAIT_COMPARE(released.count, j + 1);
     }
     reader()->setCurrentPosition(TsReadRawThread::Center);
     press(kTargets[4], 2000, 0, 150);
-    QTRY_COMPARE(screen.state(), int(TsCalibrateDialog::Failed));
+    WAIT_COMPARE(screen.state(), int(TsCalibrateDialog::Failed));
     QCOMPARE(screen.position(), 0);
     QCOMPARE(reader()->currentPosition(), TsReadRawThread::TopLeft);
     QVERIFY(screen.isVisible());
@@ -345,25 +391,38 @@ void TestTouch::calibrationScreenTips()
         QCOMPARE(TsCalibrateDialog::tipText(tip.state), QString::fromUtf8(tip.text));
         QCOMPARE(TsCalibrateDialog::tipColour(tip.state), tip.colour);
     }
-    // At the instrument's own speed, so that each tip can be seen.
-    Clock::setTimeScale(1.0);
     reader()->Start(false);
     TsCalibrateDialog screen(false);
     screen.show();
+    // The tip each signal of the reader leaves, read after the screen's own
+    // slot (connected before) has shown it.
+    QStringList shown;
+    const auto record = [&](const char* signal) {
+        return [&shown, &screen, signal] { shown << signal + QString::number(screen.state()); };
+    };
+    connect(reader(), &TsReadRawThread::Signals_touchScreenPressed, &screen, record("pressed "));
+    connect(reader(), &TsReadRawThread::Signals_touchScreenReleased, &screen, record("released "));
+    connect(reader(), &TsReadRawThread::Signals_touchScreenClicked, &screen, record("clicked "));
     // Held 1 s: "please wait" while held, the first tip again after it.
-    m_panel->press(50, 50, 1000);
-    QTRY_COMPARE(screen.state(), int(TsCalibrateDialog::Pressed));
-    QTRY_COMPARE(screen.state(), int(TsCalibrateDialog::WaitPress));
+    press({50, 50}, 1000);
+    WAIT_COMPARE(shown.size(), 2);
+    QCOMPARE(shown, (QStringList{"pressed 1", "released 0"}));
     QCOMPARE(screen.position(), 0);
-    // Held 2 s far from the target: refused, the same target.
-    m_panel->press(400, 200, 2000);
-    QTRY_COMPARE(screen.state(), int(TsCalibrateDialog::HeldLongEnough));
-    QVERIFY(m_panel->waitDrained(10000));
-    QTRY_COMPARE(screen.state(), int(TsCalibrateDialog::WaitPress));
+    // Held 2 s far from the target: "release to continue" while held, then
+    // refused: the same target.
+    shown.clear();
+    hold({400, 200}, 2000, 150);
+    WAIT_COMPARE(screen.state(), int(TsCalibrateDialog::HeldLongEnough));
+    release({400, 200});
+    WAIT_COMPARE(shown.size(), 2);
+    QCOMPARE(shown, (QStringList{"pressed 1", "clicked 0"}));
     QCOMPARE(screen.position(), 0);
     // Held 2 s on the target: the next one.
-    press({51, 49}, 2000, 0, 150);
-    QTRY_COMPARE(screen.position(), 1);
+    hold({51, 49}, 2000, 150);
+    WAIT_COMPARE(screen.state(), int(TsCalibrateDialog::HeldLongEnough));
+    release({51, 49});
+    WAIT_COMPARE(screen.position(), 1);
+    QCOMPARE(screen.state(), int(TsCalibrateDialog::WaitPress));
     QCOMPARE(reader()->currentPosition(), TsReadRawThread::TopRight);
 }
 
@@ -421,7 +480,7 @@ void TestTouch::accuracyTestCompleted()
         ModalDriver::tap(b, b->rect().center());
     }
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QTRY_VERIFY(!test.isVisible());
+    WAIT_VERIFY(!test.isVisible());
     QCOMPARE(parseIni(m_root->app("Setting.ini")).value("debug/touch"), QStringLiteral("1"));
     QCOMPARE(test.expectedNumber(), 1);
 }

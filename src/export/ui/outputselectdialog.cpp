@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kAckMs = 10000;
+// The printer's answer to the paper request: a reply, so that a busy host
+// does not take a late "paper out" for paper present.
 constexpr int kPaperWaitMs = 100;
 constexpr char kPaperOut = 0x01;
 constexpr int kChoicesPerPage = 4;
@@ -200,7 +202,7 @@ void OutputSelectDialog::resultPrint()
         return;
     }
     printer->Setpaper();
-    Clock::sleep(kPaperWaitMs);
+    Clock::sleepForReply(kPaperWaitMs);
     const QByteArray answer = printer->ReadMyCom();
     if (!answer.isEmpty() && answer.at(0) == kPaperOut) {
         myMessageBox box(tr("纸已用完，请更换打印纸"), 1, QString());

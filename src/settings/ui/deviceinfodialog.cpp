@@ -229,7 +229,7 @@ void DeviceInfoDialog::updateRow(updateType kind)
     if (GlobalVariable::gs_nettype == 0 || GlobalVariable::gs_nettype == 1) {
         m_answered = false;
         showWaitWidget(true, tr("请等待"));
-        QTimer::singleShot(Clock::scaled(CHECK_WAIT_MS), this, &DeviceInfoDialog::timeout);
+        QTimer::singleShot(Clock::replyWait(CHECK_WAIT_MS), this, &DeviceInfoDialog::timeout);
         emit Signals_checkUpdate(kind);
         return;
     }
@@ -361,7 +361,7 @@ void DeviceInfoDialog::uploadlog()
     connect(cloud, &QMqttInstance::Signals_MQTT_logSendCompleted, this,
             &DeviceInfoDialog::SendLogFileSuccess, Qt::UniqueConnection);
     cloud->Slots_MQTT_logSendToServer(program + QDir::separator() + m_archive);
-    m_fileTimer.start(Clock::scaled(FILE_WAIT_MS));
+    m_fileTimer.start(Clock::replyWait(FILE_WAIT_MS));
 }
 
 void DeviceInfoDialog::SendLogFileSuccess(QString name)
@@ -418,7 +418,7 @@ void DeviceInfoDialog::Netdata()
         cloud->UploadImmChkerrResult(record);
         break;
     }
-    m_recordTimer.start(Clock::scaled(RECORD_WAIT_MS));
+    m_recordTimer.start(Clock::replyWait(RECORD_WAIT_MS));
 }
 
 void DeviceInfoDialog::ResultSuccess()

@@ -34,6 +34,8 @@ public:
     static const int FONT_SIZE_PRIVACY = 15;
     static const int FONT_SIZE_LINE = 15;
     static const int FONT_SIZE_SYNC = 8;
+    // How long the page waits for the cloud's answer to a check, the archive
+    // and each record; waits for a peer, so a busy host never cuts them short.
     static const int CHECK_WAIT_MS = 60000;
     static const int FILE_WAIT_MS = 120000;
     static const int RECORD_WAIT_MS = 30000;
