@@ -373,10 +373,10 @@ private slots:
         announce({{"ip", "127.0.0.1;reboot"}, {"port", m_hub->port()}});
         announce({{"ip", "127.0.0.1"}, {"port", 70000}});
         announce({{"ip", "127.0.0.1"}});
-        QTest::qWait(200);
-        QCOMPARE(found.size(), 0);
+        // The datagrams are read in order: the hub found first is the valid one.
         announce({{"ip", "127.0.0.1"}, {"port", m_hub->port()}});
-        QTRY_COMPARE(found.size(), 1);
+        WAIT_VERIFY(!found.isEmpty());
+        QCOMPARE(found.size(), 1);
         QCOMPARE(found.first(), QList<QVariant>({"127.0.0.1", QString::number(m_hub->port())}));
         QVERIFY(m_hub->accept());
         QCOMPARE(m_hub->nextPayload().value("type").toInt(), 1);
