@@ -114,9 +114,10 @@ CLS_InhubMange::CLS_InhubMange(const Config& config)
     connect(m_timerSendHeartbeat, &QTimer::timeout, this, &CLS_InhubMange::SendHeartbeat);
     connect(m_timerCheckHeartbeat, &QTimer::timeout, this, &CLS_InhubMange::CheckHeartbeat);
     m_timerSendHeartbeat->setInterval(Clock::scaled(kHeartbeatMs));
-    m_timerCheckHeartbeat->setInterval(Clock::scaled(kHeartbeatCheckMs));
+    // The hub's heartbeat and its acknowledgements are answers of a peer.
+    m_timerCheckHeartbeat->setInterval(Clock::replyWait(kHeartbeatCheckMs));
     m_timerReconnect->setInterval(Clock::scaled(kReconnectMs));
-    m_timerSingleData->setInterval(Clock::scaled(kAckWaitMs));
+    m_timerSingleData->setInterval(Clock::replyWait(kAckWaitMs));
     m_udpSocket->bind(m_config.bindAddress, m_config.discoveryPort);
     connect(m_tcpSocket, &QTcpSocket::connected, this, &CLS_InhubMange::slotConnect,
             Qt::UniqueConnection);
@@ -234,7 +235,7 @@ void CLS_InhubMange::startTcpConnect()
     addHostRoute();
     connectSocket();
     m_timerReconnect->start();
-    if (m_tcpSocket->waitForConnected(Clock::scaled(kConnectWaitMs))) {
+    if (m_tcpSocket->waitForConnected(Clock::replyWait(kConnectWaitMs))) {
         m_connected = true;
         disconnect(m_udpSocket, &QUdpSocket::readyRead, this,
                    &CLS_InhubMange::processPendingDatagrams);
@@ -415,7 +416,7 @@ void CLS_InhubMange::ProtocolAnalyzeHeartbeat(const QVariant& data)
 
 void CLS_InhubMange::CheckHeartbeat()
 {
-    if (m_lastHeartbeat.elapsed() > Clock::scaled(kHeartbeatCheckMs) && m_tcpSocket->isValid())
+    if (m_lastHeartbeat.elapsed() > Clock::replyWait(kHeartbeatCheckMs) && m_tcpSocket->isValid())
         slotdisConnect();
 }
 

@@ -110,9 +110,11 @@ SocketThread::SocketThread()
 {
     qRegisterMetaType<QHostInfo>("QHostInfo");
     connectTimer->setInterval(Clock::scaled(kConnectMs));
-    ackTimer->setInterval(Clock::scaled(kAckMs));
+    // The acknowledgement and the handshake's answer come from the LIS: on
+    // a busy host they take longer than the scaled time to arrive.
+    ackTimer->setInterval(Clock::replyWait(kAckMs));
     linkCheckTimer->setInterval(Clock::scaled(kLinkCheckMs));
-    replyTimer->setInterval(Clock::scaled(kReplyMs));
+    replyTimer->setInterval(Clock::replyWait(kReplyMs));
     replyTimer->setSingleShot(true);
     connect(connectTimer, &QTimer::timeout, this, &SocketThread::Connect);
     connect(ackTimer, &QTimer::timeout, this, &SocketThread::Timeout);
@@ -352,10 +354,14 @@ void SocketThread::setKeepAlive()
 }
 
 // The HTTP way's keep-alive: a post the LIS answers with "ReturnConnect".
+// The reply wait runs from the oldest unanswered handshake: on a fast clock
+// it can outlast the handshakes' spacing, and restarting it with each one
+// would never let a silent LIS time out.
 void SocketThread::handshake()
 {
     post(QByteArrayLiteral("RequestName=Connect"));
-    replyTimer->start();
+    if (!replyTimer->isActive())
+        replyTimer->start();
     connectTimer->start();
 }
 

@@ -42,8 +42,9 @@ VX_TcpClientModule::VX_TcpClientModule(QObject* parent)
       m_ackTimer(new QTimer(this))
 {
     m_heartbeatTimer->setInterval(Clock::scaled(kHeartbeatMs));
-    m_checkTimer->setInterval(Clock::scaled(kHeartbeatCheckMs));
-    m_ackTimer->setInterval(Clock::scaled(kAckWaitMs));
+    // The hub's heartbeat and its acknowledgements are answers of a peer.
+    m_checkTimer->setInterval(Clock::replyWait(kHeartbeatCheckMs));
+    m_ackTimer->setInterval(Clock::replyWait(kAckWaitMs));
     connect(m_heartbeatTimer, &QTimer::timeout, this, &VX_TcpClientModule::slots_OnSendHeartbeat);
     connect(m_checkTimer, &QTimer::timeout, this, &VX_TcpClientModule::slots_OnCheckHeartbeat);
     connect(m_ackTimer, &QTimer::timeout, this, &VX_TcpClientModule::slots_OnTimeOutReceiveData);
@@ -123,7 +124,7 @@ void VX_TcpClientModule::slots_OnSendHeartbeat()
 
 void VX_TcpClientModule::slots_OnCheckHeartbeat()
 {
-    if (m_sinceHeartbeat.elapsed() > Clock::scaled(kHeartbeatCheckMs) && m_socket &&
+    if (m_sinceHeartbeat.elapsed() > Clock::replyWait(kHeartbeatCheckMs) && m_socket &&
         m_socket->isValid())
         slots_OnDisConnect();
 }

@@ -9,10 +9,13 @@
 # Prints "ready port=N" (N the hub's TCP port) once it listens, what it read,
 # and "ok" at the end; a failed check prints "FAIL: ..." and exits with 1.
 # Times given to it are the program's times at scale 1; "scale" shrinks them
-# as the program's clock does.
+# as the program's clock does. "ack" and "check" are the program's waits for
+# the hub's acknowledgement and heartbeat in milliseconds, as they are on the
+# test's host; a waiting hub never takes them for how long the program takes.
 import base64
 import hashlib
 import json
+import select
 import socket
 import sys
 import time
@@ -54,6 +57,8 @@ def open_envelope(frame):
 class Hub:
     def __init__(self, args):
         self.scale = float(args.get("scale", "1"))
+        self.ack = float(args.get("ack", "6000")) / 1000.0
+        self.check = float(args.get("check", "10000")) / 1000.0
         self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.server.bind(("127.0.0.1", 0))
         self.server.listen(4)
@@ -167,12 +172,13 @@ def identify(hub, args):
           "identification keys %r" % keys)
     check(payload["deviceId"] == args["device"] and payload["softVersion"] == "2.2.0.9"
           and payload["type"] == 1, "identification %r" % payload)
-    # The hub answers heartbeats for a while: the link stays.
+    # The hub answers heartbeats for a while, longer than the program's
+    # heartbeat check: the link stays.
     beat = envelope({"heartbeat": 1, "type": 2}) + END
-    until = time.monotonic() + hub.ms(25000)
+    until = time.monotonic() + max(hub.ms(25000), 2.5 * hub.check)
     heartbeats = 0
-    while time.monotonic() < until:
-        frame = hub.frame(hub.ms(6000))
+    while time.monotonic() < until or heartbeats < 4:
+        frame = hub.frame()
         check(frame is not None, "link dropped while the hub answered")
         check(frame + END == beat, "heartbeat frame %r, expected %r" % (frame + END, beat))
         heartbeats += 1
@@ -180,12 +186,12 @@ def identify(hub, args):
     check(heartbeats >= 4, "%d heartbeats" % heartbeats)
     # Then silence: dropped 10 to 20 s after the last heartbeat.
     silent = time.monotonic()
-    while hub.frame(hub.ms(30000)) is not None:
+    while hub.frame(3 * hub.check + 10) is not None:
         pass
     after = time.monotonic() - silent
     print("dropped after %.3f s" % after, flush=True)
     check(hub.closed, "link not dropped")
-    check(hub.ms(9000) <= after <= hub.ms(20000) + 2, "dropped after %.3f s" % after)
+    check(0.9 * hub.check <= after <= 2 * hub.check + 2, "dropped after %.3f s" % after)
 
 
 def batch(hub, args):
@@ -204,20 +210,37 @@ def batch(hub, args):
     second = hub.data()
     check(second is not None and tested_at(second) == dates[1], "second item %r" % second)
     hub.send({"result": 0, "type": 5})
-    check(hub.data(hub.ms(8000)) is None, "more after the last item")
 
+    # Anything more after the last item would come before the sync's first.
     hub.send({"beginTime": args["begin"], "endTime": args["end"], "type": 3})
+    requested = time.monotonic()
     sends = []
-    while True:
-        item = hub.data(hub.ms(6000) * 2 + 1)
-        if item is None:
-            break
-        sends.append(time.monotonic())
+    while len(sends) < 4:
+        item = hub.data()
+        check(item is not None, "%d sync sends" % len(sends))
+        sends.append(time.monotonic() - requested)
         check(tested_at(item) == dates[0], "sync item %r" % item)
-    gaps = ["%.3f" % (b - a) for a, b in zip(sends, sends[1:])]
-    print("sync sends=%d gaps=%s" % (len(sends), gaps), flush=True)
-    check(len(sends) == 4, "%d sends" % len(sends))
-    check(all(b - a >= hub.ms(6000) * 0.8 for a, b in zip(sends, sends[1:])), "gaps %r" % gaps)
+    print("sync sends at %s" % ["%.3f" % t for t in sends], flush=True)
+    # Each repeat follows a whole acknowledgement wait; a late reading here
+    # only makes a send look later.
+    check(all(t >= n * hub.ack * 0.9 for n, t in enumerate(sends)), "sends at %r" % sends)
+    # The test says when the program has given up; what it sent before is here by then.
+    check(not live_until(hub, "timed out"), "a fifth send")
+
+
+def live_until(hub, word):
+    """Answers heartbeats, as a live hub does, until the test sends `word` on
+    standard input; true when a data message came meanwhile."""
+    more = False
+    while True:
+        ready, _, _ = select.select([sys.stdin, hub.conn], [], [], 10)
+        check(ready, "no word from the test")
+        if hub.conn in ready:
+            check(not hub.closed, "link dropped")
+            more = hub.data(0.01) is not None or more
+        if sys.stdin in ready:
+            check(sys.stdin.readline().strip() == word, "not the word %r" % word)
+            return hub.data(0.01) is not None or more
 
 
 def uploads(hub, args):

@@ -12,9 +12,8 @@
 # with its headers and raw body, and "done" after each command. Commands
 # come on standard input, one per line:
 #
-#   mode aa | ae [N [S]] | silent | close   how ORU messages are answered (MLLP);
-#                                       "ae N" rejects N times, then accepts;
-#                                       "ae N S" waits S seconds before each rejection
+#   mode aa | ae [N] | silent | close   how ORU messages are answered (MLLP);
+#                                       "ae N" rejects N times, then accepts
 #   connect ok | silent | error | empty      the HTTP handshake's answer
 #   result aa | ae | worklist | silent | error | empty   a result post's answer
 #   push HEX        sends raw bytes to the connected analyzer (MLLP)
@@ -28,7 +27,6 @@ import selectors
 import socket
 import sys
 import threading
-import time
 
 import hl7
 
@@ -99,7 +97,6 @@ class MllpPeer:
         self.buffer = b""
         self.mode = "aa"
         self.rejections = 0
-        self.reject_delay = 0.0
         self.port = 0
         self.listen()
         self.selector.register(sys.stdin, selectors.EVENT_READ, "stdin")
@@ -129,7 +126,6 @@ class MllpPeer:
         if words[0] == "mode":
             self.mode = words[1]
             self.rejections = int(words[2]) if len(words) > 2 else -1
-            self.reject_delay = float(words[3]) if len(words) > 3 else 0.0
         elif words[0] == "push" and self.client:
             self.client.sendall(bytes.fromhex(words[1]))
         elif words[0] == "outage":
@@ -156,7 +152,6 @@ class MllpPeer:
                 self.client.sendall(ack("AA"))
                 return
             self.rejections -= 1
-            time.sleep(self.reject_delay)
             self.client.sendall(ack("AE"))
         elif self.mode == "close":
             self.drop_client()

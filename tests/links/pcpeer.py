@@ -18,10 +18,9 @@ from pcsoftware import StreamPeer, check, expect_messages, frame, run, worklist_
 
 
 class Pc(StreamPeer):
-    def __init__(self, port, poll_ms):
+    def __init__(self, port):
         super().__init__()
         self.line = serial.Serial(port, 115200, timeout=0.005)
-        self.poll = poll_ms / 1000.0
 
     def send(self, data):
         self.line.write(data)
@@ -31,23 +30,34 @@ class Pc(StreamPeer):
         return self.line.read(4096)
 
 
+def settle(pc):
+    """Nothing more is coming: two worklist replies the analyzer rejects, the
+    second sent once the first is answered. The pass that answered the first
+    has ended before the second is answered, so whatever the analyzer still had
+    to send for earlier bytes would stand before one of the two answers."""
+    for _ in range(2):
+        pc.send(worklist_reply(False, "Settle"))
+        expect_messages(pc, ["MSH-9=ACK^Q03,MSA-1=AE"])
+
+
 def handshake(pc, args):
     reply = b"MSG_CONNECT" + args["tag"].encode() + b"END"
-    # Two requests in one buffer are answered one per pass.
-    pc.send(b"MSG_CONNECTMSG_CONNECT")
+    # Two requests in one buffer are answered one per pass. A full transfer
+    # asked for twice in the same buffer also goes out once per pass, ahead
+    # of that pass's reply: one stands between the two replies.
+    pc.send(b"MSG_CONNECTMSG_CONNECT" + b"MSG_ERGODICMSG_ERGODIC")
+    order = " ".join(pc.item(reply) for _ in range(4))
+    print("order=%s" % order, flush=True)
+    check(order == "message text message text", "answered in the order %s" % order)
+    # Noise beyond 2000 bytes is purged, with the start of a command at its
+    # end; the request ahead of it is answered in the pass that purges.
+    pc.send(b"MSG_CONNECT" + b"x" * 2500 + b"MSG_CONN")
     pc.text(reply)
-    first = pc.last
-    pc.text(reply)
-    check(pc.last - first >= pc.poll / 2,
-          "second reply %.3f s after the first, in the same pass" % (pc.last - first))
-    # Noise beyond 2000 bytes is purged, with the start of a command at its end.
-    pc.send(b"x" * 2500 + b"MSG_CONN")
-    pc.quiet(3 * pc.poll)
     pc.send(b"ECT")
-    pc.quiet(3 * pc.poll)
+    settle(pc)
     pc.send(b"MSG_CONNECT")
     pc.text(reply)
-    pc.quiet(2 * pc.poll)
+    settle(pc)
 
 
 def transfer(pc, args):
@@ -59,13 +69,13 @@ def transfer(pc, args):
     pc.send(b"MSG_CONNECT")
     expect_messages(pc, args.get("msg", []))
     pc.text(b"MSG_CONNECT" + args["tag"].encode() + b"END")
-    pc.quiet(3 * pc.poll)
+    settle(pc)
 
 
 def receive(pc, args):
     """Messages that the analyzer sends of its own accord."""
     expect_messages(pc, args.get("msg", []))
-    pc.quiet(2 * pc.poll)
+    settle(pc)
 
 
 def edit_record(fields):
@@ -83,7 +93,7 @@ def edits(pc, args):
     pc.text(b"MSG_V_UPDATE_%s_%d_END" % (tag.encode(), stamp))
     # The same edit again changes nothing: no reply.
     pc.send(b"MSG_V_UPDATE" + edit_record(record))
-    pc.quiet(3 * pc.poll)
+    settle(pc)
     db = sqlite3.connect(args["db"])
     rows = db.execute("select name, mastername, id, age, sex, patientspecies, patientupdate"
                       " from PanelChkResult").fetchall()
@@ -98,7 +108,7 @@ def worklist(pc, args):
                           (worklist_reply(False, "Tom"), "AE")):  # no sample type
         pc.send(reply)
         expect_messages(pc, ["MSH-9=ACK^Q03,MSA-1=" + answer])
-    pc.quiet(2 * pc.poll)
+    settle(pc)
 
 
 def resend(pc, args):
@@ -107,7 +117,7 @@ def resend(pc, args):
             frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AA|1\r"))
     expect_messages(pc, args.get("msg", []))
     pc.text(b"MSG_CONNECT" + args["tag"].encode() + b"END")
-    pc.quiet(3 * pc.poll)
+    settle(pc)
 
 
 SCENARIOS = {"handshake": handshake, "transfer": transfer, "receive": receive,
@@ -115,7 +125,7 @@ SCENARIOS = {"handshake": handshake, "transfer": transfer, "receive": receive,
 
 
 def main():
-    return run(lambda port, args: Pc(port, float(args.get("poll", "100"))), SCENARIOS)
+    return run(lambda port, args: Pc(port), SCENARIOS)
 
 
 if __name__ == "__main__":

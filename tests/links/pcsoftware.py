@@ -61,6 +61,15 @@ class StreamPeer:
         self.last = time.monotonic()
         return hl7.parse(block[1:].decode("gb2312"))
 
+    def item(self, expected, seconds=10):
+        """What comes next: an HL7 block ("message") or the text `expected` ("text")."""
+        self._fill(lambda: self.buffer != b"", seconds)
+        if self.buffer.startswith(VT):
+            self.message(seconds)
+            return "message"
+        self.text(expected, seconds)
+        return "text"
+
     def quiet(self, seconds):
         self._fill(lambda: False, seconds)
         check(self.buffer == b"", "unexpected bytes %r" % self.buffer[:200])

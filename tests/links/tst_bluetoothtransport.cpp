@@ -151,7 +151,11 @@ private slots:
         bt->close();
         QVERIFY2(closing.elapsed() < 1000, qPrintable(QString::number(closing.elapsed())));
         QTRY_VERIFY(!m_client->isConnected());
-        QTest::qWait(50);
+        // The thread has ended: what it queued here stands ahead of this.
+        auto delivered = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            bt, [delivered] { *delivered = true; }, Qt::QueuedConnection);
+        WAIT_VERIFY(*delivered);
         QCOMPARE(disconnected.size(), 0);
     }
 

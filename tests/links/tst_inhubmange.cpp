@@ -107,6 +107,24 @@ public:
             send({{"heartbeat", 1}, {"type", 2}});
         }
     }
+    // Answers the heartbeats that have come, as a live hub does; true while
+    // nothing else came.
+    bool answerHeartbeats()
+    {
+        m_buffer += m_socket->readAll();
+        bool onlyHeartbeats = true;
+        for (int end = m_buffer.indexOf(LanEnvelope::kFrameEnd); end >= 0;
+             end = m_buffer.indexOf(LanEnvelope::kFrameEnd)) {
+            QVariantMap payload;
+            LanEnvelope::open(m_buffer.left(end), &payload);
+            m_buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
+            if (payload.value("type").toInt() == 2)
+                send({{"heartbeat", 1}, {"type", 2}});
+            else
+                onlyHeartbeats = false;
+        }
+        return onlyHeartbeats;
+    }
     Frame nextFrame()
     {
         QByteArray raw = next();
@@ -396,10 +414,10 @@ private slots:
         announce({{"ip", "127.0.0.1;reboot"}, {"port", m_hub->port()}});
         announce({{"ip", "127.0.0.1"}, {"port", 70000}});
         announce({{"ip", "127.0.0.1"}});
-        QTest::qWait(200);
-        QCOMPARE(found.size(), 0);
+        // The datagrams are read in order: the hub found first is the valid one.
         announce({{"ip", "127.0.0.1"}, {"port", m_hub->port()}});
-        QTRY_COMPARE(found.size(), 1);
+        WAIT_VERIFY(!found.isEmpty());
+        QCOMPARE(found.size(), 1);
         QCOMPARE(found.first(), QList<QVariant>({"127.0.0.1", QString::number(m_hub->port())}));
         QVERIFY(m_hub->accept());
         QCOMPARE(m_hub->nextPayload().value("type").toInt(), 1);
@@ -437,7 +455,12 @@ private slots:
         m_hub->send({{"type", 3}, {"beginTime", "2024-05-02"}, {"endTime", "2024-05-02"}});
         for (int send = 0; send < 4; ++send)
             QCOMPARE(result(), first);
-        QTRY_COMPARE(timeout.size(), 1);
+        // A hub that is alive but never acknowledges: no fifth send before the time-out.
+        bool onlyHeartbeats = true;
+        WAIT_VERIFY(
+            (onlyHeartbeats = m_hub->answerHeartbeats() && onlyHeartbeats, timeout.size() == 1));
+        QVERIFY(onlyHeartbeats);
+        QCOMPARE(timeout.size(), 1);
         QVERIFY(!m_client->m_syncTransfer);
     }
 

@@ -52,11 +52,16 @@ QNetworkAddressEntry entry(const QString& ip, const QString& mask)
     return e;
 }
 
-// A hub in Python playing `scenario`; the time scale is the program's.
+// A hub in Python playing `scenario`, with the program's time scale and the
+// program's waits for the hub's answers (its acknowledgement, its heartbeat)
+// as they are on this host.
 bool startHub(PeerProcess& hub, const QString& scenario, const QStringList& args = {})
 {
     return hub.start("tests/links/lanhub.py",
-                     QStringList{scenario, "scale=" + QString::number(Clock::timeScale())} + args);
+                     QStringList{scenario, "scale=" + QString::number(Clock::timeScale()),
+                                 "ack=" + QString::number(Clock::replyWait(6000)),
+                                 "check=" + QString::number(Clock::replyWait(10000))} +
+                         args);
 }
 
 quint16 hubPort(const PeerProcess& hub)
@@ -74,12 +79,6 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        // Hub time-outs of 6 s and heartbeat checks of 10 s take a fraction of
-        // a second; the batch's hub, a Python process, has longer to answer
-        // within the 6 s wait on a busy host.
-        const bool batch =
-            QTest::currentTestFunction() == QLatin1String("batchWithFailuresAndTimeouts");
-        Clock::setTimeScale(batch ? 0.15 : 0.05);
         DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
         VX_LanManageModule::Config config;
         config.bindAddress = QHostAddress::LocalHost;
@@ -153,7 +152,7 @@ private slots:
                          {"discovery=" + QString::number(m_discoveryPort), "device=123456",
                           "ip=127.0.0.1", "control=0"}));
         QVERIFY_PEER(hub);
-        QTRY_VERIFY(m_manager->getHttpServer()->isListening());
+        WAIT_VERIFY(m_manager->getHttpServer()->isListening());
         QCOMPARE(m_manager->GetDeviceIp(QHostAddress("192.168.9.9")),
                  QString(VX_LanManageModule::kFallbackAddress));
     }
@@ -235,10 +234,13 @@ private slots:
         QSignalSpy timedOut(client, &VX_TcpClientModule::sendtimeout);
         client->setServerIpAndPort("127.0.0.1", hubPort(hub));
         client->slots_OnConnectServer();
-        QTRY_VERIFY(client->getClientIsConnect());
+        WAIT_VERIFY(client->getClientIsConnect());
         client->SendBiochemicalAndQCDataByDate(QDate::currentDate(), QDate::currentDate(), true);
         client->SendSingleData(AnalyzeResult());
         QCOMPARE(client->transferState(), int(VX_TcpClientModule::AnalyzerBatch));
+        // The hub looks for a fifth send once the link has given up.
+        WAIT_VERIFY(timedOut.count() == 1);
+        hub.send("timed out");
         QVERIFY_PEER(hub);
         QCOMPARE(done.count(), 1);
         QCOMPARE(timedOut.count(), 1);

@@ -8,6 +8,7 @@
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
 #include "links/socketthread.h"
+#include "linktimers.h"
 #include "peerprocess.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
@@ -22,6 +23,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -35,9 +38,8 @@
 
 namespace {
 
-// 10 s acknowledgement wait -> 0.5 s, 20 s reconnect -> 1 s, 5 s reply wait -> 0.25 s.
-constexpr double kTimeScale = 0.05;
-constexpr int kWaitMs = 15000;
+// The link's reconnect and wired link check.
+constexpr int kReconnectMs = 20000;
 
 QStringList s_logLines;
 QMutex s_logMutex;
@@ -168,9 +170,10 @@ private:
     void command(const QByteArray& line);
     QList<QJsonObject> events(const QString& kind) const;
     QList<QJsonObject> messages(const QString& type = "ORU^R01") const;
-    bool waitEvents(const QString& kind, int count, int ms = kWaitMs) const;
+    bool waitEvents(const QString& kind, int count) const;
     int count(const QString& name) const { return m_signals.count(name); }
-    bool waitSignal(const QString& name, int n = 1, int ms = kWaitMs);
+    bool waitSignal(const QString& name, int n = 1);
+    std::shared_ptr<bool> postResult(const AnalyzeResult& record);
 
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<SimNetwork> m_network;
@@ -188,7 +191,6 @@ void TestLisLink::initTestCase()
 void TestLisLink::init()
 {
     m_root = std::make_unique<TestRoot>();
-    Clock::setTimeScale(kTimeScale);
     DeviceSettingIni::Instance()->setDeviceID("CV4000123");
     m_network = std::make_unique<SimNetwork>(m_root->path());
     m_network->install();
@@ -210,6 +212,7 @@ void TestLisLink::cleanup()
     SimNetwork::uninstall();
     m_network.reset();
     SqliteInterface::resetInstanceForTest();
+    Clock::setNow(QDateTime());
     m_root.reset();
 }
 
@@ -291,14 +294,38 @@ QList<QJsonObject> TestLisLink::messages(const QString& type) const
     return found;
 }
 
-bool TestLisLink::waitEvents(const QString& kind, int n, int ms) const
+bool TestLisLink::waitEvents(const QString& kind, int n) const
 {
-    return QTest::qWaitFor([&] { return events(kind).size() >= n; }, ms);
+    return TestWait::until([&] { return events(kind).size() >= n; });
 }
 
-bool TestLisLink::waitSignal(const QString& name, int n, int ms)
+bool TestLisLink::waitSignal(const QString& name, int n)
 {
-    return QTest::qWaitFor([&] { return count(name) >= n; }, ms);
+    return TestWait::until([&] { return count(name) >= n; });
+}
+
+// Posts the record on the link's thread (HTTP way). The flag comes true here
+// once the link has read the LIS's answer to that post: the manager's finished()
+// reaches the link first, so every signal the answer brought is in by then.
+std::shared_ptr<bool> TestLisLink::postResult(const AnalyzeResult& record)
+{
+    SocketThread* link = SocketThread::Instance();
+    auto answered = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        link,
+        [this, link, record, answered] {
+            AnalyzeResult sent = record;
+            link->sendMyTcp(&sent);
+            auto* manager = link->findChild<QNetworkAccessManager*>();
+            QNetworkReply* posted = manager->findChildren<QNetworkReply*>().last();
+            connect(manager, &QNetworkAccessManager::finished, this,
+                    [posted, answered](QNetworkReply* reply) {
+                        if (reply == posted)
+                            *answered = true;
+                    });
+        },
+        Qt::BlockingQueuedConnection);
+    return answered;
 }
 
 // ---------------------------------------------------------------------------
@@ -466,11 +493,15 @@ void TestLisLink::rejectionsRepeatTheMessageThreeTimes_data()
     QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<int>("sent");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("two rejections, then accepted") << QByteArray("mode ae 2") << 3 << "end";
-    QTest::newRow("three rejections, then accepted") << QByteArray("mode ae 3") << 4 << "end";
-    QTest::newRow("rejected every time") << QByteArray("mode ae") << 4 << "timeout";
-    // Repeats over more than a second: the message time must not move on.
-    QTest::newRow("rejections over two seconds") << QByteArray("mode ae 3 0.4") << 4 << "end";
+    QTest::addColumn<bool>("clockMoves");
+    QTest::newRow("two rejections, then accepted")
+        << QByteArray("mode ae 2") << 3 << "end" << false;
+    QTest::newRow("three rejections, then accepted")
+        << QByteArray("mode ae 3") << 4 << "end" << false;
+    QTest::newRow("rejected every time") << QByteArray("mode ae") << 4 << "timeout" << false;
+    // Seconds pass before each repeat: the message time must not move on.
+    QTest::newRow("the clock moves on between rejections")
+        << QByteArray("mode ae 3") << 4 << "end" << true;
 }
 
 void TestLisLink::rejectionsRepeatTheMessageThreeTimes()
@@ -478,13 +509,17 @@ void TestLisLink::rejectionsRepeatTheMessageThreeTimes()
     QFETCH(QByteArray, mode);
     QFETCH(int, sent);
     QFETCH(QString, outcome);
-    if (mode.split(' ').size() > 3)
-        Clock::setTimeScale(0.2); // the acknowledgement wait outlasts the peer's pauses
+    QFETCH(bool, clockMoves);
     storeResult(QDateTime(QDate(2024, 5, 6), QTime(9, 0)), "R1");
     QVERIFY(startPeer("mllp"));
     store(1, 2, "127.0.0.1", QString::number(m_port));
     SocketThread* link = startLink();
     QVERIFY(connectLink());
+    // On the link's thread, as it reads each rejection and before it repeats.
+    if (clockMoves)
+        connect(
+            link, &SocketThread::receiveerror, this, [] { Clock::setNow(Clock::now().addSecs(2)); },
+            Qt::DirectConnection);
     command(mode);
     link->Sendwhole();
     QVERIFY(waitSignal(outcome));
@@ -508,13 +543,19 @@ void TestLisLink::silenceEndsTheBatch()
     clock.start();
     link->Sendwhole();
     QVERIFY(waitSignal("timeout"));
-    QVERIFY(clock.elapsed() >= Clock::scaled(10000) - 50);
+    QVERIFY(clock.elapsed() >= Clock::replyWait(10000) - 50);
     QCOMPARE(messages().size(), 1);
     // A late acknowledgement only reports itself: nothing is sent after it.
+    // The single message sent next goes out behind anything it set off.
     push(ackBlock("MSA|AA"));
     QVERIFY(waitSignal("right"));
-    QTest::qWait(Clock::scaled(10000));
-    QCOMPARE(messages().size(), 1);
+    command("mode aa");
+    AnalyzeResult record = storedResult(QDateTime(QDate(2024, 5, 6), QTime(11, 0)), "single");
+    link->sendMyTcp(&record);
+    QVERIFY(waitSignal("right", 2));
+    QCOMPARE(messages().size(), 2);
+    QCOMPARE(messages().last().value("fields").toObject().value("PID-6").toString(),
+             QString("single"));
     QCOMPARE(count("end"), 0);
 }
 
@@ -531,7 +572,7 @@ void TestLisLink::closedConnectionIsMadeAgain()
     link->sendMyTcp(&record);
     QVERIFY(waitSignal("down"));
     QVERIFY(waitEvents("connect", 2));
-    QVERIFY(clock.elapsed() >= Clock::scaled(20000) - 50);
+    QVERIFY(clock.elapsed() >= Clock::scaled(kReconnectMs) - 50);
     QVERIFY(waitSignal("up", 2));
     QCOMPARE(count("down"), 1);
 }
@@ -598,14 +639,16 @@ void TestLisLink::badRangeCommandSendsNothing()
     storeResult(QDateTime(QDate(2024, 5, 6), QTime(12, 0)), "D6");
     QVERIFY(startPeer("mllp"));
     store(1, 2, "127.0.0.1", QString::number(m_port));
-    SocketThread* link = startLink();
+    startLink();
     QVERIFY(connectLink());
     push("MSG_M_TIMESTAMP_17149xxxxx_1714953600");
-    AnalyzeResult record = storedResult(QDateTime(QDate(2024, 5, 6), QTime(9, 0)), "single");
-    link->sendMyTcp(&record);
-    QVERIFY(waitSignal("right"));
-    QTest::qWait(Clock::scaled(10000));
+    // A valid command behind it, for the same day: its batch ends after
+    // anything the bad one would have sent.
+    const QDateTime sixth(QDate(2024, 5, 6), QTime(12, 0));
+    push("MSG_M_TIMESTAMP_" + stamp(sixth).toLatin1() + "_" + stamp(sixth).toLatin1());
+    QVERIFY(waitSignal("end"));
     QCOMPARE(messages().size(), 1);
+    QCOMPARE(count("end"), 1);
     QVERIFY(logged("range command without time stamps"));
 }
 
@@ -634,7 +677,7 @@ void TestLisLink::worklistAnswers()
     push(answer);
     QVERIFY(TestWait::until([&] { return messages("ACK^Q03").size() == 1; }));
     QCOMPARE(messages("ACK^Q03").first().value("fields").toObject().value("MSA-1").toString(), msa);
-    QTRY_COMPARE(GlobalVariable::patientvec.get().size(), listed);
+    WAIT_COMPARE(GlobalVariable::patientvec.get().size(), listed);
     QCOMPARE(count("patient"), listed);
     if (!listed)
         return;
@@ -646,9 +689,14 @@ void TestLisLink::worklistAnswers()
     QVERIFY(TestWait::until([&] { return messages("ACK^Q03").size() == 2; }));
     QCOMPARE(messages("ACK^Q03").last().value("fields").toObject().value("MSA-1").toString(),
              QString("AA"));
-    QTest::qWait(50);
-    QCOMPARE(GlobalVariable::patientvec.get().size(), 1);
-    QCOMPARE(count("patient"), 1);
+    // Another patient behind it is listed after anything the repeat set off.
+    push(worklist("R-18"));
+    QVERIFY(waitSignal("patient", 2));
+    QCOMPARE(count("patient"), 2);
+    const QVector<PatientGet> listedNow = GlobalVariable::patientvec.get();
+    QCOMPARE(listedNow.size(), 2);
+    QCOMPARE(listedNow.at(0).ID, QString("R-17"));
+    QCOMPARE(listedNow.at(1).ID, QString("R-18"));
 }
 
 void TestLisLink::receivedBlocks_data()
@@ -741,19 +789,22 @@ void TestLisLink::cableOutAndIn()
     startLink();
     // The first attempt comes from the wired link check, 20 s after start.
     QVERIFY(waitSignal("up"));
-    QVERIFY(clock.elapsed() >= Clock::scaled(20000) - 50);
+    QVERIFY(clock.elapsed() >= Clock::scaled(kReconnectMs) - 50);
     QVERIFY(SystemCommand::journal().contains("ifconfig eth0 10.1.2.20 up"));
     m_network->setCarrier("eth0", false);
     QVERIFY(waitSignal("down"));
     QVERIFY(!SocketThread::Instance()->linkConnected);
     const int connects = events("connect").size();
-    QTest::qWait(Clock::scaled(50000));
-    QCOMPARE(events("connect").size(), connects); // no attempt while the cable is out
+    // No attempt while the cable is out, through two rounds of the link's timers.
+    QVERIFY(
+        passLinkTimers(SocketThread::Instance(), this, Clock::scaled(2 * kReconnectMs + 10000)));
+    QCOMPARE(count("up"), 1);
+    QCOMPARE(events("connect").size(), connects);
     QCOMPARE(count("down"), 1);
     m_network->setCarrier("eth0", true);
     QVERIFY(waitSignal("up", 2));
     // The peer's record of the connection can trail the link's signal.
-    QTRY_COMPARE(events("connect").size(), connects + 1);
+    WAIT_COMPARE(events("connect").size(), connects + 1);
 }
 
 void TestLisLink::routeCommands_data()
@@ -861,7 +912,7 @@ void TestLisLink::httpWay()
     clock.start();
     const int before = handshakes();
     QVERIFY(TestWait::until([&] { return handshakes() >= before + 2; }));
-    QVERIFY(clock.elapsed() >= Clock::scaled(20000));
+    QVERIFY(clock.elapsed() >= Clock::scaled(kReconnectMs));
     QCOMPARE(count("down"), 0);
 }
 
@@ -886,8 +937,8 @@ void TestLisLink::httpReplies()
     QMetaObject::invokeMethod(link, &SocketThread::Connect);
     QVERIFY(waitSignal("up"));
     command(mode);
-    AnalyzeResult record = storedResult(QDateTime(QDate(2024, 5, 6), QTime(9, 30)), "Momo");
-    link->sendMyTcp(&record);
+    const std::shared_ptr<bool> answered =
+        postResult(storedResult(QDateTime(QDate(2024, 5, 6), QTime(9, 30)), "Momo"));
     QVERIFY(TestWait::until([&] { return messages().size() == 1; }));
     if (mode == "result worklist") {
         QVERIFY(TestWait::until([&] { return messages("ACK^Q03").size() == 1; }));
@@ -895,7 +946,7 @@ void TestLisLink::httpReplies()
         QVERIFY(QByteArray::fromHex(ack.value("body").toString().toLatin1())
                     .startsWith("ReturnPatient=\x0b"));
     }
-    QTest::qWait(Clock::scaled(5000));
+    WAIT_VERIFY2(*answered, "the link has read the answer to the result post");
     QStringList got = m_signals;
     got.removeAll("up");
     QCOMPARE(got, seen);

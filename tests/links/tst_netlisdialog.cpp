@@ -11,6 +11,7 @@
 #include "config/devicesettingini.h"
 #include "links/socketthread.h"
 #include "links/ui/netlisdialog.h"
+#include "linktimers.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "sim/simnetwork.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-constexpr double kTimeScale = 0.05;
+// The link's reconnect.
+constexpr int kReconnectMs = 20000;
 
 } // namespace
 
@@ -65,7 +67,6 @@ private:
 void TestNetLisDialog::init()
 {
     m_root = std::make_unique<TestRoot>();
-    Clock::setTimeScale(kTimeScale);
     UiTest::setLanguage(1);
     m_network = std::make_unique<SimNetwork>(m_root->path());
     m_network->install();
@@ -223,9 +224,10 @@ void TestNetLisDialog::connectAndDisconnect()
     // and the link does not come back on its own.
     QVERIFY(TestWait::until(
         [&] { return TestRoot::readFile(peerLog).contains("\"event\": \"close\""); }));
-    QTest::qWait(Clock::scaled(40000));
+    QVERIFY(passLinkTimers(SocketThread::Instance(), this, Clock::scaled(2 * kReconnectMs)));
     QCOMPARE(TestRoot::readFile(peerLog).count("\"event\": \"connect\""), 1);
     QVERIFY(!SocketThread::Instance()->linkConnected);
+    QCOMPARE(text("cloundconnect_label"), netlisDialog::tr("未连接至目标地址！ "));
     peer.send("quit");
     QVERIFY_PEER(peer);
 }

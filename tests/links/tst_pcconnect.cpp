@@ -6,7 +6,6 @@
 #include "config/devicesettingini.h"
 #include "links/pcconnect.h"
 #include "peerprocess.h"
-#include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
 #include "sim/simpccable.h"
@@ -20,16 +19,11 @@
 
 namespace {
 
-// 2000 ms polls become 100 ms: long enough for the peer to tell two passes apart.
-constexpr double kTimeScale = 0.05;
-
 // A PC peer playing `scenario` on the cable's PC end.
 bool startPc(PeerProcess& pc, const QString& scenario, const QStringList& args = {})
 {
     return pc.start("tests/links/pcpeer.py",
-                    QStringList{SystemPaths::simFile("pc-cable"), scenario,
-                                "poll=" + QString::number(Clock::scaled(2000))} +
-                        args);
+                    QStringList{SystemPaths::simFile("pc-cable"), scenario} + args);
 }
 
 AnalyzeResult storedResult(const QDateTime& when, const QString& panel = "5")
@@ -65,7 +59,6 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        Clock::setTimeScale(kTimeScale);
         DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
         m_simulator = std::make_unique<Simulator>(m_root->path());
         QVERIFY(m_simulator->start());
@@ -89,7 +82,8 @@ private slots:
         QVERIFY(!pcconnect::Instance()->isOpen());
     }
 
-    // Two requests in one buffer answered in two passes; noise purged.
+    // Two requests in one buffer answered in two passes (a stored result
+    // marks each pass); noise purged.
     void handshakes_data()
     {
         QTest::addColumn<QString>("device");
@@ -104,6 +98,8 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QString, tag);
         DeviceSettingIni::Instance()->setDeviceID(device);
+        AnalyzeResult r = storedResult(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0)));
+        QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
         PeerProcess pc;
         QVERIFY(startPc(pc, "handshake", {"tag=" + tag}));
         QVERIFY_PEER(pc);

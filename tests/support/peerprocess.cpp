@@ -1,5 +1,7 @@
 #include "peerprocess.h"
 
+#include "waituntil.h"
+
 #include <QTest>
 
 bool PeerProcess::start(const QString& script, const QStringList& args)
@@ -18,7 +20,7 @@ bool PeerProcess::start(const QString& script, const QStringList& args)
             }
             return m_process.state() == QProcess::NotRunning;
         },
-        20000);
+        TestWait::boundMs());
     return ready && !m_ready.isEmpty();
 }
 

@@ -99,7 +99,8 @@ netlisDialog::netlisDialog(QWidget* parent)
     : BaseStyleDialog(parent), timer(new QTimer(this)), ui(new Ui_netlisDialog)
 {
     ui->setupUi(this);
-    timer->setInterval(Clock::scaled(kConnectWaitMs));
+    // The link's success waits for the LIS to take the connection.
+    timer->setInterval(Clock::replyWait(kConnectWaitMs));
     InitDialog();
     SocketThread* link = SocketThread::Instance();
     connect(this, &netlisDialog::ConnecttoLis, link, &SocketThread::Connect);
