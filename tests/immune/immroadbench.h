@@ -19,11 +19,8 @@
 
 struct ImmRoadBench
 {
-    explicit ImmRoadBench(int language = 1) : flow(language), m_scale(Clock::timeScale())
+    explicit ImmRoadBench(int language = 1) : flow(language)
     {
-        // The tray's 24 polls must outlast the link's own round trips,
-        // which do not shrink with the scale.
-        Clock::setTimeScale(0.05);
         HomeServices::resetForTest();
         HomeServices::instance().awaitPowerCut = [this] { ++powerCuts; };
         CalibrateInfo::resetInstanceForTest();
@@ -40,7 +37,6 @@ struct ImmRoadBench
         Clock::setNow(QDateTime());
         QMqttInstance::resetInstanceForTest();
         HomeServices::resetForTest();
-        Clock::setTimeScale(m_scale);
     }
 
     SimImmuneModule* module() { return flow.simulator.peripherals()->immuneModule(); }
@@ -114,7 +110,6 @@ struct ImmRoadBench
     }
 
     FlowBench flow;
-    double m_scale;
     int powerCuts = 0;
 };
 
