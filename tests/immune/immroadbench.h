@@ -19,8 +19,11 @@
 
 struct ImmRoadBench
 {
-    explicit ImmRoadBench(int language = 1) : flow(language)
+    explicit ImmRoadBench(int language = 1) : flow(language), m_scale(Clock::timeScale())
     {
+        // The tray's 24 polls must outlast the link's own round trips,
+        // which do not shrink with the scale.
+        Clock::setTimeScale(0.05);
         HomeServices::resetForTest();
         HomeServices::instance().awaitPowerCut = [this] { ++powerCuts; };
         CalibrateInfo::resetInstanceForTest();
@@ -37,6 +40,7 @@ struct ImmRoadBench
         Clock::setNow(QDateTime());
         QMqttInstance::resetInstanceForTest();
         HomeServices::resetForTest();
+        Clock::setTimeScale(m_scale);
     }
 
     SimImmuneModule* module() { return flow.simulator.peripherals()->immuneModule(); }
@@ -110,6 +114,7 @@ struct ImmRoadBench
     }
 
     FlowBench flow;
+    double m_scale;
     int powerCuts = 0;
 };
 
