@@ -200,7 +200,7 @@ void OutputSelectDialog::resultPrint()
         return;
     }
     printer->Setpaper();
-    Clock::sleep(kPaperWaitMs);
+    Clock::sleepForReply(kPaperWaitMs);
     const QByteArray answer = printer->ReadMyCom();
     if (!answer.isEmpty() && answer.at(0) == kPaperOut) {
         myMessageBox box(tr("纸已用完，请更换打印纸"), 1, QString());
