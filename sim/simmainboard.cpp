@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,6 +28,8 @@ constexpr double kCoolTauS = 120.0;
 constexpr double kRampRpmPerS = 2000.0;
 constexpr double kSlowdownRpmPerS = 500.0;
 constexpr int kSpeedReportMs = 200;
+// The due time of an answer held until the next command.
+constexpr qint64 kHeld = std::numeric_limits<qint64>::max();
 constexpr int kTempReportMs = 1000;
 constexpr int kDrawerReportMs = 1000;
 constexpr int kDrawerMoveMs = 1500;
@@ -223,6 +226,8 @@ void SimMainBoard::receive(const QByteArray& bytes)
         }
     }
     for (const QByteArray& unit : units) {
+        if (m_answersOneLate)
+            releaseHeldAnswers();
         if (unit.size() == kFrameSize)
             handle(unit);
         else
@@ -386,7 +391,7 @@ void SimMainBoard::handleMotor(quint8 command, quint8 d1, quint8 d2)
         m_running = false;
         break;
     case 0x11:
-        m_running = true;
+        runRotor();
         break;
     case 0x12:
         m_direction = 1;
@@ -406,7 +411,7 @@ void SimMainBoard::handleMotor(quint8 command, quint8 d1, quint8 d2)
     case 0x1D:
         m_direction = d1;
         m_setSpeed = d2 * 25;
-        m_running = true;
+        runRotor();
         break;
     case 0x20:
         m_angleOffset = d2;
@@ -414,6 +419,14 @@ void SimMainBoard::handleMotor(quint8 command, quint8 d1, quint8 d2)
     default:
         break;
     }
+}
+
+void SimMainBoard::runRotor()
+{
+    if (m_standingRuns > 0)
+        --m_standingRuns;
+    else
+        m_running = true;
 }
 
 void SimMainBoard::handleHeater(quint8 command, quint8 d1, quint8 d2)
@@ -498,7 +511,17 @@ void SimMainBoard::answer(const QByteArray& frame)
         bytes[4] = static_cast<char>(bytes.at(4) + 1);
     }
     QMutexLocker lock(&m_mutex);
-    m_answers.append({boardMs() + m_answerDelayMs, bytes});
+    m_answers.append({m_answersOneLate ? kHeld : boardMs() + m_answerDelayMs, bytes});
+}
+
+void SimMainBoard::releaseHeldAnswers()
+{
+    const qint64 now = boardMs();
+    QMutexLocker lock(&m_mutex);
+    for (Outgoing& outgoing : m_answers) {
+        if (outgoing.due == kHeld)
+            outgoing.due = now;
+    }
 }
 
 void SimMainBoard::flushAnswers(qint64 now)

@@ -73,12 +73,18 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     // Echoes and replies leave this long (board time) after the command.
     void setAnswerDelay(int ms) { m_answerDelayMs = ms; }
+    // Every echo and reply is held until the next command comes in, as from
+    // a board that answers one frame late.
+    void setAnswersOneLate(bool late) { m_answersOneLate = late; }
     // The next `count` commands are lost on the line: no effect, no answer.
     void dropNextCommands(int count) { m_dropCommands = count; }
     // The next `count` answers carry a wrong checksum.
     void corruptNextAnswers(int count) { m_corruptAnswers = count; }
     // Every frame leaves in two pieces, far enough apart for two reads.
     void setSplitFrames(bool split) { m_splitFrames = split; }
+    // The next `count` run commands leave the rotor standing; the board
+    // still echoes them.
+    void setStandingRuns(int count) { m_standingRuns = count; }
     // The reported speed stays at `rpm` whatever the rotor is told (-1: off).
     void setStuckSpeed(int rpm) { m_stuckSpeed = rpm; }
     // Temperature 1 is reported as this value (NaN: off).
@@ -132,6 +138,8 @@ private:
     void advance(qint64 now);
     void sendReports(qint64 now);
     void flushAnswers(qint64 now);
+    void releaseHeldAnswers();
+    void runRotor();
     bool isEchoed(quint8 command) const;
 
     QString m_linkPath;
@@ -177,7 +185,9 @@ private:
 
     std::atomic<bool> m_silent{false};
     std::atomic<int> m_answerDelayMs{0};
+    std::atomic<bool> m_answersOneLate{false};
     std::atomic<int> m_dropCommands{0};
+    std::atomic<int> m_standingRuns{0};
     std::atomic<int> m_corruptAnswers{0};
     std::atomic<bool> m_splitFrames{false};
     std::atomic<int> m_stuckSpeed{-1};

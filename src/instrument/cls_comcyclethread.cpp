@@ -89,14 +89,17 @@ bool CLS_ComCycleThread::waitForEcho(const QByteArray& frame, int tries)
     }
 }
 
+// The speed comes in the board's own reports: a scaled run gives the report
+// after the last read the room a reply gets.
 bool CLS_ComCycleThread::watchSpeed()
 {
+    const auto turns = [] { return MotorCtl::Instance()->ReadSpeed() != 0; };
     for (int read = 0; read < kSpeedReads; ++read) {
-        if (MotorCtl::Instance()->ReadSpeed() != 0)
+        if (turns())
             return true;
         Clock::sleep(kSpeedPollMs);
     }
-    return false;
+    return Clock::awaitReplyGrace(kSpeedReads * kSpeedPollMs, turns);
 }
 
 bool CLS_ComCycleThread::rotorTurns()

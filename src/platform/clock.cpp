@@ -110,10 +110,11 @@ void Clock::sleep(int ms)
 {
     if (ms <= 0 || timeScale() > kFastestScale) {
         pause(scaled(ms));
-        return;
+    } else {
+        const double us = std::round(ms * timeScale() * 1000.0);
+        QThread::usleep(us < 1 ? 1UL : static_cast<unsigned long>(us));
     }
-    const double us = std::round(ms * timeScale() * 1000.0);
-    QThread::usleep(us < 1 ? 1UL : static_cast<unsigned long>(us));
+    ClockWaits::note(ms);
 }
 
 int Clock::replyWait(int ms)
@@ -124,15 +125,64 @@ int Clock::replyWait(int ms)
 void Clock::sleepForReply(int ms)
 {
     pause(replyWait(ms));
+    ClockWaits::note(ms);
 }
 
 bool Clock::awaitReply(int ms, const std::function<bool()>& answered)
 {
     QDeadlineTimer deadline(replyWait(ms));
     while (!answered()) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            ClockWaits::note(ms);
             return false;
+        }
         pause(static_cast<int>(qBound(qint64(1), deadline.remainingTime(), qint64(kAnswerPollMs))));
     }
     return true;
+}
+
+bool Clock::awaitReplyGrace(int ms, const std::function<bool()>& answered)
+{
+    QDeadlineTimer grace(replyWait(ms) - scaled(ms));
+    while (!grace.hasExpired()) {
+        if (answered())
+            return true;
+        pause(static_cast<int>(qBound(qint64(1), grace.remainingTime(), qint64(kAnswerPollMs))));
+    }
+    return false;
+}
+
+namespace {
+
+// The open journal; the mutex keeps it alive while a wait notes into it.
+QMutex journalMutex;
+std::atomic<ClockWaits*> journal{nullptr};
+
+} // namespace
+
+ClockWaits::ClockWaits()
+{
+    QMutexLocker lock(&journalMutex);
+    journal.store(this);
+}
+
+ClockWaits::~ClockWaits()
+{
+    QMutexLocker lock(&journalMutex);
+    journal.store(nullptr);
+}
+
+int ClockWaits::fullLengthMs(Qt::HANDLE thread) const
+{
+    QMutexLocker lock(&journalMutex);
+    return m_fullLengthMs.value(thread);
+}
+
+void ClockWaits::note(int ms)
+{
+    if (ms <= 0 || !journal.load())
+        return;
+    QMutexLocker lock(&journalMutex);
+    if (ClockWaits* current = journal.load())
+        current->m_fullLengthMs[QThread::currentThreadId()] += ms;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
+#include <QThread>
 
 #include <functional>
 
@@ -38,4 +40,31 @@ public:
     // Waits up to replyWait(ms) for `answered` to hold, looking again every
     // few milliseconds; ends as soon as it holds. True when it held.
     static bool awaitReply(int ms, const std::function<bool()>& answered);
+    // After a scaled schedule of `ms` that a peer's answer should end (polls
+    // of a reported value, a transfer's seconds), waits for `answered` in the
+    // room replyWait(ms) gives beyond it; nothing at scale 1. True when it
+    // held before that room ran out.
+    static bool awaitReplyGrace(int ms, const std::function<bool()>& answered);
+};
+
+// The nominal (unscaled) length of the waits each thread makes through Clock
+// while this lives: how a test checks the program's own timing at the suite's
+// time scale. A wait that ends with the answer it waits for counts nothing:
+// that time is the peer's, not the program's. One journal at a time.
+class ClockWaits
+{
+public:
+    ClockWaits();
+    ~ClockWaits();
+    ClockWaits(const ClockWaits&) = delete;
+    ClockWaits& operator=(const ClockWaits&) = delete;
+
+    // The waits of `thread` that ran their whole length, in nominal ms.
+    int fullLengthMs(Qt::HANDLE thread = QThread::currentThreadId()) const;
+
+private:
+    friend class Clock;
+    static void note(int ms);
+
+    QHash<Qt::HANDLE, int> m_fullLengthMs;
 };

@@ -15,6 +15,12 @@ qint64 boardMs(const QElapsedTimer& timer)
     return static_cast<qint64>(timer.elapsed() / Clock::timeScale());
 }
 
+qint64 measuringMs(const QElapsedTimer& timer, int cycles, int periodMs)
+{
+    const qint64 room = qint64(cycles) * (Clock::replyWait(periodMs) - Clock::scaled(periodMs));
+    return static_cast<qint64>(qMax(qint64(0), timer.elapsed() - room) / Clock::timeScale());
+}
+
 void sleepRestOf(int periodMs, qint64 usedMs)
 {
     Clock::sleep(usedMs <= periodMs ? static_cast<int>(periodMs - usedMs) : periodMs);

@@ -14,6 +14,11 @@ namespace FlashSequence {
 // Instrument milliseconds since the timer started: wall time divided by
 // the time scale, so that periods and limits keep their proportions.
 qint64 boardMs(const QElapsedTimer& timer);
+// boardMs() for the time limit of a measurement that has gone through
+// `cycles` cycles of `periodMs`: each cycle's reads of the collector over
+// SPI take real time whatever the scale, so a scaled run leaves out the
+// room a reply gets for each (none at scale 1).
+qint64 measuringMs(const QElapsedTimer& timer, int cycles, int periodMs);
 // Sleeps the rest of a period of which `usedMs` have gone, or a whole
 // period when the work overran it.
 void sleepRestOf(int periodMs, qint64 usedMs);

@@ -7,9 +7,7 @@
 #include "run/projectinfctl.h"
 #include "shell/globalvariable.h"
 
-#include <QDeadlineTimer>
 #include <QDebug>
-#include <QThread>
 
 #include <memory>
 
@@ -147,10 +145,7 @@ bool ProjectThread::sendPlan(const QVector<HoleWaveInfo>& plan, int seconds)
         Clock::sleep(kSecondMs);
     // The plan's SPI transfers take real time whatever the time scale: a
     // scaled run gives them the room a reply gets (none extra at scale 1).
-    const int budget = seconds * kSecondMs;
-    QDeadlineTimer grace(Clock::replyWait(budget) - Clock::scaled(budget));
-    while (!sender.IsSendSucess() && !grace.hasExpired())
-        QThread::msleep(1);
+    Clock::awaitReplyGrace(seconds * kSecondMs, [&sender] { return sender.IsSendSucess(); });
     const bool sent = sender.IsSendSucess();
     if (!sent)
         sender.Stop();

@@ -106,7 +106,7 @@ bool AgingProjectThread::test()
     XenonFlashCtl::Instance()->Startcheck();
     Clock::sleep(kCycleMs);
     for (int cycle = 1;; ++cycle) {
-        if (FlashSequence::boardMs(started) > kLimitMs) {
+        if (FlashSequence::measuringMs(started, cycle, kCycleMs) > kLimitMs) {
             logFault(QStringLiteral("test exceed 300 seconds"));
             m_stop = true;
             return stopped();

@@ -72,22 +72,16 @@ void TestLink::handshake()
     }
 }
 
-// At the device's time scale a module that answers at once is taken at
-// once, not after the try's whole second.
+// A module that answers at once is taken at once, not after the try's
+// whole second on the device's own clock.
 void TestLink::answeredHandshakeEndsAtTheAnswer()
 {
     ImmuneBench bench;
     QVERIFY(bench.module.plug());
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
-    const double scale = Clock::timeScale();
-    Clock::setTimeScale(1.0);
-    QElapsedTimer timer;
-    timer.start();
-    const bool opened = ImmuneComdata::Instance()->StartComm(bench.module.tty());
-    const qint64 elapsed = timer.elapsed();
-    Clock::setTimeScale(scale);
-    QVERIFY(opened);
-    QVERIFY2(elapsed < 800, qPrintable(QString::number(elapsed)));
+    ClockWaits waits;
+    QVERIFY(ImmuneComdata::Instance()->StartComm(bench.module.tty()));
+    QVERIFY2(waits.fullLengthMs() < 800, qPrintable(QString::number(waits.fullLengthMs())));
 }
 
 void TestLink::identityChainOnTheWire()

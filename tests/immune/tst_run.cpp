@@ -312,7 +312,7 @@ void TestRun::faults()
 
 void TestRun::unplugMidTest()
 {
-    PeripheralBench peripherals(0.01);
+    PeripheralBench peripherals;
     ImmuneBench::resetLinks();
     SimImmuneModule module(&peripherals.usb);
     QDeviceWatcher watcher;

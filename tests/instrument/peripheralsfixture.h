@@ -38,11 +38,7 @@ inline void resetPeripheralLinks()
 // declared after the bench, so they are pulled before the root goes.
 struct PeripheralBench
 {
-    explicit PeripheralBench(double timeScale = 0.05)
-    {
-        resetPeripheralLinks();
-        Clock::setTimeScale(timeScale);
-    }
+    PeripheralBench() { resetPeripheralLinks(); }
     ~PeripheralBench() { resetPeripheralLinks(); }
 
     TestRoot root;

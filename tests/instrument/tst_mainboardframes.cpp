@@ -5,6 +5,9 @@
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 
+#include "waituntil.h"
+
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
@@ -41,6 +44,19 @@ MotorCtl* motor()
     return MotorCtl::Instance();
 }
 
+// The frames the board received before a frame the test writes last, one
+// the program never sends: whatever a case put on the line came before it.
+QList<QByteArray> framesBeforeTheMarker(const SimMainBoard& board)
+{
+    const QByteArray marker = expectedFrame({0x7F, 0x7F, 0x7F});
+    QByteArray bytes = marker;
+    Comdata::Instance()->writeRawData(bytes);
+    TestWait::until([&] { return board.countReceived(marker) > 0; });
+    QList<QByteArray> frames = board.receivedFrames();
+    const qsizetype at = frames.indexOf(marker);
+    return at < 0 ? QList<QByteArray>{marker} : frames.mid(0, at);
+}
+
 } // namespace
 
 class TestMainBoardFrames : public QObject
@@ -56,7 +72,7 @@ private slots:
         // for that one answer leaves no request of this set-up on the line
         // (a second request could still be in flight when a case begins).
         temp();
-        QTRY_COMPARE(temp()->Get606Version(), QStringLiteral("0145"));
+        WAIT_COMPARE(temp()->Get606Version(), QStringLiteral("0145"));
     }
     void cleanup() { m_bench.reset(); }
 
@@ -146,9 +162,7 @@ private slots:
         for (const FrameCase& c : cases) {
             m_bench->board.clearReceived();
             c.action();
-            QTRY_VERIFY2(m_bench->board.receivedFrames().size() >= c.frames.size(), c.name);
-            QTest::qWait(20);
-            QVERIFY2(m_bench->board.receivedFrames() == c.frames, c.name);
+            QVERIFY2(framesBeforeTheMarker(m_bench->board) == c.frames, c.name);
         }
     }
 
@@ -166,12 +180,12 @@ private slots:
         SimMainBoard& board = m_bench->board;
         board.setFirmwareVersion(1, static_cast<quint8>(minor));
         temp()->Get606VersionCMD();
-        QTRY_COMPARE(temp()->Get606Version(), QStringLiteral("01%1").arg(minor));
+        WAIT_COMPARE(temp()->Get606Version(), QStringLiteral("01%1").arg(minor));
         motor()->BLDC_SetSpeed(5000, false);
-        QTRY_VERIFY(board.countReceived(expectedFrame({0x14, 0x13, 0x88})) > 0);
+        WAIT_VERIFY(board.countReceived(expectedFrame({0x14, 0x13, 0x88})) > 0);
         board.clearReceived();
         motor()->BLDC_Run(false);
-        QTRY_COMPARE(board.receivedFrames(), QList<QByteArray>{frame});
+        WAIT_COMPARE(board.receivedFrames(), QList<QByteArray>{frame});
     }
 
     void runBeforeTheVersionIsKnown()
@@ -182,11 +196,11 @@ private slots:
         board.clearReceived();
         motor()->BLDC_SetSpeed(5000, false);
         QVERIFY(temp()->Get606Version().isEmpty());
-        QTRY_VERIFY(board.countReceived(expectedFrame({0xA0, 0, 0})) > 0);
-        QTRY_VERIFY(board.countReceived(expectedFrame({0x14, 0x13, 0x88})) > 0);
+        WAIT_VERIFY(board.countReceived(expectedFrame({0xA0, 0, 0})) > 0);
+        WAIT_VERIFY(board.countReceived(expectedFrame({0x14, 0x13, 0x88})) > 0);
         board.clearReceived();
         motor()->BLDC_Run(false);
-        QTRY_COMPARE(board.receivedFrames(), QList<QByteArray>{expectedFrame({0x11, 0, 0})});
+        WAIT_COMPARE(board.receivedFrames(), QList<QByteArray>{expectedFrame({0x11, 0, 0})});
     }
 
     void fanStaysQuietInFactoryStart()
@@ -196,7 +210,7 @@ private slots:
         temp()->Fan_start();
         temp()->Fan_stop();
         temp()->Halt();
-        QTRY_COMPARE(m_bench->board.receivedFrames(),
+        WAIT_COMPARE(m_bench->board.receivedFrames(),
                      QList<QByteArray>{expectedFrame({0x30, 0, 0})});
     }
 
@@ -217,40 +231,36 @@ private slots:
         QCOMPARE(motor()->syncBLDC_Run(false), expectedFrame({0x1D, 0x01, 0xFF}));
         motor()->syncBLDC_SetSpeed(6376);
         QCOMPARE(motor()->syncBLDC_Run(true), QByteArray::fromHex("fc1100000d"));
-        QTest::qWait(20);
-        QVERIFY(m_bench->board.receivedFrames().isEmpty());
+        QVERIFY(framesBeforeTheMarker(m_bench->board).isEmpty());
     }
 
     // A frame keeps the line for the link's pause after it: a writer that
     // comes meanwhile, a complete raw frame included, waits for its end.
     void oneWriterAtATime()
     {
-        const double scale = Clock::timeScale();
-        Clock::setTimeScale(1.0);
         m_bench->board.clearReceived();
         Comdata* link = Comdata::Instance();
         const QByteArray heaterOff = expectedFrame({0x30, 0, 0});
         const QByteArray halt = expectedFrame({0x10, 0, 0});
-        std::atomic<qint64> framedTook{0};
-        QElapsedTimer timer;
-        timer.start();
-        std::thread framed([link, &framedTook] {
-            QElapsedTimer own;
-            own.start();
+        ClockWaits waits;
+        std::atomic<Qt::HANDLE> framedThread{nullptr};
+        std::thread framed([link, &framedThread] {
+            framedThread = QThread::currentThreadId();
             QByteArray payload = MainBoard::payload(MainBoard::HeaterOff);
             link->writeMyCom(payload);
-            framedTook = own.elapsed();
         });
-        while (m_bench->board.countReceived(heaterOff) == 0 && timer.elapsed() < 5000)
-            QThread::usleep(200);
+        // Looks often: the raw frame is to come while the framed writer
+        // pauses, a millisecond at the suite's scale.
+        const QDeadlineTimer bound(TestWait::boundMs());
+        while (m_bench->board.countReceived(heaterOff) == 0 && !bound.hasExpired())
+            QThread::usleep(100);
         QByteArray raw = halt;
         link->writeRawData(raw);
-        const qint64 rawDone = timer.elapsed();
+        const int framedPausedBeforeRaw = waits.fullLengthMs(framedThread);
         framed.join();
-        Clock::setTimeScale(scale);
-        QVERIFY(framedTook >= 50);
-        QVERIFY2(rawDone >= 50, qPrintable(QString::number(rawDone)));
-        QTRY_COMPARE(m_bench->board.receivedFrames(), (QList<QByteArray>{heaterOff, halt}));
+        QCOMPARE(framedPausedBeforeRaw, 50);
+        QCOMPARE(waits.fullLengthMs(framedThread), 50);
+        WAIT_COMPARE(m_bench->board.receivedFrames(), (QList<QByteArray>{heaterOff, halt}));
     }
 
 private:

@@ -34,13 +34,10 @@ class TestMainBoardRequest : public QObject
     Q_OBJECT
 
 private slots:
-    // Slow enough that a reply window is longer than the floor every reply
-    // wait keeps for the host, so the late echo falls in the second window.
-    void initTestCase() { Clock::setTimeScale(0.3); }
     void init()
     {
         m_bench = std::make_unique<MainBoardBench>();
-        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0148"));
+        WAIT_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0148"));
         m_bench->board.clearReceived();
     }
     void cleanup() { m_bench.reset(); }
@@ -78,12 +75,12 @@ private slots:
         QCOMPARE(CLS_ComCycleThread::Instance()->errorText(), QStringLiteral("reply time out"));
     }
 
-    // The first echo comes after the first second; the request does not
-    // wait for the echo of the resent frame.
+    // The first echo comes after the first second, when the frame is resent;
+    // the request does not wait for the echo of the resent frame.
     void lateEchoAnswers()
     {
         LogCapture log;
-        m_bench->board.setAnswerDelay(1500);
+        m_bench->board.setAnswersOneLate(true);
         QVERIFY(request(kSetTemp37));
         QCOMPARE(m_bench->board.countReceived(kSetTemp37), 2);
         QCOMPARE(timeoutLines(), QStringList({"reply timeout: 1"}));
@@ -104,29 +101,25 @@ private slots:
         QVERIFY(request(motor->syncBLDC_SetSpeed(1200)));
         QCOMPARE(motor->syncBLDC_Run(false), kRun1200);
         QVERIFY(request(kRun1200));
-        QTRY_VERIFY(motor->ReadSpeed() > 0);
-        QElapsedTimer timer;
-        timer.start();
+        WAIT_VERIFY(motor->ReadSpeed() > 0);
+        m_bench->board.clearReceived();
+        ClockWaits waits;
         QVERIFY(request(kRun1200));
-        QVERIFY(timer.elapsed() < Clock::scaled(1000));
+        QCOMPARE(waits.fullLengthMs(), 0);
+        QCOMPARE(m_bench->board.receivedFrames(), QList<QByteArray>{kRun1200});
     }
 
     void rotorStartsAfterTheRepeatedRun()
     {
         SimMainBoard& board = m_bench->board;
-        board.setStuckSpeed(0);
+        board.setStandingRuns(1);
         MotorCtl::Instance()->syncBLDC_SetSpeed(1200);
-        bool result = false;
-        QElapsedTimer timer;
-        timer.start();
-        std::thread caller([&result] { result = request(kRun1200); });
-        // The request's own frame and the three of the repeated run command.
-        WAIT_VERIFY(board.countReceived(kRun1200) >= 2);
-        board.setStuckSpeed(-1);
-        caller.join();
-        QVERIFY(result);
+        ClockWaits waits;
+        QVERIFY(request(kRun1200));
+        // The request's own frame and the three of the repeated run command,
+        // after four reads a second apart that found the rotor standing.
         QCOMPARE(board.countReceived(kRun1200), 4);
-        QVERIFY(timer.elapsed() >= 4 * Clock::scaled(1000));
+        QVERIFY2(waits.fullLengthMs() >= 4000, qPrintable(QString::number(waits.fullLengthMs())));
     }
 
     void rotorThatNeverStarts()
@@ -148,7 +141,7 @@ private slots:
         CLS_ComCycleThread::Instance();
         std::thread first([] { request(kSetTemp37, 3); });
         // The first request holds the line once its frame went out.
-        QTRY_VERIFY(m_bench->board.countReceived(kSetTemp37) >= 1);
+        WAIT_VERIFY(m_bench->board.countReceived(kSetTemp37) >= 1);
         std::thread second([&halt] { request(halt, 1); });
         first.join();
         second.join();

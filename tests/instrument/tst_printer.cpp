@@ -92,22 +92,16 @@ void TestPrinter::identifiesThePrinter()
     QVERIFY(PrinterCtl::Instance()->ReadMyCom().isEmpty());
 }
 
-// At the device's time scale the identification ends with the printer's
-// answer, well before its second.
+// The identification ends with the printer's answer, well before its
+// second: its waits take less than that on the device's own clock.
 void TestPrinter::identificationEndsAtTheAnswer()
 {
     PeripheralBench bench;
     SimPrinter printer(&bench.usb);
     QVERIFY(printer.plug());
-    const double scale = Clock::timeScale();
-    Clock::setTimeScale(1.0);
-    QElapsedTimer timer;
-    timer.start();
-    const bool opened = PrinterCtl::Instance()->StartComm(printer.tty());
-    const qint64 elapsed = timer.elapsed();
-    Clock::setTimeScale(scale);
-    QVERIFY(opened);
-    QVERIFY2(elapsed < 800, qPrintable(QString::number(elapsed)));
+    ClockWaits waits;
+    QVERIFY(PrinterCtl::Instance()->StartComm(printer.tty()));
+    QVERIFY2(waits.fullLengthMs() < 800, qPrintable(QString::number(waits.fullLengthMs())));
 }
 
 void TestPrinter::deviceWithoutAnswerIsNotThePrinter()

@@ -31,11 +31,7 @@ public:
 
 struct CameraBench
 {
-    explicit CameraBench(int type = 0, double timeScale = 0.01)
-        : bench(timeScale), camera(&bench.usb, type)
-    {
-        camera.start();
-    }
+    explicit CameraBench(int type = 0) : camera(&bench.usb, type) { camera.start(); }
     QRCtrl* link() const { return QRCtrl::GQRCtrlMap.value(1).ctrl; }
 
     PeripheralBench bench;

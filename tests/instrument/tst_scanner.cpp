@@ -161,7 +161,7 @@ void TestScanner::unfinishedCodeDoesNotSwallowTheNextId()
 
 void TestScanner::scannedEncryptedCodeArrivesDecrypted()
 {
-    PeripheralBench bench(0.01);
+    PeripheralBench bench;
     SimScanner scanner(&bench.usb, SimScanner::Model::Handheld);
     QVERIFY(scanner.plug());
     QVERIFY(BarCodeCtl::Instance()->CommCanOpend());
@@ -190,7 +190,7 @@ void TestScanner::scannedEncryptedCodeArrivesDecrypted()
 
 void TestScanner::openingTwiceKeepsTheReader()
 {
-    PeripheralBench bench(0.01);
+    PeripheralBench bench;
     SimScanner scanner(&bench.usb, SimScanner::Model::Handheld);
     QVERIFY(scanner.plug());
     BarCodeCtl* link = BarCodeCtl::Instance();

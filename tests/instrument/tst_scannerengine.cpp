@@ -171,7 +171,7 @@ void TestScanEngine::idModeByModel()
 
 void TestScanEngine::triggerFindsTheCodeAndStopsTheReader()
 {
-    PeripheralBench bench(0.01);
+    PeripheralBench bench;
     for (int model : {1, 2}) {
         std::unique_ptr<SimScanner> device;
         ScanEngineCtl* engine = engineOfModel(&bench.usb, &device, model);
@@ -198,7 +198,7 @@ void TestScanEngine::triggerFindsTheCodeAndStopsTheReader()
 
 void TestScanEngine::noTriggerWithoutPortOrModel()
 {
-    PeripheralBench bench(0.01);
+    PeripheralBench bench;
     std::unique_ptr<SimScanner> device;
     ScanEngineCtl* engine = engineOfModel(&bench.usb, &device, 1);
     engine->SetScan(); // found, not opened

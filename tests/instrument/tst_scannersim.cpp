@@ -23,7 +23,7 @@ private slots:
 
 void TestScannerSim::controlSocketDrivesThePeripherals()
 {
-    PeripheralBench bench(0.05);
+    PeripheralBench bench;
     QDeviceWatcher watcher;
     QVERIFY(watcher.start());
     USBcomCtl::Instance();

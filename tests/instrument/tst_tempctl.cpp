@@ -57,20 +57,14 @@ private slots:
         QCOMPARE(temp->GetTemp().temp1, 255.0);
     }
 
-    // At the device's own time scale the wait for the states ends with the
-    // last answer instead of taking its whole second.
+    // The wait for the states ends with the last answer instead of taking
+    // its whole second on the device's own clock.
     void answeredSelfCheckEndsAtTheAnswers()
     {
-        const double scale = Clock::timeScale();
-        Clock::setTimeScale(1.0);
-        QElapsedTimer timer;
-        timer.start();
-        const bool answered = TempCtl::Instance()->SelfChk();
-        const qint64 elapsed = timer.elapsed();
-        Clock::setTimeScale(scale);
-        QVERIFY(answered);
-        // 100 ms before the second question, 50 ms after each of four.
-        QVERIFY2(elapsed < 900, qPrintable(QString::number(elapsed)));
+        ClockWaits waits;
+        QVERIFY(TempCtl::Instance()->SelfChk());
+        // 100 ms before the second question, the link's 50 ms after each.
+        QVERIFY2(waits.fullLengthMs() < 900, qPrintable(QString::number(waits.fullLengthMs())));
     }
 
     void initSetsTheHeaterAndAsksForTheAdjustment()

@@ -17,7 +17,7 @@ namespace {
 
 struct WatcherBench
 {
-    WatcherBench() : bench(0.05)
+    WatcherBench()
     {
         watcher = std::make_unique<QDeviceWatcher>();
         started = watcher->start();

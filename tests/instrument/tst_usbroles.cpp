@@ -113,7 +113,7 @@ void TestUsbRoles::rolesForAdapterSets()
 {
     QFETCH(QStringList, adapters);
     QFETCH(QStringList, roles);
-    PeripheralBench bench(0.05);
+    PeripheralBench bench;
     std::vector<std::unique_ptr<SimSerialDevice>> devices;
     for (const QString& kind : adapters) {
         devices.push_back(adapter(&bench.usb, kind));
@@ -146,7 +146,7 @@ void TestUsbRoles::cableOpensAtTheStoredRate()
 {
     QFETCH(int, choice);
     QFETCH(uint, speed);
-    PeripheralBench bench(0.05);
+    PeripheralBench bench;
     QVERIFY(DeviceSettingIni::Instance()->setRate(choice));
     // With the module's role taken, the next adapter of its kind is the cable.
     SimImmuneModule module(&bench.usb);
@@ -169,7 +169,7 @@ void TestUsbRoles::cableOpensAtTheStoredRate()
 
 void TestUsbRoles::assignedPortIsNotProbedAgain()
 {
-    PeripheralBench bench(0.05);
+    PeripheralBench bench;
     SimPrinter printer(&bench.usb);
     QVERIFY(printer.plug());
     QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
@@ -183,7 +183,7 @@ void TestUsbRoles::assignedPortIsNotProbedAgain()
 
 void TestUsbRoles::removalClosesTheLinkAndFreesTheRole()
 {
-    PeripheralBench bench(0.05);
+    PeripheralBench bench;
     SimImmuneModule module(&bench.usb);
     SimPrinter printer(&bench.usb);
     SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());

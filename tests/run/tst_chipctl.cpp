@@ -44,9 +44,6 @@ class TestChipCtl : public QObject
     Q_OBJECT
 
 private slots:
-    // Slower than the other tests, so that a busy machine keeps every echo
-    // inside its one-second window.
-    void initTestCase() { Clock::setTimeScale(0.05); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();
@@ -151,7 +148,8 @@ private slots:
 
     void stopEndsADelayWithinASecond()
     {
-        QString script = "{DELAY:100}{STOP:}";
+        // Long enough at any scale that only the stop can end it this soon.
+        QString script = "{DELAY:1000}{STOP:}";
         ChipCtl interpreter(script, nullptr);
         interpreter.Start();
         QTest::qWait(50);

@@ -77,9 +77,6 @@ class TestProjectThread : public QObject
     Q_OBJECT
 
 private slots:
-    // Whole runs answer many main-board requests: a slower clock keeps every
-    // echo inside its one-second window on a busy machine.
-    void initTestCase() { Clock::setTimeScale(0.03); }
     void init()
     {
         m_bench = std::make_unique<RunBench>();

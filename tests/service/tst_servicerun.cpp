@@ -74,13 +74,16 @@ ProjectInfo panelWith(const QString& mix, const QString& name = "laohua")
     return panel;
 }
 
-// The set points (whole degrees) the board was told, in order.
+// The set points (whole degrees) the board was told, in order; a frame
+// resent after its echo came late (a busy host) is one set point.
 QList<int> setPoints(const SimMainBoard& board)
 {
     QList<int> points;
+    QByteArray previous;
     for (const QByteArray& frame : board.receivedFrames()) {
-        if (quint8(frame.at(1)) == 0x31)
+        if (quint8(frame.at(1)) == 0x31 && frame != previous)
             points << (quint8(frame.at(2)) * 256 + quint8(frame.at(3))) / 100;
+        previous = frame;
     }
     return points;
 }

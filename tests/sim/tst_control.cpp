@@ -83,7 +83,6 @@ struct ControlBench
     ControlBench()
     {
         resetPeripheralLinks();
-        Clock::setTimeScale(0.05);
         // The program watches the bus before the simulator plugs its devices.
         started = watcher.start();
         USBcomCtl::Instance();

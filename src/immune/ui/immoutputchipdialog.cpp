@@ -45,7 +45,9 @@ ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent) : QDialog(parent)
     connect(immune, &ImmuneComdata::getchamberout, this, &ImmOutputChipDialog::chamberout_ack);
     connect(immune, &ImmuneComdata::geterr, this, &ImmOutputChipDialog::geterr);
     pushButton_Next->hide();
-    m_timer.setInterval(Clock::scaled(POLL_MS));
+    // Each poll reads the state the module answered to the one before: the
+    // interval is the wait for that answer.
+    m_timer.setInterval(Clock::replyWait(POLL_MS));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
