@@ -1,6 +1,10 @@
 #include "waituntil.h"
 
 #include <QDeadlineTimer>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -42,6 +46,18 @@ QString failure(const char* what, const std::function<QString()>& seen)
     if (seen)
         text += QStringLiteral("; last seen: ") + seen();
     return text;
+}
+
+bool pastTimeout(QObject* owner, int ms)
+{
+    auto fired = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        owner,
+        [owner, ms, fired] {
+            QTimer::singleShot(2 * ms, Qt::PreciseTimer, owner, [fired] { *fired = true; });
+        },
+        Qt::QueuedConnection);
+    return until([&fired] { return fired->load(); });
 }
 
 } // namespace TestWait

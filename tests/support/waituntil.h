@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTest>
 
+class QObject;
+
 #include <functional>
 
 // Waiting in tests for something the code under test does on its own time
@@ -29,6 +31,13 @@ int boundMs();
 bool until(const std::function<bool()>& condition);
 // The failure text: what was awaited, how long, and what was seen last.
 QString failure(const char* what, const std::function<QString()>& seen = {});
+// Processes events until the thread of `owner` has run every time-out of
+// at most `ms` that it started before this call, whatever the load: a timer
+// started there now for twice `ms` has fired (a thread runs its due timers in
+// the order they fall due; twice covers a coarse timer's lateness). The
+// later event for a check that such a time-out did nothing. True when seen
+// within the bound.
+bool pastTimeout(QObject* owner, int ms);
 
 } // namespace TestWait
 
