@@ -28,9 +28,6 @@
 class NetFixture
 {
 public:
-    // Beyond every wait of a test.
-    static int beyondAnyTest() { return 2 * TestWait::boundMs(); }
-
     void setUp(bool supplicant = true)
     {
         // The dial and Wi-Fi join time-outs (40 s and 60 s) cover settings
@@ -38,8 +35,8 @@ public:
         // supplicant and cloud: at the suite's scale a busy host overruns
         // them. Here they outlast every test; a test about one of them sets
         // it or fires it itself.
-        Net3GConfigThread::setDialTimeoutForTest(beyondAnyTest());
-        WiFiConfig::setJoinTimeoutForTest(beyondAnyTest());
+        Net3GConfigThread::setDialTimeoutForTest(TestWait::beyondBoundMs());
+        WiFiConfig::setJoinTimeoutForTest(TestWait::beyondBoundMs());
         root = std::make_unique<TestRoot>();
         GlobalVariable::gs_netstate = 5;
         GlobalVariable::gs_nettype = 2;
@@ -76,6 +73,8 @@ public:
             return false;
         GlobalVariable::gs_downloadserver = "127.0.0.1";
         QMqttInstance::setBrokerPortForTest(broker.port());
+        // No cloud talks here: the heartbeat and the watchdog wait beyond the test.
+        QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
         QMqttInstance* mqtt = QMqttInstance::Instance();
         on(mqtt, [mqtt] { mqtt->Init(); });
         return true;

@@ -81,6 +81,9 @@ private slots:
         GlobalVariable::gs_downloadserver = "127.0.0.1";
         GlobalVariable::gs_nettype = 0;
         QMqttInstance::setBrokerPortForTest(m_broker->port());
+        // The test's cloud is silent between its orders: the 120 s heartbeat
+        // and the 300 s watchdog wait beyond every test that is not about them.
+        QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
         m_cloud = std::make_unique<PyCloud>(m_broker->port());
         QVERIFY(m_cloud->isReady());
         onConnectionThread([] { QMqttInstance::Instance()->Init(); });
@@ -130,6 +133,7 @@ private slots:
 
     void heartbeatAndWatchdog()
     {
+        QMqttInstance::setKeepAliveForTest(0, 0);
         QMqttInstance* mqtt = QMqttInstance::Instance();
         // Counted on the connection's thread: the heartbeats that leave
         // after the unknown command is sent, and their number at the drop.

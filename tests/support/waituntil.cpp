@@ -28,6 +28,11 @@ int boundMs()
     return bound;
 }
 
+int beyondBoundMs()
+{
+    return 2 * boundMs();
+}
+
 bool until(const std::function<bool()>& condition)
 {
     const QDeadlineTimer deadline(boundMs());

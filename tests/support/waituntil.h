@@ -26,6 +26,8 @@ namespace TestWait {
 
 // The one bound, in milliseconds.
 int boundMs();
+// Twice the bound: a product time-out set to it never falls due in a test.
+int beyondBoundMs();
 // Processes events (deferred deletes included) until `condition` holds or
 // the bound runs out; checks once more at the end. True when it held.
 bool until(const std::function<bool()>& condition);
