@@ -109,18 +109,18 @@ public:
         QMetaObject::invokeMethod(object, f, Qt::BlockingQueuedConnection);
     }
 
-    // The one time-out timer that `owner` runs now (its single-shot child
-    // timers, read on its thread); null when none runs.
+    // The one time-out that `owner` runs now (of its single-shot child
+    // timers, read on its thread); null when none or more than one runs.
     static QTimer* runningTimeout(QObject* owner)
     {
-        QTimer* running = nullptr;
+        QList<QTimer*> running;
         on(owner, [owner, &running] {
             for (QTimer* timer : owner->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
                 if (timer->isSingleShot() && timer->isActive())
-                    running = timer;
+                    running << timer;
             }
         });
-        return running;
+        return running.size() == 1 ? running.first() : nullptr;
     }
     // Lets a running time-out fall due now, on its own thread, as it
     // would: stopped, then its signal.

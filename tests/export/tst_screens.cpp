@@ -6,6 +6,7 @@
 // back from the PDF with poppler (positions, range-bar markers, pages).
 #include "reportfiles.h"
 #include "storedrecords.h"
+#include "waituntil.h"
 
 #include "export/storedreport.h"
 #include "export/ui/outputselectdialog.h"
@@ -381,7 +382,7 @@ void TstScreens::thermalPrinting()
     out.dialog->resultPrint();
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     const int titles = ReceiptLines::titleLines(title, language).size();
-    QTRY_VERIFY(printer.received().endsWith("\x1bJ\x32"));
+    WAIT_VERIFY(printer.received().endsWith("\x1bJ\x32"));
     QCOMPARE(printer.received().mid(2).toHex(),
              thermalBytes(out.receipt, titles, language).toHex());
     if (language == 7) {
