@@ -111,19 +111,21 @@ struct SimModem::Pppd : SystemProcess::HostProgram
     }
     void run(const QList<QByteArray>& pieces, bool success)
     {
-        for (const QByteArray& piece : pieces) {
+        for (int i = 0; i < pieces.size(); ++i) {
             if (stop)
                 return;
             QThread::msleep(kPieceDelayMs);
-            channel->write(piece);
+            // pppd prints the addresses once ppp0 has them: a manager that
+            // reads them and ends pppd at once finds the link up, then down.
+            if (success && i == pieces.size() - 1 && network)
+                network->setUp(QStringLiteral("ppp0"), true);
+            channel->write(pieces.at(i));
         }
         if (!success) {
             if (!pieces.isEmpty())
                 channel->finish(8);
             return;
         }
-        if (network)
-            network->setUp(QStringLiteral("ppp0"), true);
         while (!stop && !hangUp)
             QThread::msleep(2);
         if (hangUp && !stop) {

@@ -414,7 +414,8 @@ void CalibrateInfo::postRequest(const QByteArray& body)
 {
     QNetworkRequest request(m_url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setTransferTimeout(Clock::scaled(kRequestTimeoutMs));
+    // The calibration server's answer, not a hardware wait.
+    request.setTransferTimeout(Clock::replyWait(kRequestTimeoutMs));
     m_manager->post(request, body);
 }
 

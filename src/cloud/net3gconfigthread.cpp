@@ -25,6 +25,14 @@ namespace {
 constexpr int kQueueMs = 1;
 constexpr int kBaud = 115200;
 
+std::atomic<int> s_dialTimeoutMs{0};
+
+int dialTimeoutMs()
+{
+    const int ms = s_dialTimeoutMs.load();
+    return ms > 0 ? ms : Clock::scaled(Net3GConfigThread::kDialMs);
+}
+
 // The ICCID query of a model: command after "AT", reply prefix.
 struct IccidQuery
 {
@@ -156,6 +164,7 @@ QString Net3GConfigThread::recognisedPeer()
 
 void Net3GConfigThread::resetInstanceForTest()
 {
+    s_dialTimeoutMs = 0;
     Net3GConfigThread* manager = peek();
     if (!manager)
         return;
@@ -169,6 +178,11 @@ void Net3GConfigThread::resetInstanceForTest()
         },
         Qt::BlockingQueuedConnection);
     OwnThread<Net3GConfigThread>::destroy();
+}
+
+void Net3GConfigThread::setDialTimeoutForTest(int ms)
+{
+    s_dialTimeoutMs = ms;
 }
 
 Net3GConfigThread::Net3GConfigThread()
@@ -203,7 +217,6 @@ Net3GConfigThread::Net3GConfigThread()
     qInfo().noquote() << "3G Info:" << QStringLiteral("\"%1\"").arg(m_peerName);
     connect(m_dialTimer, &QTimer::timeout, this, &Net3GConfigThread::Slots_Timeout);
     m_dialTimer->setSingleShot(true);
-    m_dialTimer->setInterval(Clock::scaled(kDialMs));
 }
 
 Net3GConfigThread::~Net3GConfigThread()
@@ -388,7 +401,7 @@ void Net3GConfigThread::ConnectTo3G()
         QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
     }
     m_dialTimer->stop();
-    m_dialTimer->start();
+    m_dialTimer->start(dialTimeoutMs());
     m_isDialling = true;
     GlobalVariable::gs_netstate = 3;
     if (!m_pppProcess) {

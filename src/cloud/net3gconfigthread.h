@@ -35,8 +35,13 @@ public:
     static Net3GConfigThread* peek();
     // The recognised peer, empty without a manager or a modem (any thread).
     static QString recognisedPeer();
-    // Stops the manager's thread and forgets it (tests).
+    // Stops the manager's thread and forgets it (tests); the dial time-out
+    // returns to its own.
     static void resetInstanceForTest();
+    // The time-out of the dials that follow, in real milliseconds; 0 for its
+    // own (kDialMs scaled). For a test whose dial must outlast a busy host,
+    // or that fires the time-out itself.
+    static void setDialTimeoutForTest(int ms);
 
     static constexpr char kPortTable[] = "/proc/tty/driver/usbserial";
     static constexpr char kPppd[] = "/mnt/disk/pppd";

@@ -18,9 +18,19 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace {
 
 quint32 s_brokerPort = QMqttInstance::kBrokerPort;
+std::atomic<int> s_heartbeatMs{0};
+std::atomic<int> s_watchdogMs{0};
+
+int ownOr(const std::atomic<int>& set, int ms)
+{
+    const int value = set.load();
+    return value > 0 ? value : Clock::scaled(ms);
+}
 
 // Set before the first message of a test, read on the connection's thread.
 std::function<void(const QByteArray&)>& publishTap()
@@ -78,12 +88,19 @@ void QMqttInstance::resetInstanceForTest()
     }
     OwnThread<QMqttInstance>::destroy();
     s_brokerPort = kBrokerPort;
+    setKeepAliveForTest(0, 0);
     setNetworkHandOver(NetworkHandOver());
 }
 
 void QMqttInstance::setBrokerPortForTest(quint32 port)
 {
     s_brokerPort = port;
+}
+
+void QMqttInstance::setKeepAliveForTest(int heartbeatMs, int watchdogMs)
+{
+    s_heartbeatMs = heartbeatMs;
+    s_watchdogMs = watchdogMs;
 }
 
 QMqttInstance::QMqttInstance()
@@ -94,8 +111,6 @@ QMqttInstance::QMqttInstance()
     qRegisterMetaType<QMQTT::Message>("QMQTT_Message");
     qRegisterMetaType<updateType>("updateType");
     m_subscribedTopics.clear();
-    m_heartbeatTimer->setInterval(Clock::scaled(kHeartbeatMs));
-    m_watchdogTimer->setInterval(Clock::scaled(kWatchdogMs));
     m_watchdogTimer->setSingleShot(true);
     connect(m_heartbeatTimer, &QTimer::timeout, this, &QMqttInstance::sendxin);
     connect(m_watchdogTimer, &QTimer::timeout, this, &QMqttInstance::Timer1out);
@@ -248,9 +263,9 @@ void QMqttInstance::Unsubscribe(const QString& topic)
 void QMqttInstance::restartTimers()
 {
     m_heartbeatTimer->stop();
-    m_heartbeatTimer->start();
+    m_heartbeatTimer->start(ownOr(s_heartbeatMs, kHeartbeatMs));
     m_watchdogTimer->stop();
-    m_watchdogTimer->start();
+    m_watchdogTimer->start(ownOr(s_watchdogMs, kWatchdogMs));
 }
 
 void QMqttInstance::Slots_MQTT_Connected()

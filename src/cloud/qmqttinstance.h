@@ -54,6 +54,11 @@ public:
     static void resetInstanceForTest();
     // The broker port used by Init (1883 unless a test changes it).
     static void setBrokerPortForTest(quint32 port);
+    // The heartbeat period and the receive watchdog from the next (re)start
+    // of their timers, in real milliseconds; 0 for their own (kHeartbeatMs,
+    // kWatchdogMs scaled). For a test whose connection must outlast a busy
+    // host with a silent cloud; the reset returns them to their own.
+    static void setKeepAliveForTest(int heartbeatMs, int watchdogMs);
     // Sees every payload as it leaves, on the connection's thread (tests
     // read the messages of a screen without a broker); null: none.
     static void setPublishTap(std::function<void(const QByteArray&)> tap);

@@ -22,6 +22,7 @@
 
 #include <dirent.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,14 @@ constexpr int kEventMax = 255;
 
 // Leaving the Wi-Fi network: the default route and the service connection go.
 constexpr int kQueueMs = 1;
+
+std::atomic<int> s_joinTimeoutMs{0};
+
+int joinTimeoutMs()
+{
+    const int ms = s_joinTimeoutMs.load();
+    return ms > 0 ? ms : Clock::scaled(WiFiConfig::kConnectMs);
+}
 
 QString wlan0()
 {
@@ -66,6 +75,7 @@ WiFiConfig* WiFiConfig::peek()
 
 void WiFiConfig::resetInstanceForTest()
 {
+    s_joinTimeoutMs = 0;
     WiFiConfig* wifi = peek();
     if (!wifi)
         return;
@@ -87,6 +97,11 @@ void WiFiConfig::resetInstanceForTest()
     OwnThread<WiFiConfig>::destroy();
 }
 
+void WiFiConfig::setJoinTimeoutForTest(int ms)
+{
+    s_joinTimeoutMs = ms;
+}
+
 WiFiConfig::WiFiConfig()
     : m_ctrlIfaceDir(strdup(
           QFile::encodeName(SystemPaths::map(QString::fromLatin1(kControlDir))).constData())),
@@ -96,10 +111,10 @@ WiFiConfig::WiFiConfig()
     // No daemon of an earlier run may hold the interface.
     SystemCommand::execute(QStringLiteral("killall"), {QStringLiteral("wpa_supplicant")});
     m_connectTimer->setSingleShot(true);
-    m_connectTimer->setInterval(Clock::scaled(kConnectMs));
     connect(m_connectTimer, &QTimer::timeout, this, &WiFiConfig::Slots_WiFitimeout);
     m_scanRetryTimer->setSingleShot(true);
-    m_scanRetryTimer->setInterval(Clock::scaled(kScanRetryMs));
+    // A scan whose results the supplicant has not announced is asked again.
+    m_scanRetryTimer->setInterval(Clock::replyWait(kScanRetryMs));
     connect(m_scanRetryTimer, &QTimer::timeout, this, &WiFiConfig::Scan);
     m_idleTimer->setInterval(Clock::scaled(kIdleMs));
     connect(m_idleTimer, &QTimer::timeout, this, &WiFiConfig::Time2out);
@@ -652,7 +667,7 @@ void WiFiConfig::ConnectToWifi()
         addNetwork(m_target);
     if (!m_autoConnect) {
         m_connectTimer->stop();
-        m_connectTimer->start();
+        m_connectTimer->start(joinTimeoutMs());
     }
 }
 
@@ -739,10 +754,10 @@ void WiFiConfig::Slots_AutoConnectToNext()
     ConnectToWifi();
     if (m_candidateIndex == m_candidates.size() - 1) {
         m_connectTimer->stop();
-        m_connectTimer->start();
+        m_connectTimer->start(joinTimeoutMs());
     } else {
         ++m_candidateIndex;
-        QTimer::singleShot(Clock::scaled(kConnectMs), this, &WiFiConfig::Slots_AutoConnectToNext);
+        QTimer::singleShot(joinTimeoutMs(), this, &WiFiConfig::Slots_AutoConnectToNext);
     }
 }
 

@@ -46,8 +46,14 @@ public:
     static WiFiConfig* Instance();
     // The manager or null when it has not been created.
     static WiFiConfig* peek();
-    // Stops the manager's thread and forgets it (tests).
+    // Stops the manager's thread and forgets it (tests); the join time-out
+    // returns to its own.
     static void resetInstanceForTest();
+    // The time-out of the joins that follow (and the wait before the next
+    // saved network), in real milliseconds; 0 for its own (kConnectMs
+    // scaled). For a test whose join must outlast a busy host, or that
+    // fires the time-out itself.
+    static void setJoinTimeoutForTest(int ms);
 
     enum SecurityKind
     {

@@ -135,9 +135,6 @@ private:
 void CalibrationDownloadTest::init()
 {
     m_root = std::make_unique<TestRoot>();
-    // The request's 30 s limit becomes 3 s: room for a loaded machine to
-    // answer, short enough for the silent server's case.
-    Clock::setTimeScale(0.1);
     Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(9, 30, 15)));
     {
         // The account as the device is provisioned with it.

@@ -13,9 +13,11 @@
 #include "shell/globalvariable.h"
 #include "sim/simlinks.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -29,10 +31,12 @@ public:
     void setUp(bool supplicant = true)
     {
         // The dial and Wi-Fi join time-outs (40 s and 60 s) cover settings
-        // writes, processes started and exchanges with the simulated modem
-        // and supplicant: at 0.01 they are 400 and 600 ms, which a host busy
-        // with disk writes overruns. At 0.03 they outlast such a host.
-        Clock::setTimeScale(0.03);
+        // writes, processes started and exchanges with the simulated modem,
+        // supplicant and cloud: at the suite's scale a busy host overruns
+        // them. Here they outlast every test; a test about one of them sets
+        // it or fires it itself.
+        Net3GConfigThread::setDialTimeoutForTest(TestWait::beyondBoundMs());
+        WiFiConfig::setJoinTimeoutForTest(TestWait::beyondBoundMs());
         root = std::make_unique<TestRoot>();
         GlobalVariable::gs_netstate = 5;
         GlobalVariable::gs_nettype = 2;
@@ -69,6 +73,8 @@ public:
             return false;
         GlobalVariable::gs_downloadserver = "127.0.0.1";
         QMqttInstance::setBrokerPortForTest(broker.port());
+        // No cloud talks here: the heartbeat and the watchdog wait beyond the test.
+        QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
         QMqttInstance* mqtt = QMqttInstance::Instance();
         on(mqtt, [mqtt] { mqtt->Init(); });
         return true;
@@ -101,6 +107,32 @@ public:
     template <typename F> static void on(QObject* object, F f)
     {
         QMetaObject::invokeMethod(object, f, Qt::BlockingQueuedConnection);
+    }
+
+    // The one time-out that `owner` runs now (of its single-shot child
+    // timers, read on its thread); null when none or more than one runs.
+    static QTimer* runningTimeout(QObject* owner)
+    {
+        QList<QTimer*> running;
+        on(owner, [owner, &running] {
+            for (QTimer* timer : owner->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+                if (timer->isSingleShot() && timer->isActive())
+                    running << timer;
+            }
+        });
+        return running.size() == 1 ? running.first() : nullptr;
+    }
+    // Lets a running time-out fall due now, on its own thread, as it
+    // would: stopped, then its signal.
+    static void fire(QTimer* timer)
+    {
+        QMetaObject::invokeMethod(
+            timer,
+            [timer] {
+                timer->stop();
+                QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+            },
+            Qt::QueuedConnection);
     }
 
     std::unique_ptr<TestRoot> root;

@@ -115,14 +115,14 @@ private slots:
         eth->Subscribe(id);
         eth->Subscribe(id);
         QCOMPARE(subscribed.size(), 1);
-        QTRY_COMPARE(subacked.size(), 1);
+        WAIT_COMPARE(subacked.size(), 1);
         QSignalSpy received(eth, &QMqttInstanceeth::Signals_MQTT_Received);
         m_cloud->send(id, QByteArray::fromHex("01"));
-        QTRY_COMPARE(received.size(), 1);
+        WAIT_COMPARE(received.size(), 1);
         // InitMqtt while connected only disconnects.
         QSignalSpy disconnected(eth, &QMqttInstanceeth::Signals_MQTT_Disconnected);
         eth->InitMqtt("43", "127.0.0.1");
-        QTRY_COMPARE(disconnected.size(), 1);
+        WAIT_COMPARE(disconnected.size(), 1);
         QCOMPARE(eth->clientId(), id);
         QVERIFY(!m_cloud->payloads().contains("CMD_DISCONNECT" + id.toLatin1()));
     }

@@ -153,6 +153,8 @@ private slots:
         QFETCH(QString, signal);
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {1, 0, 3, 2}));
         f.modem()->setDialOutcome(outcome);
+        if (signal == "timeout")
+            Net3GConfigThread::setDialTimeoutForTest(0);
         MessageCapture log;
         Net3GConfigThread* manager = startManager();
         QSignalSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
@@ -161,7 +163,7 @@ private slots:
         QCOMPARE(manager->m_signal.load(), -3);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         if (signal == "connected") {
-            QTRY_COMPARE(manager->m_dialResult.load(), 6);
+            WAIT_COMPARE(manager->m_dialResult.load(), 6);
             QVERIFY(pppUp());
             QVERIFY(acceptOverPpp(log));
             WAIT_VERIFY(!connected.isEmpty());
@@ -171,16 +173,15 @@ private slots:
             QCOMPARE(position.lac, 0x1A2Bu);
             QCOMPARE(position.ci, 0xC3D4E5u);
             QVERIFY(qAbs(qint64(position.time) - AnalyzeResult::GetTimestamp(Clock::now())) < 5);
-            QTest::qWait(Clock::scaled(Net3GConfigThread::kDialMs) * 2);
-            QCOMPARE(timeout.size(), 0);
         } else if (signal == "timeout") {
             WAIT_VERIFY(!timeout.isEmpty());
             QCOMPARE(failed.size(), 0);
         } else {
             WAIT_VERIFY(!failed.isEmpty());
-            QTest::qWait(Clock::scaled(Net3GConfigThread::kDialMs) * 2);
-            QCOMPARE(timeout.size(), 0);
         }
+        // Whatever ended the dial, no time-out follows it.
+        QVERIFY(!NetFixture::runningTimeout(manager));
+        QCOMPARE(timeout.size(), signal == "timeout" ? 1 : 0);
         QCOMPARE(manager->m_dialResult.load(), code);
         QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
         QCOMPARE(NetFixture::journal("/mnt/disk/pppd"),
@@ -197,7 +198,7 @@ private slots:
         QSignalSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
         QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
-        QTRY_COMPARE(manager->m_dialResult.load(), 6);
+        WAIT_COMPARE(manager->m_dialResult.load(), 6);
         QVERIFY(acceptOverPpp(log));
         WAIT_VERIFY(!connected.isEmpty());
         f.modem()->hangUp();
@@ -206,8 +207,9 @@ private slots:
         QVERIFY(!pppUp());
     }
 
-    // A first automatic dial gives way to saved Wi-Fi; the time-out 40 s
-    // after it began asks for Wi-Fi again.
+    // A first automatic dial gives way to saved Wi-Fi, its time-out left
+    // running; when it falls due (40 s after the dial began) it asks for
+    // Wi-Fi again.
     void firstAutomaticDialGivesWayToWifi()
     {
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
@@ -215,16 +217,21 @@ private slots:
         saveWifiPasswd("Lab", "secret-key-1");
         f.wifi()->setLeaseDelay(-1);
         Net3GConfigThread* manager = startManager();
-        WiFiConfig* wifi = WiFiConfig::Instance();
         QSignalSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
         QTimer::singleShot(0, manager, SLOT(ConnectTo3G()));
-        QTRY_COMPARE(manager->m_dialResult.load(), 6);
-        QTRY_VERIFY(!pppUp());
-        QTRY_VERIFY(!f.requests("SCAN").isEmpty());
+        WAIT_COMPARE(manager->m_dialResult.load(), 6);
+        WAIT_VERIFY(!pppUp());
+        // The join of the saved network is under way: no scan of its own follows.
+        WAIT_VERIFY(!f.wifi()->associatedSsid().isEmpty());
+        QTimer* dialTimeout = NetFixture::runningTimeout(manager);
+        QVERIFY(dialTimeout);
+        QCOMPARE(timeout.size(), 0);
+        const int scans = f.requests("SCAN").size();
+        QVERIFY(scans >= 1);
+        NetFixture::fire(dialTimeout);
         WAIT_VERIFY(!timeout.isEmpty());
         QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
-        QTRY_VERIFY(f.requests("SCAN").size() >= 2);
-        Q_UNUSED(wifi)
+        WAIT_VERIFY(f.requests("SCAN").size() > scans);
     }
 
     // The cellular time-out hands over to saved Wi-Fi.
@@ -232,6 +239,7 @@ private slots:
     {
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
         f.modem()->setDialOutcome(SimModem::Dial::Silence);
+        Net3GConfigThread::setDialTimeoutForTest(0);
         f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
         saveWifiPasswd("Lab", "secret-key-1");
         Net3GConfigThread* manager = startManager();
@@ -239,7 +247,7 @@ private slots:
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         WAIT_VERIFY(!dhcp.isEmpty());
-        QTRY_COMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Lab"));
+        WAIT_COMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Lab"));
     }
 
     // A Wi-Fi join hangs up the cellular link; a dial while on Wi-Fi removes
@@ -251,9 +259,9 @@ private slots:
         f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
         Net3GConfigThread* manager = startManager();
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
-        QTRY_COMPARE(manager->m_dialResult.load(), 6);
+        WAIT_COMPARE(manager->m_dialResult.load(), 6);
         QVERIFY(acceptOverPpp(log));
-        QTRY_COMPARE(GlobalVariable::gs_nettype.load(), 1);
+        WAIT_COMPARE(GlobalVariable::gs_nettype.load(), 1);
         QVERIFY(pppUp());
 
         WiFiConfig* wifi = WiFiConfig::Instance();
@@ -266,12 +274,12 @@ private slots:
         wifi->requestJoin(results.first().first().value<QVector<WifiMessage>>().first(),
                           "secret-key-1");
         WAIT_VERIFY(!dhcp.isEmpty());
-        QTRY_VERIFY(!pppUp());
+        WAIT_VERIFY(!pppUp());
         QVERIFY(NetFixture::journal("route").isEmpty());
 
         GlobalVariable::gs_nettype = 0;
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
-        QTRY_COMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 2);
+        WAIT_COMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 2);
         const QStringList journal = SystemCommand::journal();
         QVERIFY(journal.lastIndexOf("route del default") <
                 journal.lastIndexOf("/mnt/disk/pppd call wcdma-ttyusb2"));
@@ -287,8 +295,9 @@ private slots:
         Net3GConfigThread* manager = startManager();
         QTimer::singleShot(0, manager, SLOT(ConnectTo3G()));
         QTimer::singleShot(0, manager, SLOT(ConnectTo3G()));
-        QTRY_COMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 1);
-        QTest::qWait(Clock::scaled(Net3GConfigThread::kDialMs) / 2);
+        WAIT_COMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 1);
+        // Both requests have been handled once the manager answers a later one.
+        NetFixture::on(manager, [] {});
         QCOMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 1);
     }
 };

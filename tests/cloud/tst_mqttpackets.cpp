@@ -261,7 +261,7 @@ private slots:
             QTest::qWait(1);
         }
         peer.socket->write(QByteArray::fromHex("62020005D000"));
-        QTRY_COMPARE(pong.size(), 1);
+        WAIT_COMPARE(pong.size(), 1);
         QCOMPARE(connacked.first().at(0).value<quint8>(), quint8(5));
         QCOMPARE(received.size(), 1);
         const auto message = received.first().at(0).value<QMQTT::Message>();

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(list->currentPage(), 0);
         for (int i = 0; i < 3; ++i)
             ModalDriver::pressButton(list.get(), WiFiConfigureDialog::tr("下 一 页"));
-        QTRY_COMPARE(list->currentPage(), 2);
+        WAIT_COMPARE(list->currentPage(), 2);
         UiTest::saveToGallery(list.get(), "cloud",
                               "wificonfiguredialog_page3" + suffixOf(language));
     }
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(guest->connectFlag(), VXLWiFiButton::Connecting);
         UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog_joining");
         WAIT_VERIFY(!dhcp.isEmpty());
-        QTRY_COMPARE(entryNames(*list).value(0), QString("Guest"));
+        WAIT_COMPARE(entryNames(*list).value(0), QString("Guest"));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::Connected);
         QCOMPARE(f.requests("SET_NETWORK 0 key_mgmt"), QStringList{"SET_NETWORK 0 key_mgmt NONE"});
     }
@@ -176,7 +176,9 @@ private slots:
         QVERIFY2(boxTexts.contains(WiFiConfigureDialog::tr("密码错误!请重新连接!")),
                  qPrintable(boxTexts.join("|")));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::NotConnected);
-        QTest::qWait(50);
+        // A join asked of the manager would have been sent before it answers a later request.
+        WiFiConfig* manager = WiFiConfig::Instance();
+        NetFixture::on(manager, [] {});
         QVERIFY(f.requests("ADD_NETWORK").isEmpty());
         QCOMPARE(getWifiCount(), 0);
     }
@@ -214,7 +216,7 @@ private slots:
         QVERIFY(again.waitDone());
         QVERIFY(!isWifiPasswdExist("Net-1"));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::NotConnected);
-        QTRY_VERIFY(f.wifi()->associatedSsid().isEmpty());
+        WAIT_VERIFY(f.wifi()->associatedSsid().isEmpty());
         QVERIFY(NetFixture::journal("route").contains("route del default"));
     }
 
@@ -292,7 +294,7 @@ private slots:
         QVERIFY(ModalDriver::pressButton(&screen, Net3GConfigureDialog::tr("连  接")));
         QVERIFY(!ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));
         WAIT_VERIFY(!failed.isEmpty());
-        QTRY_COMPARE(label(&screen, "cloundconnect_label")->text(),
+        WAIT_COMPARE(label(&screen, "cloundconnect_label")->text(),
                      Net3GConfigureDialog::tr("网络连接失败"));
         QVERIFY(ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));
         QVERIFY(ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("连  接")));
@@ -307,7 +309,7 @@ private slots:
         QVERIFY(f.initCloudConnection(broker));
         QMqttInstance* mqtt = QMqttInstance::Instance();
         NetFixture::on(mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(mqtt->isLinkUp());
+        WAIT_VERIFY(mqtt->isLinkUp());
         GlobalVariable::gs_nettype = 1;
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
         Net3GConfigureDialog screen;
@@ -320,7 +322,7 @@ private slots:
 
         // The watchdog's drop of the cellular link.
         emit mqtt->Signals_MQTT_3gDisconnected();
-        QTRY_COMPARE(label(&screen, "cloundconnect_label")->text(),
+        WAIT_COMPARE(label(&screen, "cloundconnect_label")->text(),
                      Net3GConfigureDialog::tr("已断开网络连接"));
         QVERIFY(ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("连  接")));
     }

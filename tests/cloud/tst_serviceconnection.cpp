@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -80,6 +81,9 @@ private slots:
         GlobalVariable::gs_downloadserver = "127.0.0.1";
         GlobalVariable::gs_nettype = 0;
         QMqttInstance::setBrokerPortForTest(m_broker->port());
+        // The test's cloud is silent between its orders: the 120 s heartbeat
+        // and the 300 s watchdog wait beyond every test that is not about them.
+        QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
         m_cloud = std::make_unique<PyCloud>(m_broker->port());
         QVERIFY(m_cloud->isReady());
         onConnectionThread([] { QMqttInstance::Instance()->Init(); });
@@ -87,6 +91,7 @@ private slots:
     void cleanup()
     {
         QMqttInstance::resetInstanceForTest();
+        QMqttInstance::setPublishTap(nullptr);
         m_cloud.reset();
         m_broker.reset();
         DeviceVersions::setSources(DeviceVersions::defaultSources());
@@ -101,7 +106,7 @@ private slots:
         QSignalSpy connected(mqtt, &QMqttInstance::Signals_MQTT_Connected);
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         QCOMPARE(connected.size(), 1);
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         QCOMPARE(m_cloud->names(),
                  (QStringList{CMD_MACHINEINFO, CMD_LOGINPSD, CMD_POSITION, CMD_MACHINEUPDATES}));
         for (const QVariantMap& message : m_cloud->messages()) {
@@ -123,14 +128,25 @@ private slots:
 
         // The device hears on its own topic.
         m_cloud->command(kClientId, CMD_PING);
-        QTRY_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
     }
 
     void heartbeatAndWatchdog()
     {
+        QMqttInstance::setKeepAliveForTest(0, 0);
         QMqttInstance* mqtt = QMqttInstance::Instance();
-        int dropped = 0;
-        QMqttInstance::setNetworkHandOver({[&dropped] { ++dropped; }, {}, {}});
+        // Counted on the connection's thread: the heartbeats that leave
+        // after the unknown command is sent, and their number at the drop.
+        auto counting = std::make_shared<std::atomic<bool>>(false);
+        auto beats = std::make_shared<std::atomic<int>>(0);
+        auto beatsAtDrop = std::make_shared<std::atomic<int>>(-1);
+        const QByteArray heartbeat = mqtt->command(CMD_COMMUNICATION);
+        QMqttInstance::setPublishTap([counting, beats, heartbeat](const QByteArray& payload) {
+            if (*counting && payload == heartbeat)
+                ++*beats;
+        });
+        QMqttInstance::setNetworkHandOver(
+            {[beats, beatsAtDrop] { *beatsAtDrop = beats->load(); }, {}, {}});
         QSignalSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         WAIT_VERIFY(m_cloud->named(CMD_COMMUNICATION).size() >= 1);
@@ -143,12 +159,13 @@ private slots:
             expected += QByteArray(1, 0) + c;
         QCOMPARE(PyCloud::raw(m_cloud->named(CMD_COMMUNICATION).first()), expected);
 
-        // An unknown name still feeds the watchdog.
+        // An unknown name still feeds the watchdog: restarted by it, the
+        // 300 s watchdog lets two more 120 s heartbeats go before it drops
+        // the link (started at the connection, it would have let one).
+        *counting = true;
         m_cloud->command(kClientId, CMD_COMMUNICATION_SUCCESS);
-        QTest::qWait(Clock::scaled(QMqttInstance::kWatchdogMs) / 2);
-        QCOMPARE(dropped, 0);
         WAIT_VERIFY(wifiDown.size() == 1);
-        QCOMPARE(dropped, 1);
+        QVERIFY2(beatsAtDrop->load() >= 2, qPrintable(QString::number(beatsAtDrop->load())));
         QVERIFY(SystemCommand::journal().join('\n').contains("route del default"));
         QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
     }
@@ -167,7 +184,7 @@ private slots:
         for (int round = 0; round < 2; ++round) { // a later request gets three attempts again
             QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
             WAIT_COMPARE(states.get().size(), 3 * (round + 1));
-            QTest::qWait(Clock::scaled(QMqttInstance::kRetryMs) * 3);
+            QVERIFY(TestWait::pastTimeout(mqtt, Clock::scaled(QMqttInstance::kRetryMs)));
             QCOMPARE(states.get().mid(3 * round), (QList<int>{4, 4, 5}));
         }
     }
@@ -182,18 +199,21 @@ private slots:
         onConnectionThread([mqtt] { mqtt->Init(); });
         QSignalSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_COMPARE(wifiDown.size(), 1); // the broker closes the connection
-        QTest::qWait(100);
-        QVERIFY(m_cloud->messages().isEmpty());
+        WAIT_COMPARE(wifiDown.size(), 1); // the broker closes the connection
+        // The cloud's own message on the service topic comes after anything
+        // the device could have sent there.
+        m_cloud->command(QMqttInstance::kServerTopic, CMD_PING, QString("marker"));
+        WAIT_VERIFY(!m_cloud->named(CMD_PING).isEmpty());
+        QCOMPARE(m_cloud->names(), QStringList{CMD_PING});
     }
 
     void willIsPublishedWhenTheSocketDies()
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(!m_cloud->messages().isEmpty());
+        WAIT_VERIFY(!m_cloud->messages().isEmpty());
         QMqttInstance::resetInstanceForTest(); // the socket goes without DISCONNECT
-        QTRY_COMPARE(m_cloud->named(CMD_DISCONNECT).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_DISCONNECT).size(), 1);
         QCOMPARE(PyCloud::raw(m_cloud->named(CMD_DISCONNECT).first()),
                  "CMD_DISCONNECT" + kClientId.toLatin1());
     }
@@ -202,7 +222,7 @@ private slots:
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         const QDateTime time(QDate(2024, 5, 6), QTime(7, 8, 9));
         const AnalyzeResult result = storedResult("7", time);
         const QString stamp = QString::number(AnalyzeResult::GetTimestamp(time));
@@ -210,7 +230,7 @@ private slots:
         QVERIFY(TestRoot::writeFile(m_root->app("TmpData/7z/07" + stamp + ".7z"), archive));
 
         mqtt->UploadChkResult(result); // from this (another) thread
-        QTRY_COMPARE(m_cloud->named(CMD_CHKRESULT).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_CHKRESULT).size(), 1);
         const QStringList names = m_cloud->names();
         QCOMPARE(names.indexOf(CMD_TMPDATA_FILES) + 1, names.indexOf(CMD_CHKRESULT));
         const QVariantList files = m_cloud->fields(CMD_TMPDATA_FILES);
@@ -237,11 +257,11 @@ private slots:
         QSignalSpy success(mqtt, &QMqttInstance::Signals_MQTT_ResultSuccess);
         m_cloud->command(kClientId, CMD_CHKRESULT_SUCCESS, qint32(999), qint32(7), QString("L1"),
                          qint32(3)); // no such row
-        QTRY_COMPARE(success.size(), 1);
+        WAIT_COMPARE(success.size(), 1);
         QCOMPARE(sqlite(db, "select netupdate from PanelChkResult"), QString("0"));
         m_cloud->command(kClientId, CMD_CHKRESULT_SUCCESS, qint32(stamp.toInt()), qint32(7),
                          QString("L1"), qint32(3));
-        QTRY_COMPARE(success.size(), 2);
+        WAIT_COMPARE(success.size(), 2);
         QCOMPARE(sqlite(db, "select netupdate from PanelChkResult"), QString("1"));
     }
 
@@ -257,7 +277,7 @@ private slots:
                                   int(AnalyzeResult::GetTimestamp(t)));
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_COMPARE(m_cloud->named(CMD_PATIENTINFO).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_PATIENTINFO).size(), 1);
         auto bodyOf = [this](int i) {
             const QVariantMap body =
                 m_cloud->named(CMD_PATIENTINFO).at(i).value("fields").toList().value(0).toMap();
@@ -270,11 +290,11 @@ private slots:
                  first);
         QVERIFY(first.contains("\"mastername\":\"\""));
         m_cloud->command(kClientId, CMD_PATIENTINFO, qint32(AnalyzeResult::GetTimestamp(older)));
-        QTRY_COMPARE(m_cloud->named(CMD_PATIENTINFO).size(), 2);
+        WAIT_COMPARE(m_cloud->named(CMD_PATIENTINFO).size(), 2);
         QVERIFY(bodyOf(1).contains(QByteArray::number(AnalyzeResult::GetTimestamp(newer))));
         m_cloud->command(kClientId, CMD_PATIENTINFO, qint32(AnalyzeResult::GetTimestamp(newer)));
         m_cloud->command(kClientId, CMD_PING);
-        QTRY_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
         QCOMPARE(m_cloud->named(CMD_PATIENTINFO).size(), 2);
     }
 
@@ -307,9 +327,9 @@ private slots:
         QVERIFY(m_cloud->isReady());
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         const QString database = m_root->app("database.db3");
-        QTRY_COMPARE(sqlite(database, "select count(*) from MachineErr where errupdate = 0"),
+        WAIT_COMPARE(sqlite(database, "select count(*) from MachineErr where errupdate = 0"),
                      QString("0"));
-        QTRY_COMPARE(
+        WAIT_COMPARE(
             sqlite(database, "select count(*) from PanelChkResult where patientupdate = 1"),
             QString("0"));
         auto stamps = [this](const QString& name, const char* key) {
@@ -326,8 +346,8 @@ private slots:
             return out;
         };
         // The cloud's record of a message can trail its acknowledgement.
-        QTRY_COMPARE(stamps(CMD_PATIENTINFO, "chkdatetime"), edits);
-        QTRY_COMPARE(stamps(CMD_MACHINEERRDATA, "errdatetime"), faults);
+        WAIT_COMPARE(stamps(CMD_PATIENTINFO, "chkdatetime"), edits);
+        WAIT_COMPARE(stamps(CMD_MACHINEERRDATA, "errdatetime"), faults);
         QVERIFY(m_cloud->named(CMD_CHKRESULT).isEmpty());
         QCOMPARE(sqlite(database, "select group_concat(netupdate) from PanelChkResult"),
                  QString("0,0,0"));
@@ -356,15 +376,15 @@ private slots:
         QVERIFY(simulated.start());
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         m_cloud->command(kClientId, CMD_ADJUSTTEMP_SET, QString("0.4"));
-        QTRY_COMPARE(simulated.tempAdjust(), qint16(40));
+        WAIT_COMPARE(simulated.tempAdjust(), qint16(40));
         m_cloud->command(kClientId, CMD_ADJUSTTEMP_SET, text);
-        QTRY_COMPARE(simulated.tempAdjust(), qint16(board));
+        WAIT_COMPARE(simulated.tempAdjust(), qint16(board));
         // The connection asks the board again a little later.
-        QTRY_COMPARE(Comdata::Instance()->tempAdjust(), qint16(board));
+        WAIT_COMPARE(Comdata::Instance()->tempAdjust(), qint16(board));
         m_cloud->command(kClientId, CMD_ADJUSTTEMP_GET);
-        QTRY_COMPARE(m_cloud->named(CMD_ADJUSTTEMP_GET).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_ADJUSTTEMP_GET).size(), 1);
         QCOMPARE(m_cloud->fields(CMD_ADJUSTTEMP_GET), QVariantList{reported});
         QMqttInstance::resetInstanceForTest();
         resetMainBoardLink();
@@ -375,7 +395,7 @@ private slots:
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         QVERIFY(TestRoot::writeFile(m_root->app("scratch/a.txt"), "hello"));
         QVERIFY(QDir().mkpath(m_root->app("scratch/B")));
         QVERIFY(TestRoot::writeFile(m_root->sys("/etc/shadow"), "secret"));
@@ -384,11 +404,11 @@ private slots:
 
         // The root the service sees is the installation folder.
         m_cloud->command(kClientId, CMD_ROOTPATH);
-        QTRY_COMPARE(m_cloud->named(CMD_ROOTPATH).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_ROOTPATH).size(), 1);
         QCOMPARE(m_cloud->fields(CMD_ROOTPATH), QVariantList{SystemPaths::appDir()});
 
         m_cloud->command(kClientId, CMD_PATHFILE, QString("scratch"));
-        QTRY_COMPARE(m_cloud->named(CMD_PATHFILE).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_PATHFILE).size(), 1);
         QString listing = m_cloud->fields(CMD_PATHFILE).value(0).toString();
         QVERIFY2(listing.startsWith("[[\"a.txt\",true,5,\"") && listing.contains("[\"B\",false,"),
                  qPrintable(listing));
@@ -397,7 +417,7 @@ private slots:
                                     QString("scratch/link"), QString("scratch/B")})
             m_cloud->command(kClientId, CMD_FILE_DOWNLOAD_TO_SERVER, path);
         m_cloud->command(kClientId, CMD_FILE_DOWNLOAD_TO_SERVER, QString("scratch/a.txt"));
-        QTRY_COMPARE(m_cloud->named(CMD_FILE_DOWNLOAD_TO_SERVER).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_FILE_DOWNLOAD_TO_SERVER).size(), 1);
         const QVariantList fetched = m_cloud->fields(CMD_FILE_DOWNLOAD_TO_SERVER);
         QCOMPARE(fetched.value(0).toString(), QString("a.txt"));
         QCOMPARE(PyCloud::bytesOf(fetched.value(1)), QByteArray("hello"));
@@ -408,7 +428,7 @@ private slots:
                          QByteArray("changed"));
         m_cloud->command(kClientId, CMD_FILE_DELETE, QString("/etc/shadow"));
         m_cloud->command(kClientId, CMD_PATHFILE, QString("../"));
-        QTRY_COMPARE(m_cloud->named(CMD_PATHFILE).size(), 2);
+        WAIT_COMPARE(m_cloud->named(CMD_PATHFILE).size(), 2);
         QCOMPARE(m_cloud->fields(CMD_PATHFILE, true).value(0).toString(), QString("[]"));
         QCOMPARE(TestRoot::readFile(m_root->app("scratch/a.txt")), QByteArray("new"));
         QCOMPARE(TestRoot::readFile(m_root->path() + "/outside.txt"), QByteArray("outside"));
@@ -416,26 +436,26 @@ private slots:
 
         QVERIFY(TestRoot::writeFile(m_root->sys("/etc/pointercal"), "1 2 3"));
         m_cloud->command(kClientId, CMD_FILE_DELETE, QString("/etc/pointercal"));
-        QTRY_VERIFY(!QFile::exists(m_root->sys("/etc/pointercal")));
-        QTRY_VERIFY(SystemCommand::journal().join('\n').contains("reboot"));
+        WAIT_VERIFY(!QFile::exists(m_root->sys("/etc/pointercal")));
+        WAIT_VERIFY(SystemCommand::journal().join('\n').contains("reboot"));
     }
 
     void restoreNeedsPasswordAndOwnId()
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         QVERIFY(TestRoot::writeFile(m_root->app("TmpData/x.bin"), "x"));
         m_cloud->command(kClientId, CMD_RESTOREFAC, kClientId, QString("wrong"));
         m_cloud->command(kClientId, CMD_RESTOREFAC, QString("vextal_mqtt_CorviantaV4_999999"),
                          QString(Broker::kPassword));
         m_cloud->command(kClientId, CMD_PING);
-        QTRY_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
         QVERIFY(QFile::exists(m_root->app("TmpData/x.bin")));
         QVERIFY(!SystemCommand::journal().join('\n').contains("reboot"));
 
         m_cloud->command(kClientId, CMD_RESTOREFAC, kClientId, QString(Broker::kPassword));
-        QTRY_VERIFY(SystemCommand::journal().join('\n').contains("reboot"));
+        WAIT_VERIFY(SystemCommand::journal().join('\n').contains("reboot"));
         QVERIFY(!QFile::exists(m_root->app("TmpData/x.bin")));
         QVERIFY(DeviceSettingIni::Instance()->getLastrestoretime() != 0);
     }
@@ -444,12 +464,12 @@ private slots:
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         const qint64 ms = QDateTime(QDate(2024, 3, 4), QTime(1, 2, 3)).toMSecsSinceEpoch();
         m_cloud->command(kClientId, CMD_TIMECALIBRATION, ms);
         const QString expected =
             QDateTime::fromMSecsSinceEpoch(ms + 28800000).toString("yyyy-MM-dd hh:mm:ss");
-        QTRY_VERIFY(SystemCommand::journal().join('\n').contains("hwclock -w"));
+        WAIT_VERIFY(SystemCommand::journal().join('\n').contains("hwclock -w"));
         QVERIFY(SystemCommand::journal().join('\n').contains(expected));
         QVERIFY(GlobalVariable::gs_Datetime);
     }
@@ -477,10 +497,10 @@ private slots:
         QFETCH(QByteArray, payload);
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         m_cloud->send(kClientId, payload);
         m_cloud->command(kClientId, CMD_PING);
-        QTRY_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
         QVERIFY(!QFile::exists(m_root->app("scratch/x")));
     }
 
@@ -514,7 +534,7 @@ private slots:
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         QSignalSpy kinds(mqtt, qOverload<updateType>(&QMqttInstance::Signals_findNewVersion));
         QSignalSpy latest(mqtt, &QMqttInstance::Signals_AlreadyLatest);
         const QString md5 = "0123456789ABCDEF0123456789ABCDEF";
@@ -522,16 +542,16 @@ private slots:
         const QString fpga = "VEXTAL_CFPGA_ZH_0303_" + md5 + ".7z";
         const QString oldBoard = "VEXTAL_CMCU_ZH_0001_" + md5 + ".7z";
         m_cloud->command(kClientId, CMD_MACHINEVERSIONS, soft, oldBoard, fpga);
-        QTRY_COMPARE(kinds.size(), 1);
+        WAIT_COMPARE(kinds.size(), 1);
         QCOMPARE(kinds.first().at(0).value<updateType>(), UPDATE_SOFT);
         // The operator's board check: nothing newer, told on the device only.
         QMetaObject::invokeMethod(mqtt, "Slots_checkUpdate", Q_ARG(updateType, UPDATE_H606));
         m_cloud->command(kClientId, CMD_MACHINEVERSIONS, soft, oldBoard, fpga);
-        QTRY_COMPARE(latest.size(), 1);
+        WAIT_COMPARE(latest.size(), 1);
         QCOMPARE(kinds.size(), 1);
         QCOMPARE(m_cloud->named(CMD_ALREADYLATEST).size(), 0);
         m_cloud->command(kClientId, CMD_MACHINEVERSIONS, QString(), oldBoard, QString());
-        QTRY_COMPARE(m_cloud->named(CMD_ALREADYLATEST).size(), 1);
+        WAIT_COMPARE(m_cloud->named(CMD_ALREADYLATEST).size(), 1);
     }
 
 private:

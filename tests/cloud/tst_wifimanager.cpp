@@ -256,7 +256,7 @@ private slots:
         scanUntilListed(wifi, results);
         MessageCapture log;
         wifi->requestJoin(results.at(1), "line1\nnetwork={");
-        QTRY_VERIFY(!log.lines(QtWarningMsg).filter("control character").isEmpty());
+        WAIT_VERIFY(!log.lines(QtWarningMsg).filter("control character").isEmpty());
         QVERIFY(f.requests("ADD_NETWORK").isEmpty());
         QVERIFY(f.requests("SET_NETWORK").isEmpty());
 
@@ -286,7 +286,7 @@ private slots:
         // already be scanning again once the cloud is up.)
         WAIT_VERIFY(!up.isEmpty());
         QCOMPARE(GlobalVariable::gs_nettype.load(), 0);
-        QTRY_VERIFY(broker.log().contains("New connection from 127.0.0.3"));
+        WAIT_VERIFY(broker.log().contains("New connection from 127.0.0.3"));
         // The saved network as another INI reader sees it.
         QProcess reader;
         reader.start("python3", {"-c",
@@ -307,7 +307,7 @@ private slots:
         QMetaObject::invokeMethod(mqtt, "Timer1out", Qt::QueuedConnection);
         WAIT_VERIFY(!disconnected.isEmpty());
         QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString());
-        QTRY_COMPARE(GlobalVariable::gs_nettype.load(), 2);
+        WAIT_COMPARE(GlobalVariable::gs_nettype.load(), 2);
         // One removal for the join, one for the drop (the idle retry may join again later).
         QVERIFY(f.requests("REMOVE_NETWORK all").size() >= 2);
         QVERIFY(NetFixture::journal("route").contains("route del default"));
@@ -324,6 +324,10 @@ private slots:
     void unattendedJoinTriesSavedNetworksInSavedOrder()
     {
         QFETCH(bool, cloudUp);
+        // The wait before the next network, given room for A's lease and the
+        // cloud's answer on a busy host.
+        const int handOverMs = 2000;
+        WiFiConfig::setJoinTimeoutForTest(handOverMs);
         f.wifi()->addAccessPoint(accessPoint("C", "key-of-c-1", kWpa2));
         f.wifi()->addAccessPoint(accessPoint("A", "key-of-a-1", kWpa2));
         saveWifiPasswd("A", "key-of-a-1");
@@ -338,14 +342,14 @@ private slots:
         QCOMPARE(f.requests("SET_NETWORK 0 ssid"), QStringList{"SET_NETWORK 0 ssid \"A\""});
         if (cloudUp) {
             emit mqtt->Signals_MQTT_Connected();
-            QTRY_COMPARE(GlobalVariable::gs_nettype.load(), 0);
+            WAIT_COMPARE(GlobalVariable::gs_nettype.load(), 0);
         }
         const auto ssids = [this] { return f.requests("SET_NETWORK").filter(" ssid "); };
         if (cloudUp) {
-            QTest::qWait(Clock::scaled(WiFiConfig::kConnectMs) * 2);
+            QVERIFY(TestWait::pastTimeout(wifi, handOverMs));
             QCOMPARE(ssids().size(), 1);
             QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("A"));
-            QTRY_COMPARE(GlobalVariable::gs_netstate.load(), 5);
+            WAIT_COMPARE(GlobalVariable::gs_netstate.load(), 5);
         } else {
             WAIT_VERIFY(ssids().size() >= 2);
             QVERIFY(ssids().at(1).endsWith("ssid \"C\""));
@@ -378,11 +382,13 @@ private slots:
                  wifi->requestJoin(results.first(), "wrong-key-1");
              },
              [] { return GlobalVariable::gs_netstate == 2; }, 2, 2},
-            {"join timed out", [] {}, [&] { return timeout.size() == 1; }, 5, 2},
+            {"join timed out", [&] { NetFixture::fire(NetFixture::runningTimeout(wifi)); },
+             [&] { return timeout.size() == 1; }, 5, 2},
             {"right key, no lease ever",
              [&] { wifi->requestJoin(results.first(), "secret-key-1"); },
              [&] { return !f.wifi()->associatedSsid().isEmpty(); }, 2, 2},
-            {"DHCP never ends: the connect timer ends the join", [] {},
+            {"DHCP never ends: the connect timer ends the join",
+             [&] { NetFixture::fire(NetFixture::runningTimeout(wifi)); },
              [&] { return timeout.size() == 2; }, 5, 2},
             {"lease comes on the next join",
              [&] {
@@ -407,6 +413,7 @@ private slots:
     // No supplicant, ADD_NETWORK refused.
     void supplicantFailures()
     {
+        WiFiConfig::setJoinTimeoutForTest(0);
         f.wifi()->stop();
         WiFiConfig* wifi = startManager();
         wifi->requestScan();
@@ -453,10 +460,16 @@ private slots:
         WiFiConfig* wifi = startManager();
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
         WAIT_VERIFY(f.requests("SCAN").size() >= WiFiConfig::kMaxPasses);
-        if (dialled)
+        if (dialled) {
             WAIT_VERIFY(!NetFixture::journal("/mnt/disk/pppd").isEmpty());
-        else
-            QTest::qWait(Clock::scaled(WiFiConfig::kScanRetryMs));
+        } else {
+            // The idle retry's scan comes after the giving up; a dial it had
+            // queued (1 ms later) would have reached the cellular manager
+            // before that manager answers.
+            WAIT_VERIFY(f.requests("SCAN").size() > WiFiConfig::kMaxPasses);
+            QVERIFY(TestWait::pastTimeout(wifi, 1));
+            NetFixture::on(cellular, [] {});
+        }
         QCOMPARE(NetFixture::journal("/mnt/disk/pppd").isEmpty(), !dialled);
     }
 };

@@ -249,7 +249,6 @@ void TstUploads::lanHubSilentAndRefusing()
 void TstUploads::lis()
 {
     Bench bench(1);
-    Clock::setTimeScale(0.2);
     SimNetwork network(bench.peripherals.root.path());
     network.install();
     const QString log = bench.peripherals.root.path() + "/lis.log";
@@ -265,40 +264,51 @@ void TstUploads::lis()
     QMetaObject::invokeMethod(link, &SocketThread::Init, Qt::BlockingQueuedConnection);
     QMetaObject::invokeMethod(link, &SocketThread::Connect);
     WAIT_VERIFY(link->linkConnected);
-    const auto sent = [&log] {
-        QStringList ids;
+    const auto events = [&log] {
+        QList<QJsonObject> out;
         QFile file(log);
         if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : file.readAll().split('\n')) {
-                const QJsonObject e = QJsonDocument::fromJson(line).object();
-                if (e.value("event").toString() == "message" && e.value("type") == "ORU^R01")
-                    ids << e.value("fields").toObject().value("PID-3").toString();
-            }
+            for (const QByteArray& line : file.readAll().split('\n'))
+                out << QJsonDocument::fromJson(line).object();
+        }
+        return out;
+    };
+    const auto sent = [&events] {
+        QStringList ids;
+        for (const QJsonObject& e : events()) {
+            if (e.value("event").toString() == "message" && e.value("type") == "ORU^R01")
+                ids << e.value("fields").toObject().value("PID-3").toString();
         }
         return ids;
     };
-    const auto command = [&peer](const QByteArray& line) {
+    // The peer logs each command it has taken.
+    const auto command = [&peer, &events](const QByteArray& line) {
         peer.send(line);
-        QTest::qWait(200);
+        return TestWait::until([&] {
+            const QList<QJsonObject> all = events();
+            return std::any_of(all.begin(), all.end(), [&line](const QJsonObject& e) {
+                return e.value("event") == "done" && e.value("cmd").toString() == line;
+            });
+        });
     };
 
     // A hub acknowledgement does not end a LIS upload; the LIS one does.
-    command("mode silent");
+    QVERIFY(command("mode silent"));
     {
         Single single(numbered("P-1", 1), 1);
         ModalDriver driver(15000);
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传完成!"));
         single.dialog->uploadTcp();
-        QTRY_COMPARE(sent(), QStringList{"P-1"});
+        // Each acknowledgement reaches the page as it is emitted (one thread).
         emit VX_LanManageModule::Instance()->getTcpClient()->receiveright();
-        QTest::qWait(100);
         QVERIFY(!driver.done());
         emit link->receiveright();
         QVERIFY(drive(driver));
+        WAIT_COMPARE(sent(), QStringList{"P-1"});
     }
     // Refused twice, then accepted: three sends of the first record.
-    command("mode ae 2");
+    QVERIFY(command("mode ae 2"));
     {
         UploadSelectDialog dialog({numbered("P-2", 1), numbered("P-x", 3), numbered("P-3", 1)}, 1);
         dialog.show();
@@ -310,7 +320,7 @@ void TstUploads::lis()
     }
     QCOMPARE(sent(), (QStringList{"P-1", "P-2", "P-2", "P-2", "P-3"}));
     // Refused for ever: the first send and three more, then the time-out.
-    command("mode ae 100");
+    QVERIFY(command("mode ae 100"));
     {
         Single single(numbered("P-4", 1), 1);
         ModalDriver driver(15000);
@@ -352,14 +362,15 @@ struct CloudBench : Bench
         broker = std::make_unique<Broker>(peripherals.root.path());
         GlobalVariable::gs_downloadserver = "127.0.0.1";
         GlobalVariable::gs_nettype = 0;
-        // The cloud's acknowledgement crosses the broker twice: 5 s to wait.
-        Clock::setTimeScale(0.5);
     }
     bool start()
     {
         if (!broker->start())
             return false;
         QMqttInstance::setBrokerPortForTest(broker->port());
+        // The test's cloud answers uploads only: the heartbeat and the
+        // watchdog wait beyond the test.
+        QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
         cloud = std::make_unique<PyCloud>(broker->port(), true);
         if (!cloud->isReady())
             return false;
@@ -416,7 +427,7 @@ void TstUploads::cloud()
         single.dialog->uploadToServer();
         QVERIFY(drive(driver));
         QVERIFY(Consent::agreed());
-        QTRY_COMPARE(bench.results(), QStringList{CMD_CHKRESULT});
+        WAIT_COMPARE(bench.results(), QStringList{CMD_CHKRESULT});
     }
     {
         // Uploaded already: done without a send.
@@ -433,11 +444,11 @@ void TstUploads::cloud()
         driver.ignore("PleaseWaitWidget");
         answer(driver, output("上传完成!"));
         immuneRecord.dialog->uploadToServer();
-        QTRY_COMPARE(bench.results(), (QStringList{CMD_CHKRESULT, CMD_IMMCHKRESULT}));
         // The test's cloud leaves immune results unanswered; the service's
         // acknowledgement as the connection reports it.
         emit QMqttInstance::Instance()->Signals_MQTT_ResultSuccess();
         QVERIFY(drive(driver));
+        WAIT_COMPARE(bench.results(), (QStringList{CMD_CHKRESULT, CMD_IMMCHKRESULT}));
     }
     {
         // The batch passes over uploaded records without waiting.

@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 // Generous on purpose: a sound wait ends when its event comes, so the bound
@@ -23,6 +26,11 @@ int boundMs()
         return (ok && seconds > 0 ? seconds : kDefaultBoundS) * 1000;
     }();
     return bound;
+}
+
+int beyondBoundMs()
+{
+    return 2 * boundMs();
 }
 
 bool until(const std::function<bool()>& condition)
@@ -56,6 +64,18 @@ QString failure(const char* what, const std::function<QString()>& seen)
     if (seen)
         text += QStringLiteral("; last seen: ") + seen();
     return text;
+}
+
+bool pastTimeout(QObject* owner, int ms)
+{
+    auto fired = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        owner,
+        [owner, ms, fired] {
+            QTimer::singleShot(2 * ms, Qt::PreciseTimer, owner, [fired] { *fired = true; });
+        },
+        Qt::QueuedConnection);
+    return until([&fired] { return fired->load(); });
 }
 
 } // namespace TestWait

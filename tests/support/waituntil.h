@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTest>
 
+class QObject;
+
 #include <functional>
 
 // Waiting in tests for something the code under test does on its own time
@@ -24,6 +26,8 @@ namespace TestWait {
 
 // The one bound, in milliseconds.
 int boundMs();
+// Twice the bound: a product time-out set to it never falls due in a test.
+int beyondBoundMs();
 // Processes events (deferred deletes included) until `condition` holds or
 // the bound runs out; checks once more at the end. True when it held.
 bool until(const std::function<bool()>& condition);
@@ -34,6 +38,13 @@ QString failure(const char* what, const std::function<QString()>& seen = {});
 // the later event for a check that a timer started earlier (a time-out of
 // the code under test, shorter than `ms`) did nothing. True when it fired.
 bool pastTimer(int ms);
+// Processes events until the thread of `owner` has run every time-out of
+// at most `ms` that it started before this call, whatever the load: a timer
+// started there now for twice `ms` has fired (a thread runs its due timers in
+// the order they fall due; twice covers a coarse timer's lateness). The
+// later event for a check that such a time-out did nothing. True when seen
+// within the bound.
+bool pastTimeout(QObject* owner, int ms);
 
 } // namespace TestWait
 

@@ -115,9 +115,9 @@ void TestDownload::completeFileNeedsNoRequest()
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0106")));
     QCOMPARE(m_finished->count(), 1);
     QCOMPARE(UpdateKeys::version(UPDATE_H606), QStringLiteral("0106"));
-    QTest::qWait(100);
     QVERIFY(m_server.log().isEmpty());
-    // Without a stored size the server is always asked.
+    // Without a stored size the server is always asked: that one request,
+    // logged after anything the first call could have sent, is the only one.
     UpdateKeys::setSize(UPDATE_H606, 0);
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0106")));
     QVERIFY(waitForEnd());

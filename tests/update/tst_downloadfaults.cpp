@@ -3,6 +3,7 @@
 // resumed request, no total, and silence past the time-outs.
 #include "httppeers.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -154,7 +155,7 @@ void TestDownloadFaults::silentServerEndsTheVersionRequest()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(check.startDownload());
-    QTRY_COMPARE(m_server->log().size(), 1);
+    WAIT_COMPARE(m_server->log().size(), 1);
     QVERIFY(!check.startDownload()); // still waiting
     // The next request will be answered.
     QVERIFY(m_server->setFault("none"));
@@ -163,7 +164,7 @@ void TestDownloadFaults::silentServerEndsTheVersionRequest()
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed >= limit * 9 / 10, qPrintable(QString::number(elapsed)));
     QCOMPARE(m_server->log().first(), QString("/updatesoft/version.xml -"));
-    QTRY_COMPARE(done.count(), 1);
+    WAIT_COMPARE(done.count(), 1);
     QCOMPARE(m_server->log().size(), 2);
     QCOMPARE(TestRoot::readFile(m_root->app("version.xml")), QByteArray("<update/>"));
 }

@@ -59,7 +59,6 @@ private:
 void TestImmDeviceInfo::init()
 {
     m_root = std::make_unique<TestRoot>();
-    Clock::setTimeScale(0.01);
     UiTest::setLanguage(1);
     ImmuneComdata::Instance()->hardwareVersion = QStringLiteral("0104");
     ImmuneComdata::Instance()->machineId = QStringLiteral("IMM2403000117");
@@ -204,8 +203,8 @@ void TestImmDeviceInfo::cancelledUploadSendsNothing()
     page.show();
     QMetaObject::invokeMethod(&page, "uploadlog");
     QMetaObject::invokeMethod(&page, "cancel");
+    // The confirmation reaches the page as it is emitted (one thread).
     UpdateCloudLink::Instance()->logSendCompleted(QStringLiteral("x.7z"));
-    QTest::qWait(50);
     QVERIFY(m_sentRecords.isEmpty());
 }
 
@@ -251,7 +250,7 @@ void TestImmDeviceInfo::comparisonTimeOut()
     QList<checkVersion*> checks = page.findChildren<checkVersion*>();
     QCOMPARE(checks.size(), 1);
     checks.first()->blockSignals(true);
-    const int limit = Clock::scaled(ImmDeviceInfoDialog::kCompareTimeoutMs);
+    const int limit = Clock::replyWait(ImmDeviceInfoDialog::kCompareTimeoutMs);
     QStringList texts;
     ModalDriver driver(limit * 10);
     driver.ignore(QStringLiteral("PleaseWaitWidget"));
@@ -280,13 +279,14 @@ void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
                                 versionXml({{"STM32", {{"version", "02.00"}}}})));
     ImmDeviceInfoDialog page;
     page.show();
-    const int limit = Clock::scaled(ImmDeviceInfoDialog::kCompareTimeoutMs);
+    const int limit = Clock::replyWait(ImmDeviceInfoDialog::kCompareTimeoutMs);
     QStringList texts;
     ModalDriver driver(limit * 10);
     driver.ignore(QStringLiteral("PleaseWaitWidget"));
-    driver.expect(QStringLiteral("myMessageBox"), [&texts, limit](QWidget* box) {
+    driver.expect(QStringLiteral("myMessageBox"), [&texts, &page, limit](QWidget* box) {
         texts += ModalDriver::texts(box);
-        QTest::qWait(limit * 3 / 2); // the operator takes longer than the time-out
+        // The operator takes longer than the time-out.
+        QVERIFY(TestWait::pastTimeout(&page, limit));
         ModalDriver::pressButton(box, QStringLiteral("是"));
     });
     driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {
@@ -298,7 +298,6 @@ void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
     QCOMPARE(
         texts.filter(QRegularExpression("新版本|更新|网络")),
         (QStringList{QStringLiteral("免疫硬件发现新版本,请更新"), QStringLiteral("更新失败!")}));
-    QTest::qWait(limit / 2);
     for (QWidget* w : ModalDriver::openDialogs())
         QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
     QVERIFY(!waitShown());
@@ -316,7 +315,7 @@ void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
     page.show();
     QMetaObject::invokeMethod(&page, "uploadlog");
     QCOMPARE(m_sentFiles.size(), 1);
-    const int limit = Clock::scaled(ImmDeviceInfoDialog::kResendTimeoutMs);
+    const int limit = Clock::replyWait(ImmDeviceInfoDialog::kResendTimeoutMs);
     QStringList texts;
     ModalDriver driver(limit * 10);
     driver.ignore(QStringLiteral("PleaseWaitWidget"));
@@ -332,7 +331,7 @@ void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
     QVERIFY2(clock.elapsed() >= limit * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(texts.filter(QStringLiteral("上传")), QStringList{QStringLiteral("上传超时!")});
     QCOMPARE(m_sentRecords.size(), 1);
-    QTRY_VERIFY(!page.isVisible());
+    WAIT_VERIFY(!page.isVisible());
     QVERIFY(!waitShown());
     QCOMPARE(sqlite("select group_concat(netupdate) from PanelChkResult"), QString("0,0"));
 }
@@ -341,9 +340,6 @@ void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
 // pending record acknowledged by the cloud service, the rows marked.
 void TestImmDeviceInfo::uploadAcknowledgedByTheCloud()
 {
-    // The upload's 120 s covers packing the logs, the broker and the cloud's
-    // acknowledgements: 1.2 s at 0.01, which a disk-busy host overruns.
-    Clock::setTimeScale(0.05);
     {
         QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
         settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
@@ -356,13 +352,16 @@ void TestImmDeviceInfo::uploadAcknowledgedByTheCloud()
     GlobalVariable::gs_downloadserver = "127.0.0.1";
     GlobalVariable::gs_nettype = 0;
     QMqttInstance::setBrokerPortForTest(broker.port());
+    // The test's cloud answers uploads only: the heartbeat and the watchdog
+    // wait beyond the test.
+    QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
     QMqttInstance* mqtt = QMqttInstance::Instance();
     QMetaObject::invokeMethod(
         mqtt, [mqtt] { mqtt->Init(); }, Qt::BlockingQueuedConnection);
     QMetaObject::invokeMethod(
         mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
     StartupServices::connectUpdatesToTheCloud();
-    QTRY_VERIFY(UpdateCloudLink::Instance()->isConnected());
+    WAIT_VERIFY(UpdateCloudLink::Instance()->isConnected());
     QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nwl340=1\n"));
     storeResult(1);
     storeResult(2);

@@ -246,8 +246,9 @@ void TestInstall::flash606()
     }));
     reporter->start();
     reporter->wait();
-    QTRY_COMPARE(m_succeeded->count(), 1);
-    QTest::qWait(100);
+    WAIT_COMPARE(m_succeeded->count(), 1);
+    // The second report was queued before the wait ended: delivered now.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(m_succeeded->count(), 1);
     QCOMPARE(TestRoot::readFile(bench.root.app("Corvianta_606.hex")), hex);
     QVERIFY(!QFile::exists(bench.root.app("Corvianta_606_old.hex")));
@@ -296,7 +297,7 @@ void TestInstall::fpgaLoad()
     QCOMPARE(TestRoot::readFile(bench.main.root.app(image)), bits);
     // Whole chunks: past the image the last one is filled with ones.
     const QByteArray expected = bits + QByteArray((10240 - size % 10240) % 10240, char(0xFF));
-    QTRY_COMPARE(gpio.completedLoads(), 1);
+    WAIT_COMPARE(gpio.completedLoads(), 1);
     QCOMPARE(gpio.bitstream(msb), expected);
 }
 
@@ -370,7 +371,7 @@ void TestInstall::immuneTransfer()
         }
         return out;
     };
-    QTRY_COMPARE(payloads().size(), againAt >= 0 ? 5 : 4);
+    WAIT_COMPARE(payloads().size(), againAt >= 0 ? 5 : 4);
     const QStringList loaderPayloads = payloads();
     QCOMPARE(loaderPayloads.at(loaderPayloads.size() - 2),
              QStringLiteral("0400010018001400100000") + lastAddress + "1200");

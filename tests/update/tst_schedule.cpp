@@ -2,6 +2,7 @@
 // the firmware rule, the sales notice, the kind order and the busy rule.
 #include "httpfixture.h"
 #include "installfixture.h"
+#include "waituntil.h"
 
 #include "config/devicesettingini.h"
 #include "immune/immunecomdata.h"
@@ -134,7 +135,7 @@ void TestSchedule::newerSoftwareIsFetchedFirst()
     GlobalVariable::gs_messageindex = 7;
     QSignalSpy ready(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion);
     QVERIFY(checkOnce());
-    QTRY_COMPARE(ready.count(), 1);
+    WAIT_COMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(0).value<updateType>(), UPDATE_SOFT);
     QCOMPARE(UpdateKeys::version(UPDATE_SOFT), QStringLiteral("4.1.37.10"));
     // Only the software this time; the firmware waits for a later check.
@@ -172,7 +173,7 @@ void TestSchedule::failedFetchLeavesNothingNewer()
     QSignalSpy done(&check, &checkVersion::Signals_downloadFinished);
     QVERIFY(check.startDownload());
     QVERIFY(!check.startDownload());
-    QTRY_COMPARE(m_server.log().size(), 1);
+    WAIT_COMPARE(m_server.log().size(), 1);
     QTest::qWait(200);
     QCOMPARE(done.count(), 0);
     QVERIFY(!QFile::exists(m_root->app("version.xml")) ||

@@ -46,7 +46,8 @@ OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLine
       printFootLines(footLines), record(stored), recordType(type), ackTimer(new QTimer(this)),
       reportText(text)
 {
-    ackTimer->setInterval(Clock::scaled(kAckMs));
+    // The peer's acknowledgement (PC, LIS, hub or cloud), not a hardware wait.
+    ackTimer->setInterval(Clock::replyWait(kAckMs));
     setWindowTitle(tr("Dialog"));
     pushButton_back = VXLPushButton::formButton(this, "pushButton_back", {7, 4, 112, 63});
     pushButton_left = VXLPushButton::formButton(this, "pushButton_left", {125, 4, 112, 63});

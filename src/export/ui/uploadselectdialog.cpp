@@ -25,7 +25,8 @@ constexpr int kAckMs = 10000;
 UploadSelectDialog::UploadSelectDialog(QVector<AnalyzeResult> list, int type, QWidget* parent)
     : BaseStyleDialog(parent), records(list), recordType(type), ackTimer(new QTimer(this))
 {
-    ackTimer->setInterval(Clock::scaled(kAckMs));
+    // The peer's acknowledgement (PC, LIS, hub or cloud), not a hardware wait.
+    ackTimer->setInterval(Clock::replyWait(kAckMs));
     setWindowTitle(tr("Dialog"));
     pushButton_back = VXLPushButton::formButton(this, "pushButton_back", {7, 4, 112, 63});
     pushButton_COM = VXLPushButton::formButton(this, "pushButton_COM", {7, 129, 230, 44});

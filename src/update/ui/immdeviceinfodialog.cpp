@@ -96,8 +96,9 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
     stackedWidget->setGeometry(0, 155, 480, 60);
     page->setObjectName(QStringLiteral("page"));
     stackedWidget->addWidget(page);
-    uploadTimer->setInterval(Clock::scaled(kUploadTimeoutMs));
-    resendTimer->setInterval(Clock::scaled(kResendTimeoutMs));
+    // The cloud's acknowledgements, not hardware waits.
+    uploadTimer->setInterval(Clock::replyWait(kUploadTimeoutMs));
+    resendTimer->setInterval(Clock::replyWait(kResendTimeoutMs));
     connect(pushButton_upload, &VXLPushButton::clicked, this, &ImmDeviceInfoDialog::uploadlog);
     connect(pushButton_Back, &VXLPushButton::clicked, this, &QDialog::close);
     InitDialog();
@@ -213,7 +214,8 @@ void ImmDeviceInfoDialog::Slots_HardwareBtnClicked()
         updateKind = UPDATE_STM32;
         answered = false;
         showWaitWidget(true, tr("请等待"), 0);
-        QTimer::singleShot(Clock::scaled(kCompareTimeoutMs), this, &ImmDeviceInfoDialog::timeout);
+        QTimer::singleShot(Clock::replyWait(kCompareTimeoutMs), this,
+                           &ImmDeviceInfoDialog::timeout);
         versionCheck->compareXMLVersion(UPDATE_STM32);
         break;
     case NoNetwork:
