@@ -1,11 +1,12 @@
-// Remote file access. Every path the server names is resolved (".." and
-// symbolic links) and must lie inside the installation folder; anything
-// else is answered as a missing file.
+// Remote file access. Every path the server names must lie inside the
+// installation folder, reached without ".." and without a symbolic link on
+// the way; anything else is refused with a log line and answered as a
+// missing file.
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
 
+#include "common/confinedpath.h"
 #include "common/json.h"
-#include "common/savefile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 
@@ -19,40 +20,40 @@ namespace {
 
 const QString kPointercal = QStringLiteral("/etc/pointercal");
 
-QString installationFolder()
-{
-    return QFileInfo(SystemPaths::appDir()).canonicalFilePath();
-}
-
-// The file a remote path names, or empty when it lies outside the
-// installation folder. A path that does not exist yet is resolved by its
-// folder.
-QString insideInstallation(const QString& given)
+// The server names files by the installation folder's path (the root it is
+// given) or relative to it; `name` becomes the part below that folder.
+bool belowInstallation(const QString& given, QString& name)
 {
     if (given.isEmpty())
-        return QString();
-    const QString root = installationFolder();
-    const QFileInfo info(SystemPaths::map(given));
-    QString resolved = info.canonicalFilePath();
-    if (resolved.isEmpty()) {
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        if (!folder.isEmpty())
-            resolved = folder + QLatin1Char('/') + info.fileName();
+        return false;
+    if (!QDir::isAbsolutePath(given)) {
+        name = given;
+        return true;
     }
-    if (!root.isEmpty() && (resolved == root || resolved.startsWith(root + QLatin1Char('/'))))
-        return resolved;
-    qWarning() << "remote path outside the installation folder refused:" << given;
-    return QString();
+    const QString mapped = SystemPaths::map(given);
+    const QString folders[] = {SystemPaths::appDir(),
+                               QFileInfo(SystemPaths::appDir()).canonicalFilePath()};
+    for (const QString& folder : folders) {
+        if (!folder.isEmpty() && (mapped == folder || mapped.startsWith(folder + '/'))) {
+            name = mapped.mid(folder.size() + 1);
+            return true;
+        }
+    }
+    return false;
 }
 
-// The whole file, or nothing when it cannot be read whole.
-bool readWhole(const QString& path, QByteArray& contents)
+// The outcome of a file operation on a remote path; a path leading out is
+// logged once.
+template <typename Operation>
+ConfinedPath::Outcome onRemotePath(const QString& given, Operation operation)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    contents = file.readAll();
-    return contents.size() == file.size();
+    QString name;
+    const ConfinedPath::Outcome outcome = belowInstallation(given, name)
+                                              ? operation(SystemPaths::appDir(), name)
+                                              : ConfinedPath::Outcome::Refused;
+    if (outcome == ConfinedPath::Outcome::Refused)
+        qWarning() << "remote path outside the installation folder refused:" << given;
+    return outcome;
 }
 
 } // namespace
@@ -65,8 +66,11 @@ void QMqttInstance::GetDiskDriverInfo(QString& out)
 void QMqttInstance::GetPathFile(const QString& dir, QString& out)
 {
     QVariantList entries;
-    const QString folder = insideInstallation(dir);
-    if (!folder.isEmpty()) {
+    QString folder;
+    const auto locate = [&folder](const QString& root, const QString& name) {
+        return ConfinedPath::folderPath(root, name, folder);
+    };
+    if (onRemotePath(dir, locate) == ConfinedPath::Outcome::Done) {
         const QDir directory(folder);
         const auto infos =
             directory.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -98,15 +102,18 @@ void QMqttInstance::ParseFileDownload(QDataStream& in)
 {
     QString path;
     in >> path;
-    const QString file = insideInstallation(path);
     QByteArray contents;
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    QString error;
+    const auto read = [&](const QString& root, const QString& name) {
+        return ConfinedPath::readWhole(root, name, contents, &error);
+    };
+    const ConfinedPath::Outcome outcome = onRemotePath(path, read);
+    if (outcome == ConfinedPath::Outcome::Failed)
+        qWarning() << "remote fetch of an unreadable file:" << path << error;
+    if (outcome != ConfinedPath::Outcome::Done)
         return;
-    if (!readWhole(file, contents)) {
-        qWarning() << "remote fetch of an unreadable file:" << path;
-        return;
-    }
-    PublishPayload(command(CMD_FILE_DOWNLOAD_TO_SERVER, QFileInfo(file).fileName(), contents));
+    PublishPayload(command(CMD_FILE_DOWNLOAD_TO_SERVER, QFileInfo(QDir::cleanPath(path)).fileName(),
+                           contents));
 }
 
 void QMqttInstance::ParseFileUpload(QDataStream& in)
@@ -114,12 +121,14 @@ void QMqttInstance::ParseFileUpload(QDataStream& in)
     QString path;
     QByteArray contents;
     in >> path >> contents;
-    const QString file = insideInstallation(path);
-    if (file.isEmpty())
-        return;
     // The old file stays whole unless the new one was written completely.
     QString error;
-    if (!SaveFile::writeWhole(file, contents, &error))
+    const auto write = [&](const QString& root, const QString& name) {
+        return ConfinedPath::writeWhole(root, name, contents, ConfinedPath::Folders::MustExist,
+                                        &error);
+    };
+    const ConfinedPath::Outcome outcome = onRemotePath(path, write);
+    if (outcome != ConfinedPath::Outcome::Done && outcome != ConfinedPath::Outcome::Refused)
         qWarning() << "remote put failed:" << path << error;
 }
 
@@ -133,9 +142,12 @@ void QMqttInstance::ParseFileDelete(QDataStream& in)
             SystemCommand::execute(QStringLiteral("reboot"));
         return;
     }
-    const QString file = insideInstallation(path);
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-        QFile::remove(file);
+    QString error;
+    const auto remove = [&error](const QString& root, const QString& name) {
+        return ConfinedPath::remove(root, name, &error);
+    };
+    if (onRemotePath(path, remove) == ConfinedPath::Outcome::Failed)
+        qWarning() << "remote delete failed:" << path << error;
 }
 
 void QMqttInstance::ParseFileUploadSuccess(QDataStream& in)
@@ -148,8 +160,12 @@ void QMqttInstance::ParseFileUploadSuccess(QDataStream& in)
 bool QMqttInstance::Slots_MQTT_logSendToServer(QString path)
 {
     const QString file = SystemPaths::map(path);
-    QByteArray contents;
-    if (!QFileInfo(file).isFile() || !readWhole(file, contents))
+    QFile log(file);
+    if (!QFileInfo(file).isFile() || !log.open(QIODevice::ReadOnly))
+        return false;
+    // The whole file, or nothing when it cannot be read whole.
+    const QByteArray contents = log.readAll();
+    if (contents.size() != log.size())
         return false;
     PublishPayload(command(CMD_FILE_UPLOAD_TO_SERVER, QFileInfo(file).fileName(), contents));
     return true;

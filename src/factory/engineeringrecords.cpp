@@ -1,10 +1,9 @@
 #include "engineeringrecords.h"
 
 #include "cloud/cmdnames.h"
+#include "common/confinedpath.h"
 #include "platform/systempaths.h"
 #include "run/runarchive.h"
-
-#include <QFileInfo>
 
 namespace EngineeringRecords {
 
@@ -31,45 +30,23 @@ QByteArray closeMessage(const QString& clientId)
     return QString(CMD_DISCONNECT + clientId).toLatin1();
 }
 
-namespace {
-
-// True when the path (as the program names it) does not resolve, through
-// links, to a place outside the working folder.
-bool staysInside(const QString& path)
-{
-    const QString root = QFileInfo(SystemPaths::appDir()).canonicalFilePath();
-    const QFileInfo info(SystemPaths::map(path));
-    QString resolved = info.canonicalFilePath();
-    if (resolved.isEmpty()) // not there yet: its folder decides
-        resolved = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (info.isSymLink() && info.canonicalFilePath().isEmpty())
-        return false; // a dangling link could be made to point anywhere
-    return !root.isEmpty() && !resolved.isEmpty() &&
-           (resolved == root || resolved.startsWith(root + QLatin1Char('/')));
-}
-
-} // namespace
-
 QString fileFor(const QString& name)
 {
     if (!RunArchive::isPlainFileName(name))
         return QString();
-    const QString path = name.contains(QLatin1String(".dvk"))
-                             ? QLatin1String(kPanelFolder) + QLatin1Char('/') + name
-                             : QStringLiteral("./") + name;
-    if (name.contains(QLatin1String(".dvk"))) {
-        if (!staysInside(QLatin1String(kPanelFolder)))
-            return QString();
-        // The folder is made on the first upload: a file not there yet stays in it.
-        if (!QFileInfo(SystemPaths::map(QLatin1String(kPanelFolder))).exists())
-            return path;
-    }
-    return staysInside(path) ? path : QString();
+    return name.contains(QLatin1String(".dvk"))
+               ? QLatin1String(kPanelFolder) + QLatin1Char('/') + name
+               : QStringLiteral("./") + name;
 }
 
 QString panelScript(const QString& name)
 {
-    return fileFor(name + QStringLiteral(".dvk"));
+    const QString script = fileFor(name + QStringLiteral(".dvk"));
+    QString checked;
+    if (script.isEmpty() || ConfinedPath::filePath(SystemPaths::appDir(), script, checked) !=
+                                ConfinedPath::Outcome::Done)
+        return QString();
+    return script;
 }
 
 } // namespace EngineeringRecords

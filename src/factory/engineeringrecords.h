@@ -19,12 +19,13 @@ extern const char kPanelFolder[]; // "./DRAVIK_Project"
 // The close message: "CMD_DISCONNECT" and the client id in Latin-1.
 QByteArray closeMessage(const QString& clientId);
 
-// The working-folder path ("./...") of a file the PC names, or an empty
-// text when the name would lead out of the working folder: it must be a
-// plain file name (no "/", "\\", "." or ".."); a name containing ".dvk"
-// goes into the panel folder; a link that leads out is refused.
+// The working-folder name ("./...") of a file the PC names, or an empty
+// text when it is not a plain file name (no "/", "\\", "." or ".."); a name
+// containing ".dvk" goes into the panel folder. It is opened through
+// ConfinedPath below the working folder, which refuses links on the way.
 QString fileFor(const QString& name);
-// The script of the engineering run for a panel name: a plain name only.
+// The script of the engineering run for a panel name: a plain name only,
+// an existing file reached without a link.
 QString panelScript(const QString& name);
 
 } // namespace EngineeringRecords

@@ -3,7 +3,6 @@
 #include "calc/calibrateinfo.h"
 #include "common/confinedpath.h"
 #include "common/json.h"
-#include "common/savefile.h"
 #include "config/devicesettingini.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
@@ -579,21 +578,21 @@ bool VX_HttpServerModule::fileParam(const Request& request, const QStringList& k
 }
 
 // The file is "<working directory>/<relativePath><fileName>", the two keys
-// joined as they are; it must stay inside the working directory.
+// joined as they are; it must stay inside the working directory. Every
+// refusal of the name is answered as a file that cannot be opened.
 void VX_HttpServerModule::handleGetFile(const Request& request, QReturn& reply)
 {
     QVariantMap param;
     if (!fileParam(request, {"fileName", "relativePath"}, reply, param))
         return;
     const QString name = param.value(QStringLiteral("fileName")).toString();
-    const QString path = ConfinedPath::resolve(
-        workingDirectory(), param.value(QStringLiteral("relativePath")).toString() + name);
-    QFile file(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (ConfinedPath::readWhole(workingDirectory(),
+                                param.value(QStringLiteral("relativePath")).toString() + name,
+                                data) != ConfinedPath::Outcome::Done) {
         refused(reply, kOpenFailed);
         return;
     }
-    const QByteArray data = file.readAll();
     if (data.isEmpty()) {
         qDebug() << "data is empty";
         reply.returnValue = 0;
@@ -605,25 +604,20 @@ void VX_HttpServerModule::handleGetFile(const Request& request, QReturn& reply)
     reply.values.insert(QStringLiteral("fileData"), QString::fromLatin1(data.toBase64()));
 }
 
+// A missing folder on the way is made, as the PC expects of its service folders.
 void VX_HttpServerModule::handleSendFile(const Request& request, QReturn& reply)
 {
     QVariantMap param;
     if (!fileParam(request, {"fileName", "relativePath", "fileData"}, reply, param))
         return;
-    const QString relative = param.value(QStringLiteral("relativePath")).toString();
-    const QString path = ConfinedPath::resolve(
-        workingDirectory(), relative + param.value(QStringLiteral("fileName")).toString());
+    const QString name = param.value(QStringLiteral("relativePath")).toString() +
+                         param.value(QStringLiteral("fileName")).toString();
     const QByteArray data =
         QByteArray::fromBase64(param.value(QStringLiteral("fileData")).toString().toLatin1());
-    bool written = !path.isEmpty() && !QFileInfo(path).isDir();
-    if (written) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QString error;
-        written = SaveFile::writeWhole(path, data, &error);
-        if (!written)
-            qWarning().noquote() << "SendFile:" << error;
-    }
-    if (!written) {
+    QString error;
+    if (ConfinedPath::writeWhole(workingDirectory(), name, data, ConfinedPath::Folders::Create,
+                                 &error) != ConfinedPath::Outcome::Done) {
+        qWarning().noquote() << "SendFile:" << error;
         refused(reply, kOpenFailed);
         return;
     }

@@ -331,7 +331,8 @@ QString HL7msg::escape(const QString& text)
     // Most texts hold none of the delimiters: they are passed on as they are.
     const auto delimiter = [](QChar c) {
         const char16_t u = c.unicode();
-        return u == '\\' || u == '|' || u == '^' || u == '~' || u == '&';
+        return u == '\\' || u == '|' || u == '^' || u == '~' || u == '&' || u == '\r' ||
+               u == '\n' || u == 0x0B || u == 0x1C;
     };
     if (std::none_of(text.cbegin(), text.cend(), delimiter))
         return text;
@@ -353,6 +354,17 @@ QString HL7msg::escape(const QString& text)
             break;
         case '&':
             out += "\\T\\";
+            break;
+        // A line end would end the segment, so it travels as its byte.
+        case '\r':
+            out += "\\X0D\\";
+            break;
+        case '\n':
+            out += "\\X0A\\";
+            break;
+        // The frame's start and end bytes mean nothing inside a text.
+        case 0x0B:
+        case 0x1C:
             break;
         default:
             out += c;

@@ -13,8 +13,10 @@
 // It keeps nothing between calls, so any thread may build a message at any time.
 //
 // Texts taken from records, settings or the worklist are written with the
-// HL7 escape sequences (\F\ \S\ \R\ \E\ \T\): a "|" in a pet name would
-// otherwise shift every field the receiver reads after it.
+// HL7 escape sequences (\F\ \S\ \R\ \E\ \T\, and \X0D\ \X0A\ for line ends):
+// a "|" in a pet name would otherwise shift every field the receiver reads
+// after it, and a line end would start a segment of its own. The frame
+// bytes 0x0B and 0x1C are left out.
 class HL7msg : public QObject
 {
     Q_OBJECT
@@ -49,7 +51,8 @@ public:
     QByteArray packimmqcmessage(QVector<ImmQualityControlResult> values);
     QByteArray ackmessage(bool accepted);
 
-    // A text with the separator and encoding characters escaped.
+    // A text with the separator and encoding characters and line ends
+    // escaped, the frame bytes left out.
     static QString escape(const QString& text);
     // The word of the current language for a species or sample type, or the
     // text itself when it is in no row. `immune` selects the immunoassay tables.

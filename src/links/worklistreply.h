@@ -8,9 +8,11 @@
 // patient in the DSP segments 1, 3, 4, 5, 6, 7 and 28.
 namespace WorklistReply {
 
-// Fills `patient` from the first occurrence of each DSP segment in `reply`:
-// the value after the set ID and two "|" up to the next "|". False when a
-// segment is missing or its value is not closed by "|".
+// Fills `patient` from the first DSP segment of each set ID in `reply`, read
+// as HL7: segments end at CR (LF and CRLF are taken too), fields are split at
+// the separator MSH-1 declares and escape sequences decoded by MSH-2; the
+// value is DSP-3, empty when the segment ends before it. False when a
+// segment is missing.
 bool parse(const QByteArray& reply, PatientGet* patient);
 // Appends the patient to GlobalVariable::patientvec unless an equal entry
 // is listed already; true when it was added.

@@ -6,6 +6,8 @@
 
 #include "../instrument/mainboardfixture.h"
 
+#include "confinementlayout.h"
+
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
@@ -438,6 +440,65 @@ private slots:
         m_cloud->command(kClientId, CMD_FILE_DELETE, QString("/etc/pointercal"));
         WAIT_VERIFY(!QFile::exists(m_root->sys("/etc/pointercal")));
         WAIT_VERIFY(SystemCommand::journal().join('\n').contains("reboot"));
+    }
+
+    // What the service gets for each name of the confinement table, as a
+    // path below the root it is given or relative to it: a fetch is answered
+    // only for a file reached without a link, a put only changes such a
+    // file, and nothing outside the installation folder is opened or made.
+    void remoteFileNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("plain") << ConfinementLayout::kPlain << true;
+        QTest::newRow("nested") << ConfinementLayout::kNested << true;
+        QTest::newRow("below the root it is given") << "%/Sub/b.txt" << true;
+        QTest::newRow("..") << "Sub/../../outside/secret.txt" << false;
+        QTest::newRow("absolute") << "@/secret.txt" << false;
+        QTest::newRow("link to a folder outside")
+            << ConfinementLayout::kThroughOutsideFolder << false;
+        QTest::newRow("link to a file outside") << ConfinementLayout::kOutsideFile << false;
+        QTest::newRow("dangling link") << ConfinementLayout::kDangling << false;
+        QTest::newRow("link to a folder inside") << ConfinementLayout::kInsideFolderLink << false;
+        // The put opens the path as it is: a missing folder is not made.
+        QTest::newRow("missing parent") << ConfinementLayout::kMissingParent << false;
+    }
+    void remoteFileNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, allowed);
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
+        QTRY_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        const QString outside = m_root->path() + "/outside";
+        QVERIFY(ConfinementLayout::make(m_root->app(), outside));
+        const QString file = QString(path).replace("%/", "");
+        path.replace('@', outside).replace('%', SystemPaths::appDir());
+        OutsideWatch watch(outside);
+        QVERIFY(watch.isValid());
+
+        // Each command is handled before the ping that follows it is answered.
+        m_cloud->command(kClientId, CMD_FILE_DOWNLOAD_TO_SERVER, path);
+        m_cloud->command(kClientId, CMD_PING);
+        QTRY_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+        const QList<QVariantMap> fetched = m_cloud->named(CMD_FILE_DOWNLOAD_TO_SERVER);
+        QCOMPARE(fetched.size(), allowed ? 1 : 0);
+        if (allowed)
+            QCOMPARE(PyCloud::bytesOf(m_cloud->fields(CMD_FILE_DOWNLOAD_TO_SERVER).value(1)),
+                     QByteArray("old"));
+        m_cloud->command(kClientId, CMD_FILE_UPLOAD_TO_CLIENT, path, QByteArray("new"));
+        m_cloud->command(kClientId, CMD_PING);
+        QTRY_COMPARE(m_cloud->named(CMD_PING).size(), 2);
+
+        QCOMPARE(watch.seen(), QStringList());
+        QVERIFY(ConfinementLayout::untouched(outside));
+        QVERIFY(!QFile::exists(m_root->app(ConfinementLayout::kMissingParent)));
+        if (allowed) {
+            QCOMPARE(TestRoot::readFile(m_root->app(file)), QByteArray("new"));
+        } else {
+            QCOMPARE(TestRoot::readFile(m_root->app("a.txt")), QByteArray("old"));
+            QCOMPARE(TestRoot::readFile(m_root->app("Sub/b.txt")), QByteArray("old"));
+        }
     }
 
     void restoreNeedsPasswordAndOwnId()

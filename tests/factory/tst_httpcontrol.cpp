@@ -3,6 +3,7 @@
 // its heartbeat lapse, oversize requests, the local-network peer check, and
 // the status commands.
 #include "../update/installfixture.h"
+#include "confinementlayout.h"
 #include "testroot.h"
 #include "waituntil.h"
 
@@ -558,6 +559,68 @@ private slots:
         QCOMPARE(pc.ask(send), QByteArray(R"({"ReturnValue":-1,"msg":"open file fail"})"));
         QCOMPARE(TestRoot::readFile(m_root->path() + "/outside.txt"), QByteArray("secret"));
         QCOMPARE(TestRoot::readFile(m_root->path() + "/etc/outside.txt"), QByteArray("secret"));
+    }
+
+    // What the PC is answered for each name of the confinement table; nothing
+    // outside the working directory is opened, made or changed.
+    void peerFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("getAnswer");
+        QTest::addColumn<QByteArray>("sendAnswer");
+        const QByteArray failed = R"({"ReturnValue":-1,"msg":"open file fail"})";
+        const QByteArray written = R"({"ReturnValue":1,"msg":"success"})";
+        QTest::newRow("plain")
+            << ConfinementLayout::kPlain
+            << QByteArray(
+                   R"({"ReturnValue":1,"fileData":"b2xk","fileName":"a.txt","msg":"success"})")
+            << written;
+        QTest::newRow("nested")
+            << ConfinementLayout::kNested
+            << QByteArray(
+                   R"({"ReturnValue":1,"fileData":"b2xk","fileName":"b.txt","msg":"success"})")
+            << written;
+        QTest::newRow("..") << "../outside/secret.txt" << failed << failed;
+        QTest::newRow("absolute") << "@/secret.txt" << failed << failed;
+        QTest::newRow("link to a folder outside")
+            << ConfinementLayout::kThroughOutsideFolder << failed << failed;
+        QTest::newRow("link to a file outside")
+            << ConfinementLayout::kOutsideFile << failed << failed;
+        QTest::newRow("dangling link") << ConfinementLayout::kDangling << failed << failed;
+        QTest::newRow("link to a folder inside")
+            << ConfinementLayout::kInsideFolderLink << failed << failed;
+        // "SendFile" makes the folders on the way.
+        QTest::newRow("missing parent") << ConfinementLayout::kMissingParent << failed << written;
+    }
+    void peerFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, getAnswer);
+        QFETCH(QByteArray, sendAnswer);
+        const QString outside = m_root->path() + "/outside";
+        QVERIFY(ConfinementLayout::make(m_root->app(), outside));
+        name.replace('@', outside);
+        const int slash = name.lastIndexOf('/') + 1;
+        const QVariantMap file = {{"relativePath", name.left(slash)},
+                                  {"fileName", name.mid(slash)}};
+        OutsideWatch watch(outside);
+        QVERIFY(watch.isValid());
+        Pc pc(m_server->serverPort());
+
+        QVariantMap get = named("GetFile");
+        get.insert("param", file);
+        QCOMPARE(pc.ask(get), getAnswer);
+        QVariantMap send = named("SendFile");
+        QVariantMap param = file;
+        param.insert("fileData", "bmV3");
+        send.insert("param", param);
+        QCOMPARE(pc.ask(send), sendAnswer);
+        QCOMPARE(watch.seen(), QStringList());
+        QVERIFY(ConfinementLayout::untouched(outside));
+        if (sendAnswer.contains("success"))
+            QCOMPARE(TestRoot::readFile(m_root->app(name)), QByteArray("new"));
+        QCOMPARE(TestRoot::readFile(m_root->app("Sub/b.txt")),
+                 QByteArray(name == ConfinementLayout::kNested ? "new" : "old"));
     }
 
     void fileKeysMissing()

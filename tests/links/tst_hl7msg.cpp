@@ -443,6 +443,54 @@ private slots:
         QVERIFY(fields.contains("MSH-13=CV4000123456"));
     }
 
+    void escape_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("ordinary text") << "Lucky 2 (王)"
+                                       << "Lucky 2 (王)";
+        QTest::newRow("separators") << "a|b^c~d&e\\f"
+                                    << "a\\F\\b\\S\\c\\R\\d\\T\\e\\E\\f";
+        QTest::newRow("line ends") << "a\rb\nc\r\nd"
+                                   << "a\\X0D\\b\\X0A\\c\\X0D\\\\X0A\\d";
+        QTest::newRow("frame bytes") << "a\x0b"
+                                        "b\x1c"
+                                        "c"
+                                     << "abc";
+    }
+    void escape()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sent);
+        QCOMPARE(HL7msg::escape(text), sent);
+    }
+
+    // A line end or frame byte in a name neither starts a segment nor ends
+    // the frame: the LIS reads every field after the name where it belongs.
+    void lineEndsInNamesStayInTheirField()
+    {
+        GlobalVariable::slanguage = GlobalVariable::EN;
+        AnalyzeResult r = sampleRecord();
+        r.setPetName("Lu\rcky\n\x0b");
+        r.setMasterName("Wang\x1c\r");
+        const QByteArray message = HL7msg::Instance()->packmessage(r);
+        QVERIFY(!message.contains('\x0b'));
+        QVERIFY(!message.contains('\x1c'));
+        QCOMPARE(segments(message).size(), 5);
+        QCOMPARE(field(segments(message).at(1), 6), QString("Lu\\X0D\\cky\\X0A\\"));
+        const QString path = m_root->path() + "/message.hl7";
+        QVERIFY(TestRoot::writeFile(path, message));
+        QProcess peer;
+        peer.start("/usr/bin/python3",
+                   {QStringLiteral(ANALYZER_SOURCE_DIR "/tests/links/hl7peer.py"), path});
+        QVERIFY(peer.waitForFinished(20000));
+        QCOMPARE(peer.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(peer.readAllStandardOutput()).split('\n');
+        QVERIFY2(lines.contains("PID-9=20220000000000"), qPrintable(lines.join(' ')));
+        QVERIFY(lines.contains("PID-10=M"));
+        QVERIFY(lines.contains("OBR-15=serum"));
+    }
+
 private:
     std::unique_ptr<TestRoot> m_root;
 };

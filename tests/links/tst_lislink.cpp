@@ -659,10 +659,11 @@ void TestLisLink::worklistAnswers_data()
     QTest::addColumn<int>("listed");
     QTest::newRow("new patient") << worklist("R-17") << "AA" << 1;
     QTest::newRow("DSP|28 missing") << worklist("R-17", false) << "AE" << 0;
-    QTest::newRow("value not closed")
-        << MllpFrame::frame("DSR^Q03\rDSP|1||A|\rDSP|3||B|\rDSP|4||C|\rDSP|5||D|\rDSP|6||E|\r"
-                            "DSP|7||F|\rDSP|28||serum")
-        << "AE" << 0;
+    // A peer may leave out the trailing empty fields: a value ends with its segment.
+    QTest::newRow("values ended by their segments")
+        << MllpFrame::frame("DSR^Q03\rDSP|1||R-17\rDSP|3||B\rDSP|4||C\rDSP|5||D\rDSP|6||E\r"
+                            "DSP|7||F\rDSP|28||serum")
+        << "AA" << 1;
 }
 
 void TestLisLink::worklistAnswers()

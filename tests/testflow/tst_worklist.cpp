@@ -70,8 +70,8 @@ void tapRow(QTableWidget* table, int row)
 // A worklist reply of the serial PC link, as its thread takes it.
 QByteArray reply(const QString& id)
 {
-    return QStringLiteral("MSA|AA|DSP|1||%1|DSP|3||cat|DSP|4||Tom|DSP|5||Ann|DSP|6||20230105|"
-                          "DSP|7||F|DSP|28||serum|")
+    return QStringLiteral("MSA|AA\rDSP|1||%1|\rDSP|3||cat|\rDSP|4||Tom|\rDSP|5||Ann|\r"
+                          "DSP|6||20230105|\rDSP|7||F|\rDSP|28||serum|\r")
         .arg(id)
         .toUtf8();
 }

@@ -4,8 +4,8 @@
 #include "cloud/qmqttclient.h"
 #include "cloud/qmqttinstanceeth.h"
 #include "cloud/wificonfig.h"
+#include "common/confinedpath.h"
 #include "common/netaddress.h"
-#include "common/savefile.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
@@ -1090,21 +1090,23 @@ void netsetDialog::Loadfile(const QByteArray& payload)
 {
     const QByteArray name = payload.mid(1);
     const QString path = EngineeringRecords::fileFor(QString::fromUtf8(name));
-    if (path.isEmpty()) {
+    QByteArray contents;
+    const ConfinedPath::Outcome outcome =
+        path.isEmpty() ? ConfinedPath::Outcome::Refused
+                       : ConfinedPath::readWhole(SystemPaths::appDir(), path, contents);
+    if (outcome == ConfinedPath::Outcome::Refused) {
         qDebug() << "file name refused:" << name;
+        return;
+    }
+    if (outcome != ConfinedPath::Outcome::Done && outcome != ConfinedPath::Outcome::Absent) {
+        qDebug() << QStringLiteral("Cannot　open　file") << path;
         return;
     }
     QByteArray record = tagged(0x41);
     record.append(static_cast<char>(name.size() & 0xFF));
     record += name;
-    QFile file(SystemPaths::map(path));
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            qDebug() << QStringLiteral("Cannot　open　file") << path;
-            return;
-        }
-        record += QString::fromUtf8(file.readAll()).toUtf8();
-    }
+    // Read as text: line ends lose their carriage returns.
+    record += QString::fromUtf8(contents.replace('\r', QByteArray())).toUtf8();
     Senddata(record);
 }
 
@@ -1117,14 +1119,18 @@ void netsetDialog::Savefile(const QByteArray& payload)
     }
     const QString name = QString::fromUtf8(payload.mid(2, length));
     const QString path = EngineeringRecords::fileFor(name);
-    if (path.isEmpty()) {
+    QString error;
+    // Only the panel folder can be missing on the way; it is made on the first upload.
+    const ConfinedPath::Outcome outcome =
+        path.isEmpty()
+            ? ConfinedPath::Outcome::Refused
+            : ConfinedPath::writeWhole(SystemPaths::appDir(), path, payload.mid(2 + length),
+                                       ConfinedPath::Folders::Create, &error);
+    if (outcome == ConfinedPath::Outcome::Refused) {
         qDebug() << "file name refused:" << name;
         return;
     }
-    if (path.startsWith(QLatin1String(EngineeringRecords::kPanelFolder)))
-        QDir().mkpath(SystemPaths::map(QLatin1String(EngineeringRecords::kPanelFolder)));
-    QString error;
-    if (!SaveFile::writeWhole(SystemPaths::map(path), payload.mid(2 + length), &error)) {
+    if (outcome != ConfinedPath::Outcome::Done) {
         qDebug() << "file not stored:" << path << error;
         return;
     }
