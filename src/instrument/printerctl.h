@@ -44,6 +44,8 @@ public:
     void Setpaper();
     void Setcodepage(int n);
     void Setcodepage();
+    // ESC t m for a code table m; nothing for a negative one.
+    void selectCodeTable(int table);
 
     // The code table and the text encoding of the tables below; -1 and an
     // empty name where nothing is selected.
@@ -93,7 +95,6 @@ private:
     ~PrinterCtl();
     void command(char first, char second);
     void command(char first, char second, char n);
-    void selectCodeTable(int table);
     bool printLine(const QByteArray& encoding, const QString& text);
     void enterSet(int set, int current);
     void leaveSet(int set, int current);
