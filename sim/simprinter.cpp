@@ -84,6 +84,12 @@ QList<QImage> SimPrinter::rasterLines() const
     return pictures;
 }
 
+void SimPrinter::clearLines()
+{
+    QMutexLocker lock(&m_linesMutex);
+    m_lines.clear();
+}
+
 namespace {
 
 // The cells of a text line: each character's width in dots.

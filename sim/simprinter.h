@@ -46,6 +46,8 @@ public:
     QList<Line> lines() const;
     QStringList textLines() const;
     QList<QImage> rasterLines() const;
+    // Forgets what was printed, as a fresh roll.
+    void clearLines();
     int codeTable() const { return m_codeTable; }
     bool chineseMode() const { return m_chinese; }
     // The character set of a code table ("windows-1251"), IBM437 for others.
