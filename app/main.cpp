@@ -4,8 +4,10 @@
 
 #include "config/devicesettingini.h"
 #include "config/syscfg.h"
+#include "export/ui/thermalraster.h"
 #include "factory/httpscreens.h"
 #include "factory/ui/netsetdialog.h"
+#include "instrument/printerctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/usbctl.h"
@@ -176,6 +178,7 @@ int main(int argc, char** argv)
     AppInit();
     qDebug() << "start in" << SystemPaths::appDir();
     MiQC::setShutdownHandler(powerOffDevice);
+    PrinterCtl::setRasterPainter(ThermalRaster::paint);
     setColdRoomPrompt(showColdRoomPrompt);
 
     if (calibrationMarkerOnStick())

@@ -11,12 +11,18 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <cstring>
+
 namespace {
 
 constexpr char ESC = 0x1B;
 constexpr char FS = 0x1C;
+constexpr char GS = 0x1D;
 constexpr int kPaperDots = 384;
 constexpr int kLineDots = 24;
+constexpr int kChineseHalfDots = 8;
+constexpr int kTableDots = 12;
+constexpr int kRasterHead = 8;
 const QByteArray kIdentity = "RD-PRINTER V2.3\r\n";
 
 // ESC commands that take one argument byte.
@@ -62,10 +68,54 @@ QStringList SimPrinter::textLines() const
 {
     QStringList texts;
     for (const Line& line : lines()) {
-        if (line.feedDots == 0)
+        if (line.feedDots == 0 && line.raster.isNull())
             texts << line.text;
     }
     return texts;
+}
+
+QList<QImage> SimPrinter::rasterLines() const
+{
+    QList<QImage> pictures;
+    for (const Line& line : lines()) {
+        if (!line.raster.isNull())
+            pictures << line.raster;
+    }
+    return pictures;
+}
+
+void SimPrinter::clearLines()
+{
+    QMutexLocker lock(&m_linesMutex);
+    m_lines.clear();
+}
+
+namespace {
+
+// The cells of a text line: each character's width in dots.
+QList<int> cellDots(const SimPrinter::Line& line)
+{
+    QList<int> cells;
+    QTextCodec* gb2312 = QTextCodec::codecForName("GB2312");
+    for (const QChar c : line.text) {
+        const int dots = line.chinese
+                             ? int(gb2312->fromUnicode(QString(c)).size()) * kChineseHalfDots
+                             : kTableDots;
+        cells << dots * line.widthScale;
+    }
+    return cells;
+}
+
+} // namespace
+
+int SimPrinter::Line::widthDots() const
+{
+    if (!raster.isNull())
+        return raster.width();
+    int dots = 0;
+    for (const int cell : cellDots(*this))
+        dots += cell;
+    return dots;
 }
 
 void SimPrinter::receive(const QByteArray& bytes)
@@ -91,6 +141,8 @@ int SimPrinter::interpret()
     if (m_pending.isEmpty())
         return 0;
     const char first = m_pending.at(0);
+    if (first == GS)
+        return rasterCommand();
     if (first == FS) {
         if (m_pending.size() < 2)
             return 0;
@@ -144,6 +196,32 @@ int SimPrinter::interpret()
     return 3;
 }
 
+int SimPrinter::rasterCommand()
+{
+    if (m_pending.size() < 2)
+        return 0;
+    if (m_pending.at(1) != 'v')
+        return 2; // no other GS command is known here
+    if (m_pending.size() < kRasterHead)
+        return 0;
+    const auto byte = [this](int i) { return int(quint8(m_pending.at(i))); };
+    const int rowBytes = byte(4) | byte(5) << 8;
+    const int height = byte(6) | byte(7) << 8;
+    if (m_pending.size() < kRasterHead + rowBytes * height)
+        return 0;
+    QImage picture(rowBytes * 8, height, QImage::Format_Mono);
+    picture.setColor(0, qRgb(255, 255, 255));
+    picture.setColor(1, qRgb(0, 0, 0));
+    for (int y = 0; y < height; ++y)
+        memcpy(picture.scanLine(y), m_pending.constData() + kRasterHead + y * rowBytes,
+               size_t(rowBytes));
+    Line line;
+    line.raster = picture;
+    line.upsideDown = m_upsideDown;
+    append(line);
+    return kRasterHead + rowBytes * height;
+}
+
 void SimPrinter::endLine()
 {
     const QByteArray encoding = m_chinese ? QByteArray("GB2312") : encodingOfTable(m_codeTable);
@@ -153,6 +231,7 @@ void SimPrinter::endLine()
     line.heightScale = (m_printMode & 0x10) ? 2 : 1;
     line.bold = m_printMode & 0x08;
     line.upsideDown = m_upsideDown;
+    line.chinese = m_chinese;
     m_lineBytes.clear();
     append(line);
     QFile file(textFile());
@@ -174,6 +253,38 @@ void SimPrinter::append(const Line& line)
     m_lines.append(line);
 }
 
+namespace {
+
+int lineHeight(const SimPrinter::Line& line)
+{
+    if (line.feedDots > 0)
+        return line.feedDots / 2;
+    return line.raster.isNull() ? kLineDots * line.heightScale : line.raster.height();
+}
+
+void drawText(QPainter& painter, const SimPrinter::Line& line, int y)
+{
+    const int height = kLineDots * line.heightScale;
+    QFont font(QStringLiteral("monospace"));
+    font.setPixelSize((line.chinese ? 16 : 20) * line.heightScale);
+    font.setBold(line.bold);
+    painter.setFont(font);
+    const QList<int> cells = cellDots(line);
+    int x = 0;
+    for (int i = 0; i < line.text.size() && x < kPaperDots; ++i) {
+        // A glyph keeps its shape and is stretched over its cell.
+        painter.save();
+        painter.translate(x, y);
+        const int natural = qMax(1, painter.fontMetrics().horizontalAdvance(line.text.at(i)));
+        painter.scale(double(cells.at(i)) / natural, 1.0);
+        painter.drawText(QRect(0, 0, natural, height), Qt::AlignCenter, line.text.at(i));
+        painter.restore();
+        x += cells.at(i);
+    }
+}
+
+} // namespace
+
 bool SimPrinter::renderReceipt(const QString& path) const
 {
     // Drawing text needs the font database of a GUI application.
@@ -182,32 +293,28 @@ bool SimPrinter::renderReceipt(const QString& path) const
     const QList<Line> all = lines();
     int height = 16;
     for (const Line& line : all)
-        height += line.feedDots > 0 ? line.feedDots / 2 : kLineDots * line.heightScale;
+        height += lineHeight(line);
     QImage image(kPaperDots, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::black);
+    painter.setClipRect(0, 0, kPaperDots, height);
     int y = 8;
     for (const Line& line : all) {
-        if (line.feedDots > 0) {
-            y += line.feedDots / 2;
-            continue;
+        const int h = lineHeight(line);
+        if (line.feedDots == 0) {
+            painter.save();
+            if (line.upsideDown) {
+                painter.translate(kPaperDots, 2 * y + h);
+                painter.rotate(180);
+            }
+            if (line.raster.isNull())
+                drawText(painter, line, y);
+            else
+                painter.drawImage(0, y, line.raster);
+            painter.restore();
         }
-        const int lineHeight = kLineDots * line.heightScale;
-        QFont font(QStringLiteral("monospace"));
-        font.setPixelSize(lineHeight - 4);
-        font.setBold(line.bold);
-        font.setStretch(100 * line.widthScale / line.heightScale);
-        painter.setFont(font);
-        painter.save();
-        if (line.upsideDown) {
-            painter.translate(kPaperDots, 2 * y + lineHeight);
-            painter.rotate(180);
-        }
-        painter.drawText(QRect(4, y, kPaperDots - 8, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         line.text);
-        painter.restore();
-        y += lineHeight;
+        y += h;
     }
     painter.end();
     // Written whole and then renamed, so a reader never sees half an image.

@@ -2,6 +2,7 @@
 
 #include "simserialdevice.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,10 @@
 // otherwise the code table chosen with ESC t) and kept with its size, written
 // to <root>/sim/printer.txt, and drawn into <root>/sim/receipt.png, a 384-dot
 // receipt a person can look at (drawn when paper is fed, or on request).
+// Raster lines (GS v 0) are kept as pictures. Characters take the printer's
+// cells: 8 dots for ASCII and 16 for GB2312 characters in Chinese mode, 12
+// dots in a code table, times the width magnification; what passes the
+// paper's edge is cut off as on paper.
 class SimPrinter : public SimSerialDevice
 {
 public:
@@ -25,6 +30,10 @@ public:
         bool bold = false;
         bool upsideDown = false;
         int feedDots = 0; // a paper feed instead of text
+        bool chinese = true;
+        QImage raster; // a raster line instead of text
+        // The dots the text takes, whether or not the paper has them.
+        int widthDots() const;
     };
 
     explicit SimPrinter(SimUsb* usb, quint16 product = 0x2303);
@@ -36,6 +45,9 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     QList<Line> lines() const;
     QStringList textLines() const;
+    QList<QImage> rasterLines() const;
+    // Forgets what was printed, as a fresh roll.
+    void clearLines();
     int codeTable() const { return m_codeTable; }
     bool chineseMode() const { return m_chinese; }
     // The character set of a code table ("windows-1251"), IBM437 for others.
@@ -54,6 +66,8 @@ private:
     // Interprets one command or text byte at the start of `m_pending`;
     // 0 when more bytes are needed.
     int interpret();
+    // GS v 0; 0 when more bytes are needed.
+    int rasterCommand();
     void endLine();
     void feed(int dots);
     void append(const Line& line);

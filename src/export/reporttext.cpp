@@ -2,9 +2,12 @@
 
 #include "common/numberformat.h"
 #include "immune/immanalytes.h"
+#include "instrument/printerctl.h"
 #include "records/recordwords.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace ReportText {
 
@@ -251,7 +254,73 @@ QString itemLine(const QStringList& parts)
     return line + printedUnit(parts.value(4));
 }
 
-QStringList titleLines(const QString& title, int language)
+namespace {
+
+constexpr int kTitleMagnification = 2;
+
+// The longest start of `text` that prints within the paper.
+int fittingLength(const QString& text, int set, int magnification)
+{
+    int fits = 1;
+    for (int n = 1; n <= text.size(); ++n) {
+        if (PrinterCtl::lineDots(text.left(n), set, magnification) <= PrinterCtl::kPaperDots)
+            fits = n;
+    }
+    return fits;
+}
+
+QStringList fittedSegment(QString rest, int set, int magnification)
+{
+    QStringList pieces;
+    while (PrinterCtl::lineDots(rest, set, magnification) > PrinterCtl::kPaperDots) {
+        const int n = fittingLength(rest, set, magnification);
+        const int blank = rest.lastIndexOf(QLatin1Char(' '), n);
+        const int cut = blank > 0 && rest.left(blank).trimmed().size() > 0 ? blank : n;
+        pieces << rest.left(cut);
+        rest = rest.mid(cut == blank ? cut + 1 : cut);
+    }
+    return pieces << rest;
+}
+
+} // namespace
+
+QStringList fittedLines(const QStringList& lines, int set, int magnification, bool reversed)
+{
+    QStringList out;
+    for (const QString& line : lines) {
+        if (!line.contains(QLatin1Char('\n'))) {
+            out << fittedSegment(line, set, magnification);
+            continue;
+        }
+        QStringList segments;
+        for (const QString& segment : line.split(QLatin1Char('\n'))) {
+            QStringList pieces = fittedSegment(segment, set, magnification);
+            if (reversed)
+                std::reverse(pieces.begin(), pieces.end());
+            segments << pieces;
+        }
+        out << segments.join(QLatin1Char('\n'));
+    }
+    return out;
+}
+
+Receipt fitted(const Receipt& receipt, int language, int titleLines)
+{
+    if (codePageLanguage(language)) {
+        const int table = PrinterCtl::printTableForLanguage(language);
+        return {fittedLines(receipt.lines, table, 1, false),
+                fittedLines(receipt.itemLines, PrinterCtl::kChineseMode, 1, false),
+                fittedLines(receipt.footLines, table, 1, false)};
+    }
+    const int chinese = PrinterCtl::kChineseMode;
+    return {fittedLines(receipt.lines.mid(0, titleLines), chinese, kTitleMagnification, true) +
+                fittedLines(receipt.lines.mid(titleLines), chinese, 1, true),
+            receipt.itemLines, receipt.footLines};
+}
+
+namespace {
+
+QStringList unfittedTitleLines(const QString& title, int language)
 {
     const int width = language == 1 ? 9 : codePageLanguage(language) ? 30 : 20;
     const QString prefix = language == 1 ? QStringLiteral("   %1") : QStringLiteral("  %1");
@@ -265,6 +334,16 @@ QStringList titleLines(const QString& title, int language)
         lines << prefix.arg(QString((width - rest) / 2, filler) + title.mid(whole * width));
     }
     return lines;
+}
+
+} // namespace
+
+QStringList titleLines(const QString& title, int language)
+{
+    const QStringList lines = unfittedTitleLines(title, language);
+    if (codePageLanguage(language))
+        return fittedLines(lines, PrinterCtl::printTableForLanguage(language), 1, false);
+    return fittedLines(lines, PrinterCtl::kChineseMode, kTitleMagnification, true);
 }
 
 namespace {
@@ -340,7 +419,7 @@ Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
     }
     (language == 1 ? receipt.lines : items) << remarks;
     (b ? receipt.footLines : receipt.lines) << footLines(fields, language);
-    return receipt;
+    return fitted(receipt, language, int(titleLines(title, language).size()));
 }
 
 Receipt immune(const QString& reportText, int language, const QString& title)
@@ -375,7 +454,7 @@ Receipt immune(const QString& reportText, int language, const QString& title)
             lines << bandLine(g.at(3 + 2 * pair), g.at(4 + 2 * pair), language);
     }
     (b ? receipt.footLines : receipt.lines) << footLines(fields, language);
-    return receipt;
+    return fitted(receipt, language, int(titleLines(title, language).size()));
 }
 
 bool codePageLanguage(int language)

@@ -61,8 +61,18 @@ struct Receipt
 Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
                      const QVector<bool>& printed, int language, const QString& title,
                      int printType, const QStringList& remarks = {});
-// The title lines of a report title.
+// The title lines of a report title, each fitting the paper.
 QStringList titleLines(const QString& title, int language);
+// The lines as the printer prints them from the character set `set`
+// (PrinterCtl's code table or Chinese mode) at `magnification`: a line wider
+// than the paper goes on over as many lines as it needs, broken at the last
+// blank that fits, else between characters. A line that holds line feeds of
+// its own keeps them and its pieces in it, last piece first when the
+// receipt is `reversed` (printed last line first).
+QStringList fittedLines(const QStringList& lines, int set, int magnification, bool reversed);
+// The receipt as it prints in `language`, its first `titleLines` lines in
+// the large font where the receipt is printed last line first.
+Receipt fitted(const Receipt& receipt, int language, int titleLines);
 // One item line in English abbreviations (name, result, flag, range, unit).
 QString itemLine(const QStringList& parts);
 // The receipt of an immune report text (ten header fields, then the immune

@@ -10,7 +10,8 @@
 // from the last line to the first (the paper leaves the printer upside
 // down), each line after a reset, with the title lines in the large font.
 // Every print ends with a feed. Nothing is sent while the printer's port is
-// not open.
+// not open. Each line prints legibly (PrinterCtl::LPrintText) and within the
+// paper (ReceiptLines::fitted).
 namespace ThermalSender {
 
 // `titleLines`: how many of the receipt's first lines are title lines.

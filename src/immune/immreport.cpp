@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 #include "immune/immanalytes.h"
+#include "records/recordwords.h"
 
 #include <QCoreApplication>
 
@@ -64,15 +65,18 @@ QString testEntry(const ImmTestDB& test, const QString& shownName)
 }
 
 // The eight patient lines of both prints, from the nine patient fields.
+// The stored species and sample type read in the receipt's language.
 QStringList patientLines(const QStringList& f)
 {
-    return {QCoreApplication::translate("ImmCheckResultDialog", "宠物种类: %1").arg(f.value(0)),
+    return {QCoreApplication::translate("ImmCheckResultDialog", "宠物种类: %1")
+                .arg(RecordWords::species(f.value(0))),
             QCoreApplication::translate("ImmCheckResultDialog", "宠物昵称: %1").arg(f.value(1)),
             QCoreApplication::translate("ImmCheckResultDialog", "主人姓名: %1").arg(f.value(2)),
             QCoreApplication::translate("ImmCheckResultDialog", "病历号: %1").arg(f.value(3)),
             QCoreApplication::translate("ImmCheckResultDialog", "宠物性别: %1").arg(f.value(4)),
             QCoreApplication::translate("ImmCheckResultDialog", "宠物年龄: %1").arg(f.value(5)),
-            QCoreApplication::translate("ImmCheckResultDialog", "样本类型: %1").arg(f.value(6)),
+            QCoreApplication::translate("ImmCheckResultDialog", "样本类型: %1")
+                .arg(RecordWords::sampleType(f.value(6))),
             QCoreApplication::translate("ImmCheckResultDialog", "检测卡批号: %1").arg(f.value(8))};
 }
 
@@ -262,7 +266,8 @@ ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QS
          << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
          << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ")
          << QCoreApplication::translate("ImmCheckResultDialog", "本次检验结果仅对该样本负责");
-    return receipt;
+    return ReceiptLines::fitted(receipt, language,
+                                int(ReceiptLines::titleLines(title, language).size()));
 }
 
 QStringList errorLines(const QString& patientStr, const QString& faultLine, int language,
@@ -278,7 +283,9 @@ QStringList errorLines(const QString& patientStr, const QString& faultLine, int 
           << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(p.value(7))
           << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
           << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ");
-    return lines;
+    return ReceiptLines::fitted({lines, {}, {}}, language,
+                                int(ReceiptLines::titleLines(title, language).size()))
+        .lines;
 }
 
 } // namespace ImmReport

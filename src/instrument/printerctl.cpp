@@ -6,13 +6,18 @@
 #include "shell/globalvariable.h"
 
 #include <QDebug>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QTextCodec>
+
+#include <algorithm>
 
 namespace {
 
 constexpr char ESC = 0x1B;
 constexpr char FS = 0x1C;
+constexpr char GS = 0x1D;
 constexpr int kBaud = 9600;
 constexpr int kIdentifyWaitMs = 1000;
 
@@ -27,6 +32,47 @@ const QMap<int, QByteArray> kEncodingByNumber = {
 const QMap<int, QByteArray> kEncodingByLanguage = {
     {6, "windows-1251"}, {8, "windows-1250"}, {12, "windows-1250"}, {5, "windows-1252"},
     {7, "windows-1252"}, {9, "windows-1254"}, {10, "windows-1254"}, {11, "windows-1258"}};
+
+// The character sets of the printer's code tables, in the order a line that
+// its own set cannot hold tries them.
+const QList<QPair<int, QByteArray>> kTableSets = {
+    {16, "windows-1252"}, {30, "windows-1250"}, {6, "windows-1251"}, {32, "windows-1254"}};
+
+// Dots of one character cell: the Chinese mode prints ASCII in 8 dots and
+// GB2312 characters in 16, the code tables print every character in 12.
+constexpr int kChineseHalfDots = 8;
+constexpr int kTableDots = 12;
+// A guess for a raster line while no painter is installed.
+constexpr int kUnpaintedDots = 24;
+
+PrinterCtl::RasterPainter& rasterPainter()
+{
+    static PrinterCtl::RasterPainter painter;
+    return painter;
+}
+
+QByteArray encodingOfSet(int set)
+{
+    if (set == PrinterCtl::kChineseMode)
+        return "GB2312";
+    for (const auto& table : kTableSets) {
+        if (table.first == set)
+            return table.second;
+    }
+    return "ISO-8859-1"; // the start table: ASCII only, which every set shares
+}
+
+bool holds(int set, const QString& text)
+{
+    if (set == PrinterCtl::kRaster)
+        return true;
+    if (set == 0)
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    QTextCodec* codec = QTextCodec::codecForName(encodingOfSet(set));
+    QTextCodec::ConverterState state;
+    codec->fromUnicode(text.constData(), int(text.size()), &state);
+    return state.invalidChars == 0;
+}
 
 } // namespace
 
@@ -253,4 +299,101 @@ QByteArray PrinterCtl::encodingFor(int n)
 QByteArray PrinterCtl::encodingForLanguage(int language)
 {
     return kEncodingByLanguage.value(language);
+}
+
+void PrinterCtl::setRasterPainter(RasterPainter painter)
+{
+    rasterPainter() = std::move(painter);
+}
+
+int PrinterCtl::printTableForLanguage(int language)
+{
+    const int own = codeTableForLanguage(language);
+    if (own >= 0)
+        return own;
+    const QByteArray encoding = encodingForLanguage(language);
+    for (const auto& table : kTableSets) {
+        if (table.second == encoding)
+            return table.first;
+    }
+    return 0;
+}
+
+int PrinterCtl::characterSetFor(const QString& text, int current)
+{
+    QList<int> sets = {current};
+    if (current != kChineseMode)
+        sets << kChineseMode;
+    for (const auto& table : kTableSets)
+        sets.insert(current == kChineseMode ? sets.size() : sets.size() - 1, table.first);
+    for (const int set : std::as_const(sets)) {
+        if (holds(set, text))
+            return set;
+    }
+    // Without a painter the text goes out as near as its own set comes.
+    return rasterPainter() ? kRaster : current;
+}
+
+int PrinterCtl::lineDots(const QString& text, int current, int magnification)
+{
+    const int set = characterSetFor(text, current);
+    if (set == kRaster)
+        return rasterPainter()(text, magnification).width;
+    if (set != kChineseMode)
+        return int(text.size()) * kTableDots * magnification;
+    QTextCodec* codec = QTextCodec::codecForName("GB2312");
+    return int(codec->fromUnicode(text).size()) * kChineseHalfDots * magnification;
+}
+
+void PrinterCtl::LPrintText(const QString& text, int current, int magnification)
+{
+    for (const QString& segment : text.split(QLatin1Char('\n'))) {
+        const int set = characterSetFor(segment, current);
+        if (set == kRaster) {
+            PrintRaster(rasterPainter()(segment, magnification));
+            continue;
+        }
+        if (set != current)
+            enterSet(set, current);
+        printLine(encodingOfSet(set), segment);
+        if (set != current)
+            leaveSet(set, current);
+    }
+}
+
+// The Chinese mode is left with FS . and entered with FS &; the code table
+// stays chosen across both.
+void PrinterCtl::enterSet(int set, int current)
+{
+    if (set == kChineseMode) {
+        SetMode();
+        return;
+    }
+    if (current == kChineseMode)
+        Setcanclemode();
+    selectCodeTable(set);
+}
+
+void PrinterCtl::leaveSet(int set, int current)
+{
+    if (current == kChineseMode)
+        SetMode();
+    else if (set == kChineseMode)
+        Setcanclemode();
+    else
+        selectCodeTable(current);
+}
+
+void PrinterCtl::PrintRaster(const Raster& raster)
+{
+    const int rowBytes = (raster.width + 7) / 8;
+    const char head[] = {GS,
+                         'v',
+                         '0',
+                         0,
+                         char(rowBytes & 0xFF),
+                         char(rowBytes >> 8),
+                         char(raster.height & 0xFF),
+                         char(raster.height >> 8)};
+    writeMyCom(QByteArray(head, sizeof(head)) + raster.rows.left(rowBytes * raster.height));
 }

@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTextLayout>
 
 const char A4Page::kPdfFile[] = "./report.pdf";
 const char A4Page::kRasterFile[] = "./report.pbm";
@@ -77,8 +79,33 @@ bool A4Page::isActive() const
 
 void A4Page::text(int x, int y, const QString& text)
 {
-    if (isActive())
-        m_painter.drawText(QPoint(x, y), text);
+    if (!isActive())
+        return;
+    const QStringList lines = wrap(text, printableWidth() - x);
+    const int spacing = QFontMetrics(m_font, m_printer.get()).lineSpacing();
+    for (int i = 0; i < lines.size(); ++i)
+        m_painter.drawText(QPoint(x, y + i * spacing), lines.at(i));
+}
+
+int A4Page::printableWidth() const
+{
+    return m_printer->pageLayout().paintRectPixels(kResolution).width();
+}
+
+QStringList A4Page::wrap(const QString& text, int width) const
+{
+    QTextLayout layout(text, m_font, m_printer.get());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax(1, width));
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{QString()} : lines;
 }
 
 void A4Page::band(int x, int y, int width, int height, const QString& text)

@@ -31,8 +31,14 @@ public:
     // Font family by language, size in points.
     void setFontSize(int points);
     void setItalic(bool italic);
-    // A text on one baseline from (x, y).
+    // A text on one baseline from (x, y); what would pass the printable
+    // width goes on below, one line spacing down for each further line.
     void text(int x, int y, const QString& text);
+    // The width between the margins, in device pixels.
+    int printableWidth() const;
+    // The text broken into lines of at most `width` pixels in the current
+    // font: at word boundaries, inside a word only where it alone is wider.
+    QStringList wrap(const QString& text, int width) const;
     // A text centred in the band (x, y, width, height).
     void band(int x, int y, int width, int height, const QString& text);
     // A rule from x 0 to 2300, solid or dashed (15, 9).

@@ -19,8 +19,8 @@ void significance(A4Page& page, const QVector<ImmTestDB>& tests, int yLast)
     for (const ImmTestDB& test : tests) {
         y += 60;
         page.text(50, y, test.name);
-        QStringList lines;
-        AnalyzeResult::Change(AnalyzeResult::Getsignificance(test.name), 2, lines);
+        const QStringList lines =
+            page.wrap(AnalyzeResult::Getsignificance(test.name), page.printableWidth() - 345);
         for (int j = 0; j < lines.size(); ++j)
             page.text(345, y + 60 * j, lines.at(j));
         y += 60 * qMax(0, int(lines.size()) - 1);

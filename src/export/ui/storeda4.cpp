@@ -58,15 +58,12 @@ void patientBlock(const Page& p, int y0, const QString& lotLabel, const QString&
 }
 
 // The disclaimer above the footer: as written in Chinese, else its
-// translation wrapped and drawn upwards from y 3000.
+// translation; wrapped within the page and drawn upwards from y 3000.
 void disclaimer(const Page& p, int pitch)
 {
-    if (p.zh) {
-        p.page.text(20, 3000, QString::fromUtf8(kDisclaimer));
-        return;
-    }
-    QStringList lines;
-    AnalyzeResult::Change(QCoreApplication::translate("OutputSelectDialog", kDisclaimer), 3, lines);
+    const QString text = p.zh ? QString::fromUtf8(kDisclaimer)
+                              : QCoreApplication::translate("OutputSelectDialog", kDisclaimer);
+    const QStringList lines = p.page.wrap(text, p.page.printableWidth() - 20);
     for (int i = 0; i < lines.size(); ++i)
         p.page.text(20, 3000 - pitch * (int(lines.size()) - 1 - i), lines.at(i));
 }
@@ -157,8 +154,8 @@ void interpretation(const Page& p, int yl)
         advance();
         turnPage();
         page.text(50, y, test.name);
-        QStringList lines;
-        AnalyzeResult::Change(AnalyzeResult::Getsignificance(test.name), 2, lines);
+        const QStringList lines =
+            page.wrap(AnalyzeResult::Getsignificance(test.name), page.printableWidth() - 345);
         for (int i = 0; i < lines.size(); ++i) {
             turnPage();
             page.text(345, y, lines.at(i));

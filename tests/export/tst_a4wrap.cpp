@@ -1,0 +1,158 @@
+// The A4 report keeps every text inside the printable width in every
+// language: long clinical meanings, the closing remark and long patient
+// fields wrap at word boundaries, as poppler reads the page back.
+
+#include "config/devicesettingini.h"
+#include "export/storedreport.h"
+#include "export/ui/storeda4.h"
+#include "platform/systempaths.h"
+#include "reportfiles.h"
+#include "testroot.h"
+#include "uitest.h"
+#include "widgets/pleasewaitwidget.h"
+
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+TestDB value(const QString& name, double result, double low, double high, const QString& unit)
+{
+    TestDB test;
+    test.name = name;
+    test.value = result;
+    test.refLow = low;
+    test.refHigh = high;
+    test.upperLimit = 1000;
+    test.lowerLimit = 0.1;
+    test.unit = unit;
+    return test;
+}
+
+// A liver panel with long patient texts.
+AnalyzeResult liverPanel()
+{
+    AnalyzeResult r;
+    r.setPanelID(QStringLiteral("13"));
+    r.setPatientSpecies(QStringLiteral("狗"));
+    r.setPetName(QStringLiteral("Maximilian Augustin Ferdinand von Hohenzollern der Dritte"));
+    r.setMasterName(QStringLiteral("Konstantin Alexandrowitsch Rimski-Korsakow-Schönberg"));
+    r.setPatientId(QStringLiteral("P-17"));
+    r.setPatientSex(QStringLiteral("male"));
+    r.setPatientAge(730);
+    r.setswatchType(QStringLiteral("血清"));
+    r.setDateTime(QDateTime(QDate(2026, 3, 4), QTime(9, 5)));
+    r.setDiscType(QStringLiteral("13-2603-7"));
+    r.valid = 1;
+    r.setTestDB({value("ALT", 120, 10, 100, "U/L"), value("AST", 20, 10, 100, "U/L"),
+                 value("ALP", 2, 10, 100, "U/L"), value("GGT", 5, 1, 10, "U/L"),
+                 value("TBIL", 5, 1, 10, "umol/L"), value("TBA", 5, 1, 10, "umol/L"),
+                 value("ALB", 31.5, 23, 40, "g/L"), value("TP", 60, 50, 80, "g/L"),
+                 value("GLOB", 30, 20, 40, "g/L"), value("A/G", 1, 0.5, 2, ""),
+                 value("CHOL", 5, 3, 7, "mmol/L"), value("BUN", 5, 3, 7, "mmol/L")});
+    return r;
+}
+
+struct Word
+{
+    QString text;
+    double left = 0;
+    double right = 0;
+};
+
+struct Page
+{
+    double width = 0;
+    QList<Word> words;
+};
+
+QList<Page> pdfPages(const QString& pdf)
+{
+    const QString html = QString::fromUtf8(ReportFiles::run("pdftotext", {"-bbox", pdf, "-"}));
+    QList<Page> pages;
+    const QRegularExpression re("<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" "
+                                "yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<");
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            pages << Page{m.captured(1).toDouble(), {}};
+        else if (!pages.isEmpty())
+            // Ligatures (ﬁ, ﬃ) read as their letters.
+            pages.last().words << Word{m.captured(4).normalized(QString::NormalizationForm_KC),
+                                       m.captured(2).toDouble(), m.captured(3).toDouble()};
+    }
+    return pages;
+}
+
+} // namespace
+
+class TstA4Wrap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextStaysOnThePage_data();
+    void everyTextStaysOnThePage();
+};
+
+void TstA4Wrap::everyTextStaysOnThePage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 2;
+    QTest::newRow("German") << 7;
+    QTest::newRow("Russian") << 6;
+    QTest::newRow("Chinese") << 1;
+}
+
+void TstA4Wrap::everyTextStaysOnThePage()
+{
+    QFETCH(int, language);
+    TestRoot root;
+    UiTest::setLanguage(language);
+    DeviceSettingIni::Instance()->setHosptialinfo(
+        {QStringLiteral("Tierärztliche Gemeinschaftspraxis und Kleintierklinik am Stadtpark"),
+         QString(), QString()});
+    const AnalyzeResult record = liverPanel();
+    QMap<QString, QString> names;
+    const QString text =
+        StoredReport::recordText(record, StoredReport::Biochemistry, language, 1, names);
+    QWidget owner;
+    QPointer<PleaseWaitWidget> overlay;
+    int unitType = 1;
+    StoredA4::save(&owner, record, StoredReport::Biochemistry, text, unitType, overlay);
+    if (overlay)
+        overlay->close();
+
+    const QString pdf = SystemPaths::map(QStringLiteral("./report.pdf"));
+    const QList<Page> pages = pdfPages(pdf);
+    QVERIFY2(!pages.isEmpty(), qPrintable(pdf));
+    // 8 mm margins; a glyph's box may reach a point past its advance.
+    const double margin = 8.0 / 25.4 * 72.0;
+    QStringList all;
+    for (const Page& page : pages) {
+        for (const Word& word : page.words) {
+            QVERIFY2(word.left >= margin - 1 && word.right <= page.width - margin + 1,
+                     qPrintable(QStringLiteral("%1 at %2-%3 of %4")
+                                    .arg(word.text)
+                                    .arg(word.left)
+                                    .arg(word.right)
+                                    .arg(page.width)));
+            all << word.text;
+        }
+    }
+    // Every word of the clinical meanings is whole: none is cut by a break.
+    const QString words = all.join(' ');
+    for (const char* name : {"ALB", "ALT", "TBIL"}) {
+        const QString meaning = AnalyzeResult::Getsignificance(name);
+        if (language == 1)
+            continue; // Chinese breaks between characters, not at blanks
+        for (const QString& word : meaning.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(all.contains(word.trimmed()), qPrintable(word + " not whole in " + words));
+    }
+    const QString png =
+        UiTest::builtFile(QStringLiteral("gallery/export/A4Wrap_%1").arg(QTest::currentDataTag()));
+    ReportFiles::run("pdftoppm", {"-png", "-r", "50", pdf, png});
+}
+
+QTEST_MAIN(TstA4Wrap)
+#include "tst_a4wrap.moc"
