@@ -321,11 +321,11 @@ int PrinterCtl::printTableForLanguage(int language)
 
 int PrinterCtl::characterSetFor(const QString& text, int current)
 {
+    // Its own set first, then the code tables, then the Chinese mode.
     QList<int> sets = {current};
-    if (current != kChineseMode)
-        sets << kChineseMode;
     for (const auto& table : kTableSets)
-        sets.insert(current == kChineseMode ? sets.size() : sets.size() - 1, table.first);
+        sets << table.first;
+    sets << kChineseMode;
     for (const int set : std::as_const(sets)) {
         if (holds(set, text))
             return set;
