@@ -237,16 +237,24 @@ Outcome replace(const Place& place, const QByteArray& bytes, const struct stat* 
     return failed(error, place.path(), code);
 }
 
+// The place of a file (not the folder itself) that a peer names.
+Outcome locateFile(const QString& root, const QString& name, Folders folders, Place& place,
+                   QString* error)
+{
+    const Outcome located = locate(root, name, folders, place, error);
+    if (located != Outcome::Done)
+        return located;
+    return place.last.isEmpty() ? Outcome::NotAFile : Outcome::Done;
+}
+
 } // namespace
 
 Outcome readWhole(const QString& root, const QString& name, QByteArray& contents, QString* error)
 {
     Place place;
-    const Outcome located = locate(root, name, Folders::MustExist, place, error);
-    if (located != Outcome::Done)
+    if (const Outcome located = locateFile(root, name, Folders::MustExist, place, error);
+        located != Outcome::Done)
         return located;
-    if (place.last.isEmpty())
-        return Outcome::NotAFile;
     const Descriptor file(
         ::openat(place.folder.get(), place.last.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0)
@@ -263,11 +271,9 @@ Outcome writeWhole(const QString& root, const QString& name, const QByteArray& b
                    Folders folders, QString* error)
 {
     Place place;
-    const Outcome located = locate(root, name, folders, place, error);
-    if (located != Outcome::Done)
+    if (const Outcome located = locateFile(root, name, folders, place, error);
+        located != Outcome::Done)
         return located;
-    if (place.last.isEmpty())
-        return Outcome::NotAFile;
     struct stat old;
     bool exists = false;
     const Outcome examined = examine(place, old, exists, error);
@@ -282,11 +288,9 @@ Outcome writeWhole(const QString& root, const QString& name, const QByteArray& b
 Outcome remove(const QString& root, const QString& name, QString* error)
 {
     Place place;
-    const Outcome located = locate(root, name, Folders::MustExist, place, error);
-    if (located != Outcome::Done)
+    if (const Outcome located = locateFile(root, name, Folders::MustExist, place, error);
+        located != Outcome::Done)
         return located;
-    if (place.last.isEmpty())
-        return Outcome::NotAFile;
     struct stat entry;
     bool exists = false;
     const Outcome examined = examine(place, entry, exists, error);
