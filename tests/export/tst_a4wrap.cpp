@@ -150,7 +150,7 @@ void TstA4Wrap::everyTextStaysOnThePage()
             QVERIFY2(all.contains(word.trimmed()), qPrintable(word + " not whole in " + words));
     }
     const QString png =
-        UiTest::builtFile(QStringLiteral("gallery/export/A4Wrap_%1").arg(QTest::currentDataTag()));
+        UiTest::galleryFile(QStringLiteral("export"), QStringLiteral("A4Wrap_%1").arg(QTest::currentDataTag()));
     ReportFiles::run("pdftoppm", {"-png", "-r", "50", pdf, png});
 }
 

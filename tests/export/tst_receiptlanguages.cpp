@@ -228,7 +228,7 @@ void TstReceiptLanguages::everyLanguageReadsAsMeant()
                 line.widthDots() <= PrinterCtl::kPaperDots,
                 qPrintable(QStringLiteral("%1 dots: %2").arg(line.widthDots()).arg(line.text)));
         QVERIFY(bench.printer.renderReceipt(
-            UiTest::builtFile(QStringLiteral("gallery/export/ReceiptLanguage_%1_%2.png")
+            UiTest::galleryFile(QStringLiteral("export"), QStringLiteral("ReceiptLanguage_%1_%2.png")
                                   .arg(language)
                                   .arg(receipt == &biochemistry ? "biochemistry" : "immune"))));
     }

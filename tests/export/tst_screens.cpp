@@ -84,9 +84,7 @@ struct Output
 
 QString gallery(const QString& name)
 {
-    const QString folder = UiTest::builtFile(QStringLiteral("gallery/export"));
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
+    return UiTest::galleryFile(QStringLiteral("export"), name);
 }
 
 // The colour at a device pixel of the first page rasterised at 300 dpi.

@@ -129,9 +129,7 @@ QByteArray sqlite(const QString& db, const QString& statement)
 // A file of the gallery's immune folder.
 QString galleryFile(const char* pattern, int language)
 {
-    const QString folder = UiTest::builtFile(QStringLiteral("gallery/immune"));
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + QString::fromLatin1(pattern).arg(language);
+    return UiTest::galleryFile(QStringLiteral("immune"), QString::fromLatin1(pattern).arg(language));
 }
 
 struct ScreenBench : ImmuneBench

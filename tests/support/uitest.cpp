@@ -77,6 +77,13 @@ QString builtFile(const QString& relative)
     return QStringLiteral(ANALYZER_BUILD_DIR "/") + relative;
 }
 
+QString galleryFile(const QString& subsystem, const QString& name)
+{
+    const QString folder = QStringLiteral(ANALYZER_GALLERY_DIR "/") + subsystem;
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
 QString saveToGallery(QWidget* widget, const QString& subsystem, const QString& name)
 {
     const QString root = QStringLiteral(ANALYZER_GALLERY_DIR);

@@ -16,6 +16,9 @@ void setLanguage(int language);
 // Renders `widget` (at its own size) to gallery/<subsystem>/<name>.png in
 // the build folder and refreshes the gallery's index.html. Returns the file.
 QString saveToGallery(QWidget* widget, const QString& subsystem, const QString& name);
+// gallery/<subsystem>/<name> in the build folder, its folder made: for
+// pictures a test renders itself (receipts, A4 pages).
+QString galleryFile(const QString& subsystem, const QString& name);
 // A file the build made, such as "pinyin/ziku".
 QString builtFile(const QString& relative);
 // Saves a widget as PNG; false when it cannot be written.
