@@ -572,6 +572,9 @@ void TestCalibrationChain::failedWriteChangesNothing()
     const SqlCondition condition = withPanel(dateRange(QDate(2024, 3, 1), QDate(2024, 3, 31)), 61);
     CalibriteChangeDialog editor(condition, "gangongjiancha", "240301");
     editor.findChild<QLineEdit*>("coefficient_ALB")->setText("2");
+    // Shown before the driver starts, so that the driver knows the editor
+    // and takes only the boxes it opens as the steps.
+    editor.show();
     QString result;
     ModalDriver driver;
     driver.press("myMessageBoxtwo", shown("myMessageBoxtwo", "是"));
@@ -580,7 +583,6 @@ void TestCalibrationChain::failedWriteChangesNothing()
         result = ModalDriver::texts(box).join('|');
         ModalDriver::pressButton(box, shown("myMessageBox", "是"));
     });
-    editor.show();
     ModalDriver::pressButton(&editor, shown("CalibriteChangeDialog", "保 存"));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QVERIFY2(result.contains("保存失败"), qPrintable(result));

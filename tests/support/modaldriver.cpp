@@ -124,6 +124,10 @@ void ModalDriver::abort(const QString& why)
 {
     if (!why.isEmpty())
         m_failures << why;
+    // Said at once as well: a screen that opens after the driver gave up
+    // holds the test in its exec(), and waitDone() is never reached.
+    for (const QString& failure : std::as_const(m_failures))
+        qWarning("ModalDriver gave up: %s", qPrintable(failure));
     m_steps.clear();
     m_timer.stop();
     closeAll(m_initial);
