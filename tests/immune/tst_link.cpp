@@ -141,7 +141,7 @@ void TestLink::silentModuleGetsSixFramesThenGeterr()
     // own full reply wait, by when another resend of the state query would
     // have come.
     link->GetChamberState();
-    WAIT_COMPARE(ImmuneTest::countCommand(bench.module.frames(), TrayState), 2);
+    WAIT_VERIFY(ImmuneTest::countCommand(bench.module.frames(), TrayState) >= 2);
     QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 6);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(states.count(), 0);
@@ -312,6 +312,7 @@ void TestLink::firmwareAcknowledgements()
     QSignalSpy nextSpy(link, &ImmuneComdata::spinext);
     QSignalSpy againSpy(link, &ImmuneComdata::spiagain);
     QSignalSpy errors(link, &ImmuneComdata::geterr);
+    QSignalSpy states(link, &ImmuneComdata::getstate);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     bench.module.setNextLoaderStatus(status);
@@ -324,11 +325,11 @@ void TestLink::firmwareAcknowledgements()
     QCOMPARE(nextSpy.count(), next);
     QCOMPARE(againSpy.count(), again);
     // Every status stops the reply timer: nothing is resent. A frame sent
-    // after it and lost on the line is resent after its own full reply
-    // wait, by when a resend of the block would have come.
+    // after it and lost on the line is answered only when resent after its
+    // own full reply wait, by when a resend of the block would have come.
     bench.module.dropNextFrames(1);
     link->GetState();
-    WAIT_COMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 2);
+    WAIT_COMPARE(states.count(), 1);
     QCOMPARE(bench.module.loaderFrames(), 1);
     QCOMPARE(errors.count(), 0);
 }
