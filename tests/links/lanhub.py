@@ -260,12 +260,13 @@ def live_until(hub, word):
 def uploads(hub, args):
     """Result messages answered by a script: "ok" (result 0), "fail" (result 1) or
     "silent" (no answer), one word per message received; prints each message's
-    type, patient id and first test."""
+    type, patient id and first test. The test says "done" once the analyzer
+    has given its outcome; no message may come beyond the script."""
     check(hub.accept(), "no connection")
     check(hub.payload()["type"] == 1, "no identification first")
     print("connected", flush=True)
     for answer in args["answers"].split(","):
-        item = hub.data(hub.ms(30000))
+        item = hub.data()
         check(item is not None, "no message for %r" % answer)
         message = hl7.parse(item["dataInfo"])
         print("message MSH-16=%s PID-3=%s OBX-4=%s" % (
@@ -273,7 +274,7 @@ def uploads(hub, args):
             flush=True)
         if answer != "silent":
             hub.send({"result": 0 if answer == "ok" else 1, "type": 5})
-    check(hub.data(float(args.get("quiet", "1"))) is None, "more messages than answers")
+    check(not live_until(hub, "done"), "more messages than answers")
 
 
 SCENARIOS = {"announce": announce, "discovery": discovery, "identify": identify, "batch": batch,
