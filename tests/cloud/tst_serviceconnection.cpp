@@ -186,7 +186,7 @@ private slots:
         for (int round = 0; round < 2; ++round) { // a later request gets three attempts again
             QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
             WAIT_COMPARE(states.get().size(), 3 * (round + 1));
-            QVERIFY(TestWait::pastTimeout(mqtt, Clock::scaled(QMqttInstance::kRetryMs)));
+            QVERIFY(TestWait::pastTimers(mqtt, 2 * Clock::scaled(QMqttInstance::kRetryMs)));
             QCOMPARE(states.get().mid(3 * round), (QList<int>{4, 4, 5}));
         }
     }

@@ -346,7 +346,7 @@ private slots:
         }
         const auto ssids = [this] { return f.requests("SET_NETWORK").filter(" ssid "); };
         if (cloudUp) {
-            QVERIFY(TestWait::pastTimeout(wifi, handOverMs));
+            QVERIFY(TestWait::pastTimers(wifi, 2 * handOverMs));
             QCOMPARE(ssids().size(), 1);
             QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("A"));
             WAIT_COMPARE(GlobalVariable::gs_netstate.load(), 5);
@@ -467,7 +467,7 @@ private slots:
             // queued (1 ms later) would have reached the cellular manager
             // before that manager answers.
             WAIT_VERIFY(f.requests("SCAN").size() > WiFiConfig::kMaxPasses);
-            QVERIFY(TestWait::pastTimeout(wifi, 1));
+            QVERIFY(TestWait::pastTimers(wifi, 2));
             NetFixture::on(cellular, [] {});
         }
         QCOMPARE(NetFixture::journal("/mnt/disk/pppd").isEmpty(), !dialled);

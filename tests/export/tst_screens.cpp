@@ -373,16 +373,17 @@ void TstScreens::thermalPrinting()
     out.dialog->resultPrint();
     QVERIFY2(declined.waitDone(), qPrintable(declined.failures().join('\n')));
     WAIT_COMPARE(printer.received(), QByteArray("\x1bv"));
-    printer.clearReceived();
 
     ModalDriver driver;
     driver.press("myMessageBox", yes());
     out.dialog->resultPrint();
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     const int titles = ReceiptLines::titleLines(title, language).size();
-    WAIT_VERIFY(printer.received().endsWith("\x1bJ\x32"));
-    QCOMPARE(printer.received().mid(2).toHex(),
-             thermalBytes(out.receipt, titles, language).toHex());
+    // The receipt feeds the paper between its parts too: the whole of it is
+    // waited for. Behind the declined request stands the next print's own:
+    // nothing else went out in between.
+    WAIT_COMPARE(printer.received().toHex(),
+                 ("\x1bv\x1bv" + thermalBytes(out.receipt, titles, language)).toHex());
     if (language == 7) {
         QVERIFY(!out.receipt.itemLines.isEmpty() && !out.receipt.footLines.isEmpty());
     } else {

@@ -108,7 +108,17 @@ bool connectHub(PeerProcess& hub, const QString& answers)
     VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
     client->setServerIpAndPort("127.0.0.1", hubPort(hub));
     client->slots_OnConnectServer();
-    return TestWait::until([client] { return client->getClientIsConnect(); });
+    // The hub's word stays: the client's own flag falls again should the
+    // link drop before this thread looks.
+    return hub.awaitLine("connected", TestWait::boundMs());
+}
+
+// Tells the hub that the analyzer has given its outcome: what it sent
+// before is at the hub by now, and nothing more may come.
+bool hubDone(PeerProcess& hub)
+{
+    hub.send("done");
+    return hub.finish();
 }
 
 QStringList hubMessages(const PeerProcess& hub)
@@ -200,7 +210,7 @@ void TstUploads::lanHub()
         single.dialog->uploadLan();
         QVERIFY(drive(driver));
     }
-    QVERIFY_PEER(hub);
+    QVERIFY2(hubDone(hub), hub.output().constData());
     const QStringList messages = hubMessages(hub);
     QCOMPARE(messages.size(), 5);
     QVERIFY2(messages.at(0).contains("PID-3=P-1"), qPrintable(messages.join('\n')));
@@ -224,7 +234,7 @@ void TstUploads::lanHubSilentAndRefusing()
         QVERIFY(drive(driver));
         QVERIFY(!single.dialog->isVisible());
     }
-    QVERIFY_PEER(hub);
+    QVERIFY2(hubDone(hub), hub.output().constData());
     // The silent upload left the client waiting for its answer; a fresh
     // connection to another hub.
     VX_LanManageModule::resetInstanceForTest();
@@ -238,7 +248,7 @@ void TstUploads::lanHubSilentAndRefusing()
     dialog.slot_uploadToLan();
     QVERIFY(drive(driver));
     // Sent once and again three times; the second record never.
-    QVERIFY_PEER(refusing);
+    QVERIFY2(hubDone(refusing), refusing.output().constData());
     const QStringList messages = hubMessages(refusing);
     QCOMPARE(messages.size(), 4);
     for (const QString& m : messages)

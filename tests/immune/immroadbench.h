@@ -9,8 +9,10 @@
 
 #include "cloud/qmqttinstance.h"
 #include "immune/immprojectthread.h"
+#include "immune/ui/immcheckdialog.h"
 #include "shell/homeservices.h"
 #include "sim/simimmunemodule.h"
+#include "testflow/ui/checkdialog.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -19,11 +21,8 @@
 
 struct ImmRoadBench
 {
-    explicit ImmRoadBench(int language = 1) : flow(language), m_scale(Clock::timeScale())
+    explicit ImmRoadBench(int language = 1) : flow(language)
     {
-        // The tray's 24 polls must outlast the link's own round trips,
-        // which do not shrink with the scale.
-        Clock::setTimeScale(0.05);
         HomeServices::resetForTest();
         HomeServices::instance().awaitPowerCut = [this] { ++powerCuts; };
         CalibrateInfo::resetInstanceForTest();
@@ -40,7 +39,6 @@ struct ImmRoadBench
         Clock::setNow(QDateTime());
         QMqttInstance::resetInstanceForTest();
         HomeServices::resetForTest();
-        Clock::setTimeScale(m_scale);
     }
 
     SimImmuneModule* module() { return flow.simulator.peripherals()->immuneModule(); }
@@ -114,7 +112,6 @@ struct ImmRoadBench
     }
 
     FlowBench flow;
-    double m_scale;
     int powerCuts = 0;
 };
 
@@ -149,6 +146,20 @@ inline ModalDriver::Action loadCard(QStringList* stuck)
         if (!QTest::qWaitFor(ready, 10000) || !w || !ModalDriver::pressButton(w, load))
             *stuck << QStringLiteral("no load button on the tray dialog");
     };
+}
+
+// What the run screen counts down from. The screen's one-second tick may
+// fall before it is read: the seconds it has counted are read with the text
+// it shows, which must be the start less those seconds.
+inline QString countdownStart(const ImmCheckDialog* screen)
+{
+    const int planned = screen->plannedSeconds();
+    const int counted = screen->elapsedSeconds();
+    const QString shown = screen->remainingText();
+    const QString start = CheckDialog::countdownText(planned);
+    if (shown != CheckDialog::countdownText(qMax(planned - counted, 0)))
+        return QStringLiteral("%1, but %2 shown after %3 s").arg(start, shown).arg(counted);
+    return start;
 }
 
 inline QStringList classesSeen(const ModalDriver& driver)

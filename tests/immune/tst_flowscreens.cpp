@@ -51,6 +51,27 @@ ModalDriver::Action answer(QString* texts, const QString& answer)
     };
 }
 
+// The cancel wait closes at its first poll after the run has stopped, at
+// the suite's scale sooner than a driver looking for the next dialog may
+// come round: it is pictured as it is shown.
+class CancelWaitPicture : public QObject
+{
+public:
+    CancelWaitPicture() { qApp->installEventFilter(this); }
+    ~CancelWaitPicture() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("ImmCheckCancelDialog")) {
+            shown = true;
+            UiTest::saveToGallery(static_cast<QWidget*>(watched), "immune", "ImmCheckCancelDialog");
+        }
+        return false;
+    }
+};
+
 int frames(ImmRoadBench& bench, quint8 command)
 {
     return ImmuneTest::countCommand(bench.module()->frames(), command);
@@ -537,21 +558,21 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
     GlobalVariable::gs_immtest = 0;
     GlobalVariable::immtestmode = 0;
     GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    CancelWaitPicture cancelWait;
     ModalDriver driver(20000);
-    driver
+    driver.ignore("ImmCheckCancelDialog")
         .expect("ImmCheckDialog",
                 [](QWidget* w) {
                     ModalDriver::pressButton(w, caption("ImmCheckDialog", "取 消 检 测"));
                 })
         .press("myMessageBox", yes())
-        .expect("ImmCheckCancelDialog",
-                [](QWidget* w) { UiTest::saveToGallery(w, "immune", "ImmCheckCancelDialog"); })
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
     auto screen = std::make_unique<ImmCheckDialog>(card, GlobalVariable::ImmPatientTest, nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(finished.count(), 1);
+    QVERIFY(cancelWait.shown);
     QVERIFY(GlobalVariable::immscancel);
     QVERIFY(!GlobalVariable::immserror);
     QVERIFY(!classesSeen(driver).contains("myMessageBoxtwo"));

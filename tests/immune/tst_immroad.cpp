@@ -47,7 +47,7 @@ void quickTest(ModalDriver& driver, ImmRoadBench& bench, const ImmCodeInfo& card
         .expect("ImmOutputChipDialog", loadCard(&stuck))
         .expect("ImmCheckDialog",
                 [&countdowns](QWidget* w) {
-                    countdowns << static_cast<ImmCheckDialog*>(w)->remainingText();
+                    countdowns << countdownStart(static_cast<ImmCheckDialog*>(w));
                 })
         .press("ImmCheckResultDialog", reportIn())
         .press("myMessageBox", caption("myMessageBox", next ? "是" : "否"));
@@ -100,7 +100,7 @@ void TestImmRoad::standardRoad()
         .expect("ImmPatientInformationDialog", fillPatient("Mimi"))
         .expect("ImmCheckDialog",
                 [&](QWidget* w) {
-                    countdown = static_cast<ImmCheckDialog*>(w)->remainingText();
+                    countdown = countdownStart(static_cast<ImmCheckDialog*>(w));
                     UiTest::saveToGallery(w, "immune", "ImmCheckDialog_running");
                 })
         .press("ImmCheckResultDialog", reportIn());
@@ -108,7 +108,7 @@ void TestImmRoad::standardRoad()
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join('\n')));
     QVERIFY2(confirm.contains("确定检测\"猫杯状病毒抗体\""), qPrintable(confirm));
-    QVERIFY2(countdown.startsWith("00:5") || countdown == "01:00", qPrintable(countdown));
+    QCOMPARE(countdown, QStringLiteral("01:00"));
     QVERIFY(GlobalVariable::immsfinish);
     QVERIFY(!GlobalVariable::immcheck);
     QCOMPARE(GlobalVariable::immspanellotindex.panelindex, 21);
@@ -214,7 +214,8 @@ void TestImmRoad::backAndReopenShowsTheSameCountdown()
     QVERIFY(bench.openScanner());
     MainWindow home;
     home.show();
-    const ImmCodeInfo card = bench.card(7, 71, 60);
+    // Long enough that the test still runs when the screen is shown again.
+    const ImmCodeInfo card = bench.card(7, 71, 300);
     QStringList stuck;
     QPointer<ImmCheckDialog> left;
     ModalDriver driver(20000);
@@ -237,8 +238,8 @@ void TestImmRoad::backAndReopenShowsTheSameCountdown()
     home.MWImmNewCheck();
     QVERIFY(left->isVisible());
     const int elapsed = left->elapsedSeconds();
-    QVERIFY2(elapsed >= 2 && elapsed < 60, qPrintable(QString::number(elapsed)));
-    QCOMPARE(left->remainingText(), CheckDialog::countdownText(60 - elapsed));
+    QVERIFY2(elapsed >= 2 && elapsed < 300, qPrintable(QString::number(elapsed)));
+    QCOMPARE(left->remainingText(), CheckDialog::countdownText(300 - elapsed));
     ModalDriver report(20000);
     report.press("ImmCheckResultDialog", reportIn());
     QVERIFY2(report.waitDone(20000), qPrintable(report.failures().join('\n')));

@@ -3,6 +3,7 @@
 // acknowledgements, resends and their end, and the firmware loader's answers.
 
 #include "immunefixture.h"
+#include "waituntil.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -136,7 +137,11 @@ void TestLink::silentModuleGetsSixFramesThenGeterr()
     // The first frame and five resends, each after a full reply wait.
     QVERIFY(clock.elapsed() >= 6 * timeout - 50);
     QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 6);
-    QTest::qWait(2 * timeout);
+    // Given up for good: the next frame goes out and is resent after its
+    // own full reply wait, by when another resend of the state query would
+    // have come.
+    link->GetChamberState();
+    WAIT_VERIFY(ImmuneTest::countCommand(bench.module.frames(), TrayState) >= 2);
     QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 6);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(states.count(), 0);
@@ -213,7 +218,10 @@ void TestLink::strayFramesAreDropped()
     bench.module.send(QByteArray::fromHex("00fc13") + frame(kTestAddress, State + 1, word(4)) +
                       frame(kTestAddress, 0x55) +
                       frame(kTestAddress, Ack, QByteArray::fromHex("0001")));
-    QTest::qWait(100);
+    // The tray's answer, which none of them resembles, comes behind them on
+    // the line: once it is taken, they have all been read.
+    QCOMPARE(link->request(payload(kTestAddress, TrayState)).outcome,
+             ImmuneComdata::Exchange::Answered);
     QCOMPARE(states.count(), 0);
     QCOMPARE(trayOut.count(), 0);
     link->GetState();
@@ -239,14 +247,14 @@ void TestLink::trayAndVolume()
     QCOMPARE(link->chamberState.load(), quint8(TrayUndetermined));
     QTRY_COMPARE(out.count(), 1);
     // The tray takes about two seconds of the module's time.
-    QTest::qWait(Clock::scaled(2000) + 50);
+    WAIT_COMPARE(bench.module.trayPosition(), int(TrayIsOut));
     link->GetChamberState();
     QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsOut));
     link->Set_volume();
     QTRY_COMPARE(volume.count(), 1);
     link->Chamber_In();
     QTRY_COMPARE(in.count(), 1);
-    QTest::qWait(Clock::scaled(2000) + 50);
+    WAIT_COMPARE(bench.module.trayPosition(), int(TrayIsIn));
     link->GetChamberState();
     QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsIn));
     QCOMPARE(bench.module.state(), int(StateCardIn));
@@ -273,7 +281,10 @@ void TestLink::stuckTrayNeverArrives()
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->Chamber_Out();
     QTRY_COMPARE(out.count(), 1);
-    QTest::qWait(Clock::scaled(4000) + 50);
+    // A test the module counts down from now ends on its own clock after
+    // the tray's two seconds would have.
+    bench.module.holdTest(StateTesting, 1, 3);
+    WAIT_COMPARE(bench.module.state(), int(StateResultWaiting));
     link->GetChamberState();
     QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsIn));
 }
@@ -301,6 +312,7 @@ void TestLink::firmwareAcknowledgements()
     QSignalSpy nextSpy(link, &ImmuneComdata::spinext);
     QSignalSpy againSpy(link, &ImmuneComdata::spiagain);
     QSignalSpy errors(link, &ImmuneComdata::geterr);
+    QSignalSpy states(link, &ImmuneComdata::getstate);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     bench.module.setNextLoaderStatus(status);
@@ -312,8 +324,12 @@ void TestLink::firmwareAcknowledgements()
     QTRY_COMPARE(nextSpy.count() + againSpy.count(), next + again);
     QCOMPARE(nextSpy.count(), next);
     QCOMPARE(againSpy.count(), again);
-    // Every status stops the reply timer: nothing is resent.
-    QTest::qWait(Clock::replyWait(2000) + 100);
+    // Every status stops the reply timer: nothing is resent. A frame sent
+    // after it and lost on the line is answered only when resent after its
+    // own full reply wait, by when a resend of the block would have come.
+    bench.module.dropNextFrames(1);
+    link->GetState();
+    WAIT_COMPARE(states.count(), 1);
     QCOMPARE(bench.module.loaderFrames(), 1);
     QCOMPARE(errors.count(), 0);
 }

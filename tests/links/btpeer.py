@@ -15,7 +15,7 @@ import socket
 import sys
 import time
 
-from pcsoftware import StreamPeer, check, expect_messages, frame, run, worklist_reply
+from pcsoftware import StreamPeer, check, expect_messages, frame, run, settle, worklist_reply
 
 
 def crc16(data):
@@ -72,7 +72,7 @@ def transfer(peer, args):
     expect_messages(peer, args.get("msg", []))
     peer.send(b"MSG_CONNECT")
     peer.text(b"MSG_CONNECT" + args["tag"].encode() + b"END")
-    peer.quiet(0.3)
+    settle(peer)
 
 
 def worklist(peer, args):
@@ -81,7 +81,7 @@ def worklist(peer, args):
                           (worklist_reply(True), "AA")):  # listed already
         peer.send(reply)
         expect_messages(peer, ["MSH-9=ACK^Q03,MSA-1=" + answer])
-    peer.quiet(0.3)
+    settle(peer)
 
 
 def resend(peer, args):
@@ -89,7 +89,7 @@ def resend(peer, args):
     peer.send(frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AE|1\r"))
     expect_messages(peer, args.get("msg", []))
     peer.send(frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AA|1\r"))
-    peer.quiet(0.5)
+    settle(peer)
 
 
 def codes(peer, args):
@@ -117,7 +117,7 @@ def codes(peer, args):
         peer.send(b"MSG_CONNECT")
         peer.text(b"MSG_CONNECT" + args["tag"].encode() + b"END")
         step(name)
-    peer.quiet(0.2)
+    settle(peer)
 
 
 def stall(peer, args):

@@ -127,19 +127,33 @@ def tested_at(payload):
 def announce(hub, args):
     """Announces the hub's address by UDP; the analyzer connects, or does not."""
     udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    target = ("127.0.0.1", int(args["discovery"]))
     payload = json.loads(args["payload"].replace("$port", str(hub.port)))
-    udp.sendto(envelope(payload), ("127.0.0.1", int(args["discovery"])))
-    connects = args["connects"] == "1"
-    check(hub.accept(5 if connects else hub.ms(3000) + 0.5) == connects,
-          "connected" if not connects else "no connection")
-    if not connects:
+    udp.sendto(envelope(payload), target)
+    if args["connects"] != "1":
+        check(not connected_after(udp, target, hub), "connected")
         return
+    check(hub.accept(), "no connection")
     check(hub.payload()["type"] == 1, "no identification first")
     # A second hub announced while the link stands gets no connection.
     second = Hub(args)
-    udp.sendto(envelope({"ip": "127.0.0.1", "port": second.port, "type": 3}),
-               ("127.0.0.1", int(args["discovery"])))
-    check(not second.accept(hub.ms(3000) + 0.5), "moved to the second hub")
+    udp.sendto(envelope({"ip": "127.0.0.1", "port": second.port, "type": 3}), target)
+    check(not connected_after(udp, target, second), "moved to the second hub")
+
+
+def connected_after(udp, target, hub):
+    """Whether the announcements sent before have brought a connection to `hub`.
+    The analyzer reads its datagrams in order, so its answer to a discovery
+    request sent behind them means they have been read; a connection they
+    asked for is then the test's to let happen: it says "go" once the
+    analyzer's start delay has passed."""
+    udp.settimeout(5)
+    udp.sendto(envelope({"type": 1}), target)
+    udp.recvfrom(65536)
+    print("announced", flush=True)
+    check(sys.stdin.readline().strip() == "go", "no word from the test")
+    ready, _, _ = select.select([hub.server], [], [], 0)
+    return bool(ready)
 
 
 def discovery(hub, args):
@@ -246,12 +260,13 @@ def live_until(hub, word):
 def uploads(hub, args):
     """Result messages answered by a script: "ok" (result 0), "fail" (result 1) or
     "silent" (no answer), one word per message received; prints each message's
-    type, patient id and first test."""
+    type, patient id and first test. The test says "done" once the analyzer
+    has given its outcome; no message may come beyond the script."""
     check(hub.accept(), "no connection")
     check(hub.payload()["type"] == 1, "no identification first")
     print("connected", flush=True)
     for answer in args["answers"].split(","):
-        item = hub.data(hub.ms(30000))
+        item = hub.data()
         check(item is not None, "no message for %r" % answer)
         message = hl7.parse(item["dataInfo"])
         print("message MSH-16=%s PID-3=%s OBX-4=%s" % (
@@ -259,7 +274,7 @@ def uploads(hub, args):
             flush=True)
         if answer != "silent":
             hub.send({"result": 0 if answer == "ok" else 1, "type": 5})
-    check(hub.data(float(args.get("quiet", "1"))) is None, "more messages than answers")
+    check(not live_until(hub, "done"), "more messages than answers")
 
 
 SCENARIOS = {"announce": announce, "discovery": discovery, "identify": identify, "batch": batch,

@@ -14,7 +14,7 @@ import sys
 
 import serial
 
-from pcsoftware import StreamPeer, check, expect_messages, frame, run, worklist_reply
+from pcsoftware import StreamPeer, check, expect_messages, frame, run, settle, worklist_reply
 
 
 class Pc(StreamPeer):
@@ -28,16 +28,6 @@ class Pc(StreamPeer):
 
     def read_chunk(self):
         return self.line.read(4096)
-
-
-def settle(pc):
-    """Nothing more is coming: two worklist replies the analyzer rejects, the
-    second sent once the first is answered. The pass that answered the first
-    has ended before the second is answered, so whatever the analyzer still had
-    to send for earlier bytes would stand before one of the two answers."""
-    for _ in range(2):
-        pc.send(worklist_reply(False, "Settle"))
-        expect_messages(pc, ["MSH-9=ACK^Q03,MSA-1=AE"])
 
 
 def handshake(pc, args):

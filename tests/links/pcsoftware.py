@@ -70,15 +70,22 @@ class StreamPeer:
         self.text(expected, seconds)
         return "text"
 
-    def quiet(self, seconds):
-        self._fill(lambda: False, seconds)
-        check(self.buffer == b"", "unexpected bytes %r" % self.buffer[:200])
 
 
 def field(message, spec):
     """The value of "SEG-N" (the first segment of that name) as the receiver reads it."""
     name, n = spec.split("-")
     return message.unescape(str(message.segment(name)[int(n)]))
+
+
+def settle(peer):
+    """Nothing more is coming: two worklist replies the analyzer rejects, the
+    second sent once the first is answered. The pass that answered the first
+    has ended before the second is answered, so whatever the analyzer still had
+    to send for earlier bytes would stand before one of the two answers."""
+    for _ in range(2):
+        peer.send(worklist_reply(False, "Settle"))
+        expect_messages(peer, ["MSH-9=ACK^Q03,MSA-1=AE"])
 
 
 def expect_messages(peer, specs):

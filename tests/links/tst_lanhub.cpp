@@ -37,6 +37,9 @@ QByteArray pythonEnvelope(const QString& payloadJson)
     return python.readAllStandardOutput();
 }
 
+// The manager's pause between an announcement and the connection it asks for.
+constexpr int kStartDelayMs = 100;
+
 quint16 freeUdpPort()
 {
     QUdpSocket probe;
@@ -193,6 +196,12 @@ private slots:
         QVERIFY(startHub(hub, "announce",
                          {"discovery=" + QString::number(m_discoveryPort), "payload=" + payload,
                           QStringLiteral("connects=") + (connects ? "1" : "0")}));
+        // The announcement the hub is asking about has been read: a
+        // connection it asked for is started after the manager's start
+        // delay, on the client's thread.
+        QVERIFY2(hub.awaitLine("announced"), hub.output().constData());
+        QVERIFY(TestWait::pastTimers(m_manager->getTcpClient(), 2 * Clock::scaled(kStartDelayMs)));
+        hub.send("go");
         QVERIFY_PEER(hub);
     }
 

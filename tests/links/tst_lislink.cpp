@@ -8,7 +8,6 @@
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
 #include "links/socketthread.h"
-#include "linktimers.h"
 #include "peerprocess.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
@@ -798,7 +797,7 @@ void TestLisLink::cableOutAndIn()
     const int connects = events("connect").size();
     // No attempt while the cable is out, through two rounds of the link's timers.
     QVERIFY(
-        passLinkTimers(SocketThread::Instance(), this, Clock::scaled(2 * kReconnectMs + 10000)));
+        TestWait::pastTimers(SocketThread::Instance(), Clock::scaled(2 * kReconnectMs + 10000)));
     QCOMPARE(count("up"), 1);
     QCOMPARE(events("connect").size(), connects);
     QCOMPARE(count("down"), 1);

@@ -11,7 +11,6 @@
 #include "config/devicesettingini.h"
 #include "links/socketthread.h"
 #include "links/ui/netlisdialog.h"
-#include "linktimers.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "sim/simnetwork.h"
@@ -224,7 +223,7 @@ void TestNetLisDialog::connectAndDisconnect()
     // and the link does not come back on its own.
     QVERIFY(TestWait::until(
         [&] { return TestRoot::readFile(peerLog).contains("\"event\": \"close\""); }));
-    QVERIFY(passLinkTimers(SocketThread::Instance(), this, Clock::scaled(2 * kReconnectMs)));
+    QVERIFY(TestWait::pastTimers(SocketThread::Instance(), Clock::scaled(2 * kReconnectMs)));
     QCOMPARE(TestRoot::readFile(peerLog).count("\"event\": \"connect\""), 1);
     QVERIFY(!SocketThread::Instance()->linkConnected);
     QCOMPARE(text("cloundconnect_label"), netlisDialog::tr("未连接至目标地址！ "));

@@ -453,7 +453,7 @@ void TestDeviceInfo::serverCheck()
     if (versions.isEmpty())
         QVERIFY(clock.elapsed() >= wait * 9 / 10);
     // An answered check stays quiet when its 60 s are up.
-    QVERIFY(TestWait::pastTimer(wait * 12 / 10));
+    QVERIFY(TestWait::pastTimers(&page, wait * 12 / 10));
     for (QWidget* w : ModalDriver::openDialogs())
         QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
     QVERIFY(!overlayShown());
@@ -640,7 +640,8 @@ void TestDeviceInfo::cancelledUpload()
     *in >> name;
     m_cloud->fake.command(kClientId, CMD_FILE_UPLOAD_TO_SERVER_SUCCESS, name);
     WAIT_VERIFY(handled);
-    QVERIFY(TestWait::pastTimer(Clock::replyWait(DeviceInfoDialog::FILE_WAIT_MS) * 12 / 10));
+    QVERIFY(
+        TestWait::pastTimers(&page, Clock::replyWait(DeviceInfoDialog::FILE_WAIT_MS) * 12 / 10));
     throughTheBroker();
     QVERIFY(m_cloud->recordsSeen.isEmpty());
     for (QWidget* w : ModalDriver::openDialogs())

@@ -1,9 +1,9 @@
 #include "waituntil.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -44,19 +44,6 @@ bool until(const std::function<bool()>& condition)
     return true;
 }
 
-bool pastTimer(int ms)
-{
-    bool fired = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    // Timers of one thread fire in the order they fall due; a coarse one may
-    // fire early.
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [&fired] { fired = true; });
-    timer.start(ms);
-    return until([&fired] { return fired; });
-}
-
 QString failure(const char* what, const std::function<QString()>& seen)
 {
     QString text =
@@ -66,16 +53,22 @@ QString failure(const char* what, const std::function<QString()>& seen)
     return text;
 }
 
-bool pastTimeout(QObject* owner, int ms)
+bool pastTimers(QObject* owner, int ms)
 {
-    auto fired = std::make_shared<std::atomic<bool>>(false);
+    // Shared, not owned by this frame: a shot that comes after a failed wait
+    // still has somewhere to report.
+    auto fired = std::make_shared<bool>(false);
+    QObject* testThread = QCoreApplication::instance();
     QMetaObject::invokeMethod(
         owner,
-        [owner, ms, fired] {
-            QTimer::singleShot(2 * ms, Qt::PreciseTimer, owner, [fired] { *fired = true; });
+        [owner, ms, fired, testThread] {
+            QTimer::singleShot(ms, Qt::PreciseTimer, owner, [fired, testThread] {
+                QMetaObject::invokeMethod(
+                    testThread, [fired] { *fired = true; }, Qt::QueuedConnection);
+            });
         },
         Qt::QueuedConnection);
-    return until([&fired] { return fired->load(); });
+    return until([&fired] { return *fired; });
 }
 
 } // namespace TestWait

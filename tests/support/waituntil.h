@@ -33,18 +33,16 @@ int beyondBoundMs();
 bool until(const std::function<bool()>& condition);
 // The failure text: what was awaited, how long, and what was seen last.
 QString failure(const char* what, const std::function<QString()>& seen = {});
-// Processes events until a timer of the test, started now for `ms`, has
-// fired. A timer of this thread that was due before it has fired by then:
-// the later event for a check that a timer started earlier (a time-out of
-// the code under test, shorter than `ms`) did nothing. True when it fired.
-bool pastTimer(int ms);
-// Processes events until the thread of `owner` has run every time-out of
-// at most `ms` that it started before this call, whatever the load: a timer
-// started there now for twice `ms` has fired (a thread runs its due timers in
-// the order they fall due; twice covers a coarse timer's lateness). The
-// later event for a check that such a time-out did nothing. True when seen
-// within the bound.
-bool pastTimeout(QObject* owner, int ms);
+// Processes events until a single shot of `ms`, started on the thread of
+// `owner` behind whatever was queued there before this call, has fired and
+// its news has come back to the test's thread behind whatever that thread
+// queued here meanwhile. Timers of one thread fire in the order they fall
+// due, so by then every time-out of at most `ms` that `owner`'s thread had
+// started (or had queued to start) has run, and what it sent this way has
+// been handled: the later event for a check that such a time-out did
+// nothing. Give `ms` room for a coarse timer's lateness (up to 5 %). True
+// when the news came within the bound. Called from the test's thread.
+bool pastTimers(QObject* owner, int ms);
 
 } // namespace TestWait
 

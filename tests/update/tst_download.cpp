@@ -180,8 +180,11 @@ void TestDownload::illegalAnnouncedNames()
     QVERIFY(!updater->downloadServerFile(QStringLiteral("dir/") + name));
     QCOMPARE(updater->currentType, UPDATE_NONE);
     QVERIFY(!QFile::exists(m_root->app(name)));
-    QTest::qWait(50);
-    QVERIFY(m_server.log().isEmpty());
+    // A download started afterwards is logged after anything the refused
+    // name could have sent: its request is the only one.
+    QVERIFY(updater->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=0-"});
 }
 
 QTEST_MAIN(TestDownload)

@@ -286,7 +286,7 @@ void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
     driver.expect(QStringLiteral("myMessageBox"), [&texts, &page, limit](QWidget* box) {
         texts += ModalDriver::texts(box);
         // The operator takes longer than the time-out.
-        QVERIFY(TestWait::pastTimeout(&page, limit));
+        QVERIFY(TestWait::pastTimers(&page, 2 * limit));
         ModalDriver::pressButton(box, QStringLiteral("是"));
     });
     driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {

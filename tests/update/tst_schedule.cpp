@@ -1,5 +1,6 @@
 // The version check and the scheduler: version.xml from a local server,
 // the firmware rule, the sales notice, the kind order and the busy rule.
+#include "../calc/messagecapture.h"
 #include "httpfixture.h"
 #include "installfixture.h"
 #include "waituntil.h"
@@ -65,12 +66,16 @@ void TestSchedule::serveVersion(const QString& soft, const QString& h606, const 
     m_server.setFile(QStringLiteral("/updatesoft/version.xml"), xml);
 }
 
+// The scheduler takes its decision on the fetched version.xml in the slot
+// that the check's end reaches first: once that end is seen here, whatever
+// it started has been started.
 bool TestSchedule::checkOnce()
 {
+    auto* check = autoUpdateInstance::Instance()->findChild<checkVersion*>();
+    QSignalSpy handled(check, &checkVersion::Signals_downloadFinished);
     autoUpdateInstance::Instance()->Slots_chkUpdate();
-    return QTest::qWaitFor(
-        [this] { return m_server.log().contains(QStringLiteral("/updatesoft/version.xml -")); },
-        5000);
+    return TestWait::until([&handled] { return handled.count() == 1; }) &&
+           m_server.log().contains(QStringLiteral("/updatesoft/version.xml -"));
 }
 
 void TestSchedule::firmwareRule_data()
@@ -147,20 +152,23 @@ void TestSchedule::newerSoftwareIsFetchedFirst()
     m_server.clearLog();
     UpdateKeys::setSize(UPDATE_SOFT, 0);
     QVERIFY(checkOnce());
-    QTest::qWait(100);
+    QCOMPARE(updateInterface::Instance()->currentType, UPDATE_NONE);
     QCOMPARE(m_server.log(), QStringList{"/updatesoft/version.xml -"});
 }
 
 void TestSchedule::busyDownloadSkipsTheOffer()
 {
     serveVersion("4.1.38", "0", "");
-    updateInterface::Instance()->currentType = UPDATE_H606;
+    updateInterface* updater = updateInterface::Instance();
+    updater->currentType = UPDATE_H606;
+    // A download that starts names its package first.
+    const QString running = updateInterface::packageName(UPDATE_H606);
+    updater->packageFileName = running;
     QVERIFY(checkOnce());
-    QTest::qWait(100);
     QCOMPARE(m_server.log(), QStringList{"/updatesoft/version.xml -"});
     QCOMPARE(UpdateKeys::version(UPDATE_SOFT), QString());
     autoUpdateInstance::Instance()->startDownload(QStringLiteral("VEXTAL_CMCU_ZH_0106_AB.7z"));
-    QTest::qWait(50);
+    QCOMPARE(updater->packageFileName, running);
     QCOMPARE(m_server.log().size(), 1);
 }
 
@@ -171,10 +179,12 @@ void TestSchedule::failedFetchLeavesNothingNewer()
     m_server.setFault(TestHttpServer::ServerError);
     checkVersion check;
     QSignalSpy done(&check, &checkVersion::Signals_downloadFinished);
+    MessageCapture messages;
     QVERIFY(check.startDownload());
     QVERIFY(!check.startDownload());
-    WAIT_COMPARE(m_server.log().size(), 1);
-    QTest::qWait(200);
+    // The failure is logged where the check ends.
+    WAIT_COMPARE(messages.lines(QtWarningMsg).filter("version.xml:").size(), 1);
+    QCOMPARE(m_server.log().size(), 1);
     QCOMPARE(done.count(), 0);
     QVERIFY(!QFile::exists(m_root->app("version.xml")) ||
             TestRoot::readFile(m_root->app("version.xml")).isEmpty());

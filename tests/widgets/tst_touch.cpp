@@ -208,7 +208,7 @@ void TestTouch::idleSignalAfterTenSeconds()
     reader()->Start(false);
     WAIT_COMPARE(idle.count, 1);
     // Once: a second one would have fallen due before this.
-    QVERIFY(TestWait::pastTimer(Clock::scaled(25000)));
+    QVERIFY(TestWait::pastTimers(reader(), Clock::scaled(25000)));
     QCOMPARE(idle.count, 1);
     // A press stops the timer; its release starts it again. The timer is set
     // running longer than any press takes to arrive: only the press stops it.
