@@ -131,6 +131,7 @@ private slots:
     void cable();
     void lanHub();
     void lanHubSilentAndRefusing();
+    void singleResultRefusedByTheHub();
     void lis();
     void cloud();
     void cloudBatchOverManyUploadedRecords();
@@ -244,6 +245,27 @@ void TstUploads::lanHubSilentAndRefusing()
     for (const QString& m : messages)
         QVERIFY(m.contains("PID-3=P-2"));
     QCOMPARE(dialog.pending().size(), 2);
+}
+
+// A hub that refuses the record gets it again three times, as in the batch;
+// the fourth refusal is told at once, not after the acknowledgement wait.
+void TstUploads::singleResultRefusedByTheHub()
+{
+    Bench bench(1);
+    PeerProcess hub;
+    QVERIFY(connectHub(hub, "fail,fail,fail,fail"));
+    Single single(numbered("P-1", 1), 1);
+    ModalDriver driver(15000);
+    driver.ignore("PleaseWaitWidget");
+    answer(driver, output("上传超时!"));
+    single.dialog->uploadLan();
+    QVERIFY(drive(driver));
+    QVERIFY(!single.dialog->isVisible());
+    QVERIFY_PEER(hub);
+    const QStringList messages = hubMessages(hub);
+    QCOMPARE(messages.size(), 4);
+    for (const QString& m : messages)
+        QVERIFY(m.contains("PID-3=P-1"));
 }
 
 void TstUploads::lis()

@@ -61,9 +61,12 @@ OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLine
             &OutputSelectDialog::lisAcknowledged);
     connect(SocketThread::Instance(), &SocketThread::receiveerror, this,
             &OutputSelectDialog::ResetSend);
-    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient())
+    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient()) {
         connect(hub, &VX_TcpClientModule::receiveright, this, &OutputSelectDialog::hubAcknowledged,
                 Qt::UniqueConnection);
+        connect(hub, &VX_TcpClientModule::receiveerror, this, &OutputSelectDialog::hubRefused,
+                Qt::UniqueConnection);
+    }
 }
 
 OutputSelectDialog::~OutputSelectDialog()
@@ -350,14 +353,29 @@ void OutputSelectDialog::Timeout()
 
 void OutputSelectDialog::ResetSend()
 {
-    if (m_awaited != Lis)
+    refused(Lis);
+}
+
+void OutputSelectDialog::hubRefused()
+{
+    refused(Lan);
+}
+
+// A refused record goes again on its road, three times at most; then the
+// operator hears of it at once instead of after the acknowledgement wait.
+void OutputSelectDialog::refused(OutputType road)
+{
+    if (m_awaited != road)
         return;
     if (m_resends >= kMaxResends) {
         Timeout();
         return;
     }
     ++m_resends;
-    UploadRoads::sendToLis(record, recordType);
+    if (road == Lis)
+        UploadRoads::sendToLis(record, recordType);
+    else
+        UploadRoads::sendToHub(record, recordType);
     ackTimer->stop();
     ackTimer->start();
 }
