@@ -375,10 +375,18 @@ void TstScreens::thermalPrinting()
     WAIT_COMPARE(printer.received(), QByteArray("\x1bv"));
     printer.clearReceived();
 
+    // Confirmed: the receipt, then the answer that it printed.
     ModalDriver driver;
-    driver.press("myMessageBox", yes());
+    QStringList answer;
+    driver.press("myMessageBox", yes()).expect("myMessageBox", [&](QWidget* box) {
+        answer = ModalDriver::texts(box);
+        if (QTest::currentDataTag() == QByteArray("German, three lists"))
+            UiTest::saveToGallery(box, "export", "PrintAnswer_printed_de");
+        ModalDriver::pressButton(box, yes());
+    });
     out.dialog->resultPrint();
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(answer.contains(output("打印完成")), qPrintable(answer.join('|')));
     const int titles = ReceiptLines::titleLines(title, language).size();
     WAIT_VERIFY(printer.received().endsWith("\x1bJ\x32"));
     QCOMPARE(printer.received().mid(2).toHex(),
@@ -445,7 +453,18 @@ void TstScreens::a4Biochemistry()
     printer.clearReceived();
     AnalyzeResult record = biochemistry(panelValues());
     Output out(record, 1);
+    // The page lands in the installation folder, and Print says so.
+    ModalDriver driver;
+    QStringList answer;
+    driver.expect("myMessageBox", [&](QWidget* box) {
+        answer = ModalDriver::texts(box);
+        ModalDriver::pressButton(box, yes());
+    });
     out.dialog->resultPrint();
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(answer.contains(output("打印完成")), qPrintable(answer.join('|')));
+    QCOMPARE(TestRoot::readFile(bench.peripherals.root.app("a4print.pdf")),
+             TestRoot::readFile(bench.peripherals.root.app("report.pdf")));
     QVERIFY(printer.received().isEmpty());
     QVERIFY(SystemCommand::journal().contains("sync"));
     const QString pdf = bench.peripherals.root.app("report.pdf");

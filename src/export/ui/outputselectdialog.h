@@ -48,8 +48,10 @@ public:
     // The choice buttons in slot order.
     QVector<VXLPushButton*> choices() const { return choiceButtons; }
 
+    // Prints and tells the operator how it went.
     void resultPrint();
-    void printReport();
+    // False when no known A4 printer took the page.
+    bool printReport();
     void uploadCOM();
     void uploadToServer();
     void uploadTcp();
