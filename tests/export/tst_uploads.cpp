@@ -98,12 +98,12 @@ quint16 hubPort(const PeerProcess& hub)
     return hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toUShort();
 }
 
-// The hub client of the LAN manager connected to a Python hub.
-bool connectHub(PeerProcess& hub, const QString& answers)
+// The hub client of the LAN manager connected to a Python hub, which waits
+// for each message as long as the program's time-out at `hubScale`.
+bool connectHub(PeerProcess& hub, const QString& answers, double hubScale = Clock::timeScale())
 {
-    if (!hub.start(
-            "tests/links/lanhub.py",
-            {"uploads", "scale=" + QString::number(Clock::timeScale()), "answers=" + answers}))
+    if (!hub.start("tests/links/lanhub.py",
+                   {"uploads", "scale=" + QString::number(hubScale), "answers=" + answers}))
         return false;
     VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
     client->setServerIpAndPort("127.0.0.1", hubPort(hub));
@@ -252,9 +252,11 @@ void TstUploads::lanHubSilentAndRefusing()
 void TstUploads::singleResultRefusedByTheHub()
 {
     Bench bench(1);
-    PeerProcess hub;
-    QVERIFY(connectHub(hub, "fail,fail,fail,fail"));
     Single single(numbered("P-1", 1), 1);
+    // A hub as patient as on the instrument: the program's refusals and
+    // resends set the pace, however busy the host.
+    PeerProcess hub;
+    QVERIFY(connectHub(hub, "fail,fail,fail,fail", 1.0));
     ModalDriver driver(15000);
     driver.ignore("PleaseWaitWidget");
     answer(driver, output("上传超时!"));

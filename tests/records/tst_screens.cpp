@@ -509,18 +509,19 @@ void TestScreens::lanBatchTimedOutStaysTimedOut()
 {
     storeResult("P-1", QDateTime::currentDateTime());
     PeerProcess hub;
-    QVERIFY(hub.start("tests/links/lanhub.py",
-                      {"uploads", "scale=" + QString::number(Clock::timeScale()),
-                       "answers=silent,silent,silent,silent"}));
-    VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
-    client->setServerIpAndPort("127.0.0.1",
-                               hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toInt());
-    client->slots_OnConnectServer();
-    WAIT_VERIFY(client->getClientIsConnect());
     {
         ResultDialog menu;
         showAndWait(&menu);
         menu.pagenext();
+        // The hub waits for each message as long as a busy host needs (its
+        // own scale 1); the program's time-outs set the pace of the resends.
+        QVERIFY(hub.start("tests/links/lanhub.py",
+                          {"uploads", "scale=1", "answers=silent,silent,silent,silent"}));
+        VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
+        client->setServerIpAndPort(
+            "127.0.0.1", hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toInt());
+        client->slots_OnConnectServer();
+        WAIT_VERIFY(client->getClientIsConnect());
         QStringList texts;
         ModalDriver driver;
         driver.ignore("PleaseWaitWidget")
