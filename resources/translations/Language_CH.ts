@@ -2824,6 +2824,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2838,6 +2838,10 @@ poté inkubace 10 minut při pokojové teplotě?
         <translation>Došel papír, vyměňte roli</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Tisk dokončen</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Vytisknout zprávu s výsledky?</translation>
     </message>

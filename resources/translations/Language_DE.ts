@@ -2838,6 +2838,10 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
         <translation>Papier leer, bitte Papierrolle wechseln</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Druck abgeschlossen</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Befundbericht drucken?</translation>
     </message>

@@ -2838,6 +2838,10 @@ then incubated 10 minutes at room temperature?
         <translation>Out of paper, please replace the paper roll</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Printing complete</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Print the result report?</translation>
     </message>

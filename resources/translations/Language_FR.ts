@@ -2838,6 +2838,10 @@ puis incubation de 10 minutes à température ambiante ?
         <translation>Plus de papier, remplacez le rouleau</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Impression terminée</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Imprimer le rapport de résultats ?</translation>
     </message>

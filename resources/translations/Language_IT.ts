@@ -2838,6 +2838,10 @@ poi incubato 10 minuti a temperatura ambiente?
         <translation>Carta esaurita, sostituire il rotolo</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Stampa completata</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Stampare il referto?</translation>
     </message>

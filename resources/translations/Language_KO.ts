@@ -2838,6 +2838,10 @@
         <translation>용지가 없습니다. 용지를 교체하세요</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>인쇄 완료</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>결과 보고서를 인쇄하시겠습니까?</translation>
     </message>

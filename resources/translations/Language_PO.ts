@@ -2838,6 +2838,10 @@ a następnie 10 minut w temperaturze pokojowej?
         <translation>Brak papieru, wymień rolkę</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Drukowanie zakończone</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Wydrukować raport wyników?</translation>
     </message>

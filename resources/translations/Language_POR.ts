@@ -2838,6 +2838,10 @@ e depois 10 minutos em temperatura ambiente?
         <translation>Sem papel, troque o rolo</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Impressão concluída</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Imprimir o laudo de resultados?</translation>
     </message>

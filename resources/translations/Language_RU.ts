@@ -2838,6 +2838,10 @@
         <translation>Закончилась бумага, замените рулон</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Печать завершена</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Напечатать отчёт о результатах?</translation>
     </message>

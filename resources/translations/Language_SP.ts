@@ -2838,6 +2838,10 @@ y luego 10 minutos a temperatura ambiente?
         <translation>Sin papel, cambie el rollo</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Impresión completada</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>¿Imprimir el informe de resultados?</translation>
     </message>

@@ -2838,6 +2838,10 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
         <translation>Kağıt bitti, rulo kağıdı değiştirin</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>Yazdırma tamamlandı</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>Sonuç raporu yazdırılsın mı?</translation>
     </message>

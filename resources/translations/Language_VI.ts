@@ -2838,6 +2838,10 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
         <translation>Hết giấy, vui lòng thay cuộn giấy</translation>
     </message>
     <message>
+        <source>打印完成</source>
+        <translation>In hoàn tất</translation>
+    </message>
+    <message>
         <source>是否打印结果报告？</source>
         <translation>In phiếu kết quả?</translation>
     </message>

@@ -79,10 +79,13 @@ bool HttpServerModule::start(int port)
         return true;
     connect(m_server, &QTcpServer::newConnection, this,
             &HttpServerModule::slots_onClientNewConnection, Qt::UniqueConnection);
-    // On a development machine the server answers on loopback only.
-    const QHostAddress address =
-        SystemPaths::isHostMode() ? QHostAddress::LocalHost : QHostAddress::AnyIPv4;
-    return m_server->listen(address, static_cast<quint16>(qMax(port, 0)));
+    return m_server->listen(listenAddress(), static_cast<quint16>(qMax(port, 0)));
+}
+
+QHostAddress HttpServerModule::listenAddress()
+{
+    return SystemPaths::isHostMode() ? QHostAddress(QHostAddress::LocalHost)
+                                     : QHostAddress(QHostAddress::AnyIPv4);
 }
 
 bool HttpServerModule::stop()

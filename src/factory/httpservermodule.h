@@ -41,6 +41,9 @@ public:
     ~HttpServerModule() override;
 
     bool start(int port);
+    // Where the server listens: every IPv4 address on the instrument, the
+    // loopback address alone on a development machine.
+    static QHostAddress listenAddress();
     bool stop();
     bool isListening() const;
     quint16 serverPort() const;

@@ -5,7 +5,10 @@
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
 
+#include <QFile>
 #include <QStringList>
+
+const char A4PrinterCtl::kHostPrintout[] = "./a4print.pdf";
 
 namespace {
 
@@ -26,25 +29,37 @@ QString printerDevice()
     return SystemPaths::map(QStringLiteral("/dev/lp0"));
 }
 
-void printWithFoo2zjs()
+bool printWithFoo2zjs()
 {
-    SystemCommand::execute(QStringLiteral("gs"),
-                           {"-q", "-dBATCH", "-dSAFER", "-dQUIET", "-dNOPAUSE", "-sPAPERSIZE=a4",
-                            "-r600x600", "-sDEVICE=pbmraw", "-sOutputFile=report.pbm",
-                            "report.pdf"});
-    SystemCommand::runToFile(QStringLiteral("foo2zjs"),
-                             {"-P", "-z1", "-L0", "-p9", "-r600x600", "report.pbm"},
-                             printerDevice());
+    const int converted = SystemCommand::execute(
+        QStringLiteral("gs"),
+        {"-q", "-dBATCH", "-dSAFER", "-dQUIET", "-dNOPAUSE", "-sPAPERSIZE=a4", "-r600x600",
+         "-sDEVICE=pbmraw", "-sOutputFile=report.pbm", "report.pdf"});
+    const int sent = SystemCommand::runToFile(
+        QStringLiteral("foo2zjs"), {"-P", "-z1", "-L0", "-p9", "-r600x600", "report.pbm"},
+        printerDevice());
+    return converted == 0 && sent == 0;
 }
 
-void printWithHpijs()
+bool printWithHpijs()
 {
-    SystemCommand::execute(QStringLiteral("gs"),
-                           {"-sDEVICE=ijs", "-sIjsServer=hpijs", "-dIjsUseOutputFD",
-                            "-sDeviceManufacturer=HEWLETT-PACKARD", "-sDeviceModel=deskjet 5550",
-                            "-r600x600", "-dNOPAUSE", "-dSAFER", "-sOutputFile=" + printerDevice(),
-                            "report.pdf", "-c", "quit"},
-                           kHpijsTimeoutMs);
+    return SystemCommand::execute(QStringLiteral("gs"),
+                                  {"-sDEVICE=ijs", "-sIjsServer=hpijs", "-dIjsUseOutputFD",
+                                   "-sDeviceManufacturer=HEWLETT-PACKARD",
+                                   "-sDeviceModel=deskjet 5550", "-r600x600", "-dNOPAUSE",
+                                   "-dSAFER", "-sOutputFile=" + printerDevice(), "report.pdf", "-c",
+                                   "quit"},
+                                  kHpijsTimeoutMs) == 0;
+}
+
+// The converters' output is only recorded on a host, so the page is kept
+// where a person can open it.
+bool keepOnHost()
+{
+    const QString kept = SystemPaths::map(QString::fromLatin1(A4PrinterCtl::kHostPrintout));
+    if (QFile::exists(kept) && !QFile::remove(kept))
+        return false;
+    return QFile::copy(SystemPaths::map(QStringLiteral("./report.pdf")), kept);
 }
 
 } // namespace
@@ -64,10 +79,14 @@ void A4PrinterCtl::a4PrinterChoose()
     }
 }
 
-void A4PrinterCtl::printReport()
+bool A4PrinterCtl::printReport()
 {
+    bool printed = false;
     if (GlobalVariable::gs_A4printer == 0)
-        printWithFoo2zjs();
+        printed = printWithFoo2zjs();
     else if (GlobalVariable::gs_A4printer == 1)
-        printWithHpijs();
+        printed = printWithHpijs();
+    else
+        return false;
+    return SystemPaths::isHostMode() ? keepOnHost() : printed;
 }

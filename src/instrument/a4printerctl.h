@@ -7,6 +7,10 @@ class A4PrinterCtl
 public:
     // Sets GlobalVariable::gs_A4printer from the first known printer.
     static void a4PrinterChoose();
-    // Blocks until the conversion has ended.
-    static void printReport();
+    // Blocks until the conversion has ended; false when no known printer
+    // took the page. On a development machine the page the printer would
+    // get is also kept as kHostPrintout, and that decides the answer.
+    static bool printReport();
+
+    static const char kHostPrintout[]; // "./a4print.pdf"
 };

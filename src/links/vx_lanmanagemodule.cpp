@@ -3,9 +3,11 @@
 #include "common/netaddress.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
+#include "factory/httpservermodule.h"
 #include "links/lanenvelope.h"
 #include "links/vx_tcpclientmodule.h"
 #include "platform/clock.h"
+#include "platform/systempaths.h"
 #include "store/deviceversions.h"
 
 #include <QDebug>
@@ -68,6 +70,14 @@ void VX_LanManageModule::resetInstanceForTest()
 
 QList<QNetworkAddressEntry> VX_LanManageModule::hostAddresses()
 {
+    // A development machine's own interfaces lead to no control server: it
+    // listens on loopback, where the simulated instrument's peers are.
+    if (SystemPaths::isHostMode()) {
+        QNetworkAddressEntry loopback;
+        loopback.setIp(HttpServerModule::listenAddress());
+        loopback.setNetmask(QHostAddress(QStringLiteral("255.0.0.0")));
+        return {loopback};
+    }
     QList<QNetworkAddressEntry> entries;
     for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
         const auto flags = iface.flags();

@@ -30,7 +30,8 @@ public:
         quint16 discoveryPort = 49101;
         int controlPort = 49111;
         // The IPv4 entries of the interfaces that are up, running and not
-        // loopback, in the platform's order.
+        // loopback, in the platform's order; in host mode the loopback
+        // address the control server listens on.
         std::function<QList<QNetworkAddressEntry>()> addresses;
     };
     static constexpr char kFallbackAddress[] = "192.168.1.100";

@@ -374,10 +374,18 @@ void TstScreens::thermalPrinting()
     QVERIFY2(declined.waitDone(), qPrintable(declined.failures().join('\n')));
     WAIT_COMPARE(printer.received(), QByteArray("\x1bv"));
 
+    // Confirmed: the receipt, then the answer that it printed.
     ModalDriver driver;
-    driver.press("myMessageBox", yes());
+    QStringList answer;
+    driver.press("myMessageBox", yes()).expect("myMessageBox", [&](QWidget* box) {
+        answer = ModalDriver::texts(box);
+        if (QTest::currentDataTag() == QByteArray("German, three lists"))
+            UiTest::saveToGallery(box, "export", "PrintAnswer_printed_de");
+        ModalDriver::pressButton(box, yes());
+    });
     out.dialog->resultPrint();
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(answer.contains(output("打印完成")), qPrintable(answer.join('|')));
     const int titles = ReceiptLines::titleLines(title, language).size();
     // The receipt feeds the paper between its parts too: the whole of it is
     // waited for. Behind the declined request stands the next print's own:
@@ -446,7 +454,18 @@ void TstScreens::a4Biochemistry()
     printer.clearReceived();
     AnalyzeResult record = biochemistry(panelValues());
     Output out(record, 1);
+    // The page lands in the installation folder, and Print says so.
+    ModalDriver driver;
+    QStringList answer;
+    driver.expect("myMessageBox", [&](QWidget* box) {
+        answer = ModalDriver::texts(box);
+        ModalDriver::pressButton(box, yes());
+    });
     out.dialog->resultPrint();
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(answer.contains(output("打印完成")), qPrintable(answer.join('|')));
+    QCOMPARE(TestRoot::readFile(bench.peripherals.root.app("a4print.pdf")),
+             TestRoot::readFile(bench.peripherals.root.app("report.pdf")));
     QVERIFY(printer.received().isEmpty());
     QVERIFY(SystemCommand::journal().contains("sync"));
     const QString pdf = bench.peripherals.root.app("report.pdf");

@@ -98,12 +98,12 @@ quint16 hubPort(const PeerProcess& hub)
     return hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toUShort();
 }
 
-// The hub client of the LAN manager connected to a Python hub.
-bool connectHub(PeerProcess& hub, const QString& answers)
+// The hub client of the LAN manager connected to a Python hub, which waits
+// for each message as long as the program's time-out at `hubScale`.
+bool connectHub(PeerProcess& hub, const QString& answers, double hubScale = Clock::timeScale())
 {
-    if (!hub.start(
-            "tests/links/lanhub.py",
-            {"uploads", "scale=" + QString::number(Clock::timeScale()), "answers=" + answers}))
+    if (!hub.start("tests/links/lanhub.py",
+                   {"uploads", "scale=" + QString::number(hubScale), "answers=" + answers}))
         return false;
     VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
     client->setServerIpAndPort("127.0.0.1", hubPort(hub));
@@ -141,6 +141,7 @@ private slots:
     void cable();
     void lanHub();
     void lanHubSilentAndRefusing();
+    void singleResultRefusedByTheHub();
     void lis();
     void cloud();
     void cloudBatchOverManyUploadedRecords();
@@ -254,6 +255,29 @@ void TstUploads::lanHubSilentAndRefusing()
     for (const QString& m : messages)
         QVERIFY(m.contains("PID-3=P-2"));
     QCOMPARE(dialog.pending().size(), 2);
+}
+
+// A hub that refuses the record gets it again three times, as in the batch;
+// the fourth refusal is told at once, not after the acknowledgement wait.
+void TstUploads::singleResultRefusedByTheHub()
+{
+    Bench bench(1);
+    Single single(numbered("P-1", 1), 1);
+    // A hub as patient as on the instrument: the program's refusals and
+    // resends set the pace, however busy the host.
+    PeerProcess hub;
+    QVERIFY(connectHub(hub, "fail,fail,fail,fail", 1.0));
+    ModalDriver driver(15000);
+    driver.ignore("PleaseWaitWidget");
+    answer(driver, output("上传超时!"));
+    single.dialog->uploadLan();
+    QVERIFY(drive(driver));
+    QVERIFY(!single.dialog->isVisible());
+    QVERIFY_PEER(hub);
+    const QStringList messages = hubMessages(hub);
+    QCOMPARE(messages.size(), 4);
+    for (const QString& m : messages)
+        QVERIFY(m.contains("PID-3=P-1"));
 }
 
 void TstUploads::lis()

@@ -6,6 +6,7 @@
 // test the module still holds after a restart, taken up with its start
 // time, patient and data folder.
 #include "immroadbench.h"
+#include "uitest.h"
 
 #include "config/resultsetini.h"
 #include "immune/ui/immcheckdialog.h"
@@ -68,6 +69,7 @@ private slots:
     void backAndReopenShowsTheSameCountdown();
     void rejectedScreenEndsTheRoad_data();
     void rejectedScreenEndsTheRoad();
+    void quickCancelAsksFirst();
     void resumeAtStartUp();
     void stateThreeDropsTheRecord();
 };
@@ -291,6 +293,56 @@ void TestImmRoad::rejectedScreenEndsTheRoad()
     home.MWImmNewCheck();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
+    QVERIFY(!GlobalVariable::immcheck);
+    QTRY_VERIFY(ModalDriver::openDialogs().isEmpty());
+    QCOMPARE(ImmuneTest::countCommand(bench.module()->frames(), ImmuneProtocol::TrayOut), 0);
+}
+
+// The quick road's patient form asks before it cancels, as the run screen
+// does: "否" keeps the form and what was typed, "是" ends the road before any
+// card is read.
+void TestImmRoad::quickCancelAsksFirst()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    QVERIFY(bench.openScanner());
+    MainWindow home;
+    home.show();
+    const QString cancel = caption("PatientInformationDialog", "取 消 检 测");
+    const QString question =
+        caption("ImmPatientInformationDialog", "确定取消检测?确定后检测卡将作废!");
+    QStringList asked;
+    QPointer<QWidget> form;
+    const auto answer = [&](const char* button) {
+        return [&asked, &question, button](QWidget* box) {
+            asked << ModalDriver::texts(box).filter(question);
+            UiTest::saveToGallery(box, "immune", "ImmPatientInformationDialog_quickCancel");
+            ModalDriver::pressButton(box, caption("myMessageBox", button));
+        };
+    };
+    ModalDriver driver(10000);
+    driver.press("SelectTestModeDialog", testMode("快速检测"))
+        .expect("ImmPatientInformationDialog",
+                [&](QWidget* w) {
+                    form = w;
+                    QVERIFY(ModalDriver::pressButton(w, cancel));
+                })
+        .expect("myMessageBox", answer("否"))
+        .expect("myMessageBox", answer("是"));
+    // The form stays after "否": once it is on top again its cancel is pressed again.
+    QTimer again;
+    connect(&again, &QTimer::timeout, [&] {
+        const QList<QWidget*> open = ModalDriver::openDialogs();
+        if (asked.size() == 1 && form && !open.isEmpty() && open.constLast() == form) {
+            again.stop();
+            ModalDriver::pressButton(form, cancel);
+        }
+    });
+    again.start(20);
+    home.MWImmNewCheck();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QCOMPARE(asked, QStringList({question, question}));
     QVERIFY(!GlobalVariable::immcheck);
     QTRY_VERIFY(ModalDriver::openDialogs().isEmpty());
     QCOMPARE(ImmuneTest::countCommand(bench.module()->frames(), ImmuneProtocol::TrayOut), 0);

@@ -21,6 +21,8 @@ private slots:
     void choosesTheConverterFromTheBus();
     void foo2zjsPathRendersThenConverts();
     void unknownConverterPrintsNothing();
+    void hostKeepsThePageThePrinterGets_data();
+    void hostKeepsThePageThePrinterGets();
 };
 
 void TestPrinterA4::choosesTheConverterFromTheBus_data()
@@ -75,9 +77,36 @@ void TestPrinterA4::unknownConverterPrintsNothing()
     PeripheralBench bench;
     QVERIFY(TestRoot::writeFile(SystemPaths::map("./report.pdf"), "%PDF-1.4\n"));
     GlobalVariable::gs_A4printer = 2;
-    A4PrinterCtl::printReport();
+    QVERIFY(!A4PrinterCtl::printReport());
     QVERIFY(SystemCommand::journal().isEmpty());
     QVERIFY(!QFile::exists(SystemPaths::map("./report.pbm")));
+}
+
+void TestPrinterA4::hostKeepsThePageThePrinterGets_data()
+{
+    QTest::addColumn<int>("converter");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("foo2zjs") << 0 << true;
+    QTest::newRow("hpijs") << 1 << true;
+    QTest::newRow("no known printer") << 2 << false;
+}
+
+// A page printed earlier is replaced by the one printed now.
+void TestPrinterA4::hostKeepsThePageThePrinterGets()
+{
+    QFETCH(int, converter);
+    QFETCH(bool, kept);
+    PeripheralBench bench;
+    const QString printout = SystemPaths::map(A4PrinterCtl::kHostPrintout);
+    QCOMPARE(printout, SystemPaths::appDir() + "/a4print.pdf");
+    QVERIFY(TestRoot::writeFile(printout, "%PDF-1.4 earlier page\n"));
+    const QByteArray page = "%PDF-1.4 this page\n";
+    QVERIFY(TestRoot::writeFile(SystemPaths::map("./report.pdf"), page));
+    GlobalVariable::gs_A4printer = converter;
+    QCOMPARE(A4PrinterCtl::printReport(), kept);
+    QFile file(printout);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() == page, kept);
 }
 
 QTEST_MAIN(TestPrinterA4)

@@ -160,6 +160,35 @@ private slots:
                  QString(VX_LanManageModule::kFallbackAddress));
     }
 
+    // A factory tool on the development machine follows the discovery
+    // answer of a manager with the default address source to the control
+    // server and connects.
+    void hostModeAnnouncesTheListeningServer()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        VX_LanManageModule::Config config;
+        config.bindAddress = QHostAddress::LocalHost;
+        config.discoveryPort = freeUdpPort();
+        config.controlPort = probe.serverPort();
+        probe.close();
+        VX_LanManageModule manager(config);
+        manager.slots_onStartGetUdpInfo();
+        QUdpSocket tool;
+        QVERIFY(tool.bind(QHostAddress::LocalHost, 0));
+        tool.writeDatagram(LanEnvelope::build({{"type", 1}}), QHostAddress::LocalHost,
+                           config.discoveryPort);
+        WAIT_VERIFY(tool.hasPendingDatagrams());
+        QVariantMap reply;
+        QVERIFY(LanEnvelope::open(tool.receiveDatagram().data(), &reply));
+        QCOMPARE(reply.value("ip").toString(), QString("127.0.0.1"));
+        QCOMPARE(reply.value("port").toInt(), config.controlPort);
+        WAIT_VERIFY(manager.getHttpServer()->isListening());
+        QTcpSocket control;
+        control.connectToHost(reply.value("ip").toString(), quint16(reply.value("port").toInt()));
+        WAIT_VERIFY(control.state() == QAbstractSocket::ConnectedState);
+    }
+
     // The hub announces itself by UDP ("$port" is its TCP port); a connected
     // client is not moved by a second hub's announcement.
     void announcements_data()

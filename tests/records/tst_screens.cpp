@@ -13,6 +13,8 @@
 #include "config/devicesettingini.h"
 #include "links/pcconnect.h"
 #include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
 #include "platform/clock.h"
 #include "records/recordquery.h"
 #include "records/recordsmenu.h"
@@ -109,6 +111,7 @@ private slots:
     void cloudQueueOrder();
     void lisUploadConnectsOnce();
     void lanUploadWithoutHub();
+    void lanBatchTimedOutStaysTimedOut();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -498,6 +501,47 @@ void TestScreens::lanUploadWithoutHub()
     QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "局域网")));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QVERIFY(texts.contains(ui("ResultDialog", "未连接至目标网络！")));
+}
+
+// A batch the hub leaves unanswered is told as timed out; an end of it that
+// comes later is logged and shows nothing.
+void TestScreens::lanBatchTimedOutStaysTimedOut()
+{
+    storeResult("P-1", QDateTime::currentDateTime());
+    PeerProcess hub;
+    {
+        ResultDialog menu;
+        showAndWait(&menu);
+        menu.pagenext();
+        // The hub waits for each message as long as a busy host needs (its
+        // own scale 1); the program's time-outs set the pace of the resends.
+        QVERIFY(hub.start("tests/links/lanhub.py",
+                          {"uploads", "scale=1", "answers=silent,silent,silent,silent"}));
+        VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
+        client->setServerIpAndPort(
+            "127.0.0.1", hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toInt());
+        client->slots_OnConnectServer();
+        WAIT_VERIFY(client->getClientIsConnect());
+        QStringList texts;
+        ModalDriver driver;
+        driver.ignore("PleaseWaitWidget")
+            .expect("myMessageBox", answerYes(&texts))
+            .expect("myMessageBox", answerYes(&texts));
+        QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "局域网")));
+        WAIT_VERIFY(!texts.isEmpty());
+        QCOMPARE(texts.filter(ui("ResultDialog", "上传")),
+                 QStringList{ui("ResultDialog", "上传超时!")});
+        // The end reaches the menu as it is emitted (one thread): a box it
+        // brought would have been answered before the emit returns.
+        QTest::ignoreMessage(QtInfoMsg,
+                             "the LAN hub ended a batch no upload of the records menu waits for");
+        emit client->sendAllData();
+        QCOMPARE(texts.filter(ui("ResultDialog", "上传")),
+                 QStringList{ui("ResultDialog", "上传超时!")});
+        QVERIFY(!driver.done());
+    }
+    QVERIFY_PEER(hub);
+    VX_LanManageModule::resetInstanceForTest();
 }
 
 QTEST_MAIN(TestScreens)

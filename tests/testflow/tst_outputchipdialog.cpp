@@ -8,6 +8,7 @@
 #include "../instrument/fpgafixture.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "export/reporttext.h"
 #include "instrument/printerctl.h"
 #include "platform/systemcommand.h"
 #include "shell/homeservices.h"
@@ -135,6 +136,8 @@ private slots:
     void errorReportOnTheThermalPrinter();
     void thermalReportLines_data();
     void thermalReportLines();
+    void thermalReportWordsInItsLanguage_data();
+    void thermalReportWordsInItsLanguage();
 
 private:
     OutputChipDialog* openScreen();
@@ -548,8 +551,10 @@ void TestOutputChipDialog::thermalReportLines()
         std::reverse(printed.begin(), printed.end());
         QCOMPARE(printed, lines);
     } else {
-        // Texts without a translation leave the code page as "?".
-        QCOMPARE(printed.size(), lines.size());
+        // First line first, each legible and within the paper: a long line
+        // goes on below it.
+        const int titles = qc ? 0 : int(ReceiptLines::titleLines(hospital, language).size());
+        QCOMPARE(printed, ReceiptLines::fitted({lines, {}, {}}, language, titles).lines);
         QCOMPARE(printed.count(QString(hyphens, '-')), 2);
     }
     if (hospital.size() == 21) {
@@ -560,6 +565,60 @@ void TestOutputChipDialog::thermalReportLines()
         QCOMPARE(out.at(out.size() - 2).widthScale, 2);
         QCOMPARE(out.at(out.size() - 3).widthScale, 1);
     }
+}
+
+void TestOutputChipDialog::thermalReportWordsInItsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("storedSpecies");
+    QTest::addColumn<QString>("storedSample");
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("stored in Chinese, printed in English") << 2 << "狗"
+                                                           << "血清"
+                                                           << "Dog"
+                                                           << "Serum";
+    QTest::newRow("stored in English, printed in Chinese") << 1 << "Dog"
+                                                           << "Serum"
+                                                           << "狗"
+                                                           << "血清";
+    QTest::newRow("a species the user added") << 2 << "Axolotl"
+                                              << "Serum"
+                                              << "Axolotl"
+                                              << "Serum";
+}
+
+// The record keeps the words of the language it was run in; the receipt
+// shows them in its own, as it printed them on the roll.
+void TestOutputChipDialog::thermalReportWordsInItsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, storedSpecies);
+    QFETCH(QString, storedSample);
+    QFETCH(QString, species);
+    QFETCH(QString, sample);
+    UiTest::setLanguage(language);
+    fillRecord(730);
+    GlobalVariable::sanalyzeresult.setPatientSpecies(storedSpecies);
+    GlobalVariable::sanalyzeresult.setswatchType(storedSample);
+    setHospital(QStringLiteral("Clinic"));
+    SimPrinter* printer = m_bench->simulator.peripherals()->printer();
+    QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
+    printer->clearReceived();
+    printer->clearLines();
+    OutputChipDialog screen(GlobalVariable::PatientTest, nullptr);
+    screen.findChild<QTimer*>()->stop();
+    QStringList lines;
+    screen.appendPrintError(lines);
+    const QString speciesLine = caption("宠物种类: %1").arg(species);
+    const QString sampleLine = caption("样本类型: %1").arg(sample);
+    screen.printError(lines);
+    // The print ends with its paper feed.
+    WAIT_VERIFY(!printer->lines().isEmpty() && printer->lines().constLast().feedDots > 0);
+    const QStringList printed = printer->textLines();
+    QVERIFY2(printed.contains(speciesLine), qPrintable(printed.join('\n')));
+    QVERIFY2(printed.contains(sampleLine), qPrintable(printed.join('\n')));
+    UiTest::setLanguage(1);
 }
 
 QTEST_MAIN(TestOutputChipDialog)

@@ -165,11 +165,12 @@ PleaseWaitWidget* A4Page::overlay() const
     return m_overlay;
 }
 
-void A4Page::printReport(QPointer<PleaseWaitWidget>& overlay)
+bool A4Page::printReport(QPointer<PleaseWaitWidget>& overlay)
 {
     A4PrinterCtl::a4PrinterChoose();
-    A4PrinterCtl::printReport();
+    const bool printed = A4PrinterCtl::printReport();
     if (overlay)
         overlay->close();
     overlay = nullptr;
+    return printed;
 }

@@ -55,8 +55,9 @@ public:
     // The overlay the page showed; it stays up after finish().
     PleaseWaitWidget* overlay() const;
 
-    // Chooses the A4 printer, prints the file and closes `overlay`.
-    static void printReport(QPointer<PleaseWaitWidget>& overlay);
+    // Chooses the A4 printer, prints the file and closes `overlay`; false
+    // when no known printer took it.
+    static bool printReport(QPointer<PleaseWaitWidget>& overlay);
 
 private:
     void applyFont();

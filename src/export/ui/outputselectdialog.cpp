@@ -7,9 +7,9 @@
 #include "export/storedreport.h"
 #include "export/thermalsender.h"
 #include "export/ui/a4page.h"
+#include "export/ui/printanswer.h"
 #include "export/ui/storeda4.h"
 #include "export/ui/uploadroads.h"
-#include "instrument/printerctl.h"
 #include "links/pcconnect.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
@@ -18,7 +18,6 @@
 #include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
-#include "widgets/mymessageboxtwo.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -31,10 +30,6 @@
 namespace {
 
 constexpr int kAckMs = 10000;
-// The printer's answer to the paper request: a reply, so that a busy host
-// does not take a late "paper out" for paper present.
-constexpr int kPaperWaitMs = 100;
-constexpr char kPaperOut = 0x01;
 constexpr int kChoicesPerPage = 4;
 
 } // namespace
@@ -61,9 +56,12 @@ OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLine
             &OutputSelectDialog::lisAcknowledged);
     connect(SocketThread::Instance(), &SocketThread::receiveerror, this,
             &OutputSelectDialog::ResetSend);
-    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient())
+    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient()) {
         connect(hub, &VX_TcpClientModule::receiveright, this, &OutputSelectDialog::hubAcknowledged,
                 Qt::UniqueConnection);
+        connect(hub, &VX_TcpClientModule::receiveerror, this, &OutputSelectDialog::hubRefused,
+                Qt::UniqueConnection);
+    }
 }
 
 OutputSelectDialog::~OutputSelectDialog()
@@ -192,22 +190,13 @@ void OutputSelectDialog::resultPrint()
     const int language = GlobalVariable::slanguage;
     if (A4HandOver::printerPresent(language)) {
         SaveReport();
-        printReport();
+        PrintAnswer::tell(printReport() ? PrintAnswer::Outcome::Printed
+                                        : PrintAnswer::Outcome::NoPrinter);
         return;
     }
-    PrinterCtl* printer = PrinterCtl::Instance();
-    if (!printer->isOpen()) {
-        myMessageBoxtwo box(tr("未发现外接打印机"), 1, tr("请重新插拔打印机数据线"), QString(),
-                            QString(), QString());
-        box.exec();
-        return;
-    }
-    printer->Setpaper();
-    Clock::sleepForReply(kPaperWaitMs);
-    const QByteArray answer = printer->ReadMyCom();
-    if (!answer.isEmpty() && answer.at(0) == kPaperOut) {
-        myMessageBox box(tr("纸已用完，请更换打印纸"), 1, QString());
-        box.exec();
+    const PrintAnswer::Outcome printer = PrintAnswer::thermalPrinter();
+    if (printer != PrintAnswer::Outcome::Printed) {
+        PrintAnswer::tell(printer);
         return;
     }
     myMessageBox confirm(tr("是否打印结果报告？"), 2, QString());
@@ -216,11 +205,12 @@ void OutputSelectDialog::resultPrint()
     const QString title = DeviceSettingIni::Instance()->getHosptialinfo().reporttitle;
     ThermalSender::send({printLines, printItemLines, printFootLines},
                         ReceiptLines::titleLines(title, language).size(), language);
+    PrintAnswer::tell(PrintAnswer::Outcome::Printed);
 }
 
-void OutputSelectDialog::printReport()
+bool OutputSelectDialog::printReport()
 {
-    A4Page::printReport(waitWidget);
+    return A4Page::printReport(waitWidget);
 }
 
 void OutputSelectDialog::SaveReport()
@@ -350,14 +340,29 @@ void OutputSelectDialog::Timeout()
 
 void OutputSelectDialog::ResetSend()
 {
-    if (m_awaited != Lis)
+    refused(Lis);
+}
+
+void OutputSelectDialog::hubRefused()
+{
+    refused(Lan);
+}
+
+// A refused record goes again on its road, three times at most; then the
+// operator hears of it at once instead of after the acknowledgement wait.
+void OutputSelectDialog::refused(OutputType road)
+{
+    if (m_awaited != road)
         return;
     if (m_resends >= kMaxResends) {
         Timeout();
         return;
     }
     ++m_resends;
-    UploadRoads::sendToLis(record, recordType);
+    if (road == Lis)
+        UploadRoads::sendToLis(record, recordType);
+    else
+        UploadRoads::sendToHub(record, recordType);
     ackTimer->stop();
     ackTimer->start();
 }

@@ -48,8 +48,10 @@ public:
     // The choice buttons in slot order.
     QVector<VXLPushButton*> choices() const { return choiceButtons; }
 
+    // Prints and tells the operator how it went.
     void resultPrint();
-    void printReport();
+    // False when no known A4 printer took the page.
+    bool printReport();
     void uploadCOM();
     void uploadToServer();
     void uploadTcp();
@@ -58,7 +60,7 @@ public:
     void SaveReport();
     static QString Getresulttip(double value, QString name, QVector<double>& cutoffs);
 
-    // Error replies of the LIS after which the record is not sent again.
+    // Error replies of the LIS or the hub after which the record is not sent again.
     static const int kMaxResends = 3;
     static const int FONT_SIZE_MIDDLE = 19;
 
@@ -77,6 +79,7 @@ private slots:
     void cloudAcknowledged();
     void lisAcknowledged();
     void hubAcknowledged();
+    void hubRefused();
 
 private:
     void InitDialog();
@@ -86,6 +89,7 @@ private:
     void endBusy();
     // Awaits the acknowledgement of `road`.
     void await(OutputType road);
+    void refused(OutputType road);
 
     VXLPushButton* pushButton_back;
     VXLPushButton* pushButton_right;

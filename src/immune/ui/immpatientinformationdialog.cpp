@@ -22,15 +22,15 @@ ImmPatientInformationDialog::~ImmPatientInformationDialog() = default;
 
 void ImmPatientInformationDialog::cancel()
 {
-    if (!m_immRun) {
-        stopReader();
-        reject();
-        return;
-    }
     myMessageBox box(tr("确定取消检测?确定后检测卡将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
     stopReader();
+    // Before a card is read there is no run to stop: the road ends here.
+    if (!m_immRun) {
+        reject();
+        return;
+    }
     GlobalVariable::immscancel = true;
     ImmCheckCancelDialog wait(*m_immRun, this);
     wait.exec();

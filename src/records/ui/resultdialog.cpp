@@ -300,8 +300,10 @@ void ResultDialog::disconnectLan()
 
 void ResultDialog::LanResultSuccess()
 {
-    if (!m_lanWaiting)
+    if (!m_lanWaiting) {
+        qInfo() << "the LAN hub ended a batch no upload of the records menu waits for";
         return;
+    }
     disconnectLan();
     closeBusy();
     tell(tr("上传完成!"));
@@ -386,6 +388,9 @@ void ResultDialog::ResultSuccess()
 void ResultDialog::Timeout()
 {
     disconnectLis();
+    // The hub's batch stays connected: an end that comes after its time-out
+    // is logged, and the operator keeps the time-out that was told.
+    m_lanWaiting = false;
     m_ackTimer->stop();
     tell(tr("上传超时!"));
     closeBusy();

@@ -6,15 +6,16 @@
 #include "config/syscfg.h"
 #include "export/a4handover.h"
 #include "export/storedreport.h"
+#include "export/thermalsender.h"
 #include "export/ui/a4page.h"
 #include "export/ui/storeda4.h"
 #include "instrument/mcuctl.h"
-#include "instrument/printerctl.h"
 #include "links/bluetoothconnect.h"
 #include "links/pcconnect.h"
 #include "links/resulthandover.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
+#include "records/recordwords.h"
 #include "report/reportrecord.h"
 #include "report/tiptexts.h"
 #include "run/projectthread.h"
@@ -329,20 +330,14 @@ void CheckResultDialog::printReceipt()
         A4Page::printReport(overlay);
         return;
     }
-    PrinterCtl* printer = PrinterCtl::Instance();
-    if (!printer->isOpen())
-        return;
-    const bool groupB = GlobalVariable::slanguage >= 5 && GlobalVariable::slanguage <= 13;
-    if (groupB) {
-        for (const QStringList* list :
-             {&m_receipt.lines, &m_receipt.itemLines, &m_receipt.footLines})
-            for (const QString& line : *list)
-                printer->LPrint(line);
-    } else {
-        for (int i = m_receipt.lines.size() - 1; i >= 0; --i)
-            printer->LPrint(m_receipt.lines.at(i));
-    }
-    printer->PFeed(5);
+    sendToThermalPrinter(m_receipt);
+}
+
+void CheckResultDialog::sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const
+{
+    const int language = GlobalVariable::slanguage;
+    const QString title = DeviceSettingIni::Instance()->getHosptialinfo().reporttitle;
+    ThermalSender::send(receipt, int(ReceiptLines::titleLines(title, language).size()), language);
 }
 
 QStringList CheckResultDialog::faultLines() const
@@ -361,13 +356,13 @@ QStringList CheckResultDialog::faultLines() const
     QStringList lines = ReceiptLines::titleLines(
         DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, language);
     if (m_type != GlobalVariable::QCTest) {
-        lines << text("宠物种类: %1").arg(record.getPatientSpecies())
+        lines << text("宠物种类: %1").arg(RecordWords::species(record.getPatientSpecies()))
               << text("宠物昵称: %1").arg(record.getPetName())
               << text("主人姓名: %1").arg(record.getMasterName())
               << text("病历号: %1").arg(record.getPatientId())
               << text("宠物性别: %1").arg(ReportText::sexText(record.getPatientSex()))
               << text("宠物年龄: %1").arg(ReportText::ageText(record.getPatientAge()))
-              << text("样本类型: %1").arg(record.getswatchType());
+              << text("样本类型: %1").arg(RecordWords::sampleType(record.getswatchType()));
     }
     lines << text("盘片批号: %1").arg(record.getDiscType()) << separator << blank << blank;
     const TipTexts::Tip tip = TipTexts::of(m_faultCode, TipTexts::repeatCounter(m_faultCode));
@@ -386,13 +381,7 @@ void CheckResultDialog::printFault()
     if (m_printed)
         return;
     m_printed = true;
-    PrinterCtl* printer = PrinterCtl::Instance();
-    if (!printer->isOpen())
-        return;
-    const QStringList lines = faultLines();
-    for (int i = lines.size() - 1; i >= 0; --i)
-        printer->LPrint(lines.at(i));
-    printer->PFeed(5);
+    sendToThermalPrinter({faultLines(), {}, {}});
 }
 
 void CheckResultDialog::up()

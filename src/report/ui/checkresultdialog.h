@@ -68,6 +68,7 @@ private:
     void sendQC(AnalyzeResult& record);
     void printReceipt();
     void printFault();
+    void sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const;
     void hidePaging();
     void collectRemarks();
 

@@ -5,12 +5,14 @@
 #include "config/devicesettingini.h"
 #include "export/a4handover.h"
 #include "export/reporttext.h"
+#include "export/thermalsender.h"
 #include "instrument/a4printerctl.h"
 #include "instrument/mcuctl.h"
 #include "instrument/printerctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "records/recordwords.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -33,7 +35,6 @@ constexpr int kFaultLineStep = 60;
 constexpr int kFootRuleY = 3020;
 constexpr int kFootY = 3080;
 constexpr int kCutRuleY = 3220;
-constexpr int kFeedDots = 50;
 
 bool groupB(int language)
 {
@@ -78,13 +79,13 @@ void OutputChipDialog::appendPrintError(QStringList& lines)
         lines << ReceiptLines::titleLines(
             DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, language);
         lines << tr("      　        生化检验报告单")
-              << tr("宠物种类: %1").arg(record.getPatientSpecies())
+              << tr("宠物种类: %1").arg(RecordWords::species(record.getPatientSpecies()))
               << tr("宠物昵称: %1").arg(record.getPetName())
               << tr("主人姓名: %1").arg(record.getMasterName())
               << tr("病历号: %1").arg(record.getPatientId())
               << tr("宠物性别: %1").arg(ReportText::sexText(record.getPatientSex()))
               << tr("宠物年龄: %1").arg(ReportText::ageText(record.getPatientAge()))
-              << tr("样本类型: %1").arg(record.getswatchType());
+              << tr("样本类型: %1").arg(RecordWords::sampleType(record.getswatchType()));
     }
     lines << tr("盘片批号: %1").arg(record.getDiscType());
     const QString separator(groupB(language) ? 32 : 47, QLatin1Char('-'));
@@ -100,34 +101,15 @@ void OutputChipDialog::appendPrintError(QStringList& lines)
 
 void OutputChipDialog::printError(QStringList& lines)
 {
-    PrinterCtl* printer = PrinterCtl::Instance();
     const int language = GlobalVariable::slanguage;
-    const bool patient = m_type == GlobalVariable::PatientTest;
-    if (groupB(language)) {
-        for (const QString& line : lines) {
-            printer->Reset();
-            printer->Setcanclemode();
-            printer->Setcodepage();
-            printer->Setprintmode(0);
-            printer->Setdirection(0);
-            if (patient)
-                printer->SetFont(1);
-            printer->LPrint_other(line);
-        }
-    } else {
-        // Printed upside down, so the last line goes first; the hospital
-        // lines at the top are the large ones.
-        const int width = language == GlobalVariable::CH ? 9 : 20;
-        const int title = DeviceSettingIni::Instance()->getHosptialinfo().reporttitle.size();
-        const int hospitalLines = (title + width - 1) / width;
-        for (int i = lines.size() - 1; i >= 0; --i) {
-            printer->Reset();
-            printer->SetArray(patient ? 6 : 0);
-            printer->SetFont(patient && i < hospitalLines ? 2 : 1);
-            printer->LPrint(lines.at(i));
-        }
-    }
-    printer->PFeed(kFeedDots);
+    // Only the patient's report carries the hospital lines at its top.
+    const int titles =
+        m_type == GlobalVariable::PatientTest
+            ? int(ReceiptLines::titleLines(
+                      DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, language)
+                      .size())
+            : 0;
+    ThermalSender::send({lines, {}, {}}, titles, language);
 }
 
 void OutputChipDialog::SaveErr()
