@@ -289,6 +289,13 @@ void TestQc::tableOfTheFirstAnalysisTime()
     QCOMPARE(t->rowHeight(1), 1);
     QCOMPARE(t->rowHeight(3), 35);
     QCOMPARE(t->columnWidth(17), 19);
+    // The long Chinese names are whole in their cell, not cut short.
+    for (int row = 3; row < 7; ++row) {
+        const QTableWidgetItem* name = t->item(row, 4);
+        const int width = t->columnSpan(row, 4) * t->columnWidth(4);
+        QVERIFY2(QFontMetrics(name->font()).horizontalAdvance(name->text()) + 8 <= width,
+                 qPrintable(name->text()));
+    }
     UiTest::saveToGallery(&table, "records", "QCResultDialog_1");
 }
 

@@ -49,7 +49,7 @@ WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
     connect(m_group, &QButtonGroup::idClicked, this, &WiFiConfigureDialog::ButtonClicked);
     if (cloudUpOverWifi())
         showCloud(true);
-    else if (GlobalVariable::gs_wificonnectname.isEmpty())
+    else if (GlobalVariable::gs_wificonnectname.get().isEmpty())
         m_cloudText->setText(tr("没有连接网络"));
     // Joined to a network whose server link is not up yet, the line stays
     // empty: "no network" would deny the entry marked connected below it.

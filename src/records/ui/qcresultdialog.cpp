@@ -25,6 +25,8 @@ constexpr int kColumns = 24;
 // The four cells of a value row: name, result, unit (column 0-3 is empty).
 constexpr int kCellStart[] = {0, 4, 10, 17};
 constexpr int kCellSpan[] = {4, 6, 7, 7};
+// What a table cell keeps free beside its text.
+constexpr int kCellPadding = 8;
 constexpr int kFirstDown = 7;
 
 } // namespace
@@ -133,7 +135,12 @@ void QCResultDialog::showReport()
         AnalyzeResult::setchinesename(m_names);
     for (int i = 0; i < n; ++i) {
         const QCDisplayStruct& value = g.at(i);
-        t->setItem(3 + i, 4, new QTableWidgetItem(m_names.value(value.name, value.name)));
+        const QString name = m_names.value(value.name, value.name);
+        auto* nameItem = new QTableWidgetItem(name);
+        // A long Chinese name is set smaller rather than cut short.
+        nameItem->setFont(
+            Fonts::fitted(t->font(), name, kCellSpan[1] * TABLEWIDGET_COLUMN_WIDTH - kCellPadding));
+        t->setItem(3 + i, 4, nameItem);
         t->setItem(3 + i, 10, new QTableWidgetItem(valueText(value)));
         t->setItem(3 + i, 17, new QTableWidgetItem(value.unit));
     }
