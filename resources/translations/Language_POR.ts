@@ -4631,6 +4631,14 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
         <source>没有相关记录！</source>
         <translation>Nenhum registro encontrado!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>aprovado</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4680,6 +4688,10 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Nenhuma espécie frequente!</translation>
     </message>
 </context>
 <context>
