@@ -163,11 +163,10 @@ void TstA4Wrap::everyTextStaysOnThePage()
         const QStringList covered = overlaps(page);
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
     }
-    // The pet's long name is shortened in its column, not carried into the owner's.
-    QVERIFY2(!all.contains("Dritte"), qPrintable(all.join(' ')));
-    QVERIFY(all.contains("Maximilian"));
     // Every word of the clinical meanings is whole: none is cut by a break.
     const QString words = all.join(' ');
+    // The pet's long name is shortened in its column, not carried into the owner's.
+    QVERIFY2(words.contains("Maximilian") && !words.contains("Dritte"), qPrintable(words));
     for (const char* name : {"ALB", "ALT", "TBIL"}) {
         const QString meaning = AnalyzeResult::Getsignificance(name);
         if (language == 1)

@@ -273,7 +273,7 @@ void TestQc::tableOfTheFirstAnalysisTime()
     QCOMPARE(t->item(0, 0)->text(), QString("盘片批号: dev-9-V11-F3-07-L-1-0-0"));
     QStringList names;
     for (int row = 3; row < 7; ++row)
-        names << t->item(row, 4)->text() + "=" + t->item(row, 10)->text() + " " +
+        names << t->item(row, 4)->text() + "=" + t->item(row, 12)->text() + " " +
                      t->item(row, 17)->text();
     // Chinese names; an analyte the name table lacks keeps its abbreviation.
     QMap<QString, QString> chinese;

@@ -453,7 +453,8 @@ void TestCalibrationChain::wholeChainSavesScaledLines()
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(finished.count(), 1);
     panels.sort();
-    QCOMPARE(panels, QStringList({"肝功检查盘片", "血气检测盘片", "血气检测盘片"}));
+    // The two blood-gas panels share their name and are told apart by id.
+    QCOMPARE(panels, QStringList({"肝功检查盘片", "血气检测盘片 #72", "血气检测盘片 #86"}));
     lots.sort();
     QCOMPARE(lots, QStringList({"240301", "240302"}));
     // tCO2 from CO2, no computed GLO, no test without a line; ALP has no run.
