@@ -4576,6 +4576,14 @@
         <source>没有相关记录！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4624,6 +4632,10 @@
     </message>
     <message>
         <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4635,6 +4635,14 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
         <source>没有相关记录！</source>
         <translation>Žádné záznamy!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>v pořádku</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Žádné časté druhy!</translation>
     </message>
 </context>
 <context>

@@ -4635,6 +4635,14 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
         <source>没有相关记录！</source>
         <translation>Keine Einträge gefunden!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Keine häufigen Tierarten!</translation>
     </message>
 </context>
 <context>

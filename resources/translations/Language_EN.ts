@@ -4635,6 +4635,14 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <source>没有相关记录！</source>
         <translation>No matching records!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pass</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>No common species!</translation>
     </message>
 </context>
 <context>

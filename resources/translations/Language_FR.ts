@@ -4635,6 +4635,14 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
         <source>没有相关记录！</source>
         <translation>Aucun enregistrement trouvé !</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <message>
         <source>：</source>
         <translation> : </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Aucune espèce courante !</translation>
     </message>
 </context>
 <context>

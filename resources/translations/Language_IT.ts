@@ -4635,6 +4635,14 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
         <source>没有相关记录！</source>
         <translation>Nessun record trovato!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>superato</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Nessuna specie frequente!</translation>
     </message>
 </context>
 <context>

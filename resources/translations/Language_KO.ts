@@ -4635,6 +4635,14 @@
         <source>没有相关记录！</source>
         <translation>기록이 없습니다!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>통과</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>자주 쓰는 종이 없습니다!</translation>
     </message>
 </context>
 <context>

@@ -4635,6 +4635,14 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
         <source>没有相关记录！</source>
         <translation>Nie znaleziono rekordów!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>zaliczony</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Brak częstych gatunków!</translation>
     </message>
 </context>
 <context>

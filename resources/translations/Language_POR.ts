@@ -4635,6 +4635,14 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
         <source>没有相关记录！</source>
         <translation>Nenhum registro encontrado!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>aprovado</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Nenhuma espécie frequente!</translation>
     </message>
 </context>
 <context>

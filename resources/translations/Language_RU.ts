@@ -4635,6 +4635,14 @@
         <source>没有相关记录！</source>
         <translation>Записи не найдены!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>норма</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Нет частых видов!</translation>
     </message>
 </context>
 <context>

@@ -4635,6 +4635,14 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
         <source>没有相关记录！</source>
         <translation>¡No hay registros!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>correcto</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>¡No hay especies habituales!</translation>
     </message>
 </context>
 <context>

@@ -4635,6 +4635,14 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
         <source>没有相关记录！</source>
         <translation>Kayıt bulunamadı!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>hata</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>geçti</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Sık kullanılan tür yok!</translation>
     </message>
 </context>
 <context>

@@ -4635,6 +4635,14 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
         <source>没有相关记录！</source>
         <translation>Không có hồ sơ!</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>lỗi</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>đạt</translation>
+    </message>
 </context>
 <context>
     <name>SampleTypeSelectDialog</name>
@@ -4684,6 +4692,10 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>没有常用种类！</source>
+        <translation>Không có loài thường dùng!</translation>
     </message>
 </context>
 <context>

@@ -147,16 +147,19 @@ QStringList splitFields(const QString& reportText, int lastPatientField)
     return fields;
 }
 
-QString biochemistryText(const AnalyzeResult& record, int language, int printType)
+QString biochemistryText(const AnalyzeResult& record, int language, int printType,
+                         bool patientRanges)
 {
     QStringList fields = headerFields(record, language, true);
     QMap<QString, QString> names;
     const bool chineseNames = language == 1 && printType == 0;
     if (chineseNames)
         AnalyzeResult::setchinesename(names);
+    const QString none = QStringLiteral(" ");
     for (const TestDB& test : record.getTestDB()) {
         const QString shown = chineseNames ? names.value(test.name, test.name) : test.name;
-        fields << QStringList{shown, valueText(test), flagText(test), rangeText(test), test.unit}
+        fields << QStringList{shown, valueText(test), patientRanges ? flagText(test) : none,
+                              patientRanges ? rangeText(test) : none, test.unit}
                       .join(QLatin1Char('#'));
     }
     return fields.join(QLatin1Char('|')) + QLatin1Char('|');

@@ -40,7 +40,10 @@ QStringList headerFields(const AnalyzeResult& record, int language, bool withQua
 QStringList splitFields(const QString& reportText, int lastPatientField = 5);
 // The report text of a biochemistry record. With Chinese names (language 1
 // and print type 0) the items show the Chinese name of the name table.
-QString biochemistryText(const AnalyzeResult& record, int language, int printType);
+// A record of a control (`patientRanges` false) shows no range and no flag:
+// the patient's reference ranges say nothing about a control material.
+QString biochemistryText(const AnalyzeResult& record, int language, int printType,
+                         bool patientRanges = true);
 
 } // namespace ReportText
 

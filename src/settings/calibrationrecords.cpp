@@ -134,6 +134,16 @@ const char* projectnameChange(int id)
     return lookup(kCaptions, id);
 }
 
+QStringList distinctCaptions(const QStringList& captions, const QVector<int>& ids)
+{
+    QStringList shown = captions;
+    for (int i = 0; i < shown.size() && i < ids.size(); ++i) {
+        if (captions.count(captions.at(i)) > 1)
+            shown[i] += QStringLiteral(" #%1").arg(ids.at(i));
+    }
+    return shown;
+}
+
 QVector<int> calibratedPanels(const QVector<int>& ids)
 {
     QVector<int> kept;

@@ -27,6 +27,10 @@ QString projectname(int id);
 // The source text of a panel button's caption, translated in the context
 // "ChkTypeSelectDialog"; null for an id the table does not list.
 const char* projectnameChange(int id);
+// The captions of panel buttons shown together, `captions[i]` being that of
+// `ids[i]`: a caption two of them share (72 and 86 both read "血气检测盘片")
+// is followed by " #" and the panel id, so that the buttons can be told apart.
+QStringList distinctCaptions(const QStringList& captions, const QVector<int>& ids);
 
 // The ids (in their order) whose panel the calibration store holds.
 QVector<int> calibratedPanels(const QVector<int>& ids);

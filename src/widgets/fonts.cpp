@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace {
 
@@ -81,6 +82,33 @@ QFont font(const QString& family, int pointSize)
 QFont languageFont(int pointSize)
 {
     return font(languageFamily(), pointSize);
+}
+
+QFont fitted(QFont font, const QString& text, int width, int smallest)
+{
+    const auto widest = [&text](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int most = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            most = qMax(most, metrics.horizontalAdvance(line));
+        return most;
+    };
+    while (font.pointSize() > smallest && widest(font) > width)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
+QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int smallest)
+{
+    const auto fits = [&](const QFont& f) {
+        const QRect needed =
+            QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
+                                         Qt::AlignCenter | Qt::TextWordWrap, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    while (font.pointSize() > smallest && !fits(font))
+        font.setPointSize(font.pointSize() - 1);
+    return font;
 }
 
 } // namespace Fonts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 // The one place where screens get their fonts. The screens name the
@@ -19,5 +20,12 @@ QString languageFamily();
 QFont font(const QString& family, int pointSize);
 // font(languageFamily(), pointSize).
 QFont languageFont(int pointSize);
+// `font` stepped down a point at a time, to no less than `smallest`, until
+// every line of `text` fits `width` pixels: a translation longer than its
+// place is shown smaller rather than cut.
+QFont fitted(QFont font, const QString& text, int width, int smallest = 11);
+// The same for a text wrapped at word boundaries inside `box`: stepped down
+// until the wrapped lines fit its height and no word is wider than it.
+QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int smallest = 11);
 
 } // namespace Fonts

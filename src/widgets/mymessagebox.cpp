@@ -142,6 +142,7 @@ void myMessageBox::setLineEditVisible(bool visible)
 void myMessageBox::setupdateinfo(const QString& info)
 {
     m_label->setGeometry(LABEL_UPDATE_X, LABEL_UPDATE_Y, LABEL_UPDATE_W, LABEL_UPDATE_H);
+    m_label->setAlignment(Qt::AlignCenter);
     m_textBrowser->show();
     m_textBrowser->setText(info);
 }

@@ -48,9 +48,12 @@ public:
     static const int TEXTBROWER_GEOMETRY_W = 280;
     static const int TEXTBROWER_GEOMETRY_H = 165;
     static const int LABEL_UPDATE_X = 0;
-    static const int LABEL_UPDATE_Y = 80;
+    // The question above the notes fills the room between the buttons and
+    // the notes: a line of the label font is taller than the 20 pixels the
+    // old layout gave it.
+    static const int LABEL_UPDATE_Y = 68;
     static const int LABEL_UPDATE_W = 480;
-    static const int LABEL_UPDATE_H = 20;
+    static const int LABEL_UPDATE_H = 36;
     static const int PUSHBUTTON1_POS_X = 361;
     static const int PUSHBUTTON1_POS_Y = 4;
     static const int PUSHBUTTON2_POS_X = 7;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
@@ -96,8 +97,10 @@ myMessageBoxtwo::myMessageBoxtwo(const QString& title, int type, const QString& 
     m_labelInfo1.reset(makeLabel(info1, "labelInfo1", true));
     m_labelInfo2.reset(makeLabel(info2, "labelInfo2", true));
     m_labelInfo3.reset(makeLabel(info3, "labelInfo3", true));
-    // The last line is cut at the edges rather than pushed below the screen.
-    m_labelInfo4.reset(makeLabel(info4, "labelInfo4", false));
+    // The last line has no room below it: it stays one line and a long one
+    // is set smaller rather than cut at the screen's edges.
+    m_labelInfo4.reset(makeLabel(QString(), "labelInfo4", false));
+    settextinfo4(info4);
     setposition();
 
     lineEdit.reset(new QLineEdit(m_labelTitle.data()));
@@ -200,6 +203,7 @@ void myMessageBoxtwo::settextinfo3(const QString& text)
 
 void myMessageBoxtwo::settextinfo4(const QString& text)
 {
+    m_labelInfo4->setFont(Fonts::fitted(labelFont(), text, LABEL_GEOMETRY_W - 2 * TEXT_MARGIN));
     m_labelInfo4->setText(text);
 }
 
@@ -267,6 +271,25 @@ void myMessageBoxtwo::setprompt(const QString& text, int mode)
         html += opening + body;
     html += QStringLiteral("</body></html>");
     m_textBrowser->insertHtml(html);
+    fitPrompt();
+}
+
+// The browser shows no scroll bar and takes no finger: a prompt taller than
+// it steps its font down until it fits, and it is shown from its start.
+void myMessageBoxtwo::fitPrompt()
+{
+    QTextDocument* document = m_textBrowser->document();
+    const int frame = 2 * m_textBrowser->frameWidth();
+    const auto tooTall = [&] {
+        document->setTextWidth(m_textBrowser->width() - frame);
+        return document->size().height() > m_textBrowser->height() - frame;
+    };
+    QFont font = m_textBrowser->font();
+    while (font.pointSize() > SMALLEST_PROMPT_SIZE && tooTall()) {
+        font.setPointSize(font.pointSize() - 1);
+        m_textBrowser->setFont(font);
+    }
+    m_textBrowser->moveCursor(QTextCursor::Start);
 }
 
 void myMessageBoxtwo::button1_clicked()

@@ -90,6 +90,10 @@ public:
     static const int LINEEDIT_FONT_SIZE_EN = 14;
     // The left-aligned prompt (mode 2).
     static const int FONT_SIZE_PROMPT = 15;
+    // The least size a long prompt is set in to fit the browser.
+    static const int SMALLEST_PROMPT_SIZE = 11;
+    // Kept free at each end of the one-line information line 4.
+    static const int TEXT_MARGIN = 5;
 
 private slots:
     void button1_clicked();
@@ -101,6 +105,7 @@ private:
     // The title and the four information lines, top to bottom.
     std::array<QLabel*, 5> rows() const;
     void placeTextBrowser(int y, int height);
+    void fitPrompt();
     void colour(const QColor& title, const QColor& info);
 
     QSharedPointer<QLabel> m_labelTitle;

@@ -58,7 +58,12 @@ QString ShowLongPictureDialog::languagePicture(const QString& name, int language
                        getDatabaseNameByType(static_cast<GlobalVariable::Language>(language)));
     if (QFile::exists(chosen))
         return chosen;
-    return QStringLiteral("%1%2_en.png").arg(folder, name);
+    const QString english = QStringLiteral("%1%2_en.png").arg(folder, name);
+    if (QFile::exists(english))
+        return english;
+    // Some pages exist in Chinese alone: the page itself rather than an
+    // empty view with a broken-picture mark.
+    return QStringLiteral("%1%2.png").arg(folder, name);
 }
 
 QString ShowLongPictureDialog::pictureFile() const

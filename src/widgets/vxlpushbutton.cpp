@@ -38,6 +38,24 @@ const CaptionColour kCaptionColours[] = {
     {":/images_43/privacy", "color:rgb(25,84,131);"},
 };
 
+// The option keys carry the chosen option's check mark at their left end
+// (12 pixels in, 24 wide): the caption keeps clear of it on both twins, so
+// that it stays put when the option is toggled.
+const char* const kMarkedKeys[] = {":/images_43/pushbuttonoption_ok",
+                                   ":/images_43/pushbuttonoption"};
+const int kMarkInset = 40;
+// Kept free between a caption and the picture's edge.
+const int kCaptionPadding = 4;
+
+int captionInset(const QString& picName)
+{
+    for (const char* key : kMarkedKeys) {
+        if (picName == QLatin1String(key))
+            return kMarkInset;
+    }
+    return 0;
+}
+
 } // namespace
 
 VXLPushButton::VXLPushButton(QWidget* parent)
@@ -93,21 +111,41 @@ void VXLPushButton::setPicName(const QString& name)
     m_picName = name;
     setFixedSize(picture(name + QStringLiteral(".png")).size());
     m_label->setStyleSheet(captionStyleSheet(name));
-    update();
+    fitCaption();
 }
 
 void VXLPushButton::setText(const QString& text)
 {
     m_text = text;
     m_label->setText(text);
-    update();
+    fitCaption();
 }
 
 void VXLPushButton::setFont(const QFont& font, const bool& bold)
 {
     m_font = font;
     m_font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    m_label->setFont(m_font);
+    fitCaption();
+}
+
+QRect VXLPushButton::captionRect(const QSize& picture) const
+{
+    const int inset = captionInset(m_picName);
+    return QRect(QPoint(inset, 0), picture).adjusted(0, 0, -inset, 0);
+}
+
+// A caption longer than its key (a translation, mostly) is set smaller
+// rather than cut; font() keeps the size the screen asked for.
+void VXLPushButton::fitCaption()
+{
+    const QPixmap pixmap = picture(m_picName + QStringLiteral(".png"));
+    if (pixmap.isNull() || m_text.isEmpty()) {
+        m_label->setFont(m_font);
+    } else {
+        const QSize room =
+            captionRect(pixmap.size()).size() - QSize(2 * kCaptionPadding, 2 * kCaptionPadding);
+        m_label->setFont(Fonts::fittedWrapped(m_font, m_text, room));
+    }
     update();
 }
 
@@ -168,7 +206,7 @@ void VXLPushButton::paintEvent(QPaintEvent*)
     const QString file =
         m_picName + (m_look == 1 ? QStringLiteral("_pressed.png") : QStringLiteral(".png"));
     const QPixmap pixmap = picture(file);
-    m_label->setGeometry(pixmap.rect());
+    m_label->setGeometry(captionRect(pixmap.size()));
     if (pixmap.isNull())
         return;
     QPainter painter(this);

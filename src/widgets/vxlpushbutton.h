@@ -54,6 +54,9 @@ protected:
 
 private:
     void showLook(int look);
+    // Where the caption goes on a picture of that size.
+    QRect captionRect(const QSize& picture) const;
+    void fitCaption();
 
     int m_look = 0;
     QString m_picName;

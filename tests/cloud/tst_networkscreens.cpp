@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::Connected);
         QCOMPARE(list->entries().at(1)->connectFlag(), VXLWiFiButton::NotConnected);
         QCOMPARE(list->pageCount(), 3);
-        QCOMPARE(label(list.get(), "cloundconnect_label")->text(),
-                 WiFiConfigureDialog::tr("没有连接网络"));
+        // Joined without the server: the line does not say "no network".
+        QVERIFY(label(list.get(), "cloundconnect_label")->text().isEmpty());
         UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog" + suffixOf(language));
         QVERIFY(ModalDriver::findButton(list.get(), WiFiConfigureDialog::tr("下 一 页")));
         QVERIFY(ModalDriver::pressButton(list.get(), WiFiConfigureDialog::tr("上 一 页")));
@@ -116,11 +116,13 @@ private slots:
                               "wificonfiguredialog_page3" + suffixOf(language));
     }
 
-    // Three networks: one page, no page buttons.
+    // Three networks, none joined: one page, no page buttons.
     void shortListHasNoPageButtons()
     {
         addNetworks(3);
         auto list = openList(3);
+        QCOMPARE(label(list.get(), "cloundconnect_label")->text(),
+                 WiFiConfigureDialog::tr("没有连接网络"));
         QCOMPARE(list->pageCount(), 1);
         QVERIFY(!ModalDriver::findButton(list.get(), WiFiConfigureDialog::tr("下 一 页")));
     }
@@ -140,6 +142,7 @@ private slots:
         WAIT_VERIFY(!dhcp.isEmpty());
         WAIT_COMPARE(entryNames(*list).value(0), QString("Guest"));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::Connected);
+        QVERIFY(label(list.get(), "cloundconnect_label")->text().isEmpty());
         QCOMPARE(f.requests("SET_NETWORK 0 key_mgmt"), QStringList{"SET_NETWORK 0 key_mgmt NONE"});
     }
 
@@ -300,7 +303,9 @@ private slots:
         QVERIFY(ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("连  接")));
         ModalDriver::tap(&screen, QPoint(25, 240));
         QCOMPARE(label(&screen, "label_state")->text(), QString("2"));
-        UiTest::saveToGallery(&screen, "cloud", "net3gconfiguredialog_failed" + suffixOf(language));
+        // The figures in the corners are the service diagnostics the taps revealed.
+        UiTest::saveToGallery(&screen, "cloud",
+                              "net3gconfiguredialog_failed_diagnostics" + suffixOf(language));
     }
 
     void cellularScreenWhileConnected()

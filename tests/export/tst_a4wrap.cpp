@@ -1,6 +1,7 @@
 // The A4 report keeps every text inside the printable width in every
-// language: long clinical meanings, the closing remark and long patient
-// fields wrap at word boundaries, as poppler reads the page back.
+// language: long clinical meanings and the closing remark wrap at word
+// boundaries, long patient fields are shortened inside their column, and no
+// text runs into its neighbour, as poppler reads the page back.
 
 #include "config/devicesettingini.h"
 #include "export/storedreport.h"
@@ -58,6 +59,7 @@ struct Word
     QString text;
     double left = 0;
     double right = 0;
+    double top = 0;
 };
 
 struct Page
@@ -71,17 +73,36 @@ QList<Page> pdfPages(const QString& pdf)
     const QString html = QString::fromUtf8(ReportFiles::run("pdftotext", {"-bbox", pdf, "-"}));
     QList<Page> pages;
     const QRegularExpression re("<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" "
-                                "yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<");
+                                "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<");
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (!m.captured(1).isEmpty())
             pages << Page{m.captured(1).toDouble(), {}};
         else if (!pages.isEmpty())
             // Ligatures (ﬁ, ﬃ) read as their letters.
-            pages.last().words << Word{m.captured(4).normalized(QString::NormalizationForm_KC),
-                                       m.captured(2).toDouble(), m.captured(3).toDouble()};
+            pages.last().words << Word{m.captured(5).normalized(QString::NormalizationForm_KC),
+                                       m.captured(2).toDouble(), m.captured(4).toDouble(),
+                                       m.captured(3).toDouble()};
     }
     return pages;
+}
+
+// Words on one line (the same top) that cover each other: a text run on
+// into the next column's.
+QStringList overlaps(const Page& page)
+{
+    QList<Word> words = page.words;
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return qRound(a.top) != qRound(b.top) ? a.top < b.top : a.left < b.left;
+    });
+    QStringList found;
+    for (int i = 1; i < words.size(); ++i) {
+        const Word& a = words.at(i - 1);
+        const Word& b = words.at(i);
+        if (qAbs(a.top - b.top) < 1.0 && a.right > b.left + 0.5)
+            found << a.text + " / " + b.text;
+    }
+    return found;
 }
 
 } // namespace
@@ -139,9 +160,13 @@ void TstA4Wrap::everyTextStaysOnThePage()
                                     .arg(page.width)));
             all << word.text;
         }
+        const QStringList covered = overlaps(page);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
     }
     // Every word of the clinical meanings is whole: none is cut by a break.
     const QString words = all.join(' ');
+    // The pet's long name is shortened in its column, not carried into the owner's.
+    QVERIFY2(words.contains("Maximilian") && !words.contains("Dritte"), qPrintable(words));
     for (const char* name : {"ALB", "ALT", "TBIL"}) {
         const QString meaning = AnalyzeResult::Getsignificance(name);
         if (language == 1)
@@ -149,8 +174,8 @@ void TstA4Wrap::everyTextStaysOnThePage()
         for (const QString& word : meaning.split(' ', Qt::SkipEmptyParts))
             QVERIFY2(all.contains(word.trimmed()), qPrintable(word + " not whole in " + words));
     }
-    const QString png =
-        UiTest::galleryFile(QStringLiteral("export"), QStringLiteral("A4Wrap_%1").arg(QTest::currentDataTag()));
+    const QString png = UiTest::galleryFile(
+        QStringLiteral("export"), QStringLiteral("A4Wrap_%1").arg(QTest::currentDataTag()));
     ReportFiles::run("pdftoppm", {"-png", "-r", "50", pdf, png});
 }
 

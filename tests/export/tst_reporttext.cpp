@@ -92,6 +92,7 @@ private slots:
     void biochemistryItems_data();
     void biochemistryItems();
     void chineseNames();
+    void controlShowsNoPatientRanges();
     void immuneItems_data();
     void immuneItems();
     void shortCutoffListIsNotReadPastItsEnd();
@@ -270,6 +271,24 @@ void TstReportText::chineseNames()
              QStringLiteral("ALB"));
     QCOMPARE(items(StoredReport::recordText(record, 1, 2, 0, names)).at(0).section('#', 0, 0),
              QStringLiteral("ALB"));
+}
+
+// A control is no patient: its report carries the value and unit, and no
+// range or flag from the reference ranges (here none, the "0-0" of a record
+// without species).
+void TstReportText::controlShowsNoPatientRanges()
+{
+    AnalyzeResult record = patient();
+    record.setTestDB({bio("ALT", 50, 0, 0), bio("ALB", 30, 20, 40, 100, "g/L")});
+    const QStringList patientItems = items(ReportText::biochemistryText(record, 2, 1));
+    QCOMPARE(patientItems.at(0).section('#', 2, 3), QStringLiteral("↑#0-0"));
+    const QStringList controlItems = items(ReportText::biochemistryText(record, 2, 1, false));
+    QCOMPARE(controlItems.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(controlItems.at(i).section('#', 2, 3), QStringLiteral(" # "));
+        QCOMPARE(controlItems.at(i).section('#', 0, 1), patientItems.at(i).section('#', 0, 1));
+        QCOMPARE(controlItems.at(i).section('#', 4), patientItems.at(i).section('#', 4));
+    }
 }
 
 void TstReportText::immuneItems_data()

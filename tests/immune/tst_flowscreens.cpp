@@ -4,6 +4,7 @@
 // beep and its re-arm after a disc code, the card tray with its faults,
 // and the run screen's countdown, fault box and cancel.
 #include "immroadbench.h"
+#include "screenfit.h"
 
 #include "../instrument/fpgafixture.h"
 #include "common/json.h"
@@ -100,6 +101,7 @@ private slots:
     void faultBoxByMask();
     void linkFaultRecordsTheTestOnce();
     void cancelledTestShowsNoFaultBox();
+    void stopWithoutFaultShowsNoEmptyBox();
 };
 
 void TestFlowScreens::cardCheck_data()
@@ -488,16 +490,22 @@ void TestFlowScreens::faultBoxByMask()
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
     QCOMPARE(ImmFaultBox::run(box, mask), code);
     box.show();
-    const QString texts = ModalDriver::texts(&box).join('|');
-    if (!code.isEmpty()) {
-        QVERIFY2(texts.contains(caption("ImmFaultBox", "故障码：") + code) || texts.contains(code),
-                 qPrintable(texts));
-        QVERIFY2(texts.contains(line), qPrintable(texts));
-    }
-    UiTest::saveToGallery(
-        &box, "immune",
-        QStringLiteral("ImmFault_%1_%2").arg(code.isEmpty() ? "none" : code).arg(language));
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QString texts = ModalDriver::texts(&box).join('|');
+    const QString title = caption("ImmFaultBox", "故障码：") + code;
+    texts.remove(caption("myMessageBoxtwo", "是"));
     UiTest::setLanguage(1);
+    // Without a fault the screen shows no box at all (see the stop below).
+    if (code.isEmpty()) {
+        QVERIFY2(texts.remove('|').isEmpty(), qPrintable(texts));
+        return;
+    }
+    QVERIFY2(texts.contains(title) || texts.contains(code), qPrintable(texts));
+    QVERIFY2(texts.contains(line), qPrintable(texts));
+    // The notes of 0405 are the longest text: all of it is seen, from its start.
+    const QStringList faults = ScreenFit::labelFaults(&box) + ScreenFit::cutBrowsers(&box);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    UiTest::saveToGallery(&box, "immune", QStringLiteral("ImmFault_%1_%2").arg(code).arg(language));
 }
 
 // A module that stops answering during an operator's test: one 0401 box,
@@ -578,6 +586,31 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
     QVERIFY(!classesSeen(driver).contains("myMessageBoxtwo"));
     const QByteArray errors = bench.sqlite("select count(*) from ImmChkErr");
     QVERIFY2(errors.isEmpty() || errors == "0", errors.constData());
+}
+
+// A run stopped with no fault bit set has nothing to tell the operator: no
+// empty fault box, and the report takes the fault road once the run ends.
+void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    const ImmCodeInfo card = bench.card(7, 86, 600);
+    GlobalVariable::gs_immtest = 0;
+    GlobalVariable::immtestmode = 0;
+    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    ModalDriver driver(20000);
+    driver
+        .expect("ImmCheckDialog",
+                [](QWidget* w) { static_cast<ImmCheckDialog*>(w)->thread().Stop(); })
+        .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
+    auto screen = std::make_unique<ImmCheckDialog>(card, GlobalVariable::ImmPatientTest, nullptr);
+    QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
+    screen->exec();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(int(screen->thread().GetiQCErrType()), 0);
+    QVERIFY(GlobalVariable::immserror);
+    QVERIFY(!classesSeen(driver).contains("myMessageBoxtwo"));
 }
 
 QTEST_MAIN(TestFlowScreens)

@@ -273,7 +273,7 @@ void TestQc::tableOfTheFirstAnalysisTime()
     QCOMPARE(t->item(0, 0)->text(), QString("盘片批号: dev-9-V11-F3-07-L-1-0-0"));
     QStringList names;
     for (int row = 3; row < 7; ++row)
-        names << t->item(row, 4)->text() + "=" + t->item(row, 10)->text() + " " +
+        names << t->item(row, 4)->text() + "=" + t->item(row, 12)->text() + " " +
                      t->item(row, 17)->text();
     // Chinese names; an analyte the name table lacks keeps its abbreviation.
     QMap<QString, QString> chinese;
@@ -289,6 +289,13 @@ void TestQc::tableOfTheFirstAnalysisTime()
     QCOMPARE(t->rowHeight(1), 1);
     QCOMPARE(t->rowHeight(3), 35);
     QCOMPARE(t->columnWidth(17), 19);
+    // The long Chinese names are whole in their cell, not cut short.
+    for (int row = 3; row < 7; ++row) {
+        const QTableWidgetItem* name = t->item(row, 4);
+        const int width = t->columnSpan(row, 4) * t->columnWidth(4);
+        QVERIFY2(QFontMetrics(name->font()).horizontalAdvance(name->text()) + 8 <= width,
+                 qPrintable(name->text()));
+    }
     UiTest::saveToGallery(&table, "records", "QCResultDialog_1");
 }
 

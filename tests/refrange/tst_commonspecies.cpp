@@ -324,8 +324,15 @@ void TestCommonSpecies::gallery()
     QFETCH(QString, suffix);
     setLanguage(language);
     {
+        // With no common species a notice fills the band the grid leaves empty.
         SelectCommonTypeDialog empty;
         toGallery(&empty, "SelectCommonTypeDialog_empty", suffix);
+        const QImage shot = empty.grab().toImage();
+        int ink = 0;
+        for (int y = 140; y < 165; ++y)
+            for (int x = 0; x < 480; ++x)
+                ink += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY2(ink > 50, qPrintable(QString::number(ink)));
     }
     addRows({kCat, kDog, "兔子", "大鼠", "猪"});
     SelectCommonTypeDialog screen;

@@ -76,6 +76,8 @@ private slots:
     void cleanup();
     void panelTables_data();
     void panelTables();
+    void sharedCaptionsCarryTheirIds_data();
+    void sharedCaptionsCarryTheirIds();
     void dateSearch_data();
     void dateSearch();
     void lotConditionIsText_data();
@@ -209,6 +211,30 @@ void TestCalibrationChain::panelTables()
     }
     QCOMPARE(names, 54);
     QCOMPARE(captions, 57);
+}
+
+void TestCalibrationChain::sharedCaptionsCarryTheirIds_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QVector<int>>("ids");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("all distinct") << QStringList{"肝功", "肾功"} << QVector<int>{61, 62}
+                                  << QStringList{"肝功", "肾功"};
+    QTest::newRow("two alike among others")
+        << QStringList{"肝功", "血气", "血气"} << QVector<int>{61, 72, 86}
+        << QStringList{"肝功", "血气 #72", "血气 #86"};
+    QTest::newRow("alike, not next to each other")
+        << QStringList{"综合24", "肝功", "综合24"} << QVector<int>{81, 61, 82}
+        << QStringList{"综合24 #81", "肝功", "综合24 #82"};
+    QTest::newRow("none") << QStringList{} << QVector<int>{} << QStringList{};
+}
+
+void TestCalibrationChain::sharedCaptionsCarryTheirIds()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QVector<int>, ids);
+    QFETCH(QStringList, shown);
+    QCOMPARE(distinctCaptions(captions, ids), shown);
 }
 
 void TestCalibrationChain::dateSearch_data()
@@ -427,7 +453,8 @@ void TestCalibrationChain::wholeChainSavesScaledLines()
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(finished.count(), 1);
     panels.sort();
-    QCOMPARE(panels, QStringList({"肝功检查盘片", "血气检测盘片", "血气检测盘片"}));
+    // The two blood-gas panels share their name and are told apart by id.
+    QCOMPARE(panels, QStringList({"肝功检查盘片", "血气检测盘片 #72", "血气检测盘片 #86"}));
     lots.sort();
     QCOMPARE(lots, QStringList({"240301", "240302"}));
     // tCO2 from CO2, no computed GLO, no test without a line; ALP has no run.
@@ -648,6 +675,9 @@ void TestCalibrationChain::gallery()
     const SqlCondition march = dateRange(QDate(2024, 3, 1), QDate(2024, 3, 31));
     ChkTypeSelectDialog panels(march, {61, 72, 86});
     panels.show();
+    // The two blood-gas panels share a caption; their buttons differ.
+    const QStringList captions = pageCaptions(&panels);
+    QCOMPARE(QSet<QString>(captions.cbegin(), captions.cend()).size(), 3);
     UiTest::saveToGallery(&panels, "settings", "ChkTypeSelectDialog" + suffix);
     ChkTypeSelectDialog empty(march, {});
     empty.show();

@@ -1,6 +1,7 @@
 // The hub's own pages as an operator meets them: accounts and the login
 // switch, the upload consent, the date and time, the pre-test prompts.
 #include "modaldriver.h"
+#include "screenfit.h"
 #include "testroot.h"
 #include "uitest.h"
 
@@ -467,6 +468,9 @@ void TestPages::operationSettings_data()
     QTest::newRow("Chinese, flag stored as 2") << 1 << 2 << 1;
     // English has no centrifugation switch; its flag is saved as read.
     QTest::newRow("English") << 2 << 2 << 2;
+    // The longest switch captions.
+    QTest::newRow("German") << 7 << 2 << 2;
+    QTest::newRow("Russian") << 6 << 2 << 2;
 }
 
 void TestPages::operationSettings()
@@ -494,7 +498,22 @@ void TestPages::operationSettings()
         QCOMPARE(blue->pos(), QPoint(OperateSetDialog::POS_X1, OperateSetDialog::POS_Y));
         QCOMPARE(water->pos(), QPoint(OperateSetDialog::POS_X2, OperateSetDialog::POS_Y));
     }
-    UiTest::saveToGallery(&page, "settings", "OperateSetDialog_" + lang());
+    // Every caption is whole and clear of the check mark at the key's left end.
+    const QStringList cut = ScreenFit::labelFaults(&page);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    for (VXLPushButton* key : {blue, water}) {
+        const QLabel* caption = key->findChild<QLabel*>();
+        const int inked =
+            QFontMetrics(caption->font())
+                .boundingRect(caption->rect(), int(caption->alignment()) | Qt::TextWordWrap,
+                              caption->text())
+                .left();
+        QVERIFY2(caption->x() + inked >= 40, qPrintable(caption->text()));
+    }
+    UiTest::saveToGallery(
+        &page, "settings",
+        "OperateSetDialog_" +
+            (language <= 2 ? lang() : QString::fromLatin1(QTest::currentDataTag())));
     ModalDriver::tap(water, water->rect().center());
     ModalDriver::tap(water, water->rect().center());
     ModalDriver::tap(blue, blue->rect().center());

@@ -169,6 +169,14 @@ void TestRunToReport::qcRunToTheQcTable()
                 })
         .expect("CheckDialog", [](QWidget*) {})
         .expect("CheckResultDialog", [](QWidget* screen) {
+            // A control has no patient reference ranges: no "0-0", no flags.
+            auto* table = screen->findChild<ReportTableWidget*>();
+            QVERIFY(table && table->rowCount() > 5);
+            for (int row = 5; row < table->rowCount(); ++row)
+                for (int column : {2, 3})
+                    QVERIFY2(!table->item(row, column) ||
+                                 table->item(row, column)->text().trimmed().isEmpty(),
+                             qPrintable(table->item(row, column)->text()));
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_qc");
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
         });

@@ -1,5 +1,7 @@
 // Renders the message boxes, the fault and prompt box and the busy overlay
-// in each of their layouts, in Chinese and English, for a person to look at.
+// in each of their layouts, in Chinese and English, for a person to look at,
+// and checks that no text on them is cut or covered.
+#include "screenfit.h"
 #include "testroot.h"
 #include "uitest.h"
 
@@ -30,13 +32,16 @@ QString notice()
     return lines.join(QStringLiteral("<br>"));
 }
 
-// Shows the widget so that it is laid out and painted as on the device, then saves it.
+// Shows the widget so that it is laid out and painted as on the device,
+// checks its texts and saves it.
 void save(QWidget* w, const QString& name)
 {
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->repaint();
     QCoreApplication::processEvents();
+    const QStringList faults = ScreenFit::labelFaults(w);
+    QVERIFY2(faults.isEmpty(), qPrintable(name + ": " + faults.join('\n')));
     const QString suffix = GlobalVariable::slanguage == GlobalVariable::CH ? QStringLiteral("_zh")
                                                                            : QStringLiteral("_en");
     UiTest::saveToGallery(w, QStringLiteral("widgets"), name + suffix);
@@ -151,6 +156,8 @@ void TestBoxGallery::promptBoxes()
         myMessageBoxtwo prompt(say("提示", "Note"), 1, QString(), QString(), QString(), QString());
         prompt.setprompt(text, m.mode);
         save(&prompt, QStringLiteral("myMessageBoxtwo_prompt_%1").arg(QLatin1String(m.name)));
+        const QStringList cut = ScreenFit::cutBrowsers(&prompt);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 }
 

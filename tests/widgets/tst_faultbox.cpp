@@ -188,9 +188,11 @@ void TestFaultBox::lastLineStaysOnOneLine()
     box.show();
     QLabel* line3 = row(&box, 3);
     QLabel* line4 = row(&box, 4);
-    // Line 3 wraps to fit the row's width; line 4 keeps one line (and is cut).
+    // Line 3 wraps to fit the row's width; line 4 keeps one line, set
+    // smaller so that it is whole within the row.
     QVERIFY(line3->heightForWidth(480) > line4->sizeHint().height());
-    QVERIFY(line4->sizeHint().width() > 480);
+    QVERIFY(line4->sizeHint().width() <= 480);
+    QVERIFY(line4->font().pointSize() < line3->font().pointSize());
     QCOMPARE(line4->height(), 30);
 }
 

@@ -87,7 +87,7 @@ void TestHelpPages::longPictureByLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("pictureHeight"); // 0: the file is missing, nothing shows
+    QTest::addColumn<int>("pictureHeight");
     QTest::addColumn<QString>("family");
 
     const QString zh = QStringLiteral("Noto Sans SC,Noto Sans");
@@ -107,12 +107,12 @@ void TestHelpPages::longPictureByLanguage_data()
         << ":/images_43/help_show/help_en.png" << 2850 << latin;
     QTest::newRow("Chinese products") << 1 << "productsIntroductions"
                                       << ":/images_43/productsIntroductions.png" << 920 << zh;
-    QTest::newRow("English products: no English picture")
+    QTest::newRow("English products: the Chinese page, there is no English one")
         << 2 << "productsIntroductions"
-        << ":/images_43/productsIntroductions_en.png" << 0 << latin;
-    QTest::newRow("Korean new products: no picture")
+        << ":/images_43/productsIntroductions.png" << 920 << latin;
+    QTest::newRow("Korean new products: the Chinese page")
         << 13 << "newProducts"
-        << ":/images_43/newProducts_en.png" << 0 << latin;
+        << ":/images_43/newProducts.png" << 618 << latin;
 }
 
 void TestHelpPages::longPictureByLanguage()
@@ -140,12 +140,9 @@ void TestHelpPages::longPictureByLanguage()
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
 
     QCOMPARE(image, file);
-    QCOMPARE(QFile::exists(file), pictureHeight > 0);
-    // A real picture is taller than the view and scrolls; a missing one leaves nothing to scroll.
-    if (pictureHeight > 0)
-        QVERIFY2(scrollRange > pictureHeight - 161 - 30, qPrintable(QString::number(scrollRange)));
-    else
-        QCOMPARE(scrollRange, 0);
+    // Every name and language shows a picture, taller than the view, that scrolls.
+    QVERIFY(QFile::exists(file));
+    QVERIFY2(scrollRange > pictureHeight - 161 - 30, qPrintable(QString::number(scrollRange)));
     QVERIFY(back);
     QCOMPARE(back->font().families(), Fonts::font(family, 19).families());
     QCOMPARE(back->font().pointSize(), 19);

@@ -186,7 +186,9 @@ void TestMessageBox::texts()
     QCOMPARE(QRect(edit->mapTo(&box, QPoint(0, 0)), edit->size()), QRect(41, 140, 168, 30));
 
     box.setupdateinfo(QStringLiteral("<b>V2.1</b> 新功能"));
-    QCOMPARE(message->geometry(), QRect(0, 80, 480, 20));
+    // The question sits whole between the buttons and the notes.
+    QCOMPARE(message->geometry(), QRect(0, 68, 480, 36));
+    QVERIFY(message->fontMetrics().height() <= message->height());
     auto* browser = box.findChild<QTextBrowser*>();
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->geometry(), QRect(100, 105, 280, 165));

@@ -49,8 +49,10 @@ WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
     connect(m_group, &QButtonGroup::idClicked, this, &WiFiConfigureDialog::ButtonClicked);
     if (cloudUpOverWifi())
         showCloud(true);
-    else
+    else if (GlobalVariable::gs_wificonnectname.get().isEmpty())
         m_cloudText->setText(tr("没有连接网络"));
+    // Joined to a network whose server link is not up yet, the line stays
+    // empty: "no network" would deny the entry marked connected below it.
     m_timer->setInterval(Clock::scaled(kScanWaitMs));
     QTimer::singleShot(0, this, &WiFiConfigureDialog::resetscan);
 }
@@ -277,6 +279,8 @@ void WiFiConfigureDialog::Slots_WiFiDHCP()
 {
     if (m_current)
         m_current->setConnectFlag(VXLWiFiButton::Connected);
+    if (!cloudUpOverWifi())
+        m_cloudText->clear();
     m_shown = WifiList::ordered(m_shown, GlobalVariable::gs_wificonnectname);
     rebuild();
 }

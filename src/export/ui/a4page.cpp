@@ -87,6 +87,14 @@ void A4Page::text(int x, int y, const QString& text)
         m_painter.drawText(QPoint(x, y + i * spacing), lines.at(i));
 }
 
+void A4Page::cell(int x, int y, int right, const QString& text)
+{
+    if (!isActive())
+        return;
+    const QFontMetrics metrics(m_font, m_printer.get());
+    m_painter.drawText(QPoint(x, y), metrics.elidedText(text.trimmed(), Qt::ElideRight, right - x));
+}
+
 int A4Page::printableWidth() const
 {
     return m_printer->pageLayout().paintRectPixels(kResolution).width();

@@ -34,6 +34,9 @@ public:
     // A text on one baseline from (x, y); what would pass the printable
     // width goes on below, one line spacing down for each further line.
     void text(int x, int y, const QString& text);
+    // A text on one baseline from (x, y) that ends before `right`: one too
+    // long for its column is shortened with an ellipsis.
+    void cell(int x, int y, int right, const QString& text);
     // The width between the margins, in device pixels.
     int printableWidth() const;
     // The text broken into lines of at most `width` pixels in the current

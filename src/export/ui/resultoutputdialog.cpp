@@ -24,6 +24,8 @@ constexpr int kFirstItem = 10;
 constexpr int kFirstErrorItem = 4;
 constexpr int kCorCard = 20;
 constexpr int kAmmoniaDisc = 67;
+// What a table cell keeps free beside its text.
+constexpr int kCellPadding = 8;
 
 QString stampText(quint32 value)
 {
@@ -184,7 +186,10 @@ void ResultOutputDialog::itemRows(const QStringList& fields, int firstPosition, 
             cell(row, columns.first[part], columns.last[part], parts.at(part));
             QTableWidgetItem* item = table->item(row, columns.first[part]);
             item->setBackground(background);
-            item->setFont(itemFont);
+            // A long Chinese name is set smaller rather than cut short.
+            const int width =
+                (columns.last[part] - columns.first[part] + 1) * TABLEWIDGET_COLUMN_WIDTH;
+            item->setFont(Fonts::fitted(itemFont, parts.at(part), width - kCellPadding, 9));
         }
     }
 }

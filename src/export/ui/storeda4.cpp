@@ -34,26 +34,31 @@ QString stampText(quint32 value)
     return value ? AnalyzeResult::ConvertTimeToString(int(value)) : QStringLiteral("0");
 }
 
+// The patient fields in three columns. A long name is shortened inside its
+// column: run on, it would be read as the owner's, and wrapped, it would
+// run into the row below.
 void patientBlock(const Page& p, int y0, const QString& lotLabel, const QString& lot)
 {
     const QStringList& f = p.fields;
     A4Page& page = p.page;
     page.setFontSize(9);
-    page.text(20, y0,
-              QCoreApplication::translate("OutputSelectDialog", "宠物种类：%1").arg(f.value(0)));
-    page.text(800, y0,
-              QCoreApplication::translate("OutputSelectDialog", "宠物昵称：%1").arg(f.value(1)));
-    page.text(1650, y0,
-              QCoreApplication::translate("OutputSelectDialog", "主人姓名：%1").arg(f.value(2)));
-    page.text(20, y0 + 60,
-              QCoreApplication::translate("OutputSelectDialog", "病 历 号：%1").arg(f.value(3)));
-    page.text(800, y0 + 60,
-              QCoreApplication::translate("OutputSelectDialog", "宠物性别：%1").arg(f.value(4)));
-    page.text(1650, y0 + 60,
-              QCoreApplication::translate("OutputSelectDialog", "宠物年龄：%1").arg(f.value(5)));
-    page.text(20, y0 + 120,
-              QCoreApplication::translate("OutputSelectDialog", "样本类型：%1").arg(f.value(6)));
-    page.text(800, y0 + 120, lotLabel.arg(lot));
+    const int columns[] = {20, 800, 1650, page.printableWidth()};
+    const int gap = 20;
+    const auto field = [&](int column, int y, const QString& text) {
+        page.cell(columns[column], y, columns[column + 1] - gap, text);
+    };
+    field(0, y0, QCoreApplication::translate("OutputSelectDialog", "宠物种类：%1").arg(f.value(0)));
+    field(1, y0, QCoreApplication::translate("OutputSelectDialog", "宠物昵称：%1").arg(f.value(1)));
+    field(2, y0, QCoreApplication::translate("OutputSelectDialog", "主人姓名：%1").arg(f.value(2)));
+    field(0, y0 + 60,
+          QCoreApplication::translate("OutputSelectDialog", "病 历 号：%1").arg(f.value(3)));
+    field(1, y0 + 60,
+          QCoreApplication::translate("OutputSelectDialog", "宠物性别：%1").arg(f.value(4)));
+    field(2, y0 + 60,
+          QCoreApplication::translate("OutputSelectDialog", "宠物年龄：%1").arg(f.value(5)));
+    field(0, y0 + 120,
+          QCoreApplication::translate("OutputSelectDialog", "样本类型：%1").arg(f.value(6)));
+    page.cell(columns[1], y0 + 120, columns[3], lotLabel.arg(lot));
     page.rule(y0 + 130);
 }
 

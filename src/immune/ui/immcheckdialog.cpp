@@ -112,7 +112,9 @@ bool ImmCheckDialog::faultBox()
         GlobalVariable::gs_immtest == 0)
         recordTest();
     GlobalVariable::immserror = true;
-    if (box.exec() != 1)
+    // A stop that no fault bit explains has nothing to tell: rather than an
+    // empty box, the poll goes on and the report takes the fault road.
+    if (code.isEmpty() || box.exec() != 1)
         return false;
     m_pollTimer.stop();
     connect(&m_faultTimer, &QTimer::timeout, this, &ImmCheckDialog::errorupdatetime,

@@ -23,8 +23,11 @@ namespace {
 
 constexpr int kColumns = 24;
 // The four cells of a value row: name, result, unit (column 0-3 is empty).
-constexpr int kCellStart[] = {0, 4, 10, 17};
-constexpr int kCellSpan[] = {4, 6, 7, 7};
+// The name cell is the widest: the Chinese names run to ten characters.
+constexpr int kCellStart[] = {0, 4, 12, 17};
+constexpr int kCellSpan[] = {4, 8, 5, 7};
+// What a table cell keeps free beside its text.
+constexpr int kCellPadding = 8;
 constexpr int kFirstDown = 7;
 
 } // namespace
@@ -109,7 +112,7 @@ void QCResultDialog::showReport()
     const QCDisplayStruct& first = g.first();
     t->setItem(0, 0, new QTableWidgetItem(tr("盘片批号: %1").arg(QcRecords::lotText(first))));
     t->setItem(2, 4, new QTableWidgetItem(tr("项目名称")));
-    t->setItem(2, 10, new QTableWidgetItem(tr("结果")));
+    t->setItem(2, kCellStart[2], new QTableWidgetItem(tr("结果")));
     t->setItem(2, 17, new QTableWidgetItem(tr("单位")));
     t->setItem(n + 4, 0, new QTableWidgetItem(tr("报告时间: %1").arg(first.analyzeDateTime)));
     auto* rule = new ReportDelegate;
@@ -133,8 +136,13 @@ void QCResultDialog::showReport()
         AnalyzeResult::setchinesename(m_names);
     for (int i = 0; i < n; ++i) {
         const QCDisplayStruct& value = g.at(i);
-        t->setItem(3 + i, 4, new QTableWidgetItem(m_names.value(value.name, value.name)));
-        t->setItem(3 + i, 10, new QTableWidgetItem(valueText(value)));
+        const QString name = m_names.value(value.name, value.name);
+        auto* nameItem = new QTableWidgetItem(name);
+        // A long Chinese name is set smaller rather than cut short.
+        nameItem->setFont(
+            Fonts::fitted(t->font(), name, kCellSpan[1] * TABLEWIDGET_COLUMN_WIDTH - kCellPadding));
+        t->setItem(3 + i, 4, nameItem);
+        t->setItem(3 + i, kCellStart[2], new QTableWidgetItem(valueText(value)));
         t->setItem(3 + i, 17, new QTableWidgetItem(value.unit));
     }
     t->show();

@@ -117,9 +117,10 @@ void ResultTableDialog::displayResult(int step)
             continue;
         }
         const AnalyzeResult& r = m_list.row(index);
+        // The status words are the same in the Chinese interface and
+        // translated in the others.
         const QString texts[] = {r.getPatientId(), r.getDate().toString(format),
-                                 r.valid == 2 || r.valid == 3 ? QStringLiteral("error")
-                                                              : QStringLiteral("pass")};
+                                 r.valid == 2 || r.valid == 3 ? tr("error") : tr("pass")};
         for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setTextAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "refrange/ui/selectcommontypedialog.h"
 
+#include "records/ui/emptymessage.h"
 #include "refrange/commonspecies.h"
 #include "refrange/rangepages.h"
 #include "refrange/referencerangeinterface.h"
@@ -175,4 +176,7 @@ void SelectCommonTypeDialog::paintEvent(QPaintEvent* event)
     m_previous->setEnabled(m_page != 0);
     m_next->setEnabled(m_page != pages - 1);
     BaseStyleDialog::paintEvent(event);
+    // With none chosen yet the screen says so, above the add button's use.
+    if (m_shown.isEmpty())
+        paintEmptyMessage(this, tr("没有常用种类！"));
 }

@@ -194,7 +194,8 @@ void CheckResultDialog::showReport()
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     collectRemarks();
     m_reportText =
-        ReportText::biochemistryText(record, GlobalVariable::slanguage, settings->getPrinttype());
+        ReportText::biochemistryText(record, GlobalVariable::slanguage, settings->getPrinttype(),
+                                     m_type != GlobalVariable::QCTest);
     m_receipt = ReceiptLines::biochemistry(m_reportText, record, {}, GlobalVariable::slanguage,
                                            settings->getHosptialinfo().reporttitle,
                                            settings->getPrinttype(), m_remarks);

@@ -46,7 +46,6 @@ constexpr int kPositions = 30;
 constexpr unsigned char kIrChannel = 10;
 constexpr unsigned short kReferenceLevel = 60;
 constexpr unsigned short kDirectionSpeed = 5000;
-const char kServiceMail[] = "service@vextal.com";
 const QString kBoxStyle = QStringLiteral("border-radius: 5px;  border: 1px solid gray;");
 
 QFont valueFont(int size = SetDebugDialog::FONT_SIZE_MIDDLE)
@@ -511,13 +510,14 @@ int SetDebugDialog::Readcorrection()
 void SetDebugDialog::contactBox()
 {
     myMessageBoxtwo contact(QString(), 1, QString(), QString(), QString(), QString());
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
     QString text;
-    if (DeviceSettingIni::Instance()->getMachinetype() != 0)
+    if (settings->getMachinetype() != 0)
         text = tr("请联系当地经销商。");
     else if (GlobalVariable::slanguage == GlobalVariable::CH)
         text = QStringLiteral("请联系官微《Vextal客户服务中心》。");
     else
-        text = tr("请联系当地经销商或") + QString::fromLatin1(kServiceMail) + QStringLiteral("。");
+        text = tr("请联系当地经销商或") + settings->getServiceMail() + QStringLiteral("。");
     contact.setprompt(text, 1);
     contact.exec();
 }

@@ -37,6 +37,10 @@ void ChkTypeSelectDialog::InitDialog()
     using CalibrationRecords::kRowsPerPage;
     const int pages = qMax(1, CalibrationRecords::pageCount(m_ids.size(), kRowsPerPage));
     const QFont font = Fonts::languageFont(15);
+    QStringList captions;
+    for (int id : std::as_const(m_ids))
+        captions << tr(CalibrationRecords::projectnameChange(id));
+    captions = CalibrationRecords::distinctCaptions(captions, m_ids);
     for (int p = 0; p < pages; ++p) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("page"));
@@ -49,7 +53,7 @@ void ChkTypeSelectDialog::InitDialog()
         for (int i = p * kRowsPerPage; i < qMin(int(m_ids.size()), (p + 1) * kRowsPerPage); ++i) {
             auto* button = new VXLPushButton(page);
             button->setPicName(QStringLiteral(":/images_43/wifi_background"));
-            button->setText(tr(CalibrationRecords::projectnameChange(m_ids.at(i))));
+            button->setText(captions.at(i));
             button->setFont(font, false);
             column->addWidget(button, 0, Qt::AlignCenter);
             m_group->addButton(button, i);

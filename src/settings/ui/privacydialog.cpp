@@ -7,7 +7,6 @@
 #include "widgets/vxlpushbutton.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -36,14 +35,10 @@ PrivacyDialog::PrivacyDialog(QWidget* parent)
 
     checkBox_AgreePrivacy->setObjectName(QStringLiteral("checkBox_AgreePrivacy"));
     checkBox_AgreePrivacy->setGeometry(20, 240, 441, 22);
-    // Most languages say the consent at length: the line steps its size down
+    // Most languages say the consent at length: the line is set smaller
     // until it fits beside the box's 30-pixel indicator rather than being cut.
-    QFont consentFont = font;
-    const QString consent = checkBox_AgreePrivacy->text();
-    while (consentFont.pointSize() > 11 &&
-           QFontMetrics(consentFont).horizontalAdvance(consent) > 441 - 30 - 8)
-        consentFont.setPointSize(consentFont.pointSize() - 1);
-    checkBox_AgreePrivacy->setFont(consentFont);
+    checkBox_AgreePrivacy->setFont(
+        Fonts::fitted(font, checkBox_AgreePrivacy->text(), 441 - 30 - 8));
     checkBox_AgreePrivacy->setStyleSheet(Consent::checkBoxStyle());
     checkBox_AgreePrivacy->setChecked(Consent::agreed());
     connect(checkBox_AgreePrivacy, &QCheckBox::clicked, this, &PrivacyDialog::Slot_btnClickAction);

@@ -36,9 +36,6 @@ constexpr int kDarkCollections = 3;
 constexpr unsigned char kFlashParameter = 5;
 constexpr int kFlashSettleMs = 100;
 constexpr int kFlashBlocks = 3;
-// The service address shown after "或" in the fault texts.
-const char kServiceMail[] = "service@vextal.com";
-
 // The DA values of a photometer record in wavelength order.
 template <typename Record> std::array<quint8 Record::*, kWavelengths> daFields()
 {
@@ -170,7 +167,8 @@ void OutputChipDialog::drawerFault(const char* code, const char* logText)
     McuCtl::Instance()->Get_optical();
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
     const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
-    const int machine = DeviceSettingIni::Instance()->getMachinetype();
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    const int machine = settings->getMachinetype();
     if (chinese) {
         // The Chinese contact lines are shown as they stand.
         box.settextinfo1(machine == 0 ? QStringLiteral("请联系官微《Vextal客户服务中心》")
@@ -178,7 +176,7 @@ void OutputChipDialog::drawerFault(const char* code, const char* logText)
     } else {
         box.settextinfo1(tr("请联系当地经销商"));
         if (machine == 0)
-            box.settextinfo2(tr("或") + QLatin1String(kServiceMail));
+            box.settextinfo2(tr("或") + settings->getServiceMail());
     }
     box.settitle(tr("故障码：%1").arg(QLatin1String(code)));
     box.setposition();

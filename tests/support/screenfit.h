@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QWidget>
+#include <QtMath>
+
+// What a person sees cut or covered on a screen: a one-line label whose text
+// is wider than the label, a wrapped label whose lines are taller than it,
+// two labels with text that cover each other, and a text browser that
+// cannot be scrolled whose text runs below its bottom. Each finding names the widget
+// and its text, so a failing test says what to look at in the gallery.
+namespace ScreenFit {
+
+inline QString named(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+inline QRect placeOn(const QWidget* top, const QWidget* widget)
+{
+    return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+}
+
+inline QList<QLabel*> textLabels(QWidget* top)
+{
+    QList<QLabel*> labels;
+    for (QLabel* label : top->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(top) && !label->text().trimmed().isEmpty() &&
+            !Qt::mightBeRichText(label->text()))
+            labels << label;
+    }
+    return labels;
+}
+
+inline QStringList cutLabels(QWidget* top)
+{
+    QStringList found;
+    for (QLabel* label : textLabels(top)) {
+        const QRect box = label->contentsRect();
+        const QFontMetrics metrics = label->fontMetrics();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, label->text());
+        // A single line may reach a little into the label's padding.
+        const int lines = qMax(1, needed.height() / metrics.lineSpacing());
+        const bool tooTall = lines > 1 && needed.height() > box.height();
+        if (needed.width() > box.width() || tooTall)
+            found << QStringLiteral("%1 %2x%3 needs %4x%5: %6")
+                         .arg(named(label))
+                         .arg(box.width())
+                         .arg(box.height())
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(label->text());
+    }
+    return found;
+}
+
+// For browsers that neither scroll nor page: their text is seen whole, from its start.
+inline QStringList cutBrowsers(QWidget* top)
+{
+    QStringList found;
+    for (QTextBrowser* browser : top->findChildren<QTextBrowser*>()) {
+        if (!browser->isVisibleTo(top) || browser->toPlainText().trimmed().isEmpty())
+            continue;
+        const int shown = browser->viewport()->height();
+        const int needed = qCeil(browser->document()->size().height());
+        if (needed > shown || browser->verticalScrollBar()->value() > 0)
+            found << QStringLiteral("%1 shows %2 of %3 pixels from %4: %5")
+                         .arg(named(browser))
+                         .arg(shown)
+                         .arg(needed)
+                         .arg(browser->verticalScrollBar()->value())
+                         .arg(browser->toPlainText().left(40));
+    }
+    return found;
+}
+
+// Labels with text whose drawn text covers another's. The text's own
+// rectangle counts, not the label's, so that rows of one form may touch.
+inline QStringList overlappingLabels(QWidget* top)
+{
+    const QList<QLabel*> labels = textLabels(top);
+    const auto inked = [top](QLabel* label) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text =
+            label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        return text.translated(label->mapTo(top, QPoint(0, 0))) & placeOn(top, label);
+    };
+    QStringList found;
+    for (int i = 0; i < labels.size(); ++i)
+        for (int j = i + 1; j < labels.size(); ++j)
+            if (inked(labels.at(i)).intersects(inked(labels.at(j))))
+                found << named(labels.at(i)) + QStringLiteral(" covers ") + named(labels.at(j)) +
+                             QStringLiteral(": ") + labels.at(i)->text() + QStringLiteral(" / ") +
+                             labels.at(j)->text();
+    return found;
+}
+
+// The label findings, for one check of a screen.
+inline QStringList labelFaults(QWidget* top)
+{
+    return cutLabels(top) + overlappingLabels(top);
+}
+
+} // namespace ScreenFit
