@@ -39,6 +39,7 @@ private slots:
     void init();
     void faults_data();
     void faults();
+    void errorPageBeyondTheReadBufferFailsAtOnce();
     void silentServerEndsTheDownload();
     void silentServerEndsTheVersionRequest();
 
@@ -121,6 +122,19 @@ void TestDownloadFaults::faults()
     if (m_failed->count())
         QCOMPARE(m_failed->at(0).at(0).value<updateType>(), UPDATE_H606);
     QTEST(int(m_finished->count()), "finished");
+}
+
+// The reply holds a quarter of a megabyte at most: an error page left
+// unread in it would keep the reply from finishing until the stall.
+void TestDownloadFaults::errorPageBeyondTheReadBufferFailsAtOnce()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("download stalled")));
+    QVERIFY(m_server->setFault(QStringLiteral("page"), int(4 * updateInterface::kReadBufferBytes)));
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_failed->count(), 1);
+    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), QByteArray());
+    QCOMPARE(m_finished->count(), 0);
 }
 
 // Nothing at all for 60 s ends the download as a network error; the part
