@@ -28,6 +28,9 @@ public:
     // the one with the language's suffix, or the English one where the
     // language has none. Every per-language picture is chosen here.
     static QString languagePicture(const QString& name, int language);
+    // Puts the picture `file` into the browser's text. The page is decoded
+    // once and shared: every browser showing it draws the same pixmap.
+    static void insertPicture(QTextBrowser* browser, const QString& file);
 
     static const int FONT_SIZE_MIDDLE = 19;
 
