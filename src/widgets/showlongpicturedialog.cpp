@@ -89,9 +89,15 @@ QString ShowLongPictureDialog::languagePicture(const QString& name, int language
     return QStringLiteral("%1%2_en.png").arg(folder, name);
 }
 
+// The layout asks for a picture of the resources (":/...") by its qrc: URL.
+QUrl ShowLongPictureDialog::pictureUrl(const QString& file)
+{
+    return QUrl(file.startsWith(QLatin1String(":/")) ? QLatin1String("qrc") + file : file);
+}
+
 void ShowLongPictureDialog::insertPicture(QTextBrowser* browser, const QString& file)
 {
-    browser->document()->addResource(QTextDocument::ImageResource, QUrl(file),
+    browser->document()->addResource(QTextDocument::ImageResource, pictureUrl(file),
                                      SharedPage::of(file));
     browser->insertHtml(QStringLiteral("<img src='%1' alt='My Image' />").arg(file));
 }

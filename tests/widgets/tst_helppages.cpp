@@ -182,7 +182,8 @@ void TestHelpPages::longPictureIsDecodedOnce()
     const auto pageOf = [](QWidget* dialog) {
         QTextBrowser* browser = browserOf(dialog);
         return browser->document()
-            ->resource(QTextDocument::ImageResource, QUrl(shownImage(browser)))
+            ->resource(QTextDocument::ImageResource,
+                       ShowLongPictureDialog::pictureUrl(shownImage(browser)))
             .value<QPixmap>();
     };
     qint64 decoded = 0;
