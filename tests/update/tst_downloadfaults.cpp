@@ -113,8 +113,11 @@ void TestDownloadFaults::faults()
         QVERIFY(TestRoot::writeFile(m_root->app("Corvianta_606.7z"), kPackage.left(partial)));
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QVERIFY(waitForEnd());
-    QCOMPARE(m_server->log(),
-             QStringList{QStringLiteral("/updatesoft/Corvianta_606.7z bytes=%1-").arg(partial)});
+    // The server's line about the request comes through its own pipe, at
+    // times after the answer has ended the download.
+    WAIT_COMPARE(
+        m_server->log(),
+        QStringList{QStringLiteral("/updatesoft/Corvianta_606.7z bytes=%1-").arg(partial)});
     QTEST(m_failed->count() == 1, "failed");
     QFETCH(int, localSize);
     QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage.left(localSize));
