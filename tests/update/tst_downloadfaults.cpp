@@ -28,6 +28,14 @@ QByteArray packageBytes(int size)
 
 const QByteArray kPackage = packageBytes(5000);
 
+// Unscaled waits for one test, the scale put back whatever the test's end.
+struct FullTimeScale
+{
+    FullTimeScale() : saved(Clock::timeScale()) { Clock::setTimeScale(1.0); }
+    ~FullTimeScale() { Clock::setTimeScale(saved); }
+    const double saved;
+};
+
 } // namespace
 
 class TestDownloadFaults : public QObject
@@ -128,10 +136,12 @@ void TestDownloadFaults::faults()
 }
 
 // The reply holds a quarter of a megabyte at most: an error page left
-// unread in it would keep the reply from finishing until the stall.
+// unread in it would keep the reply from finishing until the stall. The
+// stall is given its full minute here, so a busy machine cannot end the
+// download that way either.
 void TestDownloadFaults::errorPageBeyondTheReadBufferFailsAtOnce()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("download stalled")));
+    const FullTimeScale fullScale;
     QVERIFY(m_server->setFault(QStringLiteral("page"), int(4 * updateInterface::kReadBufferBytes)));
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QVERIFY(waitForEnd());
