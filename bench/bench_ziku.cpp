@@ -1,10 +1,10 @@
 // The first pinyin keyboard of a process loads the shipped dictionary.
-// Times that load against plain C++ line-by-line reads of the same file
-// (the load should stay within 3x of a plain read that keeps each line),
-// and shows what the map type alone costs: the same entries, parsed
-// already, put into an empty QMultiMap<QString, QString>. The measurements
-// take turns within each repetition, so a busy machine slows them alike;
-// each figure is the median. Prints its figures. Usage: bench_ziku [ZIKU]
+// Times that load against plain C++ line-by-line reads of the same file;
+// the target: the load within 3x the bare read (getline into one string,
+// nothing kept). The measurements take turns, so a busy machine slows them
+// alike. A repetition takes each one's median over its turns and gives one
+// ratio; the bench prints the median ratio and its range over the
+// repetitions. Prints its figures. Usage: bench_ziku [ZIKU]
 #include "platform/systempaths.h"
 #include "testroot.h"
 #include "widgets/messageprompt.h"
@@ -22,13 +22,13 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 51;
+constexpr int kTurns = 15;
+constexpr int kRepetitions = 7;
 
 // `work` is timed; `prepare` runs before it, untimed, and drops what the
 // previous run kept, as a process that loads once never pays for it.
@@ -38,18 +38,20 @@ struct Measure
     std::function<void()> work;
     std::function<void()> prepare = [] {};
     std::vector<double> times = {};
-
-    double median() const
-    {
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
 };
 
-void runInTurns(std::vector<Measure>& measures)
+double median(std::vector<double> values)
 {
-    for (int i = 0; i < kRuns; ++i) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each measure's median over one repetition's turns.
+std::vector<double> repetition(std::vector<Measure>& measures)
+{
+    for (Measure& measure : measures)
+        measure.times.clear();
+    for (int i = 0; i < kTurns; ++i) {
         for (Measure& measure : measures) {
             measure.prepare();
             QElapsedTimer timer;
@@ -58,6 +60,10 @@ void runInTurns(std::vector<Measure>& measures)
             measure.times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
     }
+    std::vector<double> medians;
+    for (const Measure& measure : measures)
+        medians.push_back(median(measure.times));
+    return medians;
 }
 
 } // namespace
@@ -85,10 +91,16 @@ int main(int argc, char** argv)
     std::vector<std::string> stdLines;
     QByteArrayList qtLines;
     size_t lineCount = 0;
-    QMultiMap<QString, QString> loaded;
-    PhoneticCfg::Instance()->Load(loaded);
-    QMultiMap<QString, QString> rebuilt;
+    PinyinDictionary loaded;
     std::vector<Measure> measures = {
+        {"bare read: getline into one string, none kept",
+         [&] {
+             std::ifstream in(path, std::ios::binary);
+             std::string line;
+             lineCount = 0;
+             while (std::getline(in, line))
+                 ++lineCount;
+         }},
         {"plain read: getline, lines kept in a vector",
          [&] {
              std::ifstream in(path, std::ios::binary);
@@ -105,46 +117,43 @@ int main(int argc, char** argv)
                  qtLines.append(in.readLine());
          },
          [&] { QByteArrayList().swap(qtLines); }},
-        {"plain read: getline into one string, none kept",
-         [&] {
-             std::ifstream in(path, std::ios::binary);
-             std::string line;
-             lineCount = 0;
-             while (std::getline(in, line))
-                 ++lineCount;
-         }},
         {"dictionary load (PhoneticCfg)", [&] { PhoneticCfg::Instance()->Load(loaded); },
          [&] {
-             loaded.clear();
+             loaded = PinyinDictionary();
              PhoneticCfg::resetInstanceForTest();
          }},
-        {"the map alone: parsed entries into a QMultiMap",
-         [&] {
-             std::multimap<QString, QString> map;
-             for (auto entry = loaded.cbegin(); entry != loaded.cend(); ++entry)
-                 map.emplace_hint(map.cend(), entry.key(), entry.value());
-             rebuilt = QMultiMap<QString, QString>(std::move(map));
-         },
-         [&] { rebuilt.clear(); }},
         {"first pinyin keyboard, load included", [] { QuenorPinyin first; },
          [&] {
-             loaded.clear();
+             loaded = PinyinDictionary();
              PhoneticCfg::resetInstanceForTest();
          }},
     };
-    runInTurns(measures);
+    std::vector<std::vector<double>> repetitions;
+    for (int i = 0; i < kRepetitions; ++i)
+        repetitions.push_back(repetition(measures));
     PhoneticCfg::Instance()->Load(loaded);
 
-    std::printf("dictionary: %zu lines, %d entries; median of %d runs\n", lineCount,
-                int(loaded.size()), kRuns);
-    const double keptRead = std::min(measures[0].median(), measures[1].median());
-    const double bareRead = measures[2].median();
-    for (const Measure& measure : measures)
-        std::printf("%-50s %8.3f ms  %6.2fx kept / %6.2fx bare\n", measure.name, measure.median(),
-                    measure.median() / keptRead, measure.median() / bareRead);
-    const double load = measures[3].median();
-    std::printf("target: load within 3x the faster plain read that keeps its lines: %s "
-                "(%.2fx; %.2fx the read that keeps none)\n",
-                load <= 3 * keptRead ? "met" : "NOT met", load / keptRead, load / bareRead);
+    std::printf("baseline: a bare C++ read of the same file (std::getline into one string, "
+                "nothing kept), in the same process, in turns with the load\n");
+    std::printf("dictionary: %zu lines, %d entries; %d repetitions of %d turns\n", lineCount,
+                int(loaded.size()), kRepetitions, kTurns);
+    for (size_t m = 0; m < measures.size(); ++m) {
+        std::vector<double> ratios, times;
+        for (const std::vector<double>& medians : repetitions) {
+            times.push_back(medians[m]);
+            ratios.push_back(medians[m] / medians[0]);
+        }
+        std::printf("%-46s %8.3f ms  %6.2fx bare (%.2f-%.2f)\n", measures[m].name, median(times),
+                    median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                    *std::max_element(ratios.begin(), ratios.end()));
+    }
+    std::vector<double> loadRatios;
+    for (const std::vector<double>& medians : repetitions)
+        loadRatios.push_back(medians[3] / medians[0]);
+    const double ratio = median(loadRatios);
+    std::printf("target: load within 3x the bare read: %s (%.2fx, %.2f-%.2f)\n",
+                ratio <= 3 ? "met" : "NOT met", ratio,
+                *std::min_element(loadRatios.begin(), loadRatios.end()),
+                *std::max_element(loadRatios.begin(), loadRatios.end()));
     return 0;
 }

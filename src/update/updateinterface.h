@@ -83,6 +83,9 @@ public:
     static constexpr char kChangelogFile[] = "./changelog.json";
     // Nothing arrives on a download for this long: it ends as a network error.
     static constexpr int kStallMs = 60000;
+    // What the reply holds before the network stops reading for it, and
+    // what one read takes from it into the file.
+    static constexpr qint64 kReadBufferBytes = 256 * 1024;
 
     updateType currentType = UPDATE_NONE;
     // The package to install and its expected digest, set before an installation.
@@ -138,6 +141,8 @@ private:
     QFile* localFile = nullptr;
     QString downloadVersion;
     std::array<qint64, 4> startSize{};
+    // Reused by every read of the download: no allocation per chunk.
+    QByteArray readBuffer;
     QBuffer frameBuffer;
     QDataStream frameStream;
     int blockIndex = 0;

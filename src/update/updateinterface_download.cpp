@@ -180,6 +180,9 @@ void updateInterface::request(const QString& url)
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("Range", QStringLiteral("bytes=%1-").arg(localFile->size()).toLatin1());
     reply = networkManager->get(request);
+    // Unbounded, the reply gathers the package in many small pieces that
+    // each read joins into a new array.
+    reply->setReadBufferSize(kReadBufferBytes);
     connect(reply, &QNetworkReply::metaDataChanged, this, &updateInterface::Slots_httpMetaData,
             Qt::UniqueConnection);
     connect(reply, &QNetworkReply::readyRead, this, &updateInterface::Slots_httpReadyRead,
@@ -243,9 +246,15 @@ void updateInterface::Slots_httpReadyRead()
     if (!localFile || !reply || reply->error() != QNetworkReply::NoError)
         return;
     const int status = statusOf(reply);
-    if (status != kHttpOk && status != 206)
+    // A refusal's page is not kept either; left in the capped buffer, it
+    // would hold the reply back from finishing.
+    if (status != kHttpOk && status != 206) {
+        reply->skip(reply->bytesAvailable());
         return;
-    localFile->write(reply->readAll());
+    }
+    readBuffer.resize(kReadBufferBytes);
+    for (qint64 read; (read = reply->read(readBuffer.data(), readBuffer.size())) > 0;)
+        localFile->write(readBuffer.constData(), read);
 }
 
 void updateInterface::Slots_stalled()

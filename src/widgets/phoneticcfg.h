@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QMultiMap>
-#include <QString>
+#include "pinyindictionary.h"
 
 // The pinyin dictionary "./pinyin/ziku", read once per process: each line
 // is a candidate text followed by its pinyin in lower-case letters, ended
-// by CR LF. The map holds every candidate under its pinyin; the candidates
-// of one pinyin come back newest first, that is in reverse file order.
+// by CR LF. The dictionary holds every candidate under its pinyin; the
+// candidates of one pinyin come back newest first, in reverse file order.
 class PhoneticCfg
 {
 public:
@@ -14,7 +13,7 @@ public:
     static void resetInstanceForTest();
 
     // A shared (copy-on-write) copy of the dictionary.
-    void Load(QMultiMap<QString, QString>& out);
+    void Load(PinyinDictionary& out);
     void load();
 
     static const char* const FILE_NAME;
@@ -22,5 +21,5 @@ public:
 private:
     PhoneticCfg();
 
-    QMultiMap<QString, QString> m_dictionary;
+    PinyinDictionary m_dictionary;
 };

@@ -11,9 +11,21 @@
 #include <QEvent>
 #include <QSpinBox>
 
-QuenorIM::QuenorIM(bool pinyin) : InputContext(nullptr), m_pinyin(pinyin)
+QuenorIM::QuenorIM(bool pinyin)
+    : InputContext(nullptr), m_pinyin(pinyin),
+      m_pinyinChosen(GlobalVariable::slanguage == GlobalVariable::CH && pinyin)
 {
-    if (GlobalVariable::slanguage == GlobalVariable::CH && pinyin) {
+}
+
+// Built at the first need, not with the context: its fifty-odd keys would
+// cost every screen with text fields most of a frame at each opening, and
+// most screens close with no keyboard opened. The kind is still the one
+// the interface language chose when the context was made.
+void QuenorIM::createKeyboard()
+{
+    if (m_pinyinKeyboard || m_latinKeyboard)
+        return;
+    if (m_pinyinChosen) {
         m_pinyinKeyboard = new QuenorPinyin;
         m_pinyinKeyboard->move(0, 0);
         connect(m_pinyinKeyboard, &QuenorPinyin::sendPinyin, this, &QuenorIM::confirmString);
@@ -51,8 +63,9 @@ bool QuenorIM::isComposing() const
     return true;
 }
 
-QWidget* QuenorIM::keyboard() const
+QWidget* QuenorIM::keyboard()
 {
+    createKeyboard();
     return m_pinyinKeyboard ? static_cast<QWidget*>(m_pinyinKeyboard) : m_latinKeyboard;
 }
 
@@ -67,6 +80,7 @@ bool QuenorIM::filterEvent(const QEvent* event)
     }
     const QString text = FieldText::text(field);
     const QLineEdit::EchoMode echo = FieldText::echoMode(field);
+    createKeyboard();
     if (m_pinyinKeyboard) {
         m_pinyinKeyboard->setEchoMode(echo);
         m_pinyinKeyboard->setLineText(text);
@@ -100,6 +114,8 @@ void QuenorIM::confirmString(QString text)
 
 void QuenorIM::changeInputMethod()
 {
-    if (m_pinyinKeyboard)
-        m_pinyinKeyboard->changeInputMethod();
+    if (!m_pinyinChosen)
+        return;
+    createKeyboard();
+    m_pinyinKeyboard->changeInputMethod();
 }

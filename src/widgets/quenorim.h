@@ -24,8 +24,8 @@ public:
     bool filterEvent(const QEvent* event) override;
 
     void changeInputMethod();
-    // The keyboard window this context opens.
-    QWidget* keyboard() const;
+    // The keyboard window this context opens, built at the first need.
+    QWidget* keyboard();
 
 signals:
     void setCommitString(QString text);
@@ -36,7 +36,10 @@ public slots:
     void confirmString(QString text);
 
 private:
+    void createKeyboard();
+
     QuenorPinyin* m_pinyinKeyboard = nullptr;
     EnglishQuenorPinyin* m_latinKeyboard = nullptr;
     bool m_pinyin;
+    bool m_pinyinChosen;
 };

@@ -238,7 +238,7 @@ void QuenorPinyin::matching(QString pinyin)
     m_page = 0;
 }
 
-// The multimap gives a pinyin's candidates newest first; reading the list
+// The dictionary gives a pinyin's candidates newest first; reading the list
 // from its end offers them in file order.
 void QuenorPinyin::changePage(int page)
 {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "pinyindictionary.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QList>
-#include <QMultiMap>
 #include <QString>
 #include <QVector>
 
@@ -83,7 +84,7 @@ private:
     QLineEdit* lineEdit_window;
     QLineEdit* lineEdit_pinyin;
     QStackedWidget* stackedWidget;
-    QMultiMap<QString, QString> m_dictionary;
+    PinyinDictionary m_dictionary;
     QList<QString> m_candidates;
     QVector<VXLPushButton*> m_keys;
     int m_entryMode = 1;

@@ -7,13 +7,41 @@
 #include "widgets/touchscroll.h"
 #include "widgets/vxlpushbutton.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
 
 namespace {
 
 const char* const kImageFolder = ":/images_43/";
+
+// The last page shown, decoded: decoding the privacy statement (400x5750)
+// takes tens of milliseconds, too long for every opening. One page only, as
+// each holds megabytes; it goes with the application, before the platform.
+class SharedPage : public QObject
+{
+public:
+    static QPixmap of(const QString& file)
+    {
+        static QPointer<SharedPage> shared;
+        if (!shared)
+            shared = new SharedPage(QCoreApplication::instance());
+        if (shared->m_file != file) {
+            shared->m_page = QPixmap(file);
+            shared->m_file = file;
+        }
+        return shared->m_page;
+    }
+
+private:
+    using QObject::QObject;
+
+    QString m_file;
+    QPixmap m_page;
+};
 
 } // namespace
 
@@ -66,6 +94,19 @@ QString ShowLongPictureDialog::languagePicture(const QString& name, int language
     return QStringLiteral("%1%2.png").arg(folder, name);
 }
 
+// The layout asks for a picture of the resources (":/...") by its qrc: URL.
+QUrl ShowLongPictureDialog::pictureUrl(const QString& file)
+{
+    return QUrl(file.startsWith(QLatin1String(":/")) ? QLatin1String("qrc") + file : file);
+}
+
+void ShowLongPictureDialog::insertPicture(QTextBrowser* browser, const QString& file)
+{
+    browser->document()->addResource(QTextDocument::ImageResource, pictureUrl(file),
+                                     SharedPage::of(file));
+    browser->insertHtml(QStringLiteral("<img src='%1' alt='My Image' />").arg(file));
+}
+
 QString ShowLongPictureDialog::pictureFile() const
 {
     return languagePicture(m_name, GlobalVariable::slanguage);
@@ -87,8 +128,7 @@ void ShowLongPictureDialog::InitDialog()
     m_layoutDevice.setDotsPerMeterY(qRound(96 / 0.0254));
     ui.textBrowser->document()->documentLayout()->setPaintDevice(&m_layoutDevice);
     ui.textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
-    ui.textBrowser->insertHtml(
-        QStringLiteral("<img src='%1' alt='My Image' />").arg(pictureFile()));
+    insertPicture(ui.textBrowser, pictureFile());
     // Inserting leaves the cursor after the picture, and the browser keeps
     // the cursor in view: without this the page opened at its far end.
     ui.textBrowser->moveCursor(QTextCursor::Start);

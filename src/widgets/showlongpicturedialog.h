@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QUrl>
 
 class QTextBrowser;
 class VXLPushButton;
@@ -28,6 +29,11 @@ public:
     // the one with the language's suffix, or the English one where the
     // language has none. Every per-language picture is chosen here.
     static QString languagePicture(const QString& name, int language);
+    // Puts the picture `file` into the browser's text. The page is decoded
+    // once and shared: every browser showing it draws the same pixmap.
+    static void insertPicture(QTextBrowser* browser, const QString& file);
+    // The URL under which a browser's text finds the picture `file`.
+    static QUrl pictureUrl(const QString& file);
 
     static const int FONT_SIZE_MIDDLE = 19;
 

@@ -10,6 +10,7 @@
 # Faults:
 #   none         files as nginx serves them (206 to "Range: bytes=N-")
 #   status CODE  that status with a short body
+#   page N       500 with a body of N bytes
 #   stall N      the head and N bytes of the body, then silence
 #   close N      the head and N bytes of the body, then the connection closes
 #   whole        200 with the whole file to a Range request
@@ -49,6 +50,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if name == "status":
             return self.plain(count, b"fault")
+        if name == "page":
+            return self.plain(500, b"x" * count)
         path = os.path.join(self.root, self.path.lstrip("/"))
         if ".." in self.path.split("/") or not os.path.isfile(path):
             return self.plain(404, b"missing")

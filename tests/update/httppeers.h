@@ -107,7 +107,9 @@ public:
         QFile out(file(path));
         return out.open(QIODevice::WriteOnly) && out.write(contents) == contents.size();
     }
-    // The access log's lines since the last clearLog().
+    // The access log's lines since the last clearLog(). nginx writes a
+    // request's line after its answer has gone, so a test that has just seen
+    // the download end waits for the line.
     QStringList log() const
     {
         QFile in(QDir(m_folder).filePath("access.log"));

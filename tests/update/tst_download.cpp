@@ -3,6 +3,7 @@
 // server's other faults are in tst_downloadfaults.cpp.
 #include "httppeers.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -85,7 +86,7 @@ void TestDownload::fromEmptyFile()
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QCOMPARE(updateInterface::Instance()->currentType, UPDATE_H606);
     QVERIFY(waitForEnd());
-    QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=0-"});
+    WAIT_COMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=0-"});
     QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage);
     QCOMPARE(UpdateKeys::size(UPDATE_H606), 5000);
     QCOMPARE(UpdateKeys::version(UPDATE_H606), QStringLiteral("0105"));
@@ -100,7 +101,7 @@ void TestDownload::resumedFromPartialFile()
     UpdateKeys::setSize(UPDATE_H606, 5000);
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QVERIFY(waitForEnd());
-    QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=1000-"});
+    WAIT_COMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_606.7z bytes=1000-"});
     QCOMPARE(QProcess::execute("cmp", {m_root->app("Corvianta_606.7z"),
                                        m_server.file("/updatesoft/Corvianta_606.7z")}),
              0);
@@ -129,7 +130,7 @@ void TestDownload::missingPackageEndsSilently()
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_FPGA, QStringLiteral("0303")));
     QCOMPARE(updateInterface::Instance()->currentType, UPDATE_FPGA);
     QVERIFY(waitForEnd());
-    QCOMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_FPGA.7z bytes=0-"});
+    WAIT_COMPARE(m_server.log(), QStringList{"/updatesoft/Corvianta_FPGA.7z bytes=0-"});
     QCOMPARE(m_failed->count(), 0);
     QCOMPARE(m_finished->count(), 0);
     QCOMPARE(UpdateKeys::size(UPDATE_FPGA), 0);
@@ -147,7 +148,7 @@ void TestDownload::announcedName()
     QCOMPARE(updater->expectedMd5, QStringLiteral("0123ABCD"));
     QCOMPARE(updater->packageFileName, name);
     QVERIFY(waitForEnd());
-    QCOMPARE(m_server.log(), QStringList{"/updates/2024/" + name + " bytes=0-"});
+    WAIT_COMPARE(m_server.log(), QStringList{"/updates/2024/" + name + " bytes=0-"});
     QCOMPARE(TestRoot::readFile(m_root->app(name)), kPackage);
     QCOMPARE(UpdateKeys::version(UPDATE_H606), QStringLiteral("01.06"));
 

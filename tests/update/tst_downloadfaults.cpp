@@ -28,6 +28,14 @@ QByteArray packageBytes(int size)
 
 const QByteArray kPackage = packageBytes(5000);
 
+// Unscaled waits for one test, the scale put back whatever the test's end.
+struct FullTimeScale
+{
+    FullTimeScale() : saved(Clock::timeScale()) { Clock::setTimeScale(1.0); }
+    ~FullTimeScale() { Clock::setTimeScale(saved); }
+    const double saved;
+};
+
 } // namespace
 
 class TestDownloadFaults : public QObject
@@ -39,6 +47,7 @@ private slots:
     void init();
     void faults_data();
     void faults();
+    void errorPageBeyondTheReadBufferFailsAtOnce();
     void silentServerEndsTheDownload();
     void silentServerEndsTheVersionRequest();
 
@@ -112,8 +121,11 @@ void TestDownloadFaults::faults()
         QVERIFY(TestRoot::writeFile(m_root->app("Corvianta_606.7z"), kPackage.left(partial)));
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QVERIFY(waitForEnd());
-    QCOMPARE(m_server->log(),
-             QStringList{QStringLiteral("/updatesoft/Corvianta_606.7z bytes=%1-").arg(partial)});
+    // The server's line about the request comes through its own pipe, at
+    // times after the answer has ended the download.
+    WAIT_COMPARE(
+        m_server->log(),
+        QStringList{QStringLiteral("/updatesoft/Corvianta_606.7z bytes=%1-").arg(partial)});
     QTEST(m_failed->count() == 1, "failed");
     QFETCH(int, localSize);
     QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage.left(localSize));
@@ -121,6 +133,21 @@ void TestDownloadFaults::faults()
     if (m_failed->count())
         QCOMPARE(m_failed->at(0).at(0).value<updateType>(), UPDATE_H606);
     QTEST(int(m_finished->count()), "finished");
+}
+
+// The reply holds a quarter of a megabyte at most: an error page left
+// unread in it would keep the reply from finishing until the stall. The
+// stall is given its full minute here, so a busy machine cannot end the
+// download that way either.
+void TestDownloadFaults::errorPageBeyondTheReadBufferFailsAtOnce()
+{
+    const FullTimeScale fullScale;
+    QVERIFY(m_server->setFault(QStringLiteral("page"), int(4 * updateInterface::kReadBufferBytes)));
+    QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_failed->count(), 1);
+    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), QByteArray());
+    QCOMPARE(m_finished->count(), 0);
 }
 
 // Nothing at all for 60 s ends the download as a network error; the part

@@ -43,7 +43,7 @@ void TestDictionary::everyLineEndsWithCrLfAndLoads()
     QVERIFY(TestRoot::writeFile(root.app("pinyin/ziku"), text));
     PromptAnswers prompts;
     PhoneticCfg::resetInstanceForTest();
-    QMultiMap<QString, QString> dictionary;
+    PinyinDictionary dictionary;
     PhoneticCfg::Instance()->Load(dictionary);
     QVERIFY(prompts.shown.isEmpty());
     QCOMPARE(int(dictionary.size()), entries);

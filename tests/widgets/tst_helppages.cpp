@@ -66,6 +66,7 @@ private slots:
     void longPictureByLanguage_data();
     void longPictureByLanguage();
     void longPictureStartsAtTopEachShow();
+    void longPictureIsDecodedOnce();
     void longPictureOpensWholeAndScrollsByFinger_data();
     void longPictureOpensWholeAndScrollsByFinger();
     void helpStepButtonsSwitchPages_data();
@@ -168,6 +169,29 @@ void TestHelpPages::longPictureStartsAtTopEachShow()
         QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     }
     QCOMPARE(positionsAtOpen, QList<int>({0, 0, 0}));
+}
+
+// Decoding a page costs tens of milliseconds: a second opening draws the
+// pixmap the first one decoded.
+void TestHelpPages::longPictureIsDecodedOnce()
+{
+    UiTest::setLanguage(1);
+    const auto pageOf = [](QWidget* dialog) {
+        QTextBrowser* browser = browserOf(dialog);
+        return browser->document()
+            ->resource(QTextDocument::ImageResource,
+                       ShowLongPictureDialog::pictureUrl(shownImage(browser)))
+            .value<QPixmap>();
+    };
+    qint64 decoded = 0;
+    {
+        ShowLongPictureDialog first(QStringLiteral("help_show/help"));
+        const QPixmap page = pageOf(&first);
+        QCOMPARE(page.size(), QSize(400, 2580));
+        decoded = page.cacheKey();
+    }
+    ShowLongPictureDialog second(QStringLiteral("help_show/help"));
+    QCOMPARE(pageOf(&second).cacheKey(), decoded);
 }
 
 void TestHelpPages::longPictureOpensWholeAndScrollsByFinger_data()

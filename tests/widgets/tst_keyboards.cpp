@@ -533,7 +533,7 @@ void TestKeyboards::dictionaryLineEnds()
         QByteArray(kCutLine, sizeof(kCutLine) - 1);
     QVERIFY(TestRoot::writeFile(root.app("pinyin/ziku"), text));
     PhoneticCfg::resetInstanceForTest();
-    QMultiMap<QString, QString> dictionary;
+    PinyinDictionary dictionary;
     PhoneticCfg::Instance()->Load(dictionary);
     // Newest first; the third line has no pinyin; the NUL cuts the last
     // line to "忠zh", whose last two characters then go.

@@ -1,6 +1,6 @@
 // The dictionary as loaded equals the map that inserting each line in turn
-// gives, whatever the order of the file's lines: the load puts runs of one
-// pinyin in at once and skips the search for pinyin that ascend.
+// gives, whatever the order of the file's lines (the load sorts only a file
+// whose pinyin do not ascend) and wherever its reads cut a character.
 #include "inputfixture.h"
 #include "testroot.h"
 #include "uitest.h"
@@ -71,6 +71,12 @@ void TestPhoneticCfg::loadEqualsInsertingLineByLine_data()
             QStringLiteral("a\r\n丙b\r\n123\r\n丁a\r\n戊c\r\n\r\n己b\r\n") +
             QStringLiteral("忠zh") + QChar(u'\0') + QStringLiteral("ong\r\n庚a extra\r\n辛b"))
                .toUtf8();
+    // Characters of three bytes after a byte-order mark: one of them lies
+    // across the boundary of the load's reads.
+    QTest::newRow("byte-order mark, character across a read")
+        << (QStringLiteral("\uFEFF甲b\r\n") + QString(30000, QChar(u'乙')) +
+            QStringLiteral("a\r\n丙b\r\n"))
+               .toUtf8();
 }
 
 void TestPhoneticCfg::loadEqualsInsertingLineByLine()
@@ -80,7 +86,7 @@ void TestPhoneticCfg::loadEqualsInsertingLineByLine()
     QVERIFY(TestRoot::writeFile(root.app("pinyin/ziku"), file));
     PromptAnswers prompts;
     PhoneticCfg::resetInstanceForTest();
-    QMultiMap<QString, QString> loaded;
+    PinyinDictionary loaded;
     PhoneticCfg::Instance()->Load(loaded);
     PhoneticCfg::resetInstanceForTest();
     QVERIFY(prompts.shown.isEmpty());

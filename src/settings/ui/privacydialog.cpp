@@ -30,8 +30,7 @@ PrivacyDialog::PrivacyDialog(QWidget* parent)
     bar->setStyleSheet(QStringLiteral(
         "QScrollBar::vertical {width: 30px; height: 30px; border: 1px solid black;}"));
     textBrowser->setVerticalScrollBar(bar);
-    textBrowser->insertHtml(QStringLiteral("<img src='%1' alt='My Image' />")
-                                .arg(statementPicture(GlobalVariable::slanguage)));
+    ShowLongPictureDialog::insertPicture(textBrowser, statementPicture(GlobalVariable::slanguage));
 
     checkBox_AgreePrivacy->setObjectName(QStringLiteral("checkBox_AgreePrivacy"));
     checkBox_AgreePrivacy->setGeometry(20, 240, 441, 22);
