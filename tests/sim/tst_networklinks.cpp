@@ -2,6 +2,8 @@
 // analyzer-sim does: tools/simctl sets up the networks and the modem by
 // hand, and the program's own managers scan, join, get their lease and dial
 // through the command bridge on the simulator's command socket.
+#include "simctlrun.h"
+
 #include "cloud/net3gconfigthread.h"
 #include "cloud/wificonfig.h"
 #include "platform/networkinterfaces.h"
@@ -13,29 +15,12 @@
 #include "testroot.h"
 #include "waituntil.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-struct Answer
-{
-    int exitCode = -1;
-    QString text;
-};
-
-Answer simctl(const QString& root, const QString& request)
-{
-    QProcess process;
-    process.start(QStringLiteral(ANALYZER_SOURCE_DIR "/tools/simctl"),
-                  QStringList{QStringLiteral("--root"), root} + request.split(QLatin1Char(' ')));
-    if (!process.waitForFinished(10000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAll()).trimmed()};
-}
 
 QStringList journal(const QString& prefix)
 {
@@ -150,7 +135,7 @@ private slots:
     void refusedVerbs()
     {
         QFETCH(QString, request);
-        const Answer answer = simctl(m_root->path(), request);
+        const SimctlAnswer answer = simctl(m_root->path(), request.split(' '));
         QCOMPARE(answer.exitCode, 1);
         QVERIFY2(answer.text.startsWith("error: "), qPrintable(answer.text));
         QCOMPARE(run("wifi list"), QStringLiteral("ok none, joined none"));
@@ -159,7 +144,7 @@ private slots:
 private:
     QString run(const QString& request) const
     {
-        const Answer answer = simctl(m_root->path(), request);
+        const SimctlAnswer answer = simctl(m_root->path(), request.split(' '));
         return answer.exitCode == 0 ? answer.text : "exit " + QString::number(answer.exitCode);
     }
 
