@@ -11,6 +11,7 @@
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/usbctl.h"
+#include "platform/simcommandbridge.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/miqc.h"
@@ -169,8 +170,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Fonts::install();
     const QStringList arguments = SystemPaths::initFromArguments(QApplication::arguments());
-    if (SystemPaths::isHostMode())
+    if (SystemPaths::isHostMode()) {
         SystemPaths::prepareHostTree();
+        // A separately started analyzer-sim plays Wi-Fi, DHCP and the modem.
+        SimCommandBridge::install();
+    }
     if (!checkOnly())
         return kSecondInstance;
     HostRoot::prepare();

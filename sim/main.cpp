@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Simulator simulator(SystemPaths::root());
-    if (!simulator.start()) {
+    if (!simulator.start() || !simulator.startLinks()) {
         QTextStream(stderr) << "analyzer-sim: cannot start the simulated devices under "
                             << SystemPaths::root() << "\n";
         return 1;

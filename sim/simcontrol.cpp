@@ -4,6 +4,7 @@
 #include "simdisc.h"
 #include "simfpga.h"
 #include "simimmunemodule.h"
+#include "simlinks.h"
 #include "simmainboard.h"
 #include "simpanels.h"
 #include "simperipherals.h"
@@ -154,6 +155,10 @@ QByteArray SimControl::handle(const QByteArray& request)
         return immuneCard(verb, words);
     if (verb == "touch")
         return m_simulator->touchPanel()->control(line);
+    if (verb == "wifi" || verb == "modem") {
+        SimLinks* links = m_simulator->links();
+        return links ? links->control(words) : QByteArray("error: no network links here");
+    }
     const QByteArray reply = m_simulator->peripherals()->control(line);
     return reply.isNull() ? QByteArray("error: unknown command") : reply;
 }

@@ -19,6 +19,7 @@ class Simulator;
 //   touch X Y MS [JITTER]   (a press on the touch panel, see SimTouchPanel)
 //   scan|engine|camera|bt immcard PROJECT [date yyMMdd] [serial N]
 //   firmware board|fpga MMmm, firmware module VERSION
+//   wifi ..., modem ...     (the network links of analyzer-sim, see SimLinks)
 // "disc" composes the new-format code of a disc of the bundled panel (an id
 // or a script name) carrying the script's own corrections, so that a run of
 // it gives the simulated disc's true values; the chosen reader delivers it

@@ -27,14 +27,17 @@ const ClotModel kClotModels[] = {{"PT", 0.02}, {"TT", 0.02}, {"FIB", 0.1}};
 // clot, once the fit starts markedly concave (below -0.09 density units per
 // cycle squared). The disc's curve is itself such a polynomial, so the fit
 // gives it back: its second derivative rises from kApttStartBend to a peak
-// of kApttPeakBend at the clot, with its cubic slope's double root
-// kApttRootLead seconds after it. Earlier clots than kApttEarliest would
-// need a swing of several absorbance units over the window; those stay flat.
+// of kApttPeakBend at the clot, falls to a low kApttLowLead seconds after it
+// and rises again until kApttHighLead seconds after it. Falling back and
+// rising again keeps the curve of an early (normal) clot within about half
+// an absorbance unit over the window; clots earlier than kApttEarliest would
+// still need a swing of several units, and those stay flat.
 constexpr double kApttWindowSeconds = 399.0;
 constexpr double kApttStartBend = -0.12;
 constexpr double kApttPeakBend = 0.03;
-constexpr double kApttRootLead = 180.0;
-constexpr double kApttEarliest = 80.0;
+constexpr double kApttLowLead = 110.0;
+constexpr double kApttHighLead = 240.0;
+constexpr double kApttEarliest = 50.0;
 constexpr double kApttLatest = 200.0;
 
 using Polynomial = QVector<double>;
@@ -390,10 +393,12 @@ SimDisc::Reaction SimDisc::apttOf(const Test& test)
     if (clot < kApttEarliest || clot > kApttLatest)
         return r;
     const double t = clot + 1.0;
-    const double p = t + kApttRootLead;
-    // The bend's slope c (t - u)(u - p)^2, scaled so the bend climbs from the
-    // start value to the peak value at t.
-    const Polynomial slope = {t * p * p, -(2 * p * t + p * p), t + 2 * p, -1.0};
+    const double low = t + kApttLowLead;
+    const double high = t + kApttHighLead;
+    // The bend's slope c (t - u)(u - low)(u - high), scaled so the bend
+    // climbs from the start value to the peak value at t.
+    const Polynomial slope = {t * low * high, -(t * (low + high) + low * high), t + low + high,
+                              -1.0};
     const double c = (kApttPeakBend - kApttStartBend) / evaluate(integrate(slope), t);
     Polynomial bend = integrate(slope);
     for (double& v : bend)

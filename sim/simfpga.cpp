@@ -334,9 +334,10 @@ void SimFpga::fireCycle(int cycle, qint64 at)
 {
     const double seconds = m_disc->secondsAt(at);
     const int count = m_sequence.size();
+    const bool stepped = m_lampStepCycle >= 0 && cycle >= m_lampStepCycle;
     for (int j = 0; j < count; ++j) {
         const Entry e = m_sequence.at(j);
-        const double brightness = lampAt(at);
+        const double brightness = lampAt(at) * (stepped ? m_lampStepScale : 1.0);
         const int address = cycle * count + j + 1;
         m_memory[0][address] = noisy(level(1, e.hole, e.wl1, brightness, seconds));
         m_memory[1][address] = noisy(level(2, e.hole, e.wl2, brightness, seconds));
@@ -488,6 +489,13 @@ quint16 SimFpga::sample(int channel, int address) const
 void SimFpga::setLampScale(double scale)
 {
     store(m_lampScale, scale);
+}
+
+void SimFpga::setLampStep(int fromCycle, double scale)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lampStepCycle = fromCycle;
+    m_lampStepScale = scale;
 }
 
 void SimFpga::setNoFlash(bool noFlash)

@@ -77,6 +77,10 @@ public:
     // Faults.
     // The lamp is this many times as bright (above about 5 the AD saturates).
     void setLampScale(double scale);
+    // From measuring cycle `fromCycle` of every collection on (0: its first
+    // cycle) the lamp is `scale` times as bright as before: a sudden step of
+    // the exposure between two cycles. -1 lifts it.
+    void setLampStep(int fromCycle, double scale);
     // The lamp does not fire: samples hold only the dark level.
     void setNoFlash(bool noFlash);
     bool noFlash() const;
@@ -177,6 +181,8 @@ private:
     double m_driftPerMinute = 0.0;
     qint64 m_driftStartMs = 0;
     double m_driftPerFlash = 0.0;
+    int m_lampStepCycle = -1;
+    double m_lampStepScale = 1.0;
     int m_driftFlashes = 0;
     int m_failTransfers = 0;
 };

@@ -4,6 +4,7 @@
 #include "simdisc.h"
 #include "simfpga.h"
 #include "simgpio.h"
+#include "simlinks.h"
 #include "simmainboard.h"
 #include "simperipherals.h"
 #include "simsocketserver.h"
@@ -48,11 +49,18 @@ bool Simulator::start()
     return ok;
 }
 
+bool Simulator::startLinks()
+{
+    m_links = std::make_unique<SimLinks>(m_root, m_peripherals->usb());
+    return m_links->serve();
+}
+
 void Simulator::stop()
 {
     // The control socket goes first: its requests reach every device.
     for (auto& server : m_servers)
         server->stop();
+    m_links.reset();
     if (m_peripherals)
         m_peripherals->stop();
     if (m_touchPanel)

@@ -9,6 +9,7 @@ class SimControl;
 class SimDisc;
 class SimFpga;
 class SimGpio;
+class SimLinks;
 class SimMainBoard;
 class SimPeripherals;
 class SimSocketServer;
@@ -36,6 +37,12 @@ public:
     SimGpio* gpio() const { return m_gpio.get(); }
     SimControl* control() const { return m_control.get(); }
     SimTouchPanel* touchPanel() const { return m_touchPanel.get(); }
+    // Wi-Fi, the DHCP client and the modem for a program in another
+    // process (analyzer-sim): the supplicant's control socket and the
+    // command socket. A test that plays them in its own process (SimLinks)
+    // does not start them here.
+    bool startLinks();
+    SimLinks* links() const { return m_links.get(); }
 
 private:
     QString m_root;
@@ -47,4 +54,5 @@ private:
     std::unique_ptr<SimGpio> m_gpio;
     std::unique_ptr<SimControl> m_control;
     std::unique_ptr<SimTouchPanel> m_touchPanel;
+    std::unique_ptr<SimLinks> m_links;
 };

@@ -170,6 +170,15 @@ QString SimWifi::associatedSsid() const
     return m_associated;
 }
 
+QStringList SimWifi::namesInRange() const
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList names;
+    for (const AccessPoint& ap : inRange())
+        names << ap.ssid;
+    return names;
+}
+
 QList<SimWifi::AccessPoint> SimWifi::inRange() const
 {
     QList<AccessPoint> out;

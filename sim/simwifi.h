@@ -64,6 +64,8 @@ public:
     QStringList requests() const;
     void clearRequests();
     QString associatedSsid() const;
+    // The names of the access points in range, in the order they were added.
+    QStringList namesInRange() const;
     // How a name appears in "ssid=": non-ASCII bytes as \xNN.
     static QString printed(const QString& ssid);
 

@@ -1,5 +1,6 @@
 #include "service/debugagingprojectthread.h"
 
+#include "common/numberformat.h"
 #include "instrument/collectctl.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
@@ -45,6 +46,12 @@ constexpr int kAfterDrawerCycleMs = 5000;
 constexpr int kRotorStandPauseMs = 3000;
 
 constexpr int kJumpLimit = 600;
+constexpr int kHdlcRecords = 2;
+constexpr int kHdlcCycles = 10;
+
+const QString kStartedLine = QStringLiteral("************Test started at %1************");
+const QString kStoppedLine = QStringLiteral("============Test stopped at %1============");
+const QString kFinishedLine = QStringLiteral("============Test finished at %1============");
 
 constexpr int kSpiPlanEntries = 25;
 constexpr int kSpiSpinUpSeconds = 25;
@@ -310,7 +317,7 @@ bool DebugAgingProjectThread::test()
     m_curReads.clear();
     m_lastReads.clear();
     TestRes::sTmpDataPath = dayFolder(m_project->name);
-    markRunFiles(QStringLiteral("************Test started at %1************"), false);
+    markRunFiles(kStartedLine, false);
     XenonFlashCtl* flash = XenonFlashCtl::Instance();
     flash->Startcheck();
     Clock::sleep(kCycleMs);
@@ -318,7 +325,7 @@ bool DebugAgingProjectThread::test()
     for (int cycle = 0;;) {
         if (m_stop) {
             flash->Reset();
-            markRunFiles(QStringLiteral("============Test stopped at %1============"), false);
+            markRunFiles(kStoppedLine, false);
             return false;
         }
         const int planSize = ProjectInfCtl::getHoleWaveInfSize();
@@ -327,13 +334,13 @@ bool DebugAgingProjectThread::test()
         if (static_cast<int>(count) < expected) {
             logFault(logShortCount(count, cycle + 1));
         } else {
-            readCycle(cycle);
+            readCycle(cycle, planSize);
             m_testAbsb->Start(planSize * cycle);
             if (++cycle == lengths().exposureCycles) {
                 Clock::sleep(kSecondMs);
                 flash->Reset();
                 closeallthread();
-                markRunFiles(QStringLiteral("============Test finished at %1============"), false);
+                markRunFiles(kFinishedLine, false);
                 m_step = kFinishedStep;
                 return true;
             }
@@ -353,15 +360,68 @@ QString DebugAgingProjectThread::logShortCount(unsigned count, int cycle)
         .arg(correction.second);
 }
 
-// Every cycle reads the AD memory from its first address: the values of
-// the plan's entries in plan order.
-void DebugAgingProjectThread::readCycle(int cycle)
+bool DebugAgingProjectThread::HDL_C_test()
+{
+    m_curReads.clear();
+    m_lastReads.clear();
+    TestRes::sTmpDataPath = dayFolder(m_project->name);
+    markHdlcFile(kStartedLine);
+    XenonFlashCtl* flash = XenonFlashCtl::Instance();
+    flash->Startcheck();
+    Clock::sleep(kCycleMs);
+    m_curReads.clear();
+    TestRes& record = m_resMap[kHdlcName];
+    const auto gain = m_mcuCfg.wl340;
+    for (int cycle = 0;;) {
+        if (m_stop) {
+            flash->Reset();
+            markHdlcFile(kStoppedLine);
+            return false;
+        }
+        const int expected = kHdlcRecords * (cycle + 1);
+        const unsigned count = CollectCtl::Instance()->ReadRAM_CurrCount(expected);
+        if (static_cast<int>(count) < expected) {
+            logFault(QStringLiteral("Aging HDL-C ram_write_count:%1 read_count:%2")
+                         .arg(count)
+                         .arg(cycle + 1));
+        } else {
+            readCycle(cycle, kHdlcRecords);
+            const QPair<int, int> measuring = m_curReads.at(0);
+            const QPair<int, int> control = m_curReads.at(1);
+            record.saveMhole(ads_hole(static_cast<unsigned short>(measuring.first),
+                                      static_cast<unsigned short>(measuring.second), gain, gain));
+            record.saveChole(ads_hole(static_cast<unsigned short>(control.first),
+                                      static_cast<unsigned short>(control.second), gain, gain));
+            if (++cycle == kHdlcCycles) {
+                Clock::sleep(kSecondMs);
+                flash->Reset();
+                closeallthread();
+                TempCtl::Instance()->Halt();
+                savetoTmpData(kHdlcName, NumberFormat::arg(QStringLiteral("Absb:%1"), record.absb));
+                markHdlcFile(kFinishedLine);
+                m_step = kFinishedStep;
+                return true;
+            }
+        }
+        Clock::sleep(kCycleMs);
+    }
+}
+
+void DebugAgingProjectThread::markHdlcFile(const QString& pattern)
+{
+    savetoTmpData(kHdlcName, timedLine(pattern));
+}
+
+// A cycle's records follow those of the cycles before it in the AD memory.
+// Reading them, not the first cycle's again, is what lets a jump of the
+// lamp between two cycles show.
+void DebugAgingProjectThread::readCycle(int cycle, int records)
 {
     const QVector<HoleWaveInfo> plan = ProjectInfCtl::getPackHoleWaveInf();
-    m_adAddr = 1;
+    m_adAddr = records * cycle + 1;
     m_lastReads = m_curReads;
     m_curReads.clear();
-    for (int i = 0; i < plan.size(); ++i) {
+    for (int i = 0; i < records; ++i) {
         const int ch1 = FlashSequence::readSample(1, static_cast<unsigned short>(m_adAddr));
         const int ch2 = FlashSequence::readSample(2, static_cast<unsigned short>(m_adAddr));
         ++m_adAddr;
@@ -369,7 +429,7 @@ void DebugAgingProjectThread::readCycle(int cycle)
         if (cycle == 0 || i >= m_lastReads.size())
             continue;
         const QPair<int, int> last = m_lastReads.at(i);
-        const HoleWaveInfo& entry = plan.at(i);
+        const HoleWaveInfo entry = plan.value(i);
         const QString jump =
             QStringLiteral("Aging read_count:%1 hole:%2 %3:%4 last value:%5 this value:%6");
         if (std::abs(ch1 - last.first) > kJumpLimit)

@@ -49,6 +49,9 @@ public:
     bool SPI_test();
     // One exposure pass of collection cycles; false when stopped.
     bool test();
+    // The HDL-C pass of ten cycles of the HDL-C test's two holes into its
+    // result; no stage runs it. False when stopped.
+    bool HDL_C_test();
 
     bool FPGA_Load();
     bool Init606();
@@ -79,8 +82,10 @@ private:
     bool spiPass(const QVector<HoleWaveInfo>& plan);
     bool restartPass();
     void finish(int kind);
-    void readCycle(int cycle);
+    // Reads the `records` AD records of cycle `cycle` and logs the jumps.
+    void readCycle(int cycle, int records);
     QString logShortCount(unsigned count, int cycle);
+    void markHdlcFile(const QString& pattern);
 
     QVector<QPair<int, int>> m_curReads;
     QVector<QPair<int, int>> m_lastReads;

@@ -319,9 +319,14 @@ bool ServiceRunThread::standRotor(int pauseMs)
     return true;
 }
 
+QString ServiceRunThread::timedLine(const QString& pattern)
+{
+    return pattern.arg(Clock::now().toString(QStringLiteral("HHmmss")));
+}
+
 void ServiceRunThread::markRunFiles(const QString& pattern, bool withHdlc)
 {
-    const QString line = pattern.arg(Clock::now().toString(QStringLiteral("HHmmss")));
+    const QString line = timedLine(pattern);
     for (const TestInfo& test : m_project->tests) {
         if (withHdlc || test.Name() != QLatin1String("HDL-C"))
             savetoTmpData(test.Name(), line);

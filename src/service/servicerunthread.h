@@ -180,6 +180,8 @@ protected:
     // Appends the pattern, %1 the time of day, to the file of every test of
     // the panel (an HDL-C test's only where asked).
     void markRunFiles(const QString& pattern, bool withHdlc);
+    // The pattern with %1 the time of day, as the run files mark it.
+    static QString timedLine(const QString& pattern);
     // Logs a fault as a debug line and, where the profile says, as a warning.
     void logFault(const QString& text) const;
 

@@ -176,6 +176,24 @@ public:
     // Display lines in table order.
     void getQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines);
     void getImmQCResult(const SqlCondition& where, QVector<QCDisplayStruct>& lines);
+    // Whole-table readers: every row in table order, compared with the
+    // arguments exactly, appended to the list passed in without emptying
+    // it. The text lists take a value only once, also one already there.
+    void getQualityControlData(const QString& name, const QString& lot,
+                               QVector<QualityControlResult>& rows);
+    void getQualityControlData(QString name, QVector<QualityControlResult>& rows);
+    void getImmQualityControlData(const QString& name, const QString& lot,
+                                  QVector<ImmQualityControlResult>& rows);
+    void getImmQualityControlData(QString name, QVector<ImmQualityControlResult>& rows);
+    // The lots of one QC name; every QC name.
+    void getQualityControlData(const QString& name, QVector<QString>& lots);
+    void getQualityControlData(QVector<QString>& names);
+    // The immunoassay QC names of one machine; every machine id.
+    void getImmQualityControlData(const QString& machineid, QVector<QString>& names);
+    void getImmQualityControlData(QVector<QString>& machineids);
+    // The species of the older layout's resultTable (when the database still
+    // has it), then those of the biochemistry results.
+    void getCheckedSpecies(QVector<QString>& species);
     // The biochemistry QC values of the days from..to (or all) in groups of
     // one analysis type, lot and time of day, keys 0, 1, ... in the order
     // the groups first appear.

@@ -31,8 +31,12 @@ QualityControlResult qcValue(const QSqlQuery& row)
     return v;
 }
 
+// Named columns, not "select *": a database that gained columns later holds
+// them in another order.
 const QString kQcColumns = QStringLiteral("name,lot,result,analyzeType,analyzeDate,analyzeTime,"
                                           "unit,discType,netupdate,curvestamp,lastcalibratetime");
+const QString kImmQcColumns =
+    QStringLiteral("machineid,name,lot,result,analyzeType,analyzeDate,analyzeTime,unit,discType");
 
 // "yyyy-MM-dd hh:mm" in the Chinese interface, "dd/MM/yyyy hh:mm" otherwise.
 QString displayTime(const QVariant& date, const QVariant& time)
@@ -87,6 +91,56 @@ void readRows(SqliteInterface& store, const QString& statement, const SqlConditi
     QSqlQuery query = operation.select(statement + where.whereClause(), where.values());
     while (query.next())
         out.append(read(query));
+}
+
+// Calls `take` with each row of `statement`, run without a condition, in
+// table order; a statement that fails gives no row.
+template <typename Take>
+void eachRow(const DbOperation& operation, const QString& statement, Take take)
+{
+    if (!operation.isOpen())
+        return;
+    QSqlQuery query = operation.select(statement);
+    while (query.next())
+        take(query);
+}
+
+void appendOnce(QVector<QString>& list, const QString& value)
+{
+    if (!list.contains(value))
+        list.append(value);
+}
+
+// Appends the values of `table` (read with `read` from `columns`) that
+// `keep` accepts.
+template <typename Value, typename Read, typename Keep>
+void appendValues(SqliteInterface& store, const QString& table, const QString& columns, Read read,
+                  Keep keep, QVector<Value>& out)
+{
+    const DbOperation operation(store);
+    eachRow(operation, QStringLiteral("select %1 from %2").arg(columns, table),
+            [&](const QSqlQuery& row) {
+                const Value v = read(row);
+                if (keep(v))
+                    out.append(v);
+            });
+}
+
+// Appends the first column of each row of `statement` that `keep` accepts,
+// each text once.
+template <typename Keep>
+void appendTexts(SqliteInterface& store, const QString& statement, Keep keep, QVector<QString>& out)
+{
+    const DbOperation operation(store);
+    eachRow(operation, statement, [&](const QSqlQuery& row) {
+        if (keep(row))
+            appendOnce(out, row.value(0).toString());
+    });
+}
+
+bool everyRow(const QSqlQuery&)
+{
+    return true;
 }
 
 // Stores the values of one QC run in one operation; "sync" follows once. The
@@ -183,9 +237,7 @@ void SqliteInterface::getQCResult(const SqlCondition& where, QVector<QualityCont
 void SqliteInterface::getImmQCResult(const SqlCondition& where,
                                      QVector<ImmQualityControlResult>& rows)
 {
-    readRows(*this,
-             QStringLiteral("select machineid,name,lot,result,analyzeType,analyzeDate,analyzeTime,"
-                            "unit,discType from ImmQualityControlResult"),
+    readRows(*this, QStringLiteral("select %1 from ImmQualityControlResult").arg(kImmQcColumns),
              where, false, rows, immQcValue);
 }
 
@@ -208,6 +260,73 @@ void SqliteInterface::getImmQCResult(const SqlCondition& where, QVector<QCDispla
              QStringLiteral("select name,result,unit,analyzeDate,analyzeTime,discType "
                             "from ImmQualityControlResult"),
              where, false, lines, displayLine);
+}
+
+void SqliteInterface::getQualityControlData(const QString& name, const QString& lot,
+                                            QVector<QualityControlResult>& rows)
+{
+    appendValues(
+        *this, QStringLiteral("QualityControlResult"), kQcColumns, qcValue,
+        [&](const QualityControlResult& v) { return v.name == name && v.lot == lot; }, rows);
+}
+
+void SqliteInterface::getQualityControlData(QString name, QVector<QualityControlResult>& rows)
+{
+    appendValues(
+        *this, QStringLiteral("QualityControlResult"), kQcColumns, qcValue,
+        [&](const QualityControlResult& v) { return v.name == name; }, rows);
+}
+
+void SqliteInterface::getImmQualityControlData(const QString& name, const QString& lot,
+                                               QVector<ImmQualityControlResult>& rows)
+{
+    appendValues(
+        *this, QStringLiteral("ImmQualityControlResult"), kImmQcColumns, immQcValue,
+        [&](const ImmQualityControlResult& v) { return v.name == name && v.lot == lot; }, rows);
+}
+
+void SqliteInterface::getImmQualityControlData(QString name, QVector<ImmQualityControlResult>& rows)
+{
+    appendValues(
+        *this, QStringLiteral("ImmQualityControlResult"), kImmQcColumns, immQcValue,
+        [&](const ImmQualityControlResult& v) { return v.name == name; }, rows);
+}
+
+void SqliteInterface::getQualityControlData(const QString& name, QVector<QString>& lots)
+{
+    appendTexts(
+        *this, QStringLiteral("select lot, name from QualityControlResult"),
+        [&](const QSqlQuery& row) { return row.value(1).toString() == name; }, lots);
+}
+
+void SqliteInterface::getQualityControlData(QVector<QString>& names)
+{
+    appendTexts(*this, QStringLiteral("select name from QualityControlResult"), everyRow, names);
+}
+
+void SqliteInterface::getImmQualityControlData(const QString& machineid, QVector<QString>& names)
+{
+    appendTexts(
+        *this, QStringLiteral("select name, machineid from ImmQualityControlResult"),
+        [&](const QSqlQuery& row) { return row.value(1).toString() == machineid; }, names);
+}
+
+void SqliteInterface::getImmQualityControlData(QVector<QString>& machineids)
+{
+    appendTexts(*this, QStringLiteral("select machineid from ImmQualityControlResult"), everyRow,
+                machineids);
+}
+
+// Both statements on one connection. resultTable is only in databases of
+// the older layout, whose columns are known by position alone; elsewhere
+// its statement fails and adds nothing.
+void SqliteInterface::getCheckedSpecies(QVector<QString>& species)
+{
+    const DbOperation operation(*this);
+    eachRow(operation, QStringLiteral("select * from resultTable"),
+            [&](const QSqlQuery& row) { appendOnce(species, row.value(1).toString()); });
+    eachRow(operation, QStringLiteral("select patientspecies from PanelChkResult"),
+            [&](const QSqlQuery& row) { appendOnce(species, row.value(0).toString()); });
 }
 
 void SqliteInterface::querysearchQCResult(QMap<int, QVector<QualityControlResult>>& groups,

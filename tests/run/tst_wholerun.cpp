@@ -116,6 +116,7 @@ private slots:
         using Truths = QMap<QString, double>;
         QTest::addColumn<Truths>("truths");
         QTest::newRow("script values") << Truths();
+        QTest::newRow("normal APTT") << Truths{{"APTT", 52.0}, {"TT", 20.0}};
         QTest::newRow("short APTT") << Truths{{"APTT", 84.0}, {"PT", 11.0}};
         QTest::newRow("long APTT") << Truths{{"APTT", 160.0}, {"TT", 30.0}};
     }

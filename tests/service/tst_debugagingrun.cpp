@@ -2,7 +2,8 @@
 // simulated instrument, with the stages shortened: each kind's finish
 // text, the whole run ending at its first failure, the main-board restart,
 // the FPGA echo and image rules, the SPI stage's skipped passes, and the
-// drawer endurance at its read limit and under a stop.
+// drawer endurance at its read limit and under a stop; the exposure stage's
+// jump log and the HDL-C pass.
 #include "../calc/messagecapture.h"
 #include "servicebench.h"
 
@@ -20,6 +21,7 @@
 #include "waituntil.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +46,60 @@ int countFrames(const SimMainBoard& board, quint8 command, int d1 = -1)
 QString appFile(const QString& name)
 {
     return SystemPaths::map("./" + name);
+}
+
+QStringList runFile(const QString& panel, const QString& test)
+{
+    QFile file(SystemPaths::map(ServiceRunThread::dayFolder(panel) + test + ".txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The HDL-C pass on the run thread: no stage of the run calls it, so the
+// test plays the stage that would, sending the HDL-C plan first.
+class HdlcPassRun : public DebugAgingProjectThread
+{
+public:
+    using DebugAgingProjectThread::DebugAgingProjectThread;
+
+    // Read once the thread has ended.
+    bool passed = false;
+    TestRes hdlcResult() const { return m_resMap.value("HDL-C"); }
+
+protected:
+    void execute() override
+    {
+        for (const TestInfo& test : m_project->tests)
+            if (test.Name() == "HDL-C")
+                ProjectInfCtl::PackHoleWaveInf_HDL_C(test);
+        passed = HDL_C_anaInit() && HDL_C_test();
+    }
+};
+
+const QString kLipidPanel = QStringLiteral("tangzhibanguangansuan");
+
+ProjectInfo lipidPanel()
+{
+    ProjectInfo panel;
+    QString path = ":/DRAVIK_Project/" + kLipidPanel + ".dvk";
+    panel.loadFile(path);
+    return panel;
+}
+
+const QRegularExpression kStarted("^\\*{12}Test started at \\d{6}\\*{12}$");
+const QRegularExpression kFinished("^={12}Test finished at \\d{6}={12}$");
+const QRegularExpression kStopped("^={12}Test stopped at \\d{6}={12}$");
+const QRegularExpression
+    kJump("^Aging read_count:(\\d+) hole:\\d+ wl[12]:\\d+ last value:(\\d+) this value:(\\d+)$");
+
+QStringList jumpLines(const MessageCapture& log)
+{
+    QStringList jumps;
+    for (const QString& line : log.lines(QtDebugMsg))
+        if (kJump.match(line).hasMatch())
+            jumps << line;
+    return jumps;
 }
 
 } // namespace
@@ -118,6 +174,85 @@ private slots:
         // The motor stage found no disc: no stage span the rotor or restarted the board.
         QCOMPARE(countFrames(board(), 0x14, 0x0B), 0); // 3000 rpm
         QCOMPARE(countFrames(board(), 0xB1), 0);
+    }
+
+    // The lamp brightens from the third cycle on: only a step beyond the
+    // limit is logged, once per value that moved, at the cycle it happened.
+    void theExposureStageLogsALampJump_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("steady lamp") << 1.0 << false;
+        QTest::newRow("2 % brighter, within the limit") << 1.02 << false;
+        QTest::newRow("30 % brighter") << 1.3 << true;
+    }
+    void theExposureStageLogsALampJump()
+    {
+        QFETCH(double, step);
+        QFETCH(bool, logged);
+        GlobalVariable::gs_debugagingtype = 2;
+        DebugAgingProjectThread::lengths().exposureCycles = 4;
+        fpga().setLampStep(2, step);
+        // The lamp's levels, as the start-up self-check leaves them.
+        MiQC::Load_Parameter();
+        MessageCapture log;
+        ProjectInfo panel = agingPanel();
+        DebugAgingProjectThread run(&panel, nullptr);
+        QSignalSpy finished(&run, &DebugAgingProjectThread::daagingfinsh);
+        run.Start();
+        QVERIFY(run.wait(120000));
+        QCOMPARE(finished.size(), 1);
+        const QStringList jumps = jumpLines(log);
+        QCOMPARE(!jumps.isEmpty(), logged);
+        for (const QString& line : jumps) {
+            const QRegularExpressionMatch m = kJump.match(line);
+            QCOMPARE(m.captured(1), QStringLiteral("3"));
+            QVERIFY2(m.captured(3).toInt() > m.captured(2).toInt() + 600, qPrintable(line));
+        }
+    }
+
+    // Ten cycles of the HDL-C test's measuring and control hole: each cycle
+    // reads its own two records, and only the HDL-C file is written.
+    void theHdlcPass()
+    {
+        MiQC::Load_Parameter();
+        ProjectInfo panel = lipidPanel();
+        HdlcPassRun run(&panel, nullptr);
+        run.Start();
+        QVERIFY(run.wait(60000));
+        QVERIFY(run.passed);
+        QCOMPARE(run.GetProjectStep(), 9);
+        const QVector<QPair<int, int>> last{{fpga().sample(1, 19), fpga().sample(2, 19)},
+                                            {fpga().sample(1, 20), fpga().sample(2, 20)}};
+        QCOMPARE(run.curReads(), last);
+        const TestRes result = run.hdlcResult();
+        QCOMPARE(int(result.mhole_i), last[0].first);
+        QCOMPARE(int(result.mhole_i0), last[0].second);
+        QCOMPARE(int(result.chole_i), last[1].first);
+        const QStringList lines = runFile(kLipidPanel, "HDL-C");
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(kStarted.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith("Absb:"), qPrintable(lines[1]));
+        QVERIFY2(kFinished.match(lines[2]).hasMatch(), qPrintable(lines[2]));
+        QVERIFY(runFile(kLipidPanel, "GLU").isEmpty());
+    }
+
+    // An AD memory that never fills is reported every cycle until a stop.
+    void aShortHdlcCountWaitsForAStop()
+    {
+        fpga().setCounterStall(1);
+        ProjectInfo panel = lipidPanel();
+        HdlcPassRun run(&panel, nullptr);
+        MessageCapture log;
+        run.Start();
+        WAIT_VERIFY(log.lines(QtDebugMsg).contains("Aging HDL-C ram_write_count:1 read_count:1"));
+        run.Stop();
+        QVERIFY(run.wait(30000));
+        QVERIFY(!run.passed);
+        const QStringList lines = runFile(kLipidPanel, "HDL-C");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(kStarted.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY2(kStopped.match(lines[1]).hasMatch(), qPrintable(lines[1]));
     }
 
     void theBoardRestart_data()

@@ -4,6 +4,7 @@
 // the program's own decoder and panel loader, into the bundled panels.
 
 #include "../instrument/peripheralsfixture.h"
+#include "simctlrun.h"
 
 #include "instrument/qrctrl.h"
 #include "platform/termiosport.h"
@@ -31,7 +32,6 @@
 #include "platform/systempaths.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,22 +43,7 @@ Q_DECLARE_METATYPE(FaultState)
 
 namespace {
 
-struct Answer
-{
-    int exitCode = -1;
-    QString text;
-};
-
-// One run of tools/simctl against a root.
-Answer simctl(const QString& root, const QStringList& words)
-{
-    QProcess process;
-    process.start(QStringLiteral(ANALYZER_SOURCE_DIR "/tools/simctl"),
-                  QStringList{QStringLiteral("--root"), root} + words);
-    if (!process.waitForFinished(10000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAll()).trimmed()};
-}
+using Answer = SimctlAnswer;
 
 QStringList split(const QString& request)
 {

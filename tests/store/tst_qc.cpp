@@ -1,5 +1,6 @@
 // QC values: the stored forms, the distinct-value lists, rows and display
-// lines, the acknowledgement, the grouped search and the QC disc records.
+// lines, the whole-table readers, the acknowledgement, the grouped search and
+// the QC disc records.
 #include "sqlitecli.h"
 #include "testroot.h"
 
@@ -167,6 +168,117 @@ private slots:
         QStringList lots;
         SqliteInterface::Instance()->getImmQCLot(SqlCondition().equals("name", "SDMA"), lots);
         QCOMPARE(lots, QStringList({"C1"}));
+    }
+
+    // The readers compare in memory, exactly: letter case and quotes in a
+    // value are the value, and what the list held before stays in front.
+    void wholeTableReaders()
+    {
+        SqliteInterface* db = SqliteInterface::Instance();
+        const QDateTime t1(kDay, QTime(9, 0)), t2(kDay, QTime(10, 0, 5));
+        QVERIFY(storeRun({value("P1", "A", "ALB", 1.5, t1), value("P1", "a", "ALB", 2, t1),
+                          value("P1", "A", "alb", 3, t1)}));
+        QVERIFY(storeRun({value("P2", "B'x", "ALB", 4, t2), value("P2", "A", "TP", 5, t2),
+                          value("P2", "A", "ALB", 6, t2)}));
+
+        QVector<QualityControlResult> rows{value("P9", "Z", "OLD", 0, t1)};
+        db->getQualityControlData("ALB", "A", rows);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].name, QStringLiteral("OLD"));
+        QCOMPARE(rows[1].result, 1.5);
+        QCOMPARE(rows[1].analyzeTime, t1.time());
+        QCOMPARE(rows[1].curvestamp, 11u);
+        QCOMPARE(rows[1].lastcalibratetime, 22u);
+        QCOMPARE(rows[2].analyzeType, QStringLiteral("P2"));
+        QCOMPARE(rows[2].analyzeTime, t2.time());
+        rows.clear();
+        db->getQualityControlData(QStringLiteral("ALB"), rows);
+        QStringList lotsOfRows;
+        for (const QualityControlResult& v : rows)
+            lotsOfRows << v.lot;
+        QCOMPARE(lotsOfRows, QStringList({"A", "a", "B'x", "A"}));
+
+        QVector<QString> lots{"B'x"};
+        db->getQualityControlData("ALB", lots);
+        QCOMPARE(lots, QVector<QString>({"B'x", "A", "a"}));
+        QVector<QString> names;
+        db->getQualityControlData(names);
+        QCOMPARE(names, QVector<QString>({"ALB", "alb", "TP"}));
+        names.clear();
+        db->getQualityControlData("' or '1'='1", names);
+        QVERIFY(names.isEmpty());
+    }
+
+    void wholeTableImmuneReaders()
+    {
+        SqliteInterface* db = SqliteInterface::Instance();
+        const auto immValue = [](const QString& machine, const QString& name, const QString& lot,
+                                 double result) {
+            ImmQualityControlResult v;
+            v.machineid = machine;
+            v.analyzeType = v.name = name;
+            v.lot = lot;
+            v.result = result;
+            v.analyzeDate = kDay;
+            v.analyzeTime = QTime(8, 30);
+            v.unit = "ug/dL";
+            v.discType = "345678-9-H2-13-240101-8";
+            return v;
+        };
+        AnalyzeResult record;
+        record.setImmQualityControlDB(
+            {immValue("M1", "SDMA", "C1", 15.5), immValue("M1", "sdma", "C1", 16),
+             immValue("M2", "SDMA", "C2", 17), immValue("M2", "T4", "C1", 2.5),
+             immValue("M1", "SDMA", "C1", 18)});
+        QVERIFY(db->createImmQualityControlData(&record));
+
+        QVector<ImmQualityControlResult> rows;
+        db->getImmQualityControlData("SDMA", "C1", rows);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].result, 15.5);
+        QCOMPARE(rows[1].result, 18.0);
+        QCOMPARE(rows[0].machineid, QStringLiteral("M1"));
+        QCOMPARE(rows[0].discType, QStringLiteral("345678-9-H2-13-240101-8"));
+        db->getImmQualityControlData(QStringLiteral("SDMA"), rows);
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[3].lot, QStringLiteral("C2"));
+
+        QVector<QString> names{"T4"};
+        db->getImmQualityControlData("M1", names);
+        QCOMPARE(names, QVector<QString>({"T4", "SDMA", "sdma"}));
+        QVector<QString> machines;
+        db->getImmQualityControlData(machines);
+        QCOMPARE(machines, QVector<QString>({"M1", "M2"}));
+
+        // A table that cannot be read leaves the list as it was.
+        QCOMPARE(sql("drop table ImmQualityControlResult;"), QString());
+        db->getImmQualityControlData(machines);
+        QCOMPARE(machines, QVector<QString>({"M1", "M2"}));
+    }
+
+    // resultTable belongs to an older layout: its species come first when
+    // the database still holds it.
+    void checkedSpecies()
+    {
+        SqliteInterface* db = SqliteInterface::Instance();
+        QVector<QString> species{"猫"};
+        db->getCheckedSpecies(species);
+        QCOMPARE(species, QVector<QString>({"猫"}));
+        QCOMPARE(sql("insert into PanelChkResult (panelid, panellot, panelindex, chkdatetime, "
+                     "patientspecies) values (1, 'A', 1, '2024-03-10T09:00:00', '狗'), "
+                     "(1, 'A', 2, '2024-03-10T09:10:00', '猫'), "
+                     "(1, 'A', 3, '2024-03-10T09:20:00', '狗');"),
+                 QString());
+        species.clear();
+        db->getCheckedSpecies(species);
+        QCOMPARE(species, QVector<QString>({"狗", "猫"}));
+        QCOMPARE(sql("create table resultTable (id int, species varchar(20), name varchar(20)); "
+                     "insert into resultTable values (1, '兔', 'x'), (2, '狗', 'y'), "
+                     "(3, '兔', 'z');"),
+                 QString());
+        species.clear();
+        db->getCheckedSpecies(species);
+        QCOMPARE(species, QVector<QString>({"兔", "狗", "猫"}));
     }
 
     void acknowledgementByStampAndDisc()

@@ -27,6 +27,7 @@ private slots:
     void countdownText();
     void biochemistryRunToTheReport();
     void qcRunToTheQcTable();
+    void coagulationRunReportsFourClottingTimes_data();
     void coagulationRunReportsFourClottingTimes();
 };
 
@@ -206,13 +207,24 @@ void TestRunToReport::qcRunToTheQcTable()
     QMqttInstance::resetInstanceForTest();
 }
 
+void TestRunToReport::coagulationRunReportsFourClottingTimes_data()
+{
+    QTest::addColumn<double>("aptt");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("prolonged APTT") << 95.0 << "↑";
+    QTest::newRow("normal APTT") << 60.0 << " ";
+}
+
 // The coagulation disc: the report shows APTT, PT, TT and FIB, each within
-// the run's tolerance of the disc's clotting time.
+// the run's tolerance of the disc's clotting time, and APTT marked against
+// its reference range.
 void TestRunToReport::coagulationRunReportsFourClottingTimes()
 {
+    QFETCH(double, aptt);
+    QFETCH(QString, flag);
     FlowBench bench(2);
     QVERIFY(bench.started);
-    const QMap<QString, double> truths = {{"APTT", 95.0}, {"PT", 12.0}, {"TT", 25.0}};
+    const QMap<QString, double> truths = {{"APTT", aptt}, {"PT", 12.0}, {"TT", 25.0}};
     PreparedRun prepared =
         readyRun(bench, truths, GlobalVariable::PatientTest, QStringLiteral("ningxue4xiang"), 84);
     QVERIFY(!prepared.project.tests.isEmpty());
@@ -249,6 +261,8 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
         QVERIFY2(shownReport.contains(QLatin1Char('|') + truth.name + QLatin1Char('#')),
                  qPrintable(shownReport));
     }
+    QVERIFY2(shownReport.contains(QRegularExpression("\\|APTT#[0-9.]+#" + flag + "#")),
+             qPrintable(shownReport));
     GlobalVariable::gs_projecttest = false;
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();

@@ -188,6 +188,8 @@ private:
     void handleImmuneReport(const QString& err);
     void immuneWell();
     void immuneFault(const QString& err);
+    // Appends a screen to the biochemistry road's chain and returns its node.
+    LinkedList* InsertLinkedList(QDialog* dialog);
     // The immune test road.
     void InsertImmLinkedList(QDialog* dialog);
     void resetImmuneTest(bool withPatient);
@@ -239,6 +241,8 @@ private:
     std::shared_ptr<ProjectThread> httpRunThread;
     // A remote run screen is open: a further start is refused.
     bool httpRunOpen = false;
+    // The biochemistry road's chain, built anew by every road.
+    LinkedList* bioChain = nullptr;
     // The immune road's chain, its run screen (kept after the road while
     // the test goes on, released when the next one replaces it) and its
     // patient screen.

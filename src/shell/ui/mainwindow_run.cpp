@@ -46,10 +46,15 @@ void MainWindow::startRun(PreparedRun& run)
     auto* patient = new PatientInformationDialog(screen->thread(), this);
     screen->setPatientForm(patient);
     connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
-    LinkedList* head = nullptr;
-    LinkedList::append(head, patient);
-    LinkedList::append(head, screen.data());
-    TestRoad::walkChain(head);
+    bioChain = nullptr;
+    InsertLinkedList(patient);
+    InsertLinkedList(screen.data());
+    TestRoad::walkChain(bioChain);
+}
+
+LinkedList* MainWindow::InsertLinkedList(QDialog* dialog)
+{
+    return LinkedList::append(bioChain, dialog);
 }
 
 // Stops the notice line and the update prompts for the road.
