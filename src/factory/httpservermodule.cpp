@@ -188,42 +188,54 @@ void HttpServerModule::slots_onClientReadyRead()
         m_buffers[socket] = buffer;
 }
 
+HttpServerModule::Cut HttpServerModule::cutRequest(QByteArray& buffer, QByteArray* body,
+                                                   qint64* length)
+{
+    const qsizetype headerEnd = buffer.indexOf(kHeaderEnd);
+    if (headerEnd < 0)
+        return buffer.size() > kMaxHeaderBytes ? Cut::HeadersTooLong : Cut::Incomplete;
+    *length = contentLength(buffer.left(headerEnd));
+    const qsizetype bodyStart = headerEnd + kHeaderEnd.size();
+    if (*length > kMaxBodyBytes)
+        return Cut::BodyTooLong;
+    if (*length < 0) {
+        *body = buffer.mid(bodyStart);
+        buffer.clear();
+        return Cut::Request;
+    }
+    if (bodyStart + *length > buffer.size())
+        return Cut::Incomplete;
+    *body = buffer.mid(bodyStart, *length);
+    buffer.remove(0, bodyStart + *length);
+    return Cut::Request;
+}
+
 void HttpServerModule::frame(QTcpSocket* socket, QByteArray& buffer)
 {
-
     while (!buffer.isEmpty()) {
-        const qsizetype headerEnd = buffer.indexOf(kHeaderEnd);
-        if (headerEnd < 0) {
-            if (buffer.size() > kMaxHeaderBytes) {
-                dropConnection(
-                    socket,
-                    QString("headers beyond %1 bytes: connection closed").arg(kMaxHeaderBytes));
-                return;
-            }
-            qCritical() << "not find HeaderEnd";
-            return;
-        }
-        const qint64 length = contentLength(buffer.left(headerEnd));
-        const qsizetype bodyStart = headerEnd + kHeaderEnd.size();
         QByteArray body;
-        if (length > kMaxBodyBytes) {
+        qint64 length = -1;
+        switch (cutRequest(buffer, &body, &length)) {
+        case Cut::HeadersTooLong:
+            dropConnection(
+                socket, QString("headers beyond %1 bytes: connection closed").arg(kMaxHeaderBytes));
+            return;
+        case Cut::BodyTooLong:
             dropConnection(socket, QString("contentLength = %1 beyond %2: connection closed")
                                        .arg(length)
                                        .arg(kMaxBodyBytes));
             return;
-        }
-        if (length >= 0) {
-            if (bodyStart + length > buffer.size()) {
-                qCritical().noquote() << QString("contentLength = %1 > size = %2")
-                                             .arg(bodyStart + length)
-                                             .arg(buffer.size());
-                return;
-            }
-            body = buffer.mid(bodyStart, length);
-            buffer.remove(0, bodyStart + length);
-        } else {
-            body = buffer.mid(bodyStart);
-            buffer.clear();
+        case Cut::Incomplete:
+            if (length < 0)
+                qCritical() << "not find HeaderEnd";
+            else
+                qCritical().noquote()
+                    << QString("contentLength = %1 > size = %2")
+                           .arg(buffer.indexOf(kHeaderEnd) + kHeaderEnd.size() + length)
+                           .arg(buffer.size());
+            return;
+        case Cut::Request:
+            break;
         }
         qDebug().noquote() << QString("json info = %1").arg(logged(body));
         bool ok = false;

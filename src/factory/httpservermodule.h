@@ -58,6 +58,19 @@ public:
     static bool isLocalPeer(const QHostAddress& peer,
                             const QList<QPair<QHostAddress, int>>& subnets);
 
+    enum class Cut
+    {
+        Incomplete,     // more bytes must come; the buffer is unchanged
+        HeadersTooLong, // no blank line within kMaxHeaderBytes
+        BodyTooLong,    // "Content-Length" names more than kMaxBodyBytes
+        Request         // the request left the buffer, its body is in `body`
+    };
+    // Cuts the request at the front of `buffer` by the blank line after its
+    // headers and its "Content-Length" (without one, the body is the rest of
+    // the buffer). `length` is that header's value, -1 without the line or
+    // before the blank line came.
+    static Cut cutRequest(QByteArray& buffer, QByteArray* body, qint64* length);
+
 signals:
     void signals_ReadyData(QTcpSocket* pSocket, QVariant jsonData);
 

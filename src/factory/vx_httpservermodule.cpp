@@ -689,10 +689,8 @@ void VX_HttpServerModule::handleControlProject(const Request& request, QReturn& 
         }
         m_project.dvkFileName = param.value(QStringLiteral("dvkFileName")).toString();
         // Only a plain script name inside the project folder is run.
-        const QString script = RemoteStart::namedScript(m_project.dvkFileName);
-        if (script.isEmpty() || !QFile::exists(SystemPaths::map(script))) {
-            qDebug().noquote()
-                << QString("%1 not found").arg(script.isEmpty() ? m_project.dvkFileName : script);
+        if (RemoteStart::namedScript(m_project.dvkFileName).isEmpty()) {
+            qDebug().noquote() << QString("%1 not found").arg(m_project.dvkFileName);
             reply.values.insert(kMsg, QStringLiteral("File not found"));
             return;
         }

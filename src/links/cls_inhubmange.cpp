@@ -31,8 +31,6 @@ constexpr int kConnectWaitMs = 10000;
 constexpr int kRouteWaitMs = 30000;
 constexpr int kMaxResends = 3;
 constexpr int kPackageSize = 1024;
-constexpr int kFrameHeader = 16;
-constexpr int kFrameOverhead = 18;
 constexpr char kFrameStart[] = "\x7E\x7A";
 constexpr int kAutomatic = 1;
 constexpr int kManual = 2;
@@ -292,8 +290,6 @@ void CLS_InhubMange::slotConnect()
     emit DisconnectLis();
     connect(m_tcpSocket, &QTcpSocket::disconnected, this, &CLS_InhubMange::slotdisConnect,
             Qt::UniqueConnection);
-    m_binaryBuffer.clear();
-    m_packageData.clear();
     disconnect(m_udpSocket, &QUdpSocket::readyRead, this, &CLS_InhubMange::processPendingDatagrams);
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     sendPayload({{"606Version", DeviceVersions::mainBoard()},
@@ -306,8 +302,6 @@ void CLS_InhubMange::slotConnect()
 void CLS_InhubMange::clearBuffers()
 {
     m_textStream.clear();
-    m_binaryBuffer.clear();
-    m_packageData.clear();
 }
 
 void CLS_InhubMange::slotdisConnect()
@@ -580,35 +574,6 @@ void CLS_InhubMange::SendMessage(const QByteArray& payload)
         const QByteArray package = payload.mid((number - 1) * kPackageSize, kPackageSize);
         SendPack(frame(masked(package, m_frameMask), count, number));
     }
-}
-
-void CLS_InhubMange::unpack()
-{
-    if (m_binaryBuffer.isEmpty())
-        return;
-    qDebug() << QString("\"%1\"").arg(QString::fromUtf8(m_binaryBuffer));
-    const int start = m_binaryBuffer.indexOf(QByteArray(kFrameStart, 2));
-    if (start < 0) {
-        m_binaryBuffer.remove(0, qMax(0, m_binaryBuffer.size() - 2));
-        return;
-    }
-    m_binaryBuffer.remove(0, start);
-    if (m_binaryBuffer.size() < kFrameHeader)
-        return;
-    const int length = bigEndian16(m_binaryBuffer, 14);
-    if (m_binaryBuffer.size() < length + kFrameOverhead)
-        return;
-    const QByteArray package = m_binaryBuffer.mid(kFrameHeader, length);
-    if (calculateCRC(package) == bigEndian16(m_binaryBuffer, kFrameHeader + length)) {
-        m_packageData += package;
-        if (bigEndian16(m_binaryBuffer, 12) == bigEndian16(m_binaryBuffer, 10)) {
-            // The reassembled message is a binary command, still masked.
-            const QByteArray message = m_packageData;
-            m_packageData.clear();
-            ProtocolAnalyzeTcp(message);
-        }
-    }
-    m_binaryBuffer.remove(0, length + kFrameOverhead);
 }
 
 void CLS_InhubMange::UpdateState()

@@ -87,7 +87,6 @@ private:
     void SendPack(const QByteArray& frame);
     void SendMessage(const QByteArray& payload);
     void sendPayload(const QVariantMap& payload);
-    void unpack();
     void ProtocolAnalyze(const QByteArray& msg);
     void ProtocolAnalyzeTcp(const QByteArray& msg);
     void commandLinkSettings(const QByteArray& b);
@@ -117,8 +116,6 @@ private:
     QTimer* m_timerReconnect;
     QTimer* m_timerKeepAlive;
     QTimer* m_timerSingleData;
-    QByteArray m_packageData;
-    QByteArray m_binaryBuffer;
     LanEnvelope::StreamCutter m_textStream;
     bool m_connected = false;
     int m_retryCount = 0;

@@ -23,7 +23,6 @@ namespace {
 const int kRates[] = {115200, 57600, 38400, 19200, 9600};
 constexpr int kPollMs = 2000;
 constexpr int kMessagePauseMs = 300;
-constexpr int kMaxPending = 2000;
 
 const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kTimestamp = "MSG_V_TIMESTAMP_";
@@ -158,6 +157,12 @@ void pcconnect::readMyCom()
         return;
     for (QByteArray chunk = myCom->read(); !chunk.isEmpty(); chunk = myCom->read())
         recvBuf += chunk;
+}
+
+void pcconnect::handleBytes(const QByteArray& bytes)
+{
+    recvBuf += bytes;
+    handleReceived();
 }
 
 void pcconnect::handleReceived()

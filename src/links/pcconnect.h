@@ -66,6 +66,12 @@ public:
 
     // One pass over what the PC has sent (the thread's work every 2000 ms).
     void handleReceived();
+    // Bytes as if read from the line, then one pass over what is pending.
+    // Only where the link's thread does not run (its buffer is the thread's).
+    void handleBytes(const QByteArray& bytes);
+    // The received bytes not yet consumed; the same condition holds.
+    int pending() const { return int(recvBuf.size()); }
+    static constexpr int kMaxPending = 2000;
 
     QString portName;
     QVector<AnalyzeResult> resultVec;

@@ -1,5 +1,8 @@
 #include "remotestart.h"
 
+#include "common/confinedpath.h"
+#include "factory/engineeringrecords.h"
+#include "platform/systempaths.h"
 #include "run/dravikcode.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
@@ -12,14 +15,18 @@ namespace RemoteStart {
 QString namedScript(const QString& fileName)
 {
     const bool plain = !fileName.contains(QLatin1Char('/')) &&
-                       !fileName.contains(QLatin1Char('\\')) &&
-                       !fileName.contains(QLatin1String("..")) && fileName.size() > 4 &&
+                       !fileName.contains(QLatin1Char('\\')) && fileName.size() > 4 &&
                        fileName.endsWith(QLatin1String(".dvk"));
-    if (!plain) {
-        qWarning() << "remote start names an unfit script file, not opened:" << fileName;
+    const QString folder = QString::fromLatin1(EngineeringRecords::kPanelFolder);
+    QString path;
+    // The script is opened by path later: the confinement checks that it is a
+    // file of the folder itself, not a link leading elsewhere.
+    if (!plain || ConfinedPath::filePath(SystemPaths::map(folder), fileName, path) !=
+                      ConfinedPath::Outcome::Done) {
+        qWarning() << "remote start names an unfit or missing script file, not opened:" << fileName;
         return QString();
     }
-    return QStringLiteral("./DRAVIK_Project/") + fileName;
+    return folder + QLatin1Char('/') + fileName;
 }
 
 QString builtinScript(int panelId, const QMap<int, QString>& names, bool wholeBlood)

@@ -11,9 +11,10 @@
 // the built-in one of the decoded disc, the disc identity and corrections.
 namespace RemoteStart {
 
-// The on-disk script a remote start names. Only a plain file name ending
-// ".dvk" (no "/", "\\" or "..") inside "./DRAVIK_Project/" is opened; any
-// other name gives an empty path, and the start goes on as with a script
+// The path of the on-disk script a remote start names. Only a plain file
+// name ending ".dvk" (no "/", "\\" or "..") of a regular file in
+// "./DRAVIK_Project/", not a link, is opened; any other name, or one of no
+// such file, gives an empty path, and the start goes on as with a script
 // that does not load.
 QString namedScript(const QString& fileName);
 // The built-in script of a panel id: its name from the panel-name table

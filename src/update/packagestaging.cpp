@@ -1,5 +1,6 @@
 #include "packagestaging.h"
 
+#include "common/confinedpath.h"
 #include "config/md5.h"
 #include "platform/systemcommand.h"
 
@@ -24,6 +25,25 @@ bool escapes(const QString& path)
     const QStringList parts =
         QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
     return parts.contains(QStringLiteral(".."));
+}
+
+// The folder of the working folder that a staged file's folder names, made
+// part by part where missing; empty when a part is a link or not a folder.
+// The names come from the archive: no folder on the way may lead out, and
+// a part is made only inside a folder just found to be the working one's.
+QString workingFolder(const QString& workingDir, const QString& folder)
+{
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path = workingDir;
+    for (int i = 1; i <= parts.size(); ++i) {
+        const QString prefix = parts.mid(0, i).join(QLatin1Char('/'));
+        ConfinedPath::Outcome found = ConfinedPath::folderPath(workingDir, prefix, path);
+        if (found == ConfinedPath::Outcome::Absent && QDir(workingDir).mkdir(prefix))
+            found = ConfinedPath::folderPath(workingDir, prefix, path);
+        if (found != ConfinedPath::Outcome::Done)
+            return QString();
+    }
+    return path;
 }
 
 // "Attributes = A_ -rwxr-xr-x" carries the entry's Unix mode; "l" marks a link.
@@ -139,8 +159,13 @@ bool PackageStaging::putInForce(const QString& mainFile, const QString& backup)
     QDirIterator it(m_staging, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString target = m_dir + QLatin1Char('/') + QDir(m_staging).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
+        const QFileInfo name(QDir(m_staging).relativeFilePath(source));
+        const QString folder = workingFolder(m_dir, name.path());
+        if (folder.isEmpty()) {
+            qWarning() << "package refused, its folder leads out:" << name.filePath();
+            return false;
+        }
+        const QString target = folder + QLatin1Char('/') + name.fileName();
         QFile::remove(target);
         if (!QFile::rename(source, target)) {
             qWarning() << "cannot move in" << target;

@@ -723,6 +723,10 @@ private slots:
             << missingFile << QByteArray(R"({"ReturnValue":-3,"msg":"File not found"})") << 0 << 0;
         QTest::newRow("out of the folder")
             << escaping << QByteArray(R"({"ReturnValue":-3,"msg":"File not found"})") << 0 << 0;
+        QVariantMap linked = start;
+        linked.insert("param", QVariantMap{{"dvkFileName", "link.dvk"}});
+        QTest::newRow("a link out of the folder")
+            << linked << QByteArray(R"({"ReturnValue":-3,"msg":"File not found"})") << 0 << 0;
         QTest::newRow("lower case")
             << QVariantMap{{"RequestName", "ControlProject"}, {"cmd", "start"}}
             << QByteArray(
@@ -739,6 +743,7 @@ private slots:
         QFETCH(int, cancels);
         QVERIFY(TestRoot::writeFile(m_root->app("DRAVIK_Project/mine.dvk"), "script"));
         QVERIFY(TestRoot::writeFile(m_root->app("x.dvk"), "script"));
+        QVERIFY(QFile::link(m_root->app("x.dvk"), m_root->app("DRAVIK_Project/link.dvk")));
         QSignalSpy started(m_server.get(), &VX_HttpServerModule::Signals_StartHttpProject);
         QSignalSpy cancelled(m_server.get(), &VX_HttpServerModule::Signals_CancelHttpProject);
         GlobalVariable::gs_http_ptrdstatus.status = QStringLiteral("DONE");

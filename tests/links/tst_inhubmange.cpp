@@ -40,21 +40,6 @@ QByteArray masked(QByteArray data)
     return data;
 }
 
-// A frame as the hub builds it: masked package, big-endian fields, CRC.
-QByteArray hubFrame(const QByteArray& plain, int count, int number)
-{
-    const QByteArray body = masked(plain);
-    QByteArray out("\x7E\x7A", 2);
-    out += QByteArray(8, '\0');
-    for (int value : {count, number, int(body.size())})
-        out += char(value >> 8), out += char(value & 0xFF);
-    out += body;
-    const quint16 crc = CLS_InhubMange::calculateCRC(body);
-    out += char(crc >> 8);
-    out += char(crc & 0xFF);
-    return out;
-}
-
 struct Frame
 {
     int count = 0;
@@ -252,42 +237,6 @@ private slots:
         GlobalVariable::gs_starupType = startType;
         m_client->UpdateState();
         QCOMPARE(m_hub->nextFrame().plain, QByteArray("\x02\x00", 2) + char(state));
-    }
-
-    // Bytes before a frame, a partial frame, a frame with a wrong CRC and a
-    // message of three packages.
-    void unpack()
-    {
-        makeClient();
-        const QByteArray command("\x01\x00\x00\x00\x3C\x1E", 6);
-        m_client->m_binaryBuffer = "noise" + hubFrame(command, 1, 1).left(10);
-        m_client->unpack();
-        QCOMPARE(m_client->m_binaryBuffer.left(2), QByteArray("\x7E\x7A"));
-        QVERIFY(!m_client->m_timerUpdateState->isActive());
-        m_client->m_binaryBuffer += hubFrame(command, 1, 1).mid(10);
-        m_client->unpack();
-        QVERIFY(m_client->m_binaryBuffer.isEmpty());
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
-        QCOMPARE(m_client->m_timerKeepAlive->interval(), Clock::scaled(30000));
-
-        QByteArray broken = hubFrame(QByteArray("\x01\x00\x00\x00\x05\x05", 6), 1, 1);
-        broken[broken.size() - 1] = char(broken.at(broken.size() - 1) ^ 1);
-        m_client->m_binaryBuffer = broken + "xy";
-        m_client->unpack();
-        QCOMPARE(m_client->m_binaryBuffer, QByteArray("xy"));
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
-        m_client->unpack();
-        QCOMPARE(m_client->m_binaryBuffer, QByteArray("xy"));
-
-        const QByteArray three("\x01\x00\x00\x00\x02\x07", 6);
-        m_client->m_binaryBuffer = hubFrame(three.left(2), 3, 1) + hubFrame(three.mid(2, 2), 3, 2) +
-                                   hubFrame(three.mid(4), 3, 3);
-        m_client->unpack();
-        m_client->unpack();
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
-        m_client->unpack();
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(2000));
-        QCOMPARE(m_client->m_timerKeepAlive->interval(), Clock::scaled(7000));
     }
 
     void commands()

@@ -72,6 +72,7 @@ void TestRemoteStart::scriptOfARemoteStart_data()
     QTest::newRow("named file in the folder") << "mine.dvk" << 2 << "./DRAVIK_Project/mine.dvk"
                                               << "gangongjiancha";
     QTest::newRow("climbs out of the folder") << "../x.dvk" << 1 << QString() << QString();
+    QTest::newRow("a link out of the folder") << "link.dvk" << 1 << QString() << QString();
     QTest::newRow("sub-folder") << "sub/x.dvk" << 1 << QString() << QString();
     QTest::newRow("back-slash") << "..\\x.dvk" << 1 << QString() << QString();
     QTest::newRow("not a script") << "x.txt" << 1 << QString() << QString();
@@ -93,6 +94,7 @@ void TestRemoteStart::scriptOfARemoteStart()
     writeScript(root.app("x.dvk"), "gangongjiancha");
     writeScript(root.app("DRAVIK_Project/sub/x.dvk"), "gangongjiancha");
     writeScript(root.app("DRAVIK_Project/x.txt"), "gangongjiancha");
+    QVERIFY(QFile::link(root.app("x.dvk"), root.app("DRAVIK_Project/link.dvk")));
     GlobalVariable::ssampletype = sampleType;
     GlobalVariable::scontroltype = 1;
 

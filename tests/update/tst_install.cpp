@@ -17,9 +17,11 @@
 #include "update/updatehardware.h"
 #include "update/updateinterface.h"
 
+#include "confinementlayout.h"
 #include "waituntil.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 using namespace InstallTest;
@@ -47,6 +49,8 @@ private slots:
     void init();
     void unsafeListing_data();
     void unsafeListing();
+    void stagedFilesStayInside_data();
+    void stagedFilesStayInside();
     void software_data();
     void software();
     void flashFrames();
@@ -91,6 +95,38 @@ void TestInstall::unsafeListing()
 {
     QFETCH(QByteArray, listing);
     QTEST(PackageStaging::unsafeEntries(listing), "unsafe");
+}
+
+// A staged file goes only into a folder of the working folder itself: a
+// link on the way (to outside, or even to another folder inside) refuses
+// the package, and nothing outside changes.
+void TestInstall::stagedFilesStayInside_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("plain") << ConfinementLayout::kPlain << true;
+    QTest::newRow("nested") << ConfinementLayout::kNested << true;
+    QTest::newRow("new folder") << ConfinementLayout::kMissingParent << true;
+    QTest::newRow("new folder under one") << "Sub/New/c.txt" << true;
+    QTest::newRow("through a link out") << ConfinementLayout::kThroughOutsideFolder << false;
+    QTest::newRow("a new folder through a link out") << "out/New/c.txt" << false;
+    QTest::newRow("through a link inside") << ConfinementLayout::kInsideFolderLink << false;
+}
+
+void TestInstall::stagedFilesStayInside()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, moved);
+    QTemporaryDir dir;
+    const QString inside = dir.path() + "/inside";
+    const QString outside = dir.path() + "/outside";
+    QVERIFY(ConfinementLayout::make(inside, outside));
+    PackageStaging staging(inside, "p.7z", "kind");
+    QVERIFY(TestRoot::writeFile(staging.stagedPath(name), "new"));
+    QCOMPARE(staging.putInForce("main", "main_old"), moved);
+    QVERIFY(ConfinementLayout::untouched(outside));
+    if (moved)
+        QCOMPARE(TestRoot::readFile(inside + "/" + name), QByteArray("new"));
 }
 
 void TestInstall::software_data()
