@@ -308,7 +308,7 @@ ResultList::Outcome ResultList::loadStick(const QString& file, const SqlConditio
                 for (const QVariant& value : condition.values())
                     query.addBindValue(value);
                 if (query.exec())
-                    readRows(query);
+                    readRows(query, AnalyzeResult::machineTag());
                 else
                     qWarning() << "stick database query failed:" << query.lastError().text();
             }
@@ -324,12 +324,11 @@ ResultList::Outcome ResultList::loadStick(const QString& file, const SqlConditio
     return outcome;
 }
 
-void ResultList::readRows(QSqlQuery& query) const
+void ResultList::readRows(QSqlQuery& query, const QString& tag) const
 {
     if (!query.isActive())
         return;
     const RowReader reader(query, m_kind);
-    const QString tag = AnalyzeResult::machineTag();
     while (query.next()) {
         AnalyzeResult r = reader.read(query);
         r.discType = identity(r, m_kind, tag);
@@ -349,6 +348,9 @@ void ResultList::hold(int index) const
         m_heldFirst = source.first + offset;
         m_records.clear();
         m_blobs.clear();
+        // Asked before the store's guard is taken: the tag may call on the
+        // store itself.
+        const QString tag = AnalyzeResult::machineTag();
         {
             // Rows of the same check time in the order of their storing, as
             // the index on the check time holds them.
@@ -361,7 +363,7 @@ void ResultList::hold(int index) const
                     .arg(offset),
                 source.values);
             if (operation.isOpen())
-                readRows(rows);
+                readRows(rows, tag);
         }
         // A page that cannot be read, or lost rows since the count, leaves
         // empty places rather than moving the rows of every later page.

@@ -70,7 +70,7 @@ private:
     void addSource(const char* table, const char* columns, const SqlCondition& where,
                    bool listedErrors = false);
     Outcome loadStick(const QString& file, const SqlCondition& where);
-    void readRows(QSqlQuery& query) const;
+    void readRows(QSqlQuery& query, const QString& machineTag) const;
     // Makes the page holding `index` the held one.
     void hold(int index) const;
     void decode(int index, AnalyzeResult& record) const;
