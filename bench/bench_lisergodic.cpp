@@ -200,9 +200,12 @@ int main(int argc, char** argv)
         const double linkSeconds = clock.elapsed() / 1000.0;
         sampler.stop();
         if (!finished || ended != 1) {
-            std::printf("the batch did not end\n");
+            std::printf("run %d: the batch %s after %.3f s\n", run,
+                        ended == -1 ? "timed out" : "did not end", linkSeconds);
             return 1;
         }
+        std::printf("run %d: link %.3f s, client %s s\n", run, linkSeconds,
+                    reference.value(1).constData());
         peakAbove = std::max(peakAbove, peak - before);
         linkTimes.push_back(linkSeconds);
         clientTimes.push_back(reference.value(1).toDouble());
