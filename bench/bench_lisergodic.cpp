@@ -4,9 +4,9 @@
 // beside a plain Python client (bench/lisclient.py) doing the same work:
 // reading the same rows from the store, building the same HL7 messages
 // (checked byte for byte against the link's, the message time aside),
-// sending them to the same peer and waiting for each acknowledgement. Runs
-// both in turn several times and prints the ratio with its spread, and the
-// link's peak memory during a batch.
+// sending them to a peer of the same program and waiting for each
+// acknowledgement. Runs both in turn several times and prints the ratio
+// with its spread, and the link's peak memory during a batch.
 #include "benchresults.h"
 #include "peerprocess.h"
 #include "testroot.h"
@@ -150,6 +150,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString port = QString::fromLatin1(peer.readyLine().mid(6));
+    // The client talks to a peer of its own: the peer pushes its commands to
+    // the connection it took last, which must stay the link's.
+    PeerProcess clientPeer;
+    if (!clientPeer.start("tests/links/lispeer.py",
+                          {"mllp", root.path() + "/" + "client-peer.log", "fast"})) {
+        std::printf("the client's peer did not start: %s\n", clientPeer.output().constData());
+        return 1;
+    }
+    const QString clientPort = QString::fromLatin1(clientPeer.readyLine().mid(6));
 
     NetLIS net;
     net.ip = "127.0.0.1";
@@ -170,7 +179,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("baseline: bench/lisclient.py reading the same rows, building the same messages "
-                "and waiting for each acknowledgement; the same peer; %d runs each\n",
+                "and waiting for each acknowledgement; the same peer program; %d runs each\n",
                 kRuns);
     std::vector<double> linkTimes;
     std::vector<double> clientTimes;
@@ -178,7 +187,8 @@ int main(int argc, char** argv)
     long peakAbove = 0;
     for (int run = 0; run < kRuns; ++run) {
         QProcess client;
-        client.start("/usr/bin/python3", QStringList{clientArgs.first(), port} + clientArgs.mid(1));
+        client.start("/usr/bin/python3",
+                     QStringList{clientArgs.first(), clientPort} + clientArgs.mid(1));
         client.waitForFinished(600000);
         const QList<QByteArray> reference = client.readAllStandardOutput().trimmed().split(' ');
         if (reference.value(0).toInt() != kResults) {
@@ -221,8 +231,10 @@ int main(int argc, char** argv)
     std::printf("  batch peak memory above its start: %ld kB\n", peakAbove);
 
     SocketThread::resetInstanceForTest();
-    peer.send("quit");
-    peer.finish();
+    for (PeerProcess* p : {&peer, &clientPeer}) {
+        p->send("quit");
+        p->finish();
+    }
     SimNetwork::uninstall();
     return median(ratios) <= 2.0 ? 0 : 1;
 }
