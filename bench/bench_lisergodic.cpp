@@ -1,9 +1,12 @@
 // The LIS asks for every stored result ("MSG_ERGODIC") on a device with
 // 10,000 stored results, against the Python MLLP peer answering each
 // message with MSA|AA at once. Times the command to the batch's sendend(),
-// beside a plain Python client sending the same framed messages to the same
-// peer and waiting for each acknowledgement; and the link's peak memory
-// beside one copy of the records. Prints its figures.
+// beside a plain Python client (bench/lisclient.py) doing the same work:
+// reading the same rows from the store, building the same HL7 messages
+// (checked byte for byte against the link's, the message time aside),
+// sending them to a peer of the same program and waiting for each
+// acknowledgement. Runs both in turn several times and prints the ratio
+// with its spread, and the link's peak memory during a batch.
 #include "benchresults.h"
 #include "peerprocess.h"
 #include "testroot.h"
@@ -14,6 +17,7 @@
 #include "links/socketthread.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
+#include "shell/globalvariable.h"
 #include "sim/simnetwork.h"
 #include "store/sqliteinterface.h"
 
@@ -28,11 +32,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kResults = 10000;
+constexpr int kRuns = 5;
 const QDateTime kStart(QDate(2020, 1, 1), QTime(8, 0));
 
 void fill(const QString& file)
@@ -70,6 +77,29 @@ long residentKb()
     return 0;
 }
 
+// The messages of a stream of frames, each with its message time blanked.
+QList<QByteArray> withoutTimes(const QByteArray& frames)
+{
+    QList<QByteArray> out;
+    for (QByteArray block : frames.split('\x1c')) {
+        if (block.startsWith('\r'))
+            block.remove(0, 1);
+        if (block.isEmpty())
+            continue;
+        QList<QByteArray> fields = block.left(block.indexOf('\r')).split('|');
+        if (fields.size() > 6)
+            fields[6].clear();
+        out << fields.join('|') + block.mid(block.indexOf('\r'));
+    }
+    return out;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,25 +110,38 @@ int main(int argc, char** argv)
     network.install();
     DeviceSettingIni::Instance()->setDeviceID("CV4000123");
     SqliteInterface::Instance();
-    fill(SystemPaths::map("./database.db3"));
+    const QString database = SystemPaths::map("./database.db3");
+    fill(database);
+    const QStringList clientArgs = {QStringLiteral(ANALYZER_SOURCE_DIR "/bench/lisclient.py"),
+                                    database, "CV4000123",
+                                    QString::number(GlobalVariable::slanguage)};
 
-    // One copy of the records, and the messages the link will send.
-    const long bare = residentKb();
-    long oneCopy = 0;
-    double querySeconds = 0;
-    double buildSeconds = 0;
+    // The client's messages are the link's.
     {
-        QElapsedTimer step;
-        step.start();
         QVector<AnalyzeResult> records;
         SqliteInterface::Instance()->querysearchResult(records, QDate(), QDate(), true);
-        querySeconds = step.restart() / 1000.0;
-        oneCopy = residentKb() - bare;
-        QFile messages(root.path() + "/" + "messages.bin");
-        messages.open(QIODevice::WriteOnly);
+        QByteArray link;
         for (const AnalyzeResult& r : records)
-            messages.write(MllpFrame::frame(HL7msg::Instance()->packmessage(r)));
-        buildSeconds = step.elapsed() / 1000.0;
+            link += MllpFrame::frame(HL7msg::Instance()->packmessage(r));
+        const QString dump = root.path() + "/client.bin";
+        QProcess client;
+        client.start("/usr/bin/python3",
+                     QStringList{clientArgs.first(), "0"} + clientArgs.mid(1) + QStringList{dump});
+        client.waitForFinished(600000);
+        QFile file(dump);
+        file.open(QIODevice::ReadOnly);
+        const QList<QByteArray> theirs = withoutTimes(file.readAll());
+        const QList<QByteArray> ours = withoutTimes(link);
+        if (theirs != ours) {
+            int at = 0;
+            while (at < qMin(theirs.size(), ours.size()) && theirs.at(at) == ours.at(at))
+                ++at;
+            std::printf("the client's messages differ from the link's at %d of %d/%d:\n%s\n%s\n",
+                        at, int(theirs.size()), int(ours.size()),
+                        theirs.value(at).replace('\r', '\n').constData(),
+                        ours.value(at).replace('\r', '\n').constData());
+            return 1;
+        }
     }
 
     PeerProcess peer;
@@ -107,13 +150,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString port = QString::fromLatin1(peer.readyLine().mid(6));
-
-    QProcess client;
-    client.start("/usr/bin/python3", {QStringLiteral(ANALYZER_SOURCE_DIR "/bench/lisclient.py"),
-                                      port, root.path() + "/" + "messages.bin"});
-    client.waitForFinished(600000);
-    const QList<QByteArray> reference = client.readAllStandardOutput().trimmed().split(' ');
-    const double pythonSeconds = reference.value(1).toDouble();
+    // The client talks to a peer of its own: the peer pushes its commands to
+    // the connection it took last, which must stay the link's.
+    PeerProcess clientPeer;
+    if (!clientPeer.start("tests/links/lispeer.py",
+                          {"mllp", root.path() + "/" + "client-peer.log", "fast"})) {
+        std::printf("the client's peer did not start: %s\n", clientPeer.output().constData());
+        return 1;
+    }
+    const QString clientPort = QString::fromLatin1(clientPeer.readyLine().mid(6));
 
     NetLIS net;
     net.ip = "127.0.0.1";
@@ -133,33 +178,63 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    long peak = residentKb();
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&peak] { peak = std::max(peak, residentKb()); });
-    sampler.start(5);
-    const long before = residentKb();
-    QElapsedTimer clock;
-    clock.start();
-    peer.send("push " + QByteArray("MSG_ERGODIC").toHex());
-    const bool finished = QTest::qWaitFor([&ended] { return ended != 0; }, 600000);
-    const double linkSeconds = clock.elapsed() / 1000.0;
-    sampler.stop();
+    std::printf("baseline: bench/lisclient.py reading the same rows, building the same messages "
+                "and waiting for each acknowledgement; the same peer program; %d runs each\n",
+                kRuns);
+    std::vector<double> linkTimes;
+    std::vector<double> clientTimes;
+    std::vector<double> ratios;
+    long peakAbove = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QProcess client;
+        client.start("/usr/bin/python3",
+                     QStringList{clientArgs.first(), clientPort} + clientArgs.mid(1));
+        client.waitForFinished(600000);
+        const QList<QByteArray> reference = client.readAllStandardOutput().trimmed().split(' ');
+        if (reference.value(0).toInt() != kResults) {
+            std::printf("the client sent %s messages\n", reference.value(0).constData());
+            return 1;
+        }
+
+        long peak = residentKb();
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout,
+                         [&peak] { peak = std::max(peak, residentKb()); });
+        sampler.start(5);
+        const long before = residentKb();
+        ended = 0;
+        QElapsedTimer clock;
+        clock.start();
+        peer.send("push " + QByteArray("MSG_ERGODIC").toHex());
+        const bool finished = QTest::qWaitFor([&ended] { return ended != 0; }, 600000);
+        const double linkSeconds = clock.elapsed() / 1000.0;
+        sampler.stop();
+        if (!finished || ended != 1) {
+            std::printf("run %d: the batch %s after %.3f s\n", run,
+                        ended == -1 ? "timed out" : "did not end", linkSeconds);
+            return 1;
+        }
+        std::printf("run %d: link %.3f s, client %s s\n", run, linkSeconds,
+                    reference.value(1).constData());
+        peakAbove = std::max(peakAbove, peak - before);
+        linkTimes.push_back(linkSeconds);
+        clientTimes.push_back(reference.value(1).toDouble());
+        ratios.push_back(linkSeconds / clientTimes.back());
+    }
 
     std::printf("MSG_ERGODIC over %d stored results, peer answering MSA|AA at once\n", kResults);
-    std::printf("  link:           %.3f s (%s)\n", linkSeconds,
-                finished && ended == 1 ? "sendend" : "did not end");
-    std::printf("  python client:  %.3f s for %s messages\n", pythonSeconds,
-                reference.value(0).constData());
-    std::printf("  ratio:          %.2f (target at most 2)\n",
-                pythonSeconds > 0 ? linkSeconds / pythonSeconds : 0.0);
-    std::printf("  of the link's time: the store's search %.3f s, building the messages %.3f s\n",
-                querySeconds, buildSeconds);
-    std::printf("  one copy of the records: %ld kB; batch peak above its start: %ld kB\n", oneCopy,
-                peak - before);
+    std::printf("  link:           %.3f s median\n", median(linkTimes));
+    std::printf("  python client:  %.3f s median\n", median(clientTimes));
+    std::printf("  ratio:          %.2f (%.2f-%.2f; target at most 2)\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("  batch peak memory above its start: %ld kB\n", peakAbove);
 
     SocketThread::resetInstanceForTest();
-    peer.send("quit");
-    peer.finish();
+    for (PeerProcess* p : {&peer, &clientPeer}) {
+        p->send("quit");
+        p->finish();
+    }
     SimNetwork::uninstall();
-    return 0;
+    return median(ratios) <= 2.0 ? 0 : 1;
 }

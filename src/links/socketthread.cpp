@@ -544,11 +544,6 @@ bool SocketThread::GetPatient()
 // ---------------------------------------------------------------------------
 // Batches
 
-void SocketThread::querysearchResult(QDate from, QDate to, bool whole)
-{
-    SqliteInterface::Instance()->querysearchResult(resultVec, from, to, whole);
-}
-
 void SocketThread::querysearchQCResult(QDate from, QDate to, bool whole)
 {
     // Groups of a running batch stay in front of the new ones.
@@ -559,28 +554,31 @@ void SocketThread::querysearchQCResult(QDate from, QDate to, bool whole)
         qcMap.insert(key++, std::move(group));
 }
 
-// The query's records join the queue; they are moved, not copied, so a
-// batch holds each record once.
-void SocketThread::queueResults()
+bool SocketThread::resultsLeft()
 {
-    if (sendQueue.isEmpty()) {
-        sendQueue.swap(resultVec);
-    } else {
-        for (AnalyzeResult& r : resultVec)
-            sendQueue.append(std::move(r));
+    while (sendQueue.size() < 2 && !searches.isEmpty()) {
+        ResultSearch& search = searches.first();
+        const int read = SqliteInterface::Instance()->querysearchResultPage(
+            sendQueue, search.from, search.to, search.whole, search.lastRowId, search.offset,
+            kPageRows);
+        search.offset += read;
+        if (read < kPageRows)
+            searches.removeFirst();
     }
-    resultVec.clear();
+    return !sendQueue.isEmpty();
 }
 
 // Queues the results and QC groups of the days (or all) behind a running
 // batch; an idle link sends the first message. False when nothing is queued.
 bool SocketThread::queueBatch(const QDate& from, const QDate& to, bool whole)
 {
-    const bool idle = sendQueue.isEmpty() && qcMap.isEmpty();
-    querysearchResult(from, to, whole);
+    const bool idle = currentMessage.isEmpty();
+    searches.append({from, to, whole, SqliteInterface::Instance()->lastResultRowId(), 0});
     querysearchQCResult(from, to, whole);
-    queueResults();
-    if (sendQueue.isEmpty() && qcMap.isEmpty())
+    // The new results go before the QC groups: what was built ahead may
+    // no longer come next.
+    preparedMessage.clear();
+    if (!resultsLeft() && qcMap.isEmpty())
         return false;
     if (idle)
         sendNext();
@@ -622,20 +620,38 @@ bool SocketThread::takeRange()
     return true;
 }
 
-// Builds the batch's current message and sends it; a repetition sends the
-// bytes already built, so the peer gets the same message (time stamp included).
+// Sends the batch's current message, then builds the next one while the LIS
+// answers; a repetition sends the bytes already built, so the peer gets the
+// same message (time stamp included).
 void SocketThread::sendCurrent()
 {
     if (repeats == 0) {
-        if (!sendQueue.isEmpty())
-            currentMessage = HL7msg::Instance()->packmessage(sendQueue.first());
+        QByteArray message = std::exchange(preparedMessage, QByteArray());
+        if (resultsLeft())
+            currentIsQc = false;
         else if (!qcMap.isEmpty())
-            currentMessage = HL7msg::Instance()->packqcmessage(qcMap.first());
+            currentIsQc = true;
         else
             return;
+        if (message.isEmpty())
+            message = currentIsQc ? HL7msg::Instance()->packqcmessage(qcMap.first())
+                                  : HL7msg::Instance()->packmessage(sendQueue.first());
+        currentMessage = message;
     }
     sendBlock(currentMessage, kResultBody);
     ackTimer->start();
+    if (repeats == 0)
+        preparedMessage = nextMessage();
+}
+
+QByteArray SocketThread::nextMessage()
+{
+    if (!currentIsQc && sendQueue.size() >= 2)
+        return HL7msg::Instance()->packmessage(sendQueue.at(1));
+    auto group = qcMap.cbegin();
+    if (currentIsQc && group != qcMap.cend())
+        ++group;
+    return group == qcMap.cend() ? QByteArray() : HL7msg::Instance()->packqcmessage(*group);
 }
 
 void SocketThread::sendNext()
@@ -646,14 +662,14 @@ void SocketThread::sendNext()
 
 void SocketThread::acknowledged()
 {
-    if (!sendQueue.isEmpty())
-        sendQueue.removeFirst();
-    else if (!qcMap.isEmpty())
+    if (currentMessage.isEmpty())
+        return; // no batch: the answer to a single message
+    if (currentIsQc)
         qcMap.erase(qcMap.begin());
     else
-        return; // no batch: the answer to a single message
-    if (sendQueue.isEmpty() && qcMap.isEmpty()) {
-        ackTimer->stop();
+        sendQueue.removeFirst();
+    if (!resultsLeft() && qcMap.isEmpty()) {
+        endBatch();
         emit sendend();
         return;
     }
@@ -662,7 +678,7 @@ void SocketThread::acknowledged()
 
 void SocketThread::rejected()
 {
-    if (sendQueue.isEmpty() && qcMap.isEmpty())
+    if (currentMessage.isEmpty())
         return;
     if (++repeats > kMaxRepeats) {
         qDebug() << "LIS rejected a batch message" << kMaxRepeats + 1 << "times";
@@ -681,9 +697,11 @@ void SocketThread::Timeout()
 void SocketThread::endBatch()
 {
     ackTimer->stop();
+    searches.clear();
     sendQueue.clear();
     qcMap.clear();
     currentMessage.clear();
+    preparedMessage.clear();
     repeats = 0;
 }
 

@@ -30,7 +30,9 @@ template <typename T> class OwnThread;
 //
 // A batch (the records screen's upload, "MSG_ERGODIC", "MSG_M_TIMESTAMP_")
 // sends one message at a time, each after the acknowledgement of the one
-// before; the link never marks anything as delivered itself.
+// before; the link never marks anything as delivered itself. It reads its
+// results from the store a page at a time and builds each message while the
+// LIS answers the one before.
 class SocketThread : public QObject
 {
     Q_OBJECT
@@ -63,7 +65,6 @@ public:
     void Sendwhole();
 
     // Link's thread only.
-    void querysearchResult(QDate from, QDate to, bool whole);
     void querysearchQCResult(QDate from, QDate to, bool whole);
     // Reads the worklist patient of `recvBuffer`; true when all seven values
     // were there. A new patient is handed to the GUI thread, which lists it
@@ -78,6 +79,8 @@ public:
     static constexpr int kMaxReceived = 1 << 20;
     // Negative acknowledgements a batch message is repeated for.
     static constexpr int kMaxRepeats = 3;
+    // The results a batch reads from the store at once.
+    static constexpr int kPageRows = 64;
 
 public slots:
     void Init();
@@ -126,8 +129,12 @@ private:
     void boundReceived();
     void takeErgodic();
     bool takeRange();
-    void queueResults();
     bool queueBatch(const QDate& from, const QDate& to, bool whole);
+    // Reads the next page of the searches while fewer than two results are
+    // in hand; false when no result is left.
+    bool resultsLeft();
+    // The batch message after the one sent, built ahead (empty for none).
+    QByteArray nextMessage();
     void sendNext();
     void sendCurrent();
     void acknowledged();
@@ -136,9 +143,19 @@ private:
     // Runs `work` on the link's thread: at once there, queued from elsewhere.
     template <typename F> void onLinkThread(F work);
 
+    // The results of a batch's search still to be read from the store.
+    struct ResultSearch
+    {
+        QDate from;
+        QDate to;
+        bool whole;
+        qint64 lastRowId; // the newest row when the search was asked for
+        int offset;
+    };
+
     MyTcpSocket* socket = nullptr;
     QByteArray recvBuffer;
-    QVector<AnalyzeResult> resultVec;
+    QVector<ResultSearch> searches;
     QVector<AnalyzeResult> sendQueue;
     QMap<int, QVector<QualityControlResult>> qcMap;
     QString eth0Line;
@@ -151,4 +168,6 @@ private:
     QByteArray postBody;
     int repeats = 0;
     QByteArray currentMessage; // the batch message sent last, kept for repeats
+    bool currentIsQc = false;
+    QByteArray preparedMessage; // the one after it, built while the LIS answers
 };

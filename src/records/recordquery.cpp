@@ -6,13 +6,6 @@
 
 namespace RecordQuery {
 
-namespace {
-
-// Bits 5, 6, 14, 17, 18 and 29: the faults of the disc itself.
-constexpr quint32 kListedErrorBits = 0x20 | 0x40 | 0x4000 | 0x20000 | 0x40000 | 0x20000000;
-
-} // namespace
-
 QString dateFormat()
 {
     return GlobalVariable::slanguage == 1 ? QStringLiteral("yyyy-MM-dd")
@@ -56,11 +49,6 @@ QString faultCode(int errcode)
         if (bits & (quint32(1) << table[i].bit))
             return QString::fromLatin1(table[i].code);
     return QString();
-}
-
-bool isListedError(int errcode)
-{
-    return static_cast<quint32>(errcode) & kListedErrorBits;
 }
 
 } // namespace RecordQuery

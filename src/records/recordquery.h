@@ -32,7 +32,8 @@ void addUserFilter(SqlCondition& condition);
 // The run-error code of a failed run's error bits: the first listed bit set
 // wins; no listed bit gives an empty text.
 QString faultCode(int errcode);
-// True when an error record is listed: one of the six disc-quality bits is set.
-bool isListedError(int errcode);
+// An error record is listed when one of the six disc-quality bits is set
+// (bits 5, 6, 14, 17, 18 and 29: the faults of the disc itself).
+constexpr quint32 kListedErrorBits = 0x20 | 0x40 | 0x4000 | 0x20000 | 0x40000 | 0x20000000;
 
 } // namespace RecordQuery

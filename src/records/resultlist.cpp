@@ -4,6 +4,7 @@
 #include "platform/systempaths.h"
 #include "records/recordquery.h"
 #include "shell/globalvariable.h"
+#include "store/dboperation.h"
 #include "store/resultrows.h"
 #include "store/sqliteinterface.h"
 
@@ -14,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QTemporaryFile>
 
 const char ResultList::kStickFile[] = "database_cv.db3";
@@ -197,34 +199,76 @@ QString ResultList::stickDatabase()
 ResultList::Outcome ResultList::load(int kind, const SqlCondition& where)
 {
     m_kind = kind;
+    m_size = 0;
+    m_sources.clear();
+    m_heldFirst = 0;
     m_records.clear();
     m_blobs.clear();
-    SqliteInterface* store = SqliteInterface::Instance();
     if (kind != RecordQuery::Errors) {
         const QString stick = stickDatabase();
         if (!stick.isEmpty())
             return loadStick(stick, where);
     }
     const bool factory = GlobalVariable::gs_starupType == 1;
+    const SqlCondition chk =
+        where.renamed(QStringLiteral("analyzeDate"), QStringLiteral("chkdatetime"));
     if (kind == RecordQuery::Errors) {
-        QSqlQuery rows = store->queryPatientErr_new(where);
-        readRows(rows);
+        addSource("PanelChkErr", ResultRows::kChkErrColumns, where, true);
     } else if (kind == RecordQuery::Biochemistry) {
-        if (factory) {
-            QSqlQuery rows = store->queryPatientData_Fac(where);
-            readRows(rows);
-        }
-        QSqlQuery rows = store->queryPatientData_new(where, false);
-        readRows(rows);
+        if (factory)
+            addSource("PanelChkResult_Fac", ResultRows::kChkResultFacColumns, chk);
+        addSource("PanelChkResult", ResultRows::kChkResultColumns, chk);
     } else {
-        if (factory) {
-            QSqlQuery rows = store->queryImmData_Fac(where);
-            readRows(rows);
-        }
-        QSqlQuery rows = store->queryImmData(where, false);
-        readRows(rows);
+        if (factory)
+            addSource("ImmChkResult_Fac", ResultRows::kImmResultFacColumns, where);
+        addSource("ImmChkResult", ResultRows::kImmResultColumns, where);
     }
-    return m_records.isEmpty() ? Nothing : Listed;
+    return m_size == 0 ? Nothing : Listed;
+}
+
+// Counts the rows of the table the search takes, and notes the largest row
+// id among them: rows stored later have larger ids, so the pages, bounded by
+// it, stay still while new results arrive.
+void ResultList::addSource(const char* table, const char* columns, const SqlCondition& where,
+                           bool listedErrors)
+{
+    if (!where.isValid())
+        return;
+    QStringList clauses;
+    if (!where.isEmpty())
+        clauses << where.text();
+    QVariantList values = where.values();
+    if (listedErrors) {
+        // Test values stored (a text counts its bytes, not its characters up
+        // to the first NUL) and a listed bit set.
+        clauses << QStringLiteral("length(cast(result as blob)) > 0")
+                << QStringLiteral("(errcode & ?) <> 0");
+        values << qint64(RecordQuery::kListedErrorBits);
+    }
+    Source source{QLatin1String(table), QLatin1String(columns), QString(), values, m_size, 0};
+    const auto clause = [&clauses] {
+        return clauses.isEmpty() ? QString() : QStringLiteral(" where ") + clauses.join(" and ");
+    };
+    qint64 lastRowId = 0;
+    {
+        DbOperation operation(*SqliteInterface::Instance());
+        if (!operation.isOpen())
+            return;
+        QSqlQuery span = operation.select(
+            QStringLiteral("select count(*), max(rowid) from %1%2").arg(source.table, clause()),
+            values);
+        if (!span.next())
+            return;
+        source.count = span.value(0).toInt();
+        lastRowId = span.value(1).toLongLong();
+    }
+    if (source.count <= 0)
+        return;
+    clauses << QStringLiteral("rowid <= ?");
+    source.values << lastRowId;
+    source.where = clause();
+    m_sources.append(source);
+    m_size += source.count;
 }
 
 ResultList::Outcome ResultList::loadStick(const QString& file, const SqlCondition& where)
@@ -264,11 +308,12 @@ ResultList::Outcome ResultList::loadStick(const QString& file, const SqlConditio
                 for (const QVariant& value : condition.values())
                     query.addBindValue(value);
                 if (query.exec())
-                    readRows(query);
+                    readRows(query, AnalyzeResult::machineTag());
                 else
                     qWarning() << "stick database query failed:" << query.lastError().text();
             }
             query.finish();
+            m_size = m_records.size();
             outcome = m_records.isEmpty() ? Nothing : Listed;
         } else {
             qWarning() << "cannot open the stick's results database:" << db.lastError().text();
@@ -279,28 +324,62 @@ ResultList::Outcome ResultList::loadStick(const QString& file, const SqlConditio
     return outcome;
 }
 
-void ResultList::readRows(QSqlQuery& query)
+void ResultList::readRows(QSqlQuery& query, const QString& tag) const
 {
     if (!query.isActive())
         return;
     const RowReader reader(query, m_kind);
-    const QString tag = AnalyzeResult::machineTag();
-    const int errcode = query.record().indexOf(QStringLiteral("errcode"));
     while (query.next()) {
-        const QByteArray blob = reader.blob(query);
-        if (m_kind == RecordQuery::Errors &&
-            (blob.isEmpty() || !RecordQuery::isListedError(query.value(errcode).toInt())))
-            continue;
         AnalyzeResult r = reader.read(query);
         r.discType = identity(r, m_kind, tag);
         m_records.append(std::move(r));
-        m_blobs.append(blob);
+        m_blobs.append(reader.blob(query));
+    }
+}
+
+void ResultList::hold(int index) const
+{
+    if (index >= m_heldFirst && index < m_heldFirst + m_records.size())
+        return;
+    for (const Source& source : m_sources) {
+        if (index >= source.first + source.count)
+            continue;
+        const int offset = (index - source.first) / kPageRows * kPageRows;
+        m_heldFirst = source.first + offset;
+        m_records.clear();
+        m_blobs.clear();
+        // Asked before the store's guard is taken: the tag may call on the
+        // store itself.
+        const QString tag = AnalyzeResult::machineTag();
+        {
+            // Rows of the same check time in the order of their storing, as
+            // the index on the check time holds them.
+            DbOperation operation(*SqliteInterface::Instance());
+            QSqlQuery rows = operation.select(
+                QStringLiteral("select %1 from %2%3 order by chkdatetime desc, rowid desc limit "
+                               "%4 offset %5")
+                    .arg(source.columns, source.table, source.where)
+                    .arg(kPageRows)
+                    .arg(offset),
+                source.values);
+            if (operation.isOpen())
+                readRows(rows, tag);
+        }
+        // A page that cannot be read, or lost rows since the count, leaves
+        // empty places rather than moving the rows of every later page.
+        const int expected = qMin(kPageRows, source.count - offset);
+        if (m_records.size() != expected)
+            qWarning() << "the result list read" << m_records.size() << "rows of" << source.table
+                       << "where it counted" << expected;
+        m_records.resize(expected);
+        m_blobs.resize(expected);
+        return;
     }
 }
 
 void ResultList::decode(int index, AnalyzeResult& record) const
 {
-    const QByteArray& blob = m_blobs.at(index);
+    const QByteArray& blob = m_blobs.at(index - m_heldFirst);
     if (blob.isEmpty())
         return;
     const bool ok = m_kind == RecordQuery::Immune
@@ -311,24 +390,38 @@ void ResultList::decode(int index, AnalyzeResult& record) const
                    << record.panelindex;
 }
 
+AnalyzeResult ResultList::row(int index) const
+{
+    hold(index);
+    return m_records.at(index - m_heldFirst);
+}
+
 AnalyzeResult ResultList::record(int index) const
 {
-    AnalyzeResult r = m_records.at(index);
+    AnalyzeResult r = row(index);
     decode(index, r);
     return r;
 }
 
+QVector<AnalyzeResult> ResultList::records(int first, int count) const
+{
+    QVector<AnalyzeResult> out;
+    const int end = qMin(m_size, first + count);
+    for (int i = qMax(0, first); i < end; ++i)
+        out.append(record(i));
+    return out;
+}
+
 QVector<AnalyzeResult> ResultList::records() const
 {
-    QVector<AnalyzeResult> all = m_records;
-    for (int i = 0; i < all.size(); ++i)
-        decode(i, all[i]);
-    return all;
+    return records(0, m_size);
 }
 
 QVector<AnalyzeResult> ResultList::recordsOpenedAt(int index) const
 {
-    QVector<AnalyzeResult> all = m_records;
-    decode(index, all[index]);
+    QVector<AnalyzeResult> all;
+    all.reserve(m_size);
+    for (int i = 0; i < m_size; ++i)
+        all.append(i == index ? record(i) : row(i));
     return all;
 }

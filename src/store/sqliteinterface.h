@@ -154,6 +154,16 @@ public:
     // with the five-part disc identification.
     void querysearchResult(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
                            bool all, ResultRuns runs = ResultRuns::Valid);
+    // The same search (valid runs) a page at a time, for a batch that sends
+    // its results one by one: appends the results among `count` rows from
+    // `offset` on, of the rows stored up to `lastRowId` (lastResultRowId()
+    // when the batch began), so that no page repeats or skips a row however
+    // many results are stored meanwhile. Returns the rows read (less than
+    // `count` at the end).
+    int querysearchResultPage(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
+                              bool all, qint64 lastRowId, int offset, int count);
+    // The row id of the newest stored biochemistry result (0 for none).
+    qint64 lastResultRowId();
     // The immunoassay results likewise (every row), with the six-part
     // identification.
     void querysearchImmResult(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,

@@ -166,10 +166,16 @@ QSqlQuery SqliteInterface::liveQuery(const QString& table, const QString& column
     DbOperation operation(*this);
     if (!operation.isOpen() || !where.isValid())
         return QSqlQuery();
+    const char* order = asc ? "asc" : "desc";
     QString statement = QStringLiteral("select %1 from %2%3 order by chkdatetime %4")
-                            .arg(columns, table, where.whereClause(), asc ? "asc" : "desc");
+                            .arg(columns, table, where.whereClause(), order);
+    // Rows of one check time in the order of their storing, as the index on
+    // the check time holds them: pages of one search then agree.
     if (limit >= 0)
-        statement += QStringLiteral(" limit %1 offset %2").arg(limit).arg(qMax(0, offset));
+        statement += QStringLiteral(", rowid %1 limit %2 offset %3")
+                         .arg(QLatin1String(order))
+                         .arg(limit)
+                         .arg(qMax(0, offset));
     return operation.keepLive(operation.select(statement, where.values()));
 }
 
@@ -396,6 +402,19 @@ SqlCondition searchDays(const QDate& from, const QDate& to, bool all)
     return where;
 }
 
+void appendSearchRow(const QSqlQuery& rows, SqliteInterface::ResultRuns runs, const QString& tag,
+                     QVector<AnalyzeResult>& out)
+{
+    if (runs == SqliteInterface::ResultRuns::Every) {
+        out.append(ResultRows::chkResultForSearch(rows, tag));
+        out.last().curvestamp = rows.value(ResultRows::kChkResultCurveStamp).toUInt();
+        return;
+    }
+    const int valid = rows.value(ResultRows::kChkResultValid).toInt();
+    if (valid != 2 && valid != 3)
+        out.append(ResultRows::chkResultForSearch(rows, tag));
+}
+
 } // namespace
 
 void SqliteInterface::querysearchResult(QVector<AnalyzeResult>& out, const QDate& from,
@@ -404,16 +423,31 @@ void SqliteInterface::querysearchResult(QVector<AnalyzeResult>& out, const QDate
     out.clear();
     const QString tag = AnalyzeResult::machineTag();
     QSqlQuery rows = queryPatientData_new(searchDays(from, to, all), false);
-    while (rows.next()) {
-        if (runs == ResultRuns::Every) {
-            out.append(ResultRows::chkResultForSearch(rows, tag));
-            out.last().curvestamp = rows.value(ResultRows::kChkResultCurveStamp).toUInt();
-            continue;
-        }
-        const int valid = rows.value(ResultRows::kChkResultValid).toInt();
-        if (valid != 2 && valid != 3)
-            out.append(ResultRows::chkResultForSearch(rows, tag));
-    }
+    while (rows.next())
+        appendSearchRow(rows, runs, tag, out);
+}
+
+int SqliteInterface::querysearchResultPage(QVector<AnalyzeResult>& out, const QDate& from,
+                                           const QDate& to, bool all, qint64 lastRowId, int offset,
+                                           int count)
+{
+    SqlCondition where = searchDays(from, to, all);
+    where.where(QStringLiteral("rowid"), SqlCondition::LessOrEqual, lastRowId);
+    const QString tag = AnalyzeResult::machineTag();
+    QSqlQuery rows = queryPatientData_new(where, false, count, offset);
+    int read = 0;
+    for (; rows.next(); ++read)
+        appendSearchRow(rows, ResultRuns::Valid, tag, out);
+    return read;
+}
+
+qint64 SqliteInterface::lastResultRowId()
+{
+    DbOperation operation(*this);
+    if (!operation.isOpen())
+        return 0;
+    QSqlQuery row = operation.select(QStringLiteral("select max(rowid) from PanelChkResult"));
+    return row.next() ? row.value(0).toLongLong() : 0;
 }
 
 void SqliteInterface::querysearchImmResult(QVector<AnalyzeResult>& out, const QDate& from,

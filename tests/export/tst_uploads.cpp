@@ -142,6 +142,7 @@ private slots:
     void lanHub();
     void lanHubSilentAndRefusing();
     void singleResultRefusedByTheHub();
+    void batchTakesPagesAsItGoes();
     void lis();
     void cloud();
     void cloudBatchOverManyUploadedRecords();
@@ -278,6 +279,40 @@ void TstUploads::singleResultRefusedByTheHub()
     QCOMPARE(messages.size(), 4);
     for (const QString& m : messages)
         QVERIFY(m.contains("PID-3=P-1"));
+}
+
+// A search's records come a page at a time: the batch asks for each page
+// once, in order, passes over a page that holds nothing to send, and sends
+// the normal results of every page in order.
+void TstUploads::batchTakesPagesAsItGoes()
+{
+    Bench bench(1);
+    PeerProcess hub;
+    QVERIFY(connectHub(hub, "ok,ok,ok"));
+    const QMap<int, QVector<AnalyzeResult>> pages = {{0, {numbered("P-1", 1), numbered("P-x", 2)}},
+                                                     {2, {numbered("P-y", 3)}},
+                                                     {3, {numbered("P-2", 0), numbered("P-3", 1)}}};
+    QList<int> asked;
+    UploadSelectDialog dialog(
+        [&](int first) {
+            asked << first;
+            return pages.value(first);
+        },
+        1);
+    dialog.show();
+    ModalDriver driver(15000);
+    driver.ignore("PleaseWaitWidget");
+    answer(driver, batch("上传完成!"));
+    dialog.slot_uploadToLan();
+    QVERIFY(drive(driver));
+    QVERIFY_PEER(hub);
+    const QStringList messages = hubMessages(hub);
+    QCOMPARE(messages.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(messages.at(i).contains(QString("PID-3=P-%1").arg(i + 1)),
+                 qPrintable(messages.join('\n')));
+    QCOMPARE(asked, (QList<int>{0, 2, 3, 5}));
+    QVERIFY(dialog.pending().isEmpty());
 }
 
 void TstUploads::lis()

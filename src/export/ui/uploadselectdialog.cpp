@@ -20,10 +20,22 @@ namespace {
 
 constexpr int kAckMs = 10000;
 
+bool cloudPending(const AnalyzeResult& record)
+{
+    return (record.netupdate == 0 || record.netupdate == 2) &&
+           UploadSelectDialog::isNormalResult(record);
+}
+
 } // namespace
 
 UploadSelectDialog::UploadSelectDialog(QVector<AnalyzeResult> list, int type, QWidget* parent)
-    : BaseStyleDialog(parent), records(list), recordType(type), ackTimer(new QTimer(this))
+    : UploadSelectDialog([list](int first) { return list.mid(first); }, type, parent)
+{
+}
+
+UploadSelectDialog::UploadSelectDialog(RecordPages pages, int type, QWidget* parent)
+    : BaseStyleDialog(parent), m_pages(std::move(pages)), records(m_pages(0)),
+      m_next(records.size()), recordType(type), ackTimer(new QTimer(this))
 {
     // The peer's acknowledgement (PC, LIS, hub or cloud), not a hardware wait.
     ackTimer->setInterval(Clock::replyWait(kAckMs));
@@ -108,9 +120,15 @@ void UploadSelectDialog::uploadCOM()
         return;
     }
     startBusy();
-    for (AnalyzeResult& record : records) {
-        if (isNormalResult(record))
-            cable->sendMyCom(&record, recordType);
+    QVector<AnalyzeResult> page = records;
+    int next = m_next;
+    while (!page.isEmpty()) {
+        for (AnalyzeResult& record : page) {
+            if (isNormalResult(record))
+                cable->sendMyCom(&record, recordType);
+        }
+        page = m_pages(next);
+        next += page.size();
     }
     UploadRoads::closeBusy(waitWidget);
     pushButton_back->show();
@@ -129,23 +147,27 @@ void UploadSelectDialog::uploadToServer()
     }
     startBusy();
     m_road = Cloud;
-    if (records.isEmpty()) {
-        finished();
-        return;
-    }
     Netdata();
 }
 
 // Passed-over records are dropped together, without waiting and without
 // recursion, however many there are.
+bool UploadSelectDialog::frontToSend(bool (*sendable)(const AnalyzeResult&))
+{
+    while (true) {
+        records.erase(records.begin(), std::find_if(records.begin(), records.end(), sendable));
+        if (!records.isEmpty())
+            return true;
+        records = m_pages(m_next);
+        if (records.isEmpty())
+            return false;
+        m_next += records.size();
+    }
+}
+
 void UploadSelectDialog::Netdata()
 {
-    const auto pending = [](const AnalyzeResult& record) {
-        return (record.netupdate == 0 || record.netupdate == 2) && isNormalResult(record);
-    };
-    const auto first = std::find_if(records.begin(), records.end(), pending);
-    records.erase(records.begin(), first);
-    if (records.isEmpty()) {
+    if (!frontToSend(cloudPending)) {
         finished();
         return;
     }
@@ -167,14 +189,8 @@ void UploadSelectDialog::ResultSuccess()
 void UploadSelectDialog::startOneByOne(Road road)
 {
     startBusy();
-    QVector<AnalyzeResult> normal;
-    for (const AnalyzeResult& record : std::as_const(records)) {
-        if (isNormalResult(record))
-            normal << record;
-    }
-    records = normal;
     m_road = road;
-    if (records.isEmpty()) {
+    if (!frontToSend(isNormalResult)) {
         finished();
         return;
     }
@@ -204,7 +220,7 @@ void UploadSelectDialog::acknowledged(Road road)
     ackTimer->stop();
     if (!records.isEmpty())
         records.removeFirst();
-    if (records.isEmpty()) {
+    if (!frontToSend(isNormalResult)) {
         finished();
         return;
     }

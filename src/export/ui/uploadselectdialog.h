@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+
 class PleaseWaitWidget;
 class QTimer;
 class VXLPushButton;
@@ -14,16 +16,22 @@ class VXLPushButton;
 // cable, or one after another to the cloud, the LIS or the LAN hub, each
 // after the acknowledgement of the one before (10 s each at most). Only
 // normal results (`valid` 0 or 1) are sent; the cloud road also passes over
-// records already uploaded.
+// records already uploaded. The records come a page at a time, so a search
+// over years of results is never held whole.
 class UploadSelectDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
+    // The records from `first` on, as many as the source hands out at once;
+    // none past the last.
+    using RecordPages = std::function<QVector<AnalyzeResult>(int first)>;
+
     UploadSelectDialog(QVector<AnalyzeResult> records, int recordType, QWidget* parent = nullptr);
+    UploadSelectDialog(RecordPages pages, int recordType, QWidget* parent = nullptr);
     ~UploadSelectDialog() override;
 
-    // The records still to send.
+    // The records of the page in hand still to send.
     const QVector<AnalyzeResult>& pending() const { return records; }
     static bool isNormalResult(const AnalyzeResult& record);
 
@@ -55,6 +63,9 @@ private:
     };
 
     void InitDialog();
+    // Drops the records the road passes over from the front, taking the
+    // next pages as the one in hand runs out; false when none is left.
+    bool frontToSend(bool (*sendable)(const AnalyzeResult&));
     void startBusy();
     void finished();
     // Starts the LIS or hub road on the normal results.
@@ -69,7 +80,9 @@ private:
     VXLPushButton* pushButton_Net;
     VXLPushButton* pushButton_TcpUpload;
     VXLPushButton* pushButton_InHubUpload;
+    RecordPages m_pages;
     QVector<AnalyzeResult> records;
+    int m_next = 0; // the first record of the pages not yet taken
     int recordType;
     QTimer* ackTimer;
     QPointer<PleaseWaitWidget> waitWidget;

@@ -116,7 +116,7 @@ void ResultTableDialog::displayResult(int step)
                 tableWidget->setItem(row, column, new QTableWidgetItem(QStringLiteral(" ")));
             continue;
         }
-        const AnalyzeResult& r = m_list.row(index);
+        const AnalyzeResult r = m_list.row(index);
         // The status words are the same in the Chinese interface and
         // translated in the others.
         const QString texts[] = {r.getPatientId(), r.getDate().toString(format),
@@ -144,7 +144,7 @@ void ResultTableDialog::displayAnalyzeResult(int row, int)
     const int record = row + kRows * (m_page - 1);
     if (row < 0 || record >= m_list.size())
         return;
-    const AnalyzeResult& r = m_list.row(record);
+    const AnalyzeResult r = m_list.row(record);
     if (r.valid == 2) {
         TipDialog tip(RecordQuery::faultCode(r.getPanelErrcode()), 1);
         tip.exec();
@@ -152,15 +152,17 @@ void ResultTableDialog::displayAnalyzeResult(int row, int)
         TipDialog tip(QStringLiteral("Cancel"), 0);
         tip.exec();
     } else {
-        // Only the opened record is decoded; the view reads no other.
-        ResultOutputDialog view(m_list.recordsOpenedAt(record), record, m_kind, this);
+        // Only the opened record is read whole; the view reads no other.
+        ResultOutputDialog view({m_list.record(record)}, 0, m_kind, this);
         view.exec();
     }
 }
 
 void ResultTableDialog::upload()
 {
-    auto* output = new UploadSelectDialog(m_list.records(), m_kind, this);
+    // The output takes the records a page at a time, never the whole list.
+    const auto pages = [this](int first) { return m_list.records(first, ResultList::kPageRows); };
+    auto* output = new UploadSelectDialog(pages, m_kind, this);
     output->exec();
     output->deleteLater();
 }

@@ -12,7 +12,7 @@ class VXLPushButton;
 // The list of a search's records, four to a page: record number, date and
 // status. A tapped row opens the stored report, or for a failed or
 // cancelled run the explanation of its fault; the upload button hands the
-// whole list to the batch output.
+// list, a page at a time, to the batch output.
 class ResultTableDialog : public BaseStyleDialog
 {
     Q_OBJECT
