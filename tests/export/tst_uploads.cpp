@@ -274,7 +274,7 @@ void TstUploads::singleResultRefusedByTheHub()
     single.dialog->uploadLan();
     QVERIFY(drive(driver));
     QVERIFY(!single.dialog->isVisible());
-    QVERIFY_PEER(hub);
+    QVERIFY2(hubDone(hub), hub.output().constData());
     const QStringList messages = hubMessages(hub);
     QCOMPARE(messages.size(), 4);
     for (const QString& m : messages)
@@ -305,7 +305,7 @@ void TstUploads::batchTakesPagesAsItGoes()
     answer(driver, batch("上传完成!"));
     dialog.slot_uploadToLan();
     QVERIFY(drive(driver));
-    QVERIFY_PEER(hub);
+    QVERIFY2(hubDone(hub), hub.output().constData());
     const QStringList messages = hubMessages(hub);
     QCOMPARE(messages.size(), 3);
     for (int i = 0; i < 3; ++i)

@@ -540,6 +540,8 @@ void TestScreens::lanBatchTimedOutStaysTimedOut()
                  QStringList{ui("ResultDialog", "上传超时!")});
         QVERIFY(!driver.done());
     }
+    // The outcome is given: nothing more may reach the hub.
+    hub.send("done");
     QVERIFY_PEER(hub);
     VX_LanManageModule::resetInstanceForTest();
 }
