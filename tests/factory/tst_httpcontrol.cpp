@@ -89,10 +89,14 @@ public:
     // send anything more while it waits here.
     bool replied()
     {
-        while (!m_received.contains("HTTP/1.1 200 OK") &&
-               m_socket.waitForReadyRead(TestWait::boundMs()))
+        for (;;) {
+            // The socket may hold bytes it took in before this call.
             m_received += m_socket.readAll();
-        return m_received.contains("HTTP/1.1 200 OK");
+            if (m_received.contains("HTTP/1.1 200 OK"))
+                return true;
+            if (!m_socket.waitForReadyRead(TestWait::boundMs()))
+                return false;
+        }
     }
     QByteArray ask(const QVariantMap& object)
     {
