@@ -46,7 +46,9 @@ bool HdlcPhase::HDL_C_test()
     for (int k = 0, c = 0;; k += kEntriesPerCycle) {
         QElapsedTimer cycle;
         cycle.start();
-        if (FlashSequence::boardMs(start) / 1000 > kLimitSeconds) {
+        // Each cycle's reads take real time whatever the scale, which the
+        // instrument's limit does not count.
+        if (FlashSequence::measuringMs(start, c + 1, kPeriodMs) / 1000 > kLimitSeconds) {
             stopAtTimeLimit();
             return false;
         }

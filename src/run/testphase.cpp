@@ -50,6 +50,13 @@ void TestPhase::stopAtTimeLimit()
     XenonFlashCtl::Instance()->Reset();
 }
 
+// The limit is the instrument's: each cycle's reads of the collector take
+// real time whatever the scale, which a scaled run does not count.
+bool TestPhase::pastTimeLimit(const QElapsedTimer& start, int cycles) const
+{
+    return FlashSequence::measuringMs(start, cycles, m_plan.periodMs) / 1000 > m_plan.limitSeconds;
+}
+
 bool TestPhase::collect()
 {
     {
@@ -63,7 +70,7 @@ bool TestPhase::collect()
     Clock::sleep(m_plan.periodMs);
     QElapsedTimer cycle;
     cycle.start();
-    if (FlashSequence::boardMs(start) / 1000 > m_plan.limitSeconds) {
+    if (pastTimeLimit(start, 1)) {
         stopAtTimeLimit();
         return false;
     }
@@ -89,7 +96,7 @@ bool TestPhase::collect()
         }
         FlashSequence::sleepRestOf(m_plan.periodMs, FlashSequence::boardMs(cycle));
         cycle.restart();
-        if (FlashSequence::boardMs(start) / 1000 > m_plan.limitSeconds) {
+        if (pastTimeLimit(start, n + 1)) {
             stopAtTimeLimit();
             return false;
         }

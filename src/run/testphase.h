@@ -1,5 +1,6 @@
 #pragma once
 
+class QElapsedTimer;
 struct RunState;
 
 // The measuring part of a disc run: paces the collection cycles, checks
@@ -28,6 +29,7 @@ private:
     bool collect();
     bool preTestChecks();
     bool finish();
+    bool pastTimeLimit(const QElapsedTimer& start, int cycles) const;
     void stopAtTimeLimit();
 
     RunState& m_run;

@@ -2,6 +2,7 @@
 // broker sends one-byte commands, the factory screen runs them against the
 // simulated main board and FPGA, and the PC decodes every reply.
 #include "engineeringbench.h"
+#include "waituntil.h"
 
 #include "config/devicesettingini.h"
 #include "factory/engineeringrecords.h"
@@ -225,13 +226,16 @@ void TestEngineeringLink::drawerAndDisc()
     QVERIFY(m_bench->open());
     board().clearReceived();
     // Drawer out: heater off, then the out command; the answer is "no disc".
+    // The board reads the frames on its own thread, after the PC may have the answer.
     QCOMPARE(m_bench->command(hex("10")), QList<QByteArray>{hex("3700")});
-    QCOMPARE(board().receivedFrames(), QList<QByteArray>({frameFor("300000"), frameFor("410000")}));
+    WAIT_COMPARE(board().receivedFrames(),
+                 QList<QByteArray>({frameFor("300000"), frameFor("410000")}));
     QTRY_COMPARE(board().drawerState(), 1);
     m_bench->hardware.disc.setInserted(true);
     board().clearReceived();
     QVERIFY(m_bench->silent(hex("11")).isEmpty());
-    QCOMPARE(board().receivedFrames(), QList<QByteArray>({frameFor("460000"), frameFor("400000")}));
+    WAIT_COMPARE(board().receivedFrames(),
+                 QList<QByteArray>({frameFor("460000"), frameFor("400000")}));
     QTRY_COMPARE(McuCtl::Instance()->GetChamberState(), quint8(0));
     // The disc latch is set by a collection.
     QCOMPARE(m_bench->command(hex("45")), QList<QByteArray>{hex("3700")});
@@ -242,21 +246,24 @@ void TestEngineeringLink::drawerAndDisc()
     QVERIFY(m_bench->silent(hex("040bb8")).isEmpty());
     board().clearReceived();
     QVERIFY(m_bench->silent(hex("09")).isEmpty());
+    WAIT_VERIFY(board().receivedFrames().size() >= 6);
     const QList<QByteArray> frames = board().receivedFrames();
     QCOMPARE(frames.mid(0, 3), QList<QByteArray>(3, frameFor("140bb8")));
     QCOMPARE(frames.size(), 6);
     QTRY_VERIFY(MotorCtl::Instance()->IsRotating());
-    // While the rotor turns the drawer commands do nothing and say nothing.
+    // While the rotor turns the drawer commands do nothing and say nothing;
+    // 0x03 then stops the turning rotor before it closes the connection.
+    // The board takes frames in the order they were written: once it has
+    // the stop, a drawer frame written before would be there too.
     board().clearReceived();
     QVERIFY(m_bench->silent(hex("10")).isEmpty());
     QVERIFY(m_bench->silent(hex("11")).isEmpty());
-    QCOMPARE(board().countReceived(frameFor("410000")), 0);
-    QCOMPARE(board().countReceived(frameFor("400000")), 0);
-    // 0x03 stops the turning rotor before it closes the connection.
-    board().clearReceived();
     m_bench->pc->send(m_bench->topic, hex("03"));
     QTRY_COMPARE(m_bench->screen->linkState(), 2);
+    WAIT_VERIFY(board().countReceived(frameFor("100000")) >= 1);
     QCOMPARE(board().countReceived(frameFor("100000")), 1);
+    QCOMPARE(board().countReceived(frameFor("410000")), 0);
+    QCOMPARE(board().countReceived(frameFor("400000")), 0);
 }
 
 void TestEngineeringLink::statusRelay()

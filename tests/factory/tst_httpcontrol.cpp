@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -83,6 +84,20 @@ public:
         }
         return m_socket.state() != QAbstractSocket::ConnectedState;
     }
+    // Whether a reply has come, read straight from the socket: the one way
+    // to ask from inside the server's own work on this thread, which cannot
+    // send anything more while it waits here.
+    bool replied()
+    {
+        for (;;) {
+            // The socket may hold bytes it took in before this call.
+            m_received += m_socket.readAll();
+            if (m_received.contains("HTTP/1.1 200 OK"))
+                return true;
+            if (!m_socket.waitForReadyRead(TestWait::boundMs()))
+                return false;
+        }
+    }
     QByteArray ask(const QVariantMap& object)
     {
         m_received.clear();
@@ -96,6 +111,9 @@ private:
     QByteArray m_received;
     bool m_connected = false;
 };
+
+// The server's wait between a reply and the action it announced.
+constexpr int kAfterReplyMs = 500;
 
 QVariantMap named(const char* name)
 {
@@ -413,14 +431,22 @@ private slots:
         QFETCH(bool, debugScreen);
         QSignalSpy debug(m_server.get(), &VX_HttpServerModule::signal_showDebug);
         Pc pc(m_server->serverPort());
+        // The reply goes out before the action: the PC has it when the
+        // command runs.
+        bool repliedFirst = true;
+        SystemCommand::setHostResponder([&](const QString&, const QStringList&) {
+            repliedFirst = repliedFirst && pc.replied();
+            return std::optional<CommandResult>();
+        });
+        const auto noResponder = qScopeGuard([] { SystemCommand::setHostResponder(nullptr); });
         QVariantMap ask = named("ControlSoftware");
         ask.insert("cmd", cmd);
         const QVariantMap reply = Json::parse(pc.ask(ask)).toMap();
         QCOMPARE(reply.value("ReturnValue").toInt(), returnValue);
-        // The reply goes out before the action.
-        QVERIFY(SystemCommand::journal().isEmpty());
-        QTest::qWait(100);
+        // The server acts half a second after its reply, or never.
+        QVERIFY(TestWait::pastTimeout(m_server.get(), Clock::scaled(kAfterReplyMs)));
         QCOMPARE(SystemCommand::journal(), commands);
+        QVERIFY(repliedFirst);
         QCOMPARE(debug.count(), debugScreen ? 1 : 0);
     }
 

@@ -8,6 +8,7 @@
 #include "../instrument/fpgafixture.h"
 #include "common/json.h"
 #include "links/bluetoothcodeframe.h"
+#include "testflow/scanbeep.h"
 #include "testflow/ui/bluescanbarcodedialog.h"
 #include "testflow/ui/cascanbarcodedialog.h"
 #include "testflow/ui/enginecodedialog.h"
@@ -384,9 +385,13 @@ void TestDiscCodeScreens::beeperFollowsTheVolume()
         ModalDriver driver;
         expectScreen(driver, source, [](QWidget*) {});
         driver.expect("myMessageBox", [&](QWidget* dialog) {
-            // The beeper goes off while the box is still open.
-            QTest::qWait(600);
-            ModalDriver::pressButton(dialog, QStringLiteral("是"));
+            // The beeper goes off while the box is still open; silent, its
+            // time passes without a word.
+            if (volume == 1)
+                WAIT_VERIFY(m_bench->simulator.fpga()->writtenWords().contains(off));
+            else
+                QVERIFY(TestWait::pastTimer(ScanBeep::kBeepMs));
+            QVERIFY(ModalDriver::pressButton(dialog, QStringLiteral("是")));
         });
         QCOMPARE(run(source, TestDisc().plain(), driver), int(QDialog::Accepted));
         const QList<quint32> words = m_bench->simulator.fpga()->writtenWords();

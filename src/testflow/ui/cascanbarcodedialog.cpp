@@ -38,7 +38,8 @@ void CaScanBarcodeDialog::rearm()
 
 void CaScanBarcodeDialog::getwrongcode()
 {
-    resetScan();
+    if (!codeTakenSinceMisread())
+        resetScan();
 }
 
 void CaScanBarcodeDialog::DecodeQRCodeSuccess()

@@ -86,6 +86,11 @@ void DiscCodeDialog::beep()
     m_beeper.beep();
 }
 
+bool DiscCodeDialog::codeTakenSinceMisread()
+{
+    return DravikCode::current().valid;
+}
+
 void DiscCodeDialog::next()
 {
     // A source that signals again while a box is open starts no second check.

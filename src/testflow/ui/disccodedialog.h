@@ -73,6 +73,9 @@ protected:
     VXLPushButton* backButton() const { return pushButton_back; }
     // Beeps on the FPGA when the volume setting is on; off 300 ms later.
     void beep();
+    // Whether a misread now handled came before a code the source took
+    // next: re-arming would forget that code, whose own signal follows.
+    static bool codeTakenSinceMisread();
 
 private:
     void InitDialog();

@@ -36,7 +36,8 @@ void EnginecodeDialog::rearm()
 
 void EnginecodeDialog::getwrongcode()
 {
-    resetScan();
+    if (!codeTakenSinceMisread())
+        resetScan();
 }
 
 void EnginecodeDialog::displayCode()
