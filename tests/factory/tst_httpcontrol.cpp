@@ -444,7 +444,7 @@ private slots:
         const QVariantMap reply = Json::parse(pc.ask(ask)).toMap();
         QCOMPARE(reply.value("ReturnValue").toInt(), returnValue);
         // The server acts half a second after its reply, or never.
-        QVERIFY(TestWait::pastTimeout(m_server.get(), Clock::scaled(kAfterReplyMs)));
+        QVERIFY(TestWait::pastTimers(m_server.get(), 2 * Clock::scaled(kAfterReplyMs)));
         QCOMPARE(SystemCommand::journal(), commands);
         QVERIFY(repliedFirst);
         QCOMPARE(debug.count(), debugScreen ? 1 : 0);

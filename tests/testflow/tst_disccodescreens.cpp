@@ -390,7 +390,7 @@ void TestDiscCodeScreens::beeperFollowsTheVolume()
             if (volume == 1)
                 WAIT_VERIFY(m_bench->simulator.fpga()->writtenWords().contains(off));
             else
-                QVERIFY(TestWait::pastTimer(ScanBeep::kBeepMs));
+                QVERIFY(TestWait::pastTimers(dialog, ScanBeep::kBeepMs));
             QVERIFY(ModalDriver::pressButton(dialog, QStringLiteral("是")));
         });
         QCOMPARE(run(source, TestDisc().plain(), driver), int(QDialog::Accepted));
