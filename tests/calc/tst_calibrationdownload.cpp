@@ -16,6 +16,17 @@
 
 namespace {
 
+// The clock of every case starts here and moves on in real time.
+const QDateTime kPinned(QDate(2025, 6, 10), QTime(9, 30, 15));
+
+// A success stamp the download wrote: the clock's time when it was written,
+// whatever the load made of the seconds since the case began.
+bool stampedDuringTheCase(const QString& stamp)
+{
+    const QDateTime at = QDateTime::fromString(stamp, "yyyy-MM-dd hh:mm:ss");
+    return at.isValid() && at >= kPinned && at <= Clock::now();
+}
+
 // A one-page web server on 127.0.0.1 that records each request and answers
 // it with the configured reply (or never, when silent).
 const char kProvisionedPassword[] = "Provisioned0Secret7";
@@ -135,7 +146,7 @@ private:
 void CalibrationDownloadTest::init()
 {
     m_root = std::make_unique<TestRoot>();
-    Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(9, 30, 15)));
+    Clock::setNow(kPinned);
     {
         // The account as the device is provisioned with it.
         QSettings file(m_root->app("Setting.ini"), QSettings::IniFormat);
@@ -239,7 +250,8 @@ void CalibrationDownloadTest::storedDownload()
     QCOMPARE(TestRoot::readFile(m_root->app("calibration_curve.json")),
              QByteArray("{\"Panel\":{\"P\":{\"250501\":[1.1,0.2]},\"tCO2\":{\"250501\":[2,3]}}}"));
     QCOMPARE(settings()->getLastCalibratetime(), QString("202406011530"));
-    QCOMPARE(settings()->GetLastCalibrateSuccess(), QString("2025-06-10 09:30:15"));
+    QVERIFY2(stampedDuringTheCase(settings()->GetLastCalibrateSuccess()),
+             qPrintable(settings()->GetLastCalibrateSuccess()));
     QVERIFY(GlobalVariable::gs_LastCalibrateResult);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.first().first().toBool(), false);
@@ -315,7 +327,8 @@ void CalibrationDownloadTest::malformedBody()
     QVERIFY(CalibrateInfo::Instance()->immCalibrations().isEmpty());
     QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
     QVERIFY(GlobalVariable::gs_LastCalibrateResult);
-    QCOMPARE(settings()->GetLastCalibrateSuccess(), QString("2025-06-10 09:30:15"));
+    QVERIFY2(stampedDuringTheCase(settings()->GetLastCalibrateSuccess()),
+             qPrintable(settings()->GetLastCalibrateSuccess()));
     QCOMPARE(settings()->getLastCalibratetime(), QString(kStoredTime));
     QCOMPARE(notices.size(), 0);
 

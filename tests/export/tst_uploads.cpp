@@ -79,6 +79,18 @@ bool drive(ModalDriver& driver, int ms = 20000)
     return done;
 }
 
+// Shows the batch screen, starts its LAN upload and answers the box that
+// tells `outcome`; true when that box came and was answered.
+bool uploadToLan(UploadSelectDialog& dialog, const char* outcome)
+{
+    dialog.show();
+    ModalDriver driver(15000);
+    driver.ignore("PleaseWaitWidget");
+    answer(driver, batch(outcome));
+    dialog.slot_uploadToLan();
+    return drive(driver);
+}
+
 struct Single
 {
     Single(const AnalyzeResult& stored, int type) : record(stored)
@@ -195,12 +207,7 @@ void TstUploads::lanHub()
     }
     {
         UploadSelectDialog dialog({numbered("P-2", 1), numbered("P-x", 2), numbered("P-3", 1)}, 1);
-        dialog.show();
-        ModalDriver driver(15000);
-        driver.ignore("PleaseWaitWidget");
-        answer(driver, batch("上传完成!"));
-        dialog.slot_uploadToLan();
-        QVERIFY(drive(driver));
+        QVERIFY(uploadToLan(dialog, "上传完成!"));
         QVERIFY(dialog.pending().isEmpty());
     }
     {
@@ -243,12 +250,7 @@ void TstUploads::lanHubSilentAndRefusing()
     PeerProcess refusing;
     QVERIFY(connectHub(refusing, "fail,fail,fail,fail"));
     UploadSelectDialog dialog({numbered("P-2", 1), numbered("P-3", 1)}, 1);
-    dialog.show();
-    ModalDriver driver(15000);
-    driver.ignore("PleaseWaitWidget");
-    answer(driver, batch("上传超时!"));
-    dialog.slot_uploadToLan();
-    QVERIFY(drive(driver));
+    QVERIFY(uploadToLan(dialog, "上传超时!"));
     // Sent once and again three times; the second record never.
     QVERIFY2(hubDone(refusing), refusing.output().constData());
     const QStringList messages = hubMessages(refusing);
@@ -299,12 +301,7 @@ void TstUploads::batchTakesPagesAsItGoes()
             return pages.value(first);
         },
         1);
-    dialog.show();
-    ModalDriver driver(15000);
-    driver.ignore("PleaseWaitWidget");
-    answer(driver, batch("上传完成!"));
-    dialog.slot_uploadToLan();
-    QVERIFY(drive(driver));
+    QVERIFY(uploadToLan(dialog, "上传完成!"));
     QVERIFY2(hubDone(hub), hub.output().constData());
     const QStringList messages = hubMessages(hub);
     QCOMPARE(messages.size(), 3);

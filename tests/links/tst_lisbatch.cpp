@@ -6,6 +6,7 @@
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
 #include "links/socketthread.h"
+#include "peerlog.h"
 #include "peerprocess.h"
 #include "platform/clock.h"
 #include "sim/simnetwork.h"
@@ -169,16 +170,7 @@ void TestLisBatch::command(const QByteArray& line)
 
 QList<QJsonObject> TestLisBatch::events(const QString& kind) const
 {
-    QFile file(m_peerLog);
-    QList<QJsonObject> found;
-    if (!file.open(QIODevice::ReadOnly))
-        return found;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QJsonObject event = QJsonDocument::fromJson(line).object();
-        if (event.value("event").toString() == kind)
-            found << event;
-    }
-    return found;
+    return peerLogEvents(m_peerLog, kind);
 }
 
 QStringList TestLisBatch::sent() const

@@ -8,6 +8,7 @@
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
 #include "links/socketthread.h"
+#include "peerlog.h"
 #include "peerprocess.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
@@ -272,16 +273,7 @@ void TestLisLink::command(const QByteArray& line)
 
 QList<QJsonObject> TestLisLink::events(const QString& kind) const
 {
-    QFile file(m_peerLog);
-    QList<QJsonObject> found;
-    if (!file.open(QIODevice::ReadOnly))
-        return found;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QJsonObject event = QJsonDocument::fromJson(line).object();
-        if (event.value("event").toString() == kind)
-            found << event;
-    }
-    return found;
+    return peerLogEvents(m_peerLog, kind);
 }
 
 QList<QJsonObject> TestLisLink::messages(const QString& type) const
