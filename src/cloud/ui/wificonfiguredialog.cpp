@@ -29,6 +29,13 @@ bool cloudUpOverWifi()
     return GlobalVariable::gs_nettype == 0 && QMqttInstance::Instance()->isLinkUp();
 }
 
+// The network the Wi-Fi manager has joined, empty when none: read in this
+// one place.
+QString joinedNetwork()
+{
+    return GlobalVariable::gs_wificonnectname;
+}
+
 } // namespace
 
 WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
@@ -49,7 +56,7 @@ WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
     connect(m_group, &QButtonGroup::idClicked, this, &WiFiConfigureDialog::ButtonClicked);
     if (cloudUpOverWifi())
         showCloud(true);
-    else if (GlobalVariable::gs_wificonnectname.get().isEmpty())
+    else if (joinedNetwork().isEmpty())
         m_cloudText->setText(tr("没有连接网络"));
     // Joined to a network whose server link is not up yet, the line stays
     // empty: "no network" would deny the entry marked connected below it.
@@ -155,7 +162,7 @@ void WiFiConfigureDialog::Slots_WiFiscanResults(QVector<WifiMessage> results)
     m_timer->stop();
     closeWait();
     listenForResults(false);
-    m_shown = WifiList::ordered(results, GlobalVariable::gs_wificonnectname);
+    m_shown = WifiList::ordered(results, joinedNetwork());
     rebuild();
 }
 
@@ -168,7 +175,7 @@ void WiFiConfigureDialog::rebuild()
         m_pages->removeWidget(page);
         page->deleteLater();
     }
-    const QString connected = GlobalVariable::gs_wificonnectname;
+    const QString connected = joinedNetwork();
     const int pages = WifiList::pageCount(m_shown.size());
     for (int p = 0; p < pages; ++p) {
         auto* page = new QWidget;
@@ -281,7 +288,7 @@ void WiFiConfigureDialog::Slots_WiFiDHCP()
         m_current->setConnectFlag(VXLWiFiButton::Connected);
     if (!cloudUpOverWifi())
         m_cloudText->clear();
-    m_shown = WifiList::ordered(m_shown, GlobalVariable::gs_wificonnectname);
+    m_shown = WifiList::ordered(m_shown, joinedNetwork());
     rebuild();
 }
 
@@ -318,7 +325,7 @@ void WiFiConfigureDialog::Slots_MQTT_Disconnected()
 {
     m_cloudIcon->setPixmap(QPixmap());
     m_cloudText->setText(tr("已断开网络连接"));
-    const QString connected = GlobalVariable::gs_wificonnectname;
+    const QString connected = joinedNetwork();
     for (VXLWiFiButton* entry : entries()) {
         const int id = m_group->id(entry);
         if (id >= 0 && id < m_shown.size() && m_shown.at(id).ssid == connected)
