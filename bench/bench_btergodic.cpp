@@ -5,6 +5,7 @@
 // read, built with HL7msg, framed and written to a socket whose other end a
 // thread drains. Prints its figures.
 #include "benchresults.h"
+#include "benchrow.h"
 #include "testroot.h"
 
 #include "config/devicesettingini.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
                 directSeconds, querySeconds + directSeconds, directBytes / 1048576.0);
     std::printf("  ratio:  %.2f (target at most 2)\n",
                 linkSeconds / (querySeconds + directSeconds));
+    BenchRow::print("MSG_ERGODIC transfer", {linkSeconds / (querySeconds + directSeconds)}, "x", 2,
+                    "reading the same rows and writing the same messages directly");
     client.disconnectFromAnalyzer();
     BluetoothConnect::resetInstanceForTest();
     return 0;

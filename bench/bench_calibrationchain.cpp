@@ -4,6 +4,7 @@
 // range, as the screens ask the store for them. Beside each, the sqlite3 tool
 // running the same SELECT on a copy of the database file. Prints its figures.
 #include "benchresults.h"
+#include "benchrow.h"
 #include "platform/systempaths.h"
 #include "settings/calibrationrecords.h"
 #include "store/sqlcondition.h"
@@ -156,5 +157,9 @@ int main(int argc, char** argv)
     std::printf("%-60s %10.2f ms\n", "sqlite3, same SELECT (median of 20)", median(toolTests));
     std::printf("%-60s %10.2f\n", "editor's test list / sqlite3 (target <= 2)",
                 median(testList) / median(toolTests));
+    BenchRow::print("date search", BenchRow::ratios(dateSearch, toolDate), "x", 2,
+                    "sqlite3 running the same SELECT");
+    BenchRow::print("editor's test list", BenchRow::ratios(testList, toolTests), "x", 2,
+                    "sqlite3 running the same SELECT");
     return 0;
 }

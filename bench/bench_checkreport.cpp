@@ -5,6 +5,7 @@
 // should stay within 3x of the tool. Median of 20 each; prints its figures;
 // exit code 1 when the report takes longer.
 #include "benchresults.h"
+#include "benchrow.h"
 #include "testroot.h"
 #include "uitest.h"
 
@@ -151,5 +152,7 @@ int main(int argc, char** argv)
     std::printf("biochemistry report over %d stored results, median of %d: report %.1f ms, "
                 "sqlite3 insert and sync %.1f ms, ratio %.2f (target <= %.1f)\n",
                 kResults, kRuns, reportMs, toolMs, reportMs / toolMs, kTarget);
+    BenchRow::print("biochemistry report", BenchRow::ratios(report, tool), "x", kTarget,
+                    "sqlite3 inserting the same row and syncing");
     return reportMs <= kTarget * toolMs ? 0 : 1;
 }

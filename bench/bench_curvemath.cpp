@@ -1,6 +1,7 @@
 // Times one 600-point degree-8 polynomial fit and one whole APTT detection
 // (the third form, which smooths and fits up to a dozen windows), in
 // microseconds: the median of repeated runs after a warm-up.
+#include "benchrow.h"
 #include "calc/i2absb.h"
 
 #include <QElapsedTimer>
@@ -47,5 +48,7 @@ int main()
     const double aptt = medianMicroseconds(50, [&] { sink = I2Absb::getAPTTV3(x, y, 8); });
     std::printf("polyfitting, 600 points, degree 8: %.1f us\n", fit);
     std::printf("getAPTTV3, 600 points, degree 8:   %.1f us\n", aptt);
+    BenchRow::print("polyfitting", {fit}, "us", 0, "none: the time of one fit", 200);
+    BenchRow::print("getAPTTV3", {aptt}, "us", 0, "none: the time of one detection", 50);
     return 0;
 }

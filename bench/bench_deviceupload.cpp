@@ -6,6 +6,7 @@
 // database. Prints its figures.
 #include "../tests/cloud/brokerfixture.h"
 #include "benchresults.h"
+#include "benchrow.h"
 #include "modaldriver.h"
 #include "testroot.h"
 
@@ -171,6 +172,8 @@ int main(int argc, char** argv)
     std::printf("%-60s %10.1f ms\n", "press to \"上传成功!\" (100 records), median", median(whole));
     std::printf("%-60s %10.2f\n", "first record / GetAll (target <= 2)",
                 median(first) / median(getAll));
+    BenchRow::print("first record at the cloud", BenchRow::ratios(first, getAll), "x", 2,
+                    "AnalyzeResult::GetAll over the stored results");
     QMqttInstance::resetInstanceForTest();
     return 0;
 }

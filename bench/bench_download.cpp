@@ -2,10 +2,11 @@
 // (updateInterface::downloadServerFile, from an empty file and resumed from
 // its first half) beside curl fetching the same file the same way, in
 // turns; then the installer's digest of it (PackageStaging::digestOfFile)
-// beside md5sum. Targets: the download within 1.5x curl, the digest within
-// 2x md5sum. Each round gives one ratio; the bench prints the median ratio
+// beside md5sum. Targets: the download and the digest each within 1.5x
+// curl or md5sum. Each round gives one ratio; the bench prints the median ratio
 // and its range over the rounds. Prints its figures.
 #include "../tests/update/httppeers.h"
+#include "benchrow.h"
 #include "testroot.h"
 
 #include "platform/systempaths.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kPackageBytes = 64 * 1024 * 1024;
 constexpr int kRounds = 7;
+constexpr double kTarget = 1.5;
 const QString kPath = QStringLiteral("/updatesoft/Corvianta_606.7z");
 
 double median(QVector<double> values)
@@ -172,7 +174,12 @@ int main(int argc, char** argv)
                 half.min, half.max);
     std::printf("%-60s %10.1f ms\n", "PackageStaging::digestOfFile, 64 MB, median", median(digest));
     std::printf("%-60s %10.1f ms\n", "md5sum, the same file, median", median(md5sum));
-    std::printf("%-60s %10.2f (%.2f-%.2f)\n", "digest / md5sum (target <= 2)", sums.median,
+    std::printf("%-60s %10.2f (%.2f-%.2f)\n", "digest / md5sum (target <= 1.5)", sums.median,
                 sums.min, sums.max);
+    BenchRow::print("download 64 MB", BenchRow::ratios(product, curl), "x", kTarget,
+                    "curl from the same nginx");
+    BenchRow::print("download resumed", BenchRow::ratios(resumed, curlResumed), "x", kTarget,
+                    "curl -C - from the same nginx");
+    BenchRow::print("package digest", BenchRow::ratios(digest, md5sum), "x", kTarget, "md5sum");
     return 0;
 }

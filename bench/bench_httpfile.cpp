@@ -6,6 +6,7 @@
 // (compact, sorted keys). Prints the medians and the ratios; exit code 1
 // when either takes more than three times as long as Python.
 #include "benchpython.h"
+#include "benchrow.h"
 #include "common/json.h"
 #include "factory/vx_httpservermodule.h"
 #include "platform/systempaths.h"
@@ -138,5 +139,9 @@ int main(int argc, char** argv)
     std::printf("%-52s %10.1f ms\n", "python read, b64encode, json.dumps", pythonGet);
     std::printf("ratio SendFile %.2f, GetFile %.2f (limit %.2f)\n", send / pythonSend,
                 get / pythonGet, kLimit);
+    BenchRow::print("SendFile", {send / pythonSend}, "x", kLimit,
+                    "python json.loads, b64decode, write", 2 * kRuns);
+    BenchRow::print("GetFile", {get / pythonGet}, "x", kLimit, "python read, b64encode, json.dumps",
+                    2 * kRuns);
     return send <= kLimit * pythonSend && get <= kLimit * pythonGet ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // machine, the step the A4 printer's conversion takes next. The rendering
 // should stay within 3x of the rasterising. Prints its figures; exit code 1
 // when it takes longer.
+#include "benchrow.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "platform/clock.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
     std::printf("immune A4 report, median of %d: render %.1f ms, Ghostscript 300 dpi %.1f ms, "
                 "ratio %.2f (target <= %.1f)\n",
                 kRuns, renderMs, rasterMs, renderMs / rasterMs, kTarget);
+    BenchRow::print("immune A4 report", BenchRow::ratios(render, raster), "x", kTarget,
+                    "Ghostscript rasterising the same PDF at 300 dpi");
     delete screen;
     return renderMs <= kTarget * rasterMs ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 // acknowledgement. Runs both in turn several times and prints the ratio
 // with its spread, and the link's peak memory during a batch.
 #include "benchresults.h"
+#include "benchrow.h"
 #include "peerprocess.h"
 #include "testroot.h"
 
@@ -230,6 +231,8 @@ int main(int argc, char** argv)
                 *std::max_element(ratios.begin(), ratios.end()));
     std::printf("  batch peak memory above its start: %ld kB\n", peakAbove);
 
+    BenchRow::print("MSG_ERGODIC batch", ratios, "x", 2,
+                    "bench/lisclient.py reading the same rows, building and sending the messages");
     SocketThread::resetInstanceForTest();
     for (PeerProcess* p : {&peer, &clientPeer}) {
         p->send("quit");

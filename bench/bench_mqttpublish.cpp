@@ -7,6 +7,7 @@
 // connection within 2x the plain writer. Prints its figures.
 #include "../tests/cloud/brokerfixture.h"
 #include "benchresults.h"
+#include "benchrow.h"
 #include "testroot.h"
 
 #include "cloud/qmqttframe.h"
@@ -213,6 +214,8 @@ int main(int argc, char** argv)
     std::printf("%-60s %10.1f ms\n", "plain socket, the same frames, median", median(plain));
     std::printf("%-60s %10.2f\n", "QMqttInstance / plain (target <= 2)",
                 median(product) / median(plain));
+    BenchRow::print("results and archives published", BenchRow::ratios(product, plain), "x", 2,
+                    "a plain socket writing the same frames");
     QMqttInstance::resetInstanceForTest();
     return 0;
 }

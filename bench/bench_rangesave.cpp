@@ -5,6 +5,7 @@
 // with os.sync(), which starts no process, is printed beside it. Prints its
 // figures; exit code 1 when the save takes more than twice as long.
 #include "benchpython.h"
+#include "benchrow.h"
 #include "platform/systempaths.h"
 #include "refrange/rangefiles.h"
 #include "refrange/referencerangeinterface.h"
@@ -91,5 +92,7 @@ int main(int argc, char** argv)
     std::printf("%-48s %10.3f ms\n", "python json.dumps, write, sync program", python);
     std::printf("%-48s %10.3f ms\n", "python json.dumps, write, os.sync()", pythonCall);
     std::printf("ratio %.2f (limit 2.00)\n", save / python);
+    BenchRow::print("reference range save", {save / python}, "x", 2,
+                    "python json.dumps, write, sync program", 2 * kRuns);
     return save <= 2 * python ? 0 : 1;
 }

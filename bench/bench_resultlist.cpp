@@ -9,6 +9,7 @@
 // ratios with their spread over the runs and the list's memory; exit code 1
 // when a figure misses its goal.
 #include "benchresults.h"
+#include "benchrow.h"
 #include "testroot.h"
 #include "uitest.h"
 
@@ -148,8 +149,12 @@ struct Pair
     }
 };
 
-bool report(const char* what, const Pair& pair)
+const char kBaseline[] = "the same statements through the SQLite C library in this process";
+
+bool report(int size, const char* what, const Pair& pair)
 {
+    BenchRow::print(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(what)).arg(size)),
+                    pair.ratios, "x", kTargetRatio, kBaseline);
     const Spread p = spread(pair.product);
     const Spread b = spread(pair.baseline);
     const Spread r = spread(pair.ratios);
@@ -189,6 +194,7 @@ int main(int argc, char** argv)
         Pair lastPage;
         std::vector<double> screen;
         long memoryKb = 0;
+        std::vector<double> memory;
         for (int run = 0; run < kRuns; ++run) {
             ResultList list;
             const long before = residentKb();
@@ -196,7 +202,8 @@ int main(int argc, char** argv)
                 list.load(RecordQuery::Biochemistry, every);
                 list.row(0);
             });
-            memoryKb = std::max(memoryKb, residentKb() - before);
+            memory.push_back(residentKb() - before);
+            memoryKb = std::max(memoryKb, long(memory.back()));
             qint64 lastRowId = 0;
             int counted = 0;
             const double cMs = timedMs([&] { counted = c.open(&lastRowId); });
@@ -230,9 +237,13 @@ int main(int argc, char** argv)
         }
         std::printf("%d stored results (every run listed all, newest %s first):\n", size,
                     qPrintable(newest));
-        met = report("opening", open) && met;
-        met = report("turning to page 2", turn) && met;
-        met = report("reading the last page", lastPage) && met;
+        met = report(size, "opening", open) && met;
+        met = report(size, "turning to page 2", turn) && met;
+        met = report(size, "reading the last page", lastPage) && met;
+        BenchRow::print(qPrintable(QStringLiteral("screen opening at %1").arg(size)), screen, "ms",
+                        kTargetScreenMs, "construct, search, show, first paint");
+        BenchRow::print(qPrintable(QStringLiteral("list memory at %1").arg(size)), memory, "kB",
+                        kTargetMemoryKb, "resident growth of the list");
         const Spread s = spread(screen);
         std::printf("  %-22s %7.2f ms (%.2f-%.2f), goal %.0f ms; list memory %ld kB, goal %ld kB\n",
                     "screen opening", s.median, s.min, s.max, kTargetScreenMs, memoryKb,

@@ -9,6 +9,7 @@
 // the simulator's work and so bounds the software's share from above.
 // Everything goes at ANALYZER_TIME_SCALE (full scale when unset: a whole run
 // takes about 13 minutes, 4 with --nomix); --cycles or --run measures one part.
+#include "benchrow.h"
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
@@ -183,6 +184,8 @@ int main(int argc, char** argv)
         std::printf("collection cycle (%s, 10-entry plan): %.3f ms CPU, %.3f %% of the %g ms "
                     "period\n",
                     qPrintable(kPanel), cycle, 100.0 * cycle / kCyclePeriodMs, kCyclePeriodMs);
+        BenchRow::print("collection cycle CPU", {100.0 * cycle / kCyclePeriodMs}, "%", 0,
+                        "none: the share of the 4000 ms cycle period", 200);
     }
     if (!whole) {
         sim.stop();
@@ -200,6 +203,9 @@ int main(int argc, char** argv)
     std::printf("  run thread: %.1f ms CPU (%.4f %% of the run's instrument time)\n",
                 run.runThreadMs, 100.0 * run.runThreadMs / (boardSeconds * 1000.0));
     std::printf("  whole process with the simulator: %.1f ms CPU\n", run.processMs);
+    BenchRow::print("whole run, run thread CPU",
+                    {100.0 * run.runThreadMs / (boardSeconds * 1000.0)}, "%", 0,
+                    "none: the share of the run's instrument time");
     sim.stop();
     return 0;
 }

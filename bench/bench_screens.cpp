@@ -8,6 +8,7 @@
 // thread to exist are left to the gallery tests.
 // Usage: bench_screens [LANGUAGE] [OPENINGS] [SCREEN]: only the screens
 // whose name holds SCREEN, when given.
+#include "benchrow.h"
 #include "testroot.h"
 #include "uitest.h"
 
@@ -305,6 +306,9 @@ int main(int argc, char** argv)
     std::printf(header, "screen", "wall ms", "(min-max)", "cpu ms", "1st wall", "1st cpu");
     for (const Openings& openings : all)
         printRow(openings);
+    for (const Openings& o : all)
+        BenchRow::print(o.name, {o.wall.begin() + 1, o.wall.end()}, "ms", o.painted ? kFrameMs : 0,
+                        "one 60 Hz frame (construct + show + first paint)");
     std::sort(all.begin(), all.end(), [](const Openings& a, const Openings& b) {
         return median({a.wall.begin() + 1, a.wall.end()}) >
                median({b.wall.begin() + 1, b.wall.end()});

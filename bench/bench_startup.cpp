@@ -8,6 +8,7 @@
 // analyzer's "home screen painted") and its peak resident memory (VmHWM)
 // is read at that moment. Prints the medians and the ratios against the
 // targets: start-up at most 10x, peak memory at most 3x the bare program's.
+#include "benchrow.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -135,5 +136,9 @@ int main(int argc, char** argv)
                 "most 3x) %s\n",
                 median(appPeak), median(barePeak), memoryRatio,
                 memoryRatio <= 3 ? "met" : "MISSED");
+    BenchRow::print("launch to first paint", BenchRow::ratios(appMs, bareMs), "x", 10,
+                    "a bare Qt dialog program");
+    BenchRow::print("peak resident memory", BenchRow::ratios(appPeak, barePeak), "x", 3,
+                    "a bare Qt dialog program");
     return 0;
 }

@@ -4,6 +4,7 @@
 // and patient search, the duplicate-disc check and the QC grouping of a
 // month. Prints its figures.
 #include "benchresults.h"
+#include "benchrow.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "store/sqliteinterface.h"
@@ -34,7 +35,9 @@ void report(const char* what, int repeats, const std::function<void()>& work)
     timer.start();
     for (int i = 0; i < repeats; ++i)
         work();
-    std::printf("%-52s %10.3f ms\n", what, double(timer.nsecsElapsed()) / 1e6 / repeats);
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / repeats;
+    std::printf("%-52s %10.3f ms\n", what, ms);
+    BenchRow::print(what, {ms}, "ms", 0, "none: the time of one look-up", repeats);
 }
 
 // The resident set's high-water mark in kB.

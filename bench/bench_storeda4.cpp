@@ -4,6 +4,7 @@
 // the same machine, the step the A4 printer's conversion takes next. The
 // rendering should stay within 3x of the rasterising. Prints its figures;
 // exit code 1 when it takes longer.
+#include "benchrow.h"
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
 #include "platform/systempaths.h"
@@ -111,5 +112,7 @@ int main(int argc, char** argv)
     std::printf("stored biochemistry A4 report, 28 tests, median of %d: render %.1f ms, "
                 "Ghostscript 300 dpi %.1f ms, ratio %.2f (target <= %.1f)\n",
                 kRuns, renderMs, rasterMs, renderMs / rasterMs, kTarget);
+    BenchRow::print("stored biochemistry A4 report", BenchRow::ratios(render, raster), "x", kTarget,
+                    "Ghostscript rasterising the same PDF at 300 dpi");
     return renderMs <= kTarget * rasterMs ? 0 : 1;
 }

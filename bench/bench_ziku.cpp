@@ -5,6 +5,7 @@
 // alike. A repetition takes each one's median over its turns and gives one
 // ratio; the bench prints the median ratio and its range over the
 // repetitions. Prints its figures. Usage: bench_ziku [ZIKU]
+#include "benchrow.h"
 #include "platform/systempaths.h"
 #include "testroot.h"
 #include "widgets/messageprompt.h"
@@ -155,5 +156,7 @@ int main(int argc, char** argv)
                 ratio <= 3 ? "met" : "NOT met", ratio,
                 *std::min_element(loadRatios.begin(), loadRatios.end()),
                 *std::max_element(loadRatios.begin(), loadRatios.end()));
+    BenchRow::print("dictionary load", loadRatios, "x", 3,
+                    "a bare C++ read of the same file in the same process");
     return 0;
 }

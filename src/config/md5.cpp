@@ -172,6 +172,19 @@ void MD5::final()
     std::memcpy(_buffer, savedBuffer, 64);
 }
 
+namespace {
+
+// One step: the round's function of b, c, d is given as `f`.
+inline uint32_t step(uint32_t a, uint32_t b, uint32_t f, uint32_t x, uint32_t t, uint32_t shift)
+{
+    return b + rotateLeft(a + f + x + t, shift);
+}
+
+} // namespace
+
+// The four rounds, each four steps at a time so that the registers take
+// their turns without being moved: a digest of a large file runs at the
+// speed of the steps.
 void MD5::transform(const unsigned char block[64])
 {
     uint32_t x[16];
@@ -179,35 +192,35 @@ void MD5::transform(const unsigned char block[64])
         x[i] = uint32_t(block[4 * i]) | (uint32_t(block[4 * i + 1]) << 8) |
                (uint32_t(block[4 * i + 2]) << 16) | (uint32_t(block[4 * i + 3]) << 24);
 
-    const std::array<uint32_t, 64>& t = sineTable();
+    const uint32_t* t = sineTable().data();
     uint32_t a = _state[0], b = _state[1], c = _state[2], d = _state[3];
-    for (int step = 0; step < 64; ++step) {
-        const int round = step / 16;
-        uint32_t f = 0;
-        int k = 0;
-        switch (round) {
-        case 0:
-            f = (b & c) | (~b & d);
-            k = step;
-            break;
-        case 1:
-            f = (b & d) | (c & ~d);
-            k = (5 * step + 1) % 16;
-            break;
-        case 2:
-            f = b ^ c ^ d;
-            k = (3 * step + 5) % 16;
-            break;
-        default:
-            f = c ^ (b | ~d);
-            k = (7 * step) % 16;
-            break;
-        }
-        const uint32_t rotated = rotateLeft(a + f + x[k] + t[step], kShift[round][step % 4]);
-        a = d;
-        d = c;
-        c = b;
-        b = b + rotated;
+    const uint32_t* s = kShift[0];
+    for (int i = 0; i < 16; i += 4) {
+        a = step(a, b, (b & c) | (~b & d), x[i], t[i], s[0]);
+        d = step(d, a, (a & b) | (~a & c), x[i + 1], t[i + 1], s[1]);
+        c = step(c, d, (d & a) | (~d & b), x[i + 2], t[i + 2], s[2]);
+        b = step(b, c, (c & d) | (~c & a), x[i + 3], t[i + 3], s[3]);
+    }
+    s = kShift[1];
+    for (int i = 16; i < 32; i += 4) {
+        a = step(a, b, (b & d) | (c & ~d), x[(5 * i + 1) % 16], t[i], s[0]);
+        d = step(d, a, (a & c) | (b & ~c), x[(5 * i + 6) % 16], t[i + 1], s[1]);
+        c = step(c, d, (d & b) | (a & ~b), x[(5 * i + 11) % 16], t[i + 2], s[2]);
+        b = step(b, c, (c & a) | (d & ~a), x[(5 * i + 16) % 16], t[i + 3], s[3]);
+    }
+    s = kShift[2];
+    for (int i = 32; i < 48; i += 4) {
+        a = step(a, b, b ^ c ^ d, x[(3 * i + 5) % 16], t[i], s[0]);
+        d = step(d, a, a ^ b ^ c, x[(3 * i + 8) % 16], t[i + 1], s[1]);
+        c = step(c, d, d ^ a ^ b, x[(3 * i + 11) % 16], t[i + 2], s[2]);
+        b = step(b, c, c ^ d ^ a, x[(3 * i + 14) % 16], t[i + 3], s[3]);
+    }
+    s = kShift[3];
+    for (int i = 48; i < 64; i += 4) {
+        a = step(a, b, c ^ (b | ~d), x[(7 * i) % 16], t[i], s[0]);
+        d = step(d, a, b ^ (a | ~c), x[(7 * i + 7) % 16], t[i + 1], s[1]);
+        c = step(c, d, a ^ (d | ~b), x[(7 * i + 14) % 16], t[i + 2], s[2]);
+        b = step(b, c, d ^ (c | ~a), x[(7 * i + 21) % 16], t[i + 3], s[3]);
     }
     _state[0] += a;
     _state[1] += b;

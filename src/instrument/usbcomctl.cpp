@@ -43,9 +43,10 @@ const QVector<Role>& roleTable()
 
 } // namespace
 
-USBcomCtl::USBcomCtl()
+USBcomCtl::USBcomCtl(bool assign) : m_pending(!assign)
 {
-    Add_comm();
+    if (assign)
+        Add_comm();
 }
 
 USBcomCtl::~USBcomCtl() = default;
@@ -59,7 +60,20 @@ ProcessInstance<USBcomCtl> s_instance;
 
 USBcomCtl* USBcomCtl::Instance()
 {
-    return s_instance.get([] { return new USBcomCtl; });
+    USBcomCtl* instance = s_instance.get([] { return new USBcomCtl(true); });
+    instance->assignPending();
+    return instance;
+}
+
+USBcomCtl* USBcomCtl::listenedTo()
+{
+    return s_instance.get([] { return new USBcomCtl(false); });
+}
+
+void USBcomCtl::assignPending()
+{
+    if (m_pending.exchange(false))
+        Add_comm();
 }
 
 void USBcomCtl::resetInstanceForTest()
@@ -91,6 +105,7 @@ QVector<QString> USBcomCtl::getcomm()
 
 void USBcomCtl::Add_comm()
 {
+    m_pending = false;
     for (const QString& port : getcomm()) {
         if (m_roles.contains(port))
             continue;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+
 // Gives the PL2303 USB-serial ports their roles: each port without a role is
 // offered to the immunoassay module, the thermal printer and the PC link, in
 // that order, until one of them accepts it; a port that disappears frees its
@@ -17,7 +19,14 @@ public:
     ~USBcomCtl() override;
     // The first call assigns the roles of the ports present.
     static USBcomCtl* Instance();
+    // The instance to listen to. When this call creates it, the roles stay
+    // unassigned until assignPending() or the next Instance(): offering a
+    // port to the immunoassay module waits for the module's answer, which a
+    // screen that creates the instance must not wait for before it shows.
+    static USBcomCtl* listenedTo();
     static void resetInstanceForTest();
+    // The first assignment, when listenedTo() left it to be done.
+    void assignPending();
 
     // The PL2303 ports present, in the kernel's order ("ttyUSB0", ...).
     QVector<QString> getcomm();
@@ -30,7 +39,8 @@ signals:
     void getimm();
 
 private:
-    USBcomCtl();
+    explicit USBcomCtl(bool assign);
 
     QMap<QString, QString> m_roles;
+    std::atomic<bool> m_pending{false};
 };

@@ -209,28 +209,46 @@ ResultList::Outcome ResultList::load(int kind, const SqlCondition& where)
         if (!stick.isEmpty())
             return loadStick(stick, where);
     }
+    // Asked before the store's guard is taken: the tag may call on the
+    // store itself.
+    const QString tag = AnalyzeResult::machineTag();
+    {
+        // The counts and the first page in one session of the store: each
+        // session opens a connection and reads the database's layout, which
+        // costs a small list's opening as much as its page.
+        DbOperation operation(*SqliteInterface::Instance());
+        if (!operation.isOpen())
+            return Nothing;
+        addSources(operation, kind, where);
+        if (m_size > 0)
+            readPage(operation, 0, tag);
+    }
+    return m_size == 0 ? Nothing : Listed;
+}
+
+void ResultList::addSources(const DbOperation& operation, int kind, const SqlCondition& where)
+{
     const bool factory = GlobalVariable::gs_starupType == 1;
     const SqlCondition chk =
         where.renamed(QStringLiteral("analyzeDate"), QStringLiteral("chkdatetime"));
     if (kind == RecordQuery::Errors) {
-        addSource("PanelChkErr", ResultRows::kChkErrColumns, where, true);
+        addSource(operation, "PanelChkErr", ResultRows::kChkErrColumns, where, true);
     } else if (kind == RecordQuery::Biochemistry) {
         if (factory)
-            addSource("PanelChkResult_Fac", ResultRows::kChkResultFacColumns, chk);
-        addSource("PanelChkResult", ResultRows::kChkResultColumns, chk);
+            addSource(operation, "PanelChkResult_Fac", ResultRows::kChkResultFacColumns, chk);
+        addSource(operation, "PanelChkResult", ResultRows::kChkResultColumns, chk);
     } else {
         if (factory)
-            addSource("ImmChkResult_Fac", ResultRows::kImmResultFacColumns, where);
-        addSource("ImmChkResult", ResultRows::kImmResultColumns, where);
+            addSource(operation, "ImmChkResult_Fac", ResultRows::kImmResultFacColumns, where);
+        addSource(operation, "ImmChkResult", ResultRows::kImmResultColumns, where);
     }
-    return m_size == 0 ? Nothing : Listed;
 }
 
 // Counts the rows of the table the search takes, and notes the largest row
 // id among them: rows stored later have larger ids, so the pages, bounded by
 // it, stay still while new results arrive.
-void ResultList::addSource(const char* table, const char* columns, const SqlCondition& where,
-                           bool listedErrors)
+void ResultList::addSource(const DbOperation& operation, const char* table, const char* columns,
+                           const SqlCondition& where, bool listedErrors)
 {
     if (!where.isValid())
         return;
@@ -249,19 +267,13 @@ void ResultList::addSource(const char* table, const char* columns, const SqlCond
     const auto clause = [&clauses] {
         return clauses.isEmpty() ? QString() : QStringLiteral(" where ") + clauses.join(" and ");
     };
-    qint64 lastRowId = 0;
-    {
-        DbOperation operation(*SqliteInterface::Instance());
-        if (!operation.isOpen())
-            return;
-        QSqlQuery span = operation.select(
-            QStringLiteral("select count(*), max(rowid) from %1%2").arg(source.table, clause()),
-            values);
-        if (!span.next())
-            return;
-        source.count = span.value(0).toInt();
-        lastRowId = span.value(1).toLongLong();
-    }
+    QSqlQuery span = operation.select(
+        QStringLiteral("select count(*), max(rowid) from %1%2").arg(source.table, clause()),
+        values);
+    if (!span.next())
+        return;
+    source.count = span.value(0).toInt();
+    const qint64 lastRowId = span.value(1).toLongLong();
     if (source.count <= 0)
         return;
     clauses << QStringLiteral("rowid <= ?");
@@ -341,6 +353,15 @@ void ResultList::hold(int index) const
 {
     if (index >= m_heldFirst && index < m_heldFirst + m_records.size())
         return;
+    // Asked before the store's guard is taken: the tag may call on the store
+    // itself.
+    const QString tag = AnalyzeResult::machineTag();
+    DbOperation operation(*SqliteInterface::Instance());
+    readPage(operation, index, tag);
+}
+
+void ResultList::readPage(const DbOperation& operation, int index, const QString& tag) const
+{
     for (const Source& source : m_sources) {
         if (index >= source.first + source.count)
             continue;
@@ -348,13 +369,9 @@ void ResultList::hold(int index) const
         m_heldFirst = source.first + offset;
         m_records.clear();
         m_blobs.clear();
-        // Asked before the store's guard is taken: the tag may call on the
-        // store itself.
-        const QString tag = AnalyzeResult::machineTag();
-        {
+        if (operation.isOpen()) {
             // Rows of the same check time in the order of their storing, as
             // the index on the check time holds them.
-            DbOperation operation(*SqliteInterface::Instance());
             QSqlQuery rows = operation.select(
                 QStringLiteral("select %1 from %2%3 order by chkdatetime desc, rowid desc limit "
                                "%4 offset %5")
@@ -362,8 +379,7 @@ void ResultList::hold(int index) const
                     .arg(kPageRows)
                     .arg(offset),
                 source.values);
-            if (operation.isOpen())
-                readRows(rows, tag);
+            readRows(rows, tag);
         }
         // A page that cannot be read, or lost rows since the count, leaves
         // empty places rather than moving the rows of every later page.

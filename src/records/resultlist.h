@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QVector>
 
+class DbOperation;
 class QSqlQuery;
 
 // The records of one search, for the result list: error records from the
@@ -67,12 +68,15 @@ private:
         int count;
     };
 
-    void addSource(const char* table, const char* columns, const SqlCondition& where,
-                   bool listedErrors = false);
+    void addSources(const DbOperation& operation, int kind, const SqlCondition& where);
+    void addSource(const DbOperation& operation, const char* table, const char* columns,
+                   const SqlCondition& where, bool listedErrors = false);
     Outcome loadStick(const QString& file, const SqlCondition& where);
     void readRows(QSqlQuery& query, const QString& machineTag) const;
     // Makes the page holding `index` the held one.
     void hold(int index) const;
+    // Reads the page holding `index` through `operation`.
+    void readPage(const DbOperation& operation, int index, const QString& tag) const;
     void decode(int index, AnalyzeResult& record) const;
 
     int m_kind = 0;

@@ -10,11 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fstream>
-
 namespace {
 
 constexpr int kArchiveTimeoutMs = 600000;
+constexpr int kDigestBlockBytes = 1 << 20;
 const QString kStagingRoot = QStringLiteral("UpdateStaging");
 
 bool escapes(const QString& path)
@@ -134,11 +133,19 @@ QString PackageStaging::stagedPath(const QString& name) const
     return m_staging + QLatin1Char('/') + name;
 }
 
+// One pass in large blocks: read a kilobyte at a time, a package of tens of
+// megabytes costs more in the reads than in the digest. A file that cannot be
+// read feeds nothing, as one that ends early feeds what it gave.
 QString PackageStaging::digestOfFile(const QString& path)
 {
-    std::ifstream in(QFile::encodeName(path).constData(), std::ios::binary);
     MD5 md5;
-    md5.update(in);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        QByteArray block(kDigestBlockBytes, Qt::Uninitialized);
+        for (qint64 read = file.read(block.data(), block.size()); read > 0;
+             read = file.read(block.data(), block.size()))
+            md5.update(block.constData(), static_cast<unsigned int>(read));
+    }
     return md5.toString().toUpper();
 }
 

@@ -33,6 +33,8 @@
 #include <QPainter>
 #include <QStackedWidget>
 
+#include <utility>
+
 MainWindow* g_mainwindow = nullptr;
 
 namespace {
@@ -85,15 +87,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // The panel's whole screen.
     show();
 
-    remindSponge();
-    DeviceSettingIni::Instance()->setVersion(3);
+    keepVersionMark(remindSponge());
     connectServices();
     Update();
     speedRecord = new MotorSpeedRecord;
     const int year = Clock::now().date().year();
     if (year == 2000 || year == 1970)
         setDateTime();
-    Slots_requestCalibrateData();
     connect(&calibrationTimer, &QTimer::timeout, this, &MainWindow::Slots_requestCalibrateData);
     calibrationTimer.start(CALIBRATION_STEP_MS);
 }
@@ -188,7 +188,7 @@ void MainWindow::connectServices()
 
     connect(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion, this,
             &MainWindow::Slots_findNewVersion, Qt::UniqueConnection);
-    connect(USBcomCtl::Instance(), &USBcomCtl::getimm, this, &MainWindow::getimm);
+    connect(USBcomCtl::listenedTo(), &USBcomCtl::getimm, this, &MainWindow::getimm);
     const std::pair<QObject*, const char*> states[] = {
         {services.cellular, SIGNAL(Signals_3gConnected())},
         {services.wifi, SIGNAL(Signals_WiFiDHCP())},
@@ -205,16 +205,31 @@ void MainWindow::connectServices()
                 autoUpdateInstance::Instance(), SLOT(startDownload(QString)), Qt::UniqueConnection);
 }
 
-void MainWindow::remindSponge()
+bool MainWindow::remindSponge()
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    Sponge sponge = settings->getSpongetips();
+    const Sponge kept = settings->getSpongetips();
+    Sponge sponge = kept;
     const bool due = HomeRules::spongeReminderDue(sponge, Clock::now().date());
-    settings->setSpongetips(sponge);
-    if (!due)
-        return;
-    TipDialog tip(QStringLiteral("Sponge"), 0, nullptr);
-    tip.exec();
+    // Every change to the settings, the same value too, rewrites the whole
+    // file and syncs it to the flash, longer than a frame.
+    const bool moved = sponge.year != kept.year || sponge.month != kept.month;
+    if (moved)
+        settings->setSpongetips(sponge);
+    if (due) {
+        TipDialog tip(QStringLiteral("Sponge"), 0, nullptr);
+        tip.exec();
+    }
+    return moved;
+}
+
+// The mark's write also brings a moved sponge month to the file; an
+// unchanged file is not written again.
+void MainWindow::keepVersionMark(bool spongeMoved)
+{
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    if (spongeMoved || settings->getVersion() != kVersionMark)
+        settings->setVersion(kVersionMark);
 }
 
 void MainWindow::setLanguage(int code)
@@ -532,6 +547,19 @@ void MainWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     paintFault(painter);
     paintNetwork(painter);
+    if (std::exchange(firstPaint, false))
+        QMetaObject::invokeMethod(this, &MainWindow::afterFirstPaint, Qt::QueuedConnection);
+}
+
+// Work that waits on the hardware or the flash, started once the home screen
+// shows. Start-up has assigned the ports before; a home screen built without
+// it offers them now: the immunoassay module's handshake waits seconds for an
+// answer. The calibration request reads the service account from the
+// settings file, whose every opening syncs a lock file to the flash.
+void MainWindow::afterFirstPaint()
+{
+    USBcomCtl::listenedTo()->assignPending();
+    Slots_requestCalibrateData();
 }
 
 // The free band under the test page's last row, above the clock and the

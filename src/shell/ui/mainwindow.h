@@ -118,6 +118,8 @@ public:
     static const int CLOCK_STEP_MS = 30000;
     static const int CALIBRATION_STEP_MS = 600000;
     static const int UPDATE_SETTLE_MS = 3000;
+    // The settings layout the home screen marks in the settings file.
+    static const int kVersionMark = 3;
 
 signals:
     void Signal_AgingButtonLongPressed();
@@ -174,7 +176,10 @@ private:
     void InitDialog();
     void connectServices();
     void beginRoad();
-    void remindSponge();
+    // Shows the sponge reminder when due; true when the kept month moved.
+    bool remindSponge();
+    void keepVersionMark(bool spongeMoved);
+    void afterFirstPaint();
     void layoutForStartMode();
     void rebuildFunctionList(bool immunePresent);
     void setButtonPictures();
@@ -252,6 +257,7 @@ private:
     bool immResumePending = false;
     // An immune road is on the stack: a next test or a resume waits for it.
     bool immRoadOpen = false;
+    bool firstPaint = true;
 };
 
 // The home screen, set by start-up once it is built.
