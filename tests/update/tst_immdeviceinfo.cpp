@@ -336,6 +336,12 @@ void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
     WAIT_VERIFY(!page.isVisible());
     QVERIFY(!waitShown());
     QCOMPARE(sqlite("select group_concat(netupdate) from PanelChkResult"), QString("0,0"));
+    // Its acknowledgement, come late, resumes nothing: the operator was told
+    // the upload timed out. It reaches the page as it is emitted (one thread).
+    UpdateCloudLink::Instance()->resultSuccess();
+    QCOMPARE(m_sentRecords.size(), 1);
+    for (QWidget* w : ModalDriver::openDialogs())
+        QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
 }
 
 // The whole upload through the service connection: the archive and each

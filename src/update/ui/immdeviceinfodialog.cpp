@@ -363,6 +363,10 @@ void ImmDeviceInfoDialog::Netdata()
 
 void ImmDeviceInfoDialog::ResultSuccess()
 {
+    // Acknowledgements of other screens' uploads, or one come after this
+    // upload timed out, are not this queue's.
+    if (!resendTimer->isActive())
+        return;
     resendTimer->stop();
     pending.dropFirst();
     Netdata();
