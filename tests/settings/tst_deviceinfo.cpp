@@ -237,6 +237,9 @@ void TestDeviceInfo::connectCloud()
     m_broker = std::make_unique<Broker>(m_root->path());
     QVERIFY(m_broker->start());
     QMqttInstance::setBrokerPortForTest(m_broker->port());
+    // The test's cloud answers the page only: the heartbeat and the watchdog
+    // wait beyond the test.
+    QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
     m_cloud = std::make_unique<CloudService>(m_broker->port());
     QVERIFY(m_cloud->fake.client.isConnected());
     QMqttInstance* mqtt = QMqttInstance::Instance();
