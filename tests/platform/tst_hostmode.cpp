@@ -275,7 +275,8 @@ void TestHostMode::networkReplyWaitsKeepTheirLength()
     clock.start();
     shortWait.start();
     WAIT_VERIFY(shortFired.count() == 1);
-    QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+    // Scaled it would be 3 ms; a coarse timer may fall due 5 % early.
+    QVERIFY2(clock.elapsed() >= 300 * 95 / 100, qPrintable(QString::number(clock.elapsed())));
 
     NetworkReplyTimer record(30000);
     NetworkReplyTimer other(10000);
