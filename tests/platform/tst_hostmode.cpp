@@ -1,14 +1,17 @@
 // Host mode must never reach the host: device commands are recorded, device
 // paths are re-rooted, and only the harmless tools really run.
 #include "testroot.h"
+#include "waituntil.h"
 
 #include "platform/clock.h"
+#include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -30,6 +33,7 @@ private slots:
     void aReplacedTestRootKeepsHostMode();
     void clockScalesWaits();
     void awaitedReplyEndsTheWait();
+    void networkReplyWaitsKeepTheirLength();
     void clockCanBePinned();
 };
 
@@ -258,6 +262,41 @@ void TestHostMode::awaitedReplyEndsTheWait()
     QVERIFY(!Clock::awaitReply(1000, [] { return false; }));
     QVERIFY(timer.elapsed() >= 250);
     Clock::setTimeScale(saved);
+}
+
+// A wait for a network peer lasts its whole length at the suite's scale;
+// the test seam ends only the running waits of its length, on their next pass
+// of the event loop, and one started again lasts its whole length again.
+void TestHostMode::networkReplyWaitsKeepTheirLength()
+{
+    NetworkReplyTimer shortWait(300);
+    QSignalSpy shortFired(&shortWait, &NetworkReplyTimer::timeout);
+    QElapsedTimer clock;
+    clock.start();
+    shortWait.start();
+    WAIT_VERIFY(shortFired.count() == 1);
+    // Scaled it would be 3 ms; a coarse timer may fall due 5 % early.
+    QVERIFY2(clock.elapsed() >= 300 * 95 / 100, qPrintable(QString::number(clock.elapsed())));
+
+    NetworkReplyTimer record(30000);
+    NetworkReplyTimer other(10000);
+    NetworkReplyTimer idle(30000);
+    QSignalSpy recordFired(&record, &NetworkReplyTimer::timeout);
+    QSignalSpy otherFired(&other, &NetworkReplyTimer::timeout);
+    QSignalSpy idleFired(&idle, &NetworkReplyTimer::timeout);
+    record.start();
+    other.start();
+    QCOMPARE(NetworkReplyTimer::expireForTest(30000), 1);
+    QCOMPARE(recordFired.count(), 0);
+    WAIT_VERIFY(recordFired.count() == 1);
+    QVERIFY(!record.isActive());
+    QVERIFY(other.isActive());
+    record.start();
+    QVERIFY(TestWait::pastTimers(&record, 50));
+    QVERIFY(record.isActive());
+    QCOMPARE(recordFired.count(), 1);
+    QCOMPARE(otherFired.count(), 0);
+    QCOMPARE(idleFired.count(), 0);
 }
 
 void TestHostMode::clockCanBePinned()

@@ -6,6 +6,7 @@
 #include "../cloud/brokerfixture.h"
 #include "../update/installfixture.h"
 #include "modaldriver.h"
+#include "peersilence.h"
 #include "uitest.h"
 #include "waituntil.h"
 
@@ -26,8 +27,10 @@
 #include "widgets/vxlspecialbutton.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSettings>
+
+#include <functional>
+#include <optional>
 
 using namespace InstallTest;
 
@@ -69,7 +72,8 @@ bool overlayShown()
 
 // The cloud service's side: it answers the update check with the given
 // package names, acknowledges the archive when asked to and the records
-// while it has acknowledgements left.
+// while it has acknowledgements left. Told how long the page waits for what
+// it leaves unanswered, it lets that wait run out once it has the request.
 class CloudService : public QObject
 {
     Q_OBJECT
@@ -85,10 +89,26 @@ public:
     QStringList versions; // soft, board, FPGA paths; empty: no answer
     bool acknowledgeFile = true;
     int recordAcks = 1000;
+    int silentWaitMs = 0;    // the page's wait for an unanswered request; 0: left to run
     QByteArray archive;      // the contents of the last file received
     QStringList recordsSeen; // "<command> <stamp>" in the order received
 
+    // The page's wait of silentWaitMs runs out from now on.
+    void letWaitRunOut()
+    {
+        if (!m_silence)
+            m_silence.emplace(silentWaitMs);
+    }
+    // How many such waits ran out so far.
+    int waitsRunOut() const { return m_silence ? m_silence->ended() : 0; }
+
 private:
+    void leftUnanswered()
+    {
+        if (silentWaitMs > 0)
+            letWaitRunOut();
+    }
+
     void answer(const QMQTT::Message& message)
     {
         if (!answering)
@@ -96,21 +116,28 @@ private:
         const QByteArray payload = message.payload();
         const QString name = FakeCloud::commandOf(payload);
         std::unique_ptr<LegacyDataStream> in = fieldsOf(payload);
-        if (name == CMD_MACHINEUPDATES && versions.size() == 3) {
-            fake.command(kClientId, CMD_MACHINEVERSIONS, versions[0], versions[1], versions[2]);
+        if (name == CMD_MACHINEUPDATES) {
+            if (versions.size() == 3)
+                fake.command(kClientId, CMD_MACHINEVERSIONS, versions[0], versions[1], versions[2]);
+            else
+                leftUnanswered();
         } else if (name == CMD_FILE_UPLOAD_TO_SERVER) {
             QString file;
             *in >> file >> archive;
             if (acknowledgeFile)
                 fake.command(kClientId, CMD_FILE_UPLOAD_TO_SERVER_SUCCESS, file);
+            else
+                leftUnanswered();
         } else if (name == CMD_CHKRESULT || name == CMD_CHKERRDATA) {
             QByteArray body;
             *in >> body;
             const QVariantMap record = Json::parse(body).toMap();
             const qint32 stamp = record.value("chkdatetime").toInt();
             recordsSeen << name + ' ' + QString::number(stamp);
-            if (recordAcks <= 0)
+            if (recordAcks <= 0) {
+                leftUnanswered();
                 return;
+            }
             --recordAcks;
             fake.command(
                 kClientId, name == CMD_CHKRESULT ? CMD_CHKRESULT_SUCCESS : CMD_CHKERRDATA_SUCCESS,
@@ -118,6 +145,8 @@ private:
                 qint32(record.value("panelindex").toInt()));
         }
     }
+
+    std::optional<PeerSilence> m_silence;
 };
 
 class TestDeviceInfo : public QObject
@@ -151,9 +180,10 @@ private:
     // configuration file there to archive.
     void readyToUpload(bool configuration = true);
     // Presses the row of a kind, or the upload button, and answers each box
-    // in turn ("是" unless `answers` says otherwise); the texts of the boxes.
+    // in turn ("是" unless `answers` says otherwise), calling `atBox` as each
+    // shows; the texts of the boxes.
     QStringList press(DeviceInfoDialog& page, int row, const QStringList& answers = {},
-                      int boxes = 1);
+                      int boxes = 1, const std::function<void()>& atBox = {});
     // Sends a message of the device's own after what the page has sent and
     // waits until the cloud has it: whatever the page sent is there by then.
     void throughTheBroker();
@@ -207,6 +237,9 @@ void TestDeviceInfo::connectCloud()
     m_broker = std::make_unique<Broker>(m_root->path());
     QVERIFY(m_broker->start());
     QMqttInstance::setBrokerPortForTest(m_broker->port());
+    // The test's cloud answers the page only: the heartbeat and the watchdog
+    // wait beyond the test.
+    QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
     m_cloud = std::make_unique<CloudService>(m_broker->port());
     QVERIFY(m_cloud->fake.client.isConnected());
     QMqttInstance* mqtt = QMqttInstance::Instance();
@@ -230,14 +263,16 @@ void TestDeviceInfo::readyToUpload(bool configuration)
 }
 
 QStringList TestDeviceInfo::press(DeviceInfoDialog& page, int row, const QStringList& answers,
-                                  int boxes)
+                                  int boxes, const std::function<void()>& atBox)
 {
     QStringList texts;
     ModalDriver driver;
     driver.ignore(QStringLiteral("PleaseWaitWidget"));
     for (int i = 0; i < boxes; ++i) {
         const QString answer = answers.value(i).isEmpty() ? QStringLiteral("是") : answers.value(i);
-        driver.expect(QStringLiteral("myMessageBox"), [&texts, answer](QWidget* box) {
+        driver.expect(QStringLiteral("myMessageBox"), [&texts, answer, &atBox](QWidget* box) {
+            if (atBox)
+                atBox();
             for (const QString& text : ModalDriver::texts(box))
                 if (text != QStringLiteral("是") && text != QStringLiteral("否"))
                     texts << text;
@@ -444,16 +479,20 @@ void TestDeviceInfo::serverCheck()
     // The download record is written once the answer has started the download.
     if (downloaded)
         DeviceSettingIni::Instance()->setUpdate_soft("2.2.0.10");
-    const int wait = Clock::replyWait(DeviceInfoDialog::CHECK_WAIT_MS);
-    QElapsedTimer clock;
-    clock.start();
-    const QStringList texts = press(page, row, {}, messages.size());
+    // A server that gives no versions lets the page's 60 s run out.
+    m_cloud->silentWaitMs = DeviceInfoDialog::CHECK_WAIT_MS;
+    QList<int> endedAtBoxes;
+    const QStringList texts =
+        press(page, row, {}, messages.size(), [&] { endedAtBoxes << m_cloud->waitsRunOut(); });
     QCOMPARE(texts.filter(QRegularExpression("^(发现|更新|已经|升级|网络)")), messages);
     QCOMPARE(m_cloud->fake.named(CMD_MACHINEUPDATES).size(), 1);
     if (versions.isEmpty())
-        QVERIFY(clock.elapsed() >= wait * 9 / 10);
+        QCOMPARE(endedAtBoxes, QList<int>{1});
+    else
+        QCOMPARE(m_cloud->waitsRunOut(), 0);
     // An answered check stays quiet when its 60 s are up.
-    QVERIFY(TestWait::pastTimers(&page, wait * 12 / 10));
+    NetworkReplyTimer::expireForTest(DeviceInfoDialog::CHECK_WAIT_MS);
+    QVERIFY(TestWait::pastTimers(&page, 1));
     for (QWidget* w : ModalDriver::openDialogs())
         QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
     QVERIFY(!overlayShown());
@@ -540,12 +579,15 @@ void TestDeviceInfo::archiveNotAcknowledged()
     m_cloud->acknowledgeFile = false;
     DeviceInfoDialog page;
     page.show();
-    QElapsedTimer clock;
-    clock.start();
-    const int wait = Clock::replyWait(DeviceInfoDialog::FILE_WAIT_MS);
-    const QStringList texts = press(page, -1, {}, 1);
+    // Without the configuration file nothing reaches the cloud: the wait runs
+    // out all the same.
+    m_cloud->silentWaitMs = DeviceInfoDialog::FILE_WAIT_MS;
+    if (!configuration)
+        m_cloud->letWaitRunOut();
+    int endedAtBox = -1;
+    const QStringList texts = press(page, -1, {}, 1, [&] { endedAtBox = m_cloud->waitsRunOut(); });
     QCOMPARE(texts, QStringList{"上传失败!"});
-    QVERIFY(clock.elapsed() >= wait * 9 / 10);
+    QCOMPARE(endedAtBox, 1);
     QCOMPARE(m_cloud->fake.named(CMD_FILE_UPLOAD_TO_SERVER).size(), configuration ? 1 : 0);
     QVERIFY(m_cloud->recordsSeen.isEmpty());
     QVERIFY(QDir(m_root->app()).entryList({"*.7z"}).isEmpty());
@@ -584,13 +626,13 @@ void TestDeviceInfo::recordNotAcknowledged()
         minuteOf[QString::number(storeResult(minute, 1, false))] = minute;
     readyToUpload();
     m_cloud->recordAcks = 1;
+    m_cloud->silentWaitMs = DeviceInfoDialog::RECORD_WAIT_MS;
     DeviceInfoDialog page;
     page.show();
-    QElapsedTimer clock;
-    clock.start();
-    const QStringList texts = press(page, -1, {}, 1);
+    int endedAtBox = -1;
+    const QStringList texts = press(page, -1, {}, 1, [&] { endedAtBox = m_cloud->waitsRunOut(); });
     QCOMPARE(texts, QStringList{"上传超时!"});
-    QVERIFY(clock.elapsed() >= Clock::replyWait(DeviceInfoDialog::RECORD_WAIT_MS) * 9 / 10);
+    QCOMPARE(endedAtBox, 1);
     // The second record went out and waited; nothing after it.
     QCOMPARE(m_cloud->recordsSeen.size(), 2);
     QCOMPARE(sqlite("select count(*) from PanelChkResult where netupdate = 1"), QString("1"));
@@ -640,8 +682,8 @@ void TestDeviceInfo::cancelledUpload()
     *in >> name;
     m_cloud->fake.command(kClientId, CMD_FILE_UPLOAD_TO_SERVER_SUCCESS, name);
     WAIT_VERIFY(handled);
-    QVERIFY(
-        TestWait::pastTimers(&page, Clock::replyWait(DeviceInfoDialog::FILE_WAIT_MS) * 12 / 10));
+    NetworkReplyTimer::expireForTest(DeviceInfoDialog::FILE_WAIT_MS);
+    QVERIFY(TestWait::pastTimers(&page, 1));
     throughTheBroker();
     QVERIFY(m_cloud->recordsSeen.isEmpty());
     for (QWidget* w : ModalDriver::openDialogs())

@@ -894,7 +894,8 @@ void TestHomeScreen::agingStartsTheNetwork()
     ModalDriver::tap(home.pushButton_Aging, home.pushButton_Aging->rect().center());
     QCOMPARE(bench.networkStarts, 1);
     QVERIFY(gs_dlg_aging && gs_dlg_aging->isVisible());
-    QTest::qWait(300);
+    // The tap queues the join or the dial 100 ms on.
+    QVERIFY(TestWait::pastTimers(&home, 100));
     QCOMPARE(wifi.wifiJoins, wifiJoins);
     QCOMPARE(cellular.dials, dials);
 }

@@ -174,17 +174,26 @@ inline QByteArray utf16be(const QString& text)
     return bytes;
 }
 
-// The last message of a command the service connection sent.
-inline QByteArray lastMessage(Published& published, const QString& command)
+// The last message of a command the service connection has sent so far;
+// empty while there is none.
+inline QByteArray sentMessage(Published& published, const QString& command)
 {
     // The name as UTF-16BE, without its first zero byte.
     QByteArray name = utf16be(command);
     name.remove(0, 1);
     QByteArray message;
+    for (const QByteArray& p : published.all())
+        if (p.contains(name))
+            message = p;
+    return message;
+}
+
+// The last message of a command the service connection sent, once there is one.
+inline QByteArray lastMessage(Published& published, const QString& command)
+{
+    QByteArray message;
     const bool sent = TestWait::until([&] {
-        for (const QByteArray& p : published.all())
-            if (p.contains(name))
-                message = p;
+        message = sentMessage(published, command);
         return !message.isEmpty();
     });
     return sent ? message : QByteArray();

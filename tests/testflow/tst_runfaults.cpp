@@ -5,6 +5,7 @@
 // failed run's record, message and archive; and a run cancelled while the
 // disc mixes.
 #include "modaldriver.h"
+#include "peersilence.h"
 #include "runfixture.h"
 
 #include "cloud/cmdnames.h"
@@ -20,6 +21,9 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <optional>
 
 using namespace RunFixture;
 
@@ -45,6 +49,22 @@ void acknowledgeRequest()
     const QMQTT::Message message(0, QString(), mqtt->command(CMD_COMPENSATE_SUCCESS));
     QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Received", Qt::QueuedConnection,
                               Q_ARG(QMQTT::Message, message));
+}
+
+// The cloud acknowledges the replacement request once it has it, and not
+// before `dueMs` have passed `since`: an answer never overtakes its request.
+void acknowledgeWhenSent(Published& published, const QElapsedTimer& since, int dueMs,
+                         QObject* context)
+{
+    auto* look = new QTimer(context);
+    QObject::connect(look, &QTimer::timeout, context, [&published, &since, dueMs, look] {
+        if (since.elapsed() < dueMs || sentMessage(published, CMD_COMPENSATE).isEmpty())
+            return;
+        look->stop();
+        look->deleteLater();
+        acknowledgeRequest();
+    });
+    look->start(1);
 }
 
 bool shows(QWidget* box, const QString& text)
@@ -88,6 +108,11 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
     QVERIFY(TestRoot::writeFile(bench.root.app("pinyin/ziku"),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     Published published;
+    // Without an acknowledgement the request's 10 s run out.
+    std::optional<PeerSilence> silence;
+    if (nettype < 2 && !acknowledged)
+        silence.emplace(CheckDialog::REQUEST_MS);
+    int endedAtBox = -1;
 
     MainWindow home;
     home.show();
@@ -122,7 +147,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
                         UiTest::saveToGallery(form, "testflow", "SetCompensateDialog_filled");
                         sinceSubmit.start();
                         if (acknowledged)
-                            QTimer::singleShot(Clock::scaled(4000), acknowledgeRequest);
+                            acknowledgeWhenSent(published, sinceSubmit, Clock::scaled(4000), &home);
                         QVERIFY(ModalDriver::pressButton(form,
                                                          caption("SetCompensateDialog", "提 交")));
                     })
@@ -137,7 +162,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
             });
         } else {
             driver.expect("myMessageBoxtwo", [&](QWidget* box) {
-                answeredAfter = sinceSubmit.elapsed();
+                endedAtBox = silence->ended();
                 QVERIFY2(shows(box, ReplacementTexts::text(ReplacementTexts::NotAcknowledged)),
                          qPrintable(ModalDriver::texts(box).join('|')));
                 QVERIFY(ModalDriver::pressButton(box, caption("myMessageBoxtwo", "是")));
@@ -173,10 +198,14 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
         QCOMPARE(body.value("hosptial").toString(), QStringLiteral("Clinic A"));
         QCOMPARE(body.value("phone").toString(), QStringLiteral("13800000000"));
         QVERIFY(body.value("errcode").toInt() & IQC_0210);
-        // The answer: the acknowledgement at 4 s, the time-out at 10 s.
-        const qint64 due = Clock::scaled(acknowledged ? 4000 : 10000);
-        QVERIFY2(answeredAfter >= due * 9 / 10,
-                 qPrintable(QString("answered after %1 ms").arg(answeredAfter)));
+        // The answer: the acknowledgement at 4 s, or the end of the 10 s wait.
+        if (acknowledged) {
+            const qint64 due = Clock::scaled(4000);
+            QVERIFY2(answeredAfter >= due * 9 / 10,
+                     qPrintable(QString("answered after %1 ms").arg(answeredAfter)));
+        } else {
+            QCOMPARE(endedAtBox, 1);
+        }
     } else {
         QVERIFY(lastMessage(published, CMD_COMPENSATE).isEmpty());
     }

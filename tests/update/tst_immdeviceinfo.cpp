@@ -4,6 +4,7 @@
 #include "../cloud/pycloud.h"
 #include "installfixture.h"
 #include "modaldriver.h"
+#include "peersilence.h"
 #include "uitest.h"
 
 #include "cloud/cmdnames.h"
@@ -21,7 +22,6 @@
 #include "update/updatekeys.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -250,20 +250,20 @@ void TestImmDeviceInfo::comparisonTimeOut()
     QList<checkVersion*> checks = page.findChildren<checkVersion*>();
     QCOMPARE(checks.size(), 1);
     checks.first()->blockSignals(true);
-    const int limit = Clock::replyWait(ImmDeviceInfoDialog::kCompareTimeoutMs);
+    PeerSilence silence(ImmDeviceInfoDialog::kCompareTimeoutMs);
     QStringList texts;
-    ModalDriver driver(limit * 10);
+    int endedAtBox = -1;
+    ModalDriver driver;
     driver.ignore(QStringLiteral("PleaseWaitWidget"));
-    driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {
+    driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+        endedAtBox = silence.ended();
         texts += ModalDriver::texts(box);
         ModalDriver::pressButton(box, QStringLiteral("是"));
     });
-    QElapsedTimer clock;
-    clock.start();
     QMetaObject::invokeMethod(&page, "Slots_HardwareBtnClicked");
     QVERIFY(waitShown());
-    QVERIFY2(driver.waitDone(limit * 10), qPrintable(driver.failures().join('|')));
-    QVERIFY2(clock.elapsed() >= limit * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('|')));
+    QCOMPARE(endedAtBox, 1);
     QVERIFY2(texts.contains(QStringLiteral("网络断开，请重新连接网络")),
              qPrintable(texts.join('|')));
     QVERIFY(!waitShown());
@@ -279,14 +279,14 @@ void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
                                 versionXml({{"STM32", {{"version", "02.00"}}}})));
     ImmDeviceInfoDialog page;
     page.show();
-    const int limit = Clock::replyWait(ImmDeviceInfoDialog::kCompareTimeoutMs);
     QStringList texts;
-    ModalDriver driver(limit * 10);
+    ModalDriver driver;
     driver.ignore(QStringLiteral("PleaseWaitWidget"));
-    driver.expect(QStringLiteral("myMessageBox"), [&texts, &page, limit](QWidget* box) {
+    driver.expect(QStringLiteral("myMessageBox"), [&texts, &page](QWidget* box) {
         texts += ModalDriver::texts(box);
         // The operator takes longer than the time-out.
-        QVERIFY(TestWait::pastTimers(&page, 2 * limit));
+        QCOMPARE(NetworkReplyTimer::expireForTest(ImmDeviceInfoDialog::kCompareTimeoutMs), 1);
+        QVERIFY(TestWait::pastTimers(&page, 1));
         ModalDriver::pressButton(box, QStringLiteral("是"));
     });
     driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {
@@ -294,7 +294,7 @@ void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
         ModalDriver::pressButton(box, QStringLiteral("是"));
     });
     QMetaObject::invokeMethod(&page, "Slots_HardwareBtnClicked");
-    QVERIFY2(driver.waitDone(limit * 10), qPrintable(driver.failures().join('|')));
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('|')));
     QCOMPARE(
         texts.filter(QRegularExpression("新版本|更新|网络")),
         (QStringList{QStringLiteral("免疫硬件发现新版本,请更新"), QStringLiteral("更新失败!")}));
@@ -315,25 +315,33 @@ void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
     page.show();
     QMetaObject::invokeMethod(&page, "uploadlog");
     QCOMPARE(m_sentFiles.size(), 1);
-    const int limit = Clock::replyWait(ImmDeviceInfoDialog::kResendTimeoutMs);
     QStringList texts;
-    ModalDriver driver(limit * 10);
-    driver.ignore(QStringLiteral("PleaseWaitWidget"));
-    driver.expect(QStringLiteral("myMessageBox"), [&texts](QWidget* box) {
-        texts += ModalDriver::texts(box);
-        ModalDriver::pressButton(box, QStringLiteral("是"));
-    });
-    QElapsedTimer clock;
-    clock.start();
-    UpdateCloudLink::Instance()->logSendCompleted(QFileInfo(m_sentFiles.first()).fileName());
-    QCOMPARE(m_sentRecords, QList<int>{UpdateCloudLink::BioResult});
-    QVERIFY2(driver.waitDone(limit * 10), qPrintable(driver.failures().join('|')));
-    QVERIFY2(clock.elapsed() >= limit * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+    {
+        PeerSilence silence(ImmDeviceInfoDialog::kResendTimeoutMs);
+        int endedAtBox = -1;
+        ModalDriver driver;
+        driver.ignore(QStringLiteral("PleaseWaitWidget"));
+        driver.expect(QStringLiteral("myMessageBox"), [&](QWidget* box) {
+            endedAtBox = silence.ended();
+            texts += ModalDriver::texts(box);
+            ModalDriver::pressButton(box, QStringLiteral("是"));
+        });
+        UpdateCloudLink::Instance()->logSendCompleted(QFileInfo(m_sentFiles.first()).fileName());
+        QCOMPARE(m_sentRecords, QList<int>{UpdateCloudLink::BioResult});
+        QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('|')));
+        QCOMPARE(endedAtBox, 1);
+    }
     QCOMPARE(texts.filter(QStringLiteral("上传")), QStringList{QStringLiteral("上传超时!")});
     QCOMPARE(m_sentRecords.size(), 1);
     WAIT_VERIFY(!page.isVisible());
     QVERIFY(!waitShown());
     QCOMPARE(sqlite("select group_concat(netupdate) from PanelChkResult"), QString("0,0"));
+    // Its acknowledgement, come late, resumes nothing: the operator was told
+    // the upload timed out. It reaches the page as it is emitted (one thread).
+    UpdateCloudLink::Instance()->resultSuccess();
+    QCOMPARE(m_sentRecords.size(), 1);
+    for (QWidget* w : ModalDriver::openDialogs())
+        QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
 }
 
 // The whole upload through the service connection: the archive and each

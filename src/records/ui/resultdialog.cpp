@@ -7,6 +7,7 @@
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
+#include "platform/networkreplytimer.h"
 #include "records/recordquery.h"
 #include "records/ui/qcdatetimeselectdialog.h"
 #include "records/ui/querydialog.h"
@@ -20,11 +21,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGridLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
+// The cloud's acknowledgement of each record.
 constexpr int kAckMs = 10000;
 constexpr int kPageSize = 4;
 
@@ -38,15 +39,13 @@ ResultDialog::ResultDialog(QWidget* parent) : BaseStyleDialog(parent)
     backText = tr("返 回");
     previousText = tr("上 一 页");
     nextText = tr("下 一 页");
-    m_ackTimer = new QTimer(this);
-    m_ackTimer->setInterval(kAckMs);
-    m_ackTimer->setSingleShot(true);
+    m_ackTimer = new NetworkReplyTimer(kAckMs, this);
     connect(pushButton_Back, &VXLPushButton::clicked, this, &QDialog::close);
     connect(pushButton_left, &VXLPushButton::clicked, this, &ResultDialog::pageup);
     connect(pushButton_right, &VXLPushButton::clicked, this, &ResultDialog::pagenext);
     connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
             &ResultDialog::ResultSuccess);
-    connect(m_ackTimer, &QTimer::timeout, this, &ResultDialog::Timeout);
+    connect(m_ackTimer, &NetworkReplyTimer::timeout, this, &ResultDialog::Timeout);
     InitDialog();
 }
 

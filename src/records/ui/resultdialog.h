@@ -8,7 +8,7 @@
 #include <QVector>
 
 class PleaseWaitWidget;
-class QTimer;
+class NetworkReplyTimer;
 class VXLPushButton;
 
 // One entry of the records menu: its kind (RecordsMenu::Entry) and caption.
@@ -81,7 +81,7 @@ private:
     bool m_serverUpload = false;
     RecordsMenu::CloudQueue m_cloud;
     QPointer<PleaseWaitWidget> m_wait;
-    QTimer* m_ackTimer;
+    NetworkReplyTimer* m_ackTimer;
     // A LIS or LAN batch this menu waits for: an end signal queued before
     // the first one was handled is not a second end.
     bool m_lisWaiting = false;

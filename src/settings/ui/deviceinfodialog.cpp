@@ -66,8 +66,6 @@ DeviceInfoDialog::DeviceInfoDialog(QWidget* parent)
     label_syncTime->setObjectName(QStringLiteral("label_syncTime"));
     label_syncTime->setGeometry(8, 248, 300, 20);
     label_syncTime->setFont(Fonts::languageFont(FONT_SIZE_SYNC));
-    m_fileTimer.setSingleShot(true);
-    m_recordTimer.setSingleShot(true);
     InitDialog();
     connectServices();
 }
@@ -136,10 +134,12 @@ void DeviceInfoDialog::connectServices()
             &DeviceInfoDialog::Slots_updateSuccessed, Qt::UniqueConnection);
     connect(installer, &updateInterface::Signals_updateFailed, this,
             &DeviceInfoDialog::Slots_updateFailed, Qt::UniqueConnection);
-    connect(&m_fileTimer, &QTimer::timeout, this, &DeviceInfoDialog::Slots_chkUploadLogFail);
+    connect(&m_fileTimer, &NetworkReplyTimer::timeout, this,
+            &DeviceInfoDialog::Slots_chkUploadLogFail);
     connect(cloud, &QMqttInstance::Signals_MQTT_ResultSuccess, this,
             &DeviceInfoDialog::ResultSuccess);
-    connect(&m_recordTimer, &QTimer::timeout, this, &DeviceInfoDialog::Timeout);
+    connect(&m_recordTimer, &NetworkReplyTimer::timeout, this, &DeviceInfoDialog::Timeout);
+    connect(&m_checkTimer, &NetworkReplyTimer::timeout, this, &DeviceInfoDialog::timeout);
     connect(&m_syncTimer, &QTimer::timeout, this, &DeviceInfoDialog::Slots_GetCurrentTime);
     // The home screen's own update prompt must not appear over this page.
     if (g_mainwindow)
@@ -229,7 +229,7 @@ void DeviceInfoDialog::updateRow(updateType kind)
     if (GlobalVariable::gs_nettype == 0 || GlobalVariable::gs_nettype == 1) {
         m_answered = false;
         showWaitWidget(true, tr("请等待"));
-        QTimer::singleShot(Clock::replyWait(CHECK_WAIT_MS), this, &DeviceInfoDialog::timeout);
+        m_checkTimer.start();
         emit Signals_checkUpdate(kind);
         return;
     }
@@ -361,7 +361,7 @@ void DeviceInfoDialog::uploadlog()
     connect(cloud, &QMqttInstance::Signals_MQTT_logSendCompleted, this,
             &DeviceInfoDialog::SendLogFileSuccess, Qt::UniqueConnection);
     cloud->Slots_MQTT_logSendToServer(program + QDir::separator() + m_archive);
-    m_fileTimer.start(Clock::replyWait(FILE_WAIT_MS));
+    m_fileTimer.start();
 }
 
 void DeviceInfoDialog::SendLogFileSuccess(QString name)
@@ -418,7 +418,7 @@ void DeviceInfoDialog::Netdata()
         cloud->UploadImmChkerrResult(record);
         break;
     }
-    m_recordTimer.start(Clock::replyWait(RECORD_WAIT_MS));
+    m_recordTimer.start();
 }
 
 void DeviceInfoDialog::ResultSuccess()

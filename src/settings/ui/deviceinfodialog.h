@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/networkreplytimer.h"
 #include "settings/deviceinfo.h"
 #include "update/updatetype.h"
 #include "widgets/basestyledialog.h"
@@ -35,7 +36,7 @@ public:
     static const int FONT_SIZE_LINE = 15;
     static const int FONT_SIZE_SYNC = 8;
     // How long the page waits for the cloud's answer to a check, the archive
-    // and each record; waits for a peer, so a busy host never cuts them short.
+    // and each record: the network's time, which the time scale leaves whole.
     static const int CHECK_WAIT_MS = 60000;
     static const int FILE_WAIT_MS = 120000;
     static const int RECORD_WAIT_MS = 30000;
@@ -91,8 +92,9 @@ private:
     bool m_answered = false;
     bool m_cancelled = false;
     int m_deviceIdX;
-    QTimer m_fileTimer;
-    QTimer m_recordTimer;
+    NetworkReplyTimer m_checkTimer{CHECK_WAIT_MS};
+    NetworkReplyTimer m_fileTimer{FILE_WAIT_MS};
+    NetworkReplyTimer m_recordTimer{RECORD_WAIT_MS};
     QTimer m_syncTimer;
     DeviceInfo::UploadQueue m_queue;
 };

@@ -75,8 +75,7 @@ CheckDialog::CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo
 
     connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_CompensateSuccess, this,
             &CheckDialog::CompensateSuccess, Qt::QueuedConnection);
-    connect(&m_requestTimer, &QTimer::timeout, this, &CheckDialog::updatetime1);
-    m_requestTimer.setInterval(Clock::scaled(REQUEST_MS));
+    connect(&m_requestTimer, &NetworkReplyTimer::timeout, this, &CheckDialog::updatetime1);
 }
 
 CheckDialog::~CheckDialog()

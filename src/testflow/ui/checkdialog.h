@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/networkreplytimer.h"
 #include "run/correctinfo.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
@@ -59,6 +60,7 @@ public:
     static const int FONT_SIZE_SMALL = 16;
     static const int FONT_SIZE_COUNTDOWN = 40;
     static const int POLL_MS = 1000;
+    // How long a replacement request waits for the cloud's acknowledgement.
     static const int REQUEST_MS = 10000;
     static const int COUNTDOWN_MARGIN_S = 10;
 
@@ -106,7 +108,7 @@ private:
     VXLPushButton* pushButton_back;
     QTimer m_pollTimer;
     QTimer m_stopTimer;
-    QTimer m_requestTimer;
+    NetworkReplyTimer m_requestTimer{REQUEST_MS};
     QImage m_elapsedPicture;
     QImage m_remainingPicture;
     QPointer<PleaseWaitWidget> m_wait;

@@ -4,6 +4,7 @@
 #include "immune/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "platform/clock.h"
+#include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
 #include "shell/appexit.h"
 #include "shell/globalvariable.h"
@@ -25,7 +26,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,18 +87,18 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
     : BaseStyleDialog(parent), pushButton_upload(menuButton(this, "pushButton_upload", 361)),
       pushButton_Back(menuButton(this, "pushButton_Back", 7)),
       stackedWidget(new QStackedWidget(this)), page(new QWidget),
-      versionCheck(new checkVersion(this)), uploadTimer(new QTimer(this)),
-      resendTimer(new QTimer(this)), deviceNumberPosX(deviceNumberX(GlobalVariable::slanguage)),
-      backText(tr("返 回")), uploadText(tr("上 传"))
+      versionCheck(new checkVersion(this)),
+      compareTimer(new NetworkReplyTimer(kCompareTimeoutMs, this)),
+      uploadTimer(new NetworkReplyTimer(kUploadTimeoutMs, this)),
+      resendTimer(new NetworkReplyTimer(kResendTimeoutMs, this)),
+      deviceNumberPosX(deviceNumberX(GlobalVariable::slanguage)), backText(tr("返 回")),
+      uploadText(tr("上 传"))
 {
     setWindowTitle(tr("Dialog"));
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     stackedWidget->setGeometry(0, 155, 480, 60);
     page->setObjectName(QStringLiteral("page"));
     stackedWidget->addWidget(page);
-    // The cloud's acknowledgements, not hardware waits.
-    uploadTimer->setInterval(Clock::replyWait(kUploadTimeoutMs));
-    resendTimer->setInterval(Clock::replyWait(kResendTimeoutMs));
     connect(pushButton_upload, &VXLPushButton::clicked, this, &ImmDeviceInfoDialog::uploadlog);
     connect(pushButton_Back, &VXLPushButton::clicked, this, &QDialog::close);
     InitDialog();
@@ -122,8 +122,10 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
             &ImmDeviceInfoDialog::Slots_STM32comclose, Qt::UniqueConnection);
     connect(updater, &updateInterface::Signals_STM32comerr, this,
             &ImmDeviceInfoDialog::Slots_STM32comerr, Qt::UniqueConnection);
-    connect(uploadTimer, &QTimer::timeout, this, &ImmDeviceInfoDialog::Slots_chkUploadLogFail);
-    connect(resendTimer, &QTimer::timeout, this, &ImmDeviceInfoDialog::Timeout);
+    connect(compareTimer, &NetworkReplyTimer::timeout, this, &ImmDeviceInfoDialog::timeout);
+    connect(uploadTimer, &NetworkReplyTimer::timeout, this,
+            &ImmDeviceInfoDialog::Slots_chkUploadLogFail);
+    connect(resendTimer, &NetworkReplyTimer::timeout, this, &ImmDeviceInfoDialog::Timeout);
     connect(UpdateCloudLink::Instance(), &UpdateCloudLink::Signals_MQTT_ResultSuccess, this,
             &ImmDeviceInfoDialog::ResultSuccess);
 }
@@ -214,8 +216,7 @@ void ImmDeviceInfoDialog::Slots_HardwareBtnClicked()
         updateKind = UPDATE_STM32;
         answered = false;
         showWaitWidget(true, tr("请等待"), 0);
-        QTimer::singleShot(Clock::replyWait(kCompareTimeoutMs), this,
-                           &ImmDeviceInfoDialog::timeout);
+        compareTimer->start();
         versionCheck->compareXMLVersion(UPDATE_STM32);
         break;
     case NoNetwork:
@@ -362,6 +363,10 @@ void ImmDeviceInfoDialog::Netdata()
 
 void ImmDeviceInfoDialog::ResultSuccess()
 {
+    // Acknowledgements of other screens' uploads, or one come after this
+    // upload timed out, are not this queue's.
+    if (!resendTimer->isActive())
+        return;
     resendTimer->stop();
     pending.dropFirst();
     Netdata();

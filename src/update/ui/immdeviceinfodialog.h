@@ -8,7 +8,7 @@
 #include <QString>
 
 class QStackedWidget;
-class QTimer;
+class NetworkReplyTimer;
 class QWidget;
 class PleaseWaitWidget;
 class VXLPushButton;
@@ -57,6 +57,8 @@ public:
     static const int TEXT_DEVICEID_POS_X_DE = 150;
     static const int TEXT_DEVICEID_POS_X_PO = 140;
     static const int TEXT_DEVICEID_POS_X_TU = 150;
+    // How long the page waits for the cloud's answers: the network's time,
+    // which the time scale leaves whole.
     static const int kCompareTimeoutMs = 60000;
     static const int kUploadTimeoutMs = 120000;
     static const int kResendTimeoutMs = 10000;
@@ -101,8 +103,9 @@ private:
     QPointer<PleaseWaitWidget> waitWidget;
     VXLSpecialButton* versionRow = nullptr;
     bool answered = false;
-    QTimer* uploadTimer;
-    QTimer* resendTimer;
+    NetworkReplyTimer* compareTimer;
+    NetworkReplyTimer* uploadTimer;
+    NetworkReplyTimer* resendTimer;
     PendingUploads pending;
     bool cancelled = false;
     int deviceNumberPosX;
