@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,53 @@ inline QByteArray bytes(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
+
+// A folder beside the installation folder that no peer may reach: it holds
+// a secret, and links inside the installation folder lead to it (the folder
+// itself, the secret, a file not yet there). A kernel watch sees every open,
+// read, change or new entry in it.
+class Outside
+{
+public:
+    static constexpr char kSecret[] = "outside-secret-5e21c9";
+    Outside();
+    ~Outside();
+    Outside(const Outside&) = delete;
+    Outside& operator=(const Outside&) = delete;
+    // True when nothing reached the folder since the last call.
+    bool untouched();
+
+private:
+    int m_fd = -1;
+};
+
+// What a folder held when taken, entry by entry (kind, size, time, link
+// target, contents): a harness sees what one input changed in it and puts
+// the folder back, so that every input starts from the same files without
+// the cost of a new root.
+class FolderState
+{
+public:
+    explicit FolderState(const QString& folder);
+    // The entries added, removed or changed since taken, relative to the folder.
+    QStringList changes() const;
+    // Removes what came, writes back what changed or went.
+    void restore();
+
+private:
+    struct Entry
+    {
+        char kind = 0; // 'f' file, 'd' folder, 'l' link
+        qint64 size = 0;
+        qint64 modified = 0;
+        quint64 inode = 0;
+        QByteArray contents; // a file's bytes, a link's target
+        bool operator==(const Entry& other) const;
+    };
+    static QHash<QString, Entry> read(const QString& folder, bool withContents);
+    QString m_folder;
+    QHash<QString, Entry> m_entries;
+};
 
 } // namespace FuzzSupport
 
