@@ -108,7 +108,35 @@ bool FolderState::Entry::operator==(const Entry& other) const
            inode == other.inode && (kind != 'l' || contents == other.contents);
 }
 
-FolderState::FolderState(const QString& folder) : m_folder(folder), m_entries(read(folder, true)) {}
+FolderState::FolderState(const QString& folder)
+    : m_folder(folder), m_entries(read(folder, true)), m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+    if (m_fd < 0)
+        fail("watch on a folder state", __FILE__, __LINE__);
+    watch();
+}
+
+FolderState::~FolderState()
+{
+    ::close(m_fd);
+}
+
+// Anew after each restore: a folder written back is a new folder to the kernel.
+void FolderState::watch()
+{
+    constexpr uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                 IN_MOVED_TO | IN_DELETE_SELF | IN_DONT_FOLLOW | IN_ONLYDIR;
+    QStringList folders{QString()};
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->kind == 'd')
+            folders << it.key();
+    }
+    for (const QString& name : folders) {
+        const QString path = name.isEmpty() ? m_folder : m_folder + QLatin1Char('/') + name;
+        if (inotify_add_watch(m_fd, QFile::encodeName(path).constData(), kEvents) < 0)
+            fail("watch on a folder", __FILE__, __LINE__);
+    }
+}
 
 // Links are read, never followed: a link may lead to a folder no peer may reach.
 QHash<QString, FolderState::Entry> FolderState::read(const QString& folder, bool withContents)
@@ -138,8 +166,13 @@ QHash<QString, FolderState::Entry> FolderState::read(const QString& folder, bool
     return entries;
 }
 
-QStringList FolderState::changes() const
+QStringList FolderState::changes()
 {
+    alignas(inotify_event) char buffer[4096];
+    while (::read(m_fd, buffer, sizeof buffer) > 0)
+        m_stirred = true;
+    if (!m_stirred)
+        return {};
     const QHash<QString, Entry> now = read(m_folder, false);
     QStringList changed;
     for (auto it = now.begin(); it != now.end(); ++it) {
@@ -150,6 +183,7 @@ QStringList FolderState::changes() const
         if (!now.contains(it.key()))
             changed << it.key();
     }
+    m_stirred = !changed.isEmpty();
     return changed;
 }
 
@@ -195,6 +229,13 @@ void FolderState::restore()
         it->inode = fresh.inode;
         it->size = fresh.size;
     }
+    // The watches of the folders that went and came back are gone with them.
+    ::close(m_fd);
+    m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_fd < 0)
+        fail("watch on a folder state", __FILE__, __LINE__);
+    watch();
+    m_stirred = false;
 }
 
 } // namespace FuzzSupport

@@ -47,13 +47,17 @@ private:
 // What a folder held when taken, entry by entry (kind, size, time, link
 // target, contents): a harness sees what one input changed in it and puts
 // the folder back, so that every input starts from the same files without
-// the cost of a new root.
+// the cost of a new root. A kernel watch on each of its folders tells when
+// there is anything to compare, so a quiet input costs one read.
 class FolderState
 {
 public:
     explicit FolderState(const QString& folder);
+    ~FolderState();
+    FolderState(const FolderState&) = delete;
+    FolderState& operator=(const FolderState&) = delete;
     // The entries added, removed or changed since taken, relative to the folder.
-    QStringList changes() const;
+    QStringList changes();
     // Removes what came, writes back what changed or went.
     void restore();
 
@@ -68,8 +72,11 @@ private:
         bool operator==(const Entry& other) const;
     };
     static QHash<QString, Entry> read(const QString& folder, bool withContents);
+    void watch();
     QString m_folder;
     QHash<QString, Entry> m_entries;
+    int m_fd = -1;
+    bool m_stirred = false;
 };
 
 } // namespace FuzzSupport
