@@ -64,10 +64,6 @@ void fail(const char* what, const char* file, int line)
     std::abort();
 }
 
-} // namespace FuzzSupport
-
-namespace FuzzSupport {
-
 Outside::Outside()
 {
     const QString outside = root() + QStringLiteral("/outside");
