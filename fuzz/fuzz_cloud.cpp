@@ -159,6 +159,26 @@ void checkCommands()
         QFile::remove(SystemCommand::journalPath());
 }
 
+// Hands the message to the dispatcher on the connection's thread; true when
+// a handler knew its name.
+bool dispatch(const QByteArray& payload)
+{
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    bool known = false;
+    QMetaObject::invokeMethod(
+        mqtt, [&] { known = mqtt->handleServerMessage(payload); }, Qt::BlockingQueuedConnection);
+    return known;
+}
+
+void putBack(const QStringList& changes)
+{
+    if (changes.isEmpty())
+        return;
+    s_harness->installation->restore();
+    // The settings file is read again as it was put back.
+    DeviceSettingIni::resetInstanceForTest();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -172,10 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Harness& h = *s_harness;
     const QByteArray payload = FuzzSupport::bytes(data, size);
-    QMqttInstance* mqtt = QMqttInstance::Instance();
-    bool known = false;
-    QMetaObject::invokeMethod(
-        mqtt, [&] { known = mqtt->handleServerMessage(payload); }, Qt::BlockingQueuedConnection);
+    const bool known = dispatch(payload);
     QString name;
     LegacyDataStream in(payload);
     in >> name;
@@ -185,7 +202,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(wellFormed(answer));
         FUZZ_CHECK(!answer.contains(FuzzSupport::Outside::kSecret));
     }
-    FUZZ_CHECK(h.outside.untouched());
     FUZZ_CHECK(h.system->changes().isEmpty());
     const QStringList changes = h.installation->changes();
     if (!known) {
@@ -195,10 +211,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(onlyDatabase(changes));
     }
     checkCommands();
-    if (!changes.isEmpty()) {
-        h.installation->restore();
-        // The settings file is read again as it was put back.
-        DeviceSettingIni::resetInstanceForTest();
-    }
+    putBack(changes);
+    FUZZ_CHECK(h.outside.untouchedBy([&h, &payload] {
+        dispatch(payload);
+        h.takePublished();
+        checkCommands();
+        putBack(h.installation->changes());
+    }));
     return 0;
 }

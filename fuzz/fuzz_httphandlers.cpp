@@ -130,7 +130,6 @@ void answer(const QByteArray& body)
 void checkAndReset()
 {
     Harness& h = *s_harness;
-    FUZZ_CHECK(h.outside.untouched());
     FUZZ_CHECK(recordedOnly());
     const QStringList system = h.system->changes();
     FUZZ_CHECK(system.isEmpty() || system == QStringList{kEth0Settings});
@@ -138,6 +137,18 @@ void checkAndReset()
         h.system->restore();
     if (!h.installation->changes().isEmpty())
         h.installation->restore();
+}
+
+// Every request the transport would cut out of the bytes, in turn.
+void answerAll(QByteArray buffer)
+{
+    while (!buffer.isEmpty()) {
+        QByteArray body;
+        qint64 length = -1;
+        if (HttpServerModule::cutRequest(buffer, &body, &length) != HttpServerModule::Cut::Request)
+            break;
+        answer(body);
+    }
 }
 
 } // namespace
@@ -151,14 +162,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QByteArray buffer = FuzzSupport::bytes(data, size);
-    while (!buffer.isEmpty()) {
-        QByteArray body;
-        qint64 length = -1;
-        if (HttpServerModule::cutRequest(buffer, &body, &length) != HttpServerModule::Cut::Request)
-            break;
-        answer(body);
-    }
+    const QByteArray bytes = FuzzSupport::bytes(data, size);
+    answerAll(bytes);
     checkAndReset();
+    FUZZ_CHECK(s_harness->outside.untouchedBy([&bytes] {
+        answerAll(bytes);
+        checkAndReset();
+    }));
     return 0;
 }

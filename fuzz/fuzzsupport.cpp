@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -21,6 +22,15 @@ namespace {
 QTemporaryDir* s_root = nullptr;
 
 void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// In memory where the host offers it: the stores end their writes with
+// fsync, which on a disk other work keeps busy waits far longer than the
+// parsing before it.
+QString temporaryBase()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    return memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+}
 
 void removeRoot()
 {
@@ -44,7 +54,7 @@ void setUp()
     static char* argv[] = {name, nullptr};
     new QCoreApplication(argc, argv);
     qInstallMessageHandler(ignoreMessage);
-    s_root = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/analyzer-fuzz-XXXXXX"));
+    s_root = new QTemporaryDir(temporaryBase() + QStringLiteral("/analyzer-fuzz-XXXXXX"));
     if (!s_root->isValid())
         fail("temporary root", __FILE__, __LINE__);
     std::atexit(removeRoot);
@@ -96,6 +106,14 @@ bool Outside::untouched()
     while (::read(m_fd, buffer, sizeof buffer) > 0)
         quiet = false;
     return quiet;
+}
+
+bool Outside::untouchedBy(const std::function<void()>& again)
+{
+    if (untouched())
+        return true;
+    again();
+    return untouched();
 }
 
 bool FolderState::Entry::operator==(const Entry& other) const

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // What every harness shares: a Qt application, a host-mode root in a
 // temporary folder of its own (so that nothing a parser does reaches the
@@ -39,6 +40,11 @@ public:
     Outside& operator=(const Outside&) = delete;
     // True when nothing reached the folder since the last call.
     bool untouched();
+    // True when the folder was left alone, or when it was not once more as
+    // `again` repeats the input: a touch the same input does not repeat came
+    // from another process on the host (a search through the temporary
+    // folders, say).
+    bool untouchedBy(const std::function<void()>& again);
 
 private:
     int m_fd = -1;
