@@ -375,10 +375,15 @@ void QMqttInstance::Slots_MQTT_Disconnected()
 void QMqttInstance::Slots_MQTT_Received(QMQTT::Message message)
 {
     restartTimers();
-    LegacyDataStream in(message.payload());
+    handleServerMessage(message.payload());
+}
+
+bool QMqttInstance::handleServerMessage(const QByteArray& payload)
+{
+    LegacyDataStream in(payload);
     QString name;
     in >> name;
-    dispatch(name, in);
+    return dispatch(name, in);
 }
 
 void QMqttInstance::Slots_MQTT_Connacked(quint8 ack)

@@ -87,6 +87,11 @@ public:
     void Subscribe(const QString& topic);
     void Unsubscribe(const QString& topic);
     static QString GetIPbyInterfacename(QString name);
+    // A message of the server: its command name, then the rest of the stream
+    // to that command's handler. On the connection's thread; false when no
+    // handler knows the name. What a handler answers leaves through
+    // PublishPayload, so the publish tap sees it even without a broker.
+    bool handleServerMessage(const QByteArray& payload);
 
     // A message of this device: the name, the client id, then the fields,
     // as a version-12 data stream.

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <cmath>
 #include <fstream>
@@ -70,8 +71,16 @@ void QMqttInstance::ParseTimeCalibration(QDataStream& in)
     in >> ms;
     if (DeviceSettingIni::Instance()->getTimeState() != 1)
         return;
-    const QString text = QDateTime::fromMSecsSinceEpoch(ms + kCloudOffsetMs)
-                             .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // A stamp near the end of the range would wrap around with the offset.
+    qint64 local = 0;
+    const QDateTime time = qAddOverflow(ms, kCloudOffsetMs, &local)
+                               ? QDateTime()
+                               : QDateTime::fromMSecsSinceEpoch(local);
+    if (!time.isValid()) {
+        qWarning() << "cloud time beyond the clock ignored:" << ms;
+        return;
+    }
+    const QString text = time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     SystemCommand::execute(QStringLiteral("date"), {QStringLiteral("-s"), text});
     SystemCommand::execute(QStringLiteral("hwclock"), {QStringLiteral("-w")});
     GlobalVariable::gs_Datetime = true;

@@ -262,11 +262,16 @@ bool HttpServerModule::sendData(QTcpSocket* socket, const QByteArray& body)
     qDebug().noquote() << QString("tcp sendData = %1").arg(logged(body));
     if (!socket)
         return false;
+    socket->write(replyBytes(body));
+    socket->flush();
+    return true;
+}
+
+QByteArray HttpServerModule::replyBytes(const QByteArray& body)
+{
     QByteArray reply = QByteArrayLiteral("HTTP/1.1 200 OK\r\n"
                                          "Content-Type: application/json; charset=utf-8\r\n"
                                          "Content-Length: ");
     reply += QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    socket->write(reply);
-    socket->flush();
-    return true;
+    return reply;
 }

@@ -49,6 +49,8 @@ public:
     quint16 serverPort() const;
     bool resetClientTp();
     bool sendData(QTcpSocket* socket, const QByteArray& body);
+    // The bytes of a "200 OK" reply carrying `body`.
+    static QByteArray replyBytes(const QByteArray& body);
 
     QString registeredClient() const { return m_client; }
     void setSubnets(Subnets subnets) { m_subnets = std::move(subnets); }

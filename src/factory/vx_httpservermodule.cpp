@@ -161,10 +161,15 @@ void VX_HttpServerModule::RestartServer()
 
 void VX_HttpServerModule::slots_onReadyData(QTcpSocket* pSocket, QVariant jsonData)
 {
-    const QReturn reply = RequestParse(jsonData.toMap());
+    m_transport.sendData(pSocket, answer(jsonData.toMap()));
+}
+
+QByteArray VX_HttpServerModule::answer(const QVariantMap& request)
+{
+    const QReturn reply = RequestParse(request);
     QVariantMap object = reply.values;
     object.insert(QStringLiteral("ReturnValue"), reply.returnValue);
-    m_transport.sendData(pSocket, Json::serialize(object));
+    return Json::serialize(object);
 }
 
 QReturn VX_HttpServerModule::RequestParse(const QMap<QString, QVariant>& request)

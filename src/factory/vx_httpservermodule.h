@@ -64,6 +64,9 @@ public:
     static void MoveToBackup(const QString& source, const QString& target);
     void RestartServer();
     QReturn RequestParse(const QMap<QString, QVariant>& request);
+    // The JSON body of the reply to one request object: its handler's
+    // values with "ReturnValue".
+    QByteArray answer(const QVariantMap& request);
     static void ResetPtrdStatus();
     static bool CheckPanel();
     void SetMachinePos(int position);

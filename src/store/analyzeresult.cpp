@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <QtNumeric>
 
 #include <cstring>
 
@@ -258,9 +259,12 @@ qint64 AnalyzeResult::GetTimestamp(const QDateTime& dateTime)
     return (dateTime.toMSecsSinceEpoch() - 28800000) / 1000;
 }
 
+// A stamp within the offset of the end of the range names no time.
 QDateTime AnalyzeResult::timestampToDateTime(qint64 stamp)
 {
-    return QDateTime::fromSecsSinceEpoch(stamp + 28800);
+    qint64 seconds = 0;
+    return qAddOverflow(stamp, qint64(28800), &seconds) ? QDateTime()
+                                                        : QDateTime::fromSecsSinceEpoch(seconds);
 }
 
 QString AnalyzeResult::ConvertTimeToString(int stamp)

@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -533,6 +534,27 @@ private slots:
         WAIT_VERIFY(SystemCommand::journal().join('\n').contains("hwclock -w"));
         QVERIFY(SystemCommand::journal().join('\n').contains(expected));
         QVERIFY(GlobalVariable::gs_Datetime);
+    }
+
+    // A stamp the clock cannot hold sets nothing; the next command is still answered.
+    void timeCalibrationBeyondTheClockIsIgnored_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("largest stamp") << std::numeric_limits<qint64>::max();
+        QTest::newRow("first stamp the offset wraps")
+            << std::numeric_limits<qint64>::max() - 28800000 + 1;
+    }
+    void timeCalibrationBeyondTheClockIsIgnored()
+    {
+        QFETCH(qint64, ms);
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        m_cloud->command(kClientId, CMD_TIMECALIBRATION, ms);
+        m_cloud->command(kClientId, CMD_PING);
+        WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+        for (const QString& line : SystemCommand::journal())
+            QVERIFY2(!line.startsWith("date ") && !line.startsWith("hwclock "), qPrintable(line));
     }
 
     void garbledPayloadsAreHarmless_data()

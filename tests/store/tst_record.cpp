@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -116,6 +117,10 @@ private slots:
         QCOMPARE(AnalyzeResult::ConvertTimeToString(0), QStringLiteral("7001010800"));
         const QDateTime checked(QDate(2024, 3, 5), QTime(14, 7, 9));
         QCOMPARE(AnalyzeResult::timestampToDateTime(AnalyzeResult::GetTimestamp(checked)), checked);
+        // A peer's stamp at the end of the range does not wrap around.
+        for (const qint64 stamp :
+             {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max() - 28800 + 1})
+            QVERIFY(!AnalyzeResult::timestampToDateTime(stamp).isValid());
     }
 
     void calibrationStamps()
