@@ -568,7 +568,7 @@ void ImmCheckResultDialog::SaveReport()
     page.text(1650, 3140, tr("审 核 者："));
     page.text(20, 3200, tr("备    注："));
     page.setItalic(true);
-    page.text(zh ? 1680 : 1550, 3200, tr("注：本次检验结果仅对该样本负责"));
+    page.fittedText(page.closingRemark(zh ? 1680 : 1550), tr("注：本次检验结果仅对该样本负责"));
     page.rule(3220, true);
     page.finish();
 }
