@@ -194,6 +194,10 @@ void TstScreens::demoAndAmmoniaDiscs()
         UiTest::saveToGallery(
             &ammonia, "export",
             QStringLiteral("ResultOutputDialog_panel67_language%1").arg(language));
+        ammonia.down();
+        UiTest::saveToGallery(
+            &ammonia, "export",
+            QStringLiteral("ResultOutputDialog_panel67_page2_language%1").arg(language));
     }
 }
 
