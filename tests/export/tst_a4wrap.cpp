@@ -1,7 +1,8 @@
 // The A4 report keeps every text inside the printable width in every
 // language: long clinical meanings and the closing remark wrap at word
-// boundaries, long patient fields are shortened inside their column, and no
-// text runs into its neighbour, as poppler reads the page back.
+// boundaries, long patient fields are shortened inside their column, no
+// text runs into its neighbour, and the remark on the right of the last row
+// stays whole above the dashed rule under it, as poppler reads the page back.
 
 #include "config/devicesettingini.h"
 #include "export/storedreport.h"
@@ -60,6 +61,7 @@ struct Word
     double left = 0;
     double right = 0;
     double top = 0;
+    double bottom = 0;
 };
 
 struct Page
@@ -72,17 +74,18 @@ QList<Page> pdfPages(const QString& pdf)
 {
     const QString html = QString::fromUtf8(ReportFiles::run("pdftotext", {"-bbox", pdf, "-"}));
     QList<Page> pages;
-    const QRegularExpression re("<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" "
-                                "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<");
+    const QRegularExpression re(
+        "<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" "
+        "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<");
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (!m.captured(1).isEmpty())
             pages << Page{m.captured(1).toDouble(), {}};
         else if (!pages.isEmpty())
             // Ligatures (ﬁ, ﬃ) read as their letters.
-            pages.last().words << Word{m.captured(5).normalized(QString::NormalizationForm_KC),
+            pages.last().words << Word{m.captured(6).normalized(QString::NormalizationForm_KC),
                                        m.captured(2).toDouble(), m.captured(4).toDouble(),
-                                       m.captured(3).toDouble()};
+                                       m.captured(3).toDouble(), m.captured(5).toDouble()};
     }
     return pages;
 }
@@ -149,6 +152,8 @@ void TstA4Wrap::everyTextStaysOnThePage()
     QVERIFY2(!pages.isEmpty(), qPrintable(pdf));
     // 8 mm margins; a glyph's box may reach a point past its advance.
     const double margin = 8.0 / 25.4 * 72.0;
+    // The dashed rule under the last row, 3220 dots of 300 dpi below the margin.
+    const double rule = margin + 3220 * 72.0 / 300.0;
     QStringList all;
     for (const Page& page : pages) {
         for (const Word& word : page.words) {
@@ -158,6 +163,12 @@ void TstA4Wrap::everyTextStaysOnThePage()
                                     .arg(word.left)
                                     .arg(word.right)
                                     .arg(page.width)));
+            QVERIFY2(word.bottom <= rule || word.top >= rule,
+                     qPrintable(QStringLiteral("%1 at %2-%3 crosses the rule at %4")
+                                    .arg(word.text)
+                                    .arg(word.top)
+                                    .arg(word.bottom)
+                                    .arg(rule)));
             all << word.text;
         }
         const QStringList covered = overlaps(page);
@@ -167,6 +178,12 @@ void TstA4Wrap::everyTextStaysOnThePage()
     const QString words = all.join(' ');
     // The pet's long name is shortened in its column, not carried into the owner's.
     QVERIFY2(words.contains("Maximilian") && !words.contains("Dritte"), qPrintable(words));
+    const QString remark =
+        QCoreApplication::translate("OutputSelectDialog", "注：本次检验结果仅对该样本负责");
+    if (language != 1) {
+        for (const QString& word : remark.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(all.contains(word), qPrintable(word + " not whole in " + words));
+    }
     for (const char* name : {"ALB", "ALT", "TBIL"}) {
         const QString meaning = AnalyzeResult::Getsignificance(name);
         if (language == 1)

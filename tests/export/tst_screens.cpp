@@ -5,6 +5,7 @@
 // paper, declined, code-page and reversed languages), and the A4 report read
 // back from the PDF with poppler (positions, range-bar markers, pages).
 #include "reportfiles.h"
+#include "screenfit.h"
 #include "storedrecords.h"
 #include "waituntil.h"
 
@@ -94,6 +95,12 @@ QColor pixelAt(const QImage& page, int x, int y)
     return page.pixelColor(int(margin + x), int(margin + y));
 }
 
+// The texts of a report screen that do not fit their places.
+QStringList cutTexts(ResultOutputDialog& dialog)
+{
+    return ScreenFit::labelFaults(&dialog) + ScreenFit::cutCells(dialog.tableWidget());
+}
+
 } // namespace
 
 class TstScreens : public QObject
@@ -136,6 +143,8 @@ void TstScreens::emptyBiochemistryRecord()
     QCOMPARE(cellText(table, 12, 10), view("检验医师: "));
     QCOMPARE(cellText(table, 13, 0), view("本次检验结果仅对该样本负责"));
     dialog.show();
+    const QStringList cut = cutTexts(dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     UiTest::saveToGallery(&dialog, "export", "ResultOutputDialog_empty");
 }
 
@@ -163,6 +172,8 @@ void TstScreens::demoAndAmmoniaDiscs()
         QCOMPARE(cellText(table, 14, 16), QStringLiteral(" "));
         QCOMPARE(cellText(table, 17, 0), view("黄疸") + " 2+ " + view("溶血") + " 1+");
         dialog.show();
+        const QStringList cut = cutTexts(dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         UiTest::saveToGallery(&dialog, "export",
                               QStringLiteral("ResultOutputDialog_demo_language%1").arg(language));
         dialog.down();
@@ -178,9 +189,15 @@ void TstScreens::demoAndAmmoniaDiscs()
         QCOMPARE(cellText(narrow, 8, 15), view("参考范围"));
         QCOMPARE(cellText(narrow, 10, 20), QStringLiteral("U/L"));
         ammonia.show();
+        const QStringList narrowCut = cutTexts(ammonia);
+        QVERIFY2(narrowCut.isEmpty(), qPrintable(narrowCut.join('\n')));
         UiTest::saveToGallery(
             &ammonia, "export",
             QStringLiteral("ResultOutputDialog_panel67_language%1").arg(language));
+        ammonia.down();
+        UiTest::saveToGallery(
+            &ammonia, "export",
+            QStringLiteral("ResultOutputDialog_panel67_page2_language%1").arg(language));
     }
 }
 
@@ -206,8 +223,14 @@ void TstScreens::immuneCorRecord()
         QCOMPARE(cellText(table, 5, 0), view("检测卡批号: %1").arg("13-2603-7"));
         QVERIFY(dialog.findChildren<QCheckBox*>().isEmpty());
         dialog.show();
+        const QStringList cut = cutTexts(dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         UiTest::saveToGallery(&dialog, "export",
                               QStringLiteral("ResultOutputDialog_COR_language%1").arg(language));
+        dialog.down();
+        UiTest::saveToGallery(
+            &dialog, "export",
+            QStringLiteral("ResultOutputDialog_COR_page2_language%1").arg(language));
         // Other cards split their band rows at column 10.
         ResultOutputDialog crp({immune("cCRP", 25, 1)}, 0, 2);
         QCOMPARE(crp.tableWidget()->columnSpan(12, 0), 10);

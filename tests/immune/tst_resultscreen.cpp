@@ -10,6 +10,7 @@
 #include "modaldriver.h"
 #include "peerprocess.h"
 #include "reportfiles.h"
+#include "screenfit.h"
 #include "uitest.h"
 #include "waituntil.h"
 
@@ -129,7 +130,8 @@ QByteArray sqlite(const QString& db, const QString& statement)
 // A file of the gallery's immune folder.
 QString galleryFile(const char* pattern, int language)
 {
-    return UiTest::galleryFile(QStringLiteral("immune"), QString::fromLatin1(pattern).arg(language));
+    return UiTest::galleryFile(QStringLiteral("immune"),
+                               QString::fromLatin1(pattern).arg(language));
 }
 
 struct ScreenBench : ImmuneBench
@@ -267,6 +269,8 @@ private slots:
     void closedLinkAtTrayIn();
     void thermalBytes_data();
     void thermalBytes();
+    void printAnswersOnTheScreen_data();
+    void printAnswersOnTheScreen();
     void a4Report_data();
     void a4Report();
     void a4FaultReport();
@@ -595,10 +599,47 @@ void TestResultScreen::thermalBytes()
     if (language == 6)
         QVERIFY(all.contains(caption("检验结果：%1%2").arg(">=640", "mg/L")));
     const int titles = ReceiptLines::titleLines(title, language).size();
+    // The paper is asked for first, as Print on a stored result asks.
     QCOMPARE(bench.printer.received().toHex(),
-             ReportFiles::thermalBytes(receipt, titles, language).toHex());
+             ("\x1bv" + ReportFiles::thermalBytes(receipt, titles, language)).toHex());
     QVERIFY(!QFile::exists(bench.root.app("report.pdf")));
     QVERIFY(bench.printer.renderReceipt(galleryFile("ImmReceipt_language%1.png", language)));
+}
+
+void TestResultScreen::printAnswersOnTheScreen_data()
+{
+    QTest::addColumn<bool>("plugged");
+    QTest::addColumn<bool>("paperOut");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("printed") << true << false << QByteArray("打印完成");
+    QTest::newRow("paper out") << true << true << QByteArray("纸已用完，请更换打印纸");
+    QTest::newRow("no printer") << false << false << QByteArray("未发现外接打印机");
+}
+
+// The print the screen makes by itself answers on the screen, in English
+// here, and no box waits for the operator.
+void TestResultScreen::printAnswersOnTheScreen()
+{
+    QFETCH(bool, plugged);
+    QFETCH(bool, paperOut);
+    QFETCH(QByteArray, shown);
+    ScreenBench bench(2);
+    bench.printer.setPaperOut(paperOut);
+    if (plugged)
+        QVERIFY(bench.openPrinter());
+    const ImmCodeInfo card = bench.card(1);
+    QVERIFY(bench.runCard(card, 30.0));
+    QPointer<ImmCheckResultDialog> screen = bench.open(card);
+    WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
+    QCOMPARE(screen->printAnswer()->text(),
+             QCoreApplication::translate("OutputSelectDialog", shown.constData()));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(screen->isVisible());
+    const QStringList cut = ScreenFit::labelFaults(screen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    UiTest::saveToGallery(screen, "immune",
+                          QStringLiteral("ImmCheckResultDialog_printAnswer_%1")
+                              .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
 }
 
 void TestResultScreen::a4Report_data()
@@ -709,6 +750,10 @@ void TestResultScreen::screenTable()
         QCOMPARE(table->item(7, 10)->text(),
                  language == 1 ? QStringLiteral("皮质醇") : QStringLiteral("COR"));
         QCOMPARE(table->item(9, 10)->text(), caption("正常"));
+        // The report time, the labels and the print's answer within their places.
+        WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
+        const QStringList cut = ScreenFit::labelFaults(screen) + ScreenFit::cutCells(table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         const QString suffix = language == 1 ? "_zh" : "_en";
         UiTest::saveToGallery(screen, "immune", "ImmCheckResultDialog_page1" + suffix);
         QScrollBar* bar = table->verticalScrollBar();

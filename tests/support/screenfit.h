@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QWidget>
@@ -11,7 +12,8 @@
 // What a person sees cut or covered on a screen: a one-line label whose text
 // is wider than the label, a wrapped label whose lines are taller than it,
 // two labels with text that cover each other, and a text browser that
-// cannot be scrolled whose text runs below its bottom. Each finding names the widget
+// cannot be scrolled whose text runs below its bottom, and a table cell
+// whose text is wider than its columns. Each finding names the widget
 // and its text, so a failing test says what to look at in the gallery.
 namespace ScreenFit {
 
@@ -77,6 +79,34 @@ inline QStringList cutBrowsers(QWidget* top)
                          .arg(needed)
                          .arg(browser->verticalScrollBar()->value())
                          .arg(browser->toPlainText().left(40));
+    }
+    return found;
+}
+
+// Cells whose one line of text is wider than the columns they span, less
+// the 3 pixels an item view keeps free on either side of a cell's text.
+inline QStringList cutCells(QTableWidget* table, int padding = 6)
+{
+    QStringList found;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            if (!item || item->text().trimmed().isEmpty())
+                continue;
+            int width = 0;
+            for (int c = column; c < column + table->columnSpan(row, column); ++c)
+                width += table->columnWidth(c);
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+            const int needed = QFontMetrics(font).horizontalAdvance(item->text());
+            if (needed > width - padding)
+                found << QStringLiteral("%1 cell %2,%3 %4 needs %5: %6")
+                             .arg(named(table))
+                             .arg(row)
+                             .arg(column)
+                             .arg(width - padding)
+                             .arg(needed)
+                             .arg(item->text());
+        }
     }
     return found;
 }

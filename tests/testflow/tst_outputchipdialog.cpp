@@ -589,7 +589,7 @@ void TestOutputChipDialog::thermalReportWordsInItsLanguage_data()
 }
 
 // The record keeps the words of the language it was run in; the receipt
-// shows them in its own, as it printed them on the roll.
+// and the A4 fault page show them in their own.
 void TestOutputChipDialog::thermalReportWordsInItsLanguage()
 {
     QFETCH(int, language);
@@ -618,6 +618,17 @@ void TestOutputChipDialog::thermalReportWordsInItsLanguage()
     const QStringList printed = printer->textLines();
     QVERIFY2(printed.contains(speciesLine), qPrintable(printed.join('\n')));
     QVERIFY2(printed.contains(sampleLine), qPrintable(printed.join('\n')));
+
+    screen.SaveErr();
+    // The CJK font maps some characters to their radicals' code points.
+    const QString page =
+        QString::fromUtf8(run("pdftotext", {"-layout", m_bench->root.app("report.pdf"), "-"}))
+            .normalized(QString::NormalizationForm_KC);
+    for (const QString& wanted :
+         {caption("宠物种类：%1").arg(species), caption("样本类型：%1").arg(sample)}) {
+        const QString folded = wanted.normalized(QString::NormalizationForm_KC);
+        QVERIFY2(page.contains(folded), qPrintable(folded + " not in\n" + page));
+    }
     UiTest::setLanguage(1);
 }
 

@@ -95,6 +95,37 @@ void A4Page::cell(int x, int y, int right, const QString& text)
     m_painter.drawText(QPoint(x, y), metrics.elidedText(text.trimmed(), Qt::ElideRight, right - x));
 }
 
+void A4Page::fittedText(const QRect& area, const QString& text, int smallest)
+{
+    if (!isActive())
+        return;
+    const QFont kept = m_font;
+    const auto height = [this](int lines) {
+        const QFontMetrics metrics(m_font, m_printer.get());
+        return metrics.ascent() + (lines - 1) * metrics.lineSpacing();
+    };
+    QStringList lines = wrap(text, area.width());
+    while (m_font.pointSize() > smallest &&
+           height(int(lines.size())) > area.bottom() - area.top()) {
+        m_font.setPointSize(m_font.pointSize() - 1);
+        lines = wrap(text, area.width());
+    }
+    applyFont();
+    const int spacing = QFontMetrics(m_font, m_printer.get()).lineSpacing();
+    for (int i = 0; i < lines.size(); ++i)
+        m_painter.drawText(
+            QPoint(area.left(), area.bottom() - (int(lines.size()) - 1 - i) * spacing),
+            lines.at(i));
+    m_font = kept;
+    applyFont();
+}
+
+QRect A4Page::closingRemark(int x) const
+{
+    const int signersDescent = 12;
+    return QRect(QPoint(x, 3140 + signersDescent), QPoint(printableWidth(), 3200));
+}
+
 int A4Page::printableWidth() const
 {
     return m_printer->pageLayout().paintRectPixels(kResolution).width();

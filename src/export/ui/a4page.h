@@ -42,8 +42,17 @@ public:
     // The text broken into lines of at most `width` pixels in the current
     // font: at word boundaries, inside a word only where it alone is wider.
     QStringList wrap(const QString& text, int width) const;
+    // A text inside `area`, its last line standing on the area's bottom and
+    // its first reaching no higher than the area's top: wrapped within the
+    // area's width, and a point smaller at a time, to no less than
+    // `smallest`, until its lines fit. Lines go up from the bottom so that
+    // a rule just below stays clear. The page's font is kept for what follows.
+    void fittedText(const QRect& area, const QString& text, int smallest = 6);
     // A text centred in the band (x, y, width, height).
     void band(int x, int y, int width, int height, const QString& text);
+    // The room of the closing remark right of `x`: under the signers' row
+    // (baseline 3140), its baseline 3200, above the dashed rule at 3220.
+    QRect closingRemark(int x) const;
     // A rule from x 0 to 2300, solid or dashed (15, 9).
     void rule(int y, bool dashed = false);
     // A line and a rectangle (filled with `fill` when it is valid) in the

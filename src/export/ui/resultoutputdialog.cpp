@@ -156,6 +156,10 @@ void ResultOutputDialog::cell(int row, int first, int last, const QString& text,
         table->setSpan(row, first, 1, last - first + 1);
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(align);
+    // A text longer than its columns (the report time, a band's meaning) is
+    // set smaller rather than cut.
+    const int width = (last - first + 1) * TABLEWIDGET_COLUMN_WIDTH;
+    item->setFont(Fonts::fitted(table->font(), text, width - kCellPadding, 9));
     table->setItem(row, first, item);
 }
 
@@ -186,10 +190,11 @@ void ResultOutputDialog::itemRows(const QStringList& fields, int firstPosition, 
             cell(row, columns.first[part], columns.last[part], parts.at(part));
             QTableWidgetItem* item = table->item(row, columns.first[part]);
             item->setBackground(background);
-            // A long Chinese name is set smaller rather than cut short.
+            // A long Chinese name is set smaller rather than cut short: ten
+            // characters in the ammonia disc's narrower name column need 8 points.
             const int width =
                 (columns.last[part] - columns.first[part] + 1) * TABLEWIDGET_COLUMN_WIDTH;
-            item->setFont(Fonts::fitted(itemFont, parts.at(part), width - kCellPadding, 9));
+            item->setFont(Fonts::fitted(itemFont, parts.at(part), width - kCellPadding, 8));
         }
     }
 }

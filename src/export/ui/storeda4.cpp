@@ -90,8 +90,9 @@ void footer(const Page& p, const QString& remark, int noteX)
     page.text(1650, 3140, QCoreApplication::translate("OutputSelectDialog", "审 核 者："));
     page.text(20, 3200, remark);
     page.setItalic(true);
-    page.text(p.zh ? 1680 : noteX, 3200,
-              QCoreApplication::translate("OutputSelectDialog", "注：本次检验结果仅对该样本负责"));
+    page.fittedText(
+        page.closingRemark(p.zh ? 1680 : noteX),
+        QCoreApplication::translate("OutputSelectDialog", "注：本次检验结果仅对该样本负责"));
     page.rule(3220, true);
 }
 

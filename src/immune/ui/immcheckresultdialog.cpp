@@ -4,7 +4,6 @@
 #include "config/devicesettingini.h"
 #include "config/resultsetini.h"
 #include "export/a4handover.h"
-#include "export/thermalsender.h"
 #include "export/ui/a4page.h"
 #include "export/ui/immunea4.h"
 #include "immune/immanalytes.h"
@@ -13,7 +12,6 @@
 #include "immune/immunecomdata.h"
 #include "immune/immupload.h"
 #include "instrument/barcodectl.h"
-#include "instrument/printerctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "platform/clock.h"
@@ -91,6 +89,7 @@ ImmCheckResultDialog::ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& t
     pushButton_down = VXLPushButton::formButton(this, "pushButton_down", {243, 4, 112, 63});
     pushButton_up = VXLPushButton::formButton(this, "pushButton_up", {125, 4, 112, 63});
     pushButton_ChamberIn = VXLPushButton::formButton(this, "pushButton_ChamberIn", {7, 4, 112, 63});
+    m_printAnswer = PrintAnswer::statusLine(this);
     connect(pushButton_ChamberIn, &VXLPushButton::clicked, this, &ImmCheckResultDialog::Chamber_In);
     connect(pushButton_up, &VXLPushButton::clicked, this, &ImmCheckResultDialog::up);
     connect(pushButton_down, &VXLPushButton::clicked, this, &ImmCheckResultDialog::down);
@@ -410,27 +409,25 @@ void ImmCheckResultDialog::print()
 {
     if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
         SaveReport();
-        printReport();
+        PrintAnswer::show(m_printAnswer, printReport());
         return;
     }
-    if (!PrinterCtl::Instance()->isOpen())
-        return;
     QStringList lines;
     QStringList itemLines;
     QStringList footLines;
     appendPrintResult(lines, itemLines, footLines);
-    printReport(lines, itemLines, footLines);
+    PrintAnswer::show(m_printAnswer, printReport(lines, itemLines, footLines));
 }
 
 void ImmCheckResultDialog::printErr()
 {
     if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
         SaveErr();
-        printReport();
-    } else if (PrinterCtl::Instance()->isOpen()) {
+        PrintAnswer::show(m_printAnswer, printReport());
+    } else {
         QStringList lines;
         appendPrintError(lines);
-        printError(lines);
+        PrintAnswer::show(m_printAnswer, printError(lines));
     }
     const int mask = int(m_thread.GetiQCErrType());
     if (mask & MiQC::ImmCommunication)
@@ -439,9 +436,9 @@ void ImmCheckResultDialog::printErr()
         endTest();
 }
 
-void ImmCheckResultDialog::printReport()
+PrintAnswer::Outcome ImmCheckResultDialog::printReport()
 {
-    A4Page::printReport(m_printWait);
+    return PrintAnswer::printA4(m_printWait);
 }
 
 void ImmCheckResultDialog::appendPrintResult(QStringList& lines, QStringList& itemLines,
@@ -460,19 +457,20 @@ void ImmCheckResultDialog::appendPrintError(QStringList& lines)
                                   reportTitle());
 }
 
-void ImmCheckResultDialog::printReport(QStringList& lines, QStringList& itemLines,
-                                       QStringList& footLines)
+PrintAnswer::Outcome ImmCheckResultDialog::printReport(QStringList& lines, QStringList& itemLines,
+                                                       QStringList& footLines)
 {
     const int language = GlobalVariable::slanguage;
-    ThermalSender::send({lines, itemLines, footLines},
-                        ReceiptLines::titleLines(reportTitle(), language).size(), language);
+    return PrintAnswer::printThermal({lines, itemLines, footLines},
+                                     ReceiptLines::titleLines(reportTitle(), language).size(),
+                                     language);
 }
 
-void ImmCheckResultDialog::printError(QStringList& lines)
+PrintAnswer::Outcome ImmCheckResultDialog::printError(QStringList& lines)
 {
     const int language = GlobalVariable::slanguage;
-    ThermalSender::send({lines, {}, {}}, ReceiptLines::titleLines(reportTitle(), language).size(),
-                        language);
+    return PrintAnswer::printThermal(
+        {lines, {}, {}}, ReceiptLines::titleLines(reportTitle(), language).size(), language);
 }
 
 // The A4 pages
@@ -570,7 +568,7 @@ void ImmCheckResultDialog::SaveReport()
     page.text(1650, 3140, tr("审 核 者："));
     page.text(20, 3200, tr("备    注："));
     page.setItalic(true);
-    page.text(zh ? 1680 : 1550, 3200, tr("注：本次检验结果仅对该样本负责"));
+    page.fittedText(page.closingRemark(zh ? 1680 : 1550), tr("注：本次检验结果仅对该样本负责"));
     page.rule(3220, true);
     page.finish();
 }

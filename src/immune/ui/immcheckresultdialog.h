@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/ui/printanswer.h"
 #include "run/immcodeinfo.h"
 #include "shell/globalvariable.h"
 
@@ -13,6 +14,7 @@
 class A4Page;
 class ImmProjectThread;
 class PleaseWaitWidget;
+class QLabel;
 class QRCtrl;
 class ReportTableWidget;
 class VXLPushButton;
@@ -45,18 +47,22 @@ public:
     void SaveErr();
     void showUIResult();
 
-    // The thermal print lines of the result and of the fault.
+    // The thermal print lines of the result and of the fault, and their
+    // print with the printer's answer.
     void appendPrintResult(QStringList& lines, QStringList& itemLines, QStringList& footLines);
     void appendPrintError(QStringList& lines);
-    void printReport(QStringList& lines, QStringList& itemLines, QStringList& footLines);
-    void printError(QStringList& lines);
+    PrintAnswer::Outcome printReport(QStringList& lines, QStringList& itemLines,
+                                     QStringList& footLines);
+    PrintAnswer::Outcome printError(QStringList& lines);
     // Prints the rendered A4 file and closes the busy overlay.
-    void printReport();
+    PrintAnswer::Outcome printReport();
     void shutdown();
 
     const QString& testText() const { return testStr; }
     const QString& patientText() const { return patientStr; }
     ReportTableWidget* table() const { return m_table.data(); }
+    // The answer of the print the screen made by itself; empty before it.
+    QLabel* printAnswer() const { return m_printAnswer; }
 
     static const int TABLEWIDGET_GEOMETRY_X = 7;
     static const int TABLEWIDGET_GEOMETRY_Y = 85;
@@ -106,4 +112,5 @@ private:
     VXLPushButton* pushButton_down;
     VXLPushButton* pushButton_up;
     VXLPushButton* pushButton_ChamberIn;
+    QLabel* m_printAnswer;
 };

@@ -6,8 +6,6 @@
 #include "config/syscfg.h"
 #include "export/a4handover.h"
 #include "export/storedreport.h"
-#include "export/thermalsender.h"
-#include "export/ui/a4page.h"
 #include "export/ui/storeda4.h"
 #include "instrument/mcuctl.h"
 #include "links/bluetoothconnect.h"
@@ -72,6 +70,9 @@ void eraseWorklistEntry()
     GlobalVariable::spatientget.clear();
 }
 
+// What an item view keeps free around a cell's text, with some room to spare.
+constexpr int kCellPadding = 8;
+
 void clearRepeatCounters()
 {
     const RunErrorCodes::Counters before = RunErrorCodes::storedCounters();
@@ -98,6 +99,7 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     pushButton_down = VXLPushButton::formButton(this, "pushButton_down", {243, 4, 112, 63});
     pushButton_up = VXLPushButton::formButton(this, "pushButton_up", {125, 4, 112, 63});
     pushButton_ChamberIn = VXLPushButton::formButton(this, "pushButton_ChamberIn", {7, 4, 112, 63});
+    m_printAnswer = PrintAnswer::statusLine(this);
     connect(pushButton_ChamberIn, &VXLPushButton::clicked, this, &CheckResultDialog::Chamber_In);
     connect(pushButton_up, &VXLPushButton::clicked, this, &CheckResultDialog::up);
     connect(pushButton_down, &VXLPushButton::clicked, this, &CheckResultDialog::down);
@@ -291,17 +293,22 @@ void CheckResultDialog::showUIResult()
     const int widths[] = {110, 110, 30, 130, 86};
     for (int c = 0; c < 5; ++c)
         table->setColumnWidth(c, widths[c]);
-    const auto addRow = [table](const QStringList& cells) {
+    // A long item name (ten Chinese characters) is set smaller rather than cut.
+    const auto addRow = [table, &widths](const QStringList& cells, bool wholeRow = false) {
         const int row = table->rowCount();
         table->insertRow(row);
         table->setRowHeight(row, TABLEWIDGET_ROW_HEIGHT);
         for (int c = 0; c < cells.size() && c < 5; ++c) {
             auto* item = new QTableWidgetItem(cells.at(c));
+            const int room = wholeRow ? TABLEWIDGET_GEOMETRY_W : widths[c];
+            item->setFont(Fonts::fitted(table->font(), cells.at(c), room - kCellPadding, 9));
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (c == 2 && !cells.at(c).trimmed().isEmpty())
                 item->setForeground(Qt::red);
             table->setItem(row, c, item);
         }
+        if (wholeRow)
+            table->setSpan(row, 0, 1, 5);
     };
     addRow({tr("宠物种类:"), fields.value(0), QString(), tr("宠物昵称:"), fields.value(1)});
     addRow({tr("病历号:"), fields.value(3), QString(), tr("样本类型:"), fields.value(6)});
@@ -310,11 +317,8 @@ void CheckResultDialog::showUIResult()
     addRow({tr("检验项目"), tr("检验结果"), tr("提示"), tr("参考范围"), tr("单位")});
     for (int i = 10; i < fields.size() - 1; ++i)
         addRow(fields.at(i).split(QLatin1Char('#')));
-    for (const QString& remark : std::as_const(m_remarks)) {
-        const int row = table->rowCount();
-        addRow({remark});
-        table->setSpan(row, 0, 1, 5);
-    }
+    for (const QString& remark : std::as_const(m_remarks))
+        addRow({remark}, true);
     table->show();
 }
 
@@ -328,17 +332,19 @@ void CheckResultDialog::printReceipt()
         int unitType = 1;
         StoredA4::save(this, GlobalVariable::sanalyzeresult, StoredReport::Biochemistry,
                        m_reportText, unitType, overlay);
-        A4Page::printReport(overlay);
+        PrintAnswer::show(m_printAnswer, PrintAnswer::printA4(overlay));
         return;
     }
-    sendToThermalPrinter(m_receipt);
+    PrintAnswer::show(m_printAnswer, sendToThermalPrinter(m_receipt));
 }
 
-void CheckResultDialog::sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const
+PrintAnswer::Outcome
+CheckResultDialog::sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const
 {
     const int language = GlobalVariable::slanguage;
     const QString title = DeviceSettingIni::Instance()->getHosptialinfo().reporttitle;
-    ThermalSender::send(receipt, int(ReceiptLines::titleLines(title, language).size()), language);
+    return PrintAnswer::printThermal(receipt, int(ReceiptLines::titleLines(title, language).size()),
+                                     language);
 }
 
 QStringList CheckResultDialog::faultLines() const
@@ -382,7 +388,7 @@ void CheckResultDialog::printFault()
     if (m_printed)
         return;
     m_printed = true;
-    sendToThermalPrinter({faultLines(), {}, {}});
+    PrintAnswer::show(m_printAnswer, sendToThermalPrinter({faultLines(), {}, {}}));
 }
 
 void CheckResultDialog::up()

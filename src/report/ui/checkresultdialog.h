@@ -2,6 +2,7 @@
 
 #include "calc/testres.h"
 #include "export/reporttext.h"
+#include "export/ui/printanswer.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 class ProjectThread;
+class QLabel;
 class ReportTableWidget;
 class VXLPushButton;
 
@@ -39,6 +41,8 @@ public:
     QStringList faultLines() const;
     ReceiptLines::Receipt receipt() const { return m_receipt; }
     ReportTableWidget* table() const { return m_table.data(); }
+    // The answer of the print the screen made by itself; empty before it.
+    QLabel* printAnswer() const { return m_printAnswer; }
 
     static const int TABLEWIDGET_GEOMETRY_X = 7;
     static const int TABLEWIDGET_GEOMETRY_Y = 85;
@@ -68,7 +72,7 @@ private:
     void sendQC(AnalyzeResult& record);
     void printReceipt();
     void printFault();
-    void sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const;
+    PrintAnswer::Outcome sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const;
     void hidePaging();
     void collectRemarks();
 
@@ -87,4 +91,5 @@ private:
     VXLPushButton* pushButton_down;
     VXLPushButton* pushButton_up;
     VXLPushButton* pushButton_ChamberIn;
+    QLabel* m_printAnswer;
 };

@@ -149,7 +149,8 @@ void OutputChipDialog::SaveErr()
                      patient ? tr("生化检验报告单") : tr("质控检验报告单"));
     sized(kTextPt);
     if (patient) {
-        painter.drawText(QPoint(20, 200), tr("宠物种类：%1").arg(record.getPatientSpecies()));
+        painter.drawText(QPoint(20, 200),
+                         tr("宠物种类：%1").arg(RecordWords::species(record.getPatientSpecies())));
         painter.drawText(QPoint(800, 200), tr("宠物昵称：%1").arg(record.getPetName()));
         painter.drawText(QPoint(1650, 200), tr("主人姓名：%1").arg(record.getMasterName()));
         painter.drawText(QPoint(20, 260), tr("病 历 号：%1").arg(record.getPatientId()));
@@ -157,7 +158,8 @@ void OutputChipDialog::SaveErr()
                          tr("宠物性别：%1").arg(ReportText::sexText(record.getPatientSex())));
         painter.drawText(QPoint(1650, 260),
                          tr("宠物年龄：%1").arg(ReportText::ageText(record.getPatientAge())));
-        painter.drawText(QPoint(20, 320), tr("样本类型：%1").arg(record.getswatchType()));
+        painter.drawText(QPoint(20, 320),
+                         tr("样本类型：%1").arg(RecordWords::sampleType(record.getswatchType())));
         painter.drawText(QPoint(800, 320), tr("盘片批号：%1").arg(record.getDiscType()));
         rule(330, false);
     } else {
