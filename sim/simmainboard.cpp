@@ -567,7 +567,8 @@ void SimMainBoard::advance(qint64 now)
     const double t = m_temperature;
     m_temperature = t + (goal - t) * (1.0 - std::exp(-dt / tau));
 
-    const double target = m_running ? m_setSpeed.load() : 0.0;
+    const int driven = m_drivenSpeed;
+    const double target = !m_running ? 0.0 : driven >= 0 ? driven : m_setSpeed.load();
     const double rate = m_running ? kRampRpmPerS : kSlowdownRpmPerS;
     const double s = m_speed;
     const double step = rate * dt;
