@@ -544,7 +544,8 @@ void SimMainBoard::report(quint8 command, quint16 value)
 void SimMainBoard::sendFrame(const QByteArray& frame)
 {
     if (!m_splitFrames) {
-        [[maybe_unused]] const ssize_t n = ::write(m_master, frame.constData(), frame.size());
+        if (::write(m_master, frame.constData(), frame.size()) != frame.size())
+            ++m_unsentFrames;
         return;
     }
     // The gap spans several polls of the program's reader.

@@ -34,6 +34,8 @@ public:
     // What the board received: every well-formed five-byte frame, and every byte.
     QList<QByteArray> receivedFrames() const;
     QByteArray receivedBytes() const;
+    // Frames the line did not take whole (nobody read it and it was full).
+    int unsentFrames() const { return m_unsentFrames; }
     int countReceived(const QByteArray& frame) const;
     void clearReceived();
 
@@ -195,6 +197,7 @@ private:
     std::atomic<bool> m_splitFrames{false};
     std::atomic<int> m_stuckSpeed{-1};
     std::atomic<int> m_drivenSpeed{-1};
+    std::atomic<int> m_unsentFrames{0};
     std::atomic<double> m_temperatureOverride{std::nan("")};
     std::atomic<bool> m_drawerFault{false};
     std::atomic<bool> m_reportsEnabled{true};
