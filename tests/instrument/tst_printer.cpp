@@ -17,8 +17,9 @@
 
 namespace {
 
-// What PrinterCtl::Setpaper() writes.
-const QByteArray kPaperRequest("\x1bv", 2);
+// Two ESC < commands (the head to its home position), which change nothing
+// the printer draws.
+const QByteArray kMark("\x1b<\x1b<", 4);
 
 // Python's own decoding of the bytes in the named code page.
 QString pythonDecode(const QByteArray& bytes, const QString& codec)
@@ -43,17 +44,16 @@ struct PrinterBench
         opened = PrinterCtl::Instance()->StartComm(printer.tty());
         printer.clearReceived();
     }
-    // What the printer got for `action`: the printer answers a paper
-    // request written after it once it has taken every byte before.
+    // What the printer got for `action`: a mark written after it, which
+    // the program never sends and the printer passes over, reaches the
+    // printer behind every byte of it.
     QByteArray sent(const std::function<void()>& action)
     {
         printer.clearReceived();
         action();
-        PrinterCtl* ctl = PrinterCtl::Instance();
-        ctl->Setpaper();
-        QByteArray answer;
-        TestWait::until([&] { return !(answer += ctl->ReadMyCom()).isEmpty(); });
-        return printer.received().chopped(kPaperRequest.size());
+        PrinterCtl::Instance()->writeMyCom(kMark);
+        TestWait::until([this] { return printer.received().endsWith(kMark); });
+        return printer.received().chopped(kMark.size());
     }
 
     PeripheralBench bench;
