@@ -544,7 +544,8 @@ void SimMainBoard::report(quint8 command, quint16 value)
 void SimMainBoard::sendFrame(const QByteArray& frame)
 {
     if (!m_splitFrames) {
-        [[maybe_unused]] const ssize_t n = ::write(m_master, frame.constData(), frame.size());
+        if (::write(m_master, frame.constData(), frame.size()) != frame.size())
+            ++m_unsentFrames;
         return;
     }
     // The gap spans several polls of the program's reader.
@@ -567,7 +568,8 @@ void SimMainBoard::advance(qint64 now)
     const double t = m_temperature;
     m_temperature = t + (goal - t) * (1.0 - std::exp(-dt / tau));
 
-    const double target = m_running ? m_setSpeed.load() : 0.0;
+    const int driven = m_drivenSpeed;
+    const double target = !m_running ? 0.0 : driven >= 0 ? driven : m_setSpeed.load();
     const double rate = m_running ? kRampRpmPerS : kSlowdownRpmPerS;
     const double s = m_speed;
     const double step = rate * dt;

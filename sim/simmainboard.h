@@ -34,6 +34,8 @@ public:
     // What the board received: every well-formed five-byte frame, and every byte.
     QList<QByteArray> receivedFrames() const;
     QByteArray receivedBytes() const;
+    // Frames the line did not take whole (nobody read it and it was full).
+    int unsentFrames() const { return m_unsentFrames; }
     int countReceived(const QByteArray& frame) const;
     void clearReceived();
 
@@ -87,6 +89,9 @@ public:
     void setStandingRuns(int count) { m_standingRuns = count; }
     // The reported speed stays at `rpm` whatever the rotor is told (-1: off).
     void setStuckSpeed(int rpm) { m_stuckSpeed = rpm; }
+    // A driven rotor settles at `rpm` whatever speed it is set to, and a
+    // halted one stops as usual (-1: off).
+    void setDrivenSpeed(int rpm) { m_drivenSpeed = rpm; }
     // Temperature 1 is reported as this value (NaN: off).
     void setTemperatureOverride(double celsius) { m_temperatureOverride = celsius; }
     // The state the board answers for a temperature item (1 to 5).
@@ -191,6 +196,8 @@ private:
     std::atomic<int> m_corruptAnswers{0};
     std::atomic<bool> m_splitFrames{false};
     std::atomic<int> m_stuckSpeed{-1};
+    std::atomic<int> m_drivenSpeed{-1};
+    std::atomic<int> m_unsentFrames{0};
     std::atomic<double> m_temperatureOverride{std::nan("")};
     std::atomic<bool> m_drawerFault{false};
     std::atomic<bool> m_reportsEnabled{true};

@@ -152,6 +152,11 @@ bool Clock::awaitReplyGrace(int ms, const std::function<bool()>& answered)
     return false;
 }
 
+void Clock::sleepForReplyGrace(int ms)
+{
+    pause(replyWait(ms) - scaled(ms));
+}
+
 namespace {
 
 // The open journal; the mutex keeps it alive while a wait notes into it.

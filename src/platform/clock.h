@@ -45,6 +45,9 @@ public:
     // room replyWait(ms) gives beyond it; nothing at scale 1. True when it
     // held before that room ran out.
     static bool awaitReplyGrace(int ms, const std::function<bool()>& answered);
+    // After a scaled schedule of `ms`, sleeps the room replyWait(ms) gives
+    // beyond it, for a last look at a reported value; nothing at scale 1.
+    static void sleepForReplyGrace(int ms);
 };
 
 // The nominal (unscaled) length of the waits each thread makes through Clock

@@ -30,8 +30,12 @@ unsigned char state()
 Outcome await(unsigned char target, unsigned char fault, const std::function<bool()>& stopRequested)
 {
     // Paced by the board's own clock, as the simulated board moves its drawer
-    // by it: the wait keeps its ratio to the move at every scale.
+    // by it: the wait keeps its ratio to the move at every scale. The last
+    // read first gives a busy host its room to pass the board's report on,
+    // so the reads stay as many as the board's 12 s hold.
     for (int read = 1;; ++read) {
+        if (read == kMaxReads)
+            Clock::sleepForReplyGrace(kMaxReads * kPollMs);
         const unsigned char current = state();
         if (current == target)
             return Outcome::Reached;

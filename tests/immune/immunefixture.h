@@ -7,6 +7,7 @@
 #include "sim/simimmunemodule.h"
 #include "sim/simusb.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QByteArray>
 #include <QList>
@@ -77,6 +78,17 @@ inline int countCommand(const QList<ImmuneProtocol::Frame>& frames, quint8 comma
     for (const ImmuneProtocol::Frame& frame : frames)
         count += frame.command == command ? 1 : 0;
     return count;
+}
+
+// Every command queued to the module before this call has reached it: the
+// link sends its queue in order, so a tray-state query queued now is heard
+// after them. The later event for a check that a command was not sent.
+inline bool heardQueuedCommands(const SimImmuneModule& module)
+{
+    const int before = countCommand(module.frames(), ImmuneProtocol::TrayState);
+    ImmuneComdata::Instance()->GetChamberState();
+    return TestWait::until(
+        [&] { return countCommand(module.frames(), ImmuneProtocol::TrayState) > before; });
 }
 
 } // namespace ImmuneTest

@@ -51,6 +51,8 @@ using namespace ReportFiles;
 namespace {
 
 constexpr int kRunTimeoutMs = 30000;
+// The screen prints this long after it opens (with room for a late timer).
+constexpr int kPrintTimerMs = 20;
 const char kPython[] = "/usr/bin/python3";
 
 QString caption(const char* source)
@@ -74,6 +76,9 @@ struct Published
         QMutexLocker locker(&lock);
         return payloads;
     }
+    // The connection's thread has handled every message handed to it so
+    // far: the later event for a check that nothing more was sent.
+    static bool handled() { return TestWait::pastTimers(QMqttInstance::Instance(), 0); }
     QMutex lock;
     QList<QByteArray> payloads;
 };
@@ -231,7 +236,9 @@ struct ScreenBench : ImmuneBench
         screen = new ImmCheckResultDialog(c, *thread, GlobalVariable::ImmPatientTest);
         finished = std::make_unique<QSignalSpy>(screen, &ImmCheckResultDialog::finished);
         screen->show();
-        QTest::qWait(50);
+        // Past on the screen's thread whatever the screen is, as some roads close it.
+        if (!TestWait::pastTimers(QCoreApplication::instance(), kPrintTimerMs))
+            QTest::qFail("the print timer did not fall due", __FILE__, __LINE__);
         return screen.data();
     }
 
@@ -373,7 +380,7 @@ void TestResultScreen::lowValueIsRoundedNotMadeUp()
     QCOMPARE(tests.value(0).value, 0.0);
     QVERIFY(screen->testText().contains("#0#" + caption("正常") + "#"));
     QTRY_COMPARE(commands(decodeMessages(published.all())), QStringList({CMD_IMMCHKRESULT}));
-    QTest::qWait(100);
+    QVERIFY(Published::handled());
     QCOMPARE(published.all().size(), 1);
 }
 
@@ -420,7 +427,6 @@ void TestResultScreen::faultRoads()
     if (stored) {
         QTRY_VERIFY(!published.all().isEmpty());
         QCOMPARE(commands(decodeMessages(published.all())).value(0), CMD_IMMCHKERRDATA);
-        QTest::qWait(100);
         QVERIFY(screen && screen->isVisible());
         QCOMPARE(bench.finished->count(), 0);
         QVERIFY(!ModalDriver::findButton(screen, caption("下 一 页")));
@@ -437,7 +443,7 @@ void TestResultScreen::faultRoads()
         QTRY_VERIFY(!screen);
         QCOMPARE(bench.finished->count(), 1);
         QVERIFY(GlobalVariable::immsfinish);
-        QTest::qWait(100);
+        QVERIFY(Published::handled());
         QVERIFY(published.all().isEmpty());
     }
     QCOMPARE(bench.powerCuts, 0);
@@ -464,7 +470,7 @@ void TestResultScreen::cancelRoad()
     QTRY_VERIFY(bench.thread->isFinished());
     GlobalVariable::immscancel = true;
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
-    QTest::qWait(100);
+    QVERIFY(Published::handled());
     QCOMPARE(bench.rows("ImmChkResult") + bench.rows("ImmChkErr"), 0);
     ResultInfo after;
     ResultSetIni::Instance()->getDeviceID(after);
@@ -488,7 +494,7 @@ void TestResultScreen::factoryStartSendsNothing()
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
     QCOMPARE(bench.rows("ImmChkResult_Fac"), 1);
     QCOMPARE(bench.rows("ImmChkResult"), 0);
-    QTest::qWait(100);
+    QVERIFY(Published::handled());
     QVERIFY(published.all().isEmpty());
     QVERIFY(ResultHandOver::take().isEmpty());
 }
@@ -527,7 +533,7 @@ void TestResultScreen::trayIn()
     QVERIFY(ModalDriver::pressButton(screen, caption("进 舱")));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QTRY_VERIFY(!screen);
-    QTest::qWait(100);
+    QVERIFY(ImmuneTest::heardQueuedCommands(bench.module));
     QCOMPARE(bench.trayIns(), trayIns);
     QCOMPARE(GlobalVariable::immnexttest, nextTest);
     QVERIFY(GlobalVariable::immsfinish);
@@ -685,7 +691,6 @@ void TestResultScreen::a4Report()
 
     // A second rendering leaves one PDF, the stale raster gone.
     const QDateTime first = QFileInfo(pdf).lastModified();
-    QTest::qWait(20);
     screen->SaveReport();
     screen->printReport();
     QVERIFY(QFileInfo(pdf).lastModified() >= first);

@@ -7,6 +7,7 @@
 #include "platform/termiosport.h"
 #include "shell/globalvariable.h"
 #include "sim/simulator.h"
+#include "waituntil.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,19 +19,14 @@
 
 namespace {
 
-// Reads from the raw port until `frame` came or the time is up.
-bool awaitFrame(TermiosPort& port, const QByteArray& frame, int timeoutMs = 3000)
+// Reads from the raw port until `frame` came or the suite's bound is up.
+bool awaitFrame(TermiosPort& port, const QByteArray& frame)
 {
     QByteArray seen;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
+    return TestWait::until([&] {
         seen += port.read();
-        if (seen.contains(frame))
-            return true;
-        QTest::qWait(1);
-    }
-    return false;
+        return seen.contains(frame);
+    });
 }
 
 void send(std::initializer_list<int> payload)
@@ -79,7 +75,7 @@ private slots:
     {
         resetMainBoardLink();
         m_bench->board.setTemperatureOverride(36.25);
-        QTest::qWait(1500);
+        WAIT_VERIFY2(m_bench->board.unsentFrames() > 0, "a report the full line did not take");
         QVERIFY(!m_bench->board.receivedBytes().size());
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 36.25);
         QElapsedTimer timer;
@@ -98,13 +94,19 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         // A first-order approach: rising all the way, never past the set point.
-        while (board.temperature() < 36.9 && timer.elapsed() < 20000) {
-            const double t = board.temperature();
-            QVERIFY(t >= last && t <= 37.0);
-            last = t;
-            QTest::qWait(5);
-        }
-        QVERIFY(board.temperature() >= 36.9);
+        bool rising = true;
+        const auto seen = [&] {
+            return QStringLiteral("%1 after %2").arg(board.temperature()).arg(last);
+        };
+        WAIT_VERIFY_SEEN(
+            [&] {
+                const double t = board.temperature();
+                rising = rising && t >= last && t <= 37.0;
+                last = t;
+                return !rising || t >= 36.9;
+            }(),
+            "the set point approached", seen);
+        QVERIFY2(rising, qPrintable(seen()));
         QTRY_VERIFY(TempCtl::Instance()->GetTemp().temp1 >= 36.9);
         // Not a jump: reaching the set point takes the board more than a minute.
         QVERIFY(timer.elapsed() >= Clock::scaled(60000) / 2);

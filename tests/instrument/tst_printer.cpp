@@ -7,8 +7,8 @@
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "sim/simprinter.h"
+#include "waituntil.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
@@ -16,6 +16,10 @@
 #include <functional>
 
 namespace {
+
+// Two ESC < commands (the head to its home position), which change nothing
+// the printer draws.
+const QByteArray kMark("\x1b<\x1b<", 4);
 
 // Python's own decoding of the bytes in the named code page.
 QString pythonDecode(const QByteArray& bytes, const QString& codec)
@@ -40,17 +44,16 @@ struct PrinterBench
         opened = PrinterCtl::Instance()->StartComm(printer.tty());
         printer.clearReceived();
     }
-    // What the printer got for `action`, once it has all arrived.
-    QByteArray sent(const std::function<void()>& action, int expectedSize)
+    // What the printer got for `action`: a mark written after it, which
+    // the program never sends and the printer passes over, reaches the
+    // printer behind every byte of it.
+    QByteArray sent(const std::function<void()>& action)
     {
         printer.clearReceived();
         action();
-        QElapsedTimer timer;
-        timer.start();
-        while (printer.received().size() < expectedSize && timer.elapsed() < 5000)
-            QTest::qWait(5);
-        QTest::qWait(20);
-        return printer.received();
+        PrinterCtl::Instance()->writeMyCom(kMark);
+        TestWait::until([this] { return printer.received().endsWith(kMark); });
+        return printer.received().chopped(kMark.size());
     }
 
     PeripheralBench bench;
@@ -83,9 +86,10 @@ void TestPrinter::identifiesThePrinter()
     QVERIFY(bench.opened);
     QVERIFY(PrinterCtl::Instance()->isOpen());
     // Opened again: true, and the printer hears nothing.
-    QVERIFY(PrinterCtl::Instance()->StartComm(bench.printer.tty()));
-    QTest::qWait(50);
-    QVERIFY(bench.printer.received().isEmpty());
+    bool reopened = false;
+    const auto reopen = [&] { reopened = PrinterCtl::Instance()->StartComm(bench.printer.tty()); };
+    QCOMPARE(bench.sent(reopen), QByteArray());
+    QVERIFY(reopened);
     QVERIFY(PrinterCtl::Instance()->CloseComm());
     QVERIFY(!PrinterCtl::Instance()->isOpen());
     QCOMPARE(PrinterCtl::Instance()->writeMyCom("x"), 0);
@@ -176,7 +180,7 @@ void TestPrinter::commandBytes()
     QFETCH(QByteArray, bytes);
     PrinterBench bench;
     QVERIFY(bench.opened);
-    QCOMPARE(bench.sent(action, bytes.size()), bytes);
+    QCOMPARE(bench.sent(action), bytes);
 }
 
 void TestPrinter::languagesEncodeInTheirCodePage_data()
@@ -211,18 +215,16 @@ void TestPrinter::languagesEncodeInTheirCodePage()
     GlobalVariable::slanguage = language;
     PrinterCtl* printer = PrinterCtl::Instance();
 
-    const QByteArray select = bench.sent([printer] { printer->Setcodepage(); }, table < 0 ? 0 : 3);
+    const QByteArray select = bench.sent([printer] { printer->Setcodepage(); });
     QCOMPARE(select, table < 0 ? QByteArray() : QByteArray::fromHex("1b74") + char(table));
 
     const bool chinese = language == 1;
-    const QByteArray line = bench.sent(
-        [&] {
-            if (chinese)
-                printer->LPrint(text);
-            else
-                printer->LPrint_other(text);
-        },
-        codec.isEmpty() ? 1 : text.size() + 1);
+    const QByteArray line = bench.sent([&] {
+        if (chinese)
+            printer->LPrint(text);
+        else
+            printer->LPrint_other(text);
+    });
     QVERIFY(line.endsWith('\n'));
     const QByteArray body = line.chopped(1);
     if (codec.isEmpty()) {
@@ -235,7 +237,7 @@ void TestPrinter::languagesEncodeInTheirCodePage()
     if (chinese || table >= 0) {
         if (!chinese)
             printer->Setcanclemode();
-        bench.sent([&] { printer->LPrint_other(text); }, 1);
+        bench.sent([&] { printer->LPrint_other(text); });
         QTRY_COMPARE(bench.printer.textLines().value(chinese ? 0 : 1), text);
     }
 }
@@ -249,8 +251,7 @@ void TestPrinter::vietnameseKeepsItsToneMarks()
     QVERIFY(bench.opened);
     GlobalVariable::slanguage = 11;
     const QString text = QString::fromUtf8("Xét nghiệm Dương tính, Huyết thanh, Đực");
-    const QByteArray line =
-        bench.sent([&] { PrinterCtl::Instance()->LPrint_other(text); }, text.size() + 1);
+    const QByteArray line = bench.sent([&] { PrinterCtl::Instance()->LPrint_other(text); });
     QVERIFY(line.endsWith('\n'));
     QVERIFY2(!line.contains('?'), line.constData());
     QCOMPARE(pythonDecode(line.chopped(1), "cp1258").normalized(QString::NormalizationForm_C),
@@ -265,11 +266,9 @@ void TestPrinter::paperSensor()
     for (bool out : {false, true}) {
         bench.printer.setPaperOut(out);
         printer->Setpaper();
-        Clock::sleep(100);
-        QTRY_VERIFY(!bench.printer.received().isEmpty());
-        QTest::qWait(20);
-        const QByteArray answer = printer->ReadMyCom();
-        QVERIFY(!answer.isEmpty());
+        QByteArray answer;
+        WAIT_VERIFY(!(answer += printer->ReadMyCom()).isEmpty());
+        QVERIFY(!bench.printer.received().isEmpty());
         QCOMPARE(answer.at(0) == 1, out);
         bench.printer.clearReceived();
     }

@@ -20,6 +20,7 @@
 
 #include "waituntil.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -362,7 +363,9 @@ private slots:
     {
         GlobalVariable::gs_debugagingtype = 4;
         DebugAgingProjectThread::lengths().spiPasses = 12;
-        board().setStuckSpeed(1100);
+        // Driven, not reported: the rotor stands for the drawer as the
+        // stage's opening waits for, and turns at the low bound after.
+        board().setDrivenSpeed(1100);
         ProjectInfo panel = agingPanel();
         DebugAgingProjectThread run(&panel, nullptr);
         QSignalSpy finished(&run, &DebugAgingProjectThread::daagingfinsh);
@@ -406,6 +409,21 @@ private slots:
         QCOMPARE(worker.count(), cycles);
         QCOMPARE(worker.errorCode(), code);
         QCOMPARE(counts.size(), cycles);
+    }
+
+    // A busy host passes the board's report on later than its 120 reads
+    // take at a fast scale, within the room a reply gets: the last read sees it.
+    void aLateDrawerReportIsStillRead()
+    {
+        const int reads = DrawerMove::kMaxReads * DrawerMove::kPollMs;
+        const int lateMs = (Clock::scaled(reads) + Clock::replyWait(reads)) / 2;
+        QElapsedTimer sent;
+        sent.start();
+        DrawerMove::setStateSource([&sent, lateMs] {
+            return sent.elapsed() >= lateMs ? DrawerMove::DrawerOut : DrawerMove::DrawerIn;
+        });
+        QCOMPARE(DrawerMove::await(DrawerMove::DrawerOut, DrawerMove::DrawerOutFault),
+                 DrawerMove::Outcome::Reached);
     }
 
     // Stop pressed while the drawer goes in: the cycle still completes.

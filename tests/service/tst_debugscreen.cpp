@@ -11,6 +11,7 @@
 #include "config/devicesettingini.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
+#include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "service/engineeringdebug.h"
@@ -36,6 +37,17 @@ QList<QByteArray> framesOf(const SimMainBoard& board, quint8 command)
         if (quint8(frame.at(1)) == command)
             frames << frame;
     return frames;
+}
+
+// The board has heard every frame written to it before: a version request
+// written now reaches it behind them. The later event for a check that a
+// frame was not sent.
+bool heardEarlierFrames(const SimMainBoard& board)
+{
+    constexpr quint8 kVersionRequest = 0xA0;
+    const int before = framesOf(board, kVersionRequest).size();
+    TempCtl::Instance()->Get606VersionCMD();
+    return TestWait::until([&] { return framesOf(board, kVersionRequest).size() > before; });
 }
 
 void click(QWidget* screen, const char* name)
@@ -122,7 +134,7 @@ private slots:
         QTimer::singleShot(0, &screen, [&screen] { click(&screen, "pushButton_Tempadjust_hand"); });
         QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
         if (sent.isEmpty()) {
-            QTest::qWait(50);
+            QVERIFY(heardEarlierFrames(board()));
             QVERIFY(framesOf(board(), 0x3D).isEmpty());
             return;
         }
@@ -149,7 +161,7 @@ private slots:
         WAIT_COMPARE(framesOf(board(), 0x14).size(), 3);
         board().clearReceived();
         click(&screen, "pushButton_Run");
-        QTest::qWait(50);
+        QVERIFY(heardEarlierFrames(board()));
         QVERIFY(framesOf(board(), 0x14).isEmpty());
     }
 

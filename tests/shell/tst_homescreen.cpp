@@ -370,7 +370,8 @@ void TestHomeScreen::rebootTipAnswers()
     QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
     // The count stopped where the answer came.
     QCOMPARE(tip.remaining(), 30 - ticks);
-    QTest::qWait(1100);
+    // Past a tick of its one-second count.
+    QVERIFY(TestWait::pastTimers(&tip, 1100));
     QCOMPARE(tip.remaining(), 30 - ticks);
 }
 
@@ -469,7 +470,7 @@ void TestHomeScreen::immuneStoredTestOfAnotherModule()
     QVERIFY(bench.connectImmune(QStringLiteral("0000")));
     QTRY_VERIFY(bench.testButton(QStringLiteral("免疫检测")));
     QVERIFY(bench.testButton(QStringLiteral("免疫检测"))->isEnabled());
-    QTest::qWait(100);
+    QVERIFY(ImmuneTest::heardQueuedCommands(bench.immune.module));
     QCOMPARE(ImmuneTest::countCommand(bench.immune.module.frames(), ImmuneProtocol::State), 0);
 }
 

@@ -1,6 +1,7 @@
 // Package downloads and the version.xml request against a server that
 // misbehaves: errors, a stall or a cut in the body, a whole file to a
 // resumed request, no total, and silence past the time-outs.
+#include "../calc/messagecapture.h"
 #include "httppeers.h"
 #include "testroot.h"
 #include "waituntil.h"
@@ -27,14 +28,6 @@ QByteArray packageBytes(int size)
 }
 
 const QByteArray kPackage = packageBytes(5000);
-
-// Unscaled waits for one test, the scale put back whatever the test's end.
-struct FullTimeScale
-{
-    FullTimeScale() : saved(Clock::timeScale()) { Clock::setTimeScale(1.0); }
-    ~FullTimeScale() { Clock::setTimeScale(saved); }
-    const double saved;
-};
 
 } // namespace
 
@@ -136,15 +129,20 @@ void TestDownloadFaults::faults()
 }
 
 // The reply holds a quarter of a megabyte at most: an error page left
-// unread in it would keep the reply from finishing until the stall. The
-// stall is given its full minute here, so a busy machine cannot end the
-// download that way either.
+// unread in it would keep the reply from finishing until the stall, which
+// then aborts it. The reply's own error, the server's refusal, and no
+// stall in the log tell that the page ended the download.
 void TestDownloadFaults::errorPageBeyondTheReadBufferFailsAtOnce()
 {
-    const FullTimeScale fullScale;
+    const MessageCapture log;
     QVERIFY(m_server->setFault(QStringLiteral("page"), int(4 * updateInterface::kReadBufferBytes)));
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QVERIFY(waitForEnd());
+    const QStringList warnings = log.lines(QtWarningMsg);
+    QVERIFY2(warnings.filter(QStringLiteral("download stalled")).isEmpty(),
+             qPrintable(warnings.join('\n')));
+    const QString refusal = QStringLiteral("REPLY ERROR: QNetworkReply::InternalServerError");
+    QVERIFY2(warnings.filter(refusal).size() == 1, qPrintable(warnings.join('\n')));
     QCOMPARE(m_failed->count(), 1);
     QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), QByteArray());
     QCOMPARE(m_finished->count(), 0);
