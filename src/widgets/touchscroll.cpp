@@ -15,9 +15,18 @@ TouchScroll* TouchScroll::install(QAbstractScrollArea* area)
     return scroll;
 }
 
+// The area's own part is gone before its viewport is deleted, and the
+// viewport still sends events then: only the mouse events a finger makes,
+// which never come during that, may ask the area anything.
+static bool isMouseEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+}
+
 bool TouchScroll::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_area->viewport())
+    if (!isMouseEvent(event->type()) || watched != m_area->viewport())
         return false;
     QScrollBar* horizontal = m_area->horizontalScrollBar();
     QScrollBar* vertical = m_area->verticalScrollBar();

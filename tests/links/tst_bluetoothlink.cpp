@@ -292,7 +292,7 @@ private slots:
         QTest::newRow("largest length") << QByteArray("\xFC\xFF\xFF", 3);
         QTest::newRow("length into the frame") << QByteArray("\xFC\x00\x10", 3);
         QTest::newRow("length past the buffer") << QByteArray("\xFC\x02\x00", 3);
-        QTest::newRow("garbage around it") << QByteArray("ab\xFC\x00cd", 6);
+        QTest::newRow("garbage around it") << QByteArray("ab\xFC\0cd", 6);
     }
     void strayStartBytes()
     {

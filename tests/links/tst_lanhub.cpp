@@ -277,7 +277,8 @@ private slots:
         client->SendSingleData(AnalyzeResult());
         QCOMPARE(client->transferState(), int(VX_TcpClientModule::AnalyzerBatch));
         // The hub looks for a fifth send once the link has given up.
-        WAIT_VERIFY(timedOut.count() == 1);
+        WAIT_VERIFY_SEEN(timedOut.count() == 1, "the link giving up",
+                         [&] { return QString::fromUtf8(hub.output()); });
         hub.send("timed out");
         QVERIFY_PEER(hub);
         QCOMPARE(done.count(), 1);
