@@ -605,9 +605,8 @@ void TestResultScreen::thermalBytes()
     if (language == 6)
         QVERIFY(all.contains(caption("检验结果：%1%2").arg(">=640", "mg/L")));
     const int titles = ReceiptLines::titleLines(title, language).size();
-    // The paper is asked for first, as Print on a stored result asks.
     QCOMPARE(bench.printer.received().toHex(),
-             ("\x1bv" + ReportFiles::thermalBytes(receipt, titles, language)).toHex());
+             ReportFiles::thermalBytes(receipt, titles, language).toHex());
     QVERIFY(!QFile::exists(bench.root.app("report.pdf")));
     QVERIFY(bench.printer.renderReceipt(galleryFile("ImmReceipt_language%1.png", language)));
 }
@@ -617,8 +616,9 @@ void TestResultScreen::printAnswersOnTheScreen_data()
     QTest::addColumn<bool>("plugged");
     QTest::addColumn<bool>("paperOut");
     QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("printed") << true << false << QByteArray("打印完成");
-    QTest::newRow("paper out") << true << true << QByteArray("纸已用完，请更换打印纸");
+    // A receipt goes out unasked, as its bytes always did: nothing claimed.
+    QTest::newRow("receipt sent") << true << false << QByteArray();
+    QTest::newRow("receipt sent, paper out") << true << true << QByteArray();
     QTest::newRow("no printer") << false << false << QByteArray("未发现外接打印机");
 }
 
@@ -636,9 +636,15 @@ void TestResultScreen::printAnswersOnTheScreen()
     const ImmCodeInfo card = bench.card(1);
     QVERIFY(bench.runCard(card, 30.0));
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
-    WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
+    if (plugged) {
+        WAIT_VERIFY(bench.printer.received().endsWith("\x1bJ\x32"));
+        QVERIFY(!bench.printer.received().startsWith("\x1bv"));
+    } else {
+        WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
+    }
     QCOMPARE(screen->printAnswer()->text(),
-             QCoreApplication::translate("OutputSelectDialog", shown.constData()));
+             shown.isEmpty() ? QString()
+                             : QCoreApplication::translate("OutputSelectDialog", shown.constData()));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(screen->isVisible());
     const QStringList cut = ScreenFit::labelFaults(screen);

@@ -141,13 +141,15 @@ void TestResultScreen::printAnswersOnTheScreen_data()
     QTest::addColumn<bool>("failed");
     QTest::addColumn<QByteArray>("shown");
     const QByteArray printed = "打印完成";
-    const QByteArray paperOut = "纸已用完，请更换打印纸";
     const QByteArray noPrinter = "未发现外接打印机";
-    QTest::newRow("printed") << 2 << Printer::Thermal << false << printed;
-    QTest::newRow("paper out") << 2 << Printer::ThermalOutOfPaper << false << paperOut;
+    // A receipt is sent as it always was, the paper not asked for: the
+    // screen claims nothing for it.
+    QTest::newRow("receipt sent") << 2 << Printer::Thermal << false << QByteArray();
+    QTest::newRow("receipt sent, paper out") << 2 << Printer::ThermalOutOfPaper << false
+                                             << QByteArray();
     QTest::newRow("no printer") << 2 << Printer::None << false << noPrinter;
-    QTest::newRow("fault print, paper out") << 1 << Printer::ThermalOutOfPaper << true << paperOut;
-    QTest::newRow("German, paper out") << 7 << Printer::ThermalOutOfPaper << false << paperOut;
+    QTest::newRow("fault print, no printer") << 1 << Printer::None << true << noPrinter;
+    QTest::newRow("German, no printer") << 7 << Printer::None << false << noPrinter;
     QTest::newRow("A4 page printed") << 1 << Printer::A4 << false << printed;
     QTest::newRow("A4 page, no known printer") << 2 << Printer::UnknownA4 << false << noPrinter;
 }
@@ -165,19 +167,21 @@ void TestResultScreen::printAnswersOnTheScreen()
     CheckResultDialog* screen = run.open();
     QVERIFY(screen->printAnswer());
     QVERIFY(screen->printAnswer()->text().isEmpty());
-    WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
-    QCOMPARE(screen->printAnswer()->text(), answer(shown));
+    const bool receipt = printer == Printer::Thermal || printer == Printer::ThermalOutOfPaper;
+    if (receipt) {
+        // The receipt's bytes alone, through to its feed.
+        WAIT_VERIFY(run.printer.received().endsWith("\x1bJ\x32"));
+        QVERIFY(!run.printer.received().startsWith("\x1bv"));
+    } else {
+        WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
+    }
+    QCOMPARE(screen->printAnswer()->text(), shown.isEmpty() ? QString() : answer(shown));
     // The answer came while the screen went on: nothing waits for a press.
     const QStringList others = otherWindows(screen);
     QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
     QVERIFY(screen->isVisible());
     const QStringList cut = ScreenFit::labelFaults(screen);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
-    if (printer == Printer::Thermal || printer == Printer::ThermalOutOfPaper) {
-        // The paper is asked for, then the receipt follows to its feed.
-        WAIT_VERIFY(run.printer.received().endsWith("\x1bJ\x32"));
-        QVERIFY(run.printer.received().startsWith("\x1bv"));
-    }
     if (printer == Printer::A4)
         QCOMPARE(SystemCommand::journal().filter("foo2zjs").size(), 1);
     UiTest::saveToGallery(screen, "report",
@@ -192,7 +196,7 @@ void TestResultScreen::chineseTextsFit()
 {
     FinishedRun run(GlobalVariable::CH);
     QVERIFY(run.loaded);
-    QVERIFY(run.attach(Printer::ThermalOutOfPaper));
+    QVERIFY(run.attach(Printer::None));
     CheckResultDialog* screen = run.open();
     WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
     QVERIFY(screen->table());

@@ -65,10 +65,10 @@ Outcome printA4(QPointer<PleaseWaitWidget>& overlay)
 
 Outcome printThermal(const ReceiptLines::Receipt& receipt, int titleLines, int language)
 {
-    const Outcome printer = thermalPrinter();
-    if (printer != Outcome::NoPrinter)
-        ThermalSender::send(receipt, titleLines, language);
-    return printer;
+    if (!PrinterCtl::Instance()->isOpen())
+        return Outcome::NoPrinter;
+    ThermalSender::send(receipt, titleLines, language);
+    return Outcome::Sent;
 }
 
 QString line(Outcome outcome)
@@ -78,6 +78,8 @@ QString line(Outcome outcome)
         return text(kPaperOutText);
     case Outcome::NoPrinter:
         return text(kNoPrinter);
+    case Outcome::Sent:
+        return QString();
     case Outcome::Printed:
         break;
     }
@@ -101,7 +103,8 @@ void show(QLabel* status, Outcome outcome)
                                          status->contentsRect().size()));
     QPalette palette = status->palette();
     palette.setColor(QPalette::WindowText,
-                     outcome == Outcome::Printed ? QColor(Qt::black) : QColor(Qt::red));
+                     outcome == Outcome::Printed || outcome == Outcome::Sent ? QColor(Qt::black)
+                                                                            : QColor(Qt::red));
     status->setPalette(palette);
     status->setText(shown);
 }

@@ -19,6 +19,9 @@ enum class Outcome
     Printed,
     PaperOut,
     NoPrinter,
+    // Went to the thermal printer without asking for its paper: a print the
+    // screen makes by itself sends the receipt's bytes alone.
+    Sent,
 };
 
 // The thermal printer before a print: NoPrinter while its port is closed,
@@ -31,9 +34,10 @@ void tell(Outcome outcome);
 // Prints the rendered A4 file and closes `overlay`: Printed when a known
 // printer took it, else NoPrinter.
 Outcome printA4(QPointer<PleaseWaitWidget>& overlay);
-// Sends `receipt` to the thermal printer unless its port is closed.
-// Paper out does not keep it back: the operator is asked for a new roll,
-// and the stored result prints again from the records.
+// Sends `receipt` to the thermal printer unless its port is closed (then
+// NoPrinter, else Sent). The paper is not asked for: the receipt's bytes go
+// out as they always have, and a print that did not come out is printed
+// again from the records, where Print asks for the paper and answers.
 Outcome printThermal(const ReceiptLines::Receipt& receipt, int titleLines, int language);
 
 // The answer of a screen that prints by itself as it opens. A box there
@@ -41,7 +45,8 @@ Outcome printThermal(const ReceiptLines::Receipt& receipt, int titleLines, int l
 // answer is a line on the screen: the free place right of its three
 // buttons, empty until the print has answered.
 QLabel* statusLine(QWidget* screen);
-// `outcome` in one line of text, as the box says it first.
+// `outcome` in one line of text, as the box says it first; nothing for Sent,
+// which claims no more than that the bytes left.
 QString line(Outcome outcome);
 // Shows `outcome` on a status line, in red when nothing was printed.
 void show(QLabel* status, Outcome outcome);
