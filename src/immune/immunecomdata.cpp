@@ -138,6 +138,8 @@ quint64 ImmuneComdata::enqueue(const QByteArray& payloadBytes)
     out.bytes = framed(payloadBytes);
     out.address = byteAt(payloadBytes, 0);
     out.command = byteAt(payloadBytes, 2);
+    if (out.address == kTestAddress && out.command == ScanBlock && payloadBytes.size() > 3)
+        out.block = byteAt(payloadBytes, 3);
     QMutexLocker lock(&m_lock);
     out.ticket = m_nextTicket++;
     m_queue.append(out);
@@ -317,6 +319,15 @@ void ImmuneComdata::dispatch(const Frame& received)
         if (m_inFlight && received.address == m_inFlight->address &&
             received.command == answerTo(m_inFlight->address, m_inFlight->command))
             answered = m_inFlight->command;
+        // A block request sent again after its reply wait may be answered
+        // twice; the second answer then arrives while the next block is
+        // asked, and taking it would lose that block.
+        if (answered && m_inFlight->block >= 0 && !received.data.isEmpty() &&
+            byteAt(received.data, 0) != m_inFlight->block) {
+            qDebug() << "immune module: an answer for scan block" << byteAt(received.data, 0)
+                     << "while block" << m_inFlight->block << "is asked, dropped";
+            answered = 0;
+        }
     }
     if (!answered)
         return;

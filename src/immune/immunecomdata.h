@@ -99,6 +99,9 @@ private:
         QByteArray bytes;
         quint8 address = 0;
         quint8 command = 0;
+        // The scan block a block request asks for, which its answer names
+        // first; -1 for every other request.
+        int block = -1;
     };
     enum PendingMark
     {

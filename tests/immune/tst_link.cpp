@@ -29,6 +29,7 @@ private slots:
     void answersThatNeedAResend_data();
     void answersThatNeedAResend();
     void strayFramesAreDropped();
+    void lateAnswerOfAnotherBlockIsDropped();
     void trayAndVolume();
     void stuckTrayNeverArrives();
     void firmwareAcknowledgements_data();
@@ -227,6 +228,29 @@ void TestLink::strayFramesAreDropped()
     link->GetState();
     QTRY_COMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(0).toInt(), int(StateIdle));
+}
+
+// A block asked again after its reply wait can be answered twice: the late
+// second answer must not stand in for the next block's.
+void TestLink::lateAnswerOfAnotherBlockIsDropped()
+{
+    ImmuneBench bench;
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_VERIFY(!link->errCode.get().isEmpty());
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
+    bench.module.setSilent(true);
+    auto asked = std::async(std::launch::async, [link] {
+        return link->request(payload(kTestAddress, ScanBlock, QByteArray(1, '\x02')));
+    });
+    WAIT_VERIFY(ImmuneTest::countCommand(bench.module.frames(), ScanBlock) >= 1);
+    QByteArray late(kBlockReplyLength, '\0');
+    late[0] = '\x01';
+    bench.module.send(frame(kTestAddress, ScanBlock + 1, late));
+    bench.module.setSilent(false);
+    const ImmuneComdata::Exchange answer = asked.get();
+    QCOMPARE(answer.outcome, ImmuneComdata::Exchange::Answered);
+    QCOMPARE(int(byteAt(answer.reply.data, 0)), 2);
 }
 
 void TestLink::trayAndVolume()
