@@ -23,6 +23,8 @@ constexpr int kChunkBytes = 10240;
 constexpr int kConfigSettleUs = 230;
 constexpr int kLoadSettleMs = 1000;
 constexpr int kDonePulseMs = 3;
+// What the loader takes at most to answer one frame.
+constexpr int kLoaderAnswerMs = 1000;
 
 enum Pin
 {
@@ -107,7 +109,7 @@ void UpdateHardWare::Update606()
     handCount = 0;
     rowIndex = 0;
     flashStatus = QStringLiteral("reset");
-    silentPolls = 0;
+    sinceSent.start();
     if (readfile())
         sendupdate();
 }
@@ -170,8 +172,18 @@ void UpdateHardWare::sendRaw(const QByteArray& bytes)
 void UpdateHardWare::sendupdate()
 {
     Init_606();
-    silentPolls = 0;
+    sinceSent.start();
     sendFramed(startFrame);
+}
+
+// The silence is counted in time from the last frame sent, not in polls: a
+// loaded host stretches the polls and the reply trip alike. Its scaled length
+// keeps the room a reply trip needs at a fast time scale; at scale 1 it is the
+// nominal silence.
+int UpdateHardWare::silenceLimitMs()
+{
+    return Clock::scaled(kLoaderSilenceMs) + Clock::replyWait(kLoaderAnswerMs) -
+           Clock::scaled(kLoaderAnswerMs);
 }
 
 QString UpdateHardWare::getfinsh()
@@ -190,7 +202,7 @@ QString UpdateHardWare::getfinsh()
     } else if (reply == QLatin1String("failed")) {
         flashStatus = QStringLiteral("failed");
         releaseRows();
-    } else if (++silentPolls >= kSilentPollLimit) {
+    } else if (sinceSent.elapsed() >= silenceLimitMs()) {
         flashStatus = QStringLiteral("failed");
         releaseRows();
     }
@@ -222,7 +234,7 @@ bool UpdateHardWare::selectRow(int from)
 
 void UpdateHardWare::sendhand()
 {
-    silentPolls = 0;
+    sinceSent.start();
     if (handCount < 3) {
         Init_606();
         sendFramed(handFrame);
@@ -290,7 +302,7 @@ QByteArray UpdateHardWare::endFrame()
 
 void UpdateHardWare::setdata()
 {
-    silentPolls = 0;
+    sinceSent.start();
     Init_606();
     const QByteArray frame = dataFrame(rowAddress, rowData);
     QThread::msleep(1);

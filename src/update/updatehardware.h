@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -26,7 +27,8 @@ public:
     ~UpdateHardWare() override;
 
     static constexpr int kRows = 105;
-    static constexpr int kSilentPollLimit = 300;
+    // The loader's silence after a frame that ends the flash as failed.
+    static constexpr int kLoaderSilenceMs = 30000;
 
     // Starts a flash: a new row table from the HEX file and the start frame.
     void Update606();
@@ -70,6 +72,7 @@ private:
     void releaseRows();
     void sendFramed(const QByteArray& payload);
     void sendRaw(const QByteArray& bytes);
+    static int silenceLimitMs();
 
     Comdata* comdata;
     int flashStage = 0;
@@ -80,7 +83,7 @@ private:
     int rowIndex = 0;
     int emptyCount = 0;
     QString flashStatus = QStringLiteral("reset");
-    int silentPolls = 0;
+    QElapsedTimer sinceSent;
     QByteArray startFrame;
     QByteArray handFrame;
     QByteArray dataFrameHeader;

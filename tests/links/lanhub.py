@@ -118,6 +118,14 @@ class Hub:
             check(payload.get("type") == 4, "unexpected %r" % payload)
             return payload
 
+    def data_after(self, answered, seconds=10):
+        """The next type-4 message other than `answered`: a hub that answers late
+        meets the program's own resends of it, made before the answer came."""
+        while True:
+            payload = self.data(seconds)
+            if payload is None or payload["dataInfo"] != answered["dataInfo"]:
+                return payload
+
 
 def tested_at(payload):
     message = hl7.parse(payload["dataInfo"])
@@ -221,16 +229,17 @@ def batch(hub, args):
     again = hub.data()
     check(again is not None and again["dataInfo"] == first["dataInfo"], "no resend after failure")
     hub.send({"result": 0, "type": 5})
-    second = hub.data()
+    second = hub.data_after(first)
     check(second is not None and tested_at(second) == dates[1], "second item %r" % second)
     hub.send({"result": 0, "type": 5})
 
     # Anything more after the last item would come before the sync's first.
-    hub.send({"beginTime": args["begin"], "endTime": args["end"], "type": 3})
+    # Taken before the request: no send can be read before it is made.
     requested = time.monotonic()
+    hub.send({"beginTime": args["begin"], "endTime": args["end"], "type": 3})
     sends = []
     while len(sends) < 4:
-        item = hub.data()
+        item = hub.data_after(second) if not sends else hub.data()
         check(item is not None, "%d sync sends" % len(sends))
         sends.append(time.monotonic() - requested)
         check(tested_at(item) == dates[0], "sync item %r" % item)

@@ -7,6 +7,7 @@
 #include "peerprocess.h"
 #include "recordsfixture.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "cloud/qmqttinstance.h"
 #include "config/configdefaults.h"
@@ -31,6 +32,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -467,25 +470,33 @@ void TestScreens::lisUploadConnectsOnce()
     }
     lis->linkConnected = true;
     texts.clear();
-    // The batch of an empty store may end before the second press: the box
-    // is answered whenever it comes. A second connection, or a second end
-    // taken for one, would bring a second box, answered and counted.
+    // The link's thread is held until both presses are in: the batch of an
+    // empty store ends at once, and must not end between them. A second
+    // connection, or a second end taken for one, would bring a second box.
     ModalDriver driver;
     driver.ignore("PleaseWaitWidget")
         .expect("myMessageBox", answerYes(&texts))
         .expect("myMessageBox", answerYes(&texts));
+    QSemaphore gate;
+    const auto opened = qScopeGuard([&gate] { gate.release(); });
+    QMetaObject::invokeMethod(
+        lis, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
     QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
     QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "TCP上传")));
-    // Two ends queued for the menu before it handles the first.
+    // Two more ends queued for the menu behind the batches' own.
     QMetaObject::invokeMethod(
         lis,
         [lis] {
             emit lis->sendend();
             emit lis->sendend();
         },
-        Qt::BlockingQueuedConnection);
-    QVERIFY(!driver.waitDone(600));
+        Qt::QueuedConnection);
+    gate.release();
+    // Every end has reached the menu, and the box it brought been answered.
+    QVERIFY(TestWait::pastTimers(lis, 0));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(texts.filter(ui("ResultDialog", "上传完成!")).size(), 1);
+    QVERIFY(!driver.done());
     lis->linkConnected = false;
     SocketThread::resetInstanceForTest();
 }

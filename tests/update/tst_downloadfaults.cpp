@@ -115,10 +115,14 @@ void TestDownloadFaults::faults()
     QVERIFY(updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105")));
     QVERIFY(waitForEnd());
     // The server's line about the request comes through its own pipe, at
-    // times after the answer has ended the download.
-    WAIT_COMPARE(
-        m_server->log(),
-        QStringList{QStringLiteral("/updatesoft/Corvianta_606.7z bytes=%1-").arg(partial)});
+    // times after the answer has ended the download. The HTTP stack itself
+    // sends the same request again when the server closes the connection
+    // before the answer was read (a loaded host reads late); the product asks
+    // with the part it holds, and for nothing else.
+    const QString request = QStringLiteral("/updatesoft/Corvianta_606.7z bytes=%1-").arg(partial);
+    WAIT_VERIFY_SEEN(!m_server->log().isEmpty() &&
+                         m_server->log().count(request) == m_server->log().size(),
+                     "the request", [this] { return m_server->log().join(QStringLiteral(" | ")); });
     QTEST(m_failed->count() == 1, "failed");
     QFETCH(int, localSize);
     QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage.left(localSize));
