@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <QThread>
 
 #include <cstring>
 
@@ -168,7 +169,7 @@ int SimPrinter::interpret()
         else if (command == 'u')
             send(kIdentity);
         else if (command == 'v')
-            send(QByteArray(1, m_paperOut ? 1 : 0));
+            answerPaper();
         return 2;
     }
     if (m_pending.size() < 3)
@@ -220,6 +221,13 @@ int SimPrinter::rasterCommand()
     line.upsideDown = m_upsideDown;
     append(line);
     return kRasterHead + rowBytes * height;
+}
+
+void SimPrinter::answerPaper()
+{
+    if (m_paperAnswerDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(m_paperAnswerDelayMs.load()));
+    send(QByteArray(1, m_paperOut ? 1 : 0));
 }
 
 void SimPrinter::endLine()

@@ -43,6 +43,8 @@ public:
     bool paperOut() const { return m_paperOut; }
     // Silent: the device behind the adapter does not answer (not a printer).
     void setSilent(bool silent) { m_silent = silent; }
+    // The paper sensor answers this many milliseconds late (a busy printer).
+    void setPaperAnswerDelayMs(int ms) { m_paperAnswerDelayMs = ms; }
     QList<Line> lines() const;
     QStringList textLines() const;
     QList<QImage> rasterLines() const;
@@ -68,6 +70,7 @@ private:
     int interpret();
     // GS v 0; 0 when more bytes are needed.
     int rasterCommand();
+    void answerPaper();
     void endLine();
     void feed(int dots);
     void append(const Line& line);
@@ -78,6 +81,7 @@ private:
     QList<Line> m_lines;
     std::atomic<bool> m_paperOut{false};
     std::atomic<bool> m_silent{false};
+    std::atomic<int> m_paperAnswerDelayMs{0};
     std::atomic<bool> m_chinese{true};
     std::atomic<int> m_codeTable{0};
     int m_printMode = 0;

@@ -305,6 +305,7 @@ void Comdata::dispatch(const QByteArray& frame)
         break;
     case DutyReply:
         m_duty = word(d1, d2);
+        ++m_dutyAnswers;
         break;
     case MotorTypeReply: {
         const int v = word(d1, d2);

@@ -123,6 +123,8 @@ public:
     // How many temperature-adjustment answers the board has sent so far.
     quint32 tempAdjustAnswers() const { return m_tempAdjustAnswers; }
     int duty() const { return m_duty; }
+    // How many duty answers the board has sent so far.
+    quint32 dutyAnswers() const { return m_dutyAnswers; }
     // The last three reported speeds and temperatures 1, oldest first.
     QVector<int> lastSpeeds() const { return m_lastSpeeds.get(); }
     QVector<double> lastTemps() const { return m_lastTemps.get(); }
@@ -163,6 +165,7 @@ private:
     std::atomic<qint16> m_tempAdjust{0};
     std::atomic<quint32> m_tempAdjustAnswers{0};
     std::atomic<int> m_duty{0};
+    std::atomic<quint32> m_dutyAnswers{0};
     Shared<QVector<int>> m_lastSpeeds;
     Shared<QVector<double>> m_lastTemps;
 

@@ -19,7 +19,11 @@ constexpr char ESC = 0x1B;
 constexpr char FS = 0x1C;
 constexpr char GS = 0x1D;
 constexpr int kBaud = 9600;
-constexpr int kIdentifyWaitMs = 1000;
+// The printer answers its identity and paper requests within a second at any
+// time scale; the waits end with the answer, so a printer that answers costs
+// only its answer's time, and a busy host's late answer is still heard.
+constexpr int kAnswerWaitMs = 1000;
+constexpr char kPaperOut = 0x01;
 
 // ESC t m by the operation's argument and by the interface language.
 const QMap<int, int> kCodeTableByNumber = {{1, 6}, {2, 16}, {3, 30}, {4, 32}};
@@ -109,7 +113,7 @@ bool PrinterCtl::StartComm(const QString& name)
     SetFont(1);
     Setstate();
     QByteArray answer;
-    if (Clock::awaitReply(kIdentifyWaitMs, [&] {
+    if (Clock::awaitFullReply(kAnswerWaitMs, [&] {
             answer += ReadMyCom();
             return answer.contains("RD-PRINTER");
         }))
@@ -263,6 +267,17 @@ void PrinterCtl::Setstate()
 void PrinterCtl::Setpaper()
 {
     command(ESC, 0x76);
+}
+
+bool PrinterCtl::askPaperOut()
+{
+    Setpaper();
+    QByteArray answer;
+    Clock::awaitFullReply(kAnswerWaitMs, [&] {
+        answer += ReadMyCom();
+        return !answer.isEmpty();
+    });
+    return answer.startsWith(kPaperOut);
 }
 
 void PrinterCtl::Setcodepage(int n)

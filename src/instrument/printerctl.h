@@ -42,6 +42,9 @@ public:
     void Setcanclemode();
     void Setstate();
     void Setpaper();
+    // Asks the paper sensor and waits for its answer: true when the printer
+    // says its paper is out. No answer reads as paper present, as it always did.
+    bool askPaperOut();
     void Setcodepage(int n);
     void Setcodepage();
     // ESC t m for a code table m; nothing for a negative one.

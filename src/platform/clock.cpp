@@ -128,9 +128,10 @@ void Clock::sleepForReply(int ms)
     ClockWaits::note(ms);
 }
 
-bool Clock::awaitReply(int ms, const std::function<bool()>& answered)
+// A wait that runs out notes the nominal `ms`.
+bool Clock::awaitWithin(int waitMs, int ms, const std::function<bool()>& answered)
 {
-    QDeadlineTimer deadline(replyWait(ms));
+    QDeadlineTimer deadline(waitMs);
     while (!answered()) {
         if (deadline.hasExpired()) {
             ClockWaits::note(ms);
@@ -139,6 +140,16 @@ bool Clock::awaitReply(int ms, const std::function<bool()>& answered)
         pause(static_cast<int>(qBound(qint64(1), deadline.remainingTime(), qint64(kAnswerPollMs))));
     }
     return true;
+}
+
+bool Clock::awaitReply(int ms, const std::function<bool()>& answered)
+{
+    return awaitWithin(replyWait(ms), ms, answered);
+}
+
+bool Clock::awaitFullReply(int ms, const std::function<bool()>& answered)
+{
+    return awaitWithin(ms, ms, answered);
 }
 
 bool Clock::awaitReplyGrace(int ms, const std::function<bool()>& answered)

@@ -40,6 +40,11 @@ public:
     // Waits up to replyWait(ms) for `answered` to hold, looking again every
     // few milliseconds; ends as soon as it holds. True when it held.
     static bool awaitReply(int ms, const std::function<bool()>& answered);
+    // Waits up to `ms` itself, at every time scale, for `answered` to hold;
+    // ends as soon as it holds. For an answer a device owes within a set
+    // time (identifying itself, its paper sensor): a busy host can delay it
+    // past a scaled wait, and waiting for it costs nothing where it comes.
+    static bool awaitFullReply(int ms, const std::function<bool()>& answered);
     // After a scaled schedule of `ms` that a peer's answer should end (polls
     // of a reported value, a transfer's seconds), waits for `answered` in the
     // room replyWait(ms) gives beyond it; nothing at scale 1. True when it
@@ -48,6 +53,9 @@ public:
     // After a scaled schedule of `ms`, sleeps the room replyWait(ms) gives
     // beyond it, for a last look at a reported value; nothing at scale 1.
     static void sleepForReplyGrace(int ms);
+
+private:
+    static bool awaitWithin(int waitMs, int ms, const std::function<bool()>& answered);
 };
 
 // The nominal (unscaled) length of the waits each thread makes through Clock

@@ -399,9 +399,11 @@ void ProjectThread::Slots_threadFinished()
     Stop();
     const int speed = MotorCtl::Instance()->ReadSpeed();
     if (speed >= expectedSpeed - speedTolerance && speed <= expectedSpeed + speedTolerance) {
+        Comdata* board = Comdata::Instance();
+        const quint32 before = board->dutyAnswers();
         MotorCtl::Instance()->BLDC_CMD_getduty();
-        Clock::sleepForReply(kDutyReplyMs);
-        m_endDuty = Comdata::Instance()->duty();
+        Clock::awaitReply(kDutyReplyMs, [&] { return board->dutyAnswers() != before; });
+        m_endDuty = board->duty();
     }
     TempCtl::Instance()->Halt();
     MotorCtl::Instance()->BLDC_Halt();

@@ -1,7 +1,6 @@
 #include "printtestpage.h"
 
 #include "instrument/printerctl.h"
-#include "platform/clock.h"
 #include "platform/systempaths.h"
 
 #include <QFile>
@@ -66,10 +65,7 @@ Result printThermal()
     PrinterCtl* printer = PrinterCtl::Instance();
     if (!printer->isOpen())
         return Result::NoPrinter;
-    printer->Setpaper();
-    Clock::sleepForReply(100);
-    const QByteArray answer = printer->ReadMyCom();
-    if (!answer.isEmpty() && answer.at(0) == 1)
+    if (printer->askPaperOut())
         return Result::PaperOut;
     for (const Group& group : groups()) {
         for (const QString& line : group.lines)

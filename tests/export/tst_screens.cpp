@@ -447,6 +447,8 @@ void TstScreens::printerMissingOrOutOfPaper()
     SimPrinter printer(&bench.peripherals.usb);
     QVERIFY(printer.plug() && PrinterCtl::Instance()->StartComm(printer.tty()));
     printer.setPaperOut(true);
+    // Answered late, as by a busy printer: still heard as paper out.
+    printer.setPaperAnswerDelayMs(300);
     printer.clearReceived();
     ModalDriver noPaper;
     noPaper.expect("myMessageBox", [&](QWidget* box) {

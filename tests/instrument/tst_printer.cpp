@@ -77,6 +77,8 @@ private slots:
     void languagesEncodeInTheirCodePage();
     void vietnameseKeepsItsToneMarks();
     void paperSensor();
+    void lateAnswerOfThePaperIsHeard_data();
+    void lateAnswerOfThePaperIsHeard();
     void receiptIsRendered();
 };
 
@@ -272,6 +274,28 @@ void TestPrinter::paperSensor()
         QCOMPARE(answer.at(0) == 1, out);
         bench.printer.clearReceived();
     }
+}
+
+// A printer busy past a tenth of a second still has its paper answer
+// heard: a late "paper out" is not taken for paper present.
+void TestPrinter::lateAnswerOfThePaperIsHeard_data()
+{
+    QTest::addColumn<bool>("out");
+    QTest::newRow("paper out") << true;
+    QTest::newRow("paper present") << false;
+}
+
+void TestPrinter::lateAnswerOfThePaperIsHeard()
+{
+    QFETCH(bool, out);
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    bench.printer.setPaperOut(out);
+    bench.printer.setPaperAnswerDelayMs(300);
+    bool said = !out;
+    QCOMPARE(bench.sent([&] { said = PrinterCtl::Instance()->askPaperOut(); }),
+             QByteArray("\x1b\x76", 2));
+    QCOMPARE(said, out);
 }
 
 void TestPrinter::receiptIsRendered()

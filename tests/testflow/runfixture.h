@@ -97,6 +97,15 @@ inline bool withinTolerance(double result, double truth)
     return std::fabs(result - truth) <= 0.03 * std::fabs(truth) + 0.05;
 }
 
+// A run readyRun could not prepare: the case fails here with the step that
+// failed, and the caller gets an empty run.
+inline PreparedRun notReady(PreparedRun& prepared, const char* why)
+{
+    QTest::qFail(why, __FILE__, __LINE__);
+    prepared.project.tests.clear();
+    return prepared;
+}
+
 // The simulated instrument ready for a run of a panel (the liver panel
 // unless named) as the road leaves it: patient, disc identity, test time, panel and corrections;
 // the printer open, no A4 printer, the service connection up.
@@ -121,8 +130,10 @@ inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truth
 
     SimPrinter* printer = bench.simulator.peripherals()->printer();
     PreparedRun prepared;
-    if (!printer->plug() || !PrinterCtl::Instance()->StartComm(printer->tty()))
-        return prepared;
+    if (!printer->plug())
+        return notReady(prepared, "the simulated printer did not plug in");
+    if (!PrinterCtl::Instance()->StartComm(printer->tty()))
+        return notReady(prepared, "the printer link did not open on the simulated printer");
     printer->clearReceived();
     // No A4 printer: the receipt is the thermal one.
     QFile::remove(bench.root.sys("/dev/lp0"));
@@ -136,7 +147,8 @@ inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truth
     GlobalVariable::spanellotindex = {panelId, QStringLiteral("250107"), 4242, QString(), 0};
     QString path = ProjectInfo::kResourceFolder + script + ProjectInfo::kScriptSuffix;
     if (!prepared.project.loadFile(path))
-        return prepared;
+        return notReady(prepared,
+                        qPrintable(QStringLiteral("the panel script %1 did not load").arg(path)));
     prepared.project.panelid = panelId;
     prepared.lot = 250107;
     prepared.type = type;

@@ -3,7 +3,6 @@
 #include "export/thermalsender.h"
 #include "export/ui/a4page.h"
 #include "instrument/printerctl.h"
-#include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -14,11 +13,6 @@
 namespace PrintAnswer {
 
 namespace {
-
-// The printer's answer to the paper request: a reply, so that a busy host
-// does not take a late "paper out" for paper present.
-constexpr int kPaperWaitMs = 100;
-constexpr char kPaperOut = 0x01;
 
 // Right of the buttons at x 7, 125 and 243 (each 112 wide), as tall as they are.
 const QRect kStatusPlace(361, 4, 112, 63);
@@ -41,10 +35,7 @@ Outcome thermalPrinter()
     PrinterCtl* printer = PrinterCtl::Instance();
     if (!printer->isOpen())
         return Outcome::NoPrinter;
-    printer->Setpaper();
-    Clock::sleepForReply(kPaperWaitMs);
-    const QByteArray answer = printer->ReadMyCom();
-    return !answer.isEmpty() && answer.at(0) == kPaperOut ? Outcome::PaperOut : Outcome::Printed;
+    return printer->askPaperOut() ? Outcome::PaperOut : Outcome::Printed;
 }
 
 void tell(Outcome outcome)

@@ -133,9 +133,7 @@ void checkPaper()
     const int tips = DeviceSettingIni::Instance()->getPrinttips();
     if (!printer->isOpen() || (tips != 0 && tips != 1))
         return;
-    printer->Setpaper();
-    Clock::sleepForReply(100);
-    if (printer->ReadMyCom().startsWith(char(1))) {
+    if (printer->askPaperOut()) {
         myMessageBox box(HomeText::tr("纸已用完，请更换打印纸"), 1, QString());
         box.exec();
     }
