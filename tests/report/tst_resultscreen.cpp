@@ -145,8 +145,8 @@ void TestResultScreen::printAnswersOnTheScreen_data()
     // A receipt is sent as it always was, the paper not asked for: the
     // screen claims nothing for it.
     QTest::newRow("receipt sent") << 2 << Printer::Thermal << false << QByteArray();
-    QTest::newRow("receipt sent, paper out") << 2 << Printer::ThermalOutOfPaper << false
-                                             << QByteArray();
+    QTest::newRow("receipt sent, paper out")
+        << 2 << Printer::ThermalOutOfPaper << false << QByteArray();
     QTest::newRow("no printer") << 2 << Printer::None << false << noPrinter;
     QTest::newRow("fault print, no printer") << 1 << Printer::None << true << noPrinter;
     QTest::newRow("German, no printer") << 7 << Printer::None << false << noPrinter;

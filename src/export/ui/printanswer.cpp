@@ -93,9 +93,9 @@ void show(QLabel* status, Outcome outcome)
     status->setFont(Fonts::fittedWrapped(Fonts::languageFont(kStatusPoints), shown,
                                          status->contentsRect().size()));
     QPalette palette = status->palette();
-    palette.setColor(QPalette::WindowText,
-                     outcome == Outcome::Printed || outcome == Outcome::Sent ? QColor(Qt::black)
-                                                                            : QColor(Qt::red));
+    palette.setColor(QPalette::WindowText, outcome == Outcome::Printed || outcome == Outcome::Sent
+                                               ? QColor(Qt::black)
+                                               : QColor(Qt::red));
     status->setPalette(palette);
     status->setText(shown);
 }
