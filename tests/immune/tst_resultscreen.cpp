@@ -643,8 +643,9 @@ void TestResultScreen::printAnswersOnTheScreen()
         WAIT_VERIFY(!screen->printAnswer()->text().isEmpty());
     }
     QCOMPARE(screen->printAnswer()->text(),
-             shown.isEmpty() ? QString()
-                             : QCoreApplication::translate("OutputSelectDialog", shown.constData()));
+             shown.isEmpty()
+                 ? QString()
+                 : QCoreApplication::translate("OutputSelectDialog", shown.constData()));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(screen->isVisible());
     const QStringList cut = ScreenFit::labelFaults(screen);
