@@ -19,6 +19,7 @@
 #include "immune/ui/immscanbarcodedialog.h"
 #include "immune/ui/immselectswatchtypedialog.h"
 #include "immune/ui/selecttestmodedialog.h"
+#include "instrument/spidatathread.h"
 #include "links/bluetoothcodeframe.h"
 #include "links/bluetoothconnect.h"
 #include "widgets/mymessageboxtwo.h"
@@ -311,13 +312,22 @@ void TestFlowScreens::cameraBeepFollowsTheVolume()
     ImmCodeInfo filled;
     QCOMPARE((new ImmCaScanBarcodeDialog(filled))->exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QTest::qWait(Clock::scaled(1000) + 400);
-    QList<quint32> beeper;
-    for (quint32 word : bench.flow.simulator.fpga()->writtenWords().mid(before)) {
-        if ((word & 0x00FF0000) == 0x000F0000)
-            beeper << word;
-    }
-    QCOMPARE(beeper, words);
+    SimFpga* fpga = bench.flow.simulator.fpga();
+    auto beeper = [&] {
+        QList<quint32> written;
+        for (quint32 word : fpga->writtenWords().mid(before)) {
+            if ((word & 0x00FF0000) == 0x000F0000)
+                written << word;
+        }
+        return written;
+    };
+    // The beep ends on its own timer; a word written after that comes behind
+    // any further beeper word on the one SPI queue.
+    WAIT_VERIFY(beeper().size() >= words.size());
+    const unsigned char echo[4] = {0x00, 0x0D, 0x00, 0x5A};
+    QVERIFY(SPIdataThread::Instance()->writeMySPI(echo));
+    WAIT_VERIFY(fpga->writtenWords().contains(spiWord(0x00, 0x0D, 0x00, 0x5A)));
+    QCOMPARE(beeper(), words);
 }
 
 // A disc code stops the camera as a card would; the screen starts it again

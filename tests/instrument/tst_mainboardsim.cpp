@@ -242,7 +242,10 @@ private slots:
         board.setFirmwareVersion(2, 7);
         board.corruptNextAnswers(1);
         TempCtl::Instance()->Get606VersionCMD();
-        QTest::qWait(Clock::scaled(500) + 50);
+        // The board answers in order: once a later request's answer is in,
+        // the damaged one before it has been read.
+        qint16 adjust = 0;
+        QVERIFY(TempCtl::Instance()->TempQueryAdjustAnswer(TestWait::boundMs(), adjust));
         QCOMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0148"));
         TempCtl::Instance()->Get606VersionCMD();
         QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0207"));
@@ -252,11 +255,11 @@ private:
     // Reading the status resets it, so it is read once per poll.
     static QString awaitStatus()
     {
-        QString status = QStringLiteral(" ");
-        for (int poll = 0; poll < 2000 && status == QStringLiteral(" "); ++poll) {
-            QTest::qWait(2);
+        QString status;
+        TestWait::until([&status] {
             status = Comdata::Instance()->command_back();
-        }
+            return status != QStringLiteral(" ");
+        });
         return status;
     }
 

@@ -7,6 +7,7 @@
 #include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "sim/simscanner.h"
+#include "waituntil.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -187,7 +188,10 @@ void TestScanEngine::triggerFindsTheCodeAndStopsTheReader()
         // The next code is read after the screen starts the reader again.
         device->queueReading(SimCodes::cardCode(TestCodes::card()));
         engine->SetScan();
-        QTest::qWait(Clock::scaled(200) * 3);
+        // The engine answers as soon as the trigger is in; with the reader
+        // ended nothing takes the answer off the wire.
+        WAIT_COMPARE(device->received(), SimScanner::triggerOf(device->model()).repeated(2));
+        QVERIFY(engine->isFinished());
         QVERIFY(!recorder.seen.contains("card"));
         engine->StartThread();
         QTRY_VERIFY(recorder.seen.contains("card"));

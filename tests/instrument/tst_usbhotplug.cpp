@@ -9,6 +9,7 @@
 #include "sim/simqrcamera.h"
 #include "sim/simscanner.h"
 #include "sim/simserialpeer.h"
+#include "waituntil.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -104,9 +105,15 @@ void TestUsbHotplug::cameraIsAnnounced()
     camera.unplug();
     QTRY_COMPARE(removed.count(), 1);
     QVERIFY(QRCtrl::GQRCtrlMap.isEmpty());
-    QTest::qWait(50);
-    QCOMPARE(added.count(), 1);
+    // Plugged again: its arrival comes behind anything left of the first
+    // plug's events, and is told once.
+    QVERIFY(camera.plug());
+    WAIT_COMPARE(added.count(), 2);
     QCOMPARE(removed.count(), 1);
+    WAIT_VERIFY(camera.isOpen());
+    camera.unplug();
+    WAIT_COMPARE(removed.count(), 2);
+    QVERIFY(QRCtrl::GQRCtrlMap.isEmpty());
 }
 
 void TestUsbHotplug::adaptersAreAssignedAfterTheySettle()

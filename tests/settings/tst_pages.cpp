@@ -4,6 +4,7 @@
 #include "screenfit.h"
 #include "testroot.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "config/devicesettingini.h"
 #include "platform/clock.h"
@@ -404,7 +405,8 @@ void TestPages::dateTime()
     page.findChild<QLineEdit*>("lineEdit_hour")->setText(hour);
     page.findChild<QLineEdit*>("lineEdit_minute")->setText("30");
     page.findChild<QLineEdit*>("lineEdit_second")->setText("00");
-    QTest::qWait(150);
+    // A refresh the date button failed to stop would have come by then.
+    QVERIFY(TestWait::pastTimers(&page, DateTimeSetDialog::REFRESH_MS + 5));
     QCOMPARE(page.findChild<QLineEdit*>("lineEdit_hour")->text(), hour);
     if (hour == "09" && !hwclockFails)
         UiTest::saveToGallery(&page, "settings", "DateTimeSetDialog_" + lang());

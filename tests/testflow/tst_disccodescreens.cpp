@@ -361,16 +361,21 @@ void TestDiscCodeScreens::damagedCodesShowNothing()
     }
     QDialog* screen = source.screen(m_ignored, m_lot, m_project, m_corrections);
     ModalDriver driver(10000);
+    // The screen judges the readings in the order they come: a box for a
+    // damaged one would come before the good code's question.
     expectScreen(driver, source, [&](QWidget*) {
         deliverRaw(wrongKey);
         deliverRaw(shortCode);
-        QTest::qWait(600);
-        QCOMPARE(ModalDriver::openDialogs().size(), 1);
         source.send(TestDisc().plain());
     });
-    driver.press("myMessageBox", QStringLiteral("是"));
+    QString firstBox;
+    driver.expect("myMessageBox", [&firstBox](QWidget* box) {
+        firstBox = ModalDriver::texts(box).join(' ');
+        ModalDriver::pressButton(box, QStringLiteral("是"));
+    });
     QCOMPARE(screen->exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY2(firstBox.contains("?"), qPrintable(firstBox));
 }
 
 void TestDiscCodeScreens::beeperFollowsTheVolume()

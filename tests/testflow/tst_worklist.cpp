@@ -282,8 +282,8 @@ void TestWorklist::touchChoosesTheEntryOfItsPage()
                                               "请前往“系统设置”→“设备信息”完成硬件1升级。")));
 
     GlobalVariable::spatientget.clear();
+    // The table takes a touch as it comes: by the click's return it is done.
     tapRow(screen.currentTable(), 2);
-    QTest::qWait(50);
     QVERIFY(GlobalVariable::spatientget == PatientGet());
     QCOMPARE(ModalDriver::openDialogs().size(), 1);
 }
@@ -347,8 +347,8 @@ void TestWorklist::refreshDuringATouchKeepsTheTouchedTable()
     ModalDriver driver;
     driver.expect("myMessageBoxtwo", [&](QWidget* box) {
         pcconnect::Instance()->GetPatient(reply(QStringLiteral("L1")));
-        QTest::qWait(20);
-        aliveDuringTest = touched && screen.currentTable() != touched;
+        aliveDuringTest =
+            TestWait::until([&] { return screen.currentTable() != touched; }) && touched;
         ModalDriver::pressButton(box, caption("myMessageBoxtwo", "是"));
     });
     tapRow(touched, 0);
