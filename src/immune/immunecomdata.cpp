@@ -63,7 +63,7 @@ QByteArray ImmuneComdata::frame(const QByteArray& payload)
 bool ImmuneComdata::StartComm(const QString& port)
 {
     if (isOpen())
-        return true;
+        return portName() == port;
     auto opened = std::make_unique<TermiosPort>();
     if (!opened->open(QStringLiteral("/dev/") + port, kBaud)) {
         qDebug() << "can't open ttySAC1";
@@ -72,6 +72,7 @@ bool ImmuneComdata::StartComm(const QString& port)
     {
         QMutexLocker lock(&m_portLock);
         m_port = std::move(opened);
+        m_portName = port;
     }
     if (!handshake()) {
         qInfo().noquote() << "no immunoassay module answers on" << port;
@@ -114,6 +115,7 @@ bool ImmuneComdata::CloseComm()
     {
         QMutexLocker lock(&m_portLock);
         m_port.reset();
+        m_portName.clear();
     }
     settleAll(Exchange::Closed);
     emit closecom();
@@ -124,6 +126,12 @@ bool ImmuneComdata::isOpen() const
 {
     QMutexLocker lock(&m_portLock);
     return m_port && m_port->isOpen();
+}
+
+QString ImmuneComdata::portName() const
+{
+    QMutexLocker lock(&m_portLock);
+    return m_port && m_port->isOpen() ? m_portName : QString();
 }
 
 bool ImmuneComdata::lineLost() const

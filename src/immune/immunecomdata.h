@@ -50,10 +50,14 @@ public:
     static ImmuneComdata* Instance();
     static void resetInstanceForTest();
 
+    // Opens the link on `port`; true as well when it is open on that port
+    // already, false when it is open on another one.
     bool StartComm(const QString& port);
     bool CloseComm();
     // The link's serial port exists and is open.
     bool isOpen() const;
+    // The port the link holds ("ttyUSB1"), empty while it is closed.
+    QString portName() const;
     // The port is held but its line has gone (the adapter was pulled).
     bool lineLost() const;
 
@@ -127,6 +131,7 @@ private:
 
     mutable QMutex m_portLock;
     std::unique_ptr<TermiosPort> m_port;
+    QString m_portName;
     std::atomic<bool> m_stop{false};
 
     // The queue, the frame in flight and the answers waited for.

@@ -103,7 +103,7 @@ void PrinterCtl::resetInstanceForTest()
 bool PrinterCtl::StartComm(const QString& name)
 {
     if (isOpen())
-        return true;
+        return portName() == name;
     m_port = std::make_unique<TermiosPort>();
     if (!m_port->open(QStringLiteral("/dev/") + name, kBaud)) {
         qDebug() << "can't open ttySAC1";
@@ -116,8 +116,10 @@ bool PrinterCtl::StartComm(const QString& name)
     if (Clock::awaitFullReply(kAnswerWaitMs, [&] {
             answer += ReadMyCom();
             return answer.contains("RD-PRINTER");
-        }))
+        })) {
+        m_portName = name;
         return true;
+    }
     CloseComm();
     return false;
 }

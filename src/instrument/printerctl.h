@@ -18,10 +18,14 @@ public:
     static PrinterCtl* Instance();
     static void resetInstanceForTest();
 
-    // Opens "/dev/" + name and checks that the device is the printer.
+    // Opens "/dev/" + name and checks that the device is the printer; true
+    // as well when the printer is open on that port already, false when it
+    // is open on another one.
     bool StartComm(const QString& name);
     bool CloseComm();
     bool isOpen() const;
+    // The port the printer is open on ("ttyUSB0"), empty while it is closed.
+    QString portName() const { return isOpen() ? m_portName : QString(); }
 
     int writeMyCom(QByteArray data);
     QByteArray ReadMyCom();
@@ -103,4 +107,5 @@ private:
     void leaveSet(int set, int current);
 
     std::unique_ptr<TermiosPort> m_port;
+    QString m_portName;
 };

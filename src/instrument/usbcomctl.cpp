@@ -19,6 +19,8 @@ struct Role
     std::function<bool(const QString&)> start;
     std::function<bool()> isOpen;
     std::function<void()> close;
+    // The port the role's link is open on, empty while it is closed.
+    std::function<QString()> port;
 };
 
 // The roles in the order in which a free port is offered to them.
@@ -28,15 +30,20 @@ const QVector<Role>& roleTable()
         {QStringLiteral("immune"),
          [](const QString& port) { return ImmuneComdata::Instance()->StartComm(port); },
          [] { return ImmuneComdata::Instance()->isOpen(); },
-         [] { ImmuneComdata::Instance()->CloseComm(); }},
+         [] { ImmuneComdata::Instance()->CloseComm(); },
+         [] { return ImmuneComdata::Instance()->portName(); }},
         {QStringLiteral("print"),
          [](const QString& port) { return PrinterCtl::Instance()->StartComm(port); },
          [] { return PrinterCtl::Instance()->isOpen(); },
-         [] { PrinterCtl::Instance()->CloseComm(); }},
+         [] { PrinterCtl::Instance()->CloseComm(); },
+         [] { return PrinterCtl::Instance()->portName(); }},
         {QStringLiteral("pcconnect"),
          [](const QString& port) { return pcconnect::Instance()->StartComm(port); },
-         [] { return pcconnect::Instance()->isOpen(); },
-         [] { pcconnect::Instance()->CloseComm(); }},
+         [] { return pcconnect::Instance()->isOpen(); }, [] { pcconnect::Instance()->CloseComm(); },
+         [] {
+             pcconnect* link = pcconnect::Instance();
+             return link->isOpen() ? link->portName : QString();
+         }},
     };
     return roles;
 }
@@ -103,10 +110,19 @@ QVector<QString> USBcomCtl::getcomm()
     return ports;
 }
 
+// A link already open on a present port keeps it: offering that port to the
+// other roles would open it a second time and talk over the link's line.
 void USBcomCtl::Add_comm()
 {
     m_pending = false;
-    for (const QString& port : getcomm()) {
+    const QVector<QString> present = getcomm();
+    for (const Role& role : roleTable()) {
+        const QString held = role.port();
+        if (!held.isEmpty() && present.contains(held) && !m_roles.contains(held) &&
+            m_roles.key(role.name).isEmpty())
+            m_roles.insert(held, role.name);
+    }
+    for (const QString& port : present) {
         if (m_roles.contains(port))
             continue;
         for (const Role& role : roleTable()) {

@@ -82,7 +82,7 @@ void pcconnect::resetInstanceForTest()
 bool pcconnect::StartComm(const QString& port)
 {
     if (isOpen())
-        return true;
+        return portName == port;
     const int choice = DeviceSettingIni::Instance()->getRate();
     const int baud = choice >= 0 && choice < 5 ? kRates[choice] : kRates[0];
     auto opened = std::make_unique<TermiosPort>();

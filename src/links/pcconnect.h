@@ -31,6 +31,8 @@ public:
     static pcconnect* Instance();
     static void resetInstanceForTest();
 
+    // Opens the link on `port`; true as well when it is open on that port
+    // already, false when it is open on another one.
     bool StartComm(const QString& port);
     bool CloseComm();
     // The link's serial port exists and is open.

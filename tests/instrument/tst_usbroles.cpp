@@ -52,6 +52,7 @@ private slots:
     void cableOpensAtTheStoredRate_data();
     void cableOpensAtTheStoredRate();
     void assignedPortIsNotProbedAgain();
+    void linkOpenBeforeTheAssignmentKeepsItsPort();
     void removalClosesTheLinkAndFreesTheRole();
 };
 
@@ -179,6 +180,31 @@ void TestUsbRoles::assignedPortIsNotProbedAgain()
     QTest::qWait(20);
     QVERIFY(printer.received().isEmpty());
     QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
+}
+
+void TestUsbRoles::linkOpenBeforeTheAssignmentKeepsItsPort()
+{
+    PeripheralBench bench;
+    SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
+    QVERIFY(cable.plug());
+    SimImmuneModule module(&bench.usb);
+    QVERIFY(module.plug());
+    ImmuneComdata* immune = ImmuneComdata::Instance();
+    QVERIFY(immune->StartComm(module.tty()));
+    QCOMPARE(immune->portName(), module.tty());
+    // Open on one port, the link is not open on another.
+    QVERIFY(!immune->StartComm(cable.tty()));
+    QVERIFY(immune->StartComm(module.tty()));
+
+    // The cable's port is not taken for the module, and the module's port
+    // is not offered to the printer and the PC link.
+    module.clearReceived();
+    QCOMPARE(USBcomCtl::Instance()->roles(),
+             (Roles{{cable.tty(), "pcconnect"}, {module.tty(), "immune"}}));
+    QCOMPARE(pcconnect::Instance()->portName, cable.tty());
+    // The printer's first set-up command.
+    QVERIFY2(!module.received().contains(QByteArray("\x1b\x31\x06", 3)),
+             module.received().toHex().constData());
 }
 
 void TestUsbRoles::removalClosesTheLinkAndFreesTheRole()
