@@ -32,9 +32,16 @@ ModalDriver::ModalDriver(int timeoutMs) : m_timeoutMs(timeoutMs)
     m_known = m_initial;
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+    s_newest = this;
 }
 
-ModalDriver::~ModalDriver() = default;
+ModalDriver* ModalDriver::s_newest = nullptr;
+
+ModalDriver::~ModalDriver()
+{
+    if (s_newest == this)
+        s_newest = nullptr;
+}
 
 QList<QWidget*> ModalDriver::openDialogs()
 {
@@ -80,6 +87,11 @@ ModalDriver& ModalDriver::ignore(const QString& className)
 
 void ModalDriver::poll()
 {
+    if (m_gaveUp) {
+        if (s_newest == this)
+            closeAll(m_initial);
+        return;
+    }
     if (m_steps.isEmpty()) {
         m_timer.stop();
         return;
@@ -129,7 +141,13 @@ void ModalDriver::abort(const QString& why)
     for (const QString& failure : std::as_const(m_failures))
         qWarning("ModalDriver gave up: %s", qPrintable(failure));
     m_steps.clear();
-    m_timer.stop();
+    // The road goes on after the rejected dialogs (a fault box's road opens
+    // its report): what opens later is ended too, until the test is back
+    // from waitDone() or drives on with a new driver, so that it gets back
+    // to its failed step instead of waiting inside an exec().
+    m_gaveUp = true;
+    if (!m_timer.isActive())
+        m_timer.start();
     closeAll(m_initial);
 }
 
@@ -158,6 +176,10 @@ bool ModalDriver::waitDone(int timeoutMs)
     timer.start();
     while (!m_steps.isEmpty() && timer.elapsed() < timeoutMs)
         QTest::qWait(10);
+    if (m_gaveUp) {
+        m_gaveUp = false;
+        m_timer.stop();
+    }
     return m_steps.isEmpty() && m_failures.isEmpty();
 }
 

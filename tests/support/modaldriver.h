@@ -19,8 +19,8 @@ class VXLPushButton;
 // modal window to appear, checks its class and runs its action, which may
 // press a button by caption or tap a point. Timers fire inside nested event
 // loops, so a chain of exec() calls is driven step by step. A step that
-// times out is recorded as a failure and every open dialog is rejected, so
-// a test never hangs.
+// times out is recorded as a failure and every dialog open then or opened
+// later is rejected, so a test never hangs.
 class ModalDriver : public QObject
 {
     Q_OBJECT
@@ -78,6 +78,10 @@ private:
     QStringList m_ignored;
     QStringList m_failures;
     QTimer m_timer;
+    bool m_gaveUp = false;
+    // The driver created last: one that gave up ends later dialogs only
+    // while no newer driver drives them.
+    static ModalDriver* s_newest;
     int m_timeoutMs;
     qint64 m_waitStarted = 0;
 };

@@ -35,6 +35,7 @@ private slots:
     void initTestCase();
     void drivesNestedDialogs();
     void missingDialogFailsWithoutHanging();
+    void dialogOpenedAfterGivingUpIsEndedToo();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -77,6 +78,22 @@ void TestHarness::missingDialogFailsWithoutHanging()
     QCOMPARE(only.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.failures().isEmpty());
     QVERIFY(driver.failures().first().contains(QStringLiteral("no button")));
+}
+
+// A road goes on after the driver gave up and rejected its dialog (a fault
+// box's road opens a report): that next dialog must not hold the test.
+void TestHarness::dialogOpenedAfterGivingUpIsEndedToo()
+{
+    ChainDialog first(QStringLiteral("是"), [] {});
+    ModalDriver driver(300);
+    driver.press(QStringLiteral("BaseStyleDialog"), QStringLiteral("否"));
+    QCOMPARE(first.exec(), int(QDialog::Rejected));
+    ChainDialog later(QStringLiteral("是"), [] {});
+    // Without the driver the dialog would wait for a press: it is accepted
+    // when the suite's bound runs out, so that a fault fails instead of hanging.
+    QTimer::singleShot(TestWait::boundMs(), &later, &QDialog::accept);
+    QCOMPARE(later.exec(), int(QDialog::Rejected));
+    QVERIFY(!driver.failures().isEmpty());
 }
 
 QTEST_MAIN(TestHarness)
