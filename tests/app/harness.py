@@ -11,6 +11,7 @@ import shutil
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -122,7 +123,32 @@ class Instrument:
         return app
 
     def run_app(self, *args, timeout=180, env=None):
-        return self.start_app(*args, env=env).wait(timeout)
+        app = self.start_app(*args, env=env)
+        try:
+            code = app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.report_app(app, "did not end within %d s" % timeout, stacks=True)
+            raise
+        if code < 0:
+            self.report_app(app, "ended by signal %d" % -code)
+        return code
+
+    def report_app(self, app, what, stacks=False):
+        """Says on stderr how a run of the app went wrong: the stacks of its
+        threads while it still runs, and the last of its messages."""
+        lines = ["analyzer %s (root %s)" % (what, self.root)]
+        if stacks and shutil.which("gdb"):
+            try:
+                lines.append(subprocess.run(
+                    ["gdb", "-batch", "-p", str(app.pid), "-ex", "thread apply all bt 40"],
+                    capture_output=True, text=True, timeout=120).stdout)
+            except subprocess.TimeoutExpired:
+                lines.append("(no stacks: gdb did not end)")
+        err = os.path.join(self.root, "app-%d.err" % self.apps.index(app))
+        if os.path.exists(err):
+            with open(err, encoding="utf-8", errors="replace") as f:
+                lines += ["last messages:"] + f.read().splitlines()[-80:]
+        sys.stderr.write("\n".join(lines) + "\n")
 
     def log(self):
         """The messages of the day's log, one per line, without their time."""
