@@ -7,6 +7,7 @@ Display is a private Xvnc server whose viewer taps are the operator's.
 """
 import os
 import re
+import resource
 import shutil
 import socket
 import struct
@@ -35,6 +36,23 @@ def wait_for(predicate, timeout, step=0.05):
             return value
         time.sleep(step)
     return predicate()
+
+
+def allow_core_file():
+    """Lets a crashing app leave a core file (in its working folder, the
+    root's app folder) for report_app()."""
+    resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+
+def gdb_stacks(target):
+    """The stacks of every thread of a process or a core file, through gdb."""
+    if not shutil.which("gdb"):
+        return "(no stacks: gdb is not installed)"
+    try:
+        return subprocess.run(["gdb", "-batch", *target, "-ex", "thread apply all bt 40"],
+                              capture_output=True, text=True, timeout=120).stdout
+    except subprocess.TimeoutExpired:
+        return "(no stacks: gdb did not end)"
 
 
 class Instrument:
@@ -117,7 +135,7 @@ class Instrument:
         environment.update(env or {})
         err = open(os.path.join(self.root, "app-%d.err" % len(self.apps)), "wb")
         app = subprocess.Popen([APP, "--root", self.root, *args], stdout=subprocess.DEVNULL,
-                               stderr=err, env=environment)
+                               stderr=err, env=environment, preexec_fn=allow_core_file)
         err.close()
         self.apps.append(app)
         return app
@@ -130,20 +148,22 @@ class Instrument:
             self.report_app(app, "did not end within %d s" % timeout, stacks=True)
             raise
         if code < 0:
-            self.report_app(app, "ended by signal %d" % -code)
+            self.report_app(app, "ended by signal %d" % -code, core=True)
         return code
 
-    def report_app(self, app, what, stacks=False):
+    def report_app(self, app, what, stacks=False, core=False):
         """Says on stderr how a run of the app went wrong: the stacks of its
-        threads while it still runs, and the last of its messages."""
+        threads while it still runs or from the core file it left, and the
+        last of its messages."""
         lines = ["analyzer %s (root %s)" % (what, self.root)]
-        if stacks and shutil.which("gdb"):
-            try:
-                lines.append(subprocess.run(
-                    ["gdb", "-batch", "-p", str(app.pid), "-ex", "thread apply all bt 40"],
-                    capture_output=True, text=True, timeout=120).stdout)
-            except subprocess.TimeoutExpired:
-                lines.append("(no stacks: gdb did not end)")
+        if stacks:
+            lines.append(gdb_stacks(["-p", str(app.pid)]))
+        if core:
+            for folder, _, names in os.walk(self.root):
+                for name in [n for n in names if n == "core" or n.startswith("core.")]:
+                    path = os.path.join(folder, name)
+                    lines.append(gdb_stacks([APP, path]))
+                    os.remove(path)
         err = os.path.join(self.root, "app-%d.err" % self.apps.index(app))
         if os.path.exists(err):
             with open(err, encoding="utf-8", errors="replace") as f:
