@@ -7,6 +7,7 @@
 #include "platform/systempaths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "usage: analyzer-sim --root DIR (or ANALYZER_ROOT=DIR)\n";
         return 1;
     }
+    // The launchers start the app once this file is there again (below).
+    const QString readyFile = SystemPaths::simFile(QStringLiteral("ready"));
+    QFile::remove(readyFile);
     Simulator simulator(SystemPaths::root());
     if (!simulator.start() || !simulator.startLinks()) {
         QTextStream(stderr) << "analyzer-sim: cannot start the simulated devices under "
@@ -45,8 +49,13 @@ int main(int argc, char** argv)
     }
     for (int sig : {SIGINT, SIGTERM})
         std::signal(sig, [](int) { QCoreApplication::quit(); });
+    // The devices appear while they are started; only now is every one of
+    // them in its power-on state (the FPGA unconfigured, the faults set). An
+    // app started earlier could find the FPGA configured.
+    QFile(readyFile).open(QIODevice::WriteOnly);
     QTextStream(stdout) << "analyzer-sim: running under " << SystemPaths::root() << "\n";
     const int result = app.exec();
+    QFile::remove(readyFile);
     // What the GPIO driver saw, for a person or a script checking a start-up.
     QTextStream(stdout) << "analyzer-sim: gpio: fpga loads " << simulator.gpio()->completedLoads()
                         << ", usb resets " << simulator.gpio()->writeCount(SimGpio::kUsbReset) / 2

@@ -109,6 +109,8 @@ class Instrument:
                                     text=True)
         devices = [self.sys_path(d) for d in ("/dev/gpio", "/dev/spidev3.0", "/dev/ttymxc1")]
         devices.append(os.path.join(self.root, "sim", "control.sock"))
+        # Written once every device is in its power-on state.
+        devices.append(os.path.join(self.root, "sim", "ready"))
         ready = wait_for(lambda: all(os.path.exists(d) for d in devices), 20)
         if not ready:
             raise AssertionError("the simulator did not start")

@@ -13,6 +13,11 @@ cleanup() {
 trap cleanup EXIT
 "$sim" --root "$root" >/dev/null &
 simpid=$!
+# "ready": every simulated device is in its power-on state.
+for _ in $(seq 200); do
+    [ -e "$root/sim/ready" ] && break
+    sleep 0.1
+done
 "$app" --root "$root" --quit-after 1500
 ls "$root"/app/Log/*_log.html >/dev/null
 grep -q 'start in' "$root"/app/Log/*_log.html
