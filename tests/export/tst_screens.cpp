@@ -70,7 +70,7 @@ struct Output
         dialog = new OutputSelectDialog(receipt.lines, receipt.itemLines, receipt.footLines, record,
                                         type, text);
         dialog->show();
-        QTest::qWait(10);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
     }
     ~Output()
     {

@@ -8,6 +8,7 @@
 #include "factory/engineeringrecords.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
+#include "instrument/motorctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
@@ -19,6 +20,9 @@
 #include <QTest>
 
 namespace {
+
+// The screen's pace of temperature samples.
+constexpr int kSamplePeriodMs = 30000;
 
 QByteArray hex(const char* text)
 {
@@ -282,15 +286,25 @@ void TestEngineeringLink::statusRelay()
     board().setReportsEnabled(false);
     QVERIFY(m_bench->silent(hex("4e")).isEmpty());
     QVERIFY(m_bench->silent(hex("4e")).isEmpty());
-    QSignalSpy emitted(Comdata::Instance(), &Comdata::Signal_Qmqtt);
+    // Heard on the test's thread, as the screen hears them: the link's
+    // thread never touches this list.
+    QList<QByteArray> emitted;
+    QObject listener;
+    connect(Comdata::Instance(), &Comdata::Signal_Qmqtt, &listener,
+            [&emitted](const QByteArray& record) { emitted << record; });
     board().setReportsEnabled(true);
-    QTRY_VERIFY(emitted.size() >= 8);
+    WAIT_VERIFY(emitted.size() >= 8);
     board().setReportsEnabled(false);
-    QTest::qWait(300);
+    // The board answers a duty request behind every report it sent before;
+    // the link passed those on to this thread before it took the answer.
+    const quint32 duties = Comdata::Instance()->dutyAnswers();
+    MotorCtl::Instance()->BLDC_CMD_getduty();
+    WAIT_VERIFY(Comdata::Instance()->dutyAnswers() != duties);
+    QVERIFY(TestWait::pastTimers(&listener, 0));
     const int sent = emitted.size();
     QTRY_COMPARE(statusCount(), sent);
     for (int i = 0; i < sent; ++i)
-        QVERIFY(isStatus(emitted.at(i).at(0).toByteArray()));
+        QVERIFY(isStatus(emitted.at(i)));
 
     // A new connection relays nothing until the PC asks again.
     m_bench->screen->stopConnect();
@@ -298,7 +312,7 @@ void TestEngineeringLink::statusRelay()
     const int before = statusCount();
     emitted.clear();
     board().setReportsEnabled(true);
-    QTRY_VERIFY(emitted.size() >= 4);
+    WAIT_VERIFY(emitted.size() >= 4);
     QCOMPARE(m_bench->command(hex("45")), QList<QByteArray>{hex("3700")});
     QCOMPARE(statusCount(), before);
     m_bench->pc->send(m_bench->topic, hex("4e"));
@@ -347,11 +361,15 @@ void TestEngineeringLink::temperatureRecording()
     board().setTemperatureOverride(37.25);
     m_bench->pc->send(m_bench->topic, hex("4b"));
     QTRY_COMPARE_WITH_TIMEOUT(m_bench->pc->tagged(0x4B).size(), 20, 40000);
-    QTest::qWait(Clock::scaled(30000) * 3);
+    // Past the next sample a still running timer would take (a coarse
+    // timer falls due up to 5 % late), then past its record by a stop
+    // answered behind it.
+    QVERIFY(TestWait::pastTimers(m_bench->screen.get(), Clock::scaled(kSamplePeriodMs) * 21 / 20));
+    QCOMPARE(m_bench->command(hex("39")), QList<QByteArray>{hex("40")});
     const QList<QByteArray> samples = m_bench->pc->tagged(0x4B);
     QCOMPARE(samples, QList<QByteArray>(20, hex("4b0e8d")));
     QVERIFY(m_bench->pc->tagged(0x25).isEmpty());
-    QVERIFY(!board().heaterOn());
+    WAIT_VERIFY(!board().heaterOn());
 
     // Without a disc the script does not start and the PC hears [0x25, 0x00].
     m_bench->hardware.disc.setInserted(false);

@@ -226,8 +226,10 @@ void TestEngineeringMeasure::collectionTimeouts()
     QCOMPARE(m_bench->command(command, 1, 30000), QList<QByteArray>{notice});
     for (QThread* worker : m_bench->screen->workers())
         QVERIFY(worker->wait(10000));
-    QTest::qWait(100);
-    QCOMPARE(m_bench->pc->records().last(), notice);
+    // A stop, answered alone with nothing running, comes behind anything the
+    // ended collection still sent.
+    QCOMPARE(m_bench->command(hex("39")), QList<QByteArray>{hex("40")});
+    QCOMPARE(m_bench->pc->records().last(2), (QList<QByteArray>{notice, hex("40")}));
     if (command.at(0) == 0x29) // the dark average stopped at the first wavelength
         QCOMPARE(int(fpga().daValue(1)), 0);
 }
@@ -301,15 +303,16 @@ void TestEngineeringMeasure::stopEndsTheScansOnly()
     QVERIFY(atStop < 120);
     QVERIFY(m_bench->screen->workers().isEmpty() ||
             !m_bench->screen->workers().first()->isRunning());
-    QTest::qWait(300);
+    // A second stop, answered alone, comes behind anything the scan still sent.
+    QCOMPARE(m_bench->command(hex("39")), QList<QByteArray>{hex("40")});
     QCOMPARE(m_bench->pc->tagged(0x49).size(), atStop);
-    QCOMPARE(m_bench->pc->records().last(), hex("40"));
+    QCOMPARE(m_bench->pc->records().last(2), (QList<QByteArray>{hex("40"), hex("40")}));
 
     // The repeatability thread runs on through a stop.
     m_bench->pc->send(m_bench->topic, hex("4d 01 0010 02 0020 0a 28"));
     QTRY_VERIFY(!m_bench->pc->tagged(0x4D).isEmpty());
     m_bench->pc->send(m_bench->topic, hex("39"));
-    WAIT_COMPARE(m_bench->pc->tagged(0x40).size(), 3);
+    WAIT_COMPARE(m_bench->pc->tagged(0x40).size(), 4);
     WAIT_COMPARE(m_bench->pc->tagged(0x4D).size(), 40);
 }
 

@@ -229,12 +229,17 @@ private slots:
         Pc second(port, QStringLiteral("127.0.0.2"));
         QVERIFY(second.closedWithin(2000));
 
-        // Heartbeats keep the lock; silence beyond 10 s (scaled) drops it.
-        for (int i = 0; i < 3; ++i) {
-            QTest::qWait(50);
-            first.ask(named("Heartbeat"));
+        // Heartbeats keep the lock past several of the server's looks;
+        // silence beyond 10 s (scaled) drops it. The PC beats ten times a
+        // lapse, so only a stall of most of a lapse could part two beats.
+        const int lapseMs = Clock::scaled(VX_HttpServerModule::kHeartbeatLapseSeconds * 1000);
+        QElapsedTimer beating;
+        beating.start();
+        while (beating.elapsed() < 3 * lapseMs) {
+            QVERIFY(first.ask(named("Heartbeat")).contains("success"));
+            QVERIFY(m_server->isHaveConnect());
+            QTest::qWait(lapseMs / 10);
         }
-        QVERIFY(m_server->isHaveConnect());
         WAIT_VERIFY(!m_server->isHaveConnect());
         Pc later(port, QStringLiteral("127.0.0.2"));
         QVERIFY(later.ask(named("Heartbeat")).contains("success"));

@@ -4,6 +4,7 @@
 
 #include "instrument/qdevicewatcher.h"
 #include "peripheralsfixture.h"
+#include "platform/clock.h"
 #include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "sim/simqrcamera.h"
@@ -11,10 +12,13 @@
 #include "sim/simserialpeer.h"
 #include "waituntil.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
+
+constexpr int kAdapterSettleMs = 3000;
 
 struct WatcherBench
 {
@@ -124,11 +128,15 @@ void TestUsbHotplug::adaptersAreAssignedAfterTheySettle()
     SimImmuneModule module(&bench.bench.usb);
     SimSerialPeer cable(&bench.bench.usb, SimSerialPeer::pcCable());
 
+    // Not at once: the adapter is given 3 s to settle. A busy host only
+    // makes the assignment later, so its earliest moment is the proof; a
+    // coarse timer may fall due up to 5 % early.
+    QElapsedTimer sincePlug;
+    sincePlug.start();
     QVERIFY(printer.plug());
-    // Not at once: the adapter is given 3 s to settle.
-    QTest::qWait(5);
-    QVERIFY(!PrinterCtl::Instance()->isOpen());
-    QTRY_VERIFY(PrinterCtl::Instance()->isOpen());
+    WAIT_VERIFY(PrinterCtl::Instance()->isOpen());
+    QVERIFY2(sincePlug.elapsed() >= Clock::scaled(kAdapterSettleMs) * 9 / 10,
+             qPrintable(QStringLiteral("assigned after %1 ms").arg(sincePlug.elapsed())));
     QVERIFY(module.plug());
     QTRY_VERIFY(ImmuneComdata::Instance()->isOpen());
     QVERIFY(cable.plug());
@@ -174,10 +182,13 @@ void TestUsbHotplug::anotherDevicesEventsLeaveTheScannerAlone()
     QVERIFY(scanner.plug());
     QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
     // The scanner's second interface is the last one announced; the laser
-    // printer's removal is not the scanner's.
+    // printer's removal is not the scanner's. The camera plugged after it is
+    // announced behind the removal's events, so by then they were read.
+    SimQrCamera camera(&usb);
+    QSignalSpy cameraAdded(bench.watcher.get(), &QDeviceWatcher::Signals_Added_QRmachine);
     usb.withdraw(laser);
-    QVERIFY(usb.flushEvents());
-    QTest::qWait(50);
+    QVERIFY(camera.plug());
+    WAIT_COMPARE(cameraAdded.count(), 1);
     QVERIFY(BarCodeCtl::Instance()->isOpen());
     scanner.unplug();
     QTRY_VERIFY(!BarCodeCtl::Instance()->isOpen());

@@ -8,6 +8,7 @@
 #include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "sim/simserialpeer.h"
+#include "waituntil.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -175,10 +176,14 @@ void TestUsbRoles::assignedPortIsNotProbedAgain()
     QVERIFY(printer.plug());
     QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
     printer.clearReceived();
-    // The immune role is free, yet the printer's port is left alone.
+    // The immune role is free, yet the printer's port is left alone. A probe
+    // of the port is written before Add_comm() returns, so the printer's own
+    // line written after it arrives behind anything it sent.
     USBcomCtl::Instance()->Add_comm();
-    QTest::qWait(20);
-    QVERIFY(printer.received().isEmpty());
+    const QByteArray line = QByteArrayLiteral("after the assignment\n");
+    QCOMPARE(PrinterCtl::Instance()->writeMyCom(line), int(line.size()));
+    WAIT_VERIFY(printer.received().size() >= line.size());
+    QCOMPARE(printer.received(), line);
     QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/systemcommand.h"
 #include "platform/systemprocess.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -74,7 +75,9 @@ private slots:
         QVERIFY(!process.isRunning());
         program->channel->write("late");
         program->channel->finish(3);
-        QTest::qWait(20);
+        // Anything the channel passed on was queued to the process's thread
+        // before this call's own news.
+        QVERIFY(TestWait::pastTimers(&process, 0));
         QCOMPARE(output.size(), 2);
         QCOMPARE(finished.size(), 1);
     }

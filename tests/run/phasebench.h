@@ -3,11 +3,14 @@
 #include "../instrument/fpgafixture.h"
 #include "factorycorrections.h"
 #include "simulatedparameters.h"
+#include "waituntil.h"
 
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
+#include "instrument/motorctl.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
 #include "run/runstate.h"
@@ -89,11 +92,16 @@ struct PhaseBench
     // Stops the board's own reports and lets those already on their way
     // arrive, so that a phase sees only what the test reports after this;
     // a late one would carry `rpm` too. With a speed, reports it three times.
+    // The board answers a duty request behind every report it sent before,
+    // and the link takes its frames in order.
     void quietBoard(int rpm = 0)
     {
         bench.main.board.setStuckSpeed(rpm);
         bench.main.board.setReportsEnabled(false);
-        QTest::qWait(200);
+        Comdata* link = Comdata::Instance();
+        const quint32 duties = link->dutyAnswers();
+        MotorCtl::Instance()->BLDC_CMD_getduty();
+        WAIT_VERIFY2(link->dutyAnswers() != duties, "the duty answer behind the board's reports");
         for (int i = 0; rpm > 0 && i < 3; ++i)
             reportSpeed(rpm);
     }

@@ -100,7 +100,8 @@ private slots:
         QVERIFY(sender.IsSendSucess());
         bench.fpga().clearLog();
         sender.Start();
-        QTest::qWait(50);
+        // Once any run a second start began has ended, all it sent is in.
+        QVERIFY(sender.wait(5000));
         QVERIFY(!sender.IsSendSucess());
         QVERIFY(bench.fpga().writtenWords().isEmpty());
     }

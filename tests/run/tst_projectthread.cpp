@@ -346,7 +346,8 @@ private slots:
         ProjectThread run(&panel);
         run.Start();
         WAIT_VERIFY(run.isMixing());
-        QTest::qWait(100);
+        // Stopped inside the script, with the heater it set still on.
+        WAIT_VERIFY(m_bench->board().heaterOn());
         run.Stop();
         QVERIFY(run.wait(10000));
         QCOMPARE(run.GetProjectStep(), 9);

@@ -4,10 +4,30 @@
 #include "platform/systempaths.h"
 #include "run/reactionflash.h"
 
+#include "waituntil.h"
+
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// True while thread `tid` of this process sleeps in the kernel's wait for a
+// lock another thread holds (a contended mutex waits in futex).
+bool waitsForALock(long tid)
+{
+    QFile file(QStringLiteral("/proc/self/task/%1/syscall").arg(tid));
+    return file.open(QIODevice::ReadOnly) &&
+           file.readLine().startsWith(QByteArray::number(SYS_futex) + ' ');
+}
+
+} // namespace
 
 class TestReactionFlash : public QObject
 {
@@ -43,10 +63,17 @@ private slots:
         PhaseBench b(QStringLiteral("gangongjiancha"), 3);
         b.bench.fpga.clearLog();
         b.run.flashLock.lock();
-        std::thread scan([&b] { ReactionFlash(b.run).XENONStart(); });
-        QTest::qWait(200);
-        QVERIFY(b.bench.fpga.writtenWords().isEmpty());
-        b.run.flashLock.unlock();
+        std::atomic<long> tid{0};
+        std::thread scan([&b, &tid] {
+            tid = ::syscall(SYS_gettid);
+            ReactionFlash(b.run).XENONStart();
+        });
+        {
+            // A failed check still lets the scan end.
+            auto release = qScopeGuard([&b] { b.run.flashLock.unlock(); });
+            WAIT_VERIFY(tid != 0 && waitsForALock(tid));
+            QVERIFY(b.bench.fpga.writtenWords().isEmpty());
+        }
         scan.join();
         QCOMPARE(b.run.holeScanReadings.size(), 24);
     }

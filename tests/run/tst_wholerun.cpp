@@ -6,8 +6,10 @@
 #include "phasebench.h"
 #include "runbench.h"
 #include "testflow/runerrorcodes.h"
+#include "waituntil.h"
 
 #include "instrument/barcodectl.h"
+#include "instrument/motorctl.h"
 #include "platform/clock.h"
 #include "run/dravikcode.h"
 #include "run/projectinfctl.h"
@@ -181,7 +183,7 @@ private slots:
         start("gangongjiancha", 61);
         QTRY_VERIFY_WITH_TIMEOUT(m_run->collector->cycleCount() >= 6, kRunTimeoutMs);
         m_bench->board().setStuckSpeed(900);
-        QTest::qWait(100);
+        WAIT_COMPARE(int(MotorCtl::Instance()->ReadSpeed()), 900);
         stallCollectionAfterCycles(8);
         QVERIFY(m_run->wait(kRunTimeoutMs));
         QCOMPARE(m_run->GetProjectStep(), int(RunState::StepFailed));

@@ -205,7 +205,12 @@ private slots:
         QTimer::singleShot(0, &panel, [&panel] { panel.Coagulation_autotest(); });
         QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
         QVERIFY2(shown.contains(prompt), qPrintable(shown));
-        QTest::qWait(50);
+        // A version request sent after the box reaches the board behind
+        // anything the adjustment sent on the same line.
+        const QByteArray versionAsk = SimMainBoard::frameOf(0xA0, 0, 0);
+        const int asked = board().countReceived(versionAsk);
+        TempCtl::Instance()->Get606VersionCMD();
+        WAIT_COMPARE(board().countReceived(versionAsk), asked + 1);
         QCOMPARE(board().countReceived(SimMainBoard::frameOf(0x41, 0, 0)), 0);
     }
 

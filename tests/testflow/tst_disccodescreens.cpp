@@ -4,6 +4,7 @@
 // another code or goes back, as that screen's boxes say.
 #include "flowbench.h"
 #include "modaldriver.h"
+#include "waituntil.h"
 
 #include "../instrument/fpgafixture.h"
 #include "common/json.h"
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,6 +62,16 @@ struct Source
         }
         const QByteArray via = kind == "scanner" ? "scanner" : kind.toLatin1();
         bench->simulator.peripherals()->deliver(via, SimPeripherals::reading("disc", plain));
+    }
+    // Calls `heard` on `context`'s thread each time the source signals a
+    // code: behind the screen's own handling of that signal, had it kept
+    // listening.
+    QMetaObject::Connection onCode(QObject* context, const std::function<void()>& heard) const
+    {
+        if (kind == "scanner")
+            return QObject::connect(BarCodeCtl::Instance(), &BarCodeCtl::getcode, context, heard);
+        return QObject::connect(BluetoothConnect::Instance(), &BluetoothConnect::getcode, context,
+                                heard);
     }
     QDialog* screen(int& ignored, int& lot, ProjectInfo& project, QVector<CorrectInfo>& list)
     {
@@ -310,8 +322,11 @@ void TestDiscCodeScreens::secondCodeDuringABoxStartsNoSecondCheck()
         driver.expect(source.className(), [](QWidget*) {})
             .expect("myMessageBox", [&](QWidget* dialog) {
                 ++boxes;
+                int heard = 0;
+                QObject listener;
+                source.onCode(&listener, [&heard] { ++heard; });
                 source.send(second.plain());
-                QTest::qWait(400);
+                WAIT_COMPARE(heard, 1);
                 QCOMPARE(ModalDriver::openDialogs().size(), 2);
                 ModalDriver::pressButton(dialog, QStringLiteral("是"));
             });

@@ -542,9 +542,9 @@ void TestOutputChipDialog::thermalReportLines()
         QCOMPARE(lines.at(1), QStringLiteral("           U"));
     }
     screen.printError(lines);
-    // What the printer printed, in the order it came out of the printer.
-    WAIT_VERIFY(printer->lines().size() >= lines.size());
-    QTest::qWait(100);
+    // What the printer printed, in the order it came out of the printer,
+    // up to the paper feed that ends every receipt.
+    WAIT_VERIFY(!printer->lines().isEmpty() && printer->lines().last().feedDots > 0);
     QStringList printed = printer->textLines();
     const bool upsideDown = language < 5;
     if (upsideDown) {

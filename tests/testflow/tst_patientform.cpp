@@ -10,6 +10,7 @@
 #include "../instrument/fpgafixture.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
+#include "sim/simqrcamera.h"
 #include "testflow/ui/patientinformationdialog.h"
 
 #include <QComboBox>
@@ -253,10 +254,11 @@ void TestPatientForm::readerFeedsTheId()
     if (beeps)
         QVERIFY(words.indexOf(kBeepOn) < words.indexOf(kBeepOff));
     if (plugged.contains("camera") && scannerType == 1) {
-        // The camera was never armed: its reading stays unread.
+        // The camera was never armed: its reading stays unread. The bridge
+        // answers each write, so a trigger the form sent is counted by now.
         QVERIFY(m_bench->simulator.peripherals()->deliver("camera",
                                                           SimPeripherals::reading("id", "777")));
-        QTest::qWait(500);
+        QCOMPARE(m_bench->simulator.peripherals()->camera()->triggerCount(), 0);
         QCOMPARE(id->text(), QStringLiteral("0012345"));
     }
     // The confirmed form stops its reader and the readers decode discs again.

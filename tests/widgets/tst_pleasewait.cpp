@@ -4,6 +4,7 @@
 #include "modaldriver.h"
 #include "testroot.h"
 #include "uitest.h"
+#include "waituntil.h"
 
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
@@ -104,7 +105,8 @@ void TestPleaseWait::cancelReportsEachPressAndStays()
     QCOMPARE(cancelled.count(), 1);
     QVERIFY(ModalDriver::pressButton(w, kCancel));
     QCOMPARE(cancelled.count(), 2);
-    QTest::qWait(20);
+    // Past a close or a deletion the presses might have queued.
+    QVERIFY(TestWait::pastTimers(QCoreApplication::instance(), 0));
     QVERIFY(w);
     QVERIFY(w->isVisible());
     w->close();
