@@ -9,9 +9,38 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// An interrupt or a termination ends the event loop. The handler only
+// writes to a pipe: quitting from inside it could deadlock the thread it
+// interrupted (on a lock that thread holds).
+void quitOnSignals(QCoreApplication& app)
+{
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    for (int sig : {SIGINT, SIGTERM}) {
+        std::signal(sig, [](int) {
+            const int saved = errno;
+            const char byte = 1;
+            [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+            errno = saved;
+        });
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,8 +76,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    for (int sig : {SIGINT, SIGTERM})
-        std::signal(sig, [](int) { QCoreApplication::quit(); });
+    quitOnSignals(app);
     // The devices appear while they are started; only now is every one of
     // them in its power-on state (the FPGA unconfigured, the faults set). An
     // app started earlier could find the FPGA configured.
