@@ -34,7 +34,10 @@ constexpr int kNewCoagulationLot = 250499;
 constexpr int kSlowPanelTime = 614;
 constexpr int kPanelTime = 189;
 constexpr int kHdlcPhaseTime = 68;
-constexpr int kDutyReplyMs = 50;
+// The board answers the duty request at once; the wait ends at its answer,
+// so only a late answer (a busy line) uses the room, which the record's
+// end duty would otherwise lose.
+constexpr int kDutyReplyMs = 1000;
 
 std::function<bool()>& remoteControlProbe()
 {
@@ -402,7 +405,7 @@ void ProjectThread::Slots_threadFinished()
         Comdata* board = Comdata::Instance();
         const quint32 before = board->dutyAnswers();
         MotorCtl::Instance()->BLDC_CMD_getduty();
-        Clock::awaitReply(kDutyReplyMs, [&] { return board->dutyAnswers() != before; });
+        Clock::awaitFullReply(kDutyReplyMs, [&] { return board->dutyAnswers() != before; });
         m_endDuty = board->duty();
     }
     TempCtl::Instance()->Halt();
