@@ -3,6 +3,7 @@
 #include "mainboardfixture.h"
 
 #include "platform/clock.h"
+#include "waituntil.h"
 
 #include "instrument/motormonitor.h"
 #include "instrument/tempmonitor.h"
@@ -158,8 +159,17 @@ private slots:
         board.setTemperatureOverride(37.0);
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 37.0);
         TempMonitor monitor(37, 1.0, TempMonitor::KeepWatching);
-        QSignalSpy jumps(&monitor, &TempMonitor::temp02135B);
-        QSignalSpy abnormal(&monitor, &TempMonitor::tempabnormal);
+        // Heard on the test's thread while the watch runs on its own: the
+        // watch's thread never touches these lists.
+        QList<QPair<double, double>> jumps;
+        QList<double> abnormal;
+        QObject listener;
+        connect(&monitor, &TempMonitor::temp02135B, &listener,
+                [&jumps](double temp, double previous, int) {
+                    jumps.append({temp, previous});
+                });
+        connect(&monitor, &TempMonitor::tempabnormal, &listener,
+                [&abnormal](double temp) { abnormal.append(temp); });
         const auto stopFirst = qScopeGuard([&monitor] {
             monitor.Stop();
             monitor.wait();
@@ -167,11 +177,12 @@ private slots:
         monitor.Start();
         QTRY_VERIFY(monitor.temps().size() >= 2);
         board.setTemperatureOverride(37.5);
-        QTRY_VERIFY(!jumps.isEmpty());
+        WAIT_VERIFY(!jumps.isEmpty());
         monitor.Stop();
         QVERIFY(monitor.wait(5000));
-        QCOMPARE(jumps.at(0).at(0).toDouble(), 37.5);
-        QCOMPARE(jumps.at(0).at(1).toDouble(), 37.0);
+        QVERIFY(TestWait::pastTimers(&listener, 0));
+        QCOMPARE(jumps.at(0).first, 37.5);
+        QCOMPARE(jumps.at(0).second, 37.0);
         QVERIFY(abnormal.isEmpty());
         QCOMPARE(monitor.tempMin(), 37.0);
         QCOMPARE(monitor.tempMax(), 37.5);
@@ -203,7 +214,11 @@ private slots:
         motor->BLDC_Run(false);
         QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(1200));
         MotorMonitor monitor(MotorMonitor::KeepWatching);
-        QSignalSpy abnormal(&monitor, &MotorMonitor::motorabnormal);
+        // Heard on the test's thread while the watch runs on its own.
+        QList<ushort> abnormal;
+        QObject listener;
+        connect(&monitor, &MotorMonitor::motorabnormal, &listener,
+                [&abnormal](ushort speed) { abnormal.append(speed); });
         const auto stopFirst = qScopeGuard([&monitor] {
             monitor.Stop();
             monitor.wait();
@@ -212,8 +227,8 @@ private slots:
         QTest::qWait(Clock::scaled(3000));
         QVERIFY(abnormal.isEmpty());
         m_bench->board.setStuckSpeed(0);
-        QTRY_VERIFY(!abnormal.isEmpty());
-        QCOMPARE(abnormal.at(0).at(0).value<ushort>(), ushort(0));
+        WAIT_VERIFY(!abnormal.isEmpty());
+        QCOMPARE(abnormal.at(0), ushort(0));
         monitor.Stop();
         QVERIFY(monitor.wait(5000));
     }
