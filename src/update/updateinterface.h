@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QFile;
 class QNetworkAccessManager;
@@ -58,6 +59,10 @@ public:
     static void Clear7zFiles();
     // The fixed package name of a kind ("" for 0).
     static QString packageName(updateType type);
+    // Makes the network access of the next downloads (a test's own replies);
+    // an empty function puts back Qt's.
+    using NetworkFactory = std::function<QNetworkAccessManager*(QObject* parent)>;
+    static void setNetworkFactoryForTest(NetworkFactory factory);
 
     // Downloads the fixed-name package of a kind; false when the local file
     // cannot be opened.
@@ -138,6 +143,8 @@ private:
     bool h606RestartAwaited = false;
     QNetworkAccessManager* networkManager = nullptr;
     QNetworkReply* reply = nullptr;
+    // Body bytes of the current reply written to the file.
+    qint64 receivedBytes = 0;
     QFile* localFile = nullptr;
     QString downloadVersion;
     std::array<qint64, 4> startSize{};

@@ -22,6 +22,12 @@ int statusOf(QNetworkReply* reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+updateInterface::NetworkFactory& networkFactory()
+{
+    static updateInterface::NetworkFactory factory;
+    return factory;
+}
+
 } // namespace
 
 updateInterface::updateInterface()
@@ -76,6 +82,11 @@ QString updateInterface::packageName(updateType type)
     }
 }
 
+void updateInterface::setNetworkFactoryForTest(NetworkFactory factory)
+{
+    networkFactory() = std::move(factory);
+}
+
 void updateInterface::freeLocalValue()
 {
     stallTimer->stop();
@@ -96,7 +107,7 @@ void updateInterface::freeLocalValue()
 bool updateInterface::openLocalFile(const QString& name)
 {
     freeLocalValue();
-    networkManager = new QNetworkAccessManager(this);
+    networkManager = networkFactory() ? networkFactory()(this) : new QNetworkAccessManager(this);
     localFile = new QFile(name);
     return localFile->open(QIODevice::ReadWrite | QIODevice::Append);
 }
@@ -180,6 +191,7 @@ void updateInterface::request(const QString& url)
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("Range", QStringLiteral("bytes=%1-").arg(localFile->size()).toLatin1());
     reply = networkManager->get(request);
+    receivedBytes = 0;
     // Unbounded, the reply gathers the package in many small pieces that
     // each read joins into a new array.
     reply->setReadBufferSize(kReadBufferBytes);
@@ -253,8 +265,10 @@ void updateInterface::Slots_httpReadyRead()
         return;
     }
     readBuffer.resize(kReadBufferBytes);
-    for (qint64 read; (read = reply->read(readBuffer.data(), readBuffer.size())) > 0;)
+    for (qint64 read; (read = reply->read(readBuffer.data(), readBuffer.size())) > 0;) {
         localFile->write(readBuffer.constData(), read);
+        receivedBytes += read;
+    }
 }
 
 void updateInterface::Slots_stalled()
@@ -275,6 +289,20 @@ void updateInterface::Slots_httpFinished()
         qWarning() << "REPLY ERROR:" << reply->error() << reply->errorString();
         if (reply->error() != QNetworkReply::ContentNotFoundError)
             emit Signals_updateFailed(currentType);
+        currentType = UPDATE_NONE;
+        return;
+    }
+    // Qt's HTTP stack can end a reply without an error when the server
+    // closed the connection before the whole body came (it then takes the
+    // close for the end of a body of unknown length): a body shorter than
+    // its length is a cut, whatever the reply says.
+    const int status = statusOf(reply);
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if ((status == kHttpOk || status == 206) && length.isValid() &&
+        receivedBytes < length.toLongLong()) {
+        qWarning() << "REPLY ERROR: the body ended after" << receivedBytes << "of"
+                   << length.toLongLong() << "bytes";
+        emit Signals_updateFailed(currentType);
         currentType = UPDATE_NONE;
         return;
     }

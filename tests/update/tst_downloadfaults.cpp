@@ -13,6 +13,8 @@
 #include "update/updatekeys.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,61 @@ QByteArray packageBytes(int size)
 
 const QByteArray kPackage = packageBytes(5000);
 
+// A reply that ends without an error although its body is shorter than its
+// length, as Qt's HTTP stack at times reports a connection the server
+// closed early.
+class ShortReply : public QNetworkReply
+{
+public:
+    ShortReply(const QNetworkRequest& request, const QByteArray& body, qint64 length,
+               QObject* parent)
+        : QNetworkReply(parent), m_body(body)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(QNetworkAccessManager::GetOperation);
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 206);
+        setHeader(QNetworkRequest::ContentLengthHeader, length);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        QMetaObject::invokeMethod(
+            this,
+            [this, length] {
+                emit metaDataChanged();
+                emit readyRead();
+                emit downloadProgress(m_body.size(), length);
+                setFinished(true);
+                emit finished();
+            },
+            Qt::QueuedConnection);
+    }
+    void abort() override {}
+    qint64 bytesAvailable() const override { return m_body.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qint64 n = qMin<qint64>(size, m_body.size());
+        memcpy(data, m_body.constData(), size_t(n));
+        m_body.remove(0, int(n));
+        return n;
+    }
+
+private:
+    QByteArray m_body;
+};
+
+class ShortReplies : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
+    {
+        return new ShortReply(request, kPackage.left(700), kPackage.size(), this);
+    }
+};
+
 } // namespace
 
 class TestDownloadFaults : public QObject
@@ -41,6 +98,7 @@ private slots:
     void faults_data();
     void faults();
     void errorPageBeyondTheReadBufferFailsAtOnce();
+    void bodyShorterThanItsLengthFails();
     void silentServerEndsTheDownload();
     void silentServerEndsTheVersionRequest();
 
@@ -150,6 +208,28 @@ void TestDownloadFaults::errorPageBeyondTheReadBufferFailsAtOnce()
     QCOMPARE(m_failed->count(), 1);
     QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), QByteArray());
     QCOMPARE(m_finished->count(), 0);
+}
+
+// A reply that says it ended well with 700 of its 5000 bytes is a cut: the
+// part stays for the next time, and the package is not announced.
+void TestDownloadFaults::bodyShorterThanItsLengthFails()
+{
+    const MessageCapture log;
+    updateInterface::setNetworkFactoryForTest(
+        [](QObject* parent) { return new ShortReplies(parent); });
+    const bool started =
+        updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105"));
+    updateInterface::setNetworkFactoryForTest({});
+    QVERIFY(started);
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_failed->count(), 1);
+    QCOMPARE(m_failed->at(0).at(0).value<updateType>(), UPDATE_H606);
+    QCOMPARE(m_finished->count(), 0);
+    QCOMPARE(TestRoot::readFile(m_root->app("Corvianta_606.7z")), kPackage.left(700));
+    QCOMPARE(UpdateKeys::size(UPDATE_H606), 5000);
+    const QStringList warnings = log.lines(QtWarningMsg);
+    QVERIFY2(warnings.filter(QStringLiteral("REPLY ERROR")).size() == 1,
+             qPrintable(warnings.join('\n')));
 }
 
 // Nothing at all for 60 s ends the download as a network error; the part
