@@ -61,18 +61,32 @@ double pythonMedianMs(const QString& mode, const QString& source, const QString&
     return pythonFigure(kPython, {mode, source, out, QString::number(kRuns)});
 }
 
-double medianMs(const std::function<bool()>& work)
+// Each run's time; empty when a run failed.
+std::vector<double> runTimesMs(const std::function<bool()>& work)
 {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
         timer.start();
         if (!work())
-            return -1;
+            return {};
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    return times;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+std::vector<double> ratios(const std::vector<double>& times, double baseline)
+{
+    std::vector<double> figures;
+    for (const double time : times)
+        figures.push_back(time / baseline);
+    return figures;
 }
 
 // What the server does with one request body: parse, dispatch, serialise.
@@ -119,18 +133,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double send = medianMs([&] { return serve(server, sendBody); });
+    const std::vector<double> sendTimes = runTimesMs([&] { return serve(server, sendBody); });
     if (QFile(file).size() != kFileBytes) {
         std::fprintf(stderr, "bench_httpfile: SendFile did not write the file\n");
         return 1;
     }
-    const double get = medianMs([&] { return serve(server, getBody); });
+    const std::vector<double> getTimes = runTimesMs([&] { return serve(server, getBody); });
     const double pythonSend = pythonMedianMs(QStringLiteral("send"), bodyFile, pythonOut);
     const double pythonGet = pythonMedianMs(QStringLiteral("get"), file, pythonOut);
-    if (send <= 0 || get <= 0 || pythonSend <= 0 || pythonGet <= 0) {
+    if (sendTimes.empty() || getTimes.empty() || pythonSend <= 0 || pythonGet <= 0) {
         std::fprintf(stderr, "bench_httpfile: a run failed (python3 or the server)\n");
         return 1;
     }
+    const double send = median(sendTimes);
+    const double get = median(getTimes);
     std::printf("file: %lld bytes, request body %lld bytes\n", qlonglong(kFileBytes),
                 qlonglong(sendBody.size()));
     std::printf("%-52s %10.1f ms\n", "SendFile (parse, Base64 decode, write, reply)", send);
@@ -139,9 +155,9 @@ int main(int argc, char** argv)
     std::printf("%-52s %10.1f ms\n", "python read, b64encode, json.dumps", pythonGet);
     std::printf("ratio SendFile %.2f, GetFile %.2f (limit %.2f)\n", send / pythonSend,
                 get / pythonGet, kLimit);
-    BenchRow::print("SendFile", {send / pythonSend}, "x", kLimit,
-                    "python json.loads, b64decode, write", 2 * kRuns);
-    BenchRow::print("GetFile", {get / pythonGet}, "x", kLimit, "python read, b64encode, json.dumps",
-                    2 * kRuns);
+    BenchRow::print("SendFile", ratios(sendTimes, pythonSend), "x", kLimit,
+                    "python json.loads, b64decode, write");
+    BenchRow::print("GetFile", ratios(getTimes, pythonGet), "x", kLimit,
+                    "python read, b64encode, json.dumps");
     return send <= kLimit * pythonSend && get <= kLimit * pythonGet ? 0 : 1;
 }

@@ -46,6 +46,16 @@ public:
 
 private:
     bool atEnd() const { return m_pos >= m_text.size(); }
+    // The characters from here up to the next quote, backslash or the end.
+    int plainRun() const
+    {
+        const char* from = m_text.constData() + m_pos;
+        const char* end = m_text.constData() + m_text.size();
+        const char* at = from;
+        while (at != end && *at != '"' && *at != '\\')
+            ++at;
+        return int(at - from);
+    }
     char peek() const { return atEnd() ? '\0' : m_text.at(m_pos); }
 
     void fail(const char* message)
@@ -217,13 +227,17 @@ private:
                 fail("unterminated string");
                 return {};
             }
+            // A run without quote or escape is taken whole: a file's Base64
+            // text is tens of megabytes of it.
+            const int run = plainRun();
+            if (run > 0) {
+                raw.append(m_text.constData() + m_pos, run);
+                m_pos += run;
+                continue;
+            }
             const char c = m_text.at(m_pos++);
             if (c == '"')
                 break;
-            if (c != '\\') {
-                raw.append(c);
-                continue;
-            }
             if (atEnd()) {
                 fail("unterminated string");
                 return {};
