@@ -6,8 +6,13 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
 
 namespace {
+
+// Every caption of every screen in every language, several times over.
+constexpr int kFittedSizesKept = 8192;
 
 // Where Debian's fonts-noto-core and fonts-noto-cjk put the files.
 const char* const kFontFiles[] = {
@@ -100,6 +105,22 @@ QFont fitted(QFont font, const QString& text, int width, int smallest)
 
 QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int smallest)
 {
+    // A keyboard fits the same captions into the same keys at every opening:
+    // the sizes found are kept (the fonts do not change while the program runs).
+    static QMutex lock;
+    static QHash<QString, int> found;
+    const QString key = QStringLiteral("%1|%2x%3|%4|").arg(font.key()).arg(box.width()).arg(
+                            box.height()).arg(smallest) +
+                        text;
+    {
+        QMutexLocker locked(&lock);
+        const auto known = found.constFind(key);
+        if (known != found.constEnd()) {
+            if (*known != font.pointSize())
+                font.setPointSize(*known);
+            return font;
+        }
+    }
     const auto fits = [&](const QFont& f) {
         const QRect needed =
             QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
@@ -108,6 +129,10 @@ QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int small
     };
     while (font.pointSize() > smallest && !fits(font))
         font.setPointSize(font.pointSize() - 1);
+    QMutexLocker locked(&lock);
+    if (found.size() >= kFittedSizesKept)
+        found.clear();
+    found.insert(key, font.pointSize());
     return font;
 }
 
