@@ -91,7 +91,8 @@ Sample measureAnalyzer(const QString& app, const QString& sim)
     simulator.setStandardOutputFile(QProcess::nullDevice());
     simulator.setStandardErrorFile(QProcess::nullDevice());
     simulator.start(sim, {"--root", root.path()});
-    for (int i = 0; i < 200 && !QFile::exists(root.path() + "/sys/dev/gpio"); ++i)
+    // The simulator says it is ready once every device it serves is set up.
+    for (int i = 0; i < 200 && !QFile::exists(root.path() + "/sim/ready"); ++i)
         QThread::msleep(25);
     const Sample sample = measure(app, {"--root", root.path()}, "home screen painted");
     simulator.terminate();
