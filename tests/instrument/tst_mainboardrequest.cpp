@@ -116,10 +116,14 @@ private slots:
         MotorCtl::Instance()->syncBLDC_SetSpeed(1200);
         ClockWaits waits;
         QVERIFY(request(kRun1200));
-        // The request's own frame and the three of the repeated run command,
-        // after four reads a second apart that found the rotor standing.
-        QCOMPARE(board.countReceived(kRun1200), 4);
         QVERIFY2(waits.fullLengthMs() >= 4000, qPrintable(QString::number(waits.fullLengthMs())));
+        // The request's own frame and the three of the repeated run command,
+        // after four reads a second apart that found the rotor standing. The
+        // rotor can start on the first of the three: the request then returns
+        // while the other two are still on their way, so a later frame's echo
+        // tells that the board has read them all.
+        QVERIFY(request(kSetTemp37));
+        QCOMPARE(board.countReceived(kRun1200), 4);
     }
 
     void rotorThatNeverStarts()
