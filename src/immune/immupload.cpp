@@ -3,8 +3,6 @@
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
 #include "immune/immrundata.h"
-#include "links/pcconnect.h"
-#include "links/resulthandover.h"
 #include "run/runarchive.h"
 
 #include <QDebug>
@@ -12,9 +10,6 @@
 namespace ImmUpload {
 
 namespace {
-
-// The kind of an immune result on the PC and Bluetooth links.
-constexpr int kImmuneKind = 2;
 
 void sendArchive(const AnalyzeResult& record)
 {
@@ -38,18 +33,14 @@ QString archiveName(const AnalyzeResult& record)
     return name;
 }
 
-void resultUpload(AnalyzeResult& record)
+void publishResult(const AnalyzeResult& record)
 {
-    pcconnect* cable = pcconnect::Instance();
-    if (cable->isOpen())
-        cable->sendMyCom(&record, kImmuneKind);
-    ResultHandOver::sendBT(record, kImmuneKind);
     QMqttInstance* cloud = QMqttInstance::Instance();
     cloud->PublishPayload(cloud->command(CMD_IMMCHKRESULT, record.packImmChkResult()));
     sendArchive(record);
 }
 
-void faultUpload(AnalyzeResult& record)
+void publishFault(const AnalyzeResult& record)
 {
     QMqttInstance* cloud = QMqttInstance::Instance();
     cloud->PublishPayload(cloud->command(CMD_IMMCHKERRDATA, record.packImmChkErrInfo()));

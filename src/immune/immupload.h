@@ -4,12 +4,11 @@
 
 #include <QString>
 
-// What the immune report sends once it has stored a record. A result goes
-// to the serial PC link (when its port is open), to Bluetooth, and to the
-// cloud service as CMD_IMMCHKRESULT followed by the run archive; a failed
-// run goes to the cloud service only, as CMD_IMMCHKERRDATA and the archive.
-// Nothing is retried here: the stored row stays unsent until the service
-// acknowledges it.
+// The immune report's messages to the cloud service: a result as
+// CMD_IMMCHKRESULT followed by the run archive, a failed run as
+// CMD_IMMCHKERRDATA and the archive. The result dispatcher sends them and
+// the result's HL7 message to the PC and Bluetooth links. Nothing is
+// retried here: the stored row stays unsent until the service acknowledges it.
 namespace ImmUpload {
 
 // The run archive's file name: machine id, panel id in two digits, time
@@ -17,7 +16,7 @@ namespace ImmUpload {
 // archive folder.
 QString archiveName(const AnalyzeResult& record);
 
-void resultUpload(AnalyzeResult& record);
-void faultUpload(AnalyzeResult& record);
+void publishResult(const AnalyzeResult& record);
+void publishFault(const AnalyzeResult& record);
 
 } // namespace ImmUpload

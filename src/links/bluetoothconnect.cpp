@@ -240,15 +240,18 @@ bool BluetoothConnect::sendMessage(const QByteArray& message)
     return bluetooth->send(block) == block.size();
 }
 
-void BluetoothConnect::sendBT(AnalyzeResult* result, int kind)
+bool BluetoothConnect::sendBT(AnalyzeResult* result, int kind, const QByteArray& message)
 {
+    if (!message.isEmpty())
+        return sendMessage(message);
     HL7msg* builder = HL7msg::Instance();
-    sendMessage(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result));
+    return sendMessage(kind == 1 ? builder->packmessage(*result)
+                                 : builder->packimmmessage(*result));
 }
 
-void BluetoothConnect::sendQCBT(QVector<QualityControlResult> values)
+bool BluetoothConnect::sendQCBT(QVector<QualityControlResult> values, const QByteArray& message)
 {
-    sendMessage(HL7msg::Instance()->packqcmessage(values));
+    return sendMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values) : message);
 }
 
 void BluetoothConnect::sendImmQCBT(QVector<ImmQualityControlResult> values)

@@ -47,9 +47,10 @@ public:
 
     // Sending. Each message is framed and written to the client; nothing
     // goes out while none is connected. Kind 1 is biochemistry, any other
-    // kind immunoassay.
-    void sendBT(AnalyzeResult* result, int kind);
-    void sendQCBT(QVector<QualityControlResult> values);
+    // kind immunoassay; `message` is the HL7 message when the caller has
+    // built it already. True when the whole block was written.
+    bool sendBT(AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
+    bool sendQCBT(QVector<QualityControlResult> values, const QByteArray& message = QByteArray());
     void sendImmQCBT(QVector<ImmQualityControlResult> values);
     // Every stored result and QC group, then the immunoassay ones while the
     // module's port is open.

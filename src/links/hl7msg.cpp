@@ -10,6 +10,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
@@ -17,6 +18,7 @@
 namespace {
 
 ProcessInstance<HL7msg> s_instance;
+std::atomic<quint64> s_built{0};
 
 struct WordRow
 {
@@ -326,6 +328,11 @@ HL7msg* HL7msg::Instance()
     return s_instance.get([] { return new HL7msg; });
 }
 
+quint64 HL7msg::messagesBuilt()
+{
+    return s_built.load();
+}
+
 QString HL7msg::escape(const QString& text)
 {
     // Most texts hold none of the delimiters: they are passed on as they are.
@@ -454,6 +461,7 @@ QString HL7msg::immFlag(const ImmTestDB& t)
 
 QByteArray HL7msg::packmessage(AnalyzeResult result)
 {
+    ++s_built;
     const PatientGet& worklist = GlobalVariable::spatientget;
     const QString species =
         worklistOr(worklist.Species, escape(speciesWord(result.getPatientSpecies(), false)));
@@ -473,6 +481,7 @@ QByteArray HL7msg::packmessage(AnalyzeResult result)
 
 QByteArray HL7msg::packimmmessage(AnalyzeResult result)
 {
+    ++s_built;
     const QString species = escape(speciesWord(result.getPatientSpecies(), true));
     const QString sample = escape(sampleWord(result.getswatchType(), true));
     QByteArray message = msh(HL7_ORUR01, escape(result.getMachineid()), "3").encoded();
@@ -493,11 +502,13 @@ QByteArray HL7msg::packimmmessage(AnalyzeResult result)
 
 QByteArray HL7msg::packqcmessage(QVector<QualityControlResult> values)
 {
+    ++s_built;
     return msh(HL7_ORUR01, deviceId(), "2").encoded() + qcSegments(values, 5, 20, false);
 }
 
 QByteArray HL7msg::packqcmessageEx(QVector<QualityControlResult> values)
 {
+    ++s_built;
     const QByteArray head = msh(HL7_ORUR01, deviceId(), "2").encoded();
     if (values.isEmpty())
         return head + Segment(HL7_ERR, 2).set(1, "0").encoded();
@@ -506,6 +517,7 @@ QByteArray HL7msg::packqcmessageEx(QVector<QualityControlResult> values)
 
 QByteArray HL7msg::packimmqcmessage(QVector<ImmQualityControlResult> values)
 {
+    ++s_built;
     const QString machine = escape(values.value(0).machineid);
     return msh(HL7_ORUR01, machine, "4").encoded() + qcSegments(values, 4, 20, false);
 }

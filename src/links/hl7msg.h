@@ -41,6 +41,9 @@ public:
     static constexpr char HL7_ERR[] = "ERR";
 
     static HL7msg* Instance();
+    // How many result and QC messages this process has built: a record
+    // handed to every link is built once, and tests count it.
+    static quint64 messagesBuilt();
 
     QByteArray packmessage(AnalyzeResult result);
     QByteArray packimmmessage(AnalyzeResult result);

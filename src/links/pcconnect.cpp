@@ -251,15 +251,17 @@ bool pcconnect::GetPatient(const QByteArray& reply)
     return true;
 }
 
-void pcconnect::writeFrame(const QByteArray& message, bool pause)
+bool pcconnect::writeFrame(const QByteArray& message, bool pause)
 {
+    const QByteArray block = MllpFrame::frame(message);
+    bool written = false;
     {
         QMutexLocker lock(&m_writeLock);
-        if (myCom)
-            myCom->write(MllpFrame::frame(message));
+        written = myCom && myCom->write(block) == block.size();
     }
     if (pause)
         Clock::sleep(kMessagePauseMs);
+    return written;
 }
 
 void pcconnect::writeText(const QString& text)
@@ -270,15 +272,19 @@ void pcconnect::writeText(const QString& text)
         myCom->write(codec->fromUnicode(text));
 }
 
-void pcconnect::sendMyCom(AnalyzeResult* result, int kind)
+bool pcconnect::sendMyCom(AnalyzeResult* result, int kind, const QByteArray& message)
 {
+    if (!message.isEmpty())
+        return writeFrame(message, true);
     HL7msg* builder = HL7msg::Instance();
-    writeFrame(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result), true);
+    return writeFrame(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result),
+                      true);
 }
 
-void pcconnect::sendQCMyCom(QVector<QualityControlResult> values)
+bool pcconnect::sendQCMyCom(QVector<QualityControlResult> values, const QByteArray& message)
 {
-    writeFrame(HL7msg::Instance()->packqcmessage(values), true);
+    return writeFrame(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values) : message,
+                      true);
 }
 
 void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)

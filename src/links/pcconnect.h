@@ -49,9 +49,12 @@ public:
     bool GetPatient(const QByteArray& reply);
 
     // The hand-over points of the result screens: kind 1 biochemistry, any
-    // other value immunoassay.
-    void sendMyCom(AnalyzeResult* result, int kind);
-    void sendQCMyCom(QVector<QualityControlResult> values);
+    // other value immunoassay. `message` is the record's HL7 message when
+    // the caller has built it already. False when the port is gone or did
+    // not take the whole block.
+    bool sendMyCom(AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
+    bool sendQCMyCom(QVector<QualityControlResult> values,
+                     const QByteArray& message = QByteArray());
     void sendImmQCMyCom(QVector<ImmQualityControlResult> values);
 
     // Transfers to the PC software.
@@ -89,7 +92,7 @@ protected:
 
 private:
     pcconnect();
-    void writeFrame(const QByteArray& message, bool pause);
+    bool writeFrame(const QByteArray& message, bool pause);
     void writeText(const QString& text);
     void transfer(const QDate& from, const QDate& to, bool all);
     void handleFrames();

@@ -4,7 +4,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <atomic>
 #include <utility>
 
 namespace ResultHandOver {
@@ -15,9 +14,8 @@ struct State
 {
     QMutex lock;
     QVector<Entry> entries;
-    QHash<QString, std::function<void(const Entry&)>> senders;
-    std::atomic<bool> lisUp{false};
-    std::function<bool()> lisState;
+    QHash<QString, std::function<bool(const Entry&)>> senders;
+    std::function<bool()> bluetoothState;
 };
 
 State& state()
@@ -26,64 +24,48 @@ State& state()
     return s;
 }
 
-void handOver(const QString& call, int kind, const AnalyzeResult& record)
+bool handOver(const QString& call, int kind, const AnalyzeResult& record, const QByteArray& message)
 {
-    Entry entry{call, kind, record};
-    std::function<void(const Entry&)> sender;
+    Entry entry{call, kind, record, message};
+    std::function<bool(const Entry&)> sender;
     {
         QMutexLocker locker(&state().lock);
         sender = state().senders.value(call);
         if (!sender)
             state().entries << entry;
     }
-    if (sender)
-        sender(entry);
+    return !sender || sender(entry);
 }
 
 } // namespace
 
-bool linkConnected()
+bool bluetoothReady()
 {
     std::function<bool()> linkState;
     {
         QMutexLocker locker(&state().lock);
-        linkState = state().lisState;
+        linkState = state().bluetoothState;
     }
-    return linkState ? linkState() : state().lisUp.load();
+    return !linkState || linkState();
 }
 
-void setLinkState(std::function<bool()> linkState)
+void setBluetoothState(std::function<bool()> linkState)
 {
     QMutexLocker locker(&state().lock);
-    state().lisState = std::move(linkState);
+    state().bluetoothState = std::move(linkState);
 }
 
-void setLinkConnected(bool connected)
+bool sendBT(const AnalyzeResult& record, int kind, const QByteArray& message)
 {
-    state().lisUp = connected;
+    return handOver(QStringLiteral("sendBT"), kind, record, message);
 }
 
-void sendMyTcp(const AnalyzeResult& record)
+bool sendQCBT(const AnalyzeResult& record, const QByteArray& message)
 {
-    handOver(QStringLiteral("sendMyTcp"), 1, record);
+    return handOver(QStringLiteral("sendQCBT"), 0, record, message);
 }
 
-void sendQCMyTcp(const AnalyzeResult& record)
-{
-    handOver(QStringLiteral("sendQCMyTcp"), 0, record);
-}
-
-void sendBT(const AnalyzeResult& record, int kind)
-{
-    handOver(QStringLiteral("sendBT"), kind, record);
-}
-
-void sendQCBT(const AnalyzeResult& record)
-{
-    handOver(QStringLiteral("sendQCBT"), 0, record);
-}
-
-void setSender(const QString& call, std::function<void(const Entry&)> sender)
+void setSender(const QString& call, std::function<bool(const Entry&)> sender)
 {
     QMutexLocker locker(&state().lock);
     state().senders.insert(call, std::move(sender));

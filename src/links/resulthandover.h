@@ -2,38 +2,38 @@
 
 #include "store/analyzeresult.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
 #include <functional>
 
-// Where the biochemistry report hands a finished result to the links it
-// reaches by their own names: the LIS link ("sendMyTcp", "sendQCMyTcp",
-// only while it is connected) and Bluetooth ("sendBT" of kind 1,
-// "sendQCBT"). A hand-over goes to the sender its link registers; one
-// without a sender is recorded here.
+// Where the result screens hand a finished result or QC run to the
+// Bluetooth link by its own names ("sendBT" of kind 1 or 2, "sendQCBT"). A
+// hand-over goes to the sender the link registers; one without a sender is
+// recorded here.
 namespace ResultHandOver {
 
 struct Entry
 {
-    QString call; // "sendMyTcp", "sendQCMyTcp", "sendBT", "sendQCBT"
+    QString call; // "sendBT", "sendQCBT"
     int kind = 0;
     AnalyzeResult record;
+    // The HL7 message built already for every link; empty: the link builds it.
+    QByteArray message;
 };
 
-// The LIS link's state as the report reads it: the state the link
-// registers, or else the flag set here.
-bool linkConnected();
-void setLinkConnected(bool connected);
-void setLinkState(std::function<bool()> state);
+// The state the link registers (a client is connected); true without one,
+// when hand-overs are only recorded.
+bool bluetoothReady();
+void setBluetoothState(std::function<bool()> state);
 
-void sendMyTcp(const AnalyzeResult& record);
-void sendQCMyTcp(const AnalyzeResult& record);
-void sendBT(const AnalyzeResult& record, int kind);
-void sendQCBT(const AnalyzeResult& record);
+// True when the link's sender wrote the message, or when it was recorded.
+bool sendBT(const AnalyzeResult& record, int kind, const QByteArray& message = QByteArray());
+bool sendQCBT(const AnalyzeResult& record, const QByteArray& message = QByteArray());
 
 // A link's sender for one call name (null: only recorded).
-void setSender(const QString& call, std::function<void(const Entry&)> sender);
+void setSender(const QString& call, std::function<bool(const Entry&)> sender);
 // What was handed over without a sender since the last take (any thread).
 QVector<Entry> take();
 

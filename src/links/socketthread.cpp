@@ -78,6 +78,11 @@ SocketThread* SocketThread::Instance()
     return OwnThread<SocketThread>::get([] { return new SocketThread(); });
 }
 
+SocketThread* SocketThread::existing()
+{
+    return OwnThread<SocketThread>::peek();
+}
+
 void SocketThread::resetInstanceForTest()
 {
     SocketThread* link = OwnThread<SocketThread>::peek();
@@ -457,6 +462,11 @@ void SocketThread::sendQCMyTcp(QVector<QualityControlResult> group)
 {
     onLinkThread(
         [this, group] { sendBlock(HL7msg::Instance()->packqcmessage(group), kResultBody); });
+}
+
+void SocketThread::sendHl7(const QByteArray& message)
+{
+    onLinkThread([this, message] { sendBlock(message, kResultBody); });
 }
 
 void SocketThread::readNetworkData(QNetworkReply* reply)

@@ -39,6 +39,8 @@ class SocketThread : public QObject
 
 public:
     static SocketThread* Instance();
+    // The link once it has been made, else null (it is not made here).
+    static SocketThread* existing();
     // Ends the link and its thread (tests).
     static void resetInstanceForTest();
 
@@ -61,6 +63,8 @@ public:
     // The immune result message of an immune record.
     void sendImmMyTcp(AnalyzeResult* result);
     void sendQCMyTcp(QVector<QualityControlResult> group);
+    // A result or QC message built already for every link.
+    void sendHl7(const QByteArray& message);
     // A batch of every stored result (newest first) and QC group.
     void Sendwhole();
 

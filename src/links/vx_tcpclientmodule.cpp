@@ -251,22 +251,28 @@ void VX_TcpClientModule::slots_OnTimeOutReceiveData()
 
 void VX_TcpClientModule::SendSingleData(AnalyzeResult result)
 {
-    if (m_state == Idle && SendBioData(result))
-        m_state = Single;
+    if (m_state == Idle)
+        SendSingleHl7(HL7msg::Instance()->packmessage(result));
 }
 
 void VX_TcpClientModule::SendSingleImmData(AnalyzeResult result)
 {
-    if (m_state == Idle &&
-        sendPayload(
-            {{"dataInfo", hl7Text(HL7msg::Instance()->packimmmessage(result))}, {"type", Data}}))
-        m_state = Single;
+    if (m_state == Idle)
+        SendSingleHl7(HL7msg::Instance()->packimmmessage(result));
 }
 
 void VX_TcpClientModule::SendQcResult(QVector<QualityControlResult> values)
 {
-    if (m_state == Idle && SendQcData(values))
-        m_state = Single;
+    if (m_state == Idle)
+        SendSingleHl7(HL7msg::Instance()->packqcmessage(values));
+}
+
+bool VX_TcpClientModule::SendSingleHl7(const QByteArray& message)
+{
+    if (m_state != Idle || !sendPayload({{"dataInfo", hl7Text(message)}, {"type", Data}}))
+        return false;
+    m_state = Single;
+    return true;
 }
 
 void VX_TcpClientModule::SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all)

@@ -48,6 +48,9 @@ public:
     // The immune result message of an immune record, acknowledged as one.
     void SendSingleImmData(AnalyzeResult result);
     void SendQcResult(QVector<QualityControlResult> values);
+    // A result or QC message built already for every link, acknowledged as
+    // one; false when a transfer is under way or nothing was written.
+    bool SendSingleHl7(const QByteArray& message);
     void SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all);
 
     // Writes one envelope and the frame end; false when nothing was written.

@@ -1,7 +1,6 @@
 #include "qcrecords.h"
 
-#include "links/pcconnect.h"
-#include "links/resulthandover.h"
+#include "report/resultdispatcher.h"
 #include "store/sqliteinterface.h"
 
 #include <QCoreApplication>
@@ -186,15 +185,12 @@ QVector<QVector<QualityControlResult>> runs(const SqlCondition& where, const QSt
 
 void resend(const QVector<QVector<QualityControlResult>>& runs)
 {
-    pcconnect* cable = pcconnect::Instance();
+    using Link = ResultDispatcher::Link;
+    const ResultDispatcher links = ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Lis});
     for (const QVector<QualityControlResult>& values : runs) {
-        if (cable->isOpen())
-            cable->sendQCMyCom(values);
         AnalyzeResult run;
         run.setQualityControlDB(values);
-        ResultHandOver::sendQCBT(run);
-        if (ResultHandOver::linkConnected())
-            ResultHandOver::sendQCMyTcp(run);
+        links.dispatch(ResultDispatcher::Kind::QualityControl, run);
     }
 }
 

@@ -154,20 +154,10 @@ void connectUpdatesToTheCloud()
 
 namespace {
 
-// The LIS link makes its own thread when it is first asked for; the
-// biochemistry report hands it each result and QC run while it is connected.
+// The LIS link makes its own thread when it is first asked for.
 void startLisLink()
 {
-    SocketThread* lis = SocketThread::Instance();
-    queue(lis, SLOT(Init()), kInitMs);
-    ResultHandOver::setLinkState([lis] { return lis->linkConnected.load(); });
-    ResultHandOver::setSender(QStringLiteral("sendMyTcp"), [lis](const ResultHandOver::Entry& e) {
-        AnalyzeResult record = e.record;
-        lis->sendMyTcp(&record);
-    });
-    ResultHandOver::setSender(QStringLiteral("sendQCMyTcp"), [lis](const ResultHandOver::Entry& e) {
-        lis->sendQCMyTcp(e.record.getQualityControlDB());
-    });
+    queue(SocketThread::Instance(), SLOT(Init()), kInitMs);
 }
 
 // What the home screen listens to and drives (see HomeServices).
@@ -201,17 +191,19 @@ void queue(QObject* object, const char* slot, int ms)
     QTimer::singleShot(ms, object, slot);
 }
 
-// The biochemistry report hands each result and QC run to the Bluetooth
-// link, the immune report each result; without a client they go nowhere.
+// The result screens hand each result and QC run to the Bluetooth link
+// while a client is connected.
 void startBluetoothLink()
 {
     BluetoothConnect::Instance();
+    ResultHandOver::setBluetoothState(
+        [] { return BluetoothConnect::Instance()->connectState != 0; });
     ResultHandOver::setSender(QStringLiteral("sendBT"), [](const ResultHandOver::Entry& e) {
         AnalyzeResult record = e.record;
-        BluetoothConnect::Instance()->sendBT(&record, e.kind);
+        return BluetoothConnect::Instance()->sendBT(&record, e.kind, e.message);
     });
     ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
-        BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB());
+        return BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB(), e.message);
     });
 }
 

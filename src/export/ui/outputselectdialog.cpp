@@ -245,13 +245,12 @@ void OutputSelectDialog::await(OutputType road)
 
 void OutputSelectDialog::uploadCOM()
 {
-    pcconnect* cable = pcconnect::Instance();
-    if (!cable->isOpen()) {
+    if (!pcconnect::Instance()->isOpen()) {
         UploadRoads::tell(tr("没有连接数据线!"));
         return;
     }
     startBusy();
-    cable->sendMyCom(&record, recordType);
+    UploadRoads::sendToCable(record, recordType);
     endBusy();
     if (UploadRoads::tell(tr("上传完成!")))
         close();

@@ -5,8 +5,8 @@
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
+#include "report/resultdispatcher.h"
 #include "settings/consent.h"
-#include "shell/globalvariable.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
 
@@ -19,6 +19,17 @@ namespace {
 VX_TcpClientModule* hubClient()
 {
     return VX_LanManageModule::Instance()->getTcpClient();
+}
+
+ResultDispatcher::Kind storedKind(int recordType)
+{
+    return recordType == StoredReport::Immune ? ResultDispatcher::Kind::StoredImmuneResult
+                                              : ResultDispatcher::Kind::Result;
+}
+
+bool sendOn(ResultDispatcher::Link link, const AnalyzeResult& record, int recordType)
+{
+    return !ResultDispatcher::of({link}).dispatch(storedKind(recordType), record).isEmpty();
 }
 
 } // namespace
@@ -39,9 +50,7 @@ bool consentGiven()
 
 bool cloudReachable()
 {
-    const int net = GlobalVariable::gs_nettype;
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    return (net == 0 || net == 1) && cloud->m_client && cloud->m_client->isConnected();
+    return ResultDispatcher::cloudUp() && QMqttInstance::Instance()->isLinkUp();
 }
 
 bool lisConnected()
@@ -73,36 +82,26 @@ void closeBusy(QPointer<PleaseWaitWidget>& overlay)
     overlay = nullptr;
 }
 
+bool sendToCable(const AnalyzeResult& record, int recordType)
+{
+    return sendOn(ResultDispatcher::Link::Cable, record, recordType);
+}
+
 bool sendToCloud(const AnalyzeResult& record, int recordType)
 {
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    if (recordType == StoredReport::Biochemistry)
-        cloud->UploadChkResult(record);
-    else if (recordType == StoredReport::Immune)
-        cloud->UploadImmChkResult(record);
-    else
+    if (recordType != StoredReport::Biochemistry && recordType != StoredReport::Immune)
         return false;
-    return true;
+    return sendOn(ResultDispatcher::Link::Cloud, record, recordType);
 }
 
-void sendToLis(const AnalyzeResult& record, int recordType)
+bool sendToLis(const AnalyzeResult& record, int recordType)
 {
-    AnalyzeResult copy = record;
-    if (recordType == StoredReport::Immune)
-        SocketThread::Instance()->sendImmMyTcp(&copy);
-    else
-        SocketThread::Instance()->sendMyTcp(&copy);
+    return sendOn(ResultDispatcher::Link::Lis, record, recordType);
 }
 
-void sendToHub(const AnalyzeResult& record, int recordType)
+bool sendToHub(const AnalyzeResult& record, int recordType)
 {
-    VX_TcpClientModule* hub = hubClient();
-    if (!hub)
-        return;
-    if (recordType == StoredReport::Immune)
-        hub->SendSingleImmData(record);
-    else
-        hub->SendSingleData(record);
+    return sendOn(ResultDispatcher::Link::Hub, record, recordType);
 }
 
 bool tell(const QString& text)

@@ -114,8 +114,7 @@ void UploadSelectDialog::finished()
 
 void UploadSelectDialog::uploadCOM()
 {
-    pcconnect* cable = pcconnect::Instance();
-    if (!cable->isOpen()) {
+    if (!pcconnect::Instance()->isOpen()) {
         UploadRoads::tell(tr("没有连接数据线!"));
         return;
     }
@@ -123,9 +122,9 @@ void UploadSelectDialog::uploadCOM()
     QVector<AnalyzeResult> page = records;
     int next = m_next;
     while (!page.isEmpty()) {
-        for (AnalyzeResult& record : page) {
+        for (const AnalyzeResult& record : std::as_const(page)) {
             if (isNormalResult(record))
-                cable->sendMyCom(&record, recordType);
+                UploadRoads::sendToCable(record, recordType);
         }
         page = m_pages(next);
         next += page.size();

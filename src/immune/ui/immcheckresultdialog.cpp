@@ -10,11 +10,11 @@
 #include "immune/immprojectthread.h"
 #include "immune/immreport.h"
 #include "immune/immunecomdata.h"
-#include "immune/immupload.h"
 #include "instrument/barcodectl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "platform/clock.h"
+#include "report/resultdispatcher.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
@@ -109,7 +109,8 @@ ImmCheckResultDialog::ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& t
         const int mask = int(m_thread.GetiQCErrType());
         if (!factoryStart() && !(mask & (MiQC::ImmCommunication | MiQC::ImmClose))) {
             SqliteInterface::Instance()->insertImmErrData(&record);
-            ImmUpload::faultUpload(record);
+            ResultDispatcher::of({ResultDispatcher::Link::Cloud})
+                .dispatch(ResultDispatcher::Kind::ImmuneFault, record);
         }
         hidePaging();
     } else if (cancelled) {
@@ -185,7 +186,9 @@ void ImmCheckResultDialog::showReport()
         return;
     }
     db->insertImmResultData(&record);
-    ImmUpload::resultUpload(record);
+    using Link = ResultDispatcher::Link;
+    ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Cloud})
+        .dispatch(ResultDispatcher::Kind::ImmuneResult, record);
 }
 
 void ImmCheckResultDialog::releaseScanner()

@@ -1,6 +1,5 @@
 #include "checkresultdialog.h"
 
-#include "cloud/qmqttinstance.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
 #include "config/syscfg.h"
@@ -8,13 +7,10 @@
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
 #include "instrument/mcuctl.h"
-#include "links/bluetoothconnect.h"
-#include "links/pcconnect.h"
-#include "links/resulthandover.h"
 #include "links/vx_lanmanagemodule.h"
-#include "links/vx_tcpclientmodule.h"
 #include "records/recordwords.h"
 #include "report/reportrecord.h"
+#include "report/resultdispatcher.h"
 #include "report/tiptexts.h"
 #include "run/projectthread.h"
 #include "store/sqliteinterface.h"
@@ -38,21 +34,17 @@ bool httpControl()
     return server && server->isListening();
 }
 
-// The service MQTT connection is up on Wi-Fi or 3G.
-bool cloudUp()
-{
-    return GlobalVariable::gs_nettype < 2;
-}
-
 bool factoryStart()
 {
     return GlobalVariable::gs_starupType == 1;
 }
 
-VX_TcpClientModule* hubClient()
+// A stored result or QC run goes to every link in this order.
+void dispatchToEveryLink(ResultDispatcher::Kind kind, const AnalyzeResult& record)
 {
-    VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
-    return client && client->getClientIsConnect() ? client : nullptr;
+    using Link = ResultDispatcher::Link;
+    ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud})
+        .dispatch(kind, record);
 }
 
 // The last worklist entry of the patient just reported leaves the list.
@@ -208,10 +200,10 @@ void CheckResultDialog::showReport()
         db->insertChkResultData_Fac(&record);
     } else if (m_type == GlobalVariable::QCTest) {
         db->createQualityControlData(&record);
-        sendQC(record);
+        dispatchToEveryLink(ResultDispatcher::Kind::QualityControl, record);
     } else {
         db->insertChkResultData(&record, 1);
-        sendResult(record);
+        dispatchToEveryLink(ResultDispatcher::Kind::Result, record);
         if (!httpControl())
             eraseWorklistEntry();
     }
@@ -227,8 +219,8 @@ void CheckResultDialog::showFault()
     if (factoryStart())
         return;
     SqliteInterface::Instance()->insertChkResultData(&record, 2);
-    if (cloudUp())
-        QMqttInstance::Instance()->UploadChkerrResult(record);
+    ResultDispatcher::of({ResultDispatcher::Link::Cloud})
+        .dispatch(ResultDispatcher::Kind::Fault, record);
 }
 
 void CheckResultDialog::showCancel()
@@ -242,37 +234,6 @@ void CheckResultDialog::hidePaging()
 {
     pushButton_down->hide();
     pushButton_up->hide();
-}
-
-void CheckResultDialog::sendResult(AnalyzeResult& record)
-{
-    pcconnect* cable = pcconnect::Instance();
-    if (cable->isOpen())
-        cable->sendMyCom(&record, 1);
-    if (BluetoothConnect::Instance()->connectState)
-        ResultHandOver::sendBT(record, 1);
-    if (ResultHandOver::linkConnected())
-        ResultHandOver::sendMyTcp(record);
-    if (VX_TcpClientModule* hub = hubClient())
-        hub->SendSingleData(record);
-    if (cloudUp())
-        QMqttInstance::Instance()->UploadChkResult(record);
-}
-
-void CheckResultDialog::sendQC(AnalyzeResult& record)
-{
-    const QVector<QualityControlResult> values = record.getQualityControlDB();
-    pcconnect* cable = pcconnect::Instance();
-    if (cable->isOpen())
-        cable->sendQCMyCom(values);
-    if (BluetoothConnect::Instance()->connectState)
-        ResultHandOver::sendQCBT(record);
-    if (ResultHandOver::linkConnected())
-        ResultHandOver::sendQCMyTcp(record);
-    if (VX_TcpClientModule* hub = hubClient())
-        hub->SendQcResult(values);
-    if (cloudUp())
-        QMqttInstance::Instance()->UploadQCResult(record);
 }
 
 void CheckResultDialog::showUIResult()

@@ -68,8 +68,6 @@ private:
     void showFault();
     void showCancel();
     void showUIResult();
-    void sendResult(AnalyzeResult& record);
-    void sendQC(AnalyzeResult& record);
     void printReceipt();
     void printFault();
     PrintAnswer::Outcome sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const;

@@ -1,0 +1,213 @@
+#include "resultdispatcher.h"
+
+#include "cloud/qmqttinstance.h"
+#include "immune/immupload.h"
+#include "links/hl7msg.h"
+#include "links/pcconnect.h"
+#include "links/resulthandover.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+#include "shell/globalvariable.h"
+
+#include <QDebug>
+
+#include <utility>
+
+namespace {
+
+using Kind = ResultDispatcher::Kind;
+using Link = ResultDispatcher::Link;
+using Outgoing = ResultDispatcher::Outgoing;
+
+bool immune(Kind kind)
+{
+    return kind == Kind::ImmuneResult || kind == Kind::ImmuneFault ||
+           kind == Kind::StoredImmuneResult;
+}
+
+bool hasHl7(Kind kind)
+{
+    return kind != Kind::Fault && kind != Kind::ImmuneFault;
+}
+
+QByteArray hl7Of(Kind kind, const AnalyzeResult& record)
+{
+    HL7msg* builder = HL7msg::Instance();
+    if (kind == Kind::QualityControl)
+        return builder->packqcmessage(record.getQualityControlDB());
+    return immune(kind) ? builder->packimmmessage(record) : builder->packmessage(record);
+}
+
+// The kind number of a result on the cable and Bluetooth links.
+int resultKind(Kind kind)
+{
+    return immune(kind) ? 2 : 1;
+}
+
+const char* linkName(Link link)
+{
+    switch (link) {
+    case Link::Cable:
+        return "PC cable";
+    case Link::Bluetooth:
+        return "Bluetooth";
+    case Link::Lis:
+        return "LIS";
+    case Link::Hub:
+        return "LAN hub";
+    case Link::Cloud:
+        return "cloud";
+    }
+    return "?";
+}
+
+ResultDispatcher::Sink cableSink()
+{
+    return {Link::Cable, [](Kind kind) { return hasHl7(kind) && pcconnect::Instance()->isOpen(); },
+            [](const Outgoing& out) {
+                pcconnect* cable = pcconnect::Instance();
+                if (out.kind == Kind::QualityControl)
+                    return cable->sendQCMyCom(out.record.getQualityControlDB(), out.hl7);
+                AnalyzeResult record = out.record;
+                return cable->sendMyCom(&record, resultKind(out.kind), out.hl7);
+            }};
+}
+
+ResultDispatcher::Sink bluetoothSink()
+{
+    return {Link::Bluetooth,
+            [](Kind kind) { return hasHl7(kind) && ResultHandOver::bluetoothReady(); },
+            [](const Outgoing& out) {
+                if (out.kind == Kind::QualityControl)
+                    return ResultHandOver::sendQCBT(out.record, out.hl7);
+                return ResultHandOver::sendBT(out.record, resultKind(out.kind), out.hl7);
+            }};
+}
+
+ResultDispatcher::Sink lisSink()
+{
+    return {Link::Lis,
+            [](Kind kind) {
+                const SocketThread* lis = SocketThread::existing();
+                return hasHl7(kind) && lis && lis->linkConnected.load();
+            },
+            [](const Outgoing& out) {
+                SocketThread::Instance()->sendHl7(out.hl7);
+                return true;
+            }};
+}
+
+VX_TcpClientModule* hubClient()
+{
+    return VX_LanManageModule::Instance()->getTcpClient();
+}
+
+ResultDispatcher::Sink hubSink()
+{
+    return {Link::Hub,
+            [](Kind kind) {
+                const VX_TcpClientModule* hub = hubClient();
+                return hasHl7(kind) && hub && hub->getClientIsConnect();
+            },
+            [](const Outgoing& out) {
+                VX_TcpClientModule* hub = hubClient();
+                return hub && hub->SendSingleHl7(out.hl7);
+            }};
+}
+
+bool publish(const Outgoing& out)
+{
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    switch (out.kind) {
+    case Kind::Result:
+        cloud->UploadChkResult(out.record);
+        break;
+    case Kind::QualityControl:
+        cloud->UploadQCResult(out.record);
+        break;
+    case Kind::Fault:
+        cloud->UploadChkerrResult(out.record);
+        break;
+    case Kind::ImmuneResult:
+        ImmUpload::publishResult(out.record);
+        break;
+    case Kind::ImmuneFault:
+        ImmUpload::publishFault(out.record);
+        break;
+    case Kind::StoredImmuneResult:
+        cloud->UploadImmChkResult(out.record);
+        break;
+    }
+    return true;
+}
+
+// The immune report hands its messages to the service connection whatever
+// its state; a message it cannot send is dropped there, and the stored row
+// stays unsent until the server acknowledges it.
+ResultDispatcher::Sink cloudSink()
+{
+    return {Link::Cloud,
+            [](Kind kind) {
+                return kind == Kind::ImmuneResult || kind == Kind::ImmuneFault ||
+                       ResultDispatcher::cloudUp();
+            },
+            publish};
+}
+
+} // namespace
+
+ResultDispatcher::ResultDispatcher(QVector<Sink> sinks) : m_sinks(std::move(sinks)) {}
+
+ResultDispatcher ResultDispatcher::of(const QVector<Link>& links)
+{
+    QVector<Sink> sinks;
+    for (Link link : links)
+        sinks << sink(link);
+    return ResultDispatcher(std::move(sinks));
+}
+
+ResultDispatcher::Sink ResultDispatcher::sink(Link link)
+{
+    switch (link) {
+    case Link::Cable:
+        return cableSink();
+    case Link::Bluetooth:
+        return bluetoothSink();
+    case Link::Lis:
+        return lisSink();
+    case Link::Hub:
+        return hubSink();
+    case Link::Cloud:
+        return cloudSink();
+    }
+    return cloudSink();
+}
+
+QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind,
+                                                           const AnalyzeResult& record) const
+{
+    Outgoing out{kind, record, QByteArray()};
+    bool built = false;
+    QVector<Link> took;
+    for (const Sink& sink : m_sinks) {
+        if (!sink.ready(kind))
+            continue;
+        if (sink.link != Link::Cloud && !built) {
+            out.hl7 = hl7Of(kind, record);
+            built = true;
+        }
+        if (sink.send(out))
+            took << sink.link;
+        else
+            qWarning() << "the" << linkName(sink.link)
+                       << "link did not take the record; it stays unsent there";
+    }
+    return took;
+}
+
+bool ResultDispatcher::cloudUp()
+{
+    const int net = GlobalVariable::gs_nettype;
+    return net == 0 || net == 1;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "store/analyzeresult.h"
+
+#include <QByteArray>
+#include <QVector>
+
+#include <functional>
+
+// Where a stored record goes next: the one hand-out of a finished result,
+// QC run or failed run to the links, used by the report screens and by
+// every screen that sends a stored record again. Each sink decides by its
+// own link's state whether it can take the record now; one that cannot, or
+// whose link drops while it writes, leaves the record unsent on that road
+// (the store's upload flags change only on a peer's acknowledgement).
+//
+// The HL7 message of a record is built once, on the caller's thread, and
+// the same bytes go to every HL7 link: the message reads the worklist
+// entry of the patient just reported, which the report clears right after.
+//
+// It lives beside the report because it joins the result links and the
+// cloud connection, neither of which may depend on the other.
+class ResultDispatcher
+{
+public:
+    // What a record is decides its message on every link.
+    enum class Kind
+    {
+        Result,
+        QualityControl,
+        // A failed biochemistry run: to the cloud only, with its archive.
+        Fault,
+        // The immune report's result: the cloud gets the result first,
+        // then the run archive.
+        ImmuneResult,
+        ImmuneFault,
+        // An immune result sent again from the store: the cloud gets the
+        // archive first, as every stored upload.
+        StoredImmuneResult
+    };
+
+    enum class Link
+    {
+        Cable,
+        Bluetooth,
+        Lis,
+        Hub,
+        Cloud
+    };
+
+    // A record on its way: the record as stored and, for a kind that has
+    // one, its HL7 message.
+    struct Outgoing
+    {
+        Kind kind;
+        const AnalyzeResult& record;
+        QByteArray hl7;
+    };
+
+    struct Sink
+    {
+        Link link;
+        // The link can take a record of this kind now.
+        std::function<bool(Kind)> ready;
+        // True once the link has taken the message (written it, or queued
+        // it to the link's own thread).
+        std::function<bool(const Outgoing&)> send;
+    };
+
+    explicit ResultDispatcher(QVector<Sink> sinks);
+    // The sinks of these links, in the order given.
+    static ResultDispatcher of(const QVector<Link>& links);
+    static Sink sink(Link link);
+
+    // Hands the record to every sink that is ready for it; the links that
+    // took it.
+    QVector<Link> dispatch(Kind kind, const AnalyzeResult& record) const;
+
+    // The service connection is on line: Wi-Fi or the cellular link
+    // carries it.
+    static bool cloudUp();
+
+private:
+    QVector<Sink> m_sinks;
+};

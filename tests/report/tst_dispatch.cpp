@@ -1,0 +1,264 @@
+// A stored record handed to the links: its HL7 message built once and the
+// same bytes on every HL7 link, a link that drops while it writes left out
+// of what was sent, and each link taking a record only by its own state.
+#include "testroot.h"
+#include "waituntil.h"
+
+#include "cloud/qmqttinstance.h"
+#include "links/hl7msg.h"
+#include "links/mllpframe.h"
+#include "links/pcconnect.h"
+#include "links/resulthandover.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+#include "platform/termiosport.h"
+#include "report/resultdispatcher.h"
+#include "shell/globalvariable.h"
+#include "sim/simpccable.h"
+#include "sim/simusb.h"
+
+#include <QMutex>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+using Kind = ResultDispatcher::Kind;
+using Link = ResultDispatcher::Link;
+
+Q_DECLARE_METATYPE(ResultDispatcher::Kind)
+Q_DECLARE_METATYPE(ResultDispatcher::Link)
+
+namespace {
+
+AnalyzeResult sampleRecord()
+{
+    AnalyzeResult record;
+    record.setDateTime(QDateTime(QDate(2026, 12, 18), QTime(9, 30, 5)));
+    record.setPanelID(QStringLiteral("61"));
+    record.setPatientSpecies(QStringLiteral("狗"));
+    record.setPetName(QStringLiteral("Rex"));
+    record.setTestDB({{"GLU", 5.6, 3.9, "mmol/L", 0, 6.1, 1}});
+    record.setImmTestDB({ImmTestDB()});
+    QualityControlResult qc;
+    qc.name = QStringLiteral("GLU");
+    qc.result = 5.6;
+    qc.discType = QStringLiteral("123456-9-1-1-61-250107-4242");
+    record.setQualityControlDB({qc});
+    return record;
+}
+
+// The links as a record finds them: a PC on the cable, the LAN hub on
+// 127.0.0.1, the cloud's messages seen as they leave. The LIS stands in as
+// a sink of the test's own (its real link needs its peer to send at all).
+struct Links
+{
+    Links()
+    {
+        ResultHandOver::take();
+        QMqttInstance::setPublishTap([this](const QByteArray& payload) {
+            QMutexLocker locker(&lock);
+            published << payload;
+        });
+    }
+    ~Links()
+    {
+        QMqttInstance::setPublishTap(nullptr);
+        pcconnect::resetInstanceForTest();
+        VX_LanManageModule::resetInstanceForTest();
+        SocketThread::resetInstanceForTest();
+        QMqttInstance::resetInstanceForTest();
+        ResultHandOver::take();
+        GlobalVariable::gs_nettype = 2;
+    }
+
+    bool openCable()
+    {
+        return cable.start() && cable.plug() && pcconnect::Instance()->StartComm(cable.tty()) &&
+               pc.open(cable.pcPort(), 115200);
+    }
+
+    bool connectHub()
+    {
+        if (!hub.listen(QHostAddress::LocalHost))
+            return false;
+        VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
+        client->setServerIpAndPort(QStringLiteral("127.0.0.1"), hub.serverPort());
+        client->slots_OnConnectServer();
+        return TestWait::until([client] { return client->getClientIsConnect(); });
+    }
+
+    ResultDispatcher::Sink lis()
+    {
+        return {Link::Lis, [](Kind) { return true; },
+                [this](const ResultDispatcher::Outgoing& out) {
+                    lisMessages << out.hl7;
+                    return true;
+                }};
+    }
+
+    QList<QByteArray> cloudMessages()
+    {
+        QMutexLocker locker(&lock);
+        return published;
+    }
+
+    TestRoot root;
+    SimUsb usb;
+    SimPcCable cable{&usb};
+    TermiosPort pc;
+    QTcpServer hub;
+    QList<QByteArray> lisMessages;
+    QMutex lock;
+    QList<QByteArray> published;
+};
+
+QVector<ResultDispatcher::Sink> sinks(Links& links, const QVector<Link>& real)
+{
+    QVector<ResultDispatcher::Sink> all;
+    for (Link link : real)
+        all << (link == Link::Lis ? links.lis() : ResultDispatcher::sink(link));
+    return all;
+}
+
+QByteArray readFromPc(TermiosPort& pc, int size)
+{
+    QByteArray bytes;
+    TestWait::until([&] {
+        bytes += pc.read();
+        return bytes.size() >= size;
+    });
+    return bytes;
+}
+
+} // namespace
+
+class TestDispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hl7BuiltOnceForEveryLink_data();
+    void hl7BuiltOnceForEveryLink();
+    void linkDroppingMidSendIsNotReportedSent();
+    void eachSinkDecidesByItsOwnLink_data();
+    void eachSinkDecidesByItsOwnLink();
+};
+
+void TestDispatch::hl7BuiltOnceForEveryLink_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("biochemistry result") << Kind::Result;
+    QTest::newRow("QC run") << Kind::QualityControl;
+    QTest::newRow("immune result") << Kind::ImmuneResult;
+    QTest::newRow("stored immune result") << Kind::StoredImmuneResult;
+}
+
+void TestDispatch::hl7BuiltOnceForEveryLink()
+{
+    QFETCH(Kind, kind);
+    Links links;
+    QVERIFY(links.openCable());
+    QVERIFY(links.connectHub());
+    GlobalVariable::gs_nettype = 0;
+    const QVector<Link> every = {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud};
+    const ResultDispatcher dispatcher(sinks(links, every));
+
+    const quint64 before = HL7msg::messagesBuilt();
+    QCOMPARE(dispatcher.dispatch(kind, sampleRecord()), every);
+    QCOMPARE(HL7msg::messagesBuilt() - before, quint64(1));
+
+    const QVector<ResultHandOver::Entry> bluetooth = ResultHandOver::take();
+    QCOMPARE(bluetooth.size(), 1);
+    const QByteArray message = bluetooth.at(0).message;
+    QVERIFY(message.startsWith("MSH|"));
+    QCOMPARE(links.lisMessages, QList<QByteArray>{message});
+    const QByteArray block = MllpFrame::frame(message);
+    QCOMPARE(readFromPc(links.pc, int(block.size())), block);
+    WAIT_VERIFY(!links.cloudMessages().isEmpty());
+}
+
+// The PC is unplugged after the cable counted as open: its write fails, so
+// the cable is not among the links that took the record; the links after
+// it still get it.
+void TestDispatch::linkDroppingMidSendIsNotReportedSent()
+{
+    Links links;
+    QVERIFY(links.openCable());
+    GlobalVariable::gs_nettype = 0;
+    ResultDispatcher::Sink cable = ResultDispatcher::sink(Link::Cable);
+    const auto write = cable.send;
+    cable.send = [&](const ResultDispatcher::Outgoing& out) {
+        links.cable.unplug();
+        return write(out);
+    };
+    const ResultDispatcher dispatcher({cable, ResultDispatcher::sink(Link::Bluetooth), links.lis(),
+                                       ResultDispatcher::sink(Link::Cloud)});
+
+    const QVector<Link> took = dispatcher.dispatch(Kind::Result, sampleRecord());
+    QCOMPARE(took, (QVector<Link>{Link::Bluetooth, Link::Lis, Link::Cloud}));
+    const QVector<ResultHandOver::Entry> bluetooth = ResultHandOver::take();
+    QCOMPARE(bluetooth.size(), 1);
+    QCOMPARE(links.lisMessages, QList<QByteArray>{bluetooth.at(0).message});
+    WAIT_VERIFY(!links.cloudMessages().isEmpty());
+}
+
+void TestDispatch::eachSinkDecidesByItsOwnLink_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("nettype");
+    QTest::addColumn<bool>("cable");
+    QTest::addColumn<bool>("lis");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<QVector<Link>>("ready");
+    const QVector<Link> every = {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud};
+    QTest::newRow("result, every link up") << Kind::Result << 0 << true << true << true << every;
+    QTest::newRow("result, nothing up")
+        << Kind::Result << 2 << false << false << false << QVector<Link>{Link::Bluetooth};
+    QTest::newRow("QC run on the cellular link with the cable")
+        << Kind::QualityControl << 1 << true << false << false
+        << QVector<Link>{Link::Cable, Link::Bluetooth, Link::Cloud};
+    QTest::newRow("result, cellular link lost, LIS up")
+        << Kind::Result << 3 << false << true << false << QVector<Link>{Link::Bluetooth, Link::Lis};
+    QTest::newRow("failed run, every link up")
+        << Kind::Fault << 0 << true << true << true << QVector<Link>{Link::Cloud};
+    QTest::newRow("failed run, cloud down")
+        << Kind::Fault << 2 << true << true << true << QVector<Link>{};
+    QTest::newRow("immune result, cloud down")
+        << Kind::ImmuneResult << 2 << true << false << false
+        << QVector<Link>{Link::Cable, Link::Bluetooth, Link::Cloud};
+    QTest::newRow("immune fault, cloud down")
+        << Kind::ImmuneFault << 2 << false << false << false << QVector<Link>{Link::Cloud};
+    QTest::newRow("stored immune result, cloud down, hub up")
+        << Kind::StoredImmuneResult << 2 << false << false << true
+        << QVector<Link>{Link::Bluetooth, Link::Hub};
+}
+
+void TestDispatch::eachSinkDecidesByItsOwnLink()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, nettype);
+    QFETCH(bool, cable);
+    QFETCH(bool, lis);
+    QFETCH(bool, hub);
+    QFETCH(QVector<Link>, ready);
+    Links links;
+    GlobalVariable::gs_nettype = nettype;
+    if (cable)
+        QVERIFY(links.openCable());
+    if (lis)
+        SocketThread::Instance()->linkConnected = true;
+    if (hub)
+        QVERIFY(links.connectHub());
+
+    QVector<Link> found;
+    for (Link link : {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud})
+        if (ResultDispatcher::sink(link).ready(kind))
+            found << link;
+    QCOMPARE(found, ready);
+}
+
+QTEST_MAIN(TestDispatch)
+#include "tst_dispatch.moc"
