@@ -258,8 +258,9 @@ private slots:
         driver.expect("myMessageBox", answer);     // remove the disc
         QTimer::singleShot(0, &panel, [&panel] { panel.Coagulation_autotest(); });
         QVERIFY2(driver.waitDone(60000), qPrintable(driver.failures().join('\n')));
-        QVERIFY(boxes.first().contains("请放入盘片!"));
-        QVERIFY(boxes.last().contains("请取出盘片!"));
+        const QString seen = boxes.join(QStringLiteral(" | "));
+        QVERIFY2(boxes.first().contains("请放入盘片!"), qPrintable(seen));
+        QVERIFY2(boxes.last().contains("请取出盘片!"), qPrintable(seen));
         const McuCfg stored = CfgSettingIni::Instance()->getMcucfg();
         if (!succeeds) {
             QVERIFY2(boxes.at(1).contains("请联系官微"), qPrintable(boxes.at(1)));
