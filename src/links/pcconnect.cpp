@@ -10,7 +10,6 @@
 #include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 
@@ -194,9 +193,9 @@ void pcconnect::handleFrames()
     QByteArray message;
     while (MllpFrame::takeFrame(recvBuf, &message)) {
         if (message.contains("DSR^Q03"))
-            writeFrame(HL7msg::Instance()->ackmessage(GetPatient(message)), false);
+            writeFrame(HL7msg::Instance()->ackmessage(GetPatient(message)), Written::Reply);
         if (message.contains("ACK^R01") && message.contains("MSA|AE"))
-            sendMyCom(&GlobalVariable::sanalyzeresult, 1);
+            resendRefusedResult();
     }
 }
 
@@ -251,15 +250,32 @@ bool pcconnect::GetPatient(const QByteArray& reply)
     return true;
 }
 
-void pcconnect::writeFrame(const QByteArray& message, bool pause)
+// A result is kept under the lock of its write, so the one kept is always
+// the one written last.
+void pcconnect::writeFrame(const QByteArray& message, Written kind)
 {
     {
         QMutexLocker lock(&m_writeLock);
-        if (myCom)
+        if (myCom) {
             myCom->write(MllpFrame::frame(message));
+            if (kind == Written::Result)
+                m_sentResult = message;
+        }
     }
-    if (pause)
+    if (kind != Written::Reply)
         Clock::sleep(kMessagePauseMs);
+}
+
+// Nothing goes out when no result was sent: the refusal is about none.
+void pcconnect::resendRefusedResult()
+{
+    QByteArray message;
+    {
+        QMutexLocker lock(&m_writeLock);
+        message = m_sentResult;
+    }
+    if (!message.isEmpty())
+        writeFrame(message, Written::Message);
 }
 
 void pcconnect::writeText(const QString& text)
@@ -273,17 +289,18 @@ void pcconnect::writeText(const QString& text)
 void pcconnect::sendMyCom(AnalyzeResult* result, int kind)
 {
     HL7msg* builder = HL7msg::Instance();
-    writeFrame(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result), true);
+    writeFrame(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result),
+               Written::Result);
 }
 
 void pcconnect::sendQCMyCom(QVector<QualityControlResult> values)
 {
-    writeFrame(HL7msg::Instance()->packqcmessage(values), true);
+    writeFrame(HL7msg::Instance()->packqcmessage(values), Written::Message);
 }
 
 void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
 {
-    writeFrame(HL7msg::Instance()->packimmqcmessage(values), true);
+    writeFrame(HL7msg::Instance()->packimmqcmessage(values), Written::Message);
 }
 
 void pcconnect::Sendwhole()
@@ -341,23 +358,23 @@ void pcconnect::querysearchimmQCResult(QDate from, QDate to, bool all)
 void pcconnect::sendwholeResultToTessivane()
 {
     for (const AnalyzeResult& r : qAsConst(resultVec))
-        writeFrame(HL7msg::Instance()->packmessage(r), true);
+        writeFrame(HL7msg::Instance()->packmessage(r), Written::Message);
 }
 
 void pcconnect::sendwholeImmResultToTessivane()
 {
     for (const AnalyzeResult& r : qAsConst(immResultVec))
-        writeFrame(HL7msg::Instance()->packimmmessage(r), true);
+        writeFrame(HL7msg::Instance()->packimmmessage(r), Written::Message);
 }
 
 void pcconnect::sendwholeQCResultToTessivane()
 {
     for (const auto& group : qAsConst(qcResultMap))
-        writeFrame(HL7msg::Instance()->packqcmessage(group), true);
+        writeFrame(HL7msg::Instance()->packqcmessage(group), Written::Message);
 }
 
 void pcconnect::sendwholeImmQCResultToTessivane()
 {
     for (const auto& group : qAsConst(immQcResultMap))
-        writeFrame(HL7msg::Instance()->packimmqcmessage(group), true);
+        writeFrame(HL7msg::Instance()->packimmqcmessage(group), Written::Message);
 }
