@@ -12,7 +12,6 @@
 #include "links/rangecommand.h"
 #include "links/worklistreply.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 
@@ -124,7 +123,7 @@ void BluetoothConnect::handleBlock()
     if (rxBuffer.contains("DSR^Q03"))
         sendMessage(HL7msg::Instance()->ackmessage(GetPatient() == 1));
     if (rxBuffer.contains("ACK^R01") && rxBuffer.contains("MSA|AE"))
-        sendBT(&GlobalVariable::sanalyzeresult, 1);
+        resendRefusedResult();
     rxBuffer.remove(first, count);
 }
 
@@ -242,11 +241,21 @@ bool BluetoothConnect::sendMessage(const QByteArray& message)
 
 bool BluetoothConnect::sendBT(AnalyzeResult* result, int kind, const QByteArray& message)
 {
-    if (!message.isEmpty())
-        return sendMessage(message);
     HL7msg* builder = HL7msg::Instance();
-    return sendMessage(kind == 1 ? builder->packmessage(*result)
-                                 : builder->packimmmessage(*result));
+    const QByteArray hl7 = !message.isEmpty() ? message
+                           : kind == 1        ? builder->packmessage(*result)
+                                              : builder->packimmmessage(*result);
+    if (!sendMessage(hl7))
+        return false;
+    sentResult = hl7;
+    return true;
+}
+
+// Nothing goes out when no result went out: the refusal is about none.
+void BluetoothConnect::resendRefusedResult()
+{
+    if (!sentResult.isEmpty())
+        sendMessage(sentResult);
 }
 
 bool BluetoothConnect::sendQCBT(QVector<QualityControlResult> values, const QByteArray& message)

@@ -22,6 +22,10 @@ class QBluetooth;
 // kMaxPending unconsumed bytes are dropped at the end of a call, and so is
 // whatever a client leaves when it goes or the next one comes. Each command
 // is acted on once per call, so a second copy waits for the next chunk.
+//
+// A refused result ("ACK^R01" with "MSA|AE") goes out again as it went the
+// first time: the last result that went out, which the link keeps itself
+// (a refusal cannot name its message; every one carries the control id "1").
 class BluetoothConnect : public QObject
 {
     Q_OBJECT
@@ -48,7 +52,8 @@ public:
     // Sending. Each message is framed and written to the client; nothing
     // goes out while none is connected. Kind 1 is biochemistry, any other
     // kind immunoassay; `message` is the HL7 message when the caller has
-    // built it already. True when the whole block was written.
+    // built it already. True when the whole block was written; a result
+    // message that went out is the one a refusal sends again.
     bool sendBT(AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
     bool sendQCBT(QVector<QualityControlResult> values, const QByteArray& message = QByteArray());
     void sendImmQCBT(QVector<ImmQualityControlResult> values);
@@ -103,8 +108,10 @@ private:
     void dropPending(const char* what);
     void handleRequest(const QByteArray& payload);
     bool sendMessage(const QByteArray& message);
+    void resendRefusedResult();
     void transfer(const QDate& from, const QDate& to, bool whole);
 
     QByteArray rxBuffer;
+    QByteArray sentResult;
     QBluetooth* bluetooth = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 
@@ -194,9 +193,9 @@ void pcconnect::handleFrames()
     QByteArray message;
     while (MllpFrame::takeFrame(recvBuf, &message)) {
         if (message.contains("DSR^Q03"))
-            writeFrame(HL7msg::Instance()->ackmessage(GetPatient(message)), false);
+            writeFrame(HL7msg::Instance()->ackmessage(GetPatient(message)), Written::Reply);
         if (message.contains("ACK^R01") && message.contains("MSA|AE"))
-            sendMyCom(&GlobalVariable::sanalyzeresult, 1);
+            resendRefusedResult();
     }
 }
 
@@ -251,17 +250,35 @@ bool pcconnect::GetPatient(const QByteArray& reply)
     return true;
 }
 
-bool pcconnect::writeFrame(const QByteArray& message, bool pause)
+// A result is kept under the lock of its write, so the one kept is always
+// the one written last.
+bool pcconnect::writeFrame(const QByteArray& message, Written kind)
 {
     const QByteArray block = MllpFrame::frame(message);
     bool written = false;
     {
         QMutexLocker lock(&m_writeLock);
-        written = myCom && myCom->write(block) == block.size();
+        if (myCom) {
+            written = myCom->write(block) == block.size();
+            if (kind == Written::Result)
+                m_sentResult = message;
+        }
     }
-    if (pause)
+    if (kind != Written::Reply)
         Clock::sleep(kMessagePauseMs);
     return written;
+}
+
+// Nothing goes out when no result was sent: the refusal is about none.
+void pcconnect::resendRefusedResult()
+{
+    QByteArray message;
+    {
+        QMutexLocker lock(&m_writeLock);
+        message = m_sentResult;
+    }
+    if (!message.isEmpty())
+        writeFrame(message, Written::Message);
 }
 
 void pcconnect::writeText(const QString& text)
@@ -275,21 +292,21 @@ void pcconnect::writeText(const QString& text)
 bool pcconnect::sendMyCom(AnalyzeResult* result, int kind, const QByteArray& message)
 {
     if (!message.isEmpty())
-        return writeFrame(message, true);
+        return writeFrame(message, Written::Result);
     HL7msg* builder = HL7msg::Instance();
     return writeFrame(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result),
-                      true);
+                      Written::Result);
 }
 
 bool pcconnect::sendQCMyCom(QVector<QualityControlResult> values, const QByteArray& message)
 {
     return writeFrame(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values) : message,
-                      true);
+                      Written::Message);
 }
 
 void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
 {
-    writeFrame(HL7msg::Instance()->packimmqcmessage(values), true);
+    writeFrame(HL7msg::Instance()->packimmqcmessage(values), Written::Message);
 }
 
 void pcconnect::Sendwhole()
@@ -347,23 +364,23 @@ void pcconnect::querysearchimmQCResult(QDate from, QDate to, bool all)
 void pcconnect::sendwholeResultToTessivane()
 {
     for (const AnalyzeResult& r : qAsConst(resultVec))
-        writeFrame(HL7msg::Instance()->packmessage(r), true);
+        writeFrame(HL7msg::Instance()->packmessage(r), Written::Message);
 }
 
 void pcconnect::sendwholeImmResultToTessivane()
 {
     for (const AnalyzeResult& r : qAsConst(immResultVec))
-        writeFrame(HL7msg::Instance()->packimmmessage(r), true);
+        writeFrame(HL7msg::Instance()->packimmmessage(r), Written::Message);
 }
 
 void pcconnect::sendwholeQCResultToTessivane()
 {
     for (const auto& group : qAsConst(qcResultMap))
-        writeFrame(HL7msg::Instance()->packqcmessage(group), true);
+        writeFrame(HL7msg::Instance()->packqcmessage(group), Written::Message);
 }
 
 void pcconnect::sendwholeImmQCResultToTessivane()
 {
     for (const auto& group : qAsConst(immQcResultMap))
-        writeFrame(HL7msg::Instance()->packimmqcmessage(group), true);
+        writeFrame(HL7msg::Instance()->packimmqcmessage(group), Written::Message);
 }

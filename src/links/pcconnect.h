@@ -22,6 +22,12 @@ class TermiosPort;
 // one MLLP block written in one call under the write lock, and one lock is
 // held for a whole transfer, so a records-menu upload and a transfer the PC
 // asked for never interleave.
+//
+// A result the PC refuses ("ACK^R01" with "MSA|AE") goes out again, byte
+// for byte as it went the first time. A refusal cannot name its message
+// (every one carries the control id "1"); it is taken for the last result
+// handed over, which the link keeps itself: when the refusal comes after
+// the next test has begun, the refused result is still the one sent.
 class pcconnect : public QThread
 {
     Q_OBJECT
@@ -50,8 +56,9 @@ public:
 
     // The hand-over points of the result screens: kind 1 biochemistry, any
     // other value immunoassay. `message` is the record's HL7 message when
-    // the caller has built it already. False when the port is gone or did
-    // not take the whole block.
+    // the caller has built it already. The message written is the one a
+    // refusal sends again. False when the port is gone or did not take the
+    // whole block.
     bool sendMyCom(AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
     bool sendQCMyCom(QVector<QualityControlResult> values,
                      const QByteArray& message = QByteArray());
@@ -92,7 +99,14 @@ protected:
 
 private:
     pcconnect();
-    bool writeFrame(const QByteArray& message, bool pause);
+    enum class Written
+    {
+        Reply,   // an answer to the PC: no pause after it
+        Message, // the pause between messages after it
+        Result,  // paused, and kept for a refusal
+    };
+    bool writeFrame(const QByteArray& message, Written kind);
+    void resendRefusedResult();
     void writeText(const QString& text);
     void transfer(const QDate& from, const QDate& to, bool all);
     void handleFrames();
@@ -104,6 +118,7 @@ private:
     QMutex m_writeLock;
     QMutex m_transferLock;
     QByteArray recvBuf;
+    QByteArray m_sentResult; // guarded by m_writeLock
     std::atomic<bool> stopped{false};
     std::atomic<bool> paused{false};
 };

@@ -85,7 +85,9 @@ def worklist(peer, args):
 
 
 def resend(peer, args):
-    """A rejected result is sent once more; an accepted one is not."""
+    """The results read first ("first"); a rejected result is sent once more,
+    an accepted one is not."""
+    expect_messages(peer, args.get("first", []))
     peer.send(frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AE|1\r"))
     expect_messages(peer, args.get("msg", []))
     peer.send(frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AA|1\r"))
@@ -140,7 +142,7 @@ SCENARIOS = {"transfer": transfer, "leave": leave, "worklist": worklist,
 
 
 def main():
-    return run(lambda path, args: Peer(path), SCENARIOS, lists=("msg", "code"))
+    return run(lambda path, args: Peer(path), SCENARIOS, lists=("msg", "code", "first"))
 
 
 if __name__ == "__main__":

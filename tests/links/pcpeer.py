@@ -102,7 +102,9 @@ def worklist(pc, args):
 
 
 def resend(pc, args):
-    """A rejected result is sent once more; a command between two blocks is answered."""
+    """The results read first ("first"); a rejected result is sent once more,
+    a command between two blocks is answered."""
+    expect_messages(pc, args.get("first", []))
     pc.send(frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AE|1\r") + b"MSG_CONNECT" +
             frame("MSH|^~\\&|PC||||1||ACK^R01\rMSA|AA|1\r"))
     expect_messages(pc, args.get("msg", []))
@@ -115,7 +117,7 @@ SCENARIOS = {"handshake": handshake, "transfer": transfer, "receive": receive,
 
 
 def main():
-    return run(lambda port, args: Pc(port), SCENARIOS)
+    return run(lambda port, args: Pc(port), SCENARIOS, lists=("msg", "first"))
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "platform/bluetoothserver.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "refusedresults.h"
 #include "run/dravikcode.h"
 #include "shell/globalvariable.h"
 #include "shell/startupservices.h"
@@ -352,12 +353,27 @@ private slots:
     // A rejected result goes out once more; an accepted one does not.
     void rejectedResultSentAgain()
     {
-        GlobalVariable::sanalyzeresult = biochemistry(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
-        GlobalVariable::sanalyzeresult.setDiscType("resent");
+        AnalyzeResult record = biochemistry(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        record.setDiscType("resent");
+        const QString message = "MSH-16=0,PID-3=P1,OBR-7=20240301090000,OBR-44=resent";
         PeerProcess peer;
-        QVERIFY(startPeer(peer, "resend",
-                          {"msg=MSH-16=0,PID-3=P1,OBR-7=20240301090000,OBR-44=resent"}));
+        QVERIFY(startPeer(peer, "resend", {"first=" + message, "msg=" + message}));
+        WAIT_VERIFY(m_link->connectState == 1);
+        m_link->sendBT(&record, 1);
         QVERIFY_PEER(peer);
+    }
+
+    // The refused result, not the record of the test in progress.
+    void refusedResults_data() { RefusedResults::addRows(); }
+    void refusedResults()
+    {
+        QFETCH(QByteArray, steps);
+        QFETCH(QByteArray, expected);
+        QVERIFY(connectClient());
+        const RefusedResults::Link link{
+            [this](AnalyzeResult* r, int kind) { m_link->sendBT(r, kind); },
+            [this](const QByteArray& bytes) { return answer(bytes); }};
+        QCOMPARE(RefusedResults::play(steps, link), expected);
     }
 
     // The reports hand their results and QC runs to the link started with
@@ -599,6 +615,20 @@ private:
         m_client = std::make_unique<SimBluetoothClient>();
         return TestWait::until([this] { return m_client->connectToAnalyzer(); }) &&
                TestWait::until([this] { return m_link->connectState == 1; });
+    }
+
+    // The HL7 messages the client reads after sending `bytes`, up to the
+    // answer to a handshake sent behind them.
+    QByteArrayList answer(const QByteArray& bytes)
+    {
+        const QByteArray reply = "MSG_CONNECT" + kTag.toLatin1() + "END";
+        m_link->readBT(bytes + "MSG_CONNECT");
+        QByteArray read;
+        const bool answered = TestWait::until([&] {
+            read += m_client->takeReceived();
+            return read.contains(reply);
+        });
+        return RefusedResults::messagesBefore(read, reply, answered);
     }
 
     // What the client has read, once `bytes` have come or `ms` have passed.

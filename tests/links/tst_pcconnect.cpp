@@ -2,17 +2,21 @@
 // tests/links/pcpeer.py opens the cable's PC end (<root>/sim/pc-cable) and
 // plays the Tessivane PC software's side, reading every HL7 message with
 // python3-hl7; this side stores the records and looks at what the link did
-// inside the program.
+// inside the program. Where the bytes themselves count, the test reads the
+// cable's PC end itself.
 #include "config/devicesettingini.h"
 #include "links/pcconnect.h"
 #include "peerprocess.h"
 #include "platform/systempaths.h"
+#include "platform/termiosport.h"
+#include "refusedresults.h"
 #include "shell/globalvariable.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "waituntil.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +51,20 @@ AnalyzeResult storedResult(const QDateTime& when, const QString& panel = "5")
 QString stamp(const QDateTime& when)
 {
     return QString::number(AnalyzeResult::GetTimestamp(when));
+}
+
+// The HL7 messages the PC's end of the cable reads after writing `bytes`,
+// up to the link's answer to a handshake written behind them.
+QByteArrayList answer(TermiosPort& pc, const QByteArray& bytes)
+{
+    const QByteArray reply = "MSG_CONNECT123456END";
+    pc.write(bytes + "MSG_CONNECT");
+    QByteArray read;
+    const bool answered = TestWait::until([&] {
+        read += pc.read();
+        return read.contains(reply);
+    });
+    return RefusedResults::messagesBefore(read, reply, answered);
 }
 
 } // namespace
@@ -186,14 +204,30 @@ private slots:
         QCOMPARE(list.at(0).Swatchtype, QString("serum"));
     }
 
-    // MSA|AE sends the current result once more; the handshake between the
-    // two blocks is answered too.
-    void rejectionResendsCurrentResult()
+    // MSA|AE sends the result the link sent once more; the handshake between
+    // the two blocks is answered too.
+    void rejectionResendsSentResult()
     {
-        GlobalVariable::sanalyzeresult = storedResult(QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)));
+        AnalyzeResult r = storedResult(QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)));
         PeerProcess pc;
-        QVERIFY(startPc(pc, "resend", {"tag=123456", "msg=OBR-7=20240202020202"}));
+        QVERIFY(startPc(pc, "resend",
+                        {"tag=123456", "first=OBR-7=20240202020202", "msg=OBR-7=20240202020202"}));
+        pcconnect::Instance()->sendMyCom(&r, 1);
         QVERIFY_PEER(pc);
+    }
+
+    // The refused result, not the record of the test in progress.
+    void refusedResults_data() { RefusedResults::addRows(); }
+    void refusedResults()
+    {
+        QFETCH(QByteArray, steps);
+        QFETCH(QByteArray, expected);
+        TermiosPort pc;
+        QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+        const RefusedResults::Link link{
+            [](AnalyzeResult* r, int kind) { pcconnect::Instance()->sendMyCom(r, kind); },
+            [&pc](const QByteArray& bytes) { return answer(pc, bytes); }};
+        QCOMPARE(RefusedResults::play(steps, link), expected);
     }
 
     void sendOperationsFrameMessages()
