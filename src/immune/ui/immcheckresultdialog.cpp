@@ -15,6 +15,7 @@
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "platform/clock.h"
+#include "report/ui/notstoredbox.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
@@ -108,7 +109,7 @@ ImmCheckResultDialog::ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& t
         QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
         const int mask = int(m_thread.GetiQCErrType());
         if (!factoryStart() && !(mask & (MiQC::ImmCommunication | MiQC::ImmClose))) {
-            SqliteInterface::Instance()->insertImmErrData(&record);
+            tellIfNotStored(SqliteInterface::Instance()->insertImmErrData(&record));
             ImmUpload::faultUpload(record);
         }
         hidePaging();
@@ -181,11 +182,18 @@ void ImmCheckResultDialog::showReport()
     QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
     SqliteInterface* db = SqliteInterface::Instance();
     if (factoryStart()) {
-        db->insertImmResultData_Fac(&record);
+        tellIfNotStored(db->insertImmResultData_Fac(&record));
         return;
     }
-    db->insertImmResultData(&record);
+    tellIfNotStored(db->insertImmResultData(&record));
     ImmUpload::resultUpload(record);
+}
+
+// The record stays in memory for this screen's print and sends either way.
+void ImmCheckResultDialog::tellIfNotStored(bool stored)
+{
+    if (!stored)
+        NotStoredBox::showOver(this);
 }
 
 void ImmCheckResultDialog::releaseScanner()

@@ -16,6 +16,7 @@
 #include "records/recordwords.h"
 #include "report/reportrecord.h"
 #include "report/tiptexts.h"
+#include "report/ui/notstoredbox.h"
 #include "run/projectthread.h"
 #include "store/sqliteinterface.h"
 #include "testflow/runerrorcodes.h"
@@ -55,18 +56,21 @@ VX_TcpClientModule* hubClient()
     return client && client->getClientIsConnect() ? client : nullptr;
 }
 
-// The last worklist entry of the patient just reported leaves the list.
-void eraseWorklistEntry()
+// The last worklist entry of the patient just reported leaves the list once
+// the result is stored; one the database refused stays to be tested again.
+void finishWorklistEntry(bool stored)
 {
     const PatientGet done = GlobalVariable::spatientget;
-    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
-        for (int i = list.size() - 1; i >= 0; --i) {
-            if (list.at(i) == done) {
-                list.remove(i);
-                return;
+    if (stored) {
+        GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
+            for (int i = list.size() - 1; i >= 0; --i) {
+                if (list.at(i) == done) {
+                    list.remove(i);
+                    return;
+                }
             }
-        }
-    });
+        });
+    }
     GlobalVariable::spatientget.clear();
 }
 
@@ -205,15 +209,16 @@ void CheckResultDialog::showReport()
     QTimer::singleShot(10, this, &CheckResultDialog::printReceipt);
     SqliteInterface* db = SqliteInterface::Instance();
     if (factoryStart()) {
-        db->insertChkResultData_Fac(&record);
+        tellIfNotStored(db->insertChkResultData_Fac(&record));
     } else if (m_type == GlobalVariable::QCTest) {
-        db->createQualityControlData(&record);
+        tellIfNotStored(db->createQualityControlData(&record));
         sendQC(record);
     } else {
-        db->insertChkResultData(&record, 1);
+        const bool stored = db->insertChkResultData(&record, 1);
+        tellIfNotStored(stored);
         sendResult(record);
         if (!httpControl())
-            eraseWorklistEntry();
+            finishWorklistEntry(stored);
     }
     clearRepeatCounters();
 }
@@ -226,7 +231,7 @@ void CheckResultDialog::showFault()
     QTimer::singleShot(10, this, &CheckResultDialog::printFault);
     if (factoryStart())
         return;
-    SqliteInterface::Instance()->insertChkResultData(&record, 2);
+    tellIfNotStored(SqliteInterface::Instance()->insertChkResultData(&record, 2));
     if (cloudUp())
         QMqttInstance::Instance()->UploadChkerrResult(record);
 }
@@ -235,7 +240,16 @@ void CheckResultDialog::showCancel()
 {
     hidePaging();
     if (!factoryStart())
-        SqliteInterface::Instance()->insertChkResultData(&GlobalVariable::sanalyzeresult, 3);
+        tellIfNotStored(
+            SqliteInterface::Instance()->insertChkResultData(&GlobalVariable::sanalyzeresult, 3));
+}
+
+// The record stays in memory for this screen's print and sends either way;
+// a remote run asks nothing (the store has logged the refusal).
+void CheckResultDialog::tellIfNotStored(bool stored)
+{
+    if (!stored && !httpControl())
+        NotStoredBox::showOver(this);
 }
 
 void CheckResultDialog::hidePaging()
