@@ -284,17 +284,6 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
         QtWarningMsg,
         QRegularExpression(QStringLiteral("%1 .*not stored: disk full \\(test\\)").arg(table)));
 
-    QStringList told;
-    QStringList cut;
-    ModalDriver driver;
-    driver.expect("myMessageBoxtwo", [&](QWidget* box) {
-        told = ModalDriver::texts(box);
-        cut = ScreenFit::labelFaults(box);
-        UiTest::saveToGallery(
-            box, "report",
-            QStringLiteral("NotStoredBox_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
-        ModalDriver::pressButton(box, QCoreApplication::translate("myMessageBoxtwo", "是"));
-    });
     ImmProjectThread immuneRun;
     QPointer<QDialog> screen;
     const auto closeScreen = qScopeGuard([&screen] { delete screen; });
@@ -306,6 +295,18 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
         screen = run.open(road == Road::QC ? GlobalVariable::QCTest : GlobalVariable::PatientTest);
     }
     screen->show();
+    // The screen is open before the driver looks: the box is the one new window.
+    QStringList told;
+    QStringList cut;
+    ModalDriver driver;
+    driver.expect("myMessageBoxtwo", [&](QWidget* box) {
+        told = ModalDriver::texts(box);
+        cut = ScreenFit::labelFaults(box);
+        UiTest::saveToGallery(
+            box, "report",
+            QStringLiteral("NotStoredBox_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+        ModalDriver::pressButton(box, QCoreApplication::translate("myMessageBoxtwo", "是"));
+    });
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     for (const char* line : {"结果未保存", "数据库写入失败", "请打印或抄录本次结果"})
         QVERIFY2(told.contains(QCoreApplication::translate("NotStoredBox", line)),

@@ -17,5 +17,5 @@ public:
     static void showOver(QWidget* screen);
 
 private:
-    static void exec(QWidget* screen);
+    static void exec();
 };
