@@ -101,6 +101,7 @@ bool save(SqliteInterface* db, const QString& table)
     ImmQualityControlResult immQc;
     immQc.name = "SDMA";
     card.setImmQualityControlDB({immQc});
+    const ErrData fault{7, "lamp"};
     const QHash<QString, std::function<bool()>> saves = {
         {"PanelChkResult", [&] { return db->insertChkResultData(&disc, 1); }},
         {"PanelChkResult_Fac", [&] { return db->insertChkResultData_Fac(&disc); }},
@@ -110,14 +111,8 @@ bool save(SqliteInterface* db, const QString& table)
         {"ImmChkErr", [&] { return db->insertImmErrData(&card); }},
         {"QualityControlResult", [&] { return db->createQualityControlData(&disc); }},
         {"ImmQualityControlResult", [&] { return db->createImmQualityControlData(&card); }},
-        {"MachineErr",
-         [&] {
-             return db->insertMachineErrData({7, "lamp"});
-         }},
-        {"ImmMachineErr",
-         [&] {
-             return db->insertImmMachineErrData({7, "tray"});
-         }},
+        {"MachineErr", [&] { return db->insertMachineErrData(fault); }},
+        {"ImmMachineErr", [&] { return db->insertImmMachineErrData(fault); }},
     };
     return saves.value(table)();
 }
@@ -543,8 +538,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
-        QTest::newRow("stored form")
-            << "2024-03-05T14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
+        QTest::newRow("stored form") << "2024-03-05T14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
         QTest::newRow("blank before the time")
             << "2024-03-05 14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
         QTest::newRow("no such day") << "2024-02-30T14:07:09" << QDate() << QTime();
