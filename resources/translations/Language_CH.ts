@@ -2463,6 +2463,21 @@
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

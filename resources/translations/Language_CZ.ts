@@ -2477,6 +2477,21 @@ poté inkubace 10 minut při pokojové teplotě?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Výsledek nebyl uložen</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Zápis do databáze selhal</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Vytiskněte nebo si zapište výsledek</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

@@ -2477,6 +2477,21 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Ergebnis nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Schreiben in die Datenbank fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Ergebnis drucken oder notieren</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

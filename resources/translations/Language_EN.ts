@@ -2477,6 +2477,21 @@ then incubated 10 minutes at room temperature?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Result not saved</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Database write failed</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Print or write down this result</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

@@ -2477,6 +2477,21 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Résultat non enregistré</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Échec d&apos;écriture dans la base de données</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Imprimez ou notez ce résultat</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

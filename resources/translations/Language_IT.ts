@@ -2477,6 +2477,21 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Risultato non salvato</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Scrittura nel database non riuscita</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Stampare o annotare questo risultato</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

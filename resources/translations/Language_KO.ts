@@ -2477,6 +2477,21 @@
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>결과가 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>데이터베이스 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>이 결과를 인쇄하거나 기록하십시오</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

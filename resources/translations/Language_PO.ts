@@ -2477,6 +2477,21 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Wynik nie został zapisany</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Błąd zapisu do bazy danych</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Wydrukuj lub zanotuj ten wynik</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

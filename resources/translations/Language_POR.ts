@@ -2477,6 +2477,21 @@ e depois 10 minutos em temperatura ambiente?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Resultado não salvo</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Falha ao gravar no banco de dados</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Imprima ou anote este resultado</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

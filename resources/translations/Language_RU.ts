@@ -2477,6 +2477,21 @@
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Результат не сохранён</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Ошибка записи в базу данных</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Распечатайте или запишите результат</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

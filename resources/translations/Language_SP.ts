@@ -2477,6 +2477,21 @@ y luego 10 minutos a temperatura ambiente?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Resultado no guardado</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Error al escribir en la base de datos</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Imprima o anote este resultado</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

@@ -2477,6 +2477,21 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Sonuç kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Veritabanına yazılamadı</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Bu sonucu yazdırın veya not alın</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

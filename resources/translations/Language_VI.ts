@@ -2477,6 +2477,21 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
 </context>
 <context>
+    <name>NotStoredBox</name>
+    <message>
+        <source>结果未保存</source>
+        <translation>Chưa lưu kết quả</translation>
+    </message>
+    <message>
+        <source>数据库写入失败</source>
+        <translation>Ghi cơ sở dữ liệu thất bại</translation>
+    </message>
+    <message>
+        <source>请打印或抄录本次结果</source>
+        <translation>Hãy in hoặc ghi lại kết quả này</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputPanel</name>
     <message>
         <source>Form</source>

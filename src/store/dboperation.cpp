@@ -3,8 +3,10 @@
 #include "platform/systemcommand.h"
 #include "store/sqliteinterface.h"
 
+#include <QDebug>
 #include <QMutex>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 
 #include <atomic>
@@ -14,6 +16,8 @@ DbOperation::DbOperation(SqliteInterface& store) : m_store(store)
     m_open = m_store.openDatabase();
     if (m_open)
         m_store.m_queryGuard.lock();
+    else
+        m_error = QSqlDatabase::database(connectionName(), false).lastError().text();
 }
 
 DbOperation::~DbOperation()
@@ -38,11 +42,15 @@ QSqlQuery DbOperation::query() const
 bool DbOperation::exec(const QString& statement, const QVariantList& values) const
 {
     QSqlQuery q = query();
-    if (!q.prepare(statement))
-        return false;
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    return q.exec();
+    bool done = q.prepare(statement);
+    if (done) {
+        for (const QVariant& value : values)
+            q.addBindValue(value);
+        done = q.exec();
+    }
+    if (!done)
+        m_error = q.lastError().text();
+    return done;
 }
 
 QSqlQuery DbOperation::select(const QString& statement, const QVariantList& values) const
@@ -70,6 +78,13 @@ bool DbOperation::insert(const QString& table, const Fields& fields) const
     return exec(
         QStringLiteral("insert into %1 (%2) values (%3)").arg(table, columns.join(','), places),
         values);
+}
+
+bool DbOperation::checkStored(bool stored, const QString& what) const
+{
+    if (!stored)
+        qWarning().noquote() << what << "not stored:" << m_error;
+    return stored;
 }
 
 QSqlQuery DbOperation::keepLive(QSqlQuery query)

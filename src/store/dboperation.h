@@ -33,6 +33,11 @@ public:
     QSqlQuery select(const QString& statement, const QVariantList& values = {}) const;
     // Inserts one row naming each column.
     bool insert(const QString& table, const Fields& fields) const;
+    // Returns `stored`; when it is false, logs that `what` was not stored,
+    // with the database's own words for the last failure of this operation
+    // (the connection that would not open, or the last statement that
+    // failed), so that no lost record goes unnoticed.
+    bool checkStored(bool stored, const QString& what) const;
     // Hands out `query` as a live query (an empty one when it failed).
     QSqlQuery keepLive(QSqlQuery query);
     // Runs "sync" once the guard is released.
@@ -49,4 +54,5 @@ private:
     bool m_open = false;
     bool m_live = false;
     bool m_sync = false;
+    mutable QString m_error;
 };

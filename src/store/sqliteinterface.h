@@ -100,7 +100,8 @@ public:
     QVector<Struct_CommonTypeName> GetAllCommonTypeName();
 
     // Storing results and failed runs. Each returns whether the row was
-    // stored (a row of the same disc and time already stored is kept).
+    // stored (a row of the same disc and time already stored is kept); a
+    // row not stored is logged with the database's reason.
     bool insertChkResultData(AnalyzeResult* record, int valid);
     bool insertChkResultData_Fac(AnalyzeResult* record);
     bool insertChkErrData(AnalyzeResult* record);
@@ -169,7 +170,8 @@ public:
     void querysearchImmResult(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
                               bool all);
 
-    // QC values. The stores return whether every value was stored.
+    // QC values. The stores return whether every value was stored; values
+    // not stored are logged with the database's reason.
     bool createQualityControlData(AnalyzeResult* record);
     bool createImmQualityControlData(AnalyzeResult* record);
     // Distinct values in the order of first appearance. The analysis-type
@@ -228,7 +230,8 @@ private:
     friend class DbOperation;
 
     SqliteInterface();
-    bool insertRecord(const QString& table, const QVector<QPair<QString, QVariant>>& fields);
+    bool insertRecord(const QString& table, const QVector<QPair<QString, QVariant>>& fields,
+                      const AnalyzeResult& record);
     QSqlQuery liveQuery(const QString& table, const QString& columns, const SqlCondition& where,
                         bool asc, int limit = -1, int offset = 0);
     void markUploaded(const QString& table, int timestamp, int panelid, const QString& panellot,

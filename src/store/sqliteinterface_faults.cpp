@@ -38,17 +38,20 @@ bool SqliteInterface::insertFault(const QString& table, const QString& stampColu
                                   const QVector<QPair<QString, QVariant>>& fields)
 {
     DbOperation operation(*this);
-    if (!operation.isOpen())
-        return false;
-    operation.syncAfter();
     QDateTime time = Clock::now();
-    const QString probe = QStringLiteral("select 1 from %1 where %2 = ?").arg(table, stampColumn);
-    for (int ahead = 0;
-         ahead < kMaxSecondsAhead && operation.select(probe, {timeText(time)}).next(); ++ahead)
-        time = time.addSecs(1);
-    DbOperation::Fields row = fields;
-    row.prepend({stampColumn, timeText(time)});
-    return operation.insert(table, row);
+    bool stored = false;
+    if (operation.isOpen()) {
+        operation.syncAfter();
+        const QString probe =
+            QStringLiteral("select 1 from %1 where %2 = ?").arg(table, stampColumn);
+        for (int ahead = 0;
+             ahead < kMaxSecondsAhead && operation.select(probe, {timeText(time)}).next(); ++ahead)
+            time = time.addSecs(1);
+        DbOperation::Fields row = fields;
+        row.prepend({stampColumn, timeText(time)});
+        stored = operation.insert(table, row);
+    }
+    return operation.checkStored(stored, QStringLiteral("%1 row of %2").arg(table, timeText(time)));
 }
 
 QSqlQuery SqliteInterface::queryMachineErrData()

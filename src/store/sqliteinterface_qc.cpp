@@ -146,34 +146,39 @@ bool everyRow(const QSqlQuery&)
 // Stores the values of one QC run in one operation; "sync" follows once. The
 // columns both tables have come from the value, `more` adds the table's own.
 template <typename Value, typename More>
-bool storeQcValues(SqliteInterface& store, const QString& table, const QVector<Value>& values,
-                   More more)
+bool storeQcValues(SqliteInterface& store, const QString& table, const AnalyzeResult& record,
+                   const QVector<Value>& values, More more)
 {
     DbOperation operation(store);
-    if (!operation.isOpen())
-        return false;
-    operation.syncAfter();
-    bool all = true;
-    for (const Value& v : values)
-        all &= operation.insert(
-            table, DbOperation::Fields{{"name", v.name},
-                                       {"lot", v.lot},
-                                       {"result", resultText(v.result)},
-                                       {"analyzeType", v.analyzeType},
-                                       {"analyzeDate", SqlCondition::storedForm(v.analyzeDate)},
-                                       {"analyzeTime", SqlCondition::storedForm(v.analyzeTime)},
-                                       {"unit", v.unit},
-                                       {"discType", v.discType},
-                                       {"netupdate", 0}} +
-                       more(v));
-    return all;
+    int refused = values.size();
+    if (operation.isOpen()) {
+        operation.syncAfter();
+        refused = 0;
+        for (const Value& v : values)
+            refused += !operation.insert(
+                table, DbOperation::Fields{{"name", v.name},
+                                           {"lot", v.lot},
+                                           {"result", resultText(v.result)},
+                                           {"analyzeType", v.analyzeType},
+                                           {"analyzeDate", SqlCondition::storedForm(v.analyzeDate)},
+                                           {"analyzeTime", SqlCondition::storedForm(v.analyzeTime)},
+                                           {"unit", v.unit},
+                                           {"discType", v.discType},
+                                           {"netupdate", 0}} +
+                           more(v));
+    }
+    return operation.checkStored(operation.isOpen() && refused == 0,
+                                 QStringLiteral("%1 of %2 %3 values of disc %4 checked %5")
+                                     .arg(QString::number(refused), QString::number(values.size()),
+                                          table, record.getDiscType(),
+                                          SqliteInterface::timeText(record.getDateTime())));
 }
 
 } // namespace
 
 bool SqliteInterface::createQualityControlData(AnalyzeResult* record)
 {
-    return storeQcValues(*this, QStringLiteral("QualityControlResult"),
+    return storeQcValues(*this, QStringLiteral("QualityControlResult"), *record,
                          record->getQualityControlDB(), [record](const QualityControlResult&) {
                              return DbOperation::Fields{
                                  {"curvestamp", record->curvestamp},
@@ -184,7 +189,7 @@ bool SqliteInterface::createQualityControlData(AnalyzeResult* record)
 
 bool SqliteInterface::createImmQualityControlData(AnalyzeResult* record)
 {
-    return storeQcValues(*this, QStringLiteral("ImmQualityControlResult"),
+    return storeQcValues(*this, QStringLiteral("ImmQualityControlResult"), *record,
                          record->getImmQualityControlDB(), [](const ImmQualityControlResult& v) {
                              return DbOperation::Fields{{"machineid", v.machineid}};
                          });

@@ -44,6 +44,14 @@ Fields boardFields(const AnalyzeResult& r)
             {"curvestamp", r.curvestamp}};
 }
 
+// A disc's row as a log line names it.
+QString rowName(const QString& table, const AnalyzeResult& r)
+{
+    return QStringLiteral("%1 row of disc %2/%3/%4 checked %5")
+        .arg(table, r.panelID, r.panellot, QString::number(r.panelindex),
+             SqliteInterface::timeText(r.getDateTime()));
+}
+
 QString loginUser()
 {
     return GlobalVariable::g_LoginUser.name;
@@ -86,13 +94,16 @@ bool usedIn(const DbOperation& operation, std::initializer_list<const char*> tab
 
 } // namespace
 
-bool SqliteInterface::insertRecord(const QString& table, const Fields& fields)
+bool SqliteInterface::insertRecord(const QString& table, const Fields& fields,
+                                   const AnalyzeResult& record)
 {
     DbOperation operation(*this);
-    if (!operation.isOpen())
-        return false;
-    operation.syncAfter();
-    return operation.insert(table, fields);
+    bool stored = false;
+    if (operation.isOpen()) {
+        operation.syncAfter();
+        stored = operation.insert(table, fields);
+    }
+    return operation.checkStored(stored, rowName(table, record));
 }
 
 bool SqliteInterface::insertChkResultData(AnalyzeResult* r, int valid)
@@ -107,14 +118,14 @@ bool SqliteInterface::insertChkResultData(AnalyzeResult* r, int valid)
                {"bloodtype", r->bloodtype},
                {"lastcalibratetime", r->lastcalibratetime},
                {"summary1", r->summary1}};
-    return insertRecord(QStringLiteral("PanelChkResult"), fields);
+    return insertRecord(QStringLiteral("PanelChkResult"), fields, *r);
 }
 
 bool SqliteInterface::insertChkResultData_Fac(AnalyzeResult* r)
 {
     Fields fields = discFields(*r) + patientFields(*r) + boardFields(*r);
     fields += {{"result", AnalyzeResult::encodeTestDB(r->getTestDB())}};
-    return insertRecord(QStringLiteral("PanelChkResult_Fac"), fields);
+    return insertRecord(QStringLiteral("PanelChkResult_Fac"), fields, *r);
 }
 
 bool SqliteInterface::insertChkErrData(AnalyzeResult* r)
@@ -124,7 +135,7 @@ bool SqliteInterface::insertChkErrData(AnalyzeResult* r)
                {"result", AnalyzeResult::encodeTestDB(r->getTestDB())},
                {"netupdate", 0},
                {"test_User", loginUser()}};
-    return insertRecord(QStringLiteral("PanelChkErr"), fields);
+    return insertRecord(QStringLiteral("PanelChkErr"), fields, *r);
 }
 
 bool SqliteInterface::insertImmResultData(AnalyzeResult* r)
@@ -136,7 +147,7 @@ bool SqliteInterface::insertImmResultData(AnalyzeResult* r)
                {"patientupdate", 0},
                {"checktype", r->checktype},
                {"netupdate", 0}};
-    return insertRecord(QStringLiteral("ImmChkResult"), fields);
+    return insertRecord(QStringLiteral("ImmChkResult"), fields, *r);
 }
 
 bool SqliteInterface::insertImmResultData_Fac(AnalyzeResult* r)
@@ -146,7 +157,7 @@ bool SqliteInterface::insertImmResultData_Fac(AnalyzeResult* r)
                {"result", AnalyzeResult::encodeImmTestDB(r->getImmTestDB())},
                {"versionhardware", r->versionhardware},
                {"checktype", r->checktype}};
-    return insertRecord(QStringLiteral("ImmChkResult_Fac"), fields);
+    return insertRecord(QStringLiteral("ImmChkResult_Fac"), fields, *r);
 }
 
 bool SqliteInterface::insertImmErrData(AnalyzeResult* r)
@@ -157,7 +168,7 @@ bool SqliteInterface::insertImmErrData(AnalyzeResult* r)
                {"versionhardware", r->versionhardware},
                {"checktype", r->checktype},
                {"netupdate", 0}};
-    return insertRecord(QStringLiteral("ImmChkErr"), fields);
+    return insertRecord(QStringLiteral("ImmChkErr"), fields, *r);
 }
 
 QSqlQuery SqliteInterface::liveQuery(const QString& table, const QString& columns,

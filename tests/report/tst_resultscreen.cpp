@@ -1,19 +1,26 @@
 // The biochemistry report screen as a finished run opens it. It prints by
 // itself and tells the operator how the print went on the screen itself,
 // never in a box: the end of a run and a remote run wait for no one. Its
-// texts fit their places in Chinese.
+// texts fit their places in Chinese. A record the database refuses, on this
+// screen or the immune one, is told in a fault box, logged, and still shown
+// and printed.
 #include "../instrument/peripheralsfixture.h"
+#include "../store/sqlitecli.h"
+#include "modaldriver.h"
 #include "screenfit.h"
 #include "uitest.h"
 #include "waituntil.h"
 
 #include "calc/testres.h"
 #include "cloud/qmqttinstance.h"
+#include "immune/immprojectthread.h"
+#include "immune/ui/immcheckresultdialog.h"
 #include "platform/systemcommand.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "shell/globalvariable.h"
+#include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
 #include "widgets/reporttablewidget.h"
@@ -21,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -108,6 +116,38 @@ struct FinishedRun
     QPointer<CheckResultDialog> screen;
 };
 
+// Which report screen closes the run, and on which road.
+enum class Road
+{
+    Result,
+    QC,
+    Fault,
+    Cancel,
+    Immune,
+};
+
+// Every insert into `table` fails from now on with a real SQLite error, as
+// on a full disk; a read-only file would not do, as tests may run as root.
+bool refuseInserts(const TestRoot& root, const QString& table)
+{
+    SqliteInterface::Instance(); // lays out the tables first
+    const QString answer =
+        SqliteCli::run(root.app(SqliteInterface::kFileName),
+                       QStringLiteral("create trigger refuse before insert on %1 "
+                                      "begin select raise(abort, 'disk full (test)'); end;")
+                           .arg(table));
+    return answer.isEmpty();
+}
+
+PatientGet worklistEntry()
+{
+    PatientGet entry;
+    entry.ID = QStringLiteral("P-17");
+    entry.PetName = QStringLiteral("Rex");
+    entry.Species = QStringLiteral("狗");
+    return entry;
+}
+
 // Windows a person would have to answer besides the screen itself.
 QStringList otherWindows(QWidget* screen)
 {
@@ -123,6 +163,7 @@ QStringList otherWindows(QWidget* screen)
 } // namespace
 
 Q_DECLARE_METATYPE(Printer)
+Q_DECLARE_METATYPE(Road)
 
 class TestResultScreen : public QObject
 {
@@ -132,6 +173,8 @@ private slots:
     void printAnswersOnTheScreen_data();
     void printAnswersOnTheScreen();
     void chineseTextsFit();
+    void refusedRecordIsToldShownAndPrinted_data();
+    void refusedRecordIsToldShownAndPrinted();
 };
 
 void TestResultScreen::printAnswersOnTheScreen_data()
@@ -204,6 +247,87 @@ void TestResultScreen::chineseTextsFit()
         ScreenFit::labelFaults(screen) + ScreenFit::cutCells(screen->table());
     UiTest::saveToGallery(screen, "report", "CheckResultDialog_zh");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestResultScreen::refusedRecordIsToldShownAndPrinted_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("result") << Road::Result << 1 << "PanelChkResult" << true;
+    QTest::newRow("QC") << Road::QC << 2 << "QualityControlResult" << true;
+    QTest::newRow("failed run") << Road::Fault << 7 << "PanelChkResult" << true;
+    QTest::newRow("cancelled run") << Road::Cancel << 3 << "PanelChkResult" << false;
+    QTest::newRow("immune result") << Road::Immune << 1 << "ImmChkResult" << true;
+}
+
+// The database refuses the record: the store logs the refusal with the
+// database's reason, a fault box says the result is not stored, and the
+// report is shown and printed from the record kept in memory. Nothing takes
+// the record for stored: no row, and the patient's worklist entry stays.
+void TestResultScreen::refusedRecordIsToldShownAndPrinted()
+{
+    QFETCH(Road, road);
+    QFETCH(int, language);
+    QFETCH(QString, table);
+    QFETCH(bool, printed);
+    FinishedRun run(language);
+    QVERIFY(run.loaded);
+    QVERIFY(run.attach(Printer::Thermal));
+    QVERIFY(refuseInserts(run.bench.root, table));
+    GlobalVariable::patientvec = QVector<PatientGet>{worklistEntry()};
+    GlobalVariable::spatientget = worklistEntry();
+    GlobalVariable::serror = road == Road::Fault;
+    GlobalVariable::scancel = road == Road::Cancel;
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("%1 .*not stored: disk full \\(test\\)").arg(table)));
+
+    ImmProjectThread immuneRun;
+    QPointer<QDialog> screen;
+    const auto closeScreen = qScopeGuard([&screen] { delete screen; });
+    if (road == Road::Immune) {
+        GlobalVariable::immspatient = GlobalVariable::spatient;
+        screen = new ImmCheckResultDialog(SimImmuneModule::defaultCard(7), immuneRun,
+                                          GlobalVariable::ImmPatientTest);
+    } else {
+        screen = run.open(road == Road::QC ? GlobalVariable::QCTest : GlobalVariable::PatientTest);
+    }
+    screen->show();
+    // The screen is open before the driver looks: the box is the one new window.
+    QStringList told;
+    QStringList cut;
+    ModalDriver driver;
+    driver.expect("myMessageBoxtwo", [&](QWidget* box) {
+        told = ModalDriver::texts(box);
+        cut = ScreenFit::labelFaults(box);
+        UiTest::saveToGallery(
+            box, "report",
+            QStringLiteral("NotStoredBox_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+        ModalDriver::pressButton(box, QCoreApplication::translate("myMessageBoxtwo", "是"));
+    });
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    for (const char* line : {"结果未保存", "数据库写入失败", "请打印或抄录本次结果"})
+        QVERIFY2(told.contains(QCoreApplication::translate("NotStoredBox", line)),
+                 qPrintable(told.join(" / ")));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+
+    QVERIFY(screen->isVisible());
+    if (printed)
+        WAIT_VERIFY(run.printer.received().endsWith("\x1bJ\x32"));
+    if (road == Road::Result || road == Road::Immune)
+        UiTest::saveToGallery(screen, "report",
+                              QStringLiteral("NotStoredBox_%1_report")
+                                  .arg(QTest::currentDataTag())
+                                  .replace(' ', '_'));
+    const AnalyzeResult& kept =
+        road == Road::Immune ? GlobalVariable::immsanalyzeresult : GlobalVariable::sanalyzeresult;
+    QCOMPARE(kept.getPetName(), QStringLiteral("Rex"));
+    QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName),
+                            QStringLiteral("select count(*) from %1;").arg(table)),
+             QStringLiteral("0"));
+    QCOMPARE(GlobalVariable::patientvec.get(), QVector<PatientGet>{worklistEntry()});
 }
 
 QTEST_MAIN(TestResultScreen)

@@ -11,7 +11,10 @@
 #include "store/sqliteinterface.h"
 
 #include <QDir>
+#include <QHash>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -84,6 +87,36 @@ QString sql(const QString& statement)
     return SqliteCli::run(dbFile(), statement);
 }
 
+// Every save of a finished test or fault, by the table it stores in.
+bool save(SqliteInterface* db, const QString& table)
+{
+    AnalyzeResult disc = chemistry(60, "230112", 1, kChecked);
+    disc.discType = "708514-9-12-34-60-230112-1";
+    AnalyzeResult card = immune(13, "240101", 8, kChecked);
+    card.discType = "345678-9-H2-13-240101-8";
+    QualityControlResult qc;
+    qc.name = "ALB";
+    qc.discType = "708514-9-12-34-60-230112-1";
+    disc.setQualityControlDB({qc, qc});
+    ImmQualityControlResult immQc;
+    immQc.name = "SDMA";
+    card.setImmQualityControlDB({immQc});
+    const ErrData fault{7, "lamp"};
+    const QHash<QString, std::function<bool()>> saves = {
+        {"PanelChkResult", [&] { return db->insertChkResultData(&disc, 1); }},
+        {"PanelChkResult_Fac", [&] { return db->insertChkResultData_Fac(&disc); }},
+        {"PanelChkErr", [&] { return db->insertChkErrData(&disc); }},
+        {"ImmChkResult", [&] { return db->insertImmResultData(&card); }},
+        {"ImmChkResult_Fac", [&] { return db->insertImmResultData_Fac(&card); }},
+        {"ImmChkErr", [&] { return db->insertImmErrData(&card); }},
+        {"QualityControlResult", [&] { return db->createQualityControlData(&disc); }},
+        {"ImmQualityControlResult", [&] { return db->createImmQualityControlData(&card); }},
+        {"MachineErr", [&] { return db->insertMachineErrData(fault); }},
+        {"ImmMachineErr", [&] { return db->insertImmMachineErrData(fault); }},
+    };
+    return saves.value(table)();
+}
+
 QStringList ids(QSqlQuery query, int column)
 {
     QStringList out;
@@ -149,12 +182,69 @@ private slots:
         QCOMPARE(sql("select netupdate from PanelChkResult;"), QStringLiteral("1"));
     }
 
+    // A row the database refuses (here by a trigger, with a real SQLite
+    // error, as a full disk does) is reported as not stored and logged in
+    // one line naming it, with the database's reason; a database that
+    // cannot be opened likewise.
+    void refusedRowIsLoggedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("unopenable");
+        const QString disc = "row of disc 60/230112/1 checked 2024-03-05T14:07:09";
+        const QString card = "row of disc 13/240101/8 checked 2024-03-05T14:07:09";
+        QTest::newRow("result") << "PanelChkResult" << disc << false;
+        QTest::newRow("factory result") << "PanelChkResult_Fac" << disc << false;
+        QTest::newRow("failed run") << "PanelChkErr" << disc << false;
+        QTest::newRow("immune result") << "ImmChkResult" << card << false;
+        QTest::newRow("immune factory result") << "ImmChkResult_Fac" << card << false;
+        QTest::newRow("immune failed run") << "ImmChkErr" << card << false;
+        QTest::newRow("QC values")
+            << "QualityControlResult"
+            << "values of disc 708514-9-12-34-60-230112-1 checked 2024-03-05T14:07:09" << false;
+        QTest::newRow("immune QC values") << "ImmQualityControlResult"
+                                          << "values of disc 345678-9-H2-13-240101-8" << false;
+        QTest::newRow("machine fault") << "MachineErr"
+                                       << "row of" << false;
+        QTest::newRow("immune machine fault") << "ImmMachineErr"
+                                              << "row of" << false;
+        QTest::newRow("result, database not opened") << "PanelChkResult" << disc << true;
+    }
+    void refusedRowIsLoggedWithTheReason()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, what);
+        QFETCH(bool, unopenable);
+        QString reason = "disk full \\(test\\) ";
+        if (unopenable) {
+            QVERIFY(QFile::remove(dbFile()) && QDir().mkdir(dbFile()));
+            reason = "\\S";
+        } else {
+            QCOMPARE(sql(QStringLiteral("create trigger refuse before insert on %1 begin "
+                                        "select raise(abort, 'disk full (test)'); end;")
+                             .arg(table)),
+                     QString());
+        }
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("%1 %2.* not stored: %3")
+                                   .arg(table, QRegularExpression::escape(what), reason)));
+        QVERIFY(!save(m_db, table));
+        if (!unopenable)
+            QCOMPARE(sql(QStringLiteral("select count(*) from %1;").arg(table)),
+                     QStringLiteral("0"));
+    }
+
     void secondStoreOfTheSameDiscAndTimeFails()
     {
         AnalyzeResult first = chemistry(60, "230112", 1, kChecked);
         AnalyzeResult second = first;
         second.petName = "Other";
         QVERIFY(m_db->insertChkResultData(&first, 1));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^PanelChkResult row of disc 60/230112/1 checked "
+                                                "2024-03-05T14:07:09 not stored: UNIQUE "
+                                                "constraint failed"));
         QVERIFY(!m_db->insertChkResultData(&second, 1));
         QCOMPARE(sql("select count(*), name from PanelChkResult;"), QStringLiteral("1|Rex"));
     }

@@ -15,6 +15,7 @@
 #include "instrument/scanenginectl.h"
 #include "platform/clock.h"
 #include "report/resultdispatcher.h"
+#include "report/ui/notstoredbox.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
@@ -108,7 +109,7 @@ ImmCheckResultDialog::ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& t
         QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
         const int mask = int(m_thread.GetiQCErrType());
         if (!factoryStart() && !(mask & (MiQC::ImmCommunication | MiQC::ImmClose))) {
-            SqliteInterface::Instance()->insertImmErrData(&record);
+            tellIfNotStored(SqliteInterface::Instance()->insertImmErrData(&record));
             ResultDispatcher::of({ResultDispatcher::Link::Cloud})
                 .dispatch(ResultDispatcher::Kind::ImmuneFault, record);
         }
@@ -182,13 +183,20 @@ void ImmCheckResultDialog::showReport()
     QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
     SqliteInterface* db = SqliteInterface::Instance();
     if (factoryStart()) {
-        db->insertImmResultData_Fac(&record);
+        tellIfNotStored(db->insertImmResultData_Fac(&record));
         return;
     }
-    db->insertImmResultData(&record);
+    tellIfNotStored(db->insertImmResultData(&record));
     using Link = ResultDispatcher::Link;
     ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Cloud})
         .dispatch(ResultDispatcher::Kind::ImmuneResult, record);
+}
+
+// The record stays in memory for this screen's print and sends either way.
+void ImmCheckResultDialog::tellIfNotStored(bool stored)
+{
+    if (!stored)
+        NotStoredBox::showOver(this);
 }
 
 void ImmCheckResultDialog::releaseScanner()

@@ -23,8 +23,10 @@ class VXLPushButton;
 // from the run, the card and the patient and takes one of three roads: a
 // cancelled run only drops the test-in-progress record; a failed run prints
 // its fault report and is stored and uploaded (unless the module link
-// failed); a normal run is stored, shown, printed and uploaded. "进 舱"
-// takes the tray in, or in quick mode offers the next quick test.
+// failed); a normal run is stored, shown, printed and uploaded. A record
+// the database refuses is still printed and sent, and a fault box tells the
+// operator that it is not stored. "进 舱" takes the tray in, or in quick
+// mode offers the next quick test.
 class ImmCheckResultDialog : public QDialog
 {
     Q_OBJECT
@@ -91,6 +93,7 @@ private:
     void InitDialog();
     void completeRecord();
     void showReport();
+    void tellIfNotStored(bool stored);
     void releaseScanner();
     void hidePaging();
     void endTest();

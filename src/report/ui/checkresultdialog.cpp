@@ -12,6 +12,7 @@
 #include "report/reportrecord.h"
 #include "report/resultdispatcher.h"
 #include "report/tiptexts.h"
+#include "report/ui/notstoredbox.h"
 #include "run/projectthread.h"
 #include "store/sqliteinterface.h"
 #include "testflow/runerrorcodes.h"
@@ -47,18 +48,21 @@ void dispatchToEveryLink(ResultDispatcher::Kind kind, const AnalyzeResult& recor
         .dispatch(kind, record);
 }
 
-// The last worklist entry of the patient just reported leaves the list.
-void eraseWorklistEntry()
+// The last worklist entry of the patient just reported leaves the list once
+// the result is stored; one the database refused stays to be tested again.
+void finishWorklistEntry(bool stored)
 {
     const PatientGet done = GlobalVariable::spatientget;
-    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
-        for (int i = list.size() - 1; i >= 0; --i) {
-            if (list.at(i) == done) {
-                list.remove(i);
-                return;
+    if (stored) {
+        GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
+            for (int i = list.size() - 1; i >= 0; --i) {
+                if (list.at(i) == done) {
+                    list.remove(i);
+                    return;
+                }
             }
-        }
-    });
+        });
+    }
     GlobalVariable::spatientget.clear();
 }
 
@@ -197,15 +201,16 @@ void CheckResultDialog::showReport()
     QTimer::singleShot(10, this, &CheckResultDialog::printReceipt);
     SqliteInterface* db = SqliteInterface::Instance();
     if (factoryStart()) {
-        db->insertChkResultData_Fac(&record);
+        tellIfNotStored(db->insertChkResultData_Fac(&record));
     } else if (m_type == GlobalVariable::QCTest) {
-        db->createQualityControlData(&record);
+        tellIfNotStored(db->createQualityControlData(&record));
         dispatchToEveryLink(ResultDispatcher::Kind::QualityControl, record);
     } else {
-        db->insertChkResultData(&record, 1);
+        const bool stored = db->insertChkResultData(&record, 1);
+        tellIfNotStored(stored);
         dispatchToEveryLink(ResultDispatcher::Kind::Result, record);
         if (!httpControl())
-            eraseWorklistEntry();
+            finishWorklistEntry(stored);
     }
     clearRepeatCounters();
 }
@@ -218,7 +223,7 @@ void CheckResultDialog::showFault()
     QTimer::singleShot(10, this, &CheckResultDialog::printFault);
     if (factoryStart())
         return;
-    SqliteInterface::Instance()->insertChkResultData(&record, 2);
+    tellIfNotStored(SqliteInterface::Instance()->insertChkResultData(&record, 2));
     ResultDispatcher::of({ResultDispatcher::Link::Cloud})
         .dispatch(ResultDispatcher::Kind::Fault, record);
 }
@@ -227,7 +232,16 @@ void CheckResultDialog::showCancel()
 {
     hidePaging();
     if (!factoryStart())
-        SqliteInterface::Instance()->insertChkResultData(&GlobalVariable::sanalyzeresult, 3);
+        tellIfNotStored(
+            SqliteInterface::Instance()->insertChkResultData(&GlobalVariable::sanalyzeresult, 3));
+}
+
+// The record stays in memory for this screen's print and sends either way;
+// a remote run asks nothing (the store has logged the refusal).
+void CheckResultDialog::tellIfNotStored(bool stored)
+{
+    if (!stored && !httpControl())
+        NotStoredBox::showOver(this);
 }
 
 void CheckResultDialog::hidePaging()

@@ -21,7 +21,9 @@ class VXLPushButton;
 // roads: a normal run is stored, shown, printed and handed to every link
 // that is up; a failed run is stored as such, its fault printed and
 // uploaded with the run archive; a cancelled run is stored as cancelled.
-// "进 舱" takes the drawer in and ends the test.
+// A record the database refuses is still shown, printed and sent, and a
+// fault box tells the operator that it is not stored. "进 舱" takes the
+// drawer in and ends the test.
 class CheckResultDialog : public QDialog
 {
     Q_OBJECT
@@ -67,6 +69,7 @@ private:
     void showReport();
     void showFault();
     void showCancel();
+    void tellIfNotStored(bool stored);
     void showUIResult();
     void printReceipt();
     void printFault();
