@@ -93,7 +93,10 @@ void ModalDriver::poll()
         return;
     }
     if (m_steps.isEmpty()) {
-        m_timer.stop();
+        if (m_waiting)
+            endUnexpectedModal();
+        else
+            m_timer.stop();
         return;
     }
     QWidget* next = nullptr;
@@ -130,6 +133,30 @@ void ModalDriver::poll()
         if (target)
             step.action(target);
     });
+}
+
+// waitDone()'s loop has not turned for this long: it is held inside a
+// modal exec() opened after the last step. A box that ends itself sooner
+// is left alone.
+constexpr qint64 kHeldWaitMs = 5000;
+
+void ModalDriver::endUnexpectedModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || QDateTime::currentMSecsSinceEpoch() - m_waitTurn < kHeldWaitMs)
+        return;
+    for (const QPointer<QWidget>& k : std::as_const(m_known)) {
+        if (k == modal)
+            return;
+    }
+    for (const QString& ignored : std::as_const(m_ignored)) {
+        if (modal->inherits(ignored.toLatin1().constData()))
+            return;
+    }
+    m_known.append(modal);
+    abort(QStringLiteral("unexpected %1 after the last step (texts: %2)")
+              .arg(QString::fromLatin1(modal->metaObject()->className()),
+                   texts(modal).join(QStringLiteral(" | "))));
 }
 
 void ModalDriver::abort(const QString& why)
@@ -174,8 +201,15 @@ bool ModalDriver::waitDone(int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!m_steps.isEmpty() && timer.elapsed() < timeoutMs)
+    m_waiting = true;
+    if (!m_timer.isActive())
+        m_timer.start();
+    m_waitTurn = QDateTime::currentMSecsSinceEpoch();
+    while (!m_steps.isEmpty() && timer.elapsed() < timeoutMs) {
         QTest::qWait(10);
+        m_waitTurn = QDateTime::currentMSecsSinceEpoch();
+    }
+    m_waiting = false;
     if (m_gaveUp) {
         m_gaveUp = false;
         m_timer.stop();

@@ -70,6 +70,9 @@ private:
 
     void poll();
     void abort(const QString& why);
+    // After the last step, a modal dialog nobody expected holds waitDone()
+    // inside its exec(): it is ended as a failure instead of a hang.
+    void endUnexpectedModal();
 
     QList<Step> m_steps;
     QList<QPointer<QWidget>> m_seen;
@@ -84,4 +87,7 @@ private:
     static ModalDriver* s_newest;
     int m_timeoutMs;
     qint64 m_waitStarted = 0;
+    // Set while waitDone() runs; its loop notes each turn.
+    bool m_waiting = false;
+    qint64 m_waitTurn = 0;
 };

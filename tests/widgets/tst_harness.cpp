@@ -36,6 +36,7 @@ private slots:
     void drivesNestedDialogs();
     void missingDialogFailsWithoutHanging();
     void dialogOpenedAfterGivingUpIsEndedToo();
+    void unexpectedDialogAfterTheLastStepFails();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -98,3 +99,24 @@ void TestHarness::dialogOpenedAfterGivingUpIsEndedToo()
 
 QTEST_MAIN(TestHarness)
 #include "tst_harness.moc"
+
+// A road that opens one box more than the test expects holds waitDone()
+// inside that box's exec(): the box is ended and named as a failure.
+void TestHarness::unexpectedDialogAfterTheLastStepFails()
+{
+    ChainDialog extra(QStringLiteral("再"), [] {});
+    // Without the driver the extra box would wait for a press: it is accepted
+    // when the suite's bound runs out, and the case fails on the result.
+    QTimer::singleShot(TestWait::boundMs(), &extra, &QDialog::accept);
+    int extraResult = -1;
+    ChainDialog expected(QStringLiteral("是"), [&] { extraResult = extra.exec(); });
+    QObject::connect(expected.findChild<VXLPushButton*>(), &VXLPushButton::clicked, &expected,
+                     &QDialog::accept);
+    ModalDriver driver;
+    driver.press(QStringLiteral("BaseStyleDialog"), QStringLiteral("是"));
+    QTimer::singleShot(0, &expected, [&expected] { expected.exec(); });
+    QVERIFY(!driver.waitDone());
+    QCOMPARE(extraResult, int(QDialog::Rejected));
+    QVERIFY2(driver.failures().join('\n').contains(QStringLiteral("unexpected")),
+             qPrintable(driver.failures().join('\n')));
+}
