@@ -58,7 +58,10 @@ int NetworkReplyTimer::expireForTest(int ms)
     QMutexLocker lock(&registryMutex);
     int ended = 0;
     for (NetworkReplyTimer* timer : std::as_const(registry())) {
-        if (timer->thread() != QThread::currentThread() || timer->m_ms != ms || !timer->isActive())
+        // One already made due (its interval 0 until start()) is not ended
+        // twice when a second look comes before its time-out has fired.
+        if (timer->thread() != QThread::currentThread() || timer->m_ms != ms ||
+            !timer->isActive() || timer->m_timer.interval() == 0)
             continue;
         timer->m_timer.start(0);
         ++ended;

@@ -287,6 +287,8 @@ void TestHostMode::networkReplyWaitsKeepTheirLength()
     record.start();
     other.start();
     QCOMPARE(NetworkReplyTimer::expireForTest(30000), 1);
+    // A wait already made due is not counted again before it fires.
+    QCOMPARE(NetworkReplyTimer::expireForTest(30000), 0);
     QCOMPARE(recordFired.count(), 0);
     WAIT_VERIFY(recordFired.count() == 1);
     QVERIFY(!record.isActive());
