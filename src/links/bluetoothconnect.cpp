@@ -239,7 +239,7 @@ bool BluetoothConnect::sendMessage(const QByteArray& message)
     return bluetooth->send(block) == block.size();
 }
 
-bool BluetoothConnect::sendBT(AnalyzeResult* result, int kind, const QByteArray& message)
+bool BluetoothConnect::sendBT(const AnalyzeResult* result, int kind, const QByteArray& message)
 {
     HL7msg* builder = HL7msg::Instance();
     const QByteArray hl7 = !message.isEmpty() ? message

@@ -54,7 +54,7 @@ public:
     // kind immunoassay; `message` is the HL7 message when the caller has
     // built it already. True when the whole block was written; a result
     // message that went out is the one a refusal sends again.
-    bool sendBT(AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
+    bool sendBT(const AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
     bool sendQCBT(QVector<QualityControlResult> values, const QByteArray& message = QByteArray());
     void sendImmQCBT(QVector<ImmQualityControlResult> values);
     // Every stored result and QC group, then the immunoassay ones while the

@@ -289,7 +289,7 @@ void pcconnect::writeText(const QString& text)
         myCom->write(codec->fromUnicode(text));
 }
 
-bool pcconnect::sendMyCom(AnalyzeResult* result, int kind, const QByteArray& message)
+bool pcconnect::sendMyCom(const AnalyzeResult* result, int kind, const QByteArray& message)
 {
     if (!message.isEmpty())
         return writeFrame(message, Written::Result);

@@ -59,7 +59,7 @@ public:
     // the caller has built it already. The message written is the one a
     // refusal sends again. False when the port is gone or did not take the
     // whole block.
-    bool sendMyCom(AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
+    bool sendMyCom(const AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
     bool sendQCMyCom(QVector<QualityControlResult> values,
                      const QByteArray& message = QByteArray());
     void sendImmQCMyCom(QVector<ImmQualityControlResult> values);

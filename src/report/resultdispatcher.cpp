@@ -69,8 +69,7 @@ ResultDispatcher::Sink cableSink()
                 pcconnect* cable = pcconnect::Instance();
                 if (out.kind == Kind::QualityControl)
                     return cable->sendQCMyCom(out.record.getQualityControlDB(), out.hl7);
-                AnalyzeResult record = out.record;
-                return cable->sendMyCom(&record, resultKind(out.kind), out.hl7);
+                return cable->sendMyCom(&out.record, resultKind(out.kind), out.hl7);
             }};
 }
 

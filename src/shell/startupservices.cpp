@@ -199,8 +199,7 @@ void startBluetoothLink()
     ResultHandOver::setBluetoothState(
         [] { return BluetoothConnect::Instance()->connectState != 0; });
     ResultHandOver::setSender(QStringLiteral("sendBT"), [](const ResultHandOver::Entry& e) {
-        AnalyzeResult record = e.record;
-        return BluetoothConnect::Instance()->sendBT(&record, e.kind, e.message);
+        return BluetoothConnect::Instance()->sendBT(&e.record, e.kind, e.message);
     });
     ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
         return BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB(), e.message);
