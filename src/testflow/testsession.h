@@ -1,0 +1,35 @@
+#pragma once
+
+#include "run/immcodeinfo.h"
+#include "shell/patientget.h"
+#include "store/analyzeresult.h"
+#include "store/panellotindex.h"
+#include "store/patientinfo.h"
+
+#include <QString>
+
+// What one test is about, from the road's first screen to its report. The
+// road owns it and fills it from what its screens return; the run and the
+// report each receive a copy, so no other thread reads a screen's choice.
+// A biochemistry or QC test uses the common and the biochemistry part, an
+// immune test the common and the immune part.
+struct TestSession
+{
+    // Common to both roads.
+    PatientInfo patient;      // species, sample type text, age in days
+    PatientGet worklistEntry; // the worklist entry the test was started from; empty if none
+    PanelLotIndex disc;       // identity of the disc or card as decoded
+    AnalyzeResult record;     // the record being built: test time, QC lot
+
+    // Biochemistry and QC.
+    int sampleType = 0;  // 0 serum, 1 plasma, 2 whole blood
+    int controlType = 0; // QC: 0 serum control, 1 non-serum control
+    bool calibrateSample = false;
+    bool wholeBlood = false;
+
+    // Immune.
+    ImmCodeInfo card;     // the card code as decoded
+    int immuneMode = 0;   // 0 standard, 1 quick
+    bool samePatient = false;
+    QString dataFolder;   // the run's data folder under "./ImmTmpData/"
+};
