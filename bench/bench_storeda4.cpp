@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     QWidget owner;
     const AnalyzeResult stored = record();
     QMap<QString, QString> names;
-    const QString text = StoredReport::recordText(stored, 1, 1, 1, names);
+    const ReportText::View report = StoredReport::biochemistryView(stored, 1, 1, names);
     const QString pdf = SystemPaths::map(QStringLiteral("./report.pdf"));
 
     std::vector<double> render;
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         timer.start();
         QPointer<PleaseWaitWidget> overlay;
         int unitType = 1;
-        StoredA4::save(&owner, stored, 1, text, unitType, overlay);
+        StoredA4::save(&owner, stored, 1, report.header, unitType, overlay);
         render.push_back(timer.nsecsElapsed() / 1e6);
         if (overlay)
             overlay->close();

@@ -122,19 +122,48 @@ QString dateTime(const AnalyzeResult& record, int language)
     return date + QLatin1Char(' ') + record.getTime().toString(QStringLiteral("hh:mm"));
 }
 
+Header header(const AnalyzeResult& record, int language, bool withQuality)
+{
+    Header h;
+    h.species = RecordWords::species(record.getPatientSpecies());
+    h.petName = record.getPetName();
+    h.owner = record.getMasterName();
+    h.patientId = record.getPatientId();
+    h.sex = sexText(record.getPatientSex());
+    h.age = ageText(record.getPatientAge());
+    h.sampleType = RecordWords::sampleType(record.getswatchType());
+    h.dateTime = dateTime(record, language);
+    if (withQuality)
+        h.quality = sampleQuality(record.getPanelErrcode(), record.getPanelGrade());
+    h.discType = record.getDiscType();
+    return h;
+}
+
 QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality)
 {
-    return {RecordWords::species(record.getPatientSpecies()),
-            record.getPetName(),
-            record.getMasterName(),
-            record.getPatientId(),
-            sexText(record.getPatientSex()),
-            ageText(record.getPatientAge()),
-            RecordWords::sampleType(record.getswatchType()),
-            dateTime(record, language),
-            withQuality ? sampleQuality(record.getPanelErrcode(), record.getPanelGrade())
-                        : QString(),
-            record.getDiscType()};
+    const Header h = header(record, language, withQuality);
+    return {h.species, h.petName,    h.owner,    h.patientId, h.sex,
+            h.age,     h.sampleType, h.dateTime, h.quality,   h.discType};
+}
+
+Header headerOf(const QStringList& fields)
+{
+    Header h;
+    QString* const ordered[] = {&h.species, &h.petName,    &h.owner,    &h.patientId, &h.sex,
+                                &h.age,     &h.sampleType, &h.dateTime, &h.quality,   &h.discType};
+    for (int i = 0; i < 10; ++i)
+        *ordered[i] = fields.value(i);
+    return h;
+}
+
+Header withoutUnknownPatient(Header header)
+{
+    for (QString* field : {&header.species, &header.petName, &header.owner, &header.patientId,
+                           &header.sex, &header.age}) {
+        if (*field == QStringLiteral("未知"))
+            field->clear();
+    }
+    return header;
 }
 
 QStringList splitFields(const QString& reportText, int lastPatientField)
@@ -147,22 +176,20 @@ QStringList splitFields(const QString& reportText, int lastPatientField)
     return fields;
 }
 
-QString biochemistryText(const AnalyzeResult& record, int language, int printType,
-                         bool patientRanges)
+View biochemistryView(const AnalyzeResult& record, int language, int printType, bool patientRanges)
 {
-    QStringList fields = headerFields(record, language, true);
+    View view{header(record, language, true), {}};
     QMap<QString, QString> names;
     const bool chineseNames = language == 1 && printType == 0;
     if (chineseNames)
         AnalyzeResult::setchinesename(names);
     const QString none = QStringLiteral(" ");
     for (const TestDB& test : record.getTestDB()) {
-        const QString shown = chineseNames ? names.value(test.name, test.name) : test.name;
-        fields << QStringList{shown, valueText(test), patientRanges ? flagText(test) : none,
-                              patientRanges ? rangeText(test) : none, test.unit}
-                      .join(QLatin1Char('#'));
+        view.items << Item{chineseNames ? names.value(test.name, test.name) : test.name,
+                           valueText(test), patientRanges ? flagText(test) : none,
+                           patientRanges ? rangeText(test) : none, test.unit};
     }
-    return fields.join(QLatin1Char('|')) + QLatin1Char('|');
+    return view;
 }
 
 } // namespace ReportText
@@ -195,9 +222,9 @@ QString printedUnit(const QString& unit)
 }
 
 // A Chinese name column: pieces of six characters, last piece first.
-QString chineseNameLine(const QStringList& parts)
+QString chineseNameLine(const ReportText::Item& item)
 {
-    const QString name = parts.value(0);
+    const QString& name = item.name;
     QString line;
     int c = 0;
     if (name.size() <= 6) {
@@ -219,42 +246,42 @@ QString chineseNameLine(const QStringList& parts)
         line += QString(spaces, QLatin1Char(' '));
         c += spaces;
     }
-    const QString result = parts.value(1);
+    const QString& result = item.value;
     line += result;
     c += result.size() + (hasCompare(line) ? 1 : 0);
     if (25 - c > 0) {
         line += QString(25 - c, QLatin1Char(' '));
         c = 25;
     }
-    const QString flag = parts.value(2);
+    const QString& flag = item.flag;
     line += flag;
     c += flag.size() + (isArrow(flag) ? 1 : 0);
     if (31 - c > 0) {
         line += QString(31 - c, QLatin1Char(' '));
         c = 31;
     }
-    const QString range = parts.value(3);
+    const QString& range = item.range;
     line = padTo(line + range, 42, c + range.size());
-    return line + printedUnit(parts.value(4)) + QLatin1Char('\n');
+    return line + printedUnit(item.unit) + QLatin1Char('\n');
 }
 
 } // namespace
 
-QString itemLine(const QStringList& parts)
+QString itemLine(const ReportText::Item& item)
 {
-    QString line = parts.value(0);
+    QString line = item.name;
     line = padTo(line, 15, line.size());
-    line += parts.value(1);
+    line += item.value;
     line = padTo(line, 25, line.size() + (hasCompare(line) ? 1 : 0));
-    const QString flag = parts.value(2);
+    const QString& flag = item.flag;
     line += flag;
     line = padTo(line, 31, line.size() + (isArrow(flag) ? 1 : 0) + (hasCompare(line) ? 1 : 0));
-    line += parts.value(3);
+    line += item.range;
     const int arrows = line.contains(QStringLiteral("↑")) || line.contains(QStringLiteral("↓"));
     line = padTo(line, 42,
                  line.size() + arrows + line.count(QStringLiteral("≥")) +
                      line.count(QStringLiteral("≤")));
-    return line + printedUnit(parts.value(4));
+    return line + printedUnit(item.unit);
 }
 
 namespace {
@@ -356,22 +383,22 @@ QString separator(int language)
     return QString(codePageLanguage(language) ? 32 : 47, QLatin1Char('-'));
 }
 
-QStringList patientLines(const QStringList& f)
+QStringList patientLines(const ReportText::Header& h)
 {
-    return {QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(f.value(0)),
-            QCoreApplication::translate("ResultOutputDialog", "宠物昵称: %1").arg(f.value(1)),
-            QCoreApplication::translate("ResultOutputDialog", "主人姓名: %1").arg(f.value(2)),
-            QCoreApplication::translate("ResultOutputDialog", "病历号: %1").arg(f.value(3)),
-            QCoreApplication::translate("ResultOutputDialog", "宠物性别: %1").arg(f.value(4)),
-            QCoreApplication::translate("ResultOutputDialog", "宠物年龄: %1").arg(f.value(5)),
-            QCoreApplication::translate("ResultOutputDialog", "样本类型: %1").arg(f.value(6))};
+    return {QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(h.species),
+            QCoreApplication::translate("ResultOutputDialog", "宠物昵称: %1").arg(h.petName),
+            QCoreApplication::translate("ResultOutputDialog", "主人姓名: %1").arg(h.owner),
+            QCoreApplication::translate("ResultOutputDialog", "病历号: %1").arg(h.patientId),
+            QCoreApplication::translate("ResultOutputDialog", "宠物性别: %1").arg(h.sex),
+            QCoreApplication::translate("ResultOutputDialog", "宠物年龄: %1").arg(h.age),
+            QCoreApplication::translate("ResultOutputDialog", "样本类型: %1").arg(h.sampleType)};
 }
 
-QStringList footLines(const QStringList& f, int language)
+QStringList footLines(const ReportText::Header& h, int language)
 {
     return {separator(language),
-            f.value(8),
-            QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(f.value(7)),
+            h.quality,
+            QCoreApplication::translate("ResultOutputDialog", "报告时间：%1").arg(h.dateTime),
             QCoreApplication::translate("ResultOutputDialog", "检验医师: "),
             QCoreApplication::translate("ResultOutputDialog", "审核医师: "),
             QCoreApplication::translate("ResultOutputDialog", "本次检验结果仅对该样本负责")};
@@ -390,38 +417,37 @@ QStringList itemFields(const QStringList& fields)
 
 } // namespace
 
-Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
+Receipt biochemistry(const ReportText::View& report, const AnalyzeResult& record,
                      const QVector<bool>& printed, int language, const QString& title,
                      int printType, const QStringList& remarks)
 {
     Receipt receipt;
     const bool b = codePageLanguage(language);
     QStringList& items = b ? receipt.itemLines : receipt.lines;
-    const QStringList fields = ReportText::splitFields(reportText);
+    const ReportText::Header header = ReportText::withoutUnknownPatient(report.header);
     receipt.lines << titleLines(title, language);
     if (record.getPanelID() == QLatin1String("50"))
         receipt.lines << QCoreApplication::translate("ResultOutputDialog",
                                                      "      　        演示用检测结果");
     receipt.lines
         << QCoreApplication::translate("ResultOutputDialog", "      　        生化检验报告单")
-        << patientLines(fields)
-        << QCoreApplication::translate("ResultOutputDialog", "盘片批号: %1").arg(fields.value(9))
+        << patientLines(header)
+        << QCoreApplication::translate("ResultOutputDialog", "盘片批号: %1").arg(header.discType)
         << stampText(record.curvestamp) + QLatin1Char('-') + stampText(record.lastcalibratetime)
         << separator(language)
         << QCoreApplication::translate("ResultOutputDialog",
                                        "检验项目       检验结果  提示  参考范围   单位\n");
-    const QStringList entries = itemFields(fields);
-    for (int i = 0; i < entries.size(); ++i) {
+    for (int i = 0; i < report.items.size(); ++i) {
         if (!printed.value(i, true))
             continue;
-        const QStringList parts = entries.at(i).split(QLatin1Char('#'));
+        const ReportText::Item& item = report.items.at(i);
         if (language != 1 || printType == 1)
-            (language == 1 ? receipt.lines : items) << itemLine(parts);
+            (language == 1 ? receipt.lines : items) << itemLine(item);
         else if (printType == 0)
-            receipt.lines << chineseNameLine(parts);
+            receipt.lines << chineseNameLine(item);
     }
     (language == 1 ? receipt.lines : items) << remarks;
-    (b ? receipt.footLines : receipt.lines) << footLines(fields, language);
+    (b ? receipt.footLines : receipt.lines) << footLines(header, language);
     return fitted(receipt, language, int(titleLines(title, language).size()));
 }
 
@@ -430,10 +456,11 @@ Receipt immune(const QString& reportText, int language, const QString& title)
     Receipt receipt;
     const bool b = codePageLanguage(language);
     const QStringList fields = ReportText::splitFields(reportText);
+    const ReportText::Header header = ReportText::headerOf(fields);
     QStringList& lines = receipt.lines;
     lines
-        << titleLines(title, language) << patientLines(fields)
-        << QCoreApplication::translate("ResultOutputDialog", "检测卡批号: %1").arg(fields.value(9))
+        << titleLines(title, language) << patientLines(header)
+        << QCoreApplication::translate("ResultOutputDialog", "检测卡批号: %1").arg(header.discType)
         << separator(language);
     QList<QStringList> items;
     for (const QString& entry : itemFields(fields)) {
@@ -456,7 +483,7 @@ Receipt immune(const QString& reportText, int language, const QString& title)
         for (int pair = 0; pair < pairs; ++pair)
             lines << bandLine(g.at(3 + 2 * pair), g.at(4 + 2 * pair), language);
     }
-    (b ? receipt.footLines : receipt.lines) << footLines(fields, language);
+    (b ? receipt.footLines : receipt.lines) << footLines(header, language);
     return fitted(receipt, language, int(titleLines(title, language).size()));
 }
 

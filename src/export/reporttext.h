@@ -6,14 +6,45 @@
 #include <QStringList>
 #include <QVector>
 
-// The report text of a stored biochemistry result and the thermal receipt
-// lines made of it. The text is one "|"-separated list: species, pet name,
-// owner, patient id, sex, age, sample type, date and time, sample quality,
-// disc type, then one "name#value#flag#range#unit" item per stored value
-// and an empty last field. Screens, receipts and exports read it by
-// position. The words it adds are translated in the context
+// The report of a biochemistry result as every reader shows it (screens,
+// receipts, A4 pages): the patient and test header and one row per stored
+// value, each cell as it is shown. It is built once from the record; a
+// reader takes the cells by name, so a "|" or "#" typed into a patient field
+// stays text. The words it adds are translated in the context
 // "ResultOutputDialog".
 namespace ReportText {
+
+struct Header
+{
+    QString species;
+    QString petName;
+    QString owner;
+    QString patientId;
+    QString sex;
+    QString age;
+    QString sampleType;
+    QString dateTime;
+    // The sample quality words; empty where the report has none.
+    QString quality;
+    QString discType;
+    // The fault code of a failed run's record.
+    QString faultCode;
+};
+
+struct Item
+{
+    QString name;
+    QString value;
+    QString flag;
+    QString range;
+    QString unit;
+};
+
+struct View
+{
+    Header header;
+    QVector<Item> items;
+};
 
 QString sexText(const QString& sex);
 QString ageText(int days);
@@ -31,19 +62,28 @@ QString g6(double value);
 // The test date and time: "yyyy-MM-dd hh:mm" in language 1, else
 // "dd/MM/yyyy hh:mm".
 QString dateTime(const AnalyzeResult& record, int language);
-// The ten header fields of a record; the sample quality only with
-// `withQuality`, else empty. Species and sample type read in the interface
-// language, whichever language the record was made in.
+// The header of a record; the sample quality only with `withQuality`,
+// else empty. Species and sample type read in the interface language,
+// whichever language the record was made in.
+Header header(const AnalyzeResult& record, int language, bool withQuality);
+// The ten header fields in the order of the immune report text: species,
+// pet name, owner, patient id, sex, age, sample type, date and time, sample
+// quality, disc or card type.
 QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality);
-// The fields of a report text; the patient fields 0 to `lastPatientField`
-// that read "未知" (not given) are emptied.
+// The header of the ten leading fields of an immune report text.
+Header headerOf(const QStringList& fields);
+// The header with the patient fields (species to age) that read "未知"
+// (not given) emptied, as the receipts and the stored view show them.
+Header withoutUnknownPatient(Header header);
+// The fields of an immune report text; the patient fields 0 to
+// `lastPatientField` that read "未知" are emptied.
 QStringList splitFields(const QString& reportText, int lastPatientField = 5);
-// The report text of a biochemistry record. With Chinese names (language 1
-// and print type 0) the items show the Chinese name of the name table.
+// The report of a biochemistry record. With Chinese names (language 1 and
+// print type 0) the items show the Chinese name of the name table.
 // A record of a control (`patientRanges` false) shows no range and no flag:
 // the patient's reference ranges say nothing about a control material.
-QString biochemistryText(const AnalyzeResult& record, int language, int printType,
-                         bool patientRanges = true);
+View biochemistryView(const AnalyzeResult& record, int language, int printType,
+                      bool patientRanges = true);
 
 } // namespace ReportText
 
@@ -58,10 +98,10 @@ struct Receipt
     QStringList footLines;
 };
 
-// The receipt of a biochemistry report text; `printed` tells, per item,
-// whether it is printed (missing entries count as printed). `remarks`
-// follow the items.
-Receipt biochemistry(const QString& reportText, const AnalyzeResult& record,
+// The receipt of a biochemistry report; `printed` tells, per item, whether
+// it is printed (missing entries count as printed). `remarks` follow the
+// items.
+Receipt biochemistry(const ReportText::View& report, const AnalyzeResult& record,
                      const QVector<bool>& printed, int language, const QString& title,
                      int printType, const QStringList& remarks = {});
 // The title lines of a report title, each fitting the paper.
@@ -76,8 +116,8 @@ QStringList fittedLines(const QStringList& lines, int set, int magnification, bo
 // The receipt as it prints in `language`, its first `titleLines` lines in
 // the large font where the receipt is printed last line first.
 Receipt fitted(const Receipt& receipt, int language, int titleLines);
-// One item line in English abbreviations (name, result, flag, range, unit).
-QString itemLine(const QStringList& parts);
+// One item line in English abbreviations.
+QString itemLine(const ReportText::Item& item);
 // The receipt of an immune report text (ten header fields, then the immune
 // items): result lines of every item, then their band lines.
 Receipt immune(const QString& reportText, int language, const QString& title);

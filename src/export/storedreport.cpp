@@ -116,13 +116,12 @@ QString shownName(const QString& name, const QMap<QString, QString>& names, bool
 
 // The error record's item: the plain formatted value, the flag also on the
 // computed items, and always the reference range.
-QString errorItem(const TestDB& test, const QString& shown)
+ReportText::Item errorItem(const TestDB& test, const QString& shown)
 {
     const QString value = AnalyzeResult::getResultStr(
         test.name, test.value, AnalyzeResult::getUnittype(test.name, test.unit));
-    return QStringList{shown, value, ReportText::flagText(test, false),
-                       g6(test.refLow) + QLatin1Char('-') + g6(test.refHigh), test.unit}
-        .join(QLatin1Char('#'));
+    return {shown, value, ReportText::flagText(test, false),
+            g6(test.refLow) + QLatin1Char('-') + g6(test.refHigh), test.unit};
 }
 
 } // namespace
@@ -171,15 +170,18 @@ QString immuneItem(const ImmTestDB& test, const QString& shownName)
     return parts.join(QLatin1Char('#'));
 }
 
-QString recordText(const AnalyzeResult& record, int recordType, int language, int printType,
+ReportText::View biochemistryView(const AnalyzeResult& record, int language, int printType,
+                                  QMap<QString, QString>& names)
+{
+    if (language == 1 && printType == 0)
+        AnalyzeResult::setchinesename(names);
+    return ReportText::biochemistryView(record, language, printType);
+}
+
+QString immuneText(const AnalyzeResult& record, int language, int printType,
                    QMap<QString, QString>& names)
 {
     const bool chinese = language == 1 && printType == 0;
-    if (recordType == Biochemistry) {
-        if (chinese)
-            AnalyzeResult::setchinesename(names);
-        return ReportText::biochemistryText(record, language, printType);
-    }
     AnalyzeResult::setimmchinesename(names);
     QStringList fields = ReportText::headerFields(record, language, false);
     for (const ImmTestDB& test : record.getImmTestDB())
@@ -187,18 +189,20 @@ QString recordText(const AnalyzeResult& record, int recordType, int language, in
     return fields.join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
-QString errorText(const AnalyzeResult& record, int language, int printType,
-                  QMap<QString, QString>& names)
+ReportText::View errorView(const AnalyzeResult& record, int language, int printType,
+                           QMap<QString, QString>& names)
 {
     const bool chinese = language == 1 && printType == 0;
     if (chinese)
         AnalyzeResult::setchinesename(names);
-    QStringList fields = {RecordWords::sampleType(record.getswatchType()),
-                          ReportText::dateTime(record, language),
-                          faultCode(record.getPanelErrcode()), record.getDiscType()};
+    ReportText::View view;
+    view.header.sampleType = RecordWords::sampleType(record.getswatchType());
+    view.header.dateTime = ReportText::dateTime(record, language);
+    view.header.faultCode = faultCode(record.getPanelErrcode());
+    view.header.discType = record.getDiscType();
     for (const TestDB& test : record.getTestDB())
-        fields << errorItem(test, shownName(test.name, names, chinese));
-    return fields.join(QLatin1Char('|')) + QLatin1Char('|');
+        view.items << errorItem(test, shownName(test.name, names, chinese));
+    return view;
 }
 
 int testCount(const AnalyzeResult& record, int recordType)
@@ -206,17 +210,19 @@ int testCount(const AnalyzeResult& record, int recordType)
     return recordType == Immune ? record.getImmTestDB().size() : record.getTestDB().size();
 }
 
-QStringList fields(const QString& reportText, int recordType)
+ReportText::Header shownHeader(const ReportText::Header& header, int recordType)
 {
-    return ReportText::splitFields(reportText, recordType == Error ? 0 : 5);
+    if (recordType != Error)
+        return ReportText::withoutUnknownPatient(header);
+    ReportText::Header shown = header;
+    if (shown.sampleType == QStringLiteral("未知"))
+        shown.sampleType.clear();
+    return shown;
 }
 
-QStringList itemParts(const QString& item, int count)
+QStringList immuneFields(const QString& reportText)
 {
-    QStringList parts = item.split(QLatin1Char('#'));
-    while (parts.size() < count)
-        parts << QString();
-    return parts;
+    return ReportText::splitFields(reportText);
 }
 
 } // namespace StoredReport

@@ -1,24 +1,25 @@
 #pragma once
 
+#include "export/reporttext.h"
 #include "store/analyzeresult.h"
 
 #include <QMap>
 #include <QString>
 #include <QVector>
 
-// The report text of a stored record, as the stored-result view builds it
-// once and every output of that record reads it by position.
+// The report of a stored record, as the stored-result view builds it once
+// for every output of that record.
 //
-// Biochemistry and immune records: species, pet name, owner, patient id,
-// sex, age, sample type, date and time, sample quality (empty for immune
-// records), disc or card type, then one item per stored value, every field
-// followed by "|". A biochemistry item is name#value#flag#range#unit (see
-// ReportText); an immune item is name#value#tip, the four band ranges and
+// Biochemistry and error records are a ReportText::View. An error record's
+// header holds only the sample type, date and time, fault code and disc
+// type; its rows show the plain formatted value.
+//
+// Immune records are a text that readers take by position: species, pet
+// name, owner, patient id, sex, age, sample type, date and time, an empty
+// sample quality, card type, then one item per stored value, every field
+// followed by "|". An item is name#value#tip, the four band ranges and
 // words, and the unit (twelve parts), or name#value#tip##unit for a test
 // without band table.
-//
-// Error records: sample type, date and time, fault code, disc type, then
-// name#value#flag#range#unit per value with the plain formatted value.
 //
 // Words are translated in the context "ResultOutputDialog".
 namespace StoredReport {
@@ -48,19 +49,22 @@ QString faultCode(int errcode);
 // One immune item; `shownName` heads it, the rules read the stored name.
 QString immuneItem(const ImmTestDB& test, const QString& shownName);
 
-// The report texts. Chinese names (language 1 and print type 0) come from
+// The reports. Chinese names (language 1 and print type 0) come from
 // `names`, which the call fills with the name table of the record's kind.
-QString recordText(const AnalyzeResult& record, int recordType, int language, int printType,
+ReportText::View biochemistryView(const AnalyzeResult& record, int language, int printType,
+                                  QMap<QString, QString>& names);
+ReportText::View errorView(const AnalyzeResult& record, int language, int printType,
+                           QMap<QString, QString>& names);
+QString immuneText(const AnalyzeResult& record, int language, int printType,
                    QMap<QString, QString>& names);
-QString errorText(const AnalyzeResult& record, int language, int printType,
-                  QMap<QString, QString>& names);
 // The number of stored values of the record's kind.
 int testCount(const AnalyzeResult& record, int recordType);
 
-// The fields of a report text; the patient fields (0 to 5, or only 0 for
-// an error record) that read "未知" are empty.
-QStringList fields(const QString& reportText, int recordType);
-// The "#"-separated parts of an item, at least `count` of them.
-QStringList itemParts(const QString& item, int count);
+// The header as the view shows it: the patient fields (species to age, or
+// only the sample type of an error record) that read "未知" are empty.
+ReportText::Header shownHeader(const ReportText::Header& header, int recordType);
+// The fields of an immune report text; the patient fields that read "未知"
+// are empty.
+QStringList immuneFields(const QString& reportText);
 
 } // namespace StoredReport

@@ -138,12 +138,11 @@ void TstA4Wrap::everyTextStaysOnThePage()
          QString(), QString()});
     const AnalyzeResult record = liverPanel();
     QMap<QString, QString> names;
-    const QString text =
-        StoredReport::recordText(record, StoredReport::Biochemistry, language, 1, names);
+    const ReportText::View report = StoredReport::biochemistryView(record, language, 1, names);
     QWidget owner;
     QPointer<PleaseWaitWidget> overlay;
     int unitType = 1;
-    StoredA4::save(&owner, record, StoredReport::Biochemistry, text, unitType, overlay);
+    StoredA4::save(&owner, record, StoredReport::Biochemistry, report.header, unitType, overlay);
     if (overlay)
         overlay->close();
 

@@ -193,8 +193,7 @@ void TstReceiptLanguages::everyLanguageReadsAsMeant()
     QMap<QString, QString> names;
     const int titles = int(ReceiptLines::titleLines(title, language).size());
     const ReceiptLines::Receipt biochemistry = ReceiptLines::biochemistry(
-        StoredReport::recordText(stored, StoredReport::Biochemistry, language, 1, names), stored,
-        {}, language, title, 1);
+        StoredReport::biochemistryView(stored, language, 1, names), stored, {}, language, title, 1);
     const ReceiptLines::Receipt immune =
         ImmReport::resultLines(ImmReport::getTestStr(stored, language, 1, names), language, title);
 

@@ -67,10 +67,20 @@ QString view(const char* text)
     return QCoreApplication::translate("ResultOutputDialog", text);
 }
 
+// The items of an immune report text.
 QStringList items(const QString& text)
 {
     const QStringList fields = text.split('|');
     return fields.mid(10, fields.size() - 11);
+}
+
+// The rows of a report, each written name#value#flag#range#unit.
+QStringList items(const ReportText::View& report)
+{
+    QStringList rows;
+    for (const ReportText::Item& item : report.items)
+        rows << QStringList{item.name, item.value, item.flag, item.range, item.unit}.join('#');
+    return rows;
 }
 
 } // namespace
@@ -201,17 +211,17 @@ void TstReportText::header()
     record.setPanelErrcode(errcode);
     record.setPanelGrade(grade);
     QMap<QString, QString> names;
-    const QString text = StoredReport::recordText(record, 1, language, 1, names);
-    const QStringList f = text.split('|');
-    QCOMPARE(f.size(), 11);
-    QCOMPARE(f.last(), QString());
-    QCOMPARE((QStringList{f.at(4), f.at(5), f.at(7), f.at(8)}), expected);
-    QCOMPARE(f.mid(0, 4), (QStringList{"狗", "Rex", "未知", "P-9"}));
-    QCOMPARE(f.at(9), QStringLiteral("13-2603-7"));
+    const ReportText::View report = StoredReport::biochemistryView(record, language, 1, names);
+    const ReportText::Header& h = report.header;
+    QVERIFY(report.items.isEmpty());
+    QCOMPARE((QStringList{h.sex, h.age, h.dateTime, h.quality}), expected);
+    QCOMPARE((QStringList{h.species, h.petName, h.owner, h.patientId}),
+             (QStringList{"狗", "Rex", "未知", "P-9"}));
+    QCOMPARE(h.discType, QStringLiteral("13-2603-7"));
     // An immune record has no sample quality.
-    QCOMPARE(StoredReport::recordText(record, 2, language, 1, names).split('|').at(8), QString());
+    QCOMPARE(StoredReport::immuneText(record, language, 1, names).split('|').at(8), QString());
     // Patient fields "未知" read empty.
-    QCOMPARE(StoredReport::fields(text, 1).at(2), QString());
+    QCOMPARE(StoredReport::shownHeader(h, 1).owner, QString());
 }
 
 void TstReportText::biochemistryItems_data()
@@ -255,7 +265,7 @@ void TstReportText::biochemistryItems()
     AnalyzeResult record = patient();
     record.setTestDB({test});
     QMap<QString, QString> names;
-    QCOMPARE(items(StoredReport::recordText(record, 1, 2, 1, names)), QStringList{item});
+    QCOMPARE(items(StoredReport::biochemistryView(record, 2, 1, names)), QStringList{item});
 }
 
 void TstReportText::chineseNames()
@@ -264,12 +274,12 @@ void TstReportText::chineseNames()
     record.setTestDB({bio("ALB", 30, 20, 40, 100, "g/L")});
     QMap<QString, QString> names;
     const QString value = AnalyzeResult::getResultStr("ALB", 30, 1);
-    QCOMPARE(items(StoredReport::recordText(record, 1, 1, 0, names)).at(0),
+    QCOMPARE(items(StoredReport::biochemistryView(record, 1, 0, names)).at(0),
              "白蛋白#" + value + "# #20-40#g/L");
     QCOMPARE(names.value("ALB"), QStringLiteral("白蛋白"));
-    QCOMPARE(items(StoredReport::recordText(record, 1, 1, 1, names)).at(0).section('#', 0, 0),
+    QCOMPARE(items(StoredReport::biochemistryView(record, 1, 1, names)).at(0).section('#', 0, 0),
              QStringLiteral("ALB"));
-    QCOMPARE(items(StoredReport::recordText(record, 1, 2, 0, names)).at(0).section('#', 0, 0),
+    QCOMPARE(items(StoredReport::biochemistryView(record, 2, 0, names)).at(0).section('#', 0, 0),
              QStringLiteral("ALB"));
 }
 
@@ -280,9 +290,9 @@ void TstReportText::controlShowsNoPatientRanges()
 {
     AnalyzeResult record = patient();
     record.setTestDB({bio("ALT", 50, 0, 0), bio("ALB", 30, 20, 40, 100, "g/L")});
-    const QStringList patientItems = items(ReportText::biochemistryText(record, 2, 1));
+    const QStringList patientItems = items(ReportText::biochemistryView(record, 2, 1));
     QCOMPARE(patientItems.at(0).section('#', 2, 3), QStringLiteral("↑#0-0"));
-    const QStringList controlItems = items(ReportText::biochemistryText(record, 2, 1, false));
+    const QStringList controlItems = items(ReportText::biochemistryView(record, 2, 1, false));
     QCOMPARE(controlItems.size(), 2);
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(controlItems.at(i).section('#', 2, 3), QStringLiteral(" # "));
@@ -321,7 +331,7 @@ void TstReportText::immuneItems()
     AnalyzeResult record = patient();
     record.setImmTestDB({test});
     QMap<QString, QString> names;
-    QCOMPARE(items(StoredReport::recordText(record, 2, 1, 1, names)), QStringList{item});
+    QCOMPARE(items(StoredReport::immuneText(record, 1, 1, names)), QStringList{item});
 }
 
 // A list of exactly three cut-offs fills every band from them alone.
@@ -337,13 +347,15 @@ void TstReportText::errorRecord()
     record.setPanelErrcode(0x40 | 0x20000 | 0x20000000);
     record.setTestDB({bio("ALT", 1000), bio("A/G", 5, 1, 2, 10, "")});
     QMap<QString, QString> names;
-    const QString text = StoredReport::errorText(record, 1, 1, names);
-    const QStringList f = text.split('|');
+    const ReportText::View report = StoredReport::errorView(record, 1, 1, names);
+    const ReportText::Header& h = report.header;
     // Stored in English, read in the Chinese interface.
-    QCOMPARE(f.mid(0, 4), (QStringList{"血清", "2026-03-04 09:05", "0231", "13-2603-7"}));
-    QCOMPARE(f.at(4), "ALT#" + AnalyzeResult::getResultStr("ALT", 1000, 1) + "#↑#10-100#U/L");
-    QCOMPARE(f.at(5), "A/G#" + AnalyzeResult::getResultStr("A/G", 5, 1) + "#↑#1-2#");
-    QCOMPARE(f.size(), 7);
+    QCOMPARE((QStringList{h.sampleType, h.dateTime, h.faultCode, h.discType}),
+             (QStringList{"血清", "2026-03-04 09:05", "0231", "13-2603-7"}));
+    const QStringList f = items(report);
+    QCOMPARE(f.at(0), "ALT#" + AnalyzeResult::getResultStr("ALT", 1000, 1) + "#↑#10-100#U/L");
+    QCOMPARE(f.at(1), "A/G#" + AnalyzeResult::getResultStr("A/G", 5, 1) + "#↑#1-2#");
+    QCOMPARE(f.size(), 2);
 
     const QList<QPair<int, QString>> order = {{0x20 | 0x20000000, "0210"},
                                               {0x40000 | 0x4000, "0232"},
@@ -391,9 +403,11 @@ void TstReportText::receiptItemLines()
     // Chinese names: eight characters print as two lines, the last two first.
     AnalyzeResult record = patient();
     record.setTestDB({bio("ALT", 50, 10, 100, 1000, "μkat/L")});
-    const QString text =
-        "狗|Rex||P|雌性|2 月|Serum|2026-03-04 09:05| |13|一二三四五六七八#50# #10-100#μkat/L|";
-    const ReceiptLines::Receipt r = ReceiptLines::biochemistry(text, record, {}, 1, "", 0);
+    ReportText::View report;
+    report.header = {"狗", "Rex", "", "P", "雌性", "2 月", "Serum", "2026-03-04 09:05",
+                     " ",  "13",  ""};
+    report.items = {{"一二三四五六七八", "50", " ", "10-100", "μkat/L"}};
+    const ReceiptLines::Receipt r = ReceiptLines::biochemistry(report, record, {}, 1, "", 0);
     const auto found = std::find_if(r.lines.begin(), r.lines.end(),
                                     [](const QString& l) { return l.startsWith("七八"); });
     QVERIFY(found != r.lines.end());
@@ -410,10 +424,10 @@ void TstReportText::receiptOfStoredRecords()
     record.setPanelID("50");
     record.setTestDB({bio("ALT", 50), bio("AST", 20)});
     QMap<QString, QString> names;
-    const QString text = StoredReport::recordText(record, 1, 7, 1, names);
+    const ReportText::View report = StoredReport::biochemistryView(record, 7, 1, names);
 
     const ReceiptLines::Receipt de =
-        ReceiptLines::biochemistry(text, record, {true, false}, 7, "Praxis", 1);
+        ReceiptLines::biochemistry(report, record, {true, false}, 7, "Praxis", 1);
     QCOMPARE(de.itemLines.size(), 1);
     QVERIFY(de.itemLines.at(0).startsWith("ALT"));
     QCOMPARE(de.footLines.size(), 6);
@@ -423,7 +437,7 @@ void TstReportText::receiptOfStoredRecords()
     QVERIFY(de.lines.contains(view("主人姓名: %1").arg(QString())));
 
     const ReceiptLines::Receipt en =
-        ReceiptLines::biochemistry(text, record, {false, false}, 2, "Praxis", 1);
+        ReceiptLines::biochemistry(report, record, {false, false}, 2, "Praxis", 1);
     QVERIFY(en.itemLines.isEmpty() && en.footLines.isEmpty());
     QCOMPARE(en.lines.count(QString(47, '-')), 2);
     QVERIFY(!en.lines.join('\n').contains("ALT"));
@@ -432,7 +446,7 @@ void TstReportText::receiptOfStoredRecords()
     // Immune: result lines, then the explanation with three or four bands.
     AnalyzeResult immune = patient();
     immune.setImmTestDB({imm("FeLV Ag", 1.5), imm("cCRP", 15)});
-    const QString immText = StoredReport::recordText(immune, 2, 1, 1, names);
+    const QString immText = StoredReport::immuneText(immune, 1, 1, names);
     const QStringList lines = ReceiptLines::immune(immText, 1, "").lines;
     const int felv = lines.indexOf(view("%1结果的解释").arg("FeLV Ag"));
     const int crp = lines.indexOf(view("%1结果的解释").arg("cCRP"));
@@ -445,7 +459,7 @@ void TstReportText::receiptOfStoredRecords()
     // The code-page languages print ">=" for "≥".
     immune.setImmTestDB({imm("CPV", 60, {1, 10, 25})});
     const ReceiptLines::Receipt pl =
-        ReceiptLines::immune(StoredReport::recordText(immune, 2, 8, 1, names), 8, "");
+        ReceiptLines::immune(StoredReport::immuneText(immune, 8, 1, names), 8, "");
     QVERIFY(pl.lines.contains(view("检验结果：%1%2").arg(">=50", "ng/mL")));
     QVERIFY(pl.lines.contains("<=1ug/mL" + QString(7, ' ') + view("阴性")));
     QCOMPARE(pl.footLines.size(), 6);

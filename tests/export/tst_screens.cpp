@@ -66,9 +66,8 @@ struct Output
     {
         view->appendPrintResult();
         receipt = view->receipt();
-        QString text = view->text();
         dialog = new OutputSelectDialog(receipt.lines, receipt.itemLines, receipt.footLines, record,
-                                        type, text);
+                                        type, view->view().header);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
     }
@@ -284,13 +283,13 @@ void TstScreens::recordOfAnotherLanguage()
     AnalyzeResult immune = german;
     immune.setTestDB({});
     ResultOutputDialog immuneView({immune}, 0, 2);
-    QCOMPARE(immuneView.text().split('|').mid(0, 7),
+    QCOMPARE(immuneView.immuneText().split('|').mid(0, 7),
              (QStringList{"Dog", "Rex", "Li Lei", "P-17", view("雄性"), "2 " + view("岁"),
                           "Whole blood"}));
     AnalyzeResult failed = german;
     failed.setPanelErrcode(0x40);
     ResultOutputDialog errorView({failed}, 0, 3);
-    QCOMPARE(errorView.text().section('|', 0, 0), QStringLiteral("Whole blood"));
+    QCOMPARE(errorView.view().header.sampleType, QStringLiteral("Whole blood"));
 }
 
 void TstScreens::paging()

@@ -96,8 +96,7 @@ struct Single
     Single(const AnalyzeResult& stored, int type) : record(stored)
     {
         QStringList none;
-        QString text = QStringLiteral("|||||||||");
-        dialog = new OutputSelectDialog(none, none, none, record, type, text);
+        dialog = new OutputSelectDialog(none, none, none, record, type, ReportText::Header());
         dialog->show();
     }
     ~Single() { delete dialog; }

@@ -18,6 +18,20 @@
 
 using namespace RunFixture;
 
+namespace {
+
+// The report's rows, each "|name#value#flag#range#unit", for the messages.
+QString rowsOf(const ReportText::View& report)
+{
+    QString rows;
+    for (const ReportText::Item& item : report.items)
+        rows += QLatin1Char('|') +
+                QStringList{item.name, item.value, item.flag, item.range, item.unit}.join('#');
+    return rows;
+}
+
+} // namespace
+
 class TestRunToReport : public QObject
 {
     Q_OBJECT
@@ -77,7 +91,7 @@ void TestRunToReport::biochemistryRunToTheReport()
         .expect("CheckResultDialog", [&](QWidget* screen) {
             auto* report = qobject_cast<CheckResultDialog*>(screen);
             QVERIFY(report);
-            shownReport = report->reportText();
+            shownReport = rowsOf(report->report());
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_page1");
             report->down();
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_page2");
@@ -238,7 +252,7 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
         .expect("CheckResultDialog", [&](QWidget* screen) {
             auto* report = qobject_cast<CheckResultDialog*>(screen);
             QVERIFY(report);
-            shownReport = report->reportText();
+            shownReport = rowsOf(report->report());
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_coagulation");
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
         });

@@ -196,7 +196,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     ResultOutputDialog receiptSource({biochemistry}, 0, 1);
     receiptSource.appendPrintResult();
     ReceiptLines::Receipt receipt = receiptSource.receipt();
-    QString reportText = receiptSource.text();
+    const ReportText::Header reportHeader = receiptSource.view().header;
     AnalyzeResult outputRecord = biochemistry;
 
     // The report of a run that ended as `error` and `cancel` say.
@@ -319,7 +319,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         pressed("OutputSelectDialog",
                 [&] {
                     return new OutputSelectDialog(receipt.lines, receipt.itemLines,
-                                                  receipt.footLines, outputRecord, 1, reportText);
+                                                  receipt.footLines, outputRecord, 1, reportHeader);
                 },
                 "OutputSelectDialog", {"打  印", "数据线上传", "网络上传"}),
         pressed("UploadSelectDialog",

@@ -36,10 +36,10 @@ constexpr int kChoicesPerPage = 4;
 
 OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLines,
                                        QStringList& footLines, AnalyzeResult& stored, int type,
-                                       QString& text, QWidget* parent)
+                                       const ReportText::Header& shown, QWidget* parent)
     : BaseStyleDialog(parent), printLines(lines), printItemLines(itemLines),
       printFootLines(footLines), record(stored), recordType(type), ackTimer(new QTimer(this)),
-      reportText(text)
+      header(shown)
 {
     // The peer's acknowledgement (PC, LIS, hub or cloud), not a hardware wait.
     ackTimer->setInterval(Clock::replyWait(kAckMs));
@@ -215,7 +215,7 @@ bool OutputSelectDialog::printReport()
 
 void OutputSelectDialog::SaveReport()
 {
-    StoredA4::save(this, record, recordType, reportText, unitType, waitWidget);
+    StoredA4::save(this, record, recordType, header, unitType, waitWidget);
 }
 
 QString OutputSelectDialog::Getresulttip(double value, QString name, QVector<double>& cutoffs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/reporttext.h"
 #include "store/analyzeresult.h"
 #include "widgets/basestyledialog.h"
 
@@ -40,7 +41,7 @@ public:
 
     OutputSelectDialog(QStringList& printLines, QStringList& printItemLines,
                        QStringList& printFootLines, AnalyzeResult& record, int recordType,
-                       QString& reportText, QWidget* parent = nullptr);
+                       const ReportText::Header& header, QWidget* parent = nullptr);
     ~OutputSelectDialog() override;
 
     int getTotalPage() const;
@@ -101,7 +102,7 @@ private:
     int recordType;
     QTimer* ackTimer;
     QPointer<PleaseWaitWidget> waitWidget;
-    QString reportText;
+    ReportText::Header header;
     int unitType = 1;
     QVector<Struct_OutputSelectButtonInfo> buttonInfos;
     QVector<VXLPushButton*> choiceButtons;

@@ -50,10 +50,10 @@ ResultOutputDialog::ResultOutputDialog(QVector<AnalyzeResult> results, int index
     InitDialog();
     record = records.value(recordIndex);
     if (recordType == StoredReport::Error) {
-        getErrTestStr(reportText);
+        getErrTestStr();
         showErrUIResult();
     } else {
-        getTestStr(reportText);
+        getTestStr();
         showUIResult();
     }
 }
@@ -94,20 +94,26 @@ QString ResultOutputDialog::Getresulttip(double value, QString name, QVector<dou
     return StoredReport::viewTip(value, name, cutoffs);
 }
 
-void ResultOutputDialog::getTestStr(QString& text)
+void ResultOutputDialog::getTestStr()
 {
-    text = StoredReport::recordText(record, recordType, GlobalVariable::slanguage,
-                                    DeviceSettingIni::Instance()->getPrinttype(), nameMap);
-    if (recordType == StoredReport::Biochemistry && !record.getTestDB().isEmpty()) {
+    const int language = GlobalVariable::slanguage;
+    const int printType = DeviceSettingIni::Instance()->getPrinttype();
+    if (recordType != StoredReport::Biochemistry) {
+        report.header = ReportText::header(record, language, false);
+        immuneReport = StoredReport::immuneText(record, language, printType, nameMap);
+        return;
+    }
+    report = StoredReport::biochemistryView(record, language, printType, nameMap);
+    if (!record.getTestDB().isEmpty()) {
         const TestDB& last = record.getTestDB().constLast();
         unitType = AnalyzeResult::getUnittype(last.name, last.unit);
     }
 }
 
-void ResultOutputDialog::getErrTestStr(QString& text)
+void ResultOutputDialog::getErrTestStr()
 {
-    text = StoredReport::errorText(record, GlobalVariable::slanguage,
-                                   DeviceSettingIni::Instance()->getPrinttype(), nameMap);
+    report = StoredReport::errorView(record, GlobalVariable::slanguage,
+                                     DeviceSettingIni::Instance()->getPrinttype(), nameMap);
     if (!record.getTestDB().isEmpty()) {
         const TestDB& last = record.getTestDB().constLast();
         unitType = AnalyzeResult::getUnittype(last.name, last.unit);
@@ -163,8 +169,7 @@ void ResultOutputDialog::cell(int row, int first, int last, const QString& text,
     table->setItem(row, first, item);
 }
 
-void ResultOutputDialog::itemRows(const QStringList& fields, int firstPosition, int rowOffset,
-                                  const ItemColumns& columns)
+void ResultOutputDialog::itemRows(int firstPosition, int rowOffset, const ItemColumns& columns)
 {
     const QString style = QStringLiteral("QCheckBox::indicator{width:%1px;height:%2px;} "
                                          "QCheckBox::indicator:checked{image: url(%3)} "
@@ -174,10 +179,12 @@ void ResultOutputDialog::itemRows(const QStringList& fields, int firstPosition, 
                               .arg(QStringLiteral(":/images_43/checkbox_checked.png"),
                                    QStringLiteral(":/images_43/checkbox_unchecked.png"));
     const QFont itemFont = Fonts::font(QStringLiteral("Noto Sans"), 12);
-    for (int position = firstPosition; position < fields.size() - 1; ++position) {
+    for (int i = 0; i < report.items.size(); ++i) {
+        const int position = firstPosition + i;
         const int row = position + rowOffset;
         table->setRowHeight(row, TABLEWIDGET_ROW_TEXT_HEIGHT);
-        const QStringList parts = StoredReport::itemParts(fields.at(position), 5);
+        const ReportText::Item& entry = report.items.at(i);
+        const QString parts[] = {entry.name, entry.value, entry.flag, entry.range, entry.unit};
         const QColor background = position % 2 == 0 ? kEvenRow : kOddRow;
         auto* box = new QCheckBox;
         box->setFocusPolicy(Qt::NoFocus);
@@ -187,14 +194,14 @@ void ResultOutputDialog::itemRows(const QStringList& fields, int firstPosition, 
         table->setSpan(row, 0, 1, 2);
         table->setCellWidget(row, 0, box);
         for (int part = 0; part < 5; ++part) {
-            cell(row, columns.first[part], columns.last[part], parts.at(part));
+            cell(row, columns.first[part], columns.last[part], parts[part]);
             QTableWidgetItem* item = table->item(row, columns.first[part]);
             item->setBackground(background);
             // A long Chinese name is set smaller rather than cut short: ten
             // characters in the ammonia disc's narrower name column need 8 points.
             const int width =
                 (columns.last[part] - columns.first[part] + 1) * TABLEWIDGET_COLUMN_WIDTH;
-            item->setFont(Fonts::fitted(itemFont, parts.at(part), width - kCellPadding, 8));
+            item->setFont(Fonts::fitted(itemFont, parts[part], width - kCellPadding, 8));
         }
     }
 }
@@ -206,11 +213,11 @@ void ResultOutputDialog::showUIResult()
 
 void ResultOutputDialog::showResult()
 {
-    const QStringList fields = StoredReport::fields(reportText, recordType);
     if (recordType != StoredReport::Biochemistry) {
-        showImmuneResult(fields);
+        showImmuneResult();
         return;
     }
+    const ReportText::Header h = StoredReport::shownHeader(report.header, recordType);
     int n = 0;
     getTestCounts(n);
     prepareTable(n + 14, {7, 9, n + 10});
@@ -221,30 +228,31 @@ void ResultOutputDialog::showResult()
     cell(0, 0, 23, record.getPanelID() == QLatin1String("50") ? tr("演示用检测结果") : QString(),
          centre);
     cell(1, 0, 23, DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, centre);
-    cell(2, 0, 11, tr("宠物种类: %1").arg(fields.value(0)));
-    cell(2, 12, 23, tr("宠物昵称: %1").arg(fields.value(1)));
-    cell(3, 0, 11, tr("主人姓名: %1").arg(fields.value(2)));
-    cell(3, 12, 23, tr("病历号: %1").arg(fields.value(3)));
-    cell(4, 0, 11, tr("宠物性别: %1").arg(fields.value(4)));
-    cell(4, 12, 23, tr("宠物年龄: %1").arg(fields.value(5)));
-    cell(5, 0, 23, tr("样本类型: %1").arg(fields.value(6)));
+    cell(2, 0, 11, tr("宠物种类: %1").arg(h.species));
+    cell(2, 12, 23, tr("宠物昵称: %1").arg(h.petName));
+    cell(3, 0, 11, tr("主人姓名: %1").arg(h.owner));
+    cell(3, 12, 23, tr("病历号: %1").arg(h.patientId));
+    cell(4, 0, 11, tr("宠物性别: %1").arg(h.sex));
+    cell(4, 12, 23, tr("宠物年龄: %1").arg(h.age));
+    cell(5, 0, 23, tr("样本类型: %1").arg(h.sampleType));
     cell(6, 0, 23,
          tr("盘片批号: %1")
-             .arg(fields.value(9) + QLatin1Char('-') + stampText(record.curvestamp) +
-                  QLatin1Char('-') + stampText(record.lastcalibratetime)));
+             .arg(h.discType + QLatin1Char('-') + stampText(record.curvestamp) + QLatin1Char('-') +
+                  stampText(record.lastcalibratetime)));
     const QStringList heads = {tr("项目名称"), tr("结果"), tr("提示"), tr("参考范围"), tr("单位")};
     for (int part = 0; part < 5; ++part)
         cell(8, columns.first[part], columns.last[part], heads.at(part));
-    itemRows(fields, kFirstItem, 0, columns);
-    cell(n + 11, 0, 23, fields.value(8));
-    cell(n + 12, 0, 9, tr("报告时间: %1").arg(fields.value(7)));
+    itemRows(kFirstItem, 0, columns);
+    cell(n + 11, 0, 23, h.quality);
+    cell(n + 12, 0, 9, tr("报告时间: %1").arg(h.dateTime));
     cell(n + 12, 10, 16, tr("检验医师: "));
     cell(n + 12, 17, 23, tr("审核医师: "));
     cell(n + 13, 0, 23, tr("本次检验结果仅对该样本负责"));
 }
 
-void ResultOutputDialog::showImmuneResult(const QStringList& fields)
+void ResultOutputDialog::showImmuneResult()
 {
+    const QStringList fields = StoredReport::immuneFields(immuneReport);
     prepareTable(19, {6, 10, 16});
     const int split = record.getPanelID().toInt() == kCorCard ? 5 : 10;
     // One test per immune record; a five-part item keeps its unit last.
@@ -281,22 +289,22 @@ void ResultOutputDialog::showImmuneResult(const QStringList& fields)
 
 void ResultOutputDialog::showErrUIResult()
 {
-    const QStringList fields = StoredReport::fields(reportText, recordType);
+    const ReportText::Header h = StoredReport::shownHeader(report.header, recordType);
     int n = 0;
     getTestCounts(n);
     prepareTable(n + 7, {2, 4, n + 5});
     const ItemColumns columns{{2, 8, 12, 16, 20}, {7, 11, 15, 19, 23}};
-    cell(0, 0, 11, tr("样本类型: %1").arg(fields.value(0)));
-    cell(0, 12, 23, tr("故障码: %1").arg(fields.value(2)));
-    QString lot = fields.value(3);
+    cell(0, 0, 11, tr("样本类型: %1").arg(h.sampleType));
+    cell(0, 12, 23, tr("故障码: %1").arg(h.faultCode));
+    QString lot = h.discType;
     if (record.curvestamp != 0)
         lot += QLatin1Char('-') + stampText(record.curvestamp);
     cell(1, 0, 23, tr("盘片批号: %1").arg(lot));
     const QStringList heads = {tr("项目名称"), tr("结果"), tr("提示"), tr("参考范围"), tr("单位")};
     for (int part = 0; part < 5; ++part)
         cell(3, columns.first[part], columns.last[part], heads.at(part));
-    itemRows(fields, kFirstErrorItem, 1, columns);
-    cell(n + 6, 0, 23, tr("报告时间：%1").arg(fields.value(1)));
+    itemRows(kFirstErrorItem, 1, columns);
+    cell(n + 6, 0, 23, tr("报告时间：%1").arg(h.dateTime));
 }
 
 void ResultOutputDialog::up()
@@ -323,15 +331,14 @@ void ResultOutputDialog::appendPrintResult()
     ReceiptLines::Receipt receipt;
     if (recordType == StoredReport::Biochemistry) {
         QVector<bool> printed;
-        const int items = int(reportText.count(QLatin1Char('|'))) - kFirstItem;
-        for (int i = 0; i < items; ++i) {
+        for (int i = 0; i < report.items.size(); ++i) {
             const QCheckBox* box = checkBoxes.value(kFirstItem + i);
             printed << (!box || box->isChecked());
         }
-        receipt = ReceiptLines::biochemistry(reportText, record, printed, language, title,
+        receipt = ReceiptLines::biochemistry(report, record, printed, language, title,
                                              settings->getPrinttype());
     } else {
-        receipt = ReceiptLines::immune(reportText, language, title);
+        receipt = ReceiptLines::immune(immuneReport, language, title);
     }
     printLines = receipt.lines;
     printItemLines = receipt.itemLines;
@@ -342,7 +349,7 @@ void ResultOutputDialog::resultPrint()
 {
     appendPrintResult();
     auto* output = new OutputSelectDialog(printLines, printItemLines, printFootLines, record,
-                                          recordType, reportText, this);
+                                          recordType, report.header, this);
     output->exec();
     output->deleteLater();
 }

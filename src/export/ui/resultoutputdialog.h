@@ -16,7 +16,7 @@ class VXLPushButton;
 
 // The report of one stored record on the screen: a biochemistry result, an
 // immune result or an error record (a failed run), as a paged table built
-// once from the record's report text. The item rows of biochemistry and
+// once from the record's report. The item rows of biochemistry and
 // error records carry check boxes; for a biochemistry record they choose the
 // tests of the thermal receipt. "输 出" opens the output choice (not for
 // error records).
@@ -31,13 +31,16 @@ public:
                        QWidget* parent = nullptr);
     ~ResultOutputDialog() override;
 
-    void getTestStr(QString& text);
-    void getErrTestStr(QString& text);
+    void getTestStr();
+    void getErrTestStr();
     void getTestCounts(int& count);
     void appendPrintResult();
     static QString Getresulttip(double value, QString name, QVector<double>& cutoffs);
 
-    const QString& text() const { return reportText; }
+    // The report of the record: the header of every kind, the rows of a
+    // biochemistry or error record; an immune record's items are its text.
+    const ReportText::View& view() const { return report; }
+    const QString& immuneText() const { return immuneReport; }
     ReportTableWidget* tableWidget() const { return table.data(); }
     QCheckBox* checkBox(int position) const { return checkBoxes.value(position); }
     ReceiptLines::Receipt receipt() const { return {printLines, printItemLines, printFootLines}; }
@@ -74,13 +77,14 @@ private:
     void showUIResult();
     void showResult();
     void showErrUIResult();
-    void showImmuneResult(const QStringList& fields);
+    void showImmuneResult();
     // A new table of `rows` rows with the rule rows given.
     void prepareTable(int rows, const QList<int>& ruleRows);
     void cell(int row, int first, int last, const QString& text,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-    void itemRows(const QStringList& fields, int firstPosition, int rowOffset,
-                  const ItemColumns& columns);
+    // The check boxes are kept by item position in the report, from
+    // `firstPosition` on.
+    void itemRows(int firstPosition, int rowOffset, const ItemColumns& columns);
 
     VXLPushButton* pushButton_print;
     VXLPushButton* pushButton_Back;
@@ -95,7 +99,8 @@ private:
     QVector<AnalyzeResult> records;
     QSharedPointer<ReportTableWidget> table;
     QMap<int, QCheckBox*> checkBoxes;
-    QString reportText;
+    ReportText::View report;
+    QString immuneReport;
     int unitType = 1;
     int recordType;
     QString backText;

@@ -24,7 +24,7 @@ struct Page
 {
     A4Page& page;
     const AnalyzeResult& record;
-    QStringList fields;
+    const ReportText::Header& header;
     int language;
     bool zh;
 };
@@ -39,7 +39,7 @@ QString stampText(quint32 value)
 // run into the row below.
 void patientBlock(const Page& p, int y0, const QString& lotLabel, const QString& lot)
 {
-    const QStringList& f = p.fields;
+    const ReportText::Header& h = p.header;
     A4Page& page = p.page;
     page.setFontSize(9);
     const int columns[] = {20, 800, 1650, page.printableWidth()};
@@ -47,17 +47,15 @@ void patientBlock(const Page& p, int y0, const QString& lotLabel, const QString&
     const auto field = [&](int column, int y, const QString& text) {
         page.cell(columns[column], y, columns[column + 1] - gap, text);
     };
-    field(0, y0, QCoreApplication::translate("OutputSelectDialog", "宠物种类：%1").arg(f.value(0)));
-    field(1, y0, QCoreApplication::translate("OutputSelectDialog", "宠物昵称：%1").arg(f.value(1)));
-    field(2, y0, QCoreApplication::translate("OutputSelectDialog", "主人姓名：%1").arg(f.value(2)));
+    field(0, y0, QCoreApplication::translate("OutputSelectDialog", "宠物种类：%1").arg(h.species));
+    field(1, y0, QCoreApplication::translate("OutputSelectDialog", "宠物昵称：%1").arg(h.petName));
+    field(2, y0, QCoreApplication::translate("OutputSelectDialog", "主人姓名：%1").arg(h.owner));
     field(0, y0 + 60,
-          QCoreApplication::translate("OutputSelectDialog", "病 历 号：%1").arg(f.value(3)));
-    field(1, y0 + 60,
-          QCoreApplication::translate("OutputSelectDialog", "宠物性别：%1").arg(f.value(4)));
-    field(2, y0 + 60,
-          QCoreApplication::translate("OutputSelectDialog", "宠物年龄：%1").arg(f.value(5)));
+          QCoreApplication::translate("OutputSelectDialog", "病 历 号：%1").arg(h.patientId));
+    field(1, y0 + 60, QCoreApplication::translate("OutputSelectDialog", "宠物性别：%1").arg(h.sex));
+    field(2, y0 + 60, QCoreApplication::translate("OutputSelectDialog", "宠物年龄：%1").arg(h.age));
     field(0, y0 + 120,
-          QCoreApplication::translate("OutputSelectDialog", "样本类型：%1").arg(f.value(6)));
+          QCoreApplication::translate("OutputSelectDialog", "样本类型：%1").arg(h.sampleType));
     page.cell(columns[1], y0 + 120, columns[3], lotLabel.arg(lot));
     page.rule(y0 + 130);
 }
@@ -82,7 +80,7 @@ void footer(const Page& p, const QString& remark, int noteX)
     page.text(20, 3080, QCoreApplication::translate("OutputSelectDialog", "送检时间："));
     page.text(
         800, 3080,
-        QCoreApplication::translate("OutputSelectDialog", "检验时间：%1").arg(p.fields.value(7)));
+        QCoreApplication::translate("OutputSelectDialog", "检验时间：%1").arg(p.header.dateTime));
     page.text(1650, 3080,
               QCoreApplication::translate("OutputSelectDialog", "打印时间：%1").arg(now));
     page.text(20, 3140, QCoreApplication::translate("OutputSelectDialog", "送 检 者："));
@@ -181,7 +179,7 @@ void biochemistryPage(const Page& p, int& unitType)
                                                                : QStringLiteral("生化检验报告单"));
     const int y0 = p.language == 2 ? 90 : 200;
     patientBlock(p, y0, QCoreApplication::translate("OutputSelectDialog", "盘片批号：%1"),
-                 p.fields.value(9) + QLatin1Char('-') + stampText(p.record.curvestamp) +
+                 p.header.discType + QLatin1Char('-') + stampText(p.record.curvestamp) +
                      QLatin1Char('-') + stampText(p.record.lastcalibratetime));
     const int xResult = p.zh ? 745 : 400;
     const int xUnit = p.zh ? 960 : 700;
@@ -231,7 +229,7 @@ void biochemistryPage(const Page& p, int& unitType)
     interpretation(p, yl);
     disclaimer(p, 45);
     footer(p,
-           QCoreApplication::translate("OutputSelectDialog", "备    注：%1").arg(p.fields.value(8)),
+           QCoreApplication::translate("OutputSelectDialog", "备    注：%1").arg(p.header.quality),
            1500);
 }
 
@@ -241,7 +239,7 @@ void immunePage(const Page& p)
     page.band(0, 80, A4Page::kRuleEnd, 60,
               QCoreApplication::translate("OutputSelectDialog", "免疫检验报告单"));
     patientBlock(p, 200, QCoreApplication::translate("OutputSelectDialog", "检测卡批号：%1"),
-                 p.fields.value(9));
+                 p.header.discType);
     const int xResult = p.zh ? 800 : 400;
     const int xTip = p.zh ? 1100 : 850;
     const int xRange = p.zh ? 1600 : 1450;
@@ -282,11 +280,11 @@ void immunePage(const Page& p)
 
 } // namespace
 
-void draw(A4Page& page, const AnalyzeResult& record, int recordType, const QString& reportText,
-          int& unitType)
+void draw(A4Page& page, const AnalyzeResult& record, int recordType,
+          const ReportText::Header& header, int& unitType)
 {
     const int language = GlobalVariable::slanguage;
-    const Page p{page, record, reportText.split(QLatin1Char('|')), language, language == 1};
+    const Page p{page, record, header, language, language == 1};
     page.setFontSize(16);
     page.band(0, 0, A4Page::kRuleEnd, 60,
               DeviceSettingIni::Instance()->getHosptialinfo().reporttitle);
@@ -297,12 +295,12 @@ void draw(A4Page& page, const AnalyzeResult& record, int recordType, const QStri
         immunePage(p);
 }
 
-void save(QWidget* owner, const AnalyzeResult& record, int recordType, const QString& reportText,
-          int& unitType, QPointer<PleaseWaitWidget>& overlay)
+void save(QWidget* owner, const AnalyzeResult& record, int recordType,
+          const ReportText::Header& header, int& unitType, QPointer<PleaseWaitWidget>& overlay)
 {
     A4Page page(owner);
     overlay = page.overlay();
-    draw(page, record, recordType, reportText, unitType);
+    draw(page, record, recordType, header, unitType);
     page.finish();
 }
 

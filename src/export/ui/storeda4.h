@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/reporttext.h"
 #include "store/analyzeresult.h"
 
 #include <QPointer>
@@ -15,16 +16,17 @@ class QWidget;
 // every test, which may run onto further pages; any other record type gets
 // the immune page with its result tips and band explanations. Both end with
 // the footer on the last page. Texts are translated in the context
-// "OutputSelectDialog". `unitType` is left at the unit kind of the last
+// "OutputSelectDialog". The patient block and footer show `header` as it
+// stands ("未知" included). `unitType` is left at the unit kind of the last
 // biochemistry value.
 namespace StoredA4 {
 
-void draw(A4Page& page, const AnalyzeResult& record, int recordType, const QString& reportText,
-          int& unitType);
+void draw(A4Page& page, const AnalyzeResult& record, int recordType,
+          const ReportText::Header& header, int& unitType);
 
 // Writes the report as "./report.pdf" under the busy overlay "打印中" of
 // `owner`; the overlay stays up, in `overlay`, until the caller has printed.
-void save(QWidget* owner, const AnalyzeResult& record, int recordType, const QString& reportText,
-          int& unitType, QPointer<PleaseWaitWidget>& overlay);
+void save(QWidget* owner, const AnalyzeResult& record, int recordType,
+          const ReportText::Header& header, int& unitType, QPointer<PleaseWaitWidget>& overlay);
 
 } // namespace StoredA4

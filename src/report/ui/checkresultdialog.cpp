@@ -191,10 +191,10 @@ void CheckResultDialog::showReport()
     AnalyzeResult& record = GlobalVariable::sanalyzeresult;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     collectRemarks();
-    m_reportText =
-        ReportText::biochemistryText(record, GlobalVariable::slanguage, settings->getPrinttype(),
+    m_report =
+        ReportText::biochemistryView(record, GlobalVariable::slanguage, settings->getPrinttype(),
                                      m_type != GlobalVariable::QCTest);
-    m_receipt = ReceiptLines::biochemistry(m_reportText, record, {}, GlobalVariable::slanguage,
+    m_receipt = ReceiptLines::biochemistry(m_report, record, {}, GlobalVariable::slanguage,
                                            settings->getHosptialinfo().reporttitle,
                                            settings->getPrinttype(), m_remarks);
     showUIResult();
@@ -252,7 +252,7 @@ void CheckResultDialog::hidePaging()
 
 void CheckResultDialog::showUIResult()
 {
-    const QStringList fields = m_reportText.split(QLatin1Char('|'));
+    const ReportText::Header& h = m_report.header;
     m_table.reset(new ReportTableWidget(0, 5, this));
     ReportTableWidget* table = m_table.data();
     table->setGeometry(TABLEWIDGET_GEOMETRY_X, TABLEWIDGET_GEOMETRY_Y, TABLEWIDGET_GEOMETRY_W,
@@ -285,13 +285,13 @@ void CheckResultDialog::showUIResult()
         if (wholeRow)
             table->setSpan(row, 0, 1, 5);
     };
-    addRow({tr("宠物种类:"), fields.value(0), QString(), tr("宠物昵称:"), fields.value(1)});
-    addRow({tr("病历号:"), fields.value(3), QString(), tr("样本类型:"), fields.value(6)});
-    addRow({tr("宠物性别:"), fields.value(4), QString(), tr("宠物年龄:"), fields.value(5)});
-    addRow({tr("检测时间:"), fields.value(7), QString(), tr("样本状态:"), fields.value(8)});
+    addRow({tr("宠物种类:"), h.species, QString(), tr("宠物昵称:"), h.petName});
+    addRow({tr("病历号:"), h.patientId, QString(), tr("样本类型:"), h.sampleType});
+    addRow({tr("宠物性别:"), h.sex, QString(), tr("宠物年龄:"), h.age});
+    addRow({tr("检测时间:"), h.dateTime, QString(), tr("样本状态:"), h.quality});
     addRow({tr("检验项目"), tr("检验结果"), tr("提示"), tr("参考范围"), tr("单位")});
-    for (int i = 10; i < fields.size() - 1; ++i)
-        addRow(fields.at(i).split(QLatin1Char('#')));
+    for (const ReportText::Item& item : std::as_const(m_report.items))
+        addRow({item.name, item.value, item.flag, item.range, item.unit});
     for (const QString& remark : std::as_const(m_remarks))
         addRow({remark}, true);
     table->show();
@@ -306,7 +306,7 @@ void CheckResultDialog::printReceipt()
         QPointer<PleaseWaitWidget> overlay;
         int unitType = 1;
         StoredA4::save(this, GlobalVariable::sanalyzeresult, StoredReport::Biochemistry,
-                       m_reportText, unitType, overlay);
+                       m_report.header, unitType, overlay);
         PrintAnswer::show(m_printAnswer, PrintAnswer::printA4(overlay));
         return;
     }

@@ -34,8 +34,8 @@ public:
                       GlobalVariable::analyzetype type, QWidget* parent = nullptr);
     ~CheckResultDialog() override;
 
-    // The report text and the receipt of the shown report.
-    QString reportText() const { return m_reportText; }
+    // The shown report and its receipt.
+    const ReportText::View& report() const { return m_report; }
     // The remark rows under the items (mixing warning, temperature alarm,
     // EDTA tube).
     QStringList remarks() const { return m_remarks; }
@@ -82,7 +82,7 @@ private:
     QMap<QString, TestRes> m_results;
     QStringList m_tests;
     GlobalVariable::analyzetype m_type;
-    QString m_reportText;
+    ReportText::View m_report;
     QString m_faultCode;
     QStringList m_remarks;
     ReceiptLines::Receipt m_receipt;
