@@ -35,21 +35,22 @@ double median(std::vector<double> values)
 
 // One cCRP card as the run leaves it, on the factory road (stored in the
 // factory table, nothing sent, nothing printed).
-ImmCodeInfo prepare()
+TestSession prepare()
 {
     GlobalVariable::gs_starupType = 1;
-    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
-    GlobalVariable::immspanellotindex = {1, QStringLiteral("260307"), 12, QString(), 0};
-    GlobalVariable::immspatient.setSpecies(QStringLiteral("狗"));
-    GlobalVariable::immspatient.setPetName(QStringLiteral("Rex"));
-    GlobalVariable::immspatient.setAge(730);
-    ImmCodeInfo card;
+    TestSession session;
+    session.record.setDateTime(Clock::now());
+    session.disc = {1, QStringLiteral("260307"), 12, QString(), 0};
+    session.patient.setSpecies(QStringLiteral("狗"));
+    session.patient.setPetName(QStringLiteral("Rex"));
+    session.patient.setAge(730);
+    ImmCodeInfo& card = session.card;
     card.projectindex = 1;
     card.decimals = 2;
     card.unit = QStringLiteral("mg/L");
     card.dbvalue1 = 0;
     card.dbvalue2 = 10;
-    return card;
+    return session;
 }
 
 } // namespace
@@ -60,8 +61,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TestRoot root;
     UiTest::setLanguage(2);
-    ImmProjectThread thread;
-    auto* screen = new ImmCheckResultDialog(prepare(), thread, GlobalVariable::ImmPatientTest);
+    auto* screen =
+        new ImmCheckResultDialog(prepare(), ImmRunResult(), GlobalVariable::ImmPatientTest);
     const QString pdf = SystemPaths::map(QStringLiteral("./report.pdf"));
 
     std::vector<double> render;

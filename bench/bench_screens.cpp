@@ -183,9 +183,21 @@ std::vector<Screen> screens(QTranslator* translator)
         {"netsetDialog", [] { return new netsetDialog; }},
         {"ImmOutputChipDialog", [] { return new ImmOutputChipDialog(nullptr); }},
         {"ImmSelectSpeciesDialog", [] { return new ImmSelectSpeciesDialog(0, nullptr); }},
-        {"ImmSelectSwatchTypeDialog", [] { return new ImmSelectSwatchTypeDialog(nullptr); }},
-        {"SelectPatienttypeDialog", [] { return new SelectPatienttypeDialog(nullptr); }},
-        {"SelectTestModeDialog", [] { return new SelectTestModeDialog(nullptr); }},
+        {"ImmSelectSwatchTypeDialog",
+         [] {
+             static TestSession session;
+             return new ImmSelectSwatchTypeDialog(session, nullptr);
+         }},
+        {"SelectPatienttypeDialog",
+         [] {
+             static bool samePatient = false;
+             return new SelectPatienttypeDialog(samePatient, nullptr);
+         }},
+        {"SelectTestModeDialog",
+         [] {
+             static int mode = 0;
+             return new SelectTestModeDialog(mode, nullptr);
+         }},
         {"InHubSettingDialog", [] { return new InHubSettingDialog; }},
         {"netlisDialog", [] { return new netlisDialog; }},
         {"queryDialog", [] { return new queryDialog(0); }},

@@ -44,20 +44,21 @@ ImmProjectThread::~ImmProjectThread()
     wait();
 }
 
-void ImmProjectThread::setCodeInfo(ImmCodeInfo code)
+void ImmProjectThread::setSession(const TestSession& session)
 {
+    const ImmCodeInfo& code = session.card;
     m_card = code;
     const bool instant = std::find(std::begin(kInstantProjects), std::end(kInstantProjects),
                                    code.projectindex) != std::end(kInstantProjects);
-    m_intendTime = GlobalVariable::immtestmode != 0 || instant ? 1 : code.testtime;
+    m_intendTime = session.immuneMode != 0 || instant ? 1 : code.testtime;
+    m_dataFolder = session.dataFolder;
+    m_testTime = session.record.getDateTime();
 }
 
 void ImmProjectThread::Start()
 {
     m_stop = false;
     applyCalibrations();
-    m_dataFolder = GlobalVariable::immTmpDataPath;
-    m_testTime = GlobalVariable::immsanalyzeresult.getDateTime();
     m_plainData = GlobalVariable::gs_projecttest;
     start(QThread::HighPriority);
 }

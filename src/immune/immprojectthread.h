@@ -4,6 +4,7 @@
 #include "immune/immunecomdata.h"
 #include "run/immcodeinfo.h"
 #include "selfcheck/miqc.h"
+#include "testflow/testsession.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -16,7 +17,7 @@
 #include <atomic>
 
 // One immune test on the immunoassay module. The run screen gives it a copy
-// of the card code, starts it and then only polls its getters. The run
+// of the test's session, starts it and then only polls its getters. The run
 // starts the module's test (unless the module already holds one, a test
 // taken up after a restart), polls the module's state each second until the
 // result waits, reads the strip scan, analyses it and archives its raw data.
@@ -38,11 +39,12 @@ public:
     ImmProjectThread();
     ~ImmProjectThread() override;
 
-    // The thread's own copy of the card; the planned time is 1 s in quick
-    // mode and for projects 11 and 17, else the card's test time.
-    void setCodeInfo(ImmCodeInfo code);
-    // Applies the lot calibrations to the card, takes the test's data folder
-    // and date, and starts the thread at high priority.
+    // The thread's own copy of the session: its card, data folder and test
+    // time. The planned time is 1 s in quick mode and for projects 11 and
+    // 17, else the card's test time.
+    void setSession(const TestSession& session);
+    // Applies the lot calibrations to the card and starts the thread at
+    // high priority.
     void Start();
     // Asks a running run to stop; true when it was running.
     bool Stop();
@@ -88,7 +90,7 @@ private:
     QVector<quint16> m_scan;
     QStringList m_values;
 
-    // Taken by Start() on the caller's thread.
+    // Taken by setSession() and Start() on the caller's thread.
     QString m_dataFolder;
     QDateTime m_testTime;
     bool m_plainData = false;

@@ -48,36 +48,35 @@ QString bandRange(const ImmAnalytes::RecordBand& row, const QVector<double>& cut
     return range;
 }
 
-QString testEntry(const ImmTestDB& test, const QString& shownName)
+TestEntry testEntry(const ImmTestDB& test, const QString& shownName)
 {
     QVector<double> cutoffs = test.cutoffs;
-    QStringList parts = {shownName, valueText(test), Getresulttip(test.value, test.name, cutoffs)};
+    TestEntry entry{
+        shownName, valueText(test), Getresulttip(test.value, test.name, cutoffs), {}, test.unit};
     const ImmAnalytes::RecordBand* rows = ImmAnalytes::recordBands(test.name);
     if (cutoffs.size() > 2 && rows) {
         for (int i = 0; i < 4; ++i)
-            parts << bandRange(rows[i], cutoffs)
-                  << (rows[i].label ? translated(rows[i].label) : QString());
-    } else {
-        parts << QString();
+            entry.bands.append({bandRange(rows[i], cutoffs),
+                                rows[i].label ? translated(rows[i].label) : QString()});
     }
-    parts << test.unit;
-    return parts.join(QLatin1Char('#'));
+    return entry;
 }
 
-// The eight patient lines of both prints, from the nine patient fields.
-// The stored species and sample type read in the receipt's language.
-QStringList patientLines(const QStringList& f)
+// The eight patient lines of both prints. The stored species and sample
+// type read in the receipt's language.
+QStringList patientLines(const PatientFields& f)
 {
-    return {QCoreApplication::translate("ImmCheckResultDialog", "宠物种类: %1")
-                .arg(RecordWords::species(f.value(0))),
-            QCoreApplication::translate("ImmCheckResultDialog", "宠物昵称: %1").arg(f.value(1)),
-            QCoreApplication::translate("ImmCheckResultDialog", "主人姓名: %1").arg(f.value(2)),
-            QCoreApplication::translate("ImmCheckResultDialog", "病历号: %1").arg(f.value(3)),
-            QCoreApplication::translate("ImmCheckResultDialog", "宠物性别: %1").arg(f.value(4)),
-            QCoreApplication::translate("ImmCheckResultDialog", "宠物年龄: %1").arg(f.value(5)),
-            QCoreApplication::translate("ImmCheckResultDialog", "样本类型: %1")
-                .arg(RecordWords::sampleType(f.value(6))),
-            QCoreApplication::translate("ImmCheckResultDialog", "检测卡批号: %1").arg(f.value(8))};
+    return {
+        QCoreApplication::translate("ImmCheckResultDialog", "宠物种类: %1")
+            .arg(RecordWords::species(f.species)),
+        QCoreApplication::translate("ImmCheckResultDialog", "宠物昵称: %1").arg(f.petName),
+        QCoreApplication::translate("ImmCheckResultDialog", "主人姓名: %1").arg(f.ownerName),
+        QCoreApplication::translate("ImmCheckResultDialog", "病历号: %1").arg(f.patientId),
+        QCoreApplication::translate("ImmCheckResultDialog", "宠物性别: %1").arg(f.sex),
+        QCoreApplication::translate("ImmCheckResultDialog", "宠物年龄: %1").arg(f.age),
+        QCoreApplication::translate("ImmCheckResultDialog", "样本类型: %1")
+            .arg(RecordWords::sampleType(f.sampleType)),
+        QCoreApplication::translate("ImmCheckResultDialog", "检测卡批号: %1").arg(f.cardIdentity)};
 }
 
 QString separator(int language)
@@ -176,41 +175,41 @@ QString speciesText(const QString& key)
                               : key;
 }
 
-QString getTestStr(const AnalyzeResult& record, int language, int printType,
-                   const QMap<QString, QString>& chineseNames)
+TestReport testReport(const AnalyzeResult& record, int language, int printType,
+                      const QMap<QString, QString>& chineseNames)
 {
-    QStringList fields = {record.getPatientSpecies(),
-                          record.getPetName(),
-                          record.getMasterName(),
-                          record.getPatientId(),
-                          ReportText::sexText(record.getPatientSex()),
-                          ReportText::ageText(record.getPatientAge()),
-                          record.getswatchType(),
-                          dateText(record.getDate(), language) + QLatin1Char(' ') +
-                              record.getTime().toString(QStringLiteral("hh:mm")),
-                          record.getDiscType()};
+    TestReport report;
+    report.patient = {record.getPatientSpecies(),
+                      record.getPetName(),
+                      record.getMasterName(),
+                      record.getPatientId(),
+                      ReportText::sexText(record.getPatientSex()),
+                      ReportText::ageText(record.getPatientAge()),
+                      record.getswatchType(),
+                      dateText(record.getDate(), language) + QLatin1Char(' ') +
+                          record.getTime().toString(QStringLiteral("hh:mm")),
+                      record.getDiscType()};
     const bool chinese = language == 1 && printType == 0;
     for (const ImmTestDB& test : record.getImmTestDB()) {
         const QString shown =
             chinese && chineseNames.contains(test.name) ? chineseNames.value(test.name) : test.name;
-        fields << testEntry(test, shown);
+        report.tests.append(testEntry(test, shown));
     }
-    return fields.join(QLatin1Char('|')) + QLatin1Char('|');
+    return report;
 }
 
-QString getPatientStr(const PatientInfo& patient, const AnalyzeResult& record)
+PatientFields patientFields(const PatientInfo& patient, const AnalyzeResult& record)
 {
-    return QStringList{speciesText(patient.getSpecies()),
-                       patient.getPetName(),
-                       patient.getMasterName(),
-                       patient.getID(),
-                       ReportText::sexText(patient.getSex()),
-                       ReportText::ageText(patient.getAge()),
-                       patient.getSwatchType(),
-                       record.getDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
-                           record.getTime().toString(QStringLiteral("hh:mm")),
-                       record.getDiscType()}
-        .join(QLatin1Char('|'));
+    return {speciesText(patient.getSpecies()),
+            patient.getPetName(),
+            patient.getMasterName(),
+            patient.getID(),
+            ReportText::sexText(patient.getSex()),
+            ReportText::ageText(patient.getAge()),
+            patient.getSwatchType(),
+            record.getDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+                record.getTime().toString(QStringLiteral("hh:mm")),
+            record.getDiscType()};
 }
 
 QStringList entryParts(const QString& entry)
@@ -225,44 +224,36 @@ QStringList entryParts(const QString& entry)
     return parts;
 }
 
-QStringList testEntries(const QString& testStr)
-{
-    const QStringList fields = testStr.split(QLatin1Char('|'));
-    return fields.size() > 10 ? fields.mid(9, fields.size() - 10) : QStringList();
-}
-
-ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QString& title)
+ReceiptLines::Receipt resultLines(const TestReport& report, int language, const QString& title)
 {
     ReceiptLines::Receipt receipt;
     QStringList& lines = receipt.lines;
-    const QStringList f = testStr.split(QLatin1Char('|'));
-    lines << ReceiptLines::titleLines(title, language) << patientLines(f) << separator(language);
-    const QStringList entries = testEntries(testStr);
-    for (const QString& entry : entries) {
-        const QStringList g = entryParts(entry);
-        QString value = g.at(1);
+    lines << ReceiptLines::titleLines(title, language) << patientLines(report.patient)
+          << separator(language);
+    for (const TestEntry& entry : report.tests) {
+        QString value = entry.value;
         if (groupB(language))
             value = ReceiptLines::plainGreater(value);
-        lines << QCoreApplication::translate("ImmCheckResultDialog", "检验项目：%1").arg(g.at(0))
+        lines << QCoreApplication::translate("ImmCheckResultDialog", "检验项目：%1").arg(entry.name)
               << QCoreApplication::translate("ImmCheckResultDialog", "检验结果：%1%2")
-                     .arg(value, g.at(11))
-              << QCoreApplication::translate("ImmCheckResultDialog", "结果提示：%1").arg(g.at(2))
+                     .arg(value, entry.unit)
+              << QCoreApplication::translate("ImmCheckResultDialog", "结果提示：%1").arg(entry.tip)
               << QStringLiteral(" ");
     }
-    for (const QString& entry : entries) {
-        const QStringList g = entryParts(entry);
-        lines << QCoreApplication::translate("ImmCheckResultDialog", "%1结果的解释").arg(g.at(0));
-        const int rows = ImmAnalytes::isThreeBand(g.at(0)) ? 3 : 4;
+    for (const TestEntry& entry : report.tests) {
+        lines
+            << QCoreApplication::translate("ImmCheckResultDialog", "%1结果的解释").arg(entry.name);
+        const int rows = ImmAnalytes::isThreeBand(entry.name) ? 3 : 4;
         for (int row = 0; row < rows; ++row) {
-            const QString& range = g.at(3 + 2 * row);
-            const QString& label = g.at(4 + 2 * row);
-            if (!range.isEmpty() || !label.isEmpty())
-                lines << ReceiptLines::bandLine(range, label, language);
+            const Band band = entry.bands.value(row);
+            if (!band.range.isEmpty() || !band.label.isEmpty())
+                lines << ReceiptLines::bandLine(band.range, band.label, language);
         }
     }
     QStringList& foot = groupB(language) ? receipt.footLines : receipt.lines;
     foot << separator(language)
-         << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(f.value(7))
+         << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1")
+                .arg(report.patient.testTime)
          << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
          << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ")
          << QCoreApplication::translate("ImmCheckResultDialog", "本次检验结果仅对该样本负责");
@@ -270,19 +261,19 @@ ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QS
                                 int(ReceiptLines::titleLines(title, language).size()));
 }
 
-QStringList errorLines(const QString& patientStr, const QString& faultLine, int language,
+QStringList errorLines(const PatientFields& patient, const QString& faultLine, int language,
                        const QString& title)
 {
-    const QStringList p = patientStr.split(QLatin1Char('|'));
     const QString blank = QStringLiteral("  ");
     QStringList wrapped;
     AnalyzeResult::Change(faultLine, 0, wrapped);
     QStringList lines;
-    lines << ReceiptLines::titleLines(title, language) << patientLines(p) << separator(language)
-          << blank << blank << wrapped << blank << blank << separator(language)
-          << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(p.value(7))
-          << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
-          << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ");
+    lines
+        << ReceiptLines::titleLines(title, language) << patientLines(patient) << separator(language)
+        << blank << blank << wrapped << blank << blank << separator(language)
+        << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(patient.testTime)
+        << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
+        << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ");
     return ReceiptLines::fitted({lines, {}, {}}, language,
                                 int(ReceiptLines::titleLines(title, language).size()))
         .lines;

@@ -12,15 +12,48 @@
 
 // What the immune report makes of a finished card, without a screen: the
 // analyte of a card, the test value it stores, the interpretation band of a
-// value, the fault line of a failed run, and the two flat records every
-// output of the report reads. The test record is "|"-separated: species,
-// pet name, owner, patient id, sex, age, sample type, test time, card
-// identification, then one "#"-separated entry per test value (name, value
-// text, tip, four pairs of band range and label, unit) and an empty last
-// field. An entry without band table has five subfields (name, value, tip,
-// empty, unit). The patient record has the nine patient fields only.
+// value, the fault line of a failed run, and the report view every output
+// of the report reads (the patient block and one entry per test value).
 // Texts are translated in the context "ImmCheckResultDialog".
 namespace ImmReport {
+
+// The patient block of the result and fault reports, as shown.
+struct PatientFields
+{
+    QString species;
+    QString petName;
+    QString ownerName;
+    QString patientId;
+    QString sex;
+    QString age;
+    QString sampleType;
+    QString testTime;
+    QString cardIdentity;
+};
+
+// One row of a test's interpretation table.
+struct Band
+{
+    QString range;
+    QString label;
+};
+
+// One test value as shown: its bands are the four rows of its analyte's
+// table, or none for an analyte without one (or without usable cut-offs).
+struct TestEntry
+{
+    QString name;
+    QString value;
+    QString tip;
+    QVector<Band> bands;
+    QString unit;
+};
+
+struct TestReport
+{
+    PatientFields patient;
+    QVector<TestEntry> tests;
+};
 
 // The analyte code of a project index; empty outside 1..22.
 QString gettestname(int projectIndex);
@@ -41,24 +74,24 @@ ImmTestDB testValue(const ImmCodeInfo& card, double runValue);
 // report limit, with "<" below the lower one, else the number.
 QString valueText(const ImmTestDB& test);
 
-// The record strings. Chinese test names (language 1, print type 0) come
-// from `chineseNames`.
-QString getTestStr(const AnalyzeResult& record, int language, int printType,
-                   const QMap<QString, QString>& chineseNames);
-QString getPatientStr(const PatientInfo& patient, const AnalyzeResult& record);
+// The report view of a record. Chinese test names (language 1, print type
+// 0) come from `chineseNames`.
+TestReport testReport(const AnalyzeResult& record, int language, int printType,
+                      const QMap<QString, QString>& chineseNames);
+// The patient block of a fault report: the typed patient, the record's
+// test time and card.
+PatientFields patientFields(const PatientInfo& patient, const AnalyzeResult& record);
 // The species text of a fixed species key translated; others unchanged.
 QString speciesText(const QString& key);
 
-// The "#"-separated parts of a test entry, always twelve (missing ones empty;
-// a five-part entry keeps its unit last).
+// The "#"-separated parts of a stored report's test entry, always twelve
+// (missing ones empty; a five-part entry keeps its unit last).
 QStringList entryParts(const QString& entry);
-// The test entries of a test record.
-QStringList testEntries(const QString& testStr);
 
 // Thermal print lines of a result (title, patient, results, bands, footer)
 // and of a fault (title, patient, the wrapped fault line, footer).
-ReceiptLines::Receipt resultLines(const QString& testStr, int language, const QString& title);
-QStringList errorLines(const QString& patientStr, const QString& faultLine, int language,
+ReceiptLines::Receipt resultLines(const TestReport& report, int language, const QString& title);
+QStringList errorLines(const PatientFields& patient, const QString& faultLine, int language,
                        const QString& title);
 
 } // namespace ImmReport

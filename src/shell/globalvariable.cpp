@@ -62,21 +62,6 @@ QVector<QMap<QString, CalibrateInfo::calibrateParameter>> GlobalVariable::scalib
 int GlobalVariable::slastmbox = 0;
 int GlobalVariable::slastmboxtwo = 0;
 
-AnalyzeResult GlobalVariable::immsanalyzeresult;
-PatientInfo GlobalVariable::immspatient;
-PanelLotIndex GlobalVariable::immspanellotindex;
-Shared<QVector<quint32>> GlobalVariable::immresultvec;
-QString GlobalVariable::immTmpDataPath;
-bool GlobalVariable::immcheck = false;
-bool GlobalVariable::immscancel = false;
-bool GlobalVariable::immserror = false;
-bool GlobalVariable::immsfinish = false;
-bool GlobalVariable::immexit = false;
-bool GlobalVariable::immnexttest = false;
-int GlobalVariable::immtestmode = 0;
-bool GlobalVariable::immsamepatient = false;
-int GlobalVariable::gs_immtest = 2;
-
 void GlobalVariable::resetInstanceForTest()
 {
     slanguage = 1;
@@ -121,14 +106,4 @@ void GlobalVariable::resetInstanceForTest()
     slasttargetC.clear();
     scalibrateparameter.clear();
     slastmbox = slastmboxtwo = 0;
-
-    immsanalyzeresult = AnalyzeResult();
-    immspatient = PatientInfo();
-    immspanellotindex = PanelLotIndex();
-    immresultvec = QVector<quint32>();
-    immTmpDataPath.clear();
-    immcheck = immscancel = immserror = immsfinish = immexit = immnexttest = false;
-    immtestmode = 0;
-    immsamepatient = false;
-    gs_immtest = 2;
 }

@@ -154,22 +154,6 @@ public:
     static int slastmbox;
     static int slastmboxtwo;
 
-    // Immune test in progress
-    static AnalyzeResult immsanalyzeresult;
-    static PatientInfo immspatient;
-    static PanelLotIndex immspanellotindex;
-    static Shared<QVector<quint32>> immresultvec;
-    static QString immTmpDataPath;
-    static bool immcheck;
-    static bool immscancel;
-    static bool immserror;
-    static bool immsfinish;
-    static bool immexit;
-    static bool immnexttest;
-    static int immtestmode;
-    static bool immsamepatient;
-    static int gs_immtest; // 0 by the user, 1 at the module's request, 2 none yet
-
     // The server host in force until start-up reads the configured one.
     static const QString kDefaultServerHost;
     // Puts every member back to its start value (tests start from a clean process state).

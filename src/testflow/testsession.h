@@ -28,8 +28,9 @@ struct TestSession
     bool wholeBlood = false;
 
     // Immune.
-    ImmCodeInfo card;     // the card code as decoded
-    int immuneMode = 0;   // 0 standard, 1 quick
+    ImmCodeInfo card;   // the card code as decoded
+    int immuneMode = 0; // 0 standard, 1 quick
     bool samePatient = false;
     QString dataFolder;   // the run's data folder under "./ImmTmpData/"
+    bool resumed = false; // taken up at the module's request after a restart
 };

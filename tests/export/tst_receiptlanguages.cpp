@@ -195,7 +195,7 @@ void TstReceiptLanguages::everyLanguageReadsAsMeant()
     const ReceiptLines::Receipt biochemistry = ReceiptLines::biochemistry(
         StoredReport::biochemistryView(stored, language, 1, names), stored, {}, language, title, 1);
     const ReceiptLines::Receipt immune =
-        ImmReport::resultLines(ImmReport::getTestStr(stored, language, 1, names), language, title);
+        ImmReport::resultLines(ImmReport::testReport(stored, language, 1, names), language, title);
 
     const QString species = RecordWords::species(QStringLiteral("狗"));
     const QString sample = RecordWords::sampleType(QStringLiteral("血清"));
@@ -227,9 +227,10 @@ void TstReceiptLanguages::everyLanguageReadsAsMeant()
                 line.widthDots() <= PrinterCtl::kPaperDots,
                 qPrintable(QStringLiteral("%1 dots: %2").arg(line.widthDots()).arg(line.text)));
         QVERIFY(bench.printer.renderReceipt(
-            UiTest::galleryFile(QStringLiteral("export"), QStringLiteral("ReceiptLanguage_%1_%2.png")
-                                  .arg(language)
-                                  .arg(receipt == &biochemistry ? "biochemistry" : "immune"))));
+            UiTest::galleryFile(QStringLiteral("export"),
+                                QStringLiteral("ReceiptLanguage_%1_%2.png")
+                                    .arg(language)
+                                    .arg(receipt == &biochemistry ? "biochemistry" : "immune"))));
     }
 }
 

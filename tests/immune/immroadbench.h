@@ -28,7 +28,6 @@ struct ImmRoadBench
         CalibrateInfo::resetInstanceForTest();
         // Receipts go to the (closed) thermal printer: nothing is printed.
         QFile::remove(flow.root.sys(QStringLiteral("/dev/lp0")));
-        GlobalVariable::gs_immtest = 2;
         // The patient form's pinyin keyboard reads the dictionary.
         TestRoot::writeFile(flow.root.app(QStringLiteral("pinyin/ziku")),
                             TestRoot::readFile(UiTest::builtFile("pinyin/ziku")));

@@ -103,6 +103,7 @@ private slots:
     void linkFaultRecordsTheTestOnce();
     void cancelledTestShowsNoFaultBox();
     void stopWithoutFaultShowsNoEmptyBox();
+    void runKeepsItsSession();
 };
 
 void TestFlowScreens::cardCheck_data()
@@ -166,9 +167,10 @@ void TestFlowScreens::cardCheck()
     ImmRoadBench bench;
     QVERIFY(bench.openScanner());
     Clock::setNow(QDateTime(today, QTime(10, 0)));
-    GlobalVariable::immtestmode = mode;
-    GlobalVariable::immspatient.setSpecies(QStringLiteral("狗"));
-    GlobalVariable::immspanellotindex = {-1, QString(), 0, QString(), 0};
+    TestSession session;
+    session.immuneMode = mode;
+    session.patient.setSpecies(QStringLiteral("狗"));
+    session.disc = {-1, QString(), 0, QString(), 0};
     ImmCodeInfo card = SimImmuneModule::defaultCard(5);
     card.projectindex = project;
     card.date = made;
@@ -205,18 +207,17 @@ void TestFlowScreens::cardCheck()
             ModalDriver::pressButton(box, no(fault ? "myMessageBoxtwo" : "myMessageBox"));
         });
     }
-    ImmCodeInfo filled;
-    const int result = (new ImmScanBarcodeDialog(filled))->exec();
+    const int result = (new ImmScanBarcodeDialog(session))->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY2(driver.done(), qPrintable(classesSeen(driver).join(' ')));
     // The card is the caller's and its code the test's, refused or not.
-    QCOMPARE(filled.serial, serial);
-    QCOMPARE(GlobalVariable::immsanalyzeresult.qrcode, SimCodes::immuneCard(card));
+    QCOMPARE(session.card.serial, serial);
+    QCOMPARE(session.record.qrcode, SimCodes::immuneCard(card));
     if (!refusal.isEmpty()) {
         QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY2(refused.contains(refusal), qPrintable(refused));
         if (!refusal.contains("二维码信息有误"))
-            QCOMPARE(GlobalVariable::immspanellotindex.panelid, -1);
+            QCOMPARE(session.disc.panelid, -1);
         return;
     }
     QCOMPARE(result, int(QDialog::Accepted));
@@ -225,10 +226,10 @@ void TestFlowScreens::cardCheck()
              qPrintable(confirm));
     if (mode == 1 && project == 5)
         QVERIFY2(prompt.contains("检测卡是否已在设备外孵育10分钟？"), qPrintable(prompt));
-    QCOMPARE(GlobalVariable::immspanellotindex.panelid, project);
-    QCOMPARE(GlobalVariable::immspanellotindex.panellot, QString::number(card.lot));
-    QCOMPARE(GlobalVariable::immspanellotindex.panelindex, serial);
-    QCOMPARE(GlobalVariable::immspatient.getSpecies(), species);
+    QCOMPARE(session.disc.panelid, project);
+    QCOMPARE(session.disc.panellot, QString::number(card.lot));
+    QCOMPARE(session.disc.panelindex, serial);
+    QCOMPARE(session.patient.getSpecies(), species);
 }
 
 void TestFlowScreens::everyReaderDeliversTheCard_data()
@@ -242,10 +243,9 @@ void TestFlowScreens::everyReaderDeliversTheCard()
 {
     QFETCH(QString, source);
     ImmRoadBench bench;
-    GlobalVariable::immtestmode = 0;
     const ImmCodeInfo card = bench.card(7, 81);
     QDialog* screen = nullptr;
-    ImmCodeInfo filled;
+    TestSession filled;
     QString screenClass;
     if (source == "scanner") {
         QVERIFY(bench.openScanner());
@@ -283,9 +283,9 @@ void TestFlowScreens::everyReaderDeliversTheCard()
     driver.press("myMessageBox", yes());
     QCOMPARE(screen->exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(filled.projectindex, 7);
-    QCOMPARE(filled.serial, 81);
-    QCOMPARE(GlobalVariable::immspanellotindex.panelindex, 81);
+    QCOMPARE(filled.card.projectindex, 7);
+    QCOMPARE(filled.card.serial, 81);
+    QCOMPARE(filled.disc.panelindex, 81);
 }
 
 void TestFlowScreens::cameraBeepFollowsTheVolume_data()
@@ -309,7 +309,7 @@ void TestFlowScreens::cameraBeepFollowsTheVolume()
     const int before = bench.flow.simulator.fpga()->writtenWords().size();
     ModalDriver driver(10000);
     driver.ignore("ImmCaScanBarcodeDialog").press("myMessageBox", yes());
-    ImmCodeInfo filled;
+    TestSession filled;
     QCOMPARE((new ImmCaScanBarcodeDialog(filled))->exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     SimFpga* fpga = bench.flow.simulator.fpga();
@@ -342,13 +342,13 @@ void TestFlowScreens::discCodeAtTheCameraRearmsIt()
         "camera", SimPeripherals::reading("disc", TestDisc().plain())));
     ModalDriver driver(10000);
     driver.ignore("ImmCaScanBarcodeDialog");
-    ImmCodeInfo read;
+    TestSession read;
     auto* screen = new ImmCaScanBarcodeDialog(read);
     QTimer::singleShot(Clock::scaled(2000), [&] { bench.scan(card, "camera"); });
     driver.press("myMessageBox", yes());
     QCOMPARE(screen->exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(GlobalVariable::immspanellotindex.panelindex, 83);
+    QCOMPARE(read.disc.panelindex, 83);
 }
 
 // Out, the volume, the card, in: the load button only once the module
@@ -432,8 +432,10 @@ void TestFlowScreens::choosers()
         UiTest::saveToGallery(w, "immune", "SelectTestModeDialog_en");
         ModalDriver::pressButton(w, caption("SelectTestModeDialog", "快速检测"));
     });
-    QCOMPARE((new SelectTestModeDialog(nullptr))->exec(), int(QDialog::Accepted));
-    QCOMPARE(GlobalVariable::immtestmode, 1);
+    TestSession session;
+    QCOMPARE((new SelectTestModeDialog(session.immuneMode, nullptr))->exec(),
+             int(QDialog::Accepted));
+    QCOMPARE(session.immuneMode, 1);
     driver.expect("ImmSelectSwatchTypeDialog", [](QWidget* w) {
         UiTest::saveToGallery(w, "immune", "ImmSelectSwatchTypeDialog_quick_en");
         VXLPushButton* cancel =
@@ -441,11 +443,10 @@ void TestFlowScreens::choosers()
         QVERIFY(cancel && cancel->pos() == QPoint(361, 4));
         ModalDriver::pressButton(w, caption("ImmSelectSwatchTypeDialog", "全  血"));
     });
-    QCOMPARE((new ImmSelectSwatchTypeDialog(nullptr))->exec(), int(QDialog::Accepted));
+    QCOMPARE((new ImmSelectSwatchTypeDialog(session, nullptr))->exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(GlobalVariable::immspatient.getSwatchType(),
-             caption("ImmSelectSwatchTypeDialog", "全血"));
-    QVERIFY(GlobalVariable::immspatient.getSwatchType() != QStringLiteral("全血"));
+    QCOMPARE(session.patient.getSwatchType(), caption("ImmSelectSwatchTypeDialog", "全血"));
+    QVERIFY(session.patient.getSwatchType() != QStringLiteral("全血"));
 }
 
 // A test taken up after a restart counts down what is left of the card's
@@ -456,10 +457,12 @@ void TestFlowScreens::countdownOfATestTakenUp()
     QVERIFY(bench.connectModule());
     ImmCodeInfo card = bench.card(7, 84, 1234);
     bench.module()->holdTest(ImmuneProtocol::StateTesting, 7, 1234);
-    GlobalVariable::gs_immtest = 1;
     Clock::setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
-    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
-    ImmCheckDialog screen(card, GlobalVariable::ImmPatientTest, nullptr);
+    TestSession session;
+    session.card = card;
+    session.resumed = true;
+    session.record.setDateTime(Clock::now());
+    ImmCheckDialog screen(session, GlobalVariable::ImmPatientTest, nullptr);
     QCOMPARE(screen.plannedSeconds(), 1234);
     QCOMPARE(screen.remainingText(), QStringLiteral("20:34"));
     screen.show();
@@ -526,13 +529,13 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
     ImmRoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 85);
-    GlobalVariable::gs_immtest = 0;
-    GlobalVariable::immtestmode = 0;
-    GlobalVariable::immsanalyzeresult.setDateTime(QDateTime::fromSecsSinceEpoch(1790000000));
-    GlobalVariable::immsanalyzeresult.qrcode = SimCodes::immuneCard(card);
-    GlobalVariable::immspatient.setPetName(QStringLiteral("Rex"));
-    GlobalVariable::immspatient.setSpecies(QStringLiteral("狗"));
-    GlobalVariable::immTmpDataPath = QStringLiteral("./ImmTmpData/7#20260926/120000");
+    TestSession session;
+    session.card = card;
+    session.record.setDateTime(QDateTime::fromSecsSinceEpoch(1790000000));
+    session.record.qrcode = SimCodes::immuneCard(card);
+    session.patient.setPetName(QStringLiteral("Rex"));
+    session.patient.setSpecies(QStringLiteral("狗"));
+    session.dataFolder = QStringLiteral("./ImmTmpData/7#20260926/120000");
     bench.module()->setSilent(true);
     QByteArray recorded;
     QStringList seen;
@@ -551,7 +554,7 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
             qWarning() << "no power-off";
         report->close();
     });
-    ImmCheckDialog screen(card, GlobalVariable::ImmPatientTest, nullptr);
+    ImmCheckDialog screen(session, GlobalVariable::ImmPatientTest, nullptr);
     screen.show();
     QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
     QCOMPARE(bench.powerCuts, 1);
@@ -564,7 +567,7 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
     for (const QByteArray& line : {QByteArray("name=Rex"), QByteArray("species=狗"),
                                    QByteArray("versionsoft=9"), QByteArray("versionhardware=12")})
         QVERIFY2(lines.contains(line), recorded.constData());
-    QVERIFY(GlobalVariable::immserror);
+    QVERIFY(screen.outcome().failed);
 }
 
 // A cancelled test ends without a fault box, whatever the run's end.
@@ -573,9 +576,9 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
     ImmRoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 86, 600);
-    GlobalVariable::gs_immtest = 0;
-    GlobalVariable::immtestmode = 0;
-    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    TestSession session;
+    session.card = card;
+    session.record.setDateTime(Clock::now());
     CancelWaitPicture cancelWait;
     ModalDriver driver(20000);
     driver.ignore("ImmCheckCancelDialog")
@@ -585,14 +588,15 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
                 })
         .press("myMessageBox", yes())
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen = std::make_unique<ImmCheckDialog>(card, GlobalVariable::ImmPatientTest, nullptr);
+    auto screen =
+        std::make_unique<ImmCheckDialog>(session, GlobalVariable::ImmPatientTest, nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(finished.count(), 1);
     QVERIFY(cancelWait.shown);
-    QVERIFY(GlobalVariable::immscancel);
-    QVERIFY(!GlobalVariable::immserror);
+    QVERIFY(screen->outcome().cancelled);
+    QVERIFY(!screen->outcome().failed);
     QVERIFY(!classesSeen(driver).contains("myMessageBoxtwo"));
     const QByteArray errors = bench.sqlite("select count(*) from ImmChkErr");
     QVERIFY2(errors.isEmpty() || errors == "0", errors.constData());
@@ -605,22 +609,69 @@ void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
     ImmRoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 86, 600);
-    GlobalVariable::gs_immtest = 0;
-    GlobalVariable::immtestmode = 0;
-    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    TestSession session;
+    session.card = card;
+    session.record.setDateTime(Clock::now());
     ModalDriver driver(20000);
     driver
         .expect("ImmCheckDialog",
                 [](QWidget* w) { static_cast<ImmCheckDialog*>(w)->thread().Stop(); })
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen = std::make_unique<ImmCheckDialog>(card, GlobalVariable::ImmPatientTest, nullptr);
+    auto screen =
+        std::make_unique<ImmCheckDialog>(session, GlobalVariable::ImmPatientTest, nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(int(screen->thread().GetiQCErrType()), 0);
-    QVERIFY(GlobalVariable::immserror);
+    QVERIFY(screen->outcome().failed);
     QVERIFY(!classesSeen(driver).contains("myMessageBoxtwo"));
+}
+
+// The road's session moves on to the next test while the card is measured:
+// the running card keeps the session it started with, in its stored row,
+// its record and the archive of its data folder.
+void TestFlowScreens::runKeepsItsSession()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    const ImmCodeInfo card = bench.card(7, 87, 2);
+    const QDateTime start = Clock::now().addSecs(-5).addMSecs(-Clock::now().time().msec());
+    const auto sessionOf = [](const ImmCodeInfo& c, const QString& pet, const QDateTime& at) {
+        TestSession session;
+        session.card = c;
+        session.disc = ImmCardCheck::identityOf(c);
+        session.patient.setPetName(pet);
+        session.record.setDateTime(at);
+        session.dataFolder = QStringLiteral("./ImmTmpData/%1%2")
+                                 .arg(c.projectindex)
+                                 .arg(at.toString(QStringLiteral("#yyyyMMdd/hhmmss")));
+        return session;
+    };
+    TestSession road = sessionOf(card, QStringLiteral("Rex"), start);
+    const QString folder = road.dataFolder;
+    ModalDriver driver(20000);
+    driver.ignore("ImmCheckDialog")
+        .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
+    ImmCheckDialog screen(road, GlobalVariable::ImmPatientTest, nullptr);
+    ImmCodeInfo next = card;
+    next.projectindex = 5;
+    next.serial = 88;
+    road = sessionOf(next, QStringLiteral("Luna"), start.addSecs(3600));
+    screen.show();
+    QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(bench.sqlite("select panelid, panelindex, name, chkdatetime from ImmChkResult"),
+             "7|87|Rex|" + start.toString(Qt::ISODate).toUtf8());
+    QCOMPARE(screen.session().dataFolder, folder);
+    const QString machine = ImmuneComdata::Instance()->machineId.get().right(6);
+    const auto archive = [&](const char* panel, const QDateTime& at) {
+        return bench.flow.root.app(QStringLiteral("ImmTmpData/7z/%1%2%3.7z")
+                                       .arg(machine, QLatin1String(panel))
+                                       .arg(AnalyzeResult::GetTimestamp(at)));
+    };
+    QVERIFY(QFileInfo::exists(archive("07", start)));
+    QVERIFY(!QFileInfo::exists(archive("05", start.addSecs(3600))));
+    QVERIFY(!QFileInfo::exists(bench.flow.root.app(road.dataFolder.mid(2))));
 }
 
 QTEST_MAIN(TestFlowScreens)

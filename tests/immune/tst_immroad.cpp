@@ -9,6 +9,7 @@
 #include "uitest.h"
 
 #include "config/resultsetini.h"
+#include "immune/immuneactivity.h"
 #include "immune/ui/immcheckdialog.h"
 #include "immune/ui/immpatientinformationdialog.h"
 #include "shell/ui/mainwindow.h"
@@ -111,13 +112,15 @@ void TestImmRoad::standardRoad()
     QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join('\n')));
     QVERIFY2(confirm.contains("确定检测\"猫杯状病毒抗体\""), qPrintable(confirm));
     QCOMPARE(countdown, QStringLiteral("01:00"));
-    QVERIFY(GlobalVariable::immsfinish);
-    QVERIFY(!GlobalVariable::immcheck);
-    QCOMPARE(GlobalVariable::immspanellotindex.panelindex, 21);
+    ImmCheckDialog* run = home.findChild<ImmCheckDialog*>();
+    QVERIFY(run && run->walkEnded());
+    QVERIFY(!ImmuneActivity::running());
+    QCOMPARE(run->session().disc.panelindex, 21);
+    QCOMPARE(run->session().patient.getPetName(), QStringLiteral("Mimi"));
     QVERIFY2(QRegularExpression("^\\./ImmTmpData/7#\\d{8}/\\d{6}$")
-                 .match(GlobalVariable::immTmpDataPath)
+                 .match(run->session().dataFolder)
                  .hasMatch(),
-             qPrintable(GlobalVariable::immTmpDataPath));
+             qPrintable(run->session().dataFolder));
     QCOMPARE(bench.sqlite("select panelid, panellot, panelindex, name, sampletype, age "
                           "from ImmChkResult"),
              QByteArray("7|") + QByteArray::number(card.lot) + "|21|Mimi|血清|730");
@@ -156,7 +159,7 @@ void TestImmRoad::quickRoadSpeciesFromTheCard()
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join('\n')));
     QCOMPARE(countdowns, QStringList({"00:01"}));
-    QCOMPARE(GlobalVariable::immspatient.getSpecies(), species);
+    QCOMPARE(home.findChild<ImmCheckDialog*>()->session().patient.getSpecies(), species);
     QCOMPARE(bench.sqlite("select panelid, patientspecies, name, sampletype from ImmChkResult"),
              QString("%1|%2|Tom|全血").arg(project).arg(species).toUtf8());
 }
@@ -203,7 +206,7 @@ void TestImmRoad::nextTest()
     QCOMPARE(countdowns, QStringList({"00:01", "00:01"}));
     QTRY_COMPARE(bench.sqlite("select panelindex, name from ImmChkResult order by panelindex"),
                  QByteArray(same ? "51|Tom\n52|Tom" : "51|Tom\n52|Luna"));
-    QVERIFY(!GlobalVariable::immcheck);
+    QVERIFY(!ImmuneActivity::running());
 }
 
 // Leaving the run screen ends the road while the test goes on; the immune
@@ -234,7 +237,7 @@ void TestImmRoad::backAndReopenShowsTheSameCountdown()
     home.MWImmNewCheck();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(left && !left->isVisible());
-    QVERIFY(GlobalVariable::immexit && GlobalVariable::immcheck);
+    QVERIFY(left->walkEnded() && ImmuneActivity::running());
     QTRY_VERIFY(left->elapsedSeconds() >= 2);
 
     home.MWImmNewCheck();
@@ -245,7 +248,7 @@ void TestImmRoad::backAndReopenShowsTheSameCountdown()
     ModalDriver report(20000);
     report.press("ImmCheckResultDialog", reportIn());
     QVERIFY2(report.waitDone(20000), qPrintable(report.failures().join('\n')));
-    QTRY_VERIFY(!GlobalVariable::immcheck);
+    QTRY_VERIFY(!ImmuneActivity::running());
     QCOMPARE(bench.sqlite("select panelindex, name from ImmChkResult"), QByteArray("71|Mimi"));
 }
 
@@ -293,7 +296,7 @@ void TestImmRoad::rejectedScreenEndsTheRoad()
     home.MWImmNewCheck();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
-    QVERIFY(!GlobalVariable::immcheck);
+    QVERIFY(!ImmuneActivity::running());
     QTRY_VERIFY(ModalDriver::openDialogs().isEmpty());
     QCOMPARE(ImmuneTest::countCommand(bench.module()->frames(), ImmuneProtocol::TrayOut), 0);
 }
@@ -343,7 +346,7 @@ void TestImmRoad::quickCancelAsksFirst()
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QCOMPARE(asked, QStringList({question, question}));
-    QVERIFY(!GlobalVariable::immcheck);
+    QVERIFY(!ImmuneActivity::running());
     QTRY_VERIFY(ModalDriver::openDialogs().isEmpty());
     QCOMPARE(ImmuneTest::countCommand(bench.module()->frames(), ImmuneProtocol::TrayOut), 0);
 }
@@ -375,12 +378,15 @@ void TestImmRoad::resumeAtStartUp()
 
     int planned = -1;
     QString folder;
+    bool resumed = false;
     ModalDriver driver(20000);
     driver
         .expect("ImmCheckDialog",
                 [&](QWidget* w) {
-                    planned = static_cast<ImmCheckDialog*>(w)->plannedSeconds();
-                    folder = GlobalVariable::immTmpDataPath;
+                    auto* run = static_cast<ImmCheckDialog*>(w);
+                    planned = run->plannedSeconds();
+                    folder = run->session().dataFolder;
+                    resumed = run->session().resumed;
                 })
         .press("ImmCheckResultDialog", reportIn());
     MainWindow home;
@@ -388,7 +394,7 @@ void TestImmRoad::resumeAtStartUp()
     QVERIFY2(driver.waitDone(30000), qPrintable(driver.failures().join('\n')));
     QVERIFY2(planned >= 25 && planned <= 30, qPrintable(QString::number(planned)));
     QCOMPARE(folder, "./ImmTmpData/7#" + start.toString("yyyyMMdd/hhmmss"));
-    QCOMPARE(GlobalVariable::gs_immtest, 1);
+    QVERIFY(resumed);
     QCOMPARE(bench.sqlite("select panelindex, name, mastername, patientspecies, chkdatetime "
                           "from ImmChkResult"),
              "61|Rex|Li Lei|狗|" + start.toString(Qt::ISODate).toUtf8());

@@ -4,6 +4,7 @@
 
 #include "immune/immanalytes.h"
 #include "immune/immreport.h"
+#include "records/recordwords.h"
 #include "shell/globalvariable.h"
 
 #include <QtTest>
@@ -50,6 +51,16 @@ AnalyzeResult recordOf(const ImmTestDB& test)
     return record;
 }
 
+// An entry's texts in print order: name, value, tip, four band rows
+// (range, label; empty where there is none) and the unit.
+QStringList entryTexts(const ImmReport::TestEntry& entry)
+{
+    QStringList texts = {entry.name, entry.value, entry.tip};
+    for (int row = 0; row < 4; ++row)
+        texts << entry.bands.value(row).range << entry.bands.value(row).label;
+    return texts << entry.unit;
+}
+
 QMap<QString, QString> chineseNames()
 {
     QMap<QString, QString> names;
@@ -88,6 +99,8 @@ private slots:
     void resultPrint_data();
     void resultPrint();
     void errorPrint();
+    void receiptOfTypedFields_data();
+    void receiptOfTypedFields();
 };
 
 void TestReport::bands_data()
@@ -319,40 +332,39 @@ void TestReport::ageAndSex()
     record.setPatientAge(age);
     PatientInfo patient;
     patient.setAge(age);
-    QCOMPARE(ImmReport::getTestStr(record, 1, 1, {}).split('|').at(5), text);
-    QCOMPARE(ImmReport::getPatientStr(patient, record).split('|').at(5), text);
+    QCOMPARE(ImmReport::testReport(record, 1, 1, {}).patient.age, text);
+    QCOMPARE(ImmReport::patientFields(patient, record).age, text);
 }
 
 void TestReport::testRecord()
 {
     const AnalyzeResult record = recordOf(value("cCRP", 250));
-    const QString text = ImmReport::getTestStr(record, 1, 1, {});
-    const QStringList fields = text.split('|');
-    QCOMPARE(fields.size(), 11);
-    QCOMPARE(fields.last(), QString());
-    QCOMPARE(fields.mid(0, 4), QStringList({"狗", "Rex", "Li", "P-9"}));
-    QCOMPARE(fields.at(7), QStringLiteral("2026-03-04 09:05"));
-    QCOMPARE(fields.at(8), QStringLiteral("A1B2C3-9-H1-01-260307-12"));
-    QCOMPARE(fields.at(9).split('#'),
+    const ImmReport::TestReport report = ImmReport::testReport(record, 1, 1, {});
+    const ImmReport::PatientFields& p = report.patient;
+    QCOMPARE(report.tests.size(), 1);
+    QCOMPARE(QStringList({p.species, p.petName, p.ownerName, p.patientId}),
+             QStringList({"狗", "Rex", "Li", "P-9"}));
+    QCOMPARE(p.testTime, QStringLiteral("2026-03-04 09:05"));
+    QCOMPARE(p.cardIdentity, QStringLiteral("A1B2C3-9-H1-01-260307-12"));
+    QCOMPARE(entryTexts(report.tests.at(0)),
              QStringList({"cCRP", "≥200", tip("重度感染"), "<10mg/L", tip("正常"), "10-20mg/L",
                           tip("轻度感染"), "20-50mg/L", tip("中度感染"), ">50mg/L", tip("重度感染"),
                           "mg/L"}));
-    QCOMPARE(ImmReport::getTestStr(record, 2, 1, {}).split('|').at(7),
+    QCOMPARE(ImmReport::testReport(record, 2, 1, {}).patient.testTime,
              QStringLiteral("04/03/2026 09:05"));
 
     // Three-row analytes leave row 4 empty; the antibody group says ≥.
-    QStringList cor =
-        ImmReport::getTestStr(recordOf(value("COR", 30)), 1, 1, {}).split('|').at(9).split('#');
+    const QStringList cor =
+        entryTexts(ImmReport::testReport(recordOf(value("COR", 30)), 1, 1, {}).tests.at(0));
     QCOMPARE(
         cor.mid(3, 8),
         QStringList({"<20ng/mL", tip("肾上腺皮质功能异常，结合其它检查仪器判断"), "20-60ng/mL",
                      tip("正常"), ">60ng/mL",
                      tip("肾上腺皮质功能异常，结合临床症状和其它检查结果进一步判断"), "", ""}));
-    QCOMPARE(ImmReport::getTestStr(recordOf(value("CPV-Ab", 30)), 1, 1, {})
-                 .split('|')
-                 .at(9)
-                 .split('#')
-                 .at(9),
+    QCOMPARE(ImmReport::testReport(recordOf(value("CPV-Ab", 30)), 1, 1, {})
+                 .tests.at(0)
+                 .bands.at(3)
+                 .range,
              QStringLiteral("≥160IU/L"));
 }
 
@@ -407,9 +419,9 @@ void TestReport::chineseNames()
     QFETCH(int, language);
     QFETCH(int, printType);
     QFETCH(QString, shown);
-    const QString text =
-        ImmReport::getTestStr(recordOf(value("cCRP", 250)), language, printType, ::chineseNames());
-    const QStringList entry = text.split('|').at(9).split('#');
+    const QStringList entry = entryTexts(
+        ImmReport::testReport(recordOf(value("cCRP", 250)), language, printType, ::chineseNames())
+            .tests.at(0));
     QCOMPARE(entry.at(0), shown);
     // The value and bands follow the code, not the name shown.
     QCOMPARE(entry.at(1), QStringLiteral("≥200"));
@@ -424,34 +436,37 @@ void TestReport::patientRecord()
     patient.setSex(QStringLiteral("female"));
     patient.setSwatchType(QStringLiteral("Plasma"));
     GlobalVariable::slanguage = 2;
-    const QStringList fields =
-        ImmReport::getPatientStr(patient, recordOf(value("cCRP", 5))).split('|');
-    QCOMPARE(fields.size(), 9);
-    QCOMPARE(fields.at(0), QCoreApplication::translate("QObject", "猫"));
-    QCOMPARE(fields.at(2), QString());
-    QCOMPARE(fields.at(4), QCoreApplication::translate("ResultOutputDialog", "雌性"));
-    QCOMPARE(fields.at(5), QString());
-    QCOMPARE(fields.at(7), QStringLiteral("2026-03-04 09:05"));
-    QCOMPARE(fields.at(8), QStringLiteral("A1B2C3-9-H1-01-260307-12"));
+    const ImmReport::PatientFields fields =
+        ImmReport::patientFields(patient, recordOf(value("cCRP", 5)));
+    QCOMPARE(fields.species, QCoreApplication::translate("QObject", "猫"));
+    QCOMPARE(fields.petName, QStringLiteral("Mimi"));
+    QCOMPARE(fields.ownerName, QString());
+    QCOMPARE(fields.sex, QCoreApplication::translate("ResultOutputDialog", "雌性"));
+    QCOMPARE(fields.age, QString());
+    QCOMPARE(fields.sampleType, QStringLiteral("Plasma"));
+    QCOMPARE(fields.testTime, QStringLiteral("2026-03-04 09:05"));
+    QCOMPARE(fields.cardIdentity, QStringLiteral("A1B2C3-9-H1-01-260307-12"));
     patient.setSpecies(QStringLiteral("Ferret"));
-    QCOMPARE(ImmReport::getPatientStr(patient, AnalyzeResult()).section('|', 0, 0),
-             QStringLiteral("Ferret"));
+    QCOMPARE(ImmReport::patientFields(patient, AnalyzeResult()).species, QStringLiteral("Ferret"));
 }
 
-// A test outside the band table (or with two cut-offs) has five subfields:
-// every reader keeps to them.
+// A test outside the band table (or with two cut-offs) has no bands: every
+// reader keeps to that. A stored report's five-part entry reads the same.
 void TestReport::shortEntryIsNeverReadPastItsEnd()
 {
     ImmTestDB unknown = value(QStringLiteral("XYZ"), 3, {1, 2});
     unknown.unit = QStringLiteral("U/L");
     unknown.upperLimit = 10;
-    const QString text = ImmReport::getTestStr(recordOf(unknown), 1, 1, {});
-    const QString entry = text.split('|').at(9);
-    QCOMPARE(entry.split('#'), QStringList({"XYZ", "3", "", "", "U/L"}));
-    const QStringList parts = ImmReport::entryParts(entry);
+    const ImmReport::TestReport report = ImmReport::testReport(recordOf(unknown), 1, 1, {});
+    const ImmReport::TestEntry& entry = report.tests.at(0);
+    QCOMPARE(QStringList({entry.name, entry.value, entry.tip, entry.unit}),
+             QStringList({"XYZ", "3", "", "U/L"}));
+    QVERIFY(entry.bands.isEmpty());
+    const QStringList parts = ImmReport::entryParts(QStringLiteral("XYZ#3###U/L"));
     QCOMPARE(parts.size(), 12);
     QCOMPARE(parts.at(11), QStringLiteral("U/L"));
-    const ReceiptLines::Receipt receipt = ImmReport::resultLines(text, 1, QString());
+    QCOMPARE(parts, entryTexts(entry));
+    const ReceiptLines::Receipt receipt = ImmReport::resultLines(report, 1, QString());
     QVERIFY(receipt.lines.contains(tip("检验结果：%1%2").arg("3", "U/L")));
     QVERIFY(receipt.lines.contains(tip("%1结果的解释").arg("XYZ")));
     // No band lines: the footer follows the heading.
@@ -461,9 +476,8 @@ void TestReport::shortEntryIsNeverReadPastItsEnd()
     // Without tests: header and footer only.
     AnalyzeResult empty = recordOf(unknown);
     empty.getImmTestDB().clear();
-    const QString header = ImmReport::getTestStr(empty, 1, 1, {});
-    QCOMPARE(header.split('|').size(), 10);
-    QVERIFY(ImmReport::testEntries(header).isEmpty());
+    const ImmReport::TestReport header = ImmReport::testReport(empty, 1, 1, {});
+    QVERIFY(header.tests.isEmpty());
     QCOMPARE(ImmReport::resultLines(header, 2, QString()).lines.size(), 8 + 1 + 5);
 }
 
@@ -501,8 +515,9 @@ void TestReport::resultPrint()
     QFETCH(QStringList, expected);
     QFETCH(int, lines);
     GlobalVariable::slanguage = language;
-    const QString text = ImmReport::getTestStr(recordOf(value(name, result)), language, 1, {});
-    const ReceiptLines::Receipt receipt = ImmReport::resultLines(text, language, title);
+    const ImmReport::TestReport report =
+        ImmReport::testReport(recordOf(value(name, result)), language, 1, {});
+    const ReceiptLines::Receipt receipt = ImmReport::resultLines(report, language, title);
     const QStringList all = receipt.lines + receipt.itemLines + receipt.footLines;
     for (const QString& line : expected)
         QVERIFY2(all.contains(line), qPrintable(line + "\n" + all.join('\n')));
@@ -517,7 +532,8 @@ void TestReport::resultPrint()
 void TestReport::errorPrint()
 {
     GlobalVariable::slanguage = 1;
-    const QString patient = QStringLiteral("狗|Rex|Li|P-9|雄性|2 岁|Serum|2026-03-04 09:05|X-1");
+    const ImmReport::PatientFields patient{
+        "狗", "Rex", "Li", "P-9", "雄性", "2 岁", "Serum", "2026-03-04 09:05", "X-1"};
     const QString fault = ImmReport::Geterrcontent(8, 1, 0, QString());
     const QStringList lines = ImmReport::errorLines(patient, fault, 1, QString());
     QStringList wrapped;
@@ -530,6 +546,47 @@ void TestReport::errorPrint()
     QCOMPARE(lines.mid(11 + wrapped.size()),
              QStringList({"  ", "  ", QString(47, '-'), tip("报告时间：%1").arg("2026-03-04 09:05"),
                           tip("检验医师: "), tip("审核医师: ")}));
+}
+
+void TestReport::receiptOfTypedFields_data()
+{
+    QTest::addColumn<QString>("petName");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("two analytes, bands of four and three") << "Rex"
+                                                           << "Li" << QStringList{"cCRP", "COR"};
+    QTest::newRow("an analyte without bands") << "Rex"
+                                              << "Li" << QStringList{"XYZ"};
+    QTest::newRow("separators typed in the names") << "Rex|Max"
+                                                   << "Li#Wang" << QStringList{"cCRP"};
+}
+
+// The receipt holds every field whole and in its place, one entry per test
+// in the record's order; what an operator typed is never read as structure.
+void TestReport::receiptOfTypedFields()
+{
+    QFETCH(QString, petName);
+    QFETCH(QString, owner);
+    QFETCH(QStringList, names);
+    AnalyzeResult record = recordOf(value(names.first(), 30));
+    record.setPetName(petName);
+    record.setMasterName(owner);
+    for (const QString& name : names.mid(1))
+        record.setImmTestDB({value(name, 30)});
+    const ReceiptLines::Receipt receipt =
+        ImmReport::resultLines(ImmReport::testReport(record, 1, 1, {}), 1, QString());
+    const QStringList& lines = receipt.lines;
+    QCOMPARE(lines.mid(0, 4),
+             QStringList({tip("宠物种类: %1").arg(RecordWords::species("狗")),
+                          tip("宠物昵称: %1").arg(petName), tip("主人姓名: %1").arg(owner),
+                          tip("病历号: %1").arg("P-9")}));
+    QCOMPARE(lines.at(7), tip("检测卡批号: %1").arg("A1B2C3-9-H1-01-260307-12"));
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(lines.at(9 + 4 * i), tip("检验项目：%1").arg(names.at(i)));
+        QVERIFY(lines.contains(tip("%1结果的解释").arg(names.at(i))));
+    }
+    QCOMPARE(lines.at(9 + 4 * names.size()), tip("%1结果的解释").arg(names.first()));
+    QCOMPARE(lines.at(lines.size() - 4), tip("报告时间：%1").arg("2026-03-04 09:05"));
 }
 
 QTEST_MAIN(TestReport)

@@ -20,6 +20,7 @@
 #include "config/resultsetini.h"
 #include "immune/immprojectthread.h"
 #include "immune/immreport.h"
+#include "immune/immuneactivity.h"
 #include "immune/immupload.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "links/resulthandover.h"
@@ -184,21 +185,21 @@ struct ScreenBench : ImmuneBench
         if (!DravikCode::Instance()->setCodes_ImmQR(code))
             qFatal("card code refused");
         const ImmCodeInfo scanned = DravikCode::Instance()->imminfo;
-        GlobalVariable::immspanellotindex = {project, QString::number(scanned.lot), 12, QString(),
-                                             0};
-        GlobalVariable::immspatient.setSpecies(QStringLiteral("狗"));
-        GlobalVariable::immspatient.setPetName(QStringLiteral("Rex"));
-        GlobalVariable::immspatient.setMasterName(QStringLiteral("Li Lei"));
-        GlobalVariable::immspatient.setID(QStringLiteral("P-17"));
-        GlobalVariable::immspatient.setSex(QStringLiteral("male"));
-        GlobalVariable::immspatient.setAge(730);
-        GlobalVariable::immspatient.setSwatchType(QStringLiteral("Serum"));
+        session.card = scanned;
+        session.disc = {project, QString::number(scanned.lot), 12, QString(), 0};
+        session.patient.setSpecies(QStringLiteral("狗"));
+        session.patient.setPetName(QStringLiteral("Rex"));
+        session.patient.setMasterName(QStringLiteral("Li Lei"));
+        session.patient.setID(QStringLiteral("P-17"));
+        session.patient.setSex(QStringLiteral("male"));
+        session.patient.setAge(730);
+        session.patient.setSwatchType(QStringLiteral("Serum"));
         const QDateTime start = Clock::now().addMSecs(-Clock::now().time().msec());
-        GlobalVariable::immsanalyzeresult.setDateTime(start);
-        GlobalVariable::immTmpDataPath = QStringLiteral("./ImmTmpData/%1#%2/%3")
-                                             .arg(project)
-                                             .arg(start.toString(QStringLiteral("yyyyMMdd")))
-                                             .arg(start.toString(QStringLiteral("hhmmss")));
+        session.record.setDateTime(start);
+        session.dataFolder = QStringLiteral("./ImmTmpData/%1#%2/%3")
+                                 .arg(project)
+                                 .arg(start.toString(QStringLiteral("yyyyMMdd")))
+                                 .arg(start.toString(QStringLiteral("hhmmss")));
         return scanned;
     }
 
@@ -222,19 +223,25 @@ struct ScreenBench : ImmuneBench
             module.setSilent(fault == "silent");
         }
         thread = std::make_unique<ImmProjectThread>();
-        thread->setCodeInfo(c);
+        session.card = c;
+        thread->setSession(session);
         thread->Start();
         if (!TestWait::until([this] { return thread->isFinished(); }))
             return false;
-        GlobalVariable::immserror = thread->GetiQCErrType() != MiQC::ImmNone;
+        failed = thread->GetiQCErrType() != MiQC::ImmNone;
         return true;
     }
 
     // The screen as the run screen opens it; the print timer has fired.
     ImmCheckResultDialog* open(const ImmCodeInfo& c)
     {
-        screen = new ImmCheckResultDialog(c, *thread, GlobalVariable::ImmPatientTest);
+        session.card = c;
+        const ImmRunResult run{cancelled, failed, int(thread->GetiQCErrType()),
+                               thread->immSummary(), thread->immResult()};
+        screen = new ImmCheckResultDialog(session, run, GlobalVariable::ImmPatientTest);
         finished = std::make_unique<QSignalSpy>(screen, &ImmCheckResultDialog::finished);
+        QObject::connect(screen, &ImmCheckResultDialog::finished, screen,
+                         [this] { nextTestAsked = screen->nextTestAsked(); });
         screen->show();
         // Past on the screen's thread whatever the screen is, as some roads close it.
         if (!TestWait::pastTimers(QCoreApplication::instance(), kPrintTimerMs))
@@ -253,6 +260,11 @@ struct ScreenBench : ImmuneBench
 
     SimPrinter printer{&usb};
     std::unique_ptr<ImmProjectThread> thread;
+    // The test as the home screen's road leaves it, and the run screen's flags.
+    TestSession session;
+    bool cancelled = false;
+    bool failed = false;
+    bool nextTestAsked = false;
     std::unique_ptr<QSignalSpy> finished;
     QPointer<ImmCheckResultDialog> screen;
     int powerCuts = 0;
@@ -321,7 +333,8 @@ void TestResultScreen::normalRoad()
     QCOMPARE(tests.at(0).cutoffs, QVector<double>({20, 80, 160, 0, 0, 0}));
     QCOMPARE(row.mid(1), QList<QByteArray>({"7", "0", "0"}));
     QCOMPARE(bench.rows("ImmChkErr"), 0);
-    QVERIFY2(screen->testText().contains("#" + shown + "#"), qPrintable(screen->testText()));
+    QCOMPARE(screen->report().tests.size(), 1);
+    QCOMPARE(screen->report().tests.at(0).value, shown);
 
     const QVector<ResultHandOver::Entry> handed = ResultHandOver::take();
     QCOMPARE(handed.size(), 1);
@@ -329,7 +342,7 @@ void TestResultScreen::normalRoad()
     QCOMPARE(handed.at(0).kind, 2);
 
     // The cloud: result then archive; panel 7 reads "07" in the name.
-    const AnalyzeResult& record = GlobalVariable::immsanalyzeresult;
+    const AnalyzeResult& record = screen->record();
     const QString name = record.getMachineid() + "07" +
                          QString::number(AnalyzeResult::GetTimestamp(record.getDateTime())) + ".7z";
     QCOMPARE(ImmUpload::archiveName(record), name);
@@ -356,8 +369,7 @@ void TestResultScreen::normalRoad()
     QVERIFY(ModalDriver::pressButton(screen, caption("进 舱")));
     QTRY_COMPARE(bench.trayIns(), 1);
     QCOMPARE(bench.finished->count(), 1);
-    QVERIFY(GlobalVariable::immsfinish);
-    QVERIFY(!GlobalVariable::immcheck);
+    QVERIFY(!ImmuneActivity::running());
     QTRY_VERIFY(!screen);
 }
 
@@ -378,7 +390,8 @@ void TestResultScreen::lowValueIsRoundedNotMadeUp()
     QVERIFY(AnalyzeResult::decodeImmTestDB(
         QByteArray::fromHex(sqlite(bench.db(), "select hex(result) from ImmChkResult")), tests));
     QCOMPARE(tests.value(0).value, 0.0);
-    QVERIFY(screen->testText().contains("#0#" + caption("正常") + "#"));
+    QCOMPARE(screen->report().tests.at(0).value, QStringLiteral("0"));
+    QCOMPARE(screen->report().tests.at(0).tip, caption("正常"));
     QTRY_COMPARE(commands(decodeMessages(published.all())), QStringList({CMD_IMMCHKRESULT}));
     QVERIFY(Published::handled());
     QCOMPARE(published.all().size(), 1);
@@ -442,7 +455,7 @@ void TestResultScreen::faultRoads()
     } else {
         QTRY_VERIFY(!screen);
         QCOMPARE(bench.finished->count(), 1);
-        QVERIFY(GlobalVariable::immsfinish);
+        QVERIFY(!ImmuneActivity::running());
         QVERIFY(Published::handled());
         QVERIFY(published.all().isEmpty());
     }
@@ -463,12 +476,13 @@ void TestResultScreen::cancelRoad()
     bench.module.setCard(card);
     QVERIFY(bench.connect());
     bench.thread = std::make_unique<ImmProjectThread>();
-    bench.thread->setCodeInfo(card);
+    bench.session.card = card;
+    bench.thread->setSession(bench.session);
     bench.thread->Start();
     QTRY_COMPARE(bench.module.state(), int(StateTesting));
     QVERIFY(bench.thread->Stop());
     QTRY_VERIFY(bench.thread->isFinished());
-    GlobalVariable::immscancel = true;
+    bench.cancelled = true;
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
     QVERIFY(Published::handled());
     QCOMPARE(bench.rows("ImmChkResult") + bench.rows("ImmChkErr"), 0);
@@ -517,7 +531,7 @@ void TestResultScreen::trayIn()
     QFETCH(int, trayIns);
     QFETCH(bool, nextTest);
     ScreenBench bench;
-    GlobalVariable::immtestmode = mode;
+    bench.session.immuneMode = mode;
     const ImmCodeInfo card = bench.card(1);
     QVERIFY(bench.runCard(card, 30.0));
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
@@ -535,8 +549,8 @@ void TestResultScreen::trayIn()
     QTRY_VERIFY(!screen);
     QVERIFY(ImmuneTest::heardQueuedCommands(bench.module));
     QCOMPARE(bench.trayIns(), trayIns);
-    QCOMPARE(GlobalVariable::immnexttest, nextTest);
-    QVERIFY(GlobalVariable::immsfinish);
+    QCOMPARE(bench.nextTestAsked, nextTest);
+    QVERIFY(!ImmuneActivity::running());
     QCOMPARE(bench.finished->count(), 1);
 }
 
@@ -559,7 +573,7 @@ void TestResultScreen::closedLinkAtTrayIn()
     QVERIFY(ModalDriver::pressButton(screen, caption("进 舱")));
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QTRY_VERIFY(!screen);
-    QVERIFY(GlobalVariable::immsfinish);
+    QCOMPARE(bench.finished->count(), 1);
 }
 
 void TestResultScreen::thermalBytes_data()
@@ -597,8 +611,7 @@ void TestResultScreen::thermalBytes()
     QVERIFY(bench.runCard(card, truth));
     QPointer<ImmCheckResultDialog> screen = bench.open(card);
     QTRY_VERIFY(bench.printer.received().endsWith("\x1bJ\x32"));
-    const ReceiptLines::Receipt receipt =
-        ImmReport::resultLines(screen->testText(), language, title);
+    const ReceiptLines::Receipt receipt = ImmReport::resultLines(screen->report(), language, title);
     const QStringList all = receipt.lines + receipt.footLines;
     for (const QString& line : lines)
         QVERIFY2(all.filter(line).size() >= 1, qPrintable(line + "\n" + all.join('\n')));
@@ -729,7 +742,7 @@ void TestResultScreen::a4PageThatCannotBeWritten()
     ScreenBench bench(2);
     QVERIFY(QDir().mkpath(bench.root.app("report.pdf/locked")));
     bench.thread = std::make_unique<ImmProjectThread>();
-    GlobalVariable::immscancel = true;
+    bench.cancelled = true;
     QPointer<ImmCheckResultDialog> screen = bench.open(bench.card(1));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("A4 report cannot be written"));
     screen->SaveErr();

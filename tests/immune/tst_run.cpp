@@ -57,24 +57,28 @@ void setOwnCurve(ImmCodeInfo& card, const ImmCorrectInfo& own)
     card.curved = own.d;
 }
 
-// The test's record and raw-data folder as the home screen sets them.
-QString prepareTest(int project)
+// The test's session (card, test time, raw-data folder) as the home
+// screen's road fills it.
+TestSession prepareTest(const ImmCodeInfo& card, int mode = 0)
 {
+    TestSession session;
+    session.card = card;
+    session.immuneMode = mode;
     const QDateTime start = Clock::now().addMSecs(-Clock::now().time().msec());
-    GlobalVariable::immsanalyzeresult.setDateTime(start);
-    GlobalVariable::immTmpDataPath = QStringLiteral("./ImmTmpData/%1#%2/%3")
-                                         .arg(project)
-                                         .arg(start.toString(QStringLiteral("yyyyMMdd")))
-                                         .arg(start.toString(QStringLiteral("hhmmss")));
-    return GlobalVariable::immTmpDataPath;
+    session.record.setDateTime(start);
+    session.dataFolder = QStringLiteral("./ImmTmpData/%1#%2/%3")
+                             .arg(card.projectindex)
+                             .arg(start.toString(QStringLiteral("yyyyMMdd")))
+                             .arg(start.toString(QStringLiteral("hhmmss")));
+    return session;
 }
 
-QString archiveOf(int project, const QString& machineId)
+QString archiveOf(const TestSession& session, const QString& machineId)
 {
     return QStringLiteral("ImmTmpData/7z/%1%2%3.7z")
         .arg(machineId.right(6))
-        .arg(project, 2, 10, QLatin1Char('0'))
-        .arg(AnalyzeResult::GetTimestamp(GlobalVariable::immsanalyzeresult.getDateTime()));
+        .arg(session.card.projectindex, 2, 10, QLatin1Char('0'))
+        .arg(AnalyzeResult::GetTimestamp(session.record.getDateTime()));
 }
 
 QByteArray tool(const QString& program, const QStringList& arguments)
@@ -90,9 +94,9 @@ struct RunBench : ImmuneBench
     // Runs a card to its end on a fresh run thread.
     ImmProjectThread& run(const ImmCodeInfo& card)
     {
-        prepareTest(card.projectindex);
+        session = prepareTest(card, mode);
         thread = std::make_unique<ImmProjectThread>();
-        thread->setCodeInfo(card);
+        thread->setSession(session);
         thread->Start();
         if (!QTest::qWaitFor([this] { return thread->isFinished(); }, kRunTimeoutMs))
             qWarning("the immune run did not end");
@@ -100,6 +104,8 @@ struct RunBench : ImmuneBench
     }
 
     std::unique_ptr<ImmProjectThread> thread;
+    int mode = 0; // 0 standard, 1 quick
+    TestSession session;
 };
 
 } // namespace
@@ -245,10 +251,9 @@ void TestRun::stopEndsWithoutFault()
     ImmCodeInfo card = baseCard(1);
     card.testtime = 600;
     QVERIFY(bench.connect());
-    prepareTest(1);
     ImmProjectThread thread;
     QVERIFY(!thread.Stop());
-    thread.setCodeInfo(scanned(card));
+    thread.setSession(prepareTest(scanned(card)));
     QCOMPARE(thread.GetIntendTime(), 600);
     thread.Start();
     QTRY_VERIFY(thread.isTesting());
@@ -293,7 +298,7 @@ void TestRun::faults()
     if (fault == "calcmode")
         card.calcmode = 0;
     if (fault == "late") {
-        GlobalVariable::immtestmode = 1; // quick: planned 1 s, given up after 121 s
+        bench.mode = 1; // quick: planned 1 s, given up after 121 s
         bench.module.holdTest(StateTesting, 1, 100000);
     }
     bench.module.control({"fault", fault.toLatin1(), "5"});
@@ -324,9 +329,8 @@ void TestRun::unplugMidTest()
     QSignalSpy closed(link, &ImmuneComdata::closecom);
     ImmCodeInfo card = baseCard(1);
     card.testtime = 600;
-    prepareTest(1);
     ImmProjectThread thread;
-    thread.setCodeInfo(scanned(card));
+    thread.setSession(prepareTest(scanned(card)));
     thread.Start();
     QTRY_COMPARE(module.state(), int(StateTesting));
     module.unplug();
@@ -353,11 +357,12 @@ void TestRun::rawDataArchive()
     GlobalVariable::gs_projecttest = projectTest;
     ImmProjectThread& thread = bench.run(scanned(baseCard(7)));
     QCOMPARE(thread.GetProjectStep(), int(ImmProjectThread::StepFinished));
-    const QString archive = bench.root.app(archiveOf(7, ImmuneComdata::Instance()->machineId));
+    const QString archive =
+        bench.root.app(archiveOf(bench.session, ImmuneComdata::Instance()->machineId));
     const QByteArray listing = tool(QStringLiteral("7za"), {QStringLiteral("l"), archive});
     QVERIFY2(listing.contains("scan.txt") && listing.contains("values.txt"), listing.constData());
     // Only then is the run folder gone, with its date folder.
-    const QString runFolder = bench.root.app(GlobalVariable::immTmpDataPath.mid(2));
+    const QString runFolder = bench.root.app(bench.session.dataFolder.mid(2));
     QVERIFY(!QFileInfo::exists(runFolder));
     QVERIFY(!QFileInfo::exists(QFileInfo(runFolder).absolutePath()));
     QVERIFY(QFileInfo::exists(bench.root.app("ImmTmpData/7z")));
@@ -397,7 +402,7 @@ void TestRun::archiveNameThatWouldLeaveItsFolder()
     ImmProjectThread& thread = bench.run(scanned(baseCard(1)));
     QCOMPARE(thread.GetProjectStep(), int(ImmProjectThread::StepFinished));
     QVERIFY(!QFileInfo::exists(bench.root.app("ImmTmpData/7z")));
-    QVERIFY(QFileInfo::exists(bench.root.app(GlobalVariable::immTmpDataPath.mid(2) + "/scan.txt")));
+    QVERIFY(QFileInfo::exists(bench.root.app(bench.session.dataFolder.mid(2) + "/scan.txt")));
     QVERIFY(!QFileInfo::exists(bench.root.path() + "/app/x9"));
 }
 

@@ -284,13 +284,13 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
         QtWarningMsg,
         QRegularExpression(QStringLiteral("%1 .*not stored: disk full \\(test\\)").arg(table)));
 
-    ImmProjectThread immuneRun;
     QPointer<QDialog> screen;
     const auto closeScreen = qScopeGuard([&screen] { delete screen; });
     if (road == Road::Immune) {
-        GlobalVariable::immspatient = GlobalVariable::spatient;
-        screen = new ImmCheckResultDialog(SimImmuneModule::defaultCard(7), immuneRun,
-                                          GlobalVariable::ImmPatientTest);
+        TestSession session;
+        session.patient = GlobalVariable::spatient;
+        session.card = SimImmuneModule::defaultCard(7);
+        screen = new ImmCheckResultDialog(session, ImmRunResult(), GlobalVariable::ImmPatientTest);
     } else {
         screen = run.open(road == Road::QC ? GlobalVariable::QCTest : GlobalVariable::PatientTest);
     }
@@ -321,8 +321,9 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
                               QStringLiteral("NotStoredBox_%1_report")
                                   .arg(QTest::currentDataTag())
                                   .replace(' ', '_'));
-    const AnalyzeResult& kept =
-        road == Road::Immune ? GlobalVariable::immsanalyzeresult : GlobalVariable::sanalyzeresult;
+    const AnalyzeResult& kept = road == Road::Immune
+                                    ? qobject_cast<ImmCheckResultDialog*>(screen)->record()
+                                    : GlobalVariable::sanalyzeresult;
     QCOMPARE(kept.getPetName(), QStringLiteral("Rex"));
     QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName),
                             QStringLiteral("select count(*) from %1;").arg(table)),

@@ -9,6 +9,7 @@
 #include "../store/sqlitecli.h"
 #include "config/resultsetini.h"
 #include "config/wifipasswd.h"
+#include "immune/immuneactivity.h"
 #include "instrument/usbcomctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
@@ -304,7 +305,7 @@ void TestHomeScreen::nightlyRebootOffer()
     bench.build();
     const QDateTime night(QDate(2026, 3, 5).addDays(1), time);
     Clock::setNow(night);
-    GlobalVariable::immcheck = testRunning;
+    ImmuneActivity::setRunning(testRunning);
 
     ModalDriver driver;
     if (!answer.isEmpty())

@@ -1,6 +1,7 @@
 // Process-wide state and the worklist record.
 #include "testroot.h"
 
+#include "immune/immuneactivity.h"
 #include "shell/globalvariable.h"
 
 #include <QtTest>
@@ -24,7 +25,7 @@ void TestProcessState::startValues()
     QCOMPARE(GlobalVariable::slanguage, 1);
     QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
     QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
-    QCOMPARE(GlobalVariable::gs_immtest, 2);
+    QVERIFY(!ImmuneActivity::running());
     QCOMPARE(GlobalVariable::gs_debugagingtype, 6);
     QCOMPARE(GlobalVariable::sOutputMsgType, 2);
     QCOMPARE(GlobalVariable::gs_LisConnectState, 1);
@@ -82,10 +83,11 @@ void TestProcessState::worklistRecordClearsAndCopies()
 void TestProcessState::sharedTextsAreSafeAcrossThreads()
 {
     TestRoot root;
-    QThread* writer = QThread::create([] {
+    Shared<QVector<quint32>> values;
+    QThread* writer = QThread::create([&values] {
         for (int i = 0; i < 20000; ++i) {
             GlobalVariable::gs_mixErrInfo = QString("cmd%1:err").arg(i);
-            GlobalVariable::immresultvec.update([i](QVector<quint32>& v) { v.append(i); });
+            values.update([i](QVector<quint32>& v) { v.append(i); });
         }
     });
     writer->start();
@@ -95,7 +97,7 @@ void TestProcessState::sharedTextsAreSafeAcrossThreads()
     }
     writer->wait();
     delete writer;
-    QCOMPARE(GlobalVariable::immresultvec.get().size(), 20000);
+    QCOMPARE(values.get().size(), 20000);
 }
 
 void TestProcessState::resultRecordClearKeepsTheTestTime()

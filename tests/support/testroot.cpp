@@ -5,6 +5,7 @@
 #include "config/devicesettingini.h"
 #include "config/resultsetini.h"
 #include "config/syscfg.h"
+#include "immune/immuneactivity.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
@@ -49,6 +50,7 @@ TestRoot::TestRoot()
     QDir::setCurrent(SystemPaths::appDir());
     Clock::setNow(QDateTime());
     GlobalVariable::resetInstanceForTest();
+    ImmuneActivity::resetForTest();
     resetConfigStores();
 }
 

@@ -134,7 +134,6 @@ void TestFlowCoverage::initTestCase()
     QCOMPARE(m_bench->flow.sim("plug camera"), QByteArray("ok"));
     QVERIFY(QRCtrl::InitQRCtrl() >= 1);
     m_bench->module()->holdTest(ImmuneProtocol::StateTesting, 7, 1234);
-    GlobalVariable::gs_immtest = 1;
     const QDateTime when(kDay, QTime(9, 5));
     AnalyzeResult stored = StoredRecords::biochemistry(StoredRecords::panelValues());
     stored.setDateTime(when);
@@ -166,10 +165,13 @@ void TestFlowCoverage::cleanupTestCase()
 
 void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
 {
-    ImmCodeInfo card = m_bench->card(7, 84, 1234);
-    GlobalVariable::immsanalyzeresult.setDateTime(Clock::now());
+    // The module holds the card's test: the run screen takes it up.
+    TestSession session;
+    session.card = m_bench->card(7, 84, 1234);
+    session.resumed = true;
+    session.record.setDateTime(Clock::now());
     ImmProjectThread idleImmune;
-    idleImmune.setCodeInfo(card);
+    idleImmune.setSession(session);
 
     ProjectInfo panel;
     QString script = ProjectInfo::kResourceFolder + QStringLiteral("gangongjiancha") +
@@ -211,10 +213,12 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     const auto immuneReport = [&](const char* name, bool error, bool cancel,
                                   GlobalVariable::immanalyzetype type, int mode = 0) {
         return made(name, [&, error, cancel, type, mode] {
-            GlobalVariable::immserror = error;
-            GlobalVariable::immscancel = cancel;
-            GlobalVariable::immtestmode = mode;
-            return new ImmCheckResultDialog(card, idleImmune, type);
+            TestSession reported = session;
+            reported.immuneMode = mode;
+            ImmRunResult run;
+            run.cancelled = cancel;
+            run.failed = error;
+            return new ImmCheckResultDialog(reported, run, type);
         });
     };
     // The stored records of the day, listed as the search form lists them.
@@ -280,20 +284,25 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         biochemistryReport("CheckResultDialog cancelled", false, true, GlobalVariable::PatientTest),
         biochemistryReport("CheckResultDialog fault", true, false, GlobalVariable::PatientTest),
         // The immune test flow.
-        made("ImmScanBarcodeDialog", [&] { return new ImmScanBarcodeDialog(card); }),
-        made("ImmBlueScanBarcodeDialog", [&] { return new ImmBlueScanBarcodeDialog(card); }),
-        made("ImmCaScanBarcodeDialog", [&] { return new ImmCaScanBarcodeDialog(card); }),
-        made("ImmEnginecodeDialog", [&] { return new ImmEnginecodeDialog(card); }),
+        made("ImmScanBarcodeDialog", [&] { return new ImmScanBarcodeDialog(session); }),
+        made("ImmBlueScanBarcodeDialog", [&] { return new ImmBlueScanBarcodeDialog(session); }),
+        made("ImmCaScanBarcodeDialog", [&] { return new ImmCaScanBarcodeDialog(session); }),
+        made("ImmEnginecodeDialog", [&] { return new ImmEnginecodeDialog(session); }),
         made("ImmOutputChipDialog", [] { return new ImmOutputChipDialog(nullptr); }),
-        made("ImmSelectSwatchTypeDialog", [] { return new ImmSelectSwatchTypeDialog(nullptr); }),
-        made("SelectTestModeDialog", [] { return new SelectTestModeDialog(nullptr); }),
-        made("SelectPatienttypeDialog", [] { return new SelectPatienttypeDialog(nullptr); }),
-        pressed("ImmPatientInformationDialog",
-                [&] { return new ImmPatientInformationDialog(card, &idleImmune, nullptr); },
-                "PatientInformationDialog", {"下 一 步"}),
-        pressed("ImmCheckDialog",
-                [&] { return new ImmCheckDialog(card, GlobalVariable::ImmPatientTest, nullptr); },
-                "ImmCheckDialog", {"取 消 检 测"}),
+        made("ImmSelectSwatchTypeDialog",
+             [&] { return new ImmSelectSwatchTypeDialog(session, nullptr); }),
+        made("SelectTestModeDialog",
+             [&] { return new SelectTestModeDialog(session.immuneMode, nullptr); }),
+        made("SelectPatienttypeDialog",
+             [&] { return new SelectPatienttypeDialog(session.samePatient, nullptr); }),
+        pressed(
+            "ImmPatientInformationDialog",
+            [&] { return new ImmPatientInformationDialog(session.patient, &idleImmune, nullptr); },
+            "PatientInformationDialog", {"下 一 步"}),
+        pressed(
+            "ImmCheckDialog",
+            [&] { return new ImmCheckDialog(session, GlobalVariable::ImmPatientTest, nullptr); },
+            "ImmCheckDialog", {"取 消 检 测"}),
         made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
         immuneReport("ImmCheckResultDialog report", false, false, GlobalVariable::ImmPatientTest),
         // A quick test's report offers the next quick test on the tray-in.
@@ -394,8 +403,6 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     };
     const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
     GlobalVariable::serror = GlobalVariable::scancel = false;
-    GlobalVariable::immserror = GlobalVariable::immscancel = false;
-    GlobalVariable::immtestmode = 0;
     Coverage::print(findings);
     QVERIFY2(findings.failed.isEmpty(),
              "texts not extracted, untranslated or misread (listed above)");

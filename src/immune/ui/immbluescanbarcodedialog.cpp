@@ -4,8 +4,8 @@
 #include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
-ImmBlueScanBarcodeDialog::ImmBlueScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent)
-    : ImmCodeDialog(code, parent)
+ImmBlueScanBarcodeDialog::ImmBlueScanBarcodeDialog(TestSession& session, QWidget* parent)
+    : ImmCodeDialog(session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmBlueScanBarcodeDialog::reject);
     resetScan();

@@ -9,7 +9,7 @@ class ImmBlueScanBarcodeDialog : public ImmCodeDialog
     Q_OBJECT
 
 public:
-    ImmBlueScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent = nullptr);
+    ImmBlueScanBarcodeDialog(TestSession& session, QWidget* parent = nullptr);
     ~ImmBlueScanBarcodeDialog() override;
 
 private slots:

@@ -4,8 +4,8 @@
 #include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
-ImmCaScanBarcodeDialog::ImmCaScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent)
-    : ImmCodeDialog(code, parent)
+ImmCaScanBarcodeDialog::ImmCaScanBarcodeDialog(TestSession& session, QWidget* parent)
+    : ImmCodeDialog(session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmCaScanBarcodeDialog::Close);
     if (!QRCtrl::GQRCtrlMap.isEmpty())

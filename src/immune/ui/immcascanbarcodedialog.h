@@ -13,7 +13,7 @@ class ImmCaScanBarcodeDialog : public ImmCodeDialog
 
 public:
     // The caller opens it only while a camera is registered.
-    ImmCaScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent = nullptr);
+    ImmCaScanBarcodeDialog(TestSession& session, QWidget* parent = nullptr);
     ~ImmCaScanBarcodeDialog() override;
 
 private slots:

@@ -1,7 +1,7 @@
 #include "immcheckcanceldialog.h"
 
 #include "immune/immprojectthread.h"
-#include "shell/globalvariable.h"
+#include "immune/immuneactivity.h"
 
 ImmCheckCancelDialog::ImmCheckCancelDialog(ImmProjectThread& thread, QWidget* parent)
     : CancelWaitDialog(thread, "ImmCheckCancelDialog", parent)
@@ -15,7 +15,7 @@ ImmCheckCancelDialog::~ImmCheckCancelDialog() = default;
 
 void ImmCheckCancelDialog::ended()
 {
-    GlobalVariable::immcheck = false;
+    ImmuneActivity::setRunning(false);
 }
 
 QString ImmCheckCancelDialog::notice() const

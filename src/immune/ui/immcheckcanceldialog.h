@@ -6,7 +6,7 @@ class ImmProjectThread;
 
 // The notice shown while a running immune test is being stopped: it asks
 // the run to stop and closes by itself once the run thread has finished,
-// clearing GlobalVariable::immcheck.
+// when no immune test is under way any more.
 class ImmCheckCancelDialog : public CancelWaitDialog
 {
     Q_OBJECT

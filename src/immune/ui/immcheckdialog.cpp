@@ -18,10 +18,10 @@
 
 #include <QPainter>
 
-ImmCheckDialog::ImmCheckDialog(ImmCodeInfo code, GlobalVariable::immanalyzetype type,
+ImmCheckDialog::ImmCheckDialog(TestSession session, GlobalVariable::immanalyzetype type,
                                QWidget* parent)
     : BaseStyleDialog(parent), m_thread(std::make_unique<ImmProjectThread>()), m_type(type),
-      m_code(std::move(code))
+      m_session(std::move(session))
 {
     m_elapsedPicture =
         VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
@@ -35,12 +35,12 @@ ImmCheckDialog::ImmCheckDialog(ImmCodeInfo code, GlobalVariable::immanalyzetype 
     connect(pushButton_back, &VXLPushButton::clicked, this, &ImmCheckDialog::Exit);
     InitDialog();
 
-    m_thread->setCodeInfo(m_code);
-    if (GlobalVariable::gs_immtest == 0) {
+    m_thread->setSession(m_session);
+    if (m_session.resumed) {
+        const QDateTime start = m_session.record.getDateTime();
+        m_planned = qMax(0, m_session.card.testtime - int(start.secsTo(Clock::now())));
+    } else {
         m_planned = m_thread->GetIntendTime();
-    } else if (GlobalVariable::gs_immtest == 1) {
-        const QDateTime start = GlobalVariable::immsanalyzeresult.getDateTime();
-        m_planned = qMax(0, m_code.testtime - int(start.secsTo(Clock::now())));
     }
     connect(this, &ImmCheckDialog::projectfinished, this, &ImmCheckDialog::showResult);
     connect(&m_pollTimer, &QTimer::timeout, this, &ImmCheckDialog::updatetime);
@@ -95,8 +95,8 @@ void ImmCheckDialog::updatetime()
     if (m_thread->isTesting())
         ++m_elapsed;
     repaint();
-    if (m_thread->GetProjectStep() == ImmProjectThread::StepEnded && !GlobalVariable::immscancel &&
-        !GlobalVariable::immserror && faultBox())
+    if (m_thread->GetProjectStep() == ImmProjectThread::StepEnded && !m_cancelled && !m_failed &&
+        faultBox())
         return;
     if (m_thread->isFinished()) {
         m_pollTimer.stop();
@@ -108,10 +108,9 @@ bool ImmCheckDialog::faultBox()
 {
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
     const QString code = ImmFaultBox::run(box, int(m_thread->GetiQCErrType()));
-    if ((code == QLatin1String("0401") || code == QLatin1String("0402")) &&
-        GlobalVariable::gs_immtest == 0)
+    if ((code == QLatin1String("0401") || code == QLatin1String("0402")) && !m_session.resumed)
         recordTest();
-    GlobalVariable::immserror = true;
+    m_failed = true;
     // A stop that no fault bit explains has nothing to tell: rather than an
     // empty box, the poll goes on and the report takes the fault road.
     if (code.isEmpty() || box.exec() != 1)
@@ -137,8 +136,8 @@ void ImmCheckDialog::errorupdatetime()
 
 void ImmCheckDialog::recordTest()
 {
-    const AnalyzeResult& test = GlobalVariable::immsanalyzeresult;
-    const PatientInfo& patient = GlobalVariable::immspatient;
+    const AnalyzeResult& test = m_session.record;
+    const PatientInfo& patient = m_session.patient;
     ImmuneComdata* immune = ImmuneComdata::Instance();
     ResultInfo info;
     info.machineid = immune->machineId.get();
@@ -161,7 +160,7 @@ void ImmCheckDialog::cancel()
     myMessageBox box(tr("确定取消检测?确定后检测卡将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
-    GlobalVariable::immscancel = true;
+    m_cancelled = true;
     ImmCheckCancelDialog wait(*m_thread, this);
     wait.exec();
 }
@@ -172,9 +171,19 @@ void ImmCheckDialog::showResult()
         PatientFormHold::deferWhileOpen(m_patientForm, this, [this] { showResult(); }))
         return;
     m_reported = true;
-    auto* report = new ImmCheckResultDialog(m_code, *m_thread, m_type, nullptr);
-    connect(report, &ImmCheckResultDialog::finished, this, &ImmCheckDialog::finish);
+    auto* report = new ImmCheckResultDialog(m_session, outcome(), m_type, nullptr);
+    connect(report, &ImmCheckResultDialog::finished, this, [this, report] {
+        m_reportClosed = true;
+        m_nextTest = report->nextTestAsked();
+        finish();
+    });
     report->exec();
+}
+
+ImmRunResult ImmCheckDialog::outcome() const
+{
+    return {m_cancelled, m_failed, int(m_thread->GetiQCErrType()), m_thread->immSummary(),
+            m_thread->immResult()};
 }
 
 void ImmCheckDialog::finish()
@@ -185,6 +194,6 @@ void ImmCheckDialog::finish()
 
 void ImmCheckDialog::Exit()
 {
-    GlobalVariable::immexit = true;
+    m_left = true;
     close();
 }

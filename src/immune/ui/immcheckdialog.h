@@ -1,7 +1,8 @@
 #pragma once
 
-#include "run/immcodeinfo.h"
+#include "immune/immresult.h"
 #include "shell/globalvariable.h"
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
@@ -13,22 +14,31 @@
 class ImmProjectThread;
 class VXLPushButton;
 
-// The screen of one running immune test. It owns the run thread, which it
-// creates and starts at once, counts the planned time down while the
-// module tests (the remaining time of a test taken up after a restart),
-// shows the fault box once when the run ends on a fault, lets the operator
-// cancel or leave the screen while the test goes on, and opens the report
-// on the same thread once the run has finished. It is released by its
-// holder after the report has closed, and the thread with it.
+// The screen of one running immune test. It keeps the test's session, owns
+// the run thread, which it creates and starts at once with a copy of that
+// session, counts the planned time down while the module tests (the
+// remaining time of a test taken up after a restart), shows the fault box
+// once when the run ends on a fault, lets the operator cancel or leave the
+// screen while the test goes on, and opens the report on the same thread
+// once the run has finished, with the session and the run's outcome. It is
+// released by its holder after the report has closed, and the thread with it.
 class ImmCheckDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    ImmCheckDialog(ImmCodeInfo code, GlobalVariable::immanalyzetype type, QWidget* parent);
+    ImmCheckDialog(TestSession session, GlobalVariable::immanalyzetype type, QWidget* parent);
     ~ImmCheckDialog() override;
 
     ImmProjectThread& thread() const { return *m_thread; }
+    // This test's session; the patient form beside the run fills its patient.
+    TestSession& session() { return m_session; }
+    // The road ends once the screen was left or the report has closed.
+    bool walkEnded() const { return m_left || m_reportClosed; }
+    // The report asked for the next quick test.
+    bool nextTestAsked() const { return m_nextTest; }
+    // What the run's end hands to the report.
+    ImmRunResult outcome() const;
     int plannedSeconds() const { return m_planned; }
     int elapsedSeconds() const { return m_elapsed; }
     // The patient form typed beside the run: a report waits for it.
@@ -50,6 +60,8 @@ public slots:
     void showResult();
     void finish();
     void Exit();
+    // The operator confirmed a cancel elsewhere (the patient form).
+    void markCancelled() { m_cancelled = true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,7 +86,12 @@ private:
     QImage m_remainingPicture;
     QString m_cancelText;
     QString m_backText;
-    ImmCodeInfo m_code;
+    TestSession m_session;
     QPointer<QDialog> m_patientForm;
     bool m_reported = false;
+    bool m_cancelled = false;
+    bool m_failed = false;
+    bool m_left = false;
+    bool m_reportClosed = false;
+    bool m_nextTest = false;
 };

@@ -1,24 +1,20 @@
 #include "immcheckresultdialog.h"
 
-#include "common/json.h"
 #include "config/devicesettingini.h"
-#include "config/resultsetini.h"
 #include "export/a4handover.h"
 #include "export/ui/a4page.h"
 #include "export/ui/immunea4.h"
 #include "immune/immanalytes.h"
-#include "immune/immprojectthread.h"
 #include "immune/immreport.h"
+#include "immune/immuneactivity.h"
 #include "immune/immunecomdata.h"
 #include "instrument/barcodectl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "platform/clock.h"
-#include "report/resultdispatcher.h"
 #include "report/ui/notstoredbox.h"
+#include "selfcheck/miqc.h"
 #include "shell/ui/shutdowndialog.h"
-#include "store/deviceversions.h"
-#include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -77,9 +73,9 @@ enum : int
 
 } // namespace
 
-ImmCheckResultDialog::ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& thread,
+ImmCheckResultDialog::ImmCheckResultDialog(TestSession session, ImmRunResult run,
                                            GlobalVariable::immanalyzetype type, QWidget* parent)
-    : QDialog(parent), m_code(std::move(code)), m_type(type), m_thread(thread)
+    : QDialog(parent), m_session(std::move(session)), m_run(std::move(run)), m_type(type)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ImmCheckResultDialog"));
@@ -99,28 +95,24 @@ ImmCheckResultDialog::ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& t
     InitDialog();
     setAttribute(Qt::WA_DeleteOnClose);
 
-    completeRecord();
-    AnalyzeResult& record = GlobalVariable::immsanalyzeresult;
-    const bool cancelled = GlobalVariable::immscancel;
-    if (GlobalVariable::immserror) {
-        if (cancelled)
-            ResultSetIni::Instance()->removeDeviceID();
-        getPatientStr(patientStr);
-        QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
-        const int mask = int(m_thread.GetiQCErrType());
-        if (!factoryStart() && !(mask & (MiQC::ImmCommunication | MiQC::ImmClose))) {
-            tellIfNotStored(SqliteInterface::Instance()->insertImmErrData(&record));
-            ResultDispatcher::of({ResultDispatcher::Link::Cloud})
-                .dispatch(ResultDispatcher::Kind::ImmuneFault, record);
+    const ImmResult::Outcome outcome = ImmResult::finish(m_session, m_run, factoryStart());
+    m_record = outcome.record;
+    if (outcome.road == ImmResult::Road::Result) {
+        chineseNames.clear();
+        AnalyzeResult::setimmchinesename(chineseNames);
+        m_report =
+            ImmReport::testReport(m_record, GlobalVariable::slanguage,
+                                  DeviceSettingIni::Instance()->getPrinttype(), chineseNames);
+        showUIResult();
+        QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
+    } else {
+        if (outcome.road == ImmResult::Road::Fault) {
+            m_faultPatient = ImmReport::patientFields(m_session.patient, m_record);
+            QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
         }
         hidePaging();
-    } else if (cancelled) {
-        ResultSetIni::Instance()->removeDeviceID();
-        hidePaging();
-    } else {
-        ResultSetIni::Instance()->removeDeviceID();
-        showReport();
     }
+    tellIfNotStored(outcome.stored);
     releaseScanner();
 }
 
@@ -144,52 +136,6 @@ void ImmCheckResultDialog::InitDialog()
         button->setText(caption);
         button->setFont(font, false);
     }
-}
-
-void ImmCheckResultDialog::completeRecord()
-{
-    AnalyzeResult& record = GlobalVariable::immsanalyzeresult;
-    const PatientInfo& patient = GlobalVariable::immspatient;
-    const PanelLotIndex& card = GlobalVariable::immspanellotindex;
-    const QString machine = DeviceVersions::lastSix(DeviceVersions::immuneMachineId());
-    record.setMachineid(machine);
-    record.setPetName(patient.getPetName());
-    record.setMasterName(patient.getMasterName());
-    record.setPatientId(patient.getID());
-    record.setPatientSex(patient.getSex());
-    record.setPatientAge(patient.getAge());
-    record.setswatchType(patient.getSwatchType());
-    record.setPatientSpecies(ImmReport::speciesText(patient.getSpecies()));
-    record.setPanelID(QString::number(card.panelid));
-    record.panellot = card.panellot;
-    record.panelindex = card.panelindex;
-    record.setPanelErrcode(int(m_thread.GetiQCErrType()));
-    record.versionsoft = DeviceVersions::softwarePart();
-    record.versionhardware = DeviceVersions::immuneHardware();
-    record.checktype = GlobalVariable::immtestmode;
-    record.setDiscType(
-        AnalyzeResult::discIdentity({machine, record.versionsoft, record.versionhardware,
-                                     AnalyzeResult::twoDigitPanel(record.getPanelID()),
-                                     card.panellot, QString::number(card.panelindex)}));
-    record.summary = QString::fromUtf8(Json::serialize(QVariant(m_thread.immSummary())));
-}
-
-void ImmCheckResultDialog::showReport()
-{
-    AnalyzeResult& record = GlobalVariable::immsanalyzeresult;
-    record.setImmTestDB({ImmReport::testValue(m_code, m_thread.immResult())});
-    getTestStr(testStr);
-    showUIResult();
-    QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
-    SqliteInterface* db = SqliteInterface::Instance();
-    if (factoryStart()) {
-        tellIfNotStored(db->insertImmResultData_Fac(&record));
-        return;
-    }
-    tellIfNotStored(db->insertImmResultData(&record));
-    using Link = ResultDispatcher::Link;
-    ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Cloud})
-        .dispatch(ResultDispatcher::Kind::ImmuneResult, record);
 }
 
 // The record stays in memory for this screen's print and sends either way.
@@ -239,36 +185,23 @@ QString ImmCheckResultDialog::Getresulttip(double value, QString name, QVector<d
 QString ImmCheckResultDialog::Geterrcontent() const
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    return ImmReport::Geterrcontent(int(m_thread.GetiQCErrType()), GlobalVariable::slanguage,
+    return ImmReport::Geterrcontent(m_run.faultMask, GlobalVariable::slanguage,
                                     settings->getMachinetype(), settings->getServiceMail());
-}
-
-void ImmCheckResultDialog::getTestStr(QString& out)
-{
-    chineseNames.clear();
-    AnalyzeResult::setimmchinesename(chineseNames);
-    out = ImmReport::getTestStr(GlobalVariable::immsanalyzeresult, GlobalVariable::slanguage,
-                                DeviceSettingIni::Instance()->getPrinttype(), chineseNames);
-}
-
-void ImmCheckResultDialog::getPatientStr(QString& out)
-{
-    out = ImmReport::getPatientStr(GlobalVariable::immspatient, GlobalVariable::immsanalyzeresult);
 }
 
 void ImmCheckResultDialog::getTestCounts(int& count) const
 {
-    count = GlobalVariable::immsanalyzeresult.getImmTestDB().size();
+    count = m_record.getImmTestDB().size();
 }
 
 void ImmCheckResultDialog::showUIResult()
 {
-    const QStringList fields = testStr.split(QLatin1Char('|'));
+    const ImmReport::PatientFields& patient = m_report.patient;
     int count = 0;
     getTestCounts(count);
     m_table.reset(new ReportTableWidget(ScreenRows, ScreenColumns, this));
     ReportTableWidget* table = m_table.data();
-    const int c = m_code.projectindex == 20 ? 5 : 10;
+    const int c = m_session.card.projectindex == 20 ? 5 : 10;
     const auto span = [table](int row, int from, int to) {
         table->setSpan(row, from, 1, to - from + 1);
     };
@@ -324,32 +257,32 @@ void ImmCheckResultDialog::showUIResult()
     };
     cell(RowTitle, 0, QStringLiteral("%1").arg(reportTitle()), false)
         ->setTextAlignment(Qt::AlignCenter);
-    cell(1, 0, tr("宠物种类: %1").arg(fields.value(0)), false);
-    cell(1, 12, tr("宠物昵称: %1").arg(fields.value(1)), false);
-    cell(2, 0, tr("主人姓名: %1").arg(fields.value(2)), false);
-    cell(2, 12, tr("病历号: %1").arg(fields.value(3)), false);
-    cell(3, 0, tr("宠物性别: %1").arg(fields.value(4)), false);
-    cell(3, 12, tr("宠物年龄: %1").arg(fields.value(5)), false);
-    cell(4, 0, tr("样本类型: %1").arg(fields.value(6)), false);
-    cell(5, 0, tr("检测卡批号: %1").arg(fields.value(8)), false);
-    if (fields.size() > 10 && count > 0) {
-        const QStringList s = ImmReport::entryParts(fields.at(9));
+    cell(1, 0, tr("宠物种类: %1").arg(patient.species), false);
+    cell(1, 12, tr("宠物昵称: %1").arg(patient.petName), false);
+    cell(2, 0, tr("主人姓名: %1").arg(patient.ownerName), false);
+    cell(2, 12, tr("病历号: %1").arg(patient.patientId), false);
+    cell(3, 0, tr("宠物性别: %1").arg(patient.sex), false);
+    cell(3, 12, tr("宠物年龄: %1").arg(patient.age), false);
+    cell(4, 0, tr("样本类型: %1").arg(patient.sampleType), false);
+    cell(5, 0, tr("检测卡批号: %1").arg(patient.cardIdentity), false);
+    if (!m_report.tests.isEmpty() && count > 0) {
+        const ImmReport::TestEntry& s = m_report.tests.first();
         cell(RowItem, 0, tr("检验项目"), true);
-        cell(RowItem, 10, s.at(0), true);
+        cell(RowItem, 10, s.name, true);
         cell(RowResult, 0, tr("检验结果"), true);
-        cell(RowResult, 10, s.at(1) + s.at(11), true);
+        cell(RowResult, 10, s.value + s.unit, true);
         cell(RowTip, 0, tr("结果提示"), true);
-        cell(RowTip, 10, s.at(2), true);
-        cell(RowExplain, 0, tr("%1结果的解释").arg(s.at(0)), true);
-        const bool threeBands = ImmAnalytes::isThreeBand(s.at(0));
+        cell(RowTip, 10, s.tip, true);
+        cell(RowExplain, 0, tr("%1结果的解释").arg(s.name), true);
+        const bool threeBands = ImmAnalytes::isThreeBand(s.name);
         for (int row = RowFirstBand; row <= RowLastBand; ++row) {
-            const int pair = 3 + 2 * (row - RowFirstBand);
+            const ImmReport::Band band = s.bands.value(row - RowFirstBand);
             const bool empty = row == RowLastBand && threeBands;
-            cell(row, 0, empty ? QString() : s.at(pair), true);
-            cell(row, c, empty ? QString() : s.at(pair + 1), true);
+            cell(row, 0, empty ? QString() : band.range, true);
+            cell(row, c, empty ? QString() : band.label, true);
         }
     }
-    cell(RowSigners, 0, tr("报告时间: %1").arg(fields.value(7)), false);
+    cell(RowSigners, 0, tr("报告时间: %1").arg(patient.testTime), false);
     cell(RowSigners, 10, tr("检验医师: "), false);
     cell(RowSigners, 17, tr("审核医师: "), false);
     cell(RowNote, 0, tr("本次检验结果仅对该样本负责"), false);
@@ -374,18 +307,17 @@ void ImmCheckResultDialog::down()
 
 void ImmCheckResultDialog::endTest()
 {
-    GlobalVariable::immsfinish = true;
-    GlobalVariable::immcheck = false;
+    ImmuneActivity::setRunning(false);
     emit finished();
     close();
 }
 
 void ImmCheckResultDialog::Chamber_In()
 {
-    if (GlobalVariable::immtestmode == 1) {
+    if (m_session.immuneMode == 1) {
         myMessageBox box(tr("是否继续“快速检测”？"), 2, QString(), this);
         if (box.exec() == 1) {
-            GlobalVariable::immnexttest = true;
+            m_nextTest = true;
             endTest();
             return;
         }
@@ -440,7 +372,7 @@ void ImmCheckResultDialog::printErr()
         appendPrintError(lines);
         PrintAnswer::show(m_printAnswer, printError(lines));
     }
-    const int mask = int(m_thread.GetiQCErrType());
+    const int mask = m_run.faultMask;
     if (mask & MiQC::ImmCommunication)
         shutdown();
     else if (mask & MiQC::ImmClose)
@@ -456,7 +388,7 @@ void ImmCheckResultDialog::appendPrintResult(QStringList& lines, QStringList& it
                                              QStringList& footLines)
 {
     const ReceiptLines::Receipt receipt =
-        ImmReport::resultLines(testStr, GlobalVariable::slanguage, reportTitle());
+        ImmReport::resultLines(m_report, GlobalVariable::slanguage, reportTitle());
     lines = receipt.lines;
     itemLines = receipt.itemLines;
     footLines = receipt.footLines;
@@ -464,7 +396,7 @@ void ImmCheckResultDialog::appendPrintResult(QStringList& lines, QStringList& it
 
 void ImmCheckResultDialog::appendPrintError(QStringList& lines)
 {
-    lines = ImmReport::errorLines(patientStr, Geterrcontent(), GlobalVariable::slanguage,
+    lines = ImmReport::errorLines(m_faultPatient, Geterrcontent(), GlobalVariable::slanguage,
                                   reportTitle());
 }
 
@@ -486,28 +418,28 @@ PrintAnswer::Outcome ImmCheckResultDialog::printError(QStringList& lines)
 
 // The A4 pages
 
-void ImmCheckResultDialog::drawPatientBlock(A4Page& page, const QStringList& f)
+void ImmCheckResultDialog::drawPatientBlock(A4Page& page, const ImmReport::PatientFields& f)
 {
     page.band(0, 0, A4Page::kRuleEnd, 60, reportTitle());
     page.setFontSize(12);
     page.band(0, 80, A4Page::kRuleEnd, 60, tr("免疫检验报告单"));
     page.setFontSize(9);
-    page.text(20, 200, tr("宠物种类：%1").arg(f.value(0)));
-    page.text(800, 200, tr("宠物昵称：%1").arg(f.value(1)));
-    page.text(1650, 200, tr("主人姓名：%1").arg(f.value(2)));
-    page.text(20, 260, tr("病 历 号：%1").arg(f.value(3)));
-    page.text(800, 260, tr("宠物性别：%1").arg(f.value(4)));
-    page.text(1650, 260, tr("宠物年龄：%1").arg(f.value(5)));
-    page.text(20, 320, tr("样本类型：%1").arg(f.value(6)));
-    page.text(800, 320, tr("检测卡批号：%1").arg(f.value(8)));
+    page.text(20, 200, tr("宠物种类：%1").arg(f.species));
+    page.text(800, 200, tr("宠物昵称：%1").arg(f.petName));
+    page.text(1650, 200, tr("主人姓名：%1").arg(f.ownerName));
+    page.text(20, 260, tr("病 历 号：%1").arg(f.patientId));
+    page.text(800, 260, tr("宠物性别：%1").arg(f.sex));
+    page.text(1650, 260, tr("宠物年龄：%1").arg(f.age));
+    page.text(20, 320, tr("样本类型：%1").arg(f.sampleType));
+    page.text(800, 320, tr("检测卡批号：%1").arg(f.cardIdentity));
     page.rule(330);
 }
 
-void ImmCheckResultDialog::drawPageFooter(A4Page& page, const QStringList& f)
+void ImmCheckResultDialog::drawPageFooter(A4Page& page, const ImmReport::PatientFields& f)
 {
     page.rule(3020);
     page.text(20, 3080, tr("送检时间："));
-    page.text(800, 3080, tr("检验时间：%1").arg(f.value(7)));
+    page.text(800, 3080, tr("检验时间：%1").arg(f.testTime));
     page.text(1650, 3080, tr("打印时间：%1").arg(printTime()));
 }
 
@@ -515,12 +447,11 @@ void ImmCheckResultDialog::SaveReport()
 {
     A4Page page(this);
     m_printWait = page.overlay();
-    const QStringList fields = testStr.split(QLatin1Char('|'));
-    const QVector<ImmTestDB> tests = GlobalVariable::immsanalyzeresult.getImmTestDB();
+    const QVector<ImmTestDB> tests = m_record.getImmTestDB();
     QMap<QString, QString> names;
     AnalyzeResult::setimmchinesename(names);
     const bool zh = chinese();
-    drawPatientBlock(page, fields);
+    drawPatientBlock(page, m_report.patient);
 
     const int xResult = zh ? 800 : 400;
     const int xTip = zh ? 1100 : 850;
@@ -573,7 +504,7 @@ void ImmCheckResultDialog::SaveReport()
         }
     }
 
-    drawPageFooter(page, fields);
+    drawPageFooter(page, m_report.patient);
     page.text(20, 3140, tr("送 检 者："));
     page.text(800, 3140, tr("检 验 者："));
     page.text(1650, 3140, tr("审 核 者："));
@@ -588,10 +519,9 @@ void ImmCheckResultDialog::SaveErr()
 {
     A4Page page(this);
     m_printWait = page.overlay();
-    const QStringList fields = patientStr.split(QLatin1Char('|'));
-    drawPatientBlock(page, fields);
+    drawPatientBlock(page, m_faultPatient);
     page.text(50, 450, Geterrcontent());
-    drawPageFooter(page, fields);
+    drawPageFooter(page, m_faultPatient);
     page.rule(3220, true);
     page.finish();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "export/ui/printanswer.h"
-#include "run/immcodeinfo.h"
+#include "immune/immreport.h"
+#include "immune/immresult.h"
 #include "shell/globalvariable.h"
 
 #include <QDialog>
@@ -12,36 +13,32 @@
 #include <QVector>
 
 class A4Page;
-class ImmProjectThread;
 class PleaseWaitWidget;
 class QLabel;
 class QRCtrl;
 class ReportTableWidget;
 class VXLPushButton;
 
-// The screen that closes an immune test. It completes the test's record
-// from the run, the card and the patient and takes one of three roads: a
-// cancelled run only drops the test-in-progress record; a failed run prints
-// its fault report and is stored and uploaded (unless the module link
-// failed); a normal run is stored, shown, printed and uploaded. A record
-// the database refuses is still printed and sent, and a fault box tells the
-// operator that it is not stored. "进 舱" takes the tray in, or in quick
-// mode offers the next quick test.
+// The screen that closes an immune test. It hands the session and the run's
+// outcome to the result pipeline (ImmResult::finish) and shows what comes
+// back: a cancelled run shows nothing; a failed run prints its fault
+// report; a normal run is shown and printed. A record the database refused
+// is still printed, and a fault box tells the operator that it is not
+// stored. "进 舱" takes the tray in, or in quick mode offers the next quick
+// test.
 class ImmCheckResultDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    ImmCheckResultDialog(ImmCodeInfo code, ImmProjectThread& thread,
-                         GlobalVariable::immanalyzetype type, QWidget* parent = nullptr);
+    ImmCheckResultDialog(TestSession session, ImmRunResult run, GlobalVariable::immanalyzetype type,
+                         QWidget* parent = nullptr);
     ~ImmCheckResultDialog() override;
 
     static QString gettestname(int projectIndex);
     static QString Getresulttip(double value, QString name, QVector<double>& cutoffs);
     // The fault line of this screen's run in the interface language.
     QString Geterrcontent() const;
-    void getTestStr(QString& out);
-    void getPatientStr(QString& out);
     void getTestCounts(int& count) const;
 
     // The A4 result and fault pages ("./report.pdf").
@@ -60,8 +57,14 @@ public:
     PrintAnswer::Outcome printReport();
     void shutdown();
 
-    const QString& testText() const { return testStr; }
-    const QString& patientText() const { return patientStr; }
+    // The record as the pipeline returned it.
+    const AnalyzeResult& record() const { return m_record; }
+    // "进 舱" was answered with the next quick test.
+    bool nextTestAsked() const { return m_nextTest; }
+    // The report as shown and printed: of the result, and the patient block
+    // of a fault.
+    const ImmReport::TestReport& report() const { return m_report; }
+    const ImmReport::PatientFields& faultPatient() const { return m_faultPatient; }
     ReportTableWidget* table() const { return m_table.data(); }
     // The answer of the print the screen made by itself; empty before it.
     QLabel* printAnswer() const { return m_printAnswer; }
@@ -91,21 +94,21 @@ private slots:
 
 private:
     void InitDialog();
-    void completeRecord();
-    void showReport();
     void tellIfNotStored(bool stored);
     void releaseScanner();
     void hidePaging();
     void endTest();
-    void drawPatientBlock(A4Page& page, const QStringList& fields);
-    void drawPageFooter(A4Page& page, const QStringList& fields);
+    void drawPatientBlock(A4Page& page, const ImmReport::PatientFields& patient);
+    void drawPageFooter(A4Page& page, const ImmReport::PatientFields& patient);
 
-    ImmCodeInfo m_code;
+    TestSession m_session;
+    ImmRunResult m_run;
+    AnalyzeResult m_record;
     GlobalVariable::immanalyzetype m_type;
-    ImmProjectThread& m_thread;
+    bool m_nextTest = false;
     QSharedPointer<ReportTableWidget> m_table;
-    QString testStr;
-    QString patientStr;
+    ImmReport::TestReport m_report;
+    ImmReport::PatientFields m_faultPatient;
     QMap<QString, QString> chineseNames;
     QRCtrl* m_qrCtrl = nullptr;
     QPointer<PleaseWaitWidget> m_printWait;

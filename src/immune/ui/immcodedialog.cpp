@@ -23,8 +23,8 @@ bool rescanAsked(const QString& text)
 
 } // namespace
 
-ImmCodeDialog::ImmCodeDialog(ImmCodeInfo& code, QWidget* parent)
-    : BaseStyleDialog(parent), m_code(code)
+ImmCodeDialog::ImmCodeDialog(TestSession& session, QWidget* parent)
+    : BaseStyleDialog(parent), m_session(session)
 {
     resize(480, 272);
     pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 118, 66));
@@ -41,7 +41,7 @@ void ImmCodeDialog::InitDialog()
     m_backText = tr("返 回");
     m_cancelText = tr("取 消 检 测");
     pushButton_back->setPicName(QStringLiteral(":/images_43/menu"));
-    if (GlobalVariable::immtestmode != 0) {
+    if (m_session.immuneMode != 0) {
         pushButton_back->setText(m_cancelText);
         pushButton_back->move(361, 4);
     } else {
@@ -95,9 +95,9 @@ void ImmCodeDialog::next()
 ImmCodeDialog::Outcome ImmCodeDialog::check()
 {
     const DravikCode decoded = DravikCode::current();
-    m_code = decoded.imminfo;
-    GlobalVariable::immsanalyzeresult.qrcode = decoded.immcode;
-    const ImmCodeInfo card = m_code;
+    m_session.card = decoded.imminfo;
+    m_session.record.qrcode = decoded.immcode;
+    const ImmCodeInfo card = m_session.card;
 
     if (ImmCardCheck::expired(card.date, Clock::now().date())) {
         qInfo().noquote() << "card refused: 0212, made" << card.date;
@@ -110,7 +110,7 @@ ImmCodeDialog::Outcome ImmCodeDialog::check()
     if (card.serial != 0 && SqliteInterface::Instance()->isImmPanelLotIndexDuplicate(identity))
         return rescanAsked(tr("检测卡二维码已使用过,请勿重复扫描")) ? Outcome::Rescan
                                                                     : Outcome::Back;
-    GlobalVariable::immspanellotindex = identity;
+    m_session.disc = identity;
     if (!m_projects.contains(card.projectindex))
         return rescanAsked(tr("二维码信息有误,请重新扫描")) ? Outcome::Rescan : Outcome::Back;
     return confirm(card);
@@ -122,7 +122,7 @@ ImmCodeDialog::Outcome ImmCodeDialog::confirm(const ImmCodeInfo& card)
                           QString());
     if (question.exec() != 1)
         return Outcome::Back;
-    const bool quick = GlobalVariable::immtestmode == ImmCardCheck::Quick;
+    const bool quick = m_session.immuneMode == ImmCardCheck::Quick;
     const QString text = ImmCardCheck::prompt(
         card.projectindex, quick ? ImmCardCheck::Quick : ImmCardCheck::Standard, card.testtime);
     if (text.isEmpty())
@@ -133,6 +133,6 @@ ImmCodeDialog::Outcome ImmCodeDialog::confirm(const ImmCodeInfo& card)
         return Outcome::Back;
     const QString species = ImmCardCheck::quickSpecies(card.projectindex);
     if (quick && !species.isEmpty())
-        GlobalVariable::immspatient.setSpecies(species);
+        m_session.patient.setSpecies(species);
     return Outcome::Accept;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/immcodeinfo.h"
 #include "testflow/scanbeep.h"
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QHash>
@@ -14,17 +14,17 @@ class VXLPushButton;
 // its boxes. A screen arms its code source and gives the re-arm that
 // follows a refused card (rescan()).
 //
-// The check copies the decoded card and its code into the caller's record
-// and the test's result first, then refuses an expired or used card or an
-// unknown project, asks to confirm the test and the card's incubation, and
-// in quick mode takes the species from the card. Accepted means the
-// caller's record holds a valid, unused card whose test was confirmed.
+// The check copies the decoded card and its code into the road's session
+// first, then refuses an expired or used card or an unknown project, asks
+// to confirm the test and the card's incubation, and in quick mode takes
+// the species from the card. Accepted means the session holds a valid,
+// unused card whose test was confirmed.
 class ImmCodeDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    ImmCodeDialog(ImmCodeInfo& code, QWidget* parent);
+    ImmCodeDialog(TestSession& session, QWidget* parent);
     ~ImmCodeDialog() override;
 
     // Fills the project table with the 22 names in the interface language.
@@ -59,7 +59,7 @@ private:
     Outcome confirm(const ImmCodeInfo& card);
 
     VXLPushButton* pushButton_back = nullptr;
-    ImmCodeInfo& m_code;
+    TestSession& m_session;
     QHash<int, QString> m_projects;
     QString m_backText;
     QString m_cancelText;

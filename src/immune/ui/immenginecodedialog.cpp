@@ -4,8 +4,8 @@
 #include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
-ImmEnginecodeDialog::ImmEnginecodeDialog(ImmCodeInfo& code, QWidget* parent)
-    : ImmCodeDialog(code, parent)
+ImmEnginecodeDialog::ImmEnginecodeDialog(TestSession& session, QWidget* parent)
+    : ImmCodeDialog(session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmEnginecodeDialog::reject);
     ScanEngineCtl* engine = ScanEngineCtl::Instance();

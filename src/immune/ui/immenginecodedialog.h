@@ -10,7 +10,7 @@ class ImmEnginecodeDialog : public ImmCodeDialog
     Q_OBJECT
 
 public:
-    ImmEnginecodeDialog(ImmCodeInfo& code, QWidget* parent = nullptr);
+    ImmEnginecodeDialog(TestSession& session, QWidget* parent = nullptr);
     // Stops the reader; the engine's port stays open.
     ~ImmEnginecodeDialog() override;
 

@@ -2,7 +2,6 @@
 
 #include "immcheckcanceldialog.h"
 
-#include "shell/globalvariable.h"
 #include "widgets/mymessagebox.h"
 
 namespace {
@@ -12,9 +11,9 @@ constexpr int kImmuneSpecies = 1;
 
 } // namespace
 
-ImmPatientInformationDialog::ImmPatientInformationDialog(ImmCodeInfo, ImmProjectThread* run,
-                                                         QWidget* parent)
-    : PatientInformationDialog(GlobalVariable::immspatient, kImmuneSpecies, parent), m_immRun(run)
+ImmPatientInformationDialog::ImmPatientInformationDialog(PatientInfo& patient,
+                                                         ImmProjectThread* run, QWidget* parent)
+    : PatientInformationDialog(patient, kImmuneSpecies, parent), m_immRun(run)
 {
 }
 
@@ -31,7 +30,7 @@ void ImmPatientInformationDialog::cancel()
         reject();
         return;
     }
-    GlobalVariable::immscancel = true;
+    emit cancelConfirmed();
     ImmCheckCancelDialog wait(*m_immRun, this);
     wait.exec();
 }

@@ -4,8 +4,8 @@
 #include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
-ImmScanBarcodeDialog::ImmScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent)
-    : ImmCodeDialog(code, parent)
+ImmScanBarcodeDialog::ImmScanBarcodeDialog(TestSession& session, QWidget* parent)
+    : ImmCodeDialog(session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmScanBarcodeDialog::reject);
     resetScan();

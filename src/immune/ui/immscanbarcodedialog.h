@@ -9,7 +9,7 @@ class ImmScanBarcodeDialog : public ImmCodeDialog
     Q_OBJECT
 
 public:
-    ImmScanBarcodeDialog(ImmCodeInfo& code, QWidget* parent = nullptr);
+    ImmScanBarcodeDialog(TestSession& session, QWidget* parent = nullptr);
     ~ImmScanBarcodeDialog() override;
 
 private slots:

@@ -4,7 +4,8 @@
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
-ImmSelectSwatchTypeDialog::ImmSelectSwatchTypeDialog(QWidget* parent) : BaseStyleDialog(parent)
+ImmSelectSwatchTypeDialog::ImmSelectSwatchTypeDialog(TestSession& session, QWidget* parent)
+    : BaseStyleDialog(parent), m_session(session)
 {
     resize(480, 272);
     setWindowTitle(tr("Dialog"));
@@ -12,7 +13,7 @@ ImmSelectSwatchTypeDialog::ImmSelectSwatchTypeDialog(QWidget* parent) : BaseStyl
     m_cancelText = tr("取 消 检 测");
     pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 112, 63));
     pushButton_back->setPicName(QStringLiteral(":/images_43/menu"));
-    const bool quick = GlobalVariable::immtestmode != 0;
+    const bool quick = m_session.immuneMode != 0;
     pushButton_back->setText(quick ? m_cancelText : m_backText);
     if (quick)
         pushButton_back->move(361, 4);
@@ -82,7 +83,7 @@ ImmSelectSwatchTypeDialog::~ImmSelectSwatchTypeDialog() = default;
 
 void ImmSelectSwatchTypeDialog::choose(const char* sampleType)
 {
-    GlobalVariable::immspatient.setSwatchType(tr(sampleType));
+    m_session.patient.setSwatchType(tr(sampleType));
     accept();
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 class VXLPushButton;
 
 // The sample type of an immune test: six types; a choice writes its text,
-// in the interface language, into GlobalVariable::immspatient and accepts.
+// in the interface language, into the session's patient and accepts.
 // Back (in quick mode: cancel test) rejects. Deletes itself when closed.
 class ImmSelectSwatchTypeDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    explicit ImmSelectSwatchTypeDialog(QWidget* parent);
+    ImmSelectSwatchTypeDialog(TestSession& session, QWidget* parent);
     ~ImmSelectSwatchTypeDialog() override;
 
     static const int FONT_SIZE_MIDDLE = 19;
@@ -38,4 +39,5 @@ private:
     VXLPushButton* pushButton_oral = nullptr;
     QString m_backText;
     QString m_cancelText;
+    TestSession& m_session;
 };

@@ -1,13 +1,11 @@
 #include "selectpatienttypedialog.h"
 
-#include "shell/globalvariable.h"
-
-SelectPatienttypeDialog::SelectPatienttypeDialog(QWidget* parent)
-    : TwoChoiceDialog(tr("同一宠物"), tr("其他宠物"), parent)
+SelectPatienttypeDialog::SelectPatienttypeDialog(bool& samePatient, QWidget* parent)
+    : TwoChoiceDialog(tr("同一宠物"), tr("其他宠物"), parent), m_samePatient(samePatient)
 {
 }
 
 void SelectPatienttypeDialog::choose(int choice)
 {
-    GlobalVariable::immsamepatient = choice == 0;
+    m_samePatient = choice == 0;
 }

@@ -2,15 +2,18 @@
 
 #include "immune/ui/twochoicedialog.h"
 
-// The next quick test for the same patient or another one: sets
-// GlobalVariable::immsamepatient.
+// The next quick test for the same patient or another one: the choice goes
+// to `samePatient`.
 class SelectPatienttypeDialog : public TwoChoiceDialog
 {
     Q_OBJECT
 
 public:
-    explicit SelectPatienttypeDialog(QWidget* parent);
+    SelectPatienttypeDialog(bool& samePatient, QWidget* parent);
 
 protected:
     void choose(int choice) override;
+
+private:
+    bool& m_samePatient;
 };

@@ -1,13 +1,11 @@
 #include "selecttestmodedialog.h"
 
-#include "shell/globalvariable.h"
-
-SelectTestModeDialog::SelectTestModeDialog(QWidget* parent)
-    : TwoChoiceDialog(tr("标准检测"), tr("快速检测"), parent)
+SelectTestModeDialog::SelectTestModeDialog(int& mode, QWidget* parent)
+    : TwoChoiceDialog(tr("标准检测"), tr("快速检测"), parent), m_mode(mode)
 {
 }
 
 void SelectTestModeDialog::choose(int choice)
 {
-    GlobalVariable::immtestmode = choice;
+    m_mode = choice;
 }

@@ -2,6 +2,7 @@
 
 #include "calc/calibrateinfo.h"
 #include "config/devicesettingini.h"
+#include "immune/immuneactivity.h"
 #include "immune/immunecomdata.h"
 #include "instrument/barcodectl.h"
 #include "instrument/mcuctl.h"
@@ -490,7 +491,7 @@ void MainWindow::updateTime()
     const QDateTime now = Clock::now();
     label->setText(HomeRules::clockText(now, GlobalVariable::slanguage));
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    const bool testing = GlobalVariable::biocheck || GlobalVariable::immcheck;
+    const bool testing = GlobalVariable::biocheck || ImmuneActivity::running();
     if (HomeRules::rebootOfferDue(now, testing, settings->getLastReboottime(), startTime)) {
         settings->setReboottime(int(AnalyzeResult::GetTimestamp(now)));
         offerReboot();

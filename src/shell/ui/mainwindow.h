@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ui/ui_main.h"
+#include "testflow/testsession.h"
 #include "update/updatetype.h"
 
 #include <QHash>
@@ -198,12 +199,12 @@ private:
     // The immune test road.
     void InsertImmLinkedList(QDialog* dialog);
     void resetImmuneTest(bool withPatient);
-    bool readImmuneCard(ImmCodeInfo& code);
-    void stampImmuneTest(const ImmCodeInfo& code, const QDateTime& start);
-    bool prepareImmuneRun(ImmCodeInfo& code);
-    ImmCheckDialog* openImmuneRun(const ImmCodeInfo& code);
-    void runImmuneStandard(ImmCodeInfo& code);
-    void runImmuneQuick(ImmCodeInfo& code);
+    bool readImmuneCard();
+    void stampImmuneTest(const QDateTime& start);
+    bool prepareImmuneRun();
+    ImmCheckDialog* openImmuneRun();
+    void runImmuneStandard();
+    void runImmuneQuick();
     QRect faultBand() const;
     void paintFault(QPainter& painter);
     void paintNetwork(QPainter& painter);
@@ -257,6 +258,12 @@ private:
     bool immResumePending = false;
     // An immune road is on the stack: a next test or a resume waits for it.
     bool immRoadOpen = false;
+    // The session the immune road fills from its screens; its run screen
+    // takes a copy when it opens.
+    TestSession immSession;
+    // Who asked for the last immune test: 0 the user, 1 the module (a test
+    // it still held at start-up), 2 none yet.
+    int immRequestedBy = 2;
     bool firstPaint = true;
 };
 

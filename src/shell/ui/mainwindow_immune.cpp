@@ -5,6 +5,7 @@
 #include "calc/calibrateinfo.h"
 #include "config/resultsetini.h"
 #include "immune/immcardcheck.h"
+#include "immune/immuneactivity.h"
 #include "immune/immunecomdata.h"
 #include "immune/ui/immbluescanbarcodedialog.h"
 #include "immune/ui/immcascanbarcodedialog.h"
@@ -107,34 +108,30 @@ void MainWindow::InsertImmLinkedList(QDialog* dialog)
 
 void MainWindow::resetImmuneTest(bool withPatient)
 {
-    GlobalVariable::immsanalyzeresult.clear();
-    if (withPatient)
-        GlobalVariable::immspatient.clear();
-    GlobalVariable::immscancel = false;
-    GlobalVariable::immsfinish = false;
-    GlobalVariable::immexit = false;
-    GlobalVariable::immserror = false;
-    GlobalVariable::immresultvec = QVector<quint32>();
-    GlobalVariable::immspanellotindex = {-1, QString(), 0, QString(), 0};
+    const PatientInfo kept = immSession.patient;
+    immSession = TestSession();
+    if (!withPatient)
+        immSession.patient = kept;
+    immSession.disc = {-1, QString(), 0, QString(), 0};
     GlobalVariable::isIDwidget = false;
     GlobalVariable::scannertype = 0;
 }
 
 // The card-code screen of the first ready source, as on the biochemistry
 // road; no source at all ends the road after the scanner-fault box.
-bool MainWindow::readImmuneCard(ImmCodeInfo& code)
+bool MainWindow::readImmuneCard()
 {
     if (!TestRoad::codeReaderPresent())
         return false;
     QDialog* screen = nullptr;
     if (BarCodeCtl::Instance()->isOpen())
-        screen = new ImmScanBarcodeDialog(code, this);
+        screen = new ImmScanBarcodeDialog(immSession, this);
     else if (BluetoothConnect::Instance()->connectState)
-        screen = new ImmBlueScanBarcodeDialog(code, this);
+        screen = new ImmBlueScanBarcodeDialog(immSession, this);
     else if (!QRCtrl::GQRCtrlMap.isEmpty())
-        screen = new ImmCaScanBarcodeDialog(code, this);
+        screen = new ImmCaScanBarcodeDialog(immSession, this);
     else if (ScanEngineCtl::Instance()->isOpen())
-        screen = new ImmEnginecodeDialog(code, this);
+        screen = new ImmEnginecodeDialog(immSession, this);
     if (!screen) {
         TestRoad::scannerFault();
         return false;
@@ -142,56 +139,60 @@ bool MainWindow::readImmuneCard(ImmCodeInfo& code)
     return accepted(screen);
 }
 
-void MainWindow::stampImmuneTest(const ImmCodeInfo& code, const QDateTime& start)
+void MainWindow::stampImmuneTest(const QDateTime& start)
 {
-    GlobalVariable::immsanalyzeresult.setDateTime(start);
-    GlobalVariable::immTmpDataPath = QStringLiteral("./ImmTmpData/") +
-                                     QString::number(code.projectindex) +
-                                     start.toString(QStringLiteral("#yyyyMMdd")) +
-                                     QLatin1Char('/') + start.toString(QStringLiteral("hhmmss"));
+    immSession.record.setDateTime(start);
+    immSession.dataFolder = QStringLiteral("./ImmTmpData/") +
+                            QString::number(immSession.card.projectindex) +
+                            start.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
+                            start.toString(QStringLiteral("hhmmss"));
 }
 
 // Card code, tray, test time and data folder.
-bool MainWindow::prepareImmuneRun(ImmCodeInfo& code)
+bool MainWindow::prepareImmuneRun()
 {
-    if (!readImmuneCard(code) || !accepted(new ImmOutputChipDialog(this)))
+    if (!readImmuneCard() || !accepted(new ImmOutputChipDialog(this)))
         return false;
-    stampImmuneTest(code, Clock::now());
+    stampImmuneTest(Clock::now());
     return true;
 }
 
 // The previous run screen goes once the event loop is back at its level:
 // it may still be on the stack beneath the report that ended it.
-ImmCheckDialog* MainWindow::openImmuneRun(const ImmCodeInfo& code)
+ImmCheckDialog* MainWindow::openImmuneRun()
 {
-    GlobalVariable::immcheck = true;
-    immCheckDialog.reset(new ImmCheckDialog(code, GlobalVariable::ImmPatientTest, this),
+    ImmuneActivity::setRunning(true);
+    immCheckDialog.reset(new ImmCheckDialog(immSession, GlobalVariable::ImmPatientTest, this),
                          &QObject::deleteLater);
     connect(immCheckDialog.data(), &ImmCheckDialog::finished, this, &MainWindow::closeAllCheckdlg);
     return immCheckDialog.data();
 }
 
-void MainWindow::runImmuneStandard(ImmCodeInfo& code)
+// The patient form beside the run fills the run's own session.
+void MainWindow::runImmuneStandard()
 {
-    if (!accepted(new ImmSelectSwatchTypeDialog(this)) || !prepareImmuneRun(code))
+    if (!accepted(new ImmSelectSwatchTypeDialog(immSession, this)) || !prepareImmuneRun())
         return;
-    ImmCheckDialog* run = openImmuneRun(code);
-    immPatientDialog = new ImmPatientInformationDialog(code, &run->thread(), this);
+    ImmCheckDialog* run = openImmuneRun();
+    immPatientDialog =
+        new ImmPatientInformationDialog(run->session().patient, &run->thread(), this);
     run->setPatientForm(immPatientDialog);
+    connect(immPatientDialog.data(), &ImmPatientInformationDialog::cancelConfirmed, run,
+            &ImmCheckDialog::markCancelled);
     connect(run, &ImmCheckDialog::finished, immPatientDialog.data(), &QObject::deleteLater);
     immChain = nullptr;
     InsertImmLinkedList(immPatientDialog);
     InsertImmLinkedList(run);
-    TestRoad::walkChain(immChain,
-                        [] { return GlobalVariable::immsfinish || GlobalVariable::immexit; });
+    const QPointer<ImmCheckDialog> walked(run);
+    TestRoad::walkChain(immChain, [walked] { return !walked || walked->walkEnded(); });
 }
 
 // The patient (when asked for) comes first, before any card is read.
-void MainWindow::runImmuneQuick(ImmCodeInfo& code)
+void MainWindow::runImmuneQuick()
 {
-    if (!accepted(new ImmSelectSwatchTypeDialog(this)) || !prepareImmuneRun(code))
+    if (!accepted(new ImmSelectSwatchTypeDialog(immSession, this)) || !prepareImmuneRun())
         return;
-    openImmuneRun(code)->exec();
+    openImmuneRun()->exec();
 }
 
 void MainWindow::MWImmNewCheck()
@@ -203,7 +204,7 @@ void MainWindow::MWImmNewCheck()
         noticeTimer.start();
         return;
     }
-    if (GlobalVariable::immcheck) {
+    if (ImmuneActivity::running()) {
         if (immCheckDialog)
             immCheckDialog->show();
         noticeTimer.start();
@@ -212,24 +213,21 @@ void MainWindow::MWImmNewCheck()
     RoadGuard road(immRoadOpen);
     immChain = nullptr;
     DravikCode::clearCurrentCard();
-    ImmCodeInfo code = DravikCode::current().imminfo;
     resetImmuneTest(true);
+    immSession.card = DravikCode::current().imminfo;
     ResultSetIni::Instance()->removeDeviceID();
     immResumePending = false;
-    GlobalVariable::gs_immtest = 0;
-    GlobalVariable::immtestmode = 0;
-    GlobalVariable::immsamepatient = false;
-    GlobalVariable::immnexttest = false;
+    immRequestedBy = 0;
     TestRoad::checkPaper();
-    if (accepted(new SelectTestModeDialog(this))) {
-        if (GlobalVariable::immtestmode == 0) {
-            runImmuneStandard(code);
+    if (accepted(new SelectTestModeDialog(immSession.immuneMode, this))) {
+        if (immSession.immuneMode == 0) {
+            runImmuneStandard();
         } else {
             QScopedPointer<ImmPatientInformationDialog> patient(
-                new ImmPatientInformationDialog(code, nullptr, this));
+                new ImmPatientInformationDialog(immSession.patient, nullptr, this));
             immPatientDialog = patient.data();
             if (patient->exec() == QDialog::Accepted)
-                runImmuneQuick(code);
+                runImmuneQuick();
         }
     }
     noticeTimer.start();
@@ -246,24 +244,21 @@ void MainWindow::Nexttest()
     RoadGuard road(immRoadOpen);
     noticeTimer.stop();
     immChain = nullptr;
-    ImmCodeInfo code;
     resetImmuneTest(false);
     ResultSetIni::Instance()->removeDeviceID();
     immResumePending = false;
-    GlobalVariable::gs_immtest = 0;
-    GlobalVariable::immsamepatient = false;
-    GlobalVariable::immtestmode = 1;
-    GlobalVariable::immnexttest = false;
-    bool go = accepted(new SelectPatienttypeDialog(this));
-    if (go && !GlobalVariable::immsamepatient) {
-        GlobalVariable::immspatient.clear();
+    immRequestedBy = 0;
+    immSession.immuneMode = 1;
+    bool go = accepted(new SelectPatienttypeDialog(immSession.samePatient, this));
+    if (go && !immSession.samePatient) {
+        immSession.patient.clear();
         QScopedPointer<ImmPatientInformationDialog> patient(
-            new ImmPatientInformationDialog(code, nullptr, this));
+            new ImmPatientInformationDialog(immSession.patient, nullptr, this));
         immPatientDialog = patient.data();
         go = patient->exec() == QDialog::Accepted;
     }
     if (go)
-        runImmuneQuick(code);
+        runImmuneQuick();
     noticeTimer.start();
 }
 
@@ -279,29 +274,27 @@ void MainWindow::newImmcheckDialog()
     ResultInfo recorded;
     ResultSetIni::Instance()->getDeviceID(recorded);
 
-    GlobalVariable::immcheck = true;
+    ImmuneActivity::setRunning(true);
     resetImmuneTest(true);
-    GlobalVariable::immnexttest = false;
-    GlobalVariable::immtestmode = 0;
-    GlobalVariable::immsamepatient = false;
     DravikCode decoder;
     QByteArray scanned = recorded.qrcode;
     decoder.setCodes_ImmQR(scanned);
     DravikCode::setCurrentCard(decoder);
-    const ImmCodeInfo code = decoder.imminfo;
-    GlobalVariable::immsanalyzeresult.qrcode = recorded.qrcode;
-    GlobalVariable::immspanellotindex = ImmCardCheck::identityOf(code);
-    PatientInfo& patient = GlobalVariable::immspatient;
+    immSession.card = decoder.imminfo;
+    immSession.resumed = true;
+    immSession.record.qrcode = recorded.qrcode;
+    immSession.disc = ImmCardCheck::identityOf(immSession.card);
+    PatientInfo& patient = immSession.patient;
     patient.setSwatchType(recorded.swatchtype);
-    stampImmuneTest(code, QDateTime::fromSecsSinceEpoch(recorded.chkdate));
+    stampImmuneTest(QDateTime::fromSecsSinceEpoch(recorded.chkdate));
     patient.setSpecies(recorded.species);
     patient.setPetName(recorded.name);
     patient.setMasterName(recorded.mastername);
     patient.setAge(recorded.age);
     patient.setID(recorded.id);
     patient.setSex(recorded.sex);
-    GlobalVariable::gs_immtest = 1;
-    openImmuneRun(code)->exec();
+    immRequestedBy = 1;
+    openImmuneRun()->exec();
     noticeTimer.start();
 }
 
@@ -318,7 +311,7 @@ void MainWindow::getState(int state)
                &MainWindow::Slots_findNewVersion);
     if (!ImmuneComdata::Instance()->isOpen())
         return;
-    if (GlobalVariable::gs_immtest == 2) {
+    if (immRequestedBy == 2) {
         immResumePending = true;
         newImmcheckDialog();
         return;
@@ -329,7 +322,7 @@ void MainWindow::getState(int state)
 
 void MainWindow::closeAllCheckdlg()
 {
-    if (GlobalVariable::immnexttest)
+    if (immCheckDialog && immCheckDialog->nextTestAsked())
         QTimer::singleShot(1, this, &MainWindow::Nexttest);
     else
         immResumePending = true;

@@ -4,6 +4,7 @@
 
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
+#include "immune/immuneactivity.h"
 #include "instrument/tempctl.h"
 #include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
@@ -95,7 +96,7 @@ void MainWindow::MWQCChk()
     if (TestRoad::firmwareRefused())
         return;
     beginRoad();
-    if (GlobalVariable::biocheck || GlobalVariable::immcheck) {
+    if (GlobalVariable::biocheck || ImmuneActivity::running()) {
         myMessageBox busy(tr("检测进行中，无法做质控"), 1, QString());
         busy.exec();
         noticeTimer.start();
