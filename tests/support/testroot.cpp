@@ -7,6 +7,7 @@
 #include "config/syscfg.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
+#include "links/worklist.h"
 #include "shell/globalvariable.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ TestRoot::TestRoot()
     QDir::setCurrent(SystemPaths::appDir());
     Clock::setNow(QDateTime());
     GlobalVariable::resetInstanceForTest();
+    Worklist::resetInstanceForTest();
     resetConfigStores();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/patientget.h"
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QList>
@@ -29,8 +30,8 @@ public:
     explicit HL7CheckDialog(QWidget* parent = nullptr);
     ~HL7CheckDialog() override;
 
-    // The new-test sequence for the entry in GlobalVariable::spatientget.
-    void NewCheck();
+    // The new-test sequence for worklist entry `entry`.
+    void NewCheck(const PatientGet& entry);
     // Spins the rotor and looks for a disc; true when one was found.
     bool CheckPanel();
     void InsertLinkedList(QDialog* dialog);
@@ -62,8 +63,8 @@ private:
     void connectLinks();
     QTableWidget* newPage();
     void retirePages();
-    bool takeSampleType();
-    void takePatient();
+    bool takeSampleType(TestSession& session);
+    static void takePatient(TestSession& session);
 
     LinkedList* chainHead = nullptr;
     QTableWidget* tableWidget = nullptr;
