@@ -998,11 +998,11 @@ TestSession VX_HttpServerModule::remoteSession() const
 void VX_HttpServerModule::setRemoteRecord(const AnalyzeResult& record)
 {
     QMutexLocker lock(&m_remoteLock);
-    m_remoteRecord = record;
+    m_remoteSession.record = record;
 }
 
 AnalyzeResult VX_HttpServerModule::remoteRecord() const
 {
     QMutexLocker lock(&m_remoteLock);
-    return m_remoteRecord;
+    return m_remoteSession.record;
 }

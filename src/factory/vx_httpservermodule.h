@@ -75,11 +75,12 @@ public:
     void SetMachinePos(int position);
     QString pendingAddress() const { return m_pendingAddress; }
 
-    // The test the PC described with "SetPatientInfo", for its next remote start.
+    // The test of the remote road: what the PC described with
+    // "SetPatientInfo" for its next start, and the record of the last run,
+    // which the status query looks for the archive of and the result query
+    // reports. The road sets the record as the run starts and again once
+    // the report has completed it.
     TestSession remoteSession() const;
-    // The record of the last remote run: the status query looks for its
-    // archive and the result query reports it. The remote road sets it as
-    // the run starts and again once the report has completed it.
     void setRemoteRecord(const AnalyzeResult& record);
     AnalyzeResult remoteRecord() const;
 
@@ -183,5 +184,4 @@ private:
     // The request handlers and the remote road meet here.
     mutable QMutex m_remoteLock;
     TestSession m_remoteSession;
-    AnalyzeResult m_remoteRecord;
 };

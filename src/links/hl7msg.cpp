@@ -478,13 +478,13 @@ QByteArray HL7msg::packmessage(AnalyzeResult result, const PatientGet& worklist)
     return message;
 }
 
-QByteArray HL7msg::packimmmessage(AnalyzeResult result)
+QByteArray HL7msg::packimmmessage(AnalyzeResult result, const PatientGet& worklist)
 {
     ++s_built;
     const QString species = escape(speciesWord(result.getPatientSpecies(), true));
     const QString sample = escape(sampleWord(result.getswatchType(), true));
     QByteArray message = msh(HL7_ORUR01, escape(result.getMachineid()), "3").encoded();
-    message += patientSegments(result, species, sample, QString());
+    message += patientSegments(result, species, sample, QString(), worklist.Birthday);
     const QString tested = testTime(result.getDate(), result.getTime());
     const QVector<ImmTestDB>& tests = result.getImmTestDB();
     for (int i = 0; i < tests.size(); ++i) {

@@ -46,10 +46,11 @@ public:
     // handed to every link is built once, and tests count it.
     static quint64 messagesBuilt();
 
-    // The result message. A record of a test started from the worklist
-    // takes species, sample type and birthday as the worklist entry gave them.
+    // The result messages. A record of a test started from the worklist
+    // takes species, sample type and birthday as the worklist entry gave
+    // them; the immunoassay message takes only the birthday.
     QByteArray packmessage(AnalyzeResult result, const PatientGet& worklist = PatientGet());
-    QByteArray packimmmessage(AnalyzeResult result);
+    QByteArray packimmmessage(AnalyzeResult result, const PatientGet& worklist = PatientGet());
     QByteArray packqcmessage(QVector<QualityControlResult> values);
     // The QC message with the first value's test time in OBR-7; an empty
     // group gives MSH and ERR.

@@ -36,7 +36,8 @@ QByteArray hl7Of(Kind kind, const AnalyzeResult& record, const PatientGet& workl
     HL7msg* builder = HL7msg::Instance();
     if (kind == Kind::QualityControl)
         return builder->packqcmessage(record.getQualityControlDB());
-    return immune(kind) ? builder->packimmmessage(record) : builder->packmessage(record, worklist);
+    return immune(kind) ? builder->packimmmessage(record, worklist)
+                          : builder->packmessage(record, worklist);
 }
 
 // The kind number of a result on the cable and Bluetooth links.

@@ -10,6 +10,7 @@
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
 #include "refusedresults.h"
+#include "links/worklist.h"
 #include "shell/globalvariable.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
@@ -190,13 +191,13 @@ private slots:
     // without its sample-type line (AE).
     void worklist()
     {
-        GlobalVariable::patientvec = QVector<PatientGet>();
+        Worklist::resetInstanceForTest();
         QSignalSpy added(pcconnect::Instance(), &pcconnect::getpatient);
         PeerProcess pc;
         QVERIFY(startPc(pc, "worklist"));
         QVERIFY_PEER(pc);
         QCOMPARE(added.count(), 1);
-        const QVector<PatientGet> list = GlobalVariable::patientvec;
+        const QVector<PatientGet> list = Worklist::Instance()->entries();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.at(0).ID, QString("ID42"));
         QCOMPARE(list.at(0).PetName, QString("Rex"));

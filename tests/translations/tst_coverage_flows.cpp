@@ -188,6 +188,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     int ignored = 0;
     int lot = 250107;
     SampleTypeSelect offered{1, 1, 1};
+    TestSession session;
     QStringList lots{QStringLiteral("240301"), QStringLiteral("240302")};
     QString panelName = QStringLiteral("gangongjiancha");
 
@@ -205,7 +206,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         return made(name, [&, error, cancel, type] {
             GlobalVariable::serror = error;
             GlobalVariable::scancel = cancel;
-            return new CheckResultDialog(idleRun, panel, results, testNames, type);
+            return new CheckResultDialog(idleRun, panel, results, testNames, type, session);
         });
     };
     const auto immuneReport = [&](const char* name, bool error, bool cancel,
@@ -242,21 +243,21 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              }),
         // The biochemistry test flow.
         made("ScanBarcodeDialog",
-             [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections, session); }),
         made("BlueScanBarcodeDialog",
-             [&] { return new BlueScanBarcodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new BlueScanBarcodeDialog(ignored, lot, panel, corrections, session); }),
         made("CaScanBarcodeDialog",
-             [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections, session); }),
         made("EnginecodeDialog",
-             [&] { return new EnginecodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new EnginecodeDialog(ignored, lot, panel, corrections, session); }),
         pressed("PatientInformationDialog",
-                [&] { return new PatientInformationDialog(idleRun, nullptr); },
+                [&] { return new PatientInformationDialog(idleRun, session.patient, nullptr); },
                 "PatientInformationDialog", {"下 一 步"}),
-        pressed("InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, nullptr); },
+        pressed("InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, session.record, nullptr); },
                 "InputLOTNODialog", {"取 消 检 测"}),
         made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleRun, nullptr); }),
         made("SelectSwatchTypeDialog",
-             [&] { return new SelectSwatchTypeDialog(offered, nullptr); }),
+             [&] { return new SelectSwatchTypeDialog(offered, session, nullptr); }),
         made("SelectDialog",
              [] {
                  QVector<Struct_SelectButtonInfo> items;
@@ -266,13 +267,13 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              }),
         pressing(screen<HL7CheckDialog>("HL7CheckDialog"), "HL7CheckDialog", {"删 除"}),
         made("OutputChipDialog",
-             [] { return new OutputChipDialog(GlobalVariable::PatientTest, nullptr); }),
+             [] { return new OutputChipDialog(GlobalVariable::PatientTest, AnalyzeResult(), nullptr); }),
         made("OutputChipDialog QC",
-             [] { return new OutputChipDialog(GlobalVariable::QCTest, nullptr); }),
+             [] { return new OutputChipDialog(GlobalVariable::QCTest, AnalyzeResult(), nullptr); }),
         pressed("CheckDialog",
                 [&] {
                     return new CheckDialog(lot, corrections, panel, testNames,
-                                           GlobalVariable::PatientTest);
+                                           GlobalVariable::PatientTest, session);
                 },
                 "CheckDialog", {"取 消 检 测"}),
         biochemistryReport("CheckResultDialog report", false, false, GlobalVariable::PatientTest),

@@ -195,8 +195,9 @@ void HL7CheckDialog::displayPatient(int row, int column)
     const int index = row + ROWS_PER_PAGE * stackedWidget->currentIndex();
     if (index < 0 || index >= shown.size())
         return;
+    m_chosen = shown.at(index);
     ++handlingTouch;
-    NewCheck(shown.at(index));
+    NewCheck(m_chosen);
     --handlingTouch;
     if (handlingTouch == 0) {
         for (const QPointer<QWidget>& page : std::as_const(retired))

@@ -41,6 +41,8 @@ public:
     QTableWidget* currentTable() const;
     // The check box of worklist entry `index`, null when it is not listed.
     QCheckBox* checkBox(int index) const { return checkBoxes.value(index); }
+    // The entry the last touched row started a test for; empty before one.
+    const PatientGet& chosen() const { return m_chosen; }
 
     static const int COLUMN_WIDTH_1 = 145;
     static const int COLUMN_WIDTH_2 = 145;
@@ -72,6 +74,7 @@ private:
     // The worklist as the table shows it: a delete removes only what the
     // operator saw and checked.
     QVector<PatientGet> shown;
+    PatientGet m_chosen;
     MotorSpeedRecord* recorder = nullptr;
     // Pages taken off by a refresh while a row's touch was being handled:
     // the touched table lives until its handler has returned.
