@@ -387,11 +387,18 @@ void TestResultScreen::pipelineWithoutAScreen()
     QVERIFY(outcome.stored);
     const AnalyzeResult& record = outcome.record;
     QCOMPARE(record.getPetName(), QStringLiteral("Rex"));
-    QCOMPARE(record.getPatientSpecies(), QStringLiteral("狗"));
+    // The species as the English interface names it.
+    QCOMPARE(record.getPatientSpecies(), QStringLiteral("Dog"));
     QCOMPARE(record.getPanelID(), QStringLiteral("61"));
     QCOMPARE(record.getDateTime(), run.session.record.getDateTime());
-    QCOMPARE(record.getTestDB().size(), run.panel.tests.size());
-    QCOMPARE(record.getQualityControlDB().isEmpty(), type != GlobalVariable::QCTest);
+    // Every measured item is reported, a computed one besides; QC keeps the measured ones.
+    QStringList reported;
+    for (const TestDB& value : record.getTestDB())
+        reported << value.name;
+    for (const QString& name : std::as_const(run.names))
+        QVERIFY2(reported.contains(name), qPrintable(name));
+    QCOMPARE(record.getQualityControlDB().size(),
+             type == GlobalVariable::QCTest ? run.names.size() : 0);
     QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName), query).trimmed(), row);
     QCOMPARE(Worklist::Instance()->isEmpty(), entryTaken);
 }

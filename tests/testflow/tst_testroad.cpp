@@ -12,6 +12,7 @@
 #include "instrument/comdata.h"
 #include "instrument/printerctl.h"
 #include "instrument/tempctl.h"
+#include "links/worklist.h"
 #include "platform/clock.h"
 #include "selfcheck/miqc.h"
 #include "shell/homeservices.h"
