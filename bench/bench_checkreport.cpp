@@ -167,8 +167,8 @@ int main(int argc, char** argv)
     std::printf("biochemistry report over %d stored results, median of %d: report %.1f ms, "
                 "sqlite3 insert and sync %.1f ms, ratio %.2f (target <= %.1f)\n",
                 kResults, kRuns, reportMs, toolMs, reportMs / toolMs, kTarget);
-    std::printf("result pipeline alone (complete, store, dispatch), median of %d: %.1f ms\n",
-                kRuns, median(pipeline));
+    std::printf("result pipeline alone (complete, store, dispatch), median of %d: %.1f ms\n", kRuns,
+                median(pipeline));
     BenchRow::print("biochemistry report", BenchRow::ratios(report, tool), "x", kTarget,
                     "sqlite3 inserting the same row and syncing");
     return reportMs <= kTarget * toolMs ? 0 : 1;

@@ -269,8 +269,8 @@ QByteArray patientSegments(const AnalyzeResult& r, const QString& species, const
                            const QString& quality, const QString& worklistBirthday = QString())
 {
     const QString id = HL7msg::escape(r.getPatientId());
-    const QString birthday = worklistOr(worklistBirthday,
-                                        HL7msg::birthDate(r.getPatientAge(), r.getDate()));
+    const QString birthday =
+        worklistOr(worklistBirthday, HL7msg::birthDate(r.getPatientAge(), r.getDate()));
     Segment pid(HL7msg::HL7_PID, 33);
     pid.set(1, "1").set(3, id).set(5, species).set(6, HL7msg::escape(r.getPetName()));
     pid.set(7, HL7msg::escape(r.getMasterName())).set(9, birthday);

@@ -37,7 +37,7 @@ QByteArray hl7Of(Kind kind, const AnalyzeResult& record, const PatientGet& workl
     if (kind == Kind::QualityControl)
         return builder->packqcmessage(record.getQualityControlDB());
     return immune(kind) ? builder->packimmmessage(record, worklist)
-                          : builder->packmessage(record, worklist);
+                        : builder->packmessage(record, worklist);
 }
 
 // The kind number of a result on the cable and Bluetooth links.

@@ -81,8 +81,9 @@ RunResults resultsOf(const ProjectThread& run, const ProjectInfo& panel,
                      const QMap<QString, TestRes>& results, const QStringList& tests)
 {
     const MiQC qc = run.iQC();
-    return {panel,           results,          tests,           run.GetiQCErrType(),
-            run.GetiQCGrade(), qc.iQCSummary(), qc.iQCSummary1(), qc.wholeBlood()};
+    return {
+        panel,           results,          tests,          run.GetiQCErrType(), run.GetiQCGrade(),
+        qc.iQCSummary(), qc.iQCSummary1(), qc.wholeBlood()};
 }
 
 AnalyzeResult completeRecord(const TestSession& session, const RunResults& run,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/runstate.h"
 #include "common/shared.h"
+#include "run/runstate.h"
 #include "selfcheck/iqcerrtype.h"
 #include "testflow/testsession.h"
 

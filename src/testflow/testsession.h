@@ -27,8 +27,8 @@ struct TestSession
     bool calibrateSample = false;
 
     // Immune.
-    ImmCodeInfo card;     // the card code as decoded
-    int immuneMode = 0;   // 0 standard, 1 quick
+    ImmCodeInfo card;   // the card code as decoded
+    int immuneMode = 0; // 0 standard, 1 quick
     bool samePatient = false;
-    QString dataFolder;   // the run's data folder under "./ImmTmpData/"
+    QString dataFolder; // the run's data folder under "./ImmTmpData/"
 };

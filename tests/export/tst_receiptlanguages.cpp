@@ -228,9 +228,10 @@ void TstReceiptLanguages::everyLanguageReadsAsMeant()
                 line.widthDots() <= PrinterCtl::kPaperDots,
                 qPrintable(QStringLiteral("%1 dots: %2").arg(line.widthDots()).arg(line.text)));
         QVERIFY(bench.printer.renderReceipt(
-            UiTest::galleryFile(QStringLiteral("export"), QStringLiteral("ReceiptLanguage_%1_%2.png")
-                                  .arg(language)
-                                  .arg(receipt == &biochemistry ? "biochemistry" : "immune"))));
+            UiTest::galleryFile(QStringLiteral("export"),
+                                QStringLiteral("ReceiptLanguage_%1_%2.png")
+                                    .arg(language)
+                                    .arg(receipt == &biochemistry ? "biochemistry" : "immune"))));
     }
 }
 

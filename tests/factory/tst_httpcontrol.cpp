@@ -832,8 +832,7 @@ private slots:
         QCOMPARE(m_server->remoteRecord().getDateTime(), before);
         QCOMPARE(ask(R"({"Type":2,"Chkdatatime":1700000600,"tester":0,"Info":{}})").returnValue,
                  -3);
-        QCOMPARE(AnalyzeResult::GetTimestamp(m_server->remoteRecord().getDateTime()),
-                 1700000600LL);
+        QCOMPARE(AnalyzeResult::GetTimestamp(m_server->remoteRecord().getDateTime()), 1700000600LL);
         QCOMPARE(ask("not json").returnValue, -3);
 
         QCOMPARE(ask(R"({"Type":1,"Chkdatatime":1,"tester":0,"Info":{"QCLot":"L77","QCType":1}})")

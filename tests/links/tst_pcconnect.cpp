@@ -6,11 +6,11 @@
 // cable's PC end itself.
 #include "config/devicesettingini.h"
 #include "links/pcconnect.h"
+#include "links/worklist.h"
 #include "peerprocess.h"
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
 #include "refusedresults.h"
-#include "links/worklist.h"
 #include "shell/globalvariable.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"

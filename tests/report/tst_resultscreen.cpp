@@ -15,8 +15,8 @@
 #include "cloud/qmqttinstance.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
-#include "platform/systemcommand.h"
 #include "links/worklist.h"
+#include "platform/systemcommand.h"
 #include "report/resultpipeline.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
@@ -349,12 +349,12 @@ void TestResultScreen::pipelineWithoutAScreen_data()
     const QString result = "select name, id, panelid, panellot, panelindex, valid "
                            "from PanelChkResult;";
     const int patient = GlobalVariable::PatientTest;
-    QTest::newRow("result") << patient << Ending::Reported << result
-                            << "Rex|P-17|61|250107|4242|1" << true;
+    QTest::newRow("result") << patient << Ending::Reported << result << "Rex|P-17|61|250107|4242|1"
+                            << true;
     QTest::newRow("failed run") << patient << Ending::Failed << result
                                 << "Rex|P-17|61|250107|4242|2" << false;
-    QTest::newRow("cancelled run") << patient << Ending::Cancelled << result
-                                   << "Rex|P-17|61|250107|4242|3" << false;
+    QTest::newRow("cancelled run")
+        << patient << Ending::Cancelled << result << "Rex|P-17|61|250107|4242|3" << false;
     QTest::newRow("QC run") << int(GlobalVariable::QCTest) << Ending::Reported
                             << "select distinct lot, analyzeType from QualityControlResult;"
                             << "L9|gangongjiancha" << false;

@@ -317,8 +317,7 @@ private slots:
 
         GlobalVariable::gs_projecttest = false;
         run.SaveDevice();
-        QVERIFY(QFileInfo::exists(
-            appPath("./TmpData/7z/" + RunArchive::archiveName(7, started))));
+        QVERIFY(QFileInfo::exists(appPath("./TmpData/7z/" + RunArchive::archiveName(7, started))));
         QVERIFY(!QFileInfo::exists(appPath(
             "./TmpData/7z/" +
             RunArchive::archiveName(7, AnalyzeResult::GetTimestamp(road.record.getDateTime())))));
@@ -337,8 +336,8 @@ private slots:
             QVERIFY(run.savetoTmpData("ALT", "C:12"));
             run.SaveDevice();
         }
-        const QString name = RunArchive::archiveName(
-            7, AnalyzeResult::GetTimestamp(session.record.getDateTime()));
+        const QString name =
+            RunArchive::archiveName(7, AnalyzeResult::GetTimestamp(session.record.getDateTime()));
         QCOMPARE(archivedFiles(appPath("./TmpData/7z/" + name)),
                  (QStringList{"ALT.txt", "deviceinfo.txt"}));
         QVERIFY(!QFileInfo::exists(appPath(kDateFolder)));

@@ -5,9 +5,9 @@
 #include "config/devicesettingini.h"
 #include "config/resultsetini.h"
 #include "config/syscfg.h"
+#include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
-#include "links/worklist.h"
 #include "shell/globalvariable.h"
 
 #include <QDir>

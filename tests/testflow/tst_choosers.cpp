@@ -12,8 +12,8 @@
 #include "run/projectthread.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "shell/globalvariable.h"
-#include "testflow/testsession.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testsession.h"
 #include "testflow/ui/inputlotnodialog.h"
 #include "testflow/ui/selectcontroltypedialog.h"
 #include "testflow/ui/selectsexdialog.h"
@@ -317,8 +317,7 @@ void TestChoosers::controlTypeAndLot()
         });
         QCOMPARE(lot.exec(), int(QDialog::Accepted));
         QVERIFY(!GlobalVariable::scancel);
-        QCOMPARE(record.getLotNo(),
-                 typed.isEmpty() ? QStringLiteral("-1") : typed);
+        QCOMPARE(record.getLotNo(), typed.isEmpty() ? QStringLiteral("-1") : typed);
     }
 }
 

@@ -253,7 +253,8 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         pressed("PatientInformationDialog",
                 [&] { return new PatientInformationDialog(idleRun, session.patient, nullptr); },
                 "PatientInformationDialog", {"下 一 步"}),
-        pressed("InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, session.record, nullptr); },
+        pressed("InputLOTNODialog",
+                [&] { return new InputLOTNODialog(idleRun, session.record, nullptr); },
                 "InputLOTNODialog", {"取 消 检 测"}),
         made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleRun, nullptr); }),
         made("SelectSwatchTypeDialog",
@@ -267,7 +268,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              }),
         pressing(screen<HL7CheckDialog>("HL7CheckDialog"), "HL7CheckDialog", {"删 除"}),
         made("OutputChipDialog",
-             [] { return new OutputChipDialog(GlobalVariable::PatientTest, AnalyzeResult(), nullptr); }),
+             [] {
+                 return new OutputChipDialog(GlobalVariable::PatientTest, AnalyzeResult(), nullptr);
+             }),
         made("OutputChipDialog QC",
              [] { return new OutputChipDialog(GlobalVariable::QCTest, AnalyzeResult(), nullptr); }),
         pressed("CheckDialog",

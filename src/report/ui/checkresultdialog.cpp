@@ -51,8 +51,8 @@ void clearRepeatCounters()
 
 CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
                                      const QMap<QString, TestRes>& results, QStringList& tests,
-                                     GlobalVariable::analyzetype type,
-                                     const TestSession& session, QWidget* parent)
+                                     GlobalVariable::analyzetype type, const TestSession& session,
+                                     QWidget* parent)
     : QDialog(parent), m_worker(worker), m_panel(panel), m_results(results), m_tests(tests),
       m_type(type), m_session(session)
 {
@@ -111,7 +111,7 @@ void CheckResultDialog::finishRecord()
     using ResultPipeline::Ending;
     ResultPipeline::Options options;
     options.type = m_type;
-    options.ending = GlobalVariable::serror  ? Ending::Failed
+    options.ending = GlobalVariable::serror    ? Ending::Failed
                      : GlobalVariable::scancel ? Ending::Cancelled
                                                : Ending::Reported;
     options.factory = factoryStart();
@@ -238,8 +238,7 @@ void CheckResultDialog::printReceipt()
     if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
         QPointer<PleaseWaitWidget> overlay;
         int unitType = 1;
-        StoredA4::save(this, m_record, StoredReport::Biochemistry,
-                       m_reportText, unitType, overlay);
+        StoredA4::save(this, m_record, StoredReport::Biochemistry, m_reportText, unitType, overlay);
         PrintAnswer::show(m_printAnswer, PrintAnswer::printA4(overlay));
         return;
     }

@@ -31,9 +31,8 @@ void MainWindow::startRun(PreparedRun& run)
         return;
     }
     GlobalVariable::biocheck = true;
-    QSharedPointer<CheckDialog> screen(
-        new CheckDialog(run.lot, run.corrections, run.project, run.tests, run.type, run.session,
-                        this));
+    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.corrections, run.project,
+                                                       run.tests, run.type, run.session, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     if (run.type == GlobalVariable::QCTest) {
         InputLOTNODialog lot(screen->thread(), screen->session().record, this);
@@ -45,8 +44,7 @@ void MainWindow::startRun(PreparedRun& run)
     checkDialog = screen;
     // The patient form comes first, while the run goes on; it goes once the
     // run screen has finished with the report.
-    auto* patient =
-        new PatientInformationDialog(screen->thread(), screen->session().patient, this);
+    auto* patient = new PatientInformationDialog(screen->thread(), screen->session().patient, this);
     screen->setPatientForm(patient);
     connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
     bioChain = nullptr;

@@ -4,7 +4,8 @@
 #include "widgets/vxlpushbutton.h"
 
 EnginecodeDialog::EnginecodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                                   QVector<CorrectInfo>& corrections, TestSession& session, QWidget* parent)
+                                   QVector<CorrectInfo>& corrections, TestSession& session,
+                                   QWidget* parent)
     : DiscCodeDialog({}, ignored, lot, project, corrections, session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &EnginecodeDialog::reject);

@@ -13,8 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
-InputLOTNODialog::InputLOTNODialog(ProjectThread& thread, AnalyzeResult& record,
-                                   QWidget* parent)
+InputLOTNODialog::InputLOTNODialog(ProjectThread& thread, AnalyzeResult& record, QWidget* parent)
     : QDialog(parent), m_thread(thread), m_record(record)
 {
     setObjectName(QStringLiteral("InputLOTNODialog"));

@@ -218,8 +218,7 @@ QDialog* discCodeScreen(PreparedRun& run, int& ignored, QWidget* home)
 {
     TestSession& session = run.session;
     if (BarCodeCtl::Instance()->isOpen())
-        return new ScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session,
-                                     home);
+        return new ScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session, home);
     if (BluetoothConnect::Instance()->connectState)
         return new BlueScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session,
                                          home);
@@ -227,8 +226,7 @@ QDialog* discCodeScreen(PreparedRun& run, int& ignored, QWidget* home)
         return new CaScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session,
                                        home);
     if (ScanEngineCtl::Instance()->isOpen())
-        return new EnginecodeDialog(ignored, run.lot, run.project, run.corrections, session,
-                                    home);
+        return new EnginecodeDialog(ignored, run.lot, run.project, run.corrections, session, home);
     scannerFault();
     return nullptr;
 }
