@@ -2,8 +2,9 @@
 // end (results in hand) until the report screen is shown — the record
 // completed, stored and its screen drawn — against the sqlite3 tool inserting
 // the same single row into a copy of that database and syncing it. The report
-// should stay within 3x of the tool. Median of 20 each; prints its figures;
-// exit code 1 when the report takes longer.
+// should stay within 3x of the tool. The result pipeline alone (completing,
+// storing and dispatching the record, no screen) is timed as well. Median of
+// 20 each; prints its figures; exit code 1 when the report takes longer.
 #include "benchresults.h"
 #include "benchrow.h"
 #include "testroot.h"
@@ -12,6 +13,7 @@
 #include "calc/testres.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
+#include "report/resultpipeline.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
@@ -42,22 +44,22 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The road's state at the end of a patient run of the liver panel.
-void prepareRecord(int run)
+// The test of a patient run of the liver panel, at the end of the run.
+TestSession prepareRecord(int run)
 {
     GlobalVariable::serror = false;
     GlobalVariable::scancel = false;
     GlobalVariable::phtest = 0;
     GlobalVariable::mixok = false;
     GlobalVariable::temp_state = 0;
-    GlobalVariable::spatient.clear();
-    GlobalVariable::spatient.setSpecies(QStringLiteral("狗"));
-    GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
-    GlobalVariable::spatient.setID(QStringLiteral("P-17"));
-    GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
-    GlobalVariable::spanellotindex = {kPanelId, QStringLiteral("250107"), 4242, QString(), 0};
-    GlobalVariable::sanalyzeresult = AnalyzeResult();
-    GlobalVariable::sanalyzeresult.setDateTime(Clock::now().addSecs(run));
+    TestSession session;
+    session.patient.setSpecies(QStringLiteral("狗"));
+    session.patient.setSwatchType(QStringLiteral("Serum"));
+    session.patient.setID(QStringLiteral("P-17"));
+    session.patient.setPetName(QStringLiteral("Rex"));
+    session.disc = {kPanelId, QStringLiteral("250107"), 4242, QString(), 0};
+    session.record.setDateTime(Clock::now().addSecs(run));
+    return session;
 }
 
 // The row the report stores, as the sqlite3 tool inserts it.
@@ -109,16 +111,29 @@ int main(int argc, char** argv)
 
     std::vector<double> report;
     for (int i = 0; i < kRuns; ++i) {
-        prepareRecord(i);
+        const TestSession session = prepareRecord(i);
         QElapsedTimer timer;
         timer.start();
         auto* screen = new CheckResultDialog(worker, panel, results, tests,
-                                             GlobalVariable::PatientTest, nullptr);
+                                             GlobalVariable::PatientTest, session, nullptr);
         screen->show();
         QCoreApplication::processEvents();
         report.push_back(timer.nsecsElapsed() / 1e6);
         delete screen;
         QCoreApplication::processEvents();
+    }
+    std::vector<double> pipeline;
+    for (int i = 0; i < kRuns; ++i) {
+        const TestSession session = prepareRecord(kRuns + i);
+        QElapsedTimer timer;
+        timer.start();
+        const ResultPipeline::Outcome outcome = ResultPipeline::finish(
+            session, ResultPipeline::resultsOf(worker, panel, results, tests), {});
+        pipeline.push_back(timer.nsecsElapsed() / 1e6);
+        if (!outcome.stored) {
+            std::printf("the pipeline did not store its record\n");
+            return 1;
+        }
     }
 
     // Every report stored its row.
@@ -127,8 +142,8 @@ int main(int argc, char** argv)
                 {database, QStringLiteral("select count(*) from PanelChkResult")});
     count.waitForFinished(60000);
     const int stored = count.readAllStandardOutput().trimmed().toInt();
-    if (stored != kResults + kRuns) {
-        std::printf("the reports stored %d rows, not %d\n", stored - kResults, kRuns);
+    if (stored != kResults + 2 * kRuns) {
+        std::printf("the reports stored %d rows, not %d\n", stored - kResults, 2 * kRuns);
         return 1;
     }
 
@@ -152,6 +167,8 @@ int main(int argc, char** argv)
     std::printf("biochemistry report over %d stored results, median of %d: report %.1f ms, "
                 "sqlite3 insert and sync %.1f ms, ratio %.2f (target <= %.1f)\n",
                 kResults, kRuns, reportMs, toolMs, reportMs / toolMs, kTarget);
+    std::printf("result pipeline alone (complete, store, dispatch), median of %d: %.1f ms\n", kRuns,
+                median(pipeline));
     BenchRow::print("biochemistry report", BenchRow::ratios(report, tool), "x", kTarget,
                     "sqlite3 inserting the same row and syncing");
     return reportMs <= kTarget * toolMs ? 0 : 1;

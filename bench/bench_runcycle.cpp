@@ -131,7 +131,9 @@ RunFigures wholeRun(ProjectInfo& panel)
 {
     std::atomic<double> startCpu{0};
     std::atomic<double> endCpu{0};
-    ProjectThread run(&panel);
+    TestSession session;
+    session.disc.panelid = kPanelId;
+    ProjectThread run(&panel, session);
     QObject::connect(
         &run, &QThread::started, &run, [&] { startCpu = threadCpuMs(); }, Qt::DirectConnection);
     QObject::connect(
@@ -170,7 +172,6 @@ int main(int argc, char** argv)
     }
     sim.mainBoard()->setTemperatureOverride(37.0);
     ProjectThread::setRemoteControlProbe(nullptr);
-    GlobalVariable::spanellotindex.panelid = kPanelId;
     GlobalVariable::gs_projecttest = true;
     GlobalVariable::gs_nomix = noMix;
     DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");

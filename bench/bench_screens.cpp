@@ -68,6 +68,7 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/shutdowndialog.h"
 #include "sim/simulator.h"
+#include "testflow/testsession.h"
 #include "testflow/ui/errinfodialog.h"
 #include "testflow/ui/hl7checkdialog.h"
 #include "testflow/ui/outputchipdialog.h"
@@ -101,6 +102,13 @@
 #include <vector>
 
 namespace {
+
+// The session the road's screens write their choices into; nothing reads it here.
+TestSession& scratchSession()
+{
+    static TestSession session;
+    return session;
+}
 
 constexpr double kFrameMs = 16.0;
 
@@ -246,10 +254,13 @@ std::vector<Screen> screens(QTranslator* translator)
         {"ShutDownDialog", [] { return new ShutDownDialog; }},
         {"ErrInfoDialog", [] { return new ErrInfoDialog; }},
         {"HL7CheckDialog", [] { return new HL7CheckDialog; }},
-        {"OutputChipDialog", [] { return new OutputChipDialog(GV::PatientTest, nullptr); }},
-        {"SelectControlTypeDialog", [] { return new SelectControlTypeDialog(nullptr); }},
+        {"OutputChipDialog",
+         [] { return new OutputChipDialog(GV::PatientTest, AnalyzeResult(), nullptr); }},
+        {"SelectControlTypeDialog",
+         [] { return new SelectControlTypeDialog(scratchSession(), nullptr); }},
         {"SelectSexDialog", [] { return new SelectSexDialog(nullptr); }},
-        {"SelectSpeciesDialog", [] { return new SelectSpeciesDialog(nullptr); }},
+        {"SelectSpeciesDialog",
+         [] { return new SelectSpeciesDialog(scratchSession().patient, nullptr); }},
         {"SelectTestsDialog", [] { return new SelectTestsDialog(3, nullptr); }},
         {"SetCompensateDialog", [] { return new SetCompensateDialog; }},
         {"ImmDeviceInfoDialog", [] { return new ImmDeviceInfoDialog; }},

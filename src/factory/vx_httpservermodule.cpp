@@ -261,7 +261,7 @@ void VX_HttpServerModule::handleGetProjectStatus(const Request&, QReturn& reply)
     const HttpProjectStatus state = GlobalVariable::gs_http_ptrdstatus;
     QString status = state.status;
     if (status == QLatin1String("DONE")) {
-        const QString archive = runArchive(GlobalVariable::sanalyzeresult);
+        const QString archive = runArchive(remoteRecord());
         if (!QFile::exists(SystemPaths::map(archive))) {
             qDebug().noquote() << QString("%1 not found").arg(archive);
             status = QStringLiteral("ING");
@@ -728,7 +728,9 @@ void VX_HttpServerModule::handleSetPatientInfo(const Request& request, QReturn& 
     const qint64 stamp = info.value(QStringLiteral("Chkdatatime")).toLongLong();
     const QDateTime time = AnalyzeResult::timestampToDateTime(stamp);
     qDebug().noquote() << "ChkDatetime:" << time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    GlobalVariable::sanalyzeresult.setDateTime(time);
+    QMutexLocker lock(&m_remoteLock);
+    TestSession& session = m_remoteSession;
+    session.record.setDateTime(time);
     const QVariantMap details = info.value(QStringLiteral("Info")).toMap();
     auto has = [&](std::initializer_list<const char*> keys) {
         for (const char* key : keys) {
@@ -738,19 +740,19 @@ void VX_HttpServerModule::handleSetPatientInfo(const Request& request, QReturn& 
         return true;
     };
     if (type == 0 && has({"PatientAge", "PatientSex", "PatientSwatch"})) {
-        PatientInfo& patient = GlobalVariable::spatient;
+        PatientInfo& patient = session.patient;
         patient.clear();
         patient.setAge(details.value(QStringLiteral("PatientAge")).toInt());
         patient.setSex(details.value(QStringLiteral("PatientSex")).toString());
         const int sample = details.value(QStringLiteral("PatientSwatch")).toInt();
-        GlobalVariable::ssampletype = sample;
+        session.sampleType = sample;
         const QString samples[] = {tr("血清"), tr("血浆"), tr("全血")};
         patient.setSwatchType(sample >= 0 && sample < 3 ? samples[sample] : QString());
         emit Signals_SetIsQC(false);
         accepted(reply, "指令接收成功");
     } else if (type == 1 && has({"QCLot", "QCType"})) {
-        GlobalVariable::scontroltype = details.value(QStringLiteral("QCType")).toInt();
-        GlobalVariable::sanalyzeresult.setLotNo(details.value(QStringLiteral("QCLot")).toString());
+        session.controlType = details.value(QStringLiteral("QCType")).toInt();
+        session.record.setLotNo(details.value(QStringLiteral("QCLot")).toString());
         emit Signals_SetIsQC(true);
         accepted(reply, "指令接收成功");
     } else {
@@ -761,7 +763,7 @@ void VX_HttpServerModule::handleSetPatientInfo(const Request& request, QReturn& 
 void VX_HttpServerModule::handleGetProjectResult(const Request&, QReturn& reply)
 {
     const HttpProjectStatus& state = GlobalVariable::gs_http_ptrdstatus;
-    const AnalyzeResult record = GlobalVariable::sanalyzeresult;
+    const AnalyzeResult record = remoteRecord();
     reply.returnValue = 1;
     reply.values.insert(QStringLiteral("machineId"), DeviceSettingIni::Instance()->getDeviceID());
     reply.values.insert(QStringLiteral("timestampValue"),
@@ -985,4 +987,22 @@ void VX_HttpServerModule::handleGetAgingStatus(const Request&, QReturn& reply)
     }
     accepted(reply, "调用成功");
     reply.values.insert(kStatus, screen->GetAgingStatusHttp());
+}
+
+TestSession VX_HttpServerModule::remoteSession() const
+{
+    QMutexLocker lock(&m_remoteLock);
+    return m_remoteSession;
+}
+
+void VX_HttpServerModule::setRemoteRecord(const AnalyzeResult& record)
+{
+    QMutexLocker lock(&m_remoteLock);
+    m_remoteSession.record = record;
+}
+
+AnalyzeResult VX_HttpServerModule::remoteRecord() const
+{
+    QMutexLocker lock(&m_remoteLock);
+    return m_remoteSession.record;
 }

@@ -2,6 +2,9 @@
 
 #include "factory/httpscreens.h"
 #include "factory/httpservermodule.h"
+#include "testflow/testsession.h"
+
+#include <QMutex>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -71,6 +74,15 @@ public:
     static bool CheckPanel();
     void SetMachinePos(int position);
     QString pendingAddress() const { return m_pendingAddress; }
+
+    // The test of the remote road: what the PC described with
+    // "SetPatientInfo" for its next start, and the record of the last run,
+    // which the status query looks for the archive of and the result query
+    // reports. The road sets the record as the run starts and again once
+    // the report has completed it.
+    TestSession remoteSession() const;
+    void setRemoteRecord(const AnalyzeResult& record);
+    AnalyzeResult remoteRecord() const;
 
     // The whole-second gap after which a silent PC is forgotten.
     static constexpr int kHeartbeatLapseSeconds = 10;
@@ -169,4 +181,7 @@ private:
     QTimer* m_heartbeat;
     QElapsedTimer m_sinceHeartbeat;
     std::atomic<bool> m_connected{false};
+    // The request handlers and the remote road meet here.
+    mutable QMutex m_remoteLock;
+    TestSession m_remoteSession;
 };

@@ -266,11 +266,11 @@ QString worklistOr(const QString& worklist, const QString& derived)
 
 // PID and OBR of a result message; the callers pass the texts that differ.
 QByteArray patientSegments(const AnalyzeResult& r, const QString& species, const QString& sample,
-                           const QString& quality)
+                           const QString& quality, const QString& worklistBirthday = QString())
 {
     const QString id = HL7msg::escape(r.getPatientId());
-    const QString birthday = worklistOr(GlobalVariable::spatientget.Birthday,
-                                        HL7msg::birthDate(r.getPatientAge(), r.getDate()));
+    const QString birthday =
+        worklistOr(worklistBirthday, HL7msg::birthDate(r.getPatientAge(), r.getDate()));
     Segment pid(HL7msg::HL7_PID, 33);
     pid.set(1, "1").set(3, id).set(5, species).set(6, HL7msg::escape(r.getPetName()));
     pid.set(7, HL7msg::escape(r.getMasterName())).set(9, birthday);
@@ -459,17 +459,16 @@ QString HL7msg::immFlag(const ImmTestDB& t)
     return t.value < t.refLow ? "L" : t.value > t.refHigh ? "H" : "N";
 }
 
-QByteArray HL7msg::packmessage(AnalyzeResult result)
+QByteArray HL7msg::packmessage(AnalyzeResult result, const PatientGet& worklist)
 {
     ++s_built;
-    const PatientGet& worklist = GlobalVariable::spatientget;
     const QString species =
         worklistOr(worklist.Species, escape(speciesWord(result.getPatientSpecies(), false)));
     const QString sample =
         worklistOr(worklist.Swatchtype, escape(sampleWord(result.getswatchType(), false)));
     const QString quality = sampleQuality(result.getPanelErrcode(), result.getPanelGrade());
     QByteArray message = msh(HL7_ORUR01, deviceId(), "0").encoded();
-    message += patientSegments(result, species, sample, quality);
+    message += patientSegments(result, species, sample, quality, worklist.Birthday);
     const QString tested = testTime(result.getDate(), result.getTime());
     const QVector<TestDB>& tests = result.getTestDB();
     for (int i = 0; i < tests.size(); ++i)
@@ -479,13 +478,13 @@ QByteArray HL7msg::packmessage(AnalyzeResult result)
     return message;
 }
 
-QByteArray HL7msg::packimmmessage(AnalyzeResult result)
+QByteArray HL7msg::packimmmessage(AnalyzeResult result, const PatientGet& worklist)
 {
     ++s_built;
     const QString species = escape(speciesWord(result.getPatientSpecies(), true));
     const QString sample = escape(sampleWord(result.getswatchType(), true));
     QByteArray message = msh(HL7_ORUR01, escape(result.getMachineid()), "3").encoded();
-    message += patientSegments(result, species, sample, QString());
+    message += patientSegments(result, species, sample, QString(), worklist.Birthday);
     const QString tested = testTime(result.getDate(), result.getTime());
     const QVector<ImmTestDB>& tests = result.getImmTestDB();
     for (int i = 0; i < tests.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/patientget.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -45,8 +46,11 @@ public:
     // handed to every link is built once, and tests count it.
     static quint64 messagesBuilt();
 
-    QByteArray packmessage(AnalyzeResult result);
-    QByteArray packimmmessage(AnalyzeResult result);
+    // The result messages. A record of a test started from the worklist
+    // takes species, sample type and birthday as the worklist entry gave
+    // them; the immunoassay message takes only the birthday.
+    QByteArray packmessage(AnalyzeResult result, const PatientGet& worklist = PatientGet());
+    QByteArray packimmmessage(AnalyzeResult result, const PatientGet& worklist = PatientGet());
     QByteArray packqcmessage(QVector<QualityControlResult> values);
     // The QC message with the first value's test time in OBR-7; an empty
     // group gives MSH and ERR.

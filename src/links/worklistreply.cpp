@@ -1,6 +1,6 @@
 #include "links/worklistreply.h"
 
-#include "shell/globalvariable.h"
+#include "links/worklist.h"
 
 #include <QList>
 
@@ -146,14 +146,7 @@ bool parse(const QByteArray& reply, PatientGet* patient)
 
 bool list(const PatientGet& patient)
 {
-    bool added = false;
-    GlobalVariable::patientvec.update([&](QVector<PatientGet>& entries) {
-        if (entries.contains(patient))
-            return;
-        entries.append(patient);
-        added = true;
-    });
-    return added;
+    return Worklist::Instance()->add(patient);
 }
 
 } // namespace WorklistReply

@@ -14,7 +14,7 @@ namespace WorklistReply {
 // value is DSP-3, empty when the segment ends before it. False when a
 // segment is missing.
 bool parse(const QByteArray& reply, PatientGet* patient);
-// Appends the patient to GlobalVariable::patientvec unless an equal entry
+// Appends the patient to the worklist unless an equal entry
 // is listed already; true when it was added.
 bool list(const PatientGet& patient);
 

@@ -31,12 +31,13 @@ bool hasHl7(Kind kind)
     return kind != Kind::Fault && kind != Kind::ImmuneFault;
 }
 
-QByteArray hl7Of(Kind kind, const AnalyzeResult& record)
+QByteArray hl7Of(Kind kind, const AnalyzeResult& record, const PatientGet& worklist)
 {
     HL7msg* builder = HL7msg::Instance();
     if (kind == Kind::QualityControl)
         return builder->packqcmessage(record.getQualityControlDB());
-    return immune(kind) ? builder->packimmmessage(record) : builder->packmessage(record);
+    return immune(kind) ? builder->packimmmessage(record, worklist)
+                        : builder->packmessage(record, worklist);
 }
 
 // The kind number of a result on the cable and Bluetooth links.
@@ -183,8 +184,8 @@ ResultDispatcher::Sink ResultDispatcher::sink(Link link)
     return cloudSink();
 }
 
-QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind,
-                                                           const AnalyzeResult& record) const
+QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind, const AnalyzeResult& record,
+                                                           const PatientGet& worklist) const
 {
     Outgoing out{kind, record, QByteArray()};
     bool built = false;
@@ -193,7 +194,7 @@ QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind,
         if (!sink.ready(kind))
             continue;
         if (sink.link != Link::Cloud && !built) {
-            out.hl7 = hl7Of(kind, record);
+            out.hl7 = hl7Of(kind, record, worklist);
             built = true;
         }
         if (sink.send(out))

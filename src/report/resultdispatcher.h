@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/patientget.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -15,8 +16,8 @@
 // (the store's upload flags change only on a peer's acknowledgement).
 //
 // The HL7 message of a record is built once, on the caller's thread, and
-// the same bytes go to every HL7 link: the message reads the worklist
-// entry of the patient just reported, which the report clears right after.
+// the same bytes go to every HL7 link; a record of a test started from the
+// worklist comes with its worklist entry, which the message reads.
 //
 // It lives beside the report because it joins the result links and the
 // cloud connection, neither of which may depend on the other.
@@ -74,7 +75,8 @@ public:
 
     // Hands the record to every sink that is ready for it; the links that
     // took it.
-    QVector<Link> dispatch(Kind kind, const AnalyzeResult& record) const;
+    QVector<Link> dispatch(Kind kind, const AnalyzeResult& record,
+                           const PatientGet& worklist = PatientGet()) const;
 
     // The service connection is on line: Wi-Fi or the cellular link
     // carries it.

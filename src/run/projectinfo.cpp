@@ -2,7 +2,6 @@
 
 #include "config/cfgfile.h"
 #include "run/dravikcode.h"
-#include "shell/globalvariable.h"
 
 #include <QStringList>
 
@@ -84,7 +83,7 @@ void ProjectInfo::clear()
     tests.clear();
 }
 
-bool ProjectInfo::loadFile(QString& path)
+bool ProjectInfo::loadFile(QString& path, int variant)
 {
     QStringList lines;
     if (CfgFile::Load(lines, path, false) != 1 || lines.size() < kMinimumLines)
@@ -110,7 +109,7 @@ bool ProjectInfo::loadFile(QString& path)
                 tests.append(test);
             }
         } else if (line.startsWith(kMixMark)) {
-            mix = chooseVariant(line.mid(kMixMark.size()), GlobalVariable::spanellotindex.variant);
+            mix = chooseVariant(line.mid(kMixMark.size()), variant);
         }
     }
     const bool safeNames = std::all_of(tests.cbegin(), tests.cend(), [](const TestInfo& t) {

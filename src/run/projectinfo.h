@@ -33,7 +33,8 @@ public:
     // test lines beyond the code's corrections are dropped. False when the
     // file is missing, unreadable, shorter than three lines or nameless
     // (the panel is unchanged), or yields no test (the panel is cleared).
-    bool loadFile(QString& path);
+    // `variant` picks the disc's mixing script among the script's variants.
+    bool loadFile(QString& path, int variant = 0);
     // Writes the panel as a script with its one mixing script.
     bool saveFile(QString path);
     // Panel and test names become file and folder names of a run's data:

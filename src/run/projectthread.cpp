@@ -77,16 +77,18 @@ void ProjectThread::setRemoteControlProbe(std::function<bool()> probe)
     remoteControlProbe() = std::move(probe);
 }
 
-ProjectThread::ProjectThread(ProjectInfo* project) : QThread(nullptr)
+ProjectThread::ProjectThread(ProjectInfo* project, const TestSession& session)
+    : QThread(nullptr), m_session(session), m_patient(session.patient)
 {
     panel = project;
     collectPanel = project;
     stopFlag = true;
     errorKind = ErrNone;
-    panelLot = GlobalVariable::spanellotindex;
+    panelLot = session.disc;
     setPanelId(panelLot.panelid);
     discCode = DravikCode::current();
     qc = MiQC(discCode, panelLot);
+    qc.setSample({session.patient, session.controlType, session.calibrateSample});
     m_motorMonitor.reset(new MotorMonitor(MotorMonitor::StopAtFirstFault, panelId));
     m_tempMonitor.reset(
         new TempMonitor(kTargetTemp, kTempTolerance, TempMonitor::StopAtFirstFault));
@@ -161,6 +163,12 @@ bool ProjectThread::chkProject()
     step = 3;
     qDebug() << "project ready";
     return true;
+}
+
+void ProjectThread::setPatient(const PatientInfo& patient)
+{
+    m_patient = patient;
+    qc.setPatient(patient);
 }
 
 void ProjectThread::setLot(int discLot)

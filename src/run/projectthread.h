@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/shared.h"
 #include "run/runstate.h"
 #include "selfcheck/iqcerrtype.h"
+#include "testflow/testsession.h"
 
 #include <QMutex>
 #include <QSharedPointer>
@@ -37,8 +39,14 @@ public:
     static const QVector<StepText>& stepTexts();
     static const QVector<StepText>& failureTexts();
 
-    explicit ProjectThread(ProjectInfo* panel);
+    // The run keeps its own copy of the test it runs: a session the road
+    // starts or changes afterwards does not reach it.
+    explicit ProjectThread(ProjectInfo* panel, const TestSession& session = TestSession());
     ~ProjectThread() override;
+
+    // The patient as the operator confirmed it on the form shown while the
+    // disc is measured; the device record and the closing checks use it.
+    void setPatient(const PatientInfo& patient);
 
     void setLot(int lot);
     // Expected duration in seconds.
@@ -158,4 +166,7 @@ private:
     QVector<double> m_temps;
     std::atomic<int> m_endDuty{0};
     QSharedPointer<ProjectInfo> m_ownedCollectPanel;
+    const TestSession m_session;
+    // Set from the GUI thread while the run thread may read it.
+    Shared<PatientInfo> m_patient;
 };

@@ -177,7 +177,7 @@ QStringList ProjectThread::deviceRecord()
     if (m_endDuty != 0)
         lines << QStringLiteral("dblcduty:%1").arg(m_endDuty);
     lines << daTestLines() << resultLines() << holeLines();
-    const PatientInfo patient = GlobalVariable::spatient;
+    const PatientInfo patient = m_patient.get();
     lines << QStringLiteral("patientinfo:age:%1,sex:%2,patientid:%3")
                  .arg(patient.getAge())
                  .arg(patient.getSex(), patient.getID());
@@ -247,6 +247,6 @@ QStringList ProjectThread::holeLines()
 void ProjectThread::archiveRunFolder()
 {
     const QString name = RunArchive::archiveName(
-        panel->panelid, AnalyzeResult::GetTimestamp(GlobalVariable::sanalyzeresult.getDateTime()));
+        panel->panelid, AnalyzeResult::GetTimestamp(m_session.record.getDateTime()));
     RunArchive::packAndRemove(TestRes::sTmpDataPath.get(), name);
 }

@@ -92,6 +92,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     const QString discDate = other.m_discDate;
     const int panelId = other.m_panelId;
     const int variant = other.m_variant;
+    const Sample sample = other.m_sample;
+    const bool wholeBlood = other.m_wholeBlood;
     source.unlock();
     QMutexLocker target(&m_lock);
     m_iQCErrType = bits;
@@ -104,10 +106,36 @@ MiQC& MiQC::operator=(const MiQC& other)
     m_discDate = discDate;
     m_panelId = panelId;
     m_variant = variant;
+    m_sample = sample;
+    m_wholeBlood = wholeBlood;
     return *this;
 }
 
 MiQC::~MiQC() = default;
+
+void MiQC::setSample(const Sample& sample)
+{
+    QMutexLocker lock(&m_lock);
+    m_sample = sample;
+}
+
+void MiQC::setPatient(const PatientInfo& patient)
+{
+    QMutexLocker lock(&m_lock);
+    m_sample.patient = patient;
+}
+
+bool MiQC::wholeBlood() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_wholeBlood;
+}
+
+MiQC::Sample MiQC::sample() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_sample;
+}
 
 void MiQC::AddiQCErrType(iQCERRType bits)
 {
@@ -254,8 +282,8 @@ bool MiQC::PreTestChk(QMap<int, QVector<int>> light, QMap<HoleWaveInfo, ads_hole
 bool MiQC::PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, double> estimates,
                       QMap<unsigned char, QPair<adgain, adgain>> holes)
 {
-    const int controlRun =
-        (GlobalVariable::scalibratesample || GlobalVariable::scontroltype != 0) ? 1 : 0;
+    const Sample of = sample();
+    const int controlRun = (of.calibrateSample || of.controlType != 0) ? 1 : 0;
     const McuCfg cfg = workingParameters();
     QStringList lines;
     QMap<QString, QVariant> summary;
@@ -264,7 +292,7 @@ bool MiQC::PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, dou
         QMutexLocker lock(&m_lock);
         passed = Test_0208(readings, estimates, holes, m_panelId, m_discPanelType, controlRun,
                            cfg.wl1id, cfg.wl2id, lines, summary, m_iQCSummary1, m_iQCGrade,
-                           m_iQCErrType, GlobalVariable::gs_bWhooleBlood);
+                           m_iQCErrType, m_wholeBlood);
     }
     return finishCheck(passed, lines, summary);
 }
@@ -276,13 +304,14 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     for (auto it = results.cbegin(); it != results.cend(); ++it)
         compact.insert(it.key(), TestResult{it.value().result, it.value().k});
     QMap<QString, QVariant> limits;
-    const PatientInfo patient = GlobalVariable::spatient;
+    const Sample of = sample();
+    const PatientInfo& patient = of.patient;
     SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
                                     limits);
     const bool newDisc = isNewDisc(discDate());
     const McuCfg cfg = workingParameters();
     const int unitType = DeviceSettingIni::Instance()->getUnittype();
-    const int nonSerum = GlobalVariable::scontroltype == 1 ? 1 : 0;
+    const int nonSerum = of.controlType == 1 ? 1 : 0;
     QStringList lines;
     QMap<QString, QVariant> summary;
     bool passed = false;

@@ -4,6 +4,7 @@
 #include "selfcheck/iqcerrtype.h"
 #include "selfcheck/prechecks.h"
 #include "selfcheck/selfchkcode.h"
+#include "store/patientinfo.h"
 
 #include "config/cfgsettingini.h"
 #include "instrument/mcuctl.h"
@@ -48,6 +49,20 @@ public:
     MiQC(const MiQC& other);
     MiQC& operator=(const MiQC& other);
     ~MiQC();
+
+    // What the checks need to know of the sample: the patient's species and
+    // age pick the limits, a control or calibrator sample changes the thresholds.
+    struct Sample
+    {
+        PatientInfo patient;
+        int controlType = 0; // 0 serum control, 1 non-serum control
+        bool calibrateSample = false;
+    };
+    void setSample(const Sample& sample);
+    // The patient as the operator confirmed it while the run went on.
+    void setPatient(const PatientInfo& patient);
+    // The sample check found whole blood.
+    bool wholeBlood() const;
 
     void AddiQCErrType(iQCERRType bits);
     void AddImmiQCErrType(ImmiQCERRType bits);
@@ -133,8 +148,11 @@ private:
     QString m_discDate;
     int m_panelId = 0;
     int m_variant = 0;
+    Sample m_sample;
+    bool m_wholeBlood = false;
 
     QString discDate() const;
+    Sample sample() const;
     // Hands a check's lines to the device log and its summary to the record.
     bool finishCheck(bool passed, QStringList& lines, const QMap<QString, QVariant>& summary);
     static void setFault(SELFCHK_ERROR code, const QString& summary);

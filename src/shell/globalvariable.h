@@ -126,14 +126,6 @@ public:
     static int gs_A4printer;
 
     // Biochemistry test in progress
-    static AnalyzeResult sanalyzeresult;
-    static PatientInfo spatient;
-    static PanelLotIndex spanellotindex;
-    static PatientGet spatientget;
-    static Shared<QVector<PatientGet>> patientvec;
-    static int ssampletype; // 0 serum, 1 plasma, 2 whole blood
-    static int scontroltype;
-    static bool scalibratesample;
     static int scannertype;              // 0 none, 1 serial reader, 2 QR camera, 3 scan engine
     static std::atomic<bool> isIDwidget; // reader threads read it while the patient form sets it
     static bool biocheck;
@@ -144,7 +136,6 @@ public:
     static bool mixok;
     static int phtest;
     static std::atomic<int> temp_state;
-    static bool gs_bWhooleBlood;
     static bool gs_bDarkCollect;
     static Shared<QString> gs_mixErrInfo;
     static QMap<QString, double> stargetC;

@@ -75,7 +75,7 @@ PanelGroup groupOf(int panelId);
 // Whether the group asks the diluent question after the confirmation.
 bool asksDiluent(PanelGroup group);
 // The advice shown with the confirmation (untranslated source text), empty
-// for none; sampleType is GlobalVariable::ssampletype.
+// for none; sampleType is the test session's sample type.
 const char* adviceOf(PanelGroup group, int sampleType);
 
 } // namespace DiscCodeCheck

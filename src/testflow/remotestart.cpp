@@ -4,7 +4,6 @@
 #include "factory/engineeringrecords.h"
 #include "platform/systempaths.h"
 #include "run/dravikcode.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "testflow/disccodecheck.h"
 
@@ -39,17 +38,23 @@ QString builtinScript(int panelId, const QMap<int, QString>& names, bool wholeBl
     return path + ProjectInfo::kScriptSuffix;
 }
 
-Prepared prepare(const QString& fileName, bool isQC)
+Prepared prepare(const QString& fileName, const TestSession& requested, bool isQC)
 {
     Prepared run;
+    TestSession& session = run.session;
+    session = requested;
+    const QString qcLot = session.record.getLotNo();
+    session.record.clear();
+    if (isQC)
+        session.record.setLotNo(qcLot);
     const DravikCode code = DravikCode::current();
     run.lot = code.lot;
     if (fileName.isEmpty()) {
         QMap<int, QString> names;
         SqliteInterface::Instance()->getProjectName(names);
         if (!isQC)
-            GlobalVariable::scontroltype = 0;
-        run.path = builtinScript(code.panelid, names, GlobalVariable::ssampletype == 2);
+            session.controlType = 0;
+        run.path = builtinScript(code.panelid, names, session.sampleType == 2);
         qInfo() << QStringLiteral("Step: Load File fileName = %1 id = %2 lot = %3 index = %4")
                        .arg(run.path)
                        .arg(code.panelid)
@@ -58,8 +63,8 @@ Prepared prepare(const QString& fileName, bool isQC)
     } else {
         run.path = namedScript(fileName);
     }
-    GlobalVariable::spanellotindex = DiscCodeCheck::identityOf(code);
-    run.loaded = !run.path.isEmpty() && run.project.loadFile(run.path);
+    session.disc = DiscCodeCheck::identityOf(code);
+    run.loaded = !run.path.isEmpty() && run.project.loadFile(run.path, session.disc.variant);
     if (!run.loaded)
         return run;
     run.project.panelid = code.panelid;

@@ -2,6 +2,7 @@
 
 #include "run/correctinfo.h"
 #include "run/projectinfo.h"
+#include "testflow/testsession.h"
 
 #include <QMap>
 #include <QString>
@@ -28,10 +29,14 @@ struct Prepared
     QVector<CorrectInfo> corrections;
     int lot = 0;
     bool loaded = false;
+    // The test as the control PC described it, with the disc's identity.
+    TestSession session;
 };
-// Reads the decoded disc code, sets the disc identity, loads the script and
-// fills the corrections as the disc-code screens do. Without a named file a
-// patient run also resets the control type.
-Prepared prepare(const QString& fileName, bool isQC);
+// Reads the decoded disc code, takes the disc identity into the session,
+// loads the script and fills the corrections as the disc-code screens do.
+// The session is the one the PC described in `requested`, its record
+// emptied but for its time and, on a QC run, the control lot. Without a
+// named file a patient run also resets the control type.
+Prepared prepare(const QString& fileName, const TestSession& requested, bool isQC);
 
 } // namespace RemoteStart

@@ -25,7 +25,6 @@ struct TestSession
     int sampleType = 0;  // 0 serum, 1 plasma, 2 whole blood
     int controlType = 0; // QC: 0 serum control, 1 non-serum control
     bool calibrateSample = false;
-    bool wholeBlood = false;
 
     // Immune.
     ImmCodeInfo card;   // the card code as decoded

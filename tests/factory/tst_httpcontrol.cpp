@@ -358,9 +358,10 @@ private slots:
                  QByteArray(R"({"ReturnValue":1,"countdown":"0","errCode":"0000","errtype":0,)"
                             R"("msg":"初始状态","status":"IDLE","summary":"{}"})"));
 
-        AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+        AnalyzeResult record;
         record.setPanelID(QStringLiteral("7"));
         record.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        m_server->setRemoteRecord(record);
         HttpProjectStatus& state = GlobalVariable::gs_http_ptrdstatus;
         state.status = QStringLiteral("DONE");
         state.msg = QStringLiteral("检测完成");
@@ -384,7 +385,7 @@ private slots:
         QVERIFY(python.waitForFinished(10000));
         QCOMPARE(python.readAllStandardOutput(), body);
         QVERIFY(body.contains(R"("errtype":4294967296)"));
-        GlobalVariable::sanalyzeresult = AnalyzeResult();
+        m_server->setRemoteRecord(AnalyzeResult());
         VX_HttpServerModule::ResetPtrdStatus();
     }
 
@@ -805,10 +806,11 @@ private slots:
                      R"("PatientSex":"公","PatientSwatch":1}})")
                      .returnValue,
                  1);
-        QCOMPARE(GlobalVariable::spatient.getAge(), 730);
-        QCOMPARE(GlobalVariable::spatient.getSex(), QStringLiteral("公"));
-        QCOMPARE(GlobalVariable::spatient.getSwatchType(), QStringLiteral("血浆"));
-        QCOMPARE(GlobalVariable::ssampletype, 1);
+        const TestSession patient = m_server->remoteSession();
+        QCOMPARE(patient.patient.getAge(), 730);
+        QCOMPARE(patient.patient.getSex(), QStringLiteral("公"));
+        QCOMPARE(patient.patient.getSwatchType(), QStringLiteral("血浆"));
+        QCOMPARE(patient.sampleType, 1);
         QCOMPARE(isQc.takeFirst().at(0).toBool(), false);
         const QVariantMap result =
             m_server->RequestParse({{"RequestName", "GetProjectResult"}}).values;
@@ -818,30 +820,27 @@ private slots:
                      R"("PatientSex":"母","PatientSwatch":3}})")
                      .returnValue,
                  1);
-        QCOMPARE(GlobalVariable::ssampletype, 3);
-        QVERIFY(GlobalVariable::spatient.getSwatchType().isEmpty());
+        QCOMPARE(m_server->remoteSession().sampleType, 3);
+        QVERIFY(m_server->remoteSession().patient.getSwatchType().isEmpty());
         QCOMPARE(isQc.takeFirst().at(0).toBool(), false);
 
-        const QDateTime before = GlobalVariable::sanalyzeresult.getDateTime();
+        const QDateTime before = m_server->remoteRecord().getDateTime();
         const QReturn noTester = ask(
             R"({"Type":0,"Chkdatatime":99,"Info":{"PatientAge":1,"PatientSex":"","PatientSwatch":0}})");
         QCOMPARE(noTester.returnValue, -3);
         QVERIFY(noTester.values.contains("Missing Required Parameter"));
-        QCOMPARE(GlobalVariable::sanalyzeresult.getDateTime(), before);
+        QCOMPARE(m_server->remoteRecord().getDateTime(), before);
         QCOMPARE(ask(R"({"Type":2,"Chkdatatime":1700000600,"tester":0,"Info":{}})").returnValue,
                  -3);
-        QCOMPARE(AnalyzeResult::GetTimestamp(GlobalVariable::sanalyzeresult.getDateTime()),
-                 1700000600LL);
+        QCOMPARE(AnalyzeResult::GetTimestamp(m_server->remoteRecord().getDateTime()), 1700000600LL);
         QCOMPARE(ask("not json").returnValue, -3);
 
         QCOMPARE(ask(R"({"Type":1,"Chkdatatime":1,"tester":0,"Info":{"QCLot":"L77","QCType":1}})")
                      .returnValue,
                  1);
-        QCOMPARE(GlobalVariable::sanalyzeresult.getLotNo(), QStringLiteral("L77"));
-        QCOMPARE(GlobalVariable::scontroltype, 1);
+        QCOMPARE(m_server->remoteRecord().getLotNo(), QStringLiteral("L77"));
+        QCOMPARE(m_server->remoteSession().controlType, 1);
         QCOMPARE(isQc.takeFirst().at(0).toBool(), true);
-        GlobalVariable::sanalyzeresult = AnalyzeResult();
-        GlobalVariable::spatient.clear();
     }
 
     // The result with its HL7 report, as python3-hl7 reads it.
@@ -849,8 +848,10 @@ private slots:
     {
         VX_HttpServerModule::ResetPtrdStatus();
         DeviceSettingIni::Instance()->setDeviceID("AB12345678");
-        GlobalVariable::sanalyzeresult.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
-        GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
+        AnalyzeResult record;
+        record.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        record.setPetName(QStringLiteral("Rex"));
+        m_server->setRemoteRecord(record);
         Pc pc(m_server->serverPort());
         const QVariantMap reply = Json::parse(pc.ask(named("GetProjectResult"))).toMap();
         QCOMPARE(reply.value("ReturnValue").toInt(), 1);
@@ -867,7 +868,7 @@ private slots:
         QVERIFY(python.waitForFinished(10000));
         QVERIFY2(python.readAllStandardOutput().startsWith("ORU^R01"),
                  python.readAllStandardError().constData());
-        GlobalVariable::sanalyzeresult = AnalyzeResult();
+        m_server->setRemoteRecord(AnalyzeResult());
     }
 
     void referenceRanges_data()

@@ -6,10 +6,8 @@
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 
 #include <QByteArrayList>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -31,7 +29,7 @@ inline const QByteArray kRefusal = MllpFrame::frame("MSH|^~\\&|PC||||1||ACK^R01\
 
 // Steps: 'A' hands over the first test's biochemistry result, 'I' an immune
 // result, 'B' the next test's result; 'n' begins the next test (ten minutes
-// later; its record is now the test in progress); 'r' the PC refuses.
+// later); 'r' the PC refuses.
 // Expected: the results the PC reads, in order, each one sent again byte
 // for byte as it came the first time ('a', 'i', 'b' where its bytes differ).
 inline void addRows()
@@ -96,13 +94,11 @@ inline QByteArrayList messagesBefore(QByteArray read, const QByteArray& reply, b
 // Runs the steps; the names of the result messages the PC read.
 inline QByteArray play(const QByteArray& steps, const Link& link)
 {
-    const AnalyzeResult session = GlobalVariable::sanalyzeresult;
-    auto restore = qScopeGuard([&session] { GlobalVariable::sanalyzeresult = session; });
     QByteArrayList read;
     for (char step : steps) {
         if (step == 'n') {
+            // The next test starts later, with a session of its own.
             Clock::setNow(Clock::now().addSecs(600));
-            GlobalVariable::sanalyzeresult = record('B');
         } else if (step == 'r') {
             read += link.answer(kRefusal);
         } else {

@@ -14,6 +14,7 @@
 #include "links/qbluetooth.h"
 #include "links/qbluetooththread.h"
 #include "links/resulthandover.h"
+#include "links/worklist.h"
 #include "peerprocess.h"
 #include "platform/bluetoothserver.h"
 #include "platform/systemcommand.h"
@@ -159,7 +160,7 @@ private slots:
         m_bench = std::make_unique<ImmuneBench>();
         QVERIFY(QDir().mkpath(SystemPaths::simFile(QString())));
         DeviceSettingIni::Instance()->setDeviceID(kDevice);
-        GlobalVariable::patientvec = QVector<PatientGet>();
+        Worklist::resetInstanceForTest();
         m_link = BluetoothConnect::Instance();
     }
     void cleanup()
@@ -244,7 +245,7 @@ private slots:
         const QByteArray reply = "MSG_CONNECT" + kTag.toLatin1() + "END";
         m_link->readBT(MllpFrame::frame(patient) + "MSG_CONNECT\r");
         QCOMPARE(received(reply.size() + 1, 200), reply);
-        QVERIFY(GlobalVariable::patientvec.get().isEmpty());
+        QVERIFY(Worklist::Instance()->entries().isEmpty());
         QByteArray other = patient;
         other.replace("ID7", "ID8");
         m_link->readBT(MllpFrame::frame(other));
@@ -252,8 +253,8 @@ private slots:
             received(MllpFrame::frame(HL7msg::Instance()->ackmessage(true)).size());
         QVERIFY2(ack.contains("MSA|AA"), ack.constData());
         QCOMPARE(m_link->pending(), 0);
-        QCOMPARE(GlobalVariable::patientvec.get().size(), 1);
-        QCOMPARE(GlobalVariable::patientvec.get().first().ID, QStringLiteral("ID7"));
+        QCOMPARE(Worklist::Instance()->entries().size(), 1);
+        QCOMPARE(Worklist::Instance()->entries().first().ID, QStringLiteral("ID7"));
     }
 
     // What stays in the buffer: damaged frames and stray bytes, until more
@@ -347,7 +348,7 @@ private slots:
         QVERIFY_PEER(peer);
         QCOMPARE(patients.size(), 1);
         const PatientGet expected{"ID42", "Dog", "Rex", "Li", "20200102", "M", "serum"};
-        QCOMPARE(GlobalVariable::patientvec.get(), QVector<PatientGet>{expected});
+        QCOMPARE(Worklist::Instance()->entries(), QVector<PatientGet>{expected});
     }
 
     // A rejected result goes out once more; an accepted one does not.

@@ -124,15 +124,16 @@ private slots:
         GlobalVariable::slanguage = GlobalVariable::EN;
         AnalyzeResult r = sampleRecord();
         r.setPatientAge(-1);
-        GlobalVariable::spatientget.Birthday = "20200101";
-        GlobalVariable::spatientget.Species = "Hund";
-        GlobalVariable::spatientget.Swatchtype = "Blut";
-        QStringList s = segments(HL7msg::Instance()->packmessage(r));
+        PatientGet worklist;
+        worklist.Birthday = "20200101";
+        worklist.Species = "Hund";
+        worklist.Swatchtype = "Blut";
+        QStringList s = segments(HL7msg::Instance()->packmessage(r, worklist));
         QCOMPARE(field(s.at(1), 9), QString("20200101"));
         QCOMPARE(field(s.at(1), 5), QString("Hund"));
         QCOMPARE(field(s.at(2), 15), QString("Blut"));
         // The immunoassay message takes only the birth date from the worklist.
-        s = segments(HL7msg::Instance()->packimmmessage(r));
+        s = segments(HL7msg::Instance()->packimmmessage(r, worklist));
         QCOMPARE(field(s.at(1), 9), QString("20200101"));
         QCOMPARE(field(s.at(1), 5), QString("dog"));
         QCOMPARE(field(s.at(2), 15), QString("serum"));

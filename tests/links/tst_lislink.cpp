@@ -8,6 +8,7 @@
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
 #include "links/socketthread.h"
+#include "links/worklist.h"
 #include "peerlog.h"
 #include "peerprocess.h"
 #include "platform/clock.h"
@@ -196,7 +197,7 @@ void TestLisLink::init()
     m_network->install();
     m_peerLog = m_root->path() + "/peer.log";
     m_signals.clear();
-    GlobalVariable::patientvec = QVector<PatientGet>();
+    Worklist::resetInstanceForTest();
     QMutexLocker lock(&s_logMutex);
     s_logLines.clear();
 }
@@ -669,11 +670,11 @@ void TestLisLink::worklistAnswers()
     push(answer);
     QVERIFY(TestWait::until([&] { return messages("ACK^Q03").size() == 1; }));
     QCOMPARE(messages("ACK^Q03").first().value("fields").toObject().value("MSA-1").toString(), msa);
-    WAIT_COMPARE(GlobalVariable::patientvec.get().size(), listed);
+    WAIT_COMPARE(Worklist::Instance()->entries().size(), listed);
     QCOMPARE(count("patient"), listed);
     if (!listed)
         return;
-    const PatientGet patient = GlobalVariable::patientvec.get().first();
+    const PatientGet patient = Worklist::Instance()->entries().first();
     QCOMPARE(patient.ID, QString("R-17"));
     QCOMPARE(patient.Swatchtype, QString("serum"));
     // The same patient again: accepted, not listed twice.
@@ -685,7 +686,7 @@ void TestLisLink::worklistAnswers()
     push(worklist("R-18"));
     QVERIFY(waitSignal("patient", 2));
     QCOMPARE(count("patient"), 2);
-    const QVector<PatientGet> listedNow = GlobalVariable::patientvec.get();
+    const QVector<PatientGet> listedNow = Worklist::Instance()->entries();
     QCOMPARE(listedNow.size(), 2);
     QCOMPARE(listedNow.at(0).ID, QString("R-17"));
     QCOMPARE(listedNow.at(1).ID, QString("R-18"));

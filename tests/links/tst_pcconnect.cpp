@@ -6,6 +6,7 @@
 // cable's PC end itself.
 #include "config/devicesettingini.h"
 #include "links/pcconnect.h"
+#include "links/worklist.h"
 #include "peerprocess.h"
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
@@ -190,13 +191,13 @@ private slots:
     // without its sample-type line (AE).
     void worklist()
     {
-        GlobalVariable::patientvec = QVector<PatientGet>();
+        Worklist::resetInstanceForTest();
         QSignalSpy added(pcconnect::Instance(), &pcconnect::getpatient);
         PeerProcess pc;
         QVERIFY(startPc(pc, "worklist"));
         QVERIFY_PEER(pc);
         QCOMPARE(added.count(), 1);
-        const QVector<PatientGet> list = GlobalVariable::patientvec;
+        const QVector<PatientGet> list = Worklist::Instance()->entries();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.at(0).ID, QString("ID42"));
         QCOMPARE(list.at(0).PetName, QString("Rex"));

@@ -15,7 +15,9 @@
 #include "cloud/qmqttinstance.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
+#include "links/worklist.h"
 #include "platform/systemcommand.h"
+#include "report/resultpipeline.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
@@ -66,14 +68,14 @@ struct FinishedRun
             result.result = 42;
             results.insert(test.Name(), result);
         }
-        PatientInfo& patient = GlobalVariable::spatient;
+        PatientInfo& patient = session.patient;
         patient.setSpecies(QStringLiteral("狗"));
         patient.setPetName(QStringLiteral("Rex"));
         patient.setID(QStringLiteral("P-17"));
         patient.setSex(QStringLiteral("male"));
         patient.setAge(730);
         patient.setSwatchType(QStringLiteral("血清"));
-        GlobalVariable::sanalyzeresult.setDateTime(QDateTime(QDate(2026, 12, 19), QTime(9, 5)));
+        session.record.setDateTime(QDateTime(QDate(2026, 12, 19), QTime(9, 5)));
     }
     ~FinishedRun()
     {
@@ -101,7 +103,7 @@ struct FinishedRun
 
     CheckResultDialog* open(GlobalVariable::analyzetype type = GlobalVariable::PatientTest)
     {
-        screen = new CheckResultDialog(*worker, panel, results, names, type);
+        screen = new CheckResultDialog(*worker, panel, results, names, type, session);
         screen->show();
         return screen;
     }
@@ -113,6 +115,7 @@ struct FinishedRun
     std::unique_ptr<ProjectThread> worker;
     QStringList names;
     QMap<QString, TestRes> results;
+    TestSession session;
     QPointer<CheckResultDialog> screen;
 };
 
@@ -165,6 +168,8 @@ QStringList otherWindows(QWidget* screen)
 Q_DECLARE_METATYPE(Printer)
 Q_DECLARE_METATYPE(Road)
 
+Q_DECLARE_METATYPE(ResultPipeline::Ending)
+
 class TestResultScreen : public QObject
 {
     Q_OBJECT
@@ -175,6 +180,8 @@ private slots:
     void chineseTextsFit();
     void refusedRecordIsToldShownAndPrinted_data();
     void refusedRecordIsToldShownAndPrinted();
+    void pipelineWithoutAScreen_data();
+    void pipelineWithoutAScreen();
 };
 
 void TestResultScreen::printAnswersOnTheScreen_data()
@@ -276,8 +283,8 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
     QVERIFY(run.loaded);
     QVERIFY(run.attach(Printer::Thermal));
     QVERIFY(refuseInserts(run.bench.root, table));
-    GlobalVariable::patientvec = QVector<PatientGet>{worklistEntry()};
-    GlobalVariable::spatientget = worklistEntry();
+    Worklist::Instance()->add(worklistEntry());
+    run.session.worklistEntry = worklistEntry();
     GlobalVariable::serror = road == Road::Fault;
     GlobalVariable::scancel = road == Road::Cancel;
     QTest::ignoreMessage(
@@ -288,7 +295,7 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
     const auto closeScreen = qScopeGuard([&screen] { delete screen; });
     if (road == Road::Immune) {
         TestSession session;
-        session.patient = GlobalVariable::spatient;
+        session.patient = run.session.patient;
         session.card = SimImmuneModule::defaultCard(7);
         screen = new ImmCheckResultDialog(session, ImmRunResult(), GlobalVariable::ImmPatientTest);
     } else {
@@ -321,14 +328,79 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
                               QStringLiteral("NotStoredBox_%1_report")
                                   .arg(QTest::currentDataTag())
                                   .replace(' ', '_'));
-    const AnalyzeResult& kept = road == Road::Immune
-                                    ? qobject_cast<ImmCheckResultDialog*>(screen)->record()
-                                    : GlobalVariable::sanalyzeresult;
+    const AnalyzeResult kept = road == Road::Immune
+                                   ? qobject_cast<ImmCheckResultDialog*>(screen)->record()
+                                   : qobject_cast<CheckResultDialog*>(screen.data())->record();
     QCOMPARE(kept.getPetName(), QStringLiteral("Rex"));
     QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName),
                             QStringLiteral("select count(*) from %1;").arg(table)),
              QStringLiteral("0"));
-    QCOMPARE(GlobalVariable::patientvec.get(), QVector<PatientGet>{worklistEntry()});
+    QCOMPARE(Worklist::Instance()->entries(), QVector<PatientGet>{worklistEntry()});
+}
+
+void TestResultScreen::pipelineWithoutAScreen_data()
+{
+    using ResultPipeline::Ending;
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("entryTaken");
+    const QString result = "select name, id, panelid, panellot, panelindex, valid "
+                           "from PanelChkResult;";
+    const int patient = GlobalVariable::PatientTest;
+    QTest::newRow("result") << patient << Ending::Reported << result << "Rex|P-17|61|250107|4242|1"
+                            << true;
+    QTest::newRow("failed run") << patient << Ending::Failed << result
+                                << "Rex|P-17|61|250107|4242|2" << false;
+    QTest::newRow("cancelled run")
+        << patient << Ending::Cancelled << result << "Rex|P-17|61|250107|4242|3" << false;
+    QTest::newRow("QC run") << int(GlobalVariable::QCTest) << Ending::Reported
+                            << "select distinct lot, analyzeType from QualityControlResult;"
+                            << "L9|gangongjiancha" << false;
+}
+
+// The end of a test without any screen: the record is completed from the
+// session and the run's results and stored; a stored result takes its
+// patient off the worklist.
+void TestResultScreen::pipelineWithoutAScreen()
+{
+    QFETCH(int, type);
+    QFETCH(ResultPipeline::Ending, ending);
+    QFETCH(QString, query);
+    QFETCH(QString, row);
+    QFETCH(bool, entryTaken);
+    FinishedRun run(2);
+    QVERIFY(run.loaded);
+    run.panel.panelid = 61;
+    run.session.disc = {61, QStringLiteral("250107"), 4242, QString(), 0};
+    run.session.record.setLotNo(QStringLiteral("L9"));
+    run.session.worklistEntry = worklistEntry();
+    Worklist::Instance()->add(worklistEntry());
+
+    ResultPipeline::Options options;
+    options.type = GlobalVariable::analyzetype(type);
+    options.ending = ending;
+    const ResultPipeline::Outcome outcome = ResultPipeline::finish(
+        run.session, ResultPipeline::resultsOf(*run.worker, run.panel, run.results, run.names),
+        options);
+    QVERIFY(outcome.stored);
+    const AnalyzeResult& record = outcome.record;
+    QCOMPARE(record.getPetName(), QStringLiteral("Rex"));
+    // The species as the English interface names it.
+    QCOMPARE(record.getPatientSpecies(), QStringLiteral("Dog"));
+    QCOMPARE(record.getPanelID(), QStringLiteral("61"));
+    QCOMPARE(record.getDateTime(), run.session.record.getDateTime());
+    // Every measured item is reported, a computed one besides; QC keeps the measured ones.
+    QStringList reported;
+    for (const TestDB& value : record.getTestDB())
+        reported << value.name;
+    for (const QString& name : std::as_const(run.names))
+        QVERIFY2(reported.contains(name), qPrintable(name));
+    QCOMPARE(record.getQualityControlDB().size(),
+             type == GlobalVariable::QCTest ? run.names.size() : 0);
+    QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName), query).trimmed(), row);
+    QCOMPARE(Worklist::Instance()->isEmpty(), entryTaken);
 }
 
 QTEST_MAIN(TestResultScreen)

@@ -11,10 +11,9 @@
 inline void verifyLoadsBackAs(const QString& saved, const ProjectInfo& panel)
 {
     for (int variant : {0, 1, 2}) {
-        GlobalVariable::spanellotindex.variant = variant;
         QString path = saved;
         ProjectInfo again;
-        QVERIFY(again.loadFile(path));
+        QVERIFY(again.loadFile(path, variant));
         QCOMPARE(again.name, panel.name);
         QCOMPARE(again.mix, panel.mix);
         QCOMPARE(again.tests.size(), panel.tests.size());

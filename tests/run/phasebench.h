@@ -47,7 +47,6 @@ struct PhaseBench
                         const QMap<QString, double>& truths = {})
     {
         CalibrateInfo::resetInstanceForTest();
-        GlobalVariable::spanellotindex.panelid = panelId;
         GlobalVariable::gs_projecttest = true;
         TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + panelName + "#20261217/090000";
         const McuCfg cfg = simulatedParameters();

@@ -91,10 +91,9 @@ QStringList keywordsOf(const QString& script)
 
 ProjectInfo load(const QString& script, int variant = 0)
 {
-    GlobalVariable::spanellotindex.variant = variant;
     QString path = resourcePath(script);
     ProjectInfo panel;
-    if (!panel.loadFile(path))
+    if (!panel.loadFile(path, variant))
         return ProjectInfo();
     return panel;
 }
@@ -149,7 +148,6 @@ void TestPanelScripts::initTestCase()
 void TestPanelScripts::init()
 {
     DravikCode::resetInstanceForTest();
-    GlobalVariable::spanellotindex = PanelLotIndex();
 }
 
 void TestPanelScripts::bundledScriptsMatchThePanelTable()

@@ -141,11 +141,10 @@ void TestProjectInfo::mixingVariants()
 {
     QFETCH(QString, mixing);
     QFETCH(int, variant);
-    GlobalVariable::spanellotindex.variant = variant;
     QString path =
         writeScript("#p\n$$" + mixing.toUtf8() + "\n&TP*0*9*26*4*8*10*120*1*0*0*0*0*0*0\n");
     ProjectInfo panel;
-    QVERIFY(panel.loadFile(path));
+    QVERIFY(panel.loadFile(path, variant));
     QTEST(panel.mix, "chosen");
 }
 
@@ -361,10 +360,9 @@ void TestProjectInfo::setterRanges()
 
 void TestProjectInfo::saveAndLoadBack()
 {
-    GlobalVariable::spanellotindex.variant = 1;
     QString path = writeScript(kExample);
     ProjectInfo panel;
-    QVERIFY(panel.loadFile(path));
+    QVERIFY(panel.loadFile(path, 1));
     QCOMPARE(panel.mix, kSecondMix);
 
     const QString saved = m_root->app("saved.dvk");

@@ -47,8 +47,16 @@ ProjectInfo panelOf(const QString& mix, const QVector<TestInfo>& tests, int pane
     QVector<TestInfo> list = tests;
     panel.setTests(list);
     panel.panelid = panelId;
-    GlobalVariable::spanellotindex.panelid = panelId;
     return panel;
+}
+
+// The session of a test on the panel's disc.
+TestSession discOf(const ProjectInfo& panel, int variant = 0)
+{
+    TestSession session;
+    session.disc.panelid = panel.panelid;
+    session.disc.variant = variant;
+    return session;
 }
 
 ProjectInfo plainPanel(const QString& mix = "{SETTEMP:37}{DELAY:1}", int panelId = 7)
@@ -92,7 +100,7 @@ private slots:
         ProjectInfo panel =
             panelOf("{DELAY:1}", {testLine("GLU", 12, 26, 0, 7), testLine("ALT", 20, 29, 0, 1),
                                   testLine("GLU", 14, 26, 4, 7)});
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         QCOMPARE(run.GetProjectStep(), 3);
         QCOMPARE(run.GetProjectErrType(), 5);
         QCOMPARE(run.StepString(), QString("初始化完毕"));
@@ -120,7 +128,7 @@ private slots:
         QFETCH(int, panelId);
         QFETCH(QVector<int>, windows);
         ProjectInfo panel = plainPanel("{DELAY:1}", panelId);
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         QCOMPARE((QVector<int>{run.irHigh, run.irLow, run.expectedSpeed, run.speedTolerance,
                                run.locationHigh, run.locationLow}),
                  windows);
@@ -131,12 +139,12 @@ private slots:
     void theRunKeepsThePanelItWasBuiltFor()
     {
         ProjectInfo panel = plainPanel("{SETTEMP:37}{DELAY:200}{STOP:}", 84);
-        GlobalVariable::spanellotindex.variant = 2;
-        ProjectThread run(&panel);
+        TestSession session = discOf(panel, 2);
+        ProjectThread run(&panel, session);
         run.Start();
         WAIT_VERIFY(run.isMixing());
-        GlobalVariable::spanellotindex.panelid = 30;
-        GlobalVariable::spanellotindex.variant = 0;
+        session.disc.panelid = 30;
+        session.disc.variant = 0;
         QCOMPARE(run.panelLot.panelid, 84);
         QCOMPARE(run.panelLot.variant, 2);
         QCOMPARE(run.collector->cycleLimit(), 600);
@@ -175,7 +183,7 @@ private slots:
         if (hdlcTest)
             tests << testLine("HDL-C", 17, 26, 4, 7);
         ProjectInfo panel = panelOf(mix, tests);
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         QCOMPARE(run.pauseFlag && run.hdlcFlag, twoPhases);
         QCOMPARE(run.collectPanel != &panel, twoPhases);
         QCOMPARE(run.hdlcTest.Name(), twoPhases ? QString("HDL-C") : QString());
@@ -197,7 +205,7 @@ private slots:
         QFETCH(int, panelId);
         QFETCH(int, seconds);
         ProjectInfo panel = plainPanel("{GEAR:7:1:2000:4500:4500:500}{DELAY:30}", panelId);
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         QCOMPARE(run.GetIntendTime(), 65 + seconds);
         GlobalVariable::gs_nomix = true;
         QCOMPARE(run.GetIntendTime(), seconds);
@@ -218,7 +226,7 @@ private slots:
         QFETCH(int, lot);
         QFETCH(bool, newer);
         ProjectInfo panel = plainPanel();
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         run.setLot(lot);
         for (const TestRes& record : run.resMap()) {
             QCOMPARE(record.lot, lot);
@@ -251,7 +259,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, text);
         ProjectInfo panel = plainPanel();
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         run.step = step;
         run.errorKind = kind;
         QCOMPARE(run.StepString(), text);
@@ -279,7 +287,7 @@ private slots:
         QFETCH(quint32, bit);
         QFETCH(int, state);
         ProjectInfo panel = plainPanel();
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         deliver(run, "temperror", Q_ARG(double, temp));
         QCOMPARE(quint32(run.GetiQCErrType()), bit);
         QCOMPARE(int(GlobalVariable::temp_state), state);
@@ -295,7 +303,7 @@ private slots:
     void otherAlarms()
     {
         ProjectInfo panel = plainPanel();
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         deliver(run, "motorerror", Q_ARG(ushort, 1140));
         QCOMPARE(run.iQC().iQCSummary().value("0206"), QVariant(1140));
         QCOMPARE(quint32(run.GetiQCErrType()), 0u);
@@ -326,7 +334,7 @@ private slots:
     void alarmsOfTheSimulatedInstrumentAreRecorded()
     {
         ProjectInfo panel = plainPanel();
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         m_bench->board().setTemperatureOverride(41.5);
         m_bench->board().setStuckSpeed(1100);
         WAIT_COMPARE(int(MotorCtl::Instance()->ReadSpeed()), 1100);
@@ -343,7 +351,7 @@ private slots:
     void stopWhileMixing()
     {
         ProjectInfo panel = plainPanel("{SETTEMP:37}{DELAY:200}{STOP:}");
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         run.Start();
         WAIT_VERIFY(run.isMixing());
         // Stopped inside the script, with the heater it set still on.
@@ -364,8 +372,8 @@ private slots:
     {
         ProjectInfo panel =
             plainPanel("{SETTEMP:37}{DELAY:2}{PAUSE}{SPEED:5500}{DELAY:150}{STOP:}");
-        prepareDisc(QString(), 7);
-        ProjectThread run(&panel);
+        prepareDisc(QString());
+        ProjectThread run(&panel, discOf(panel));
         run.Start();
         WAIT_VERIFY(run.isTesting());
         QVERIFY(run.pauseFlag);
@@ -393,7 +401,7 @@ private slots:
         else
             m_bench->board().dropNextCommands(4);
         ProjectInfo panel = plainPanel(mix);
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         run.Start();
         QVERIFY(run.wait(30000));
         QCOMPARE(run.GetProjectStep(), 9);
@@ -409,7 +417,7 @@ private slots:
         ProjectThread::setRemoteControlProbe([] { return true; });
         m_bench->disc().setInserted(false);
         ProjectInfo panel = plainPanel();
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         run.Start();
         QVERIFY(run.wait(30000));
         QCOMPARE(run.GetProjectStep(), 9);
@@ -424,8 +432,8 @@ private slots:
     {
         GlobalVariable::gs_nomix = true;
         ProjectInfo panel = plainPanel();
-        prepareDisc(QString(), 7);
-        ProjectThread run(&panel);
+        prepareDisc(QString());
+        ProjectThread run(&panel, discOf(panel));
         run.Start();
         WAIT_VERIFY(run.isTesting());
         run.Stop();
@@ -450,7 +458,7 @@ private slots:
         QFETCH(int, step);
         QFETCH(bool, deviceRecord);
         const QString name = "tangzhibanguangansuan";
-        prepareDisc(name, 69);
+        prepareDisc(name);
         ProjectInfo panel;
         QString path = ProjectInfo::kResourceFolder + name + ProjectInfo::kScriptSuffix;
         QVERIFY(panel.loadFile(path));
@@ -458,7 +466,7 @@ private slots:
         useFactoryCorrections(panel.tests);
         // The disc checks are not what this is about.
         GlobalVariable::debug_skipiqc = true;
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discOf(panel));
         QVERIFY(run.pauseFlag && run.hdlcFlag);
         run.Start();
         QTRY_VERIFY_WITH_TIMEOUT(run.GetProjectStep() == stopAt || run.isFinished(), 120000);
@@ -491,8 +499,8 @@ private slots:
         DeviceSettingIni::Instance()->setCheckirerr(3);
         m_bench->fpga().setCorrections(quint16(zeroRegister), 26000);
         ProjectInfo panel = plainPanel();
-        prepareDisc(QString(), 7);
-        ProjectThread run(&panel);
+        prepareDisc(QString());
+        ProjectThread run(&panel, discOf(panel));
         run.Start();
         QVERIFY(run.wait(120000));
         QCOMPARE(run.GetProjectStep(), 10);
@@ -524,7 +532,7 @@ private slots:
         };
         ProjectInfo panel = plainPanel();
         auto oneRun = [&panel] {
-            ProjectThread run(&panel);
+            ProjectThread run(&panel, discOf(panel));
             run.Start();
             QTest::qWait(20);
             run.Stop();
@@ -544,9 +552,8 @@ private slots:
 private:
     // A disc of a bundled panel in the drawer at 37 degrees, with the
     // photometer parameters the simulated lamp needs.
-    void prepareDisc(const QString& panelName, int panelId)
+    void prepareDisc(const QString& panelName)
     {
-        GlobalVariable::spanellotindex.panelid = panelId;
         CalibrateInfo::resetInstanceForTest();
         DravikCode::resetInstanceForTest();
         // A disc made last month: the CRE line is not stretched for age.

@@ -73,6 +73,14 @@ ProjectInfo smallPanel()
     return panel;
 }
 
+// The session of a test on a disc of panel `panelId`.
+TestSession discSession(int panelId)
+{
+    TestSession session;
+    session.disc.panelid = panelId;
+    return session;
+}
+
 } // namespace
 
 class TestRunArchive : public QObject
@@ -210,9 +218,8 @@ private slots:
         RunBench bench;
         QVERIFY(bench.started);
         TestRes::sTmpDataPath = kRunFolder;
-        GlobalVariable::spanellotindex.panelid = 7;
         ProjectInfo panel = smallPanel();
-        ProjectThread run(&panel);
+        ProjectThread run(&panel, discSession(7));
         GlobalVariable::gs_projecttest = projectTest;
         GlobalVariable::sOutputMsgType = outputType;
         QVERIFY(run.savetoTmpData("Na+", "C:140"));
@@ -247,12 +254,11 @@ private slots:
         QVERIFY(bench.started);
         TestRes::sTmpDataPath = kRunFolder;
         GlobalVariable::gs_projecttest = true;
-        GlobalVariable::spanellotindex.panelid = panelId;
         GlobalVariable::gs_mixErrInfo = QString("SPEED:reply time out");
         bench.fpga().setCorrections(25000, 26000);
         ProjectInfo panel = smallPanel();
         {
-            ProjectThread run(&panel);
+            ProjectThread run(&panel, discSession(panelId));
             run.setLot(250501);
             run.SaveDevice();
         }
@@ -282,21 +288,56 @@ private slots:
         QVERIFY(!QFileInfo::exists(appPath("./TmpData/7z")));
     }
 
+    // The road starts its next session while this run goes on: the run's
+    // archive keeps its own test time, its device record the patient the
+    // form confirmed for it.
+    void theRunKeepsTheSessionItStartedWith()
+    {
+        m_root.reset();
+        RunBench bench;
+        QVERIFY(bench.started);
+        GlobalVariable::gs_projecttest = true;
+        TestRes::sTmpDataPath = kRunFolder;
+        ProjectInfo panel = smallPanel();
+        TestSession road = discSession(7);
+        road.record.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        const qint64 started = AnalyzeResult::GetTimestamp(road.record.getDateTime());
+        ProjectThread run(&panel, road);
+        PatientInfo confirmed;
+        confirmed.setID(QStringLiteral("P-1"));
+        confirmed.setAge(365);
+        run.setPatient(confirmed);
+
+        road = discSession(9);
+        road.record.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 45)));
+        road.patient.setID(QStringLiteral("P-2"));
+        QVERIFY(run.savetoTmpData("ALT", "C:12"));
+        run.SaveDevice();
+        QVERIFY(deviceLog().contains("patientinfo:age:365,sex:,patientid:P-1"));
+
+        GlobalVariable::gs_projecttest = false;
+        run.SaveDevice();
+        QVERIFY(QFileInfo::exists(appPath("./TmpData/7z/" + RunArchive::archiveName(7, started))));
+        QVERIFY(!QFileInfo::exists(appPath(
+            "./TmpData/7z/" +
+            RunArchive::archiveName(7, AnalyzeResult::GetTimestamp(road.record.getDateTime())))));
+    }
+
     void deviceRecordIsArchivedWithTheRun()
     {
         m_root.reset();
         RunBench bench;
         QVERIFY(bench.started);
         TestRes::sTmpDataPath = kRunFolder;
-        GlobalVariable::spanellotindex.panelid = 7;
         ProjectInfo panel = smallPanel();
+        const TestSession session = discSession(7);
         {
-            ProjectThread run(&panel);
+            ProjectThread run(&panel, session);
             QVERIFY(run.savetoTmpData("ALT", "C:12"));
             run.SaveDevice();
         }
-        const QString name = RunArchive::archiveName(
-            7, AnalyzeResult::GetTimestamp(GlobalVariable::sanalyzeresult.getDateTime()));
+        const QString name =
+            RunArchive::archiveName(7, AnalyzeResult::GetTimestamp(session.record.getDateTime()));
         QCOMPARE(archivedFiles(appPath("./TmpData/7z/" + name)),
                  (QStringList{"ALT.txt", "deviceinfo.txt"}));
         QVERIFY(!QFileInfo::exists(appPath(kDateFolder)));

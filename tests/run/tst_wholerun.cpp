@@ -261,7 +261,6 @@ private:
     void start(const QString& panelName, int panelId, const std::function<void()>& fault = {},
                const std::function<void()>& beforeRun = {})
     {
-        GlobalVariable::spanellotindex.panelid = panelId;
         TestRes::sTmpDataPath = "./TmpData/" + panelName + "#20261217/100000";
         m_bench->disc().setInserted(true);
         m_bench->disc().loadPanel(bundledScript(panelName));
@@ -273,7 +272,9 @@ private:
         useFactoryCorrections(m_panel.tests);
         if (beforeRun)
             beforeRun();
-        m_run = std::make_unique<ProjectThread>(&m_panel);
+        TestSession session;
+        session.disc.panelid = panelId;
+        m_run = std::make_unique<ProjectThread>(&m_panel, session);
         m_run->setLot(250100);
         m_run->Start();
     }

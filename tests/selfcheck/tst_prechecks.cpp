@@ -722,7 +722,7 @@ private slots:
         QVERIFY(record.iQCSummary().contains("0233"));
         QVERIFY(record.iQCSummary().contains("Turbidity"));
         QCOMPARE(record.iQCSummary1().value("0241B").toString(), QString("HoleContaminated:6&"));
-        QVERIFY(GlobalVariable::gs_bWhooleBlood);
+        QVERIFY(record.wholeBlood());
     }
 
 private:

@@ -2,7 +2,9 @@
 #include "testroot.h"
 
 #include "immune/immuneactivity.h"
+#include "links/worklist.h"
 #include "shell/globalvariable.h"
+#include "testflow/testsession.h"
 
 #include <QtTest>
 
@@ -29,10 +31,12 @@ void TestProcessState::startValues()
     QCOMPARE(GlobalVariable::gs_debugagingtype, 6);
     QCOMPARE(GlobalVariable::sOutputMsgType, 2);
     QCOMPARE(GlobalVariable::gs_LisConnectState, 1);
-    QCOMPARE(GlobalVariable::spatient.getAge(), -1);
-    QCOMPARE(GlobalVariable::spanellotindex.panelid, 0);
-    QCOMPARE(GlobalVariable::sanalyzeresult.panelID, QString("-1"));
-    QCOMPARE(GlobalVariable::sanalyzeresult.getLotNo(), QString("0"));
+    const TestSession session;
+    QCOMPARE(session.patient.getAge(), -1);
+    QCOMPARE(session.disc.panelid, 0);
+    QCOMPARE(session.record.panelID, QString("-1"));
+    QCOMPARE(session.record.getLotNo(), QString("0"));
+    QVERIFY(Worklist::Instance()->isEmpty());
     // Empty until the first remote start resets it to "IDLE", "0000".
     QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QString());
     QCOMPARE(GlobalVariable::gs_http_ptrdstatus.errCode, QString());
@@ -69,12 +73,13 @@ void TestProcessState::worklistRecordClearsAndCopies()
     patient.ID = "P1";
     patient.Species = "dog";
     patient.Birthday = "20200101";
-    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) { list.append(patient); });
-    GlobalVariable::spatientget = GlobalVariable::patientvec.get().first();
-    GlobalVariable::spatientget.clear();
-    QVERIFY(GlobalVariable::spatientget.ID.isNull());
-    QVERIFY(GlobalVariable::spatientget.Birthday.isNull());
-    QCOMPARE(GlobalVariable::patientvec.get().first().ID, QString("P1"));
+    QVERIFY(Worklist::Instance()->add(patient));
+    TestSession session;
+    session.worklistEntry = Worklist::Instance()->entries().first();
+    session.worklistEntry.clear();
+    QVERIFY(session.worklistEntry.ID.isNull());
+    QVERIFY(session.worklistEntry.Birthday.isNull());
+    QCOMPARE(Worklist::Instance()->entries().first().ID, QString("P1"));
     PatientGet empty;
     empty.clear();
     QVERIFY(empty.Species.isEmpty() && empty.Swatchtype.isEmpty());

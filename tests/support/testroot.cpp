@@ -6,6 +6,7 @@
 #include "config/resultsetini.h"
 #include "config/syscfg.h"
 #include "immune/immuneactivity.h"
+#include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
@@ -51,6 +52,7 @@ TestRoot::TestRoot()
     Clock::setNow(QDateTime());
     GlobalVariable::resetInstanceForTest();
     ImmuneActivity::resetForTest();
+    Worklist::resetInstanceForTest();
     resetConfigStores();
 }
 

@@ -139,12 +139,12 @@ inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truth
     QFile::remove(bench.root.sys("/dev/lp0"));
     GlobalVariable::gs_nettype = 0;
 
-    GlobalVariable::spatient.clear();
-    GlobalVariable::spatient.setSpecies(QStringLiteral("狗"));
-    GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
-    GlobalVariable::spatient.setID(QStringLiteral("P-17"));
-    GlobalVariable::spatient.setPetName(QStringLiteral("Rex"));
-    GlobalVariable::spanellotindex = {panelId, QStringLiteral("250107"), 4242, QString(), 0};
+    PatientInfo& patient = prepared.session.patient;
+    patient.setSpecies(QStringLiteral("狗"));
+    patient.setSwatchType(QStringLiteral("Serum"));
+    patient.setID(QStringLiteral("P-17"));
+    patient.setPetName(QStringLiteral("Rex"));
+    prepared.session.disc = {panelId, QStringLiteral("250107"), 4242, QString(), 0};
     QString path = ProjectInfo::kResourceFolder + script + ProjectInfo::kScriptSuffix;
     if (!prepared.project.loadFile(path))
         return notReady(prepared,
@@ -158,7 +158,7 @@ inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truth
         c.b = t.fac_b();
         prepared.corrections << c;
     }
-    TestRoad::stampTest(prepared.project);
+    TestRoad::stampTest(prepared.project, prepared.session);
 
     // The patient form's pinyin keyboard reads the dictionary.
     TestRoot::writeFile(bench.root.app(QStringLiteral("pinyin/ziku")),

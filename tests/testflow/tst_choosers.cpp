@@ -13,6 +13,7 @@
 #include "settings/ui/paneltypehelpdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testsession.h"
 #include "testflow/ui/inputlotnodialog.h"
 #include "testflow/ui/selectcontroltypedialog.h"
 #include "testflow/ui/selectsexdialog.h"
@@ -120,7 +121,8 @@ void TestChoosers::sampleTypeLayouts()
     QFETCH(QPoint, serumAt);
     QFETCH(QPoint, plasmaAt);
     SampleTypeSelect offered{1, serum, plasma};
-    auto* dialog = new SelectSwatchTypeDialog(offered, nullptr);
+    TestSession session;
+    auto* dialog = new SelectSwatchTypeDialog(offered, session, nullptr);
     dialog->show();
     auto at = [dialog](const char* name) {
         VXLPushButton* b = shown(dialog, name);
@@ -134,8 +136,8 @@ void TestChoosers::sampleTypeLayouts()
         QString("SelectSwatchTypeDialog_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
     ModalDriver::pressButton(dialog, caption("SelectSwatchTypeDialog", "全  血"));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(GlobalVariable::ssampletype, 2);
-    QCOMPARE(GlobalVariable::spatient.getSwatchType(), QStringLiteral("全血"));
+    QCOMPARE(session.sampleType, 2);
+    QCOMPARE(session.patient.getSwatchType(), QStringLiteral("全血"));
 }
 
 void TestChoosers::serumPrompt_data()
@@ -157,9 +159,10 @@ void TestChoosers::serumPrompt()
     QFETCH(bool, tick);
     QFETCH(int, code);
     UiTest::setLanguage(language);
-    GlobalVariable::ssampletype = -1;
+    TestSession session;
+    session.sampleType = -1;
     SampleTypeSelect offered{1, 1, 1};
-    auto* dialog = new SelectSwatchTypeDialog(offered, nullptr);
+    auto* dialog = new SelectSwatchTypeDialog(offered, session, nullptr);
     ModalDriver driver;
     driver.expect("SelectSwatchTypeDialog", [](QWidget* w) {
         ModalDriver::pressButton(w, caption("SelectSwatchTypeDialog", "血  清"));
@@ -177,7 +180,7 @@ void TestChoosers::serumPrompt()
     const int result = dialog->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(result, code < 0 ? int(QDialog::Rejected) : int(QDialog::Accepted));
-    QCOMPARE(GlobalVariable::ssampletype, code);
+    QCOMPARE(session.sampleType, code);
     QCOMPARE(settingOf(*m_root, "swatch/swatchtype"), tick ? 1 : 0);
 }
 
@@ -210,7 +213,8 @@ void TestChoosers::speciesChoiceStoresTheKey()
 {
     const QStringList keys = ReferenceRangeInterface::Instance()->getSpecies();
     QVERIFY(keys.size() > 6);
-    auto* dialog = new SelectSpeciesDialog(nullptr);
+    PatientInfo patient;
+    auto* dialog = new SelectSpeciesDialog(patient, nullptr);
     ModalDriver driver;
     bool pagesRight = false;
     bool pressed = false;
@@ -226,7 +230,7 @@ void TestChoosers::speciesChoiceStoresTheKey()
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
     QVERIFY(pagesRight);
     QVERIFY(pressed);
-    QCOMPARE(GlobalVariable::spatient.getSpecies(), keys.last());
+    QCOMPARE(patient.getSpecies(), keys.last());
 }
 
 void TestChoosers::immuneSpeciesPicker()
@@ -279,8 +283,9 @@ void TestChoosers::sexKeys()
 void TestChoosers::controlTypeAndLot()
 {
     for (int choice : {0, 1}) {
-        GlobalVariable::scontroltype = 7;
-        auto* dialog = new SelectControlTypeDialog(nullptr);
+        TestSession session;
+        session.controlType = 7;
+        auto* dialog = new SelectControlTypeDialog(session, nullptr);
         ModalDriver driver;
         driver.expect("SelectControlTypeDialog", [choice](QWidget* w) {
             UiTest::saveToGallery(w, "testflow", "SelectControlTypeDialog");
@@ -289,12 +294,13 @@ void TestChoosers::controlTypeAndLot()
                                             : caption("SelectControlTypeDialog", "非血清基质质控"));
         });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
-        QCOMPARE(GlobalVariable::scontroltype, choice);
+        QCOMPARE(session.controlType, choice);
     }
     ProjectInfo panel;
     ProjectThread run(&panel);
     for (const QString& typed : {QString(), QStringLiteral("QC-2024")}) {
-        InputLOTNODialog lot(run, nullptr);
+        AnalyzeResult record;
+        InputLOTNODialog lot(run, record, nullptr);
         ModalDriver driver;
         driver.expect("InputLOTNODialog", [&](QWidget* w) {
             w->findChild<QLineEdit*>("lineEdit")->setText(typed);
@@ -311,8 +317,7 @@ void TestChoosers::controlTypeAndLot()
         });
         QCOMPARE(lot.exec(), int(QDialog::Accepted));
         QVERIFY(!GlobalVariable::scancel);
-        QCOMPARE(GlobalVariable::sanalyzeresult.getLotNo(),
-                 typed.isEmpty() ? QStringLiteral("-1") : typed);
+        QCOMPARE(record.getLotNo(), typed.isEmpty() ? QStringLiteral("-1") : typed);
     }
 }
 

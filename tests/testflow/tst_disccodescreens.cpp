@@ -73,15 +73,16 @@ struct Source
         return QObject::connect(BluetoothConnect::Instance(), &BluetoothConnect::getcode, context,
                                 heard);
     }
-    QDialog* screen(int& ignored, int& lot, ProjectInfo& project, QVector<CorrectInfo>& list)
+    QDialog* screen(int& ignored, int& lot, ProjectInfo& project, QVector<CorrectInfo>& list,
+                    TestSession& session)
     {
         if (kind == "scanner")
-            return new ScanBarcodeDialog(ignored, lot, project, list);
+            return new ScanBarcodeDialog(ignored, lot, project, list, session);
         if (kind == "engine")
-            return new EnginecodeDialog(ignored, lot, project, list);
+            return new EnginecodeDialog(ignored, lot, project, list, session);
         if (kind == "camera")
-            return new CaScanBarcodeDialog(ignored, lot, project, list);
-        return new BlueScanBarcodeDialog(ignored, lot, project, list);
+            return new CaScanBarcodeDialog(ignored, lot, project, list, session);
+        return new BlueScanBarcodeDialog(ignored, lot, project, list, session);
     }
     QString className() const
     {
@@ -159,6 +160,7 @@ private:
     int m_lot = 0;
     ProjectInfo m_project;
     QVector<CorrectInfo> m_corrections;
+    TestSession m_session;
 };
 
 void TestDiscCodeScreens::init()
@@ -182,7 +184,7 @@ int TestDiscCodeScreens::run(Source& source, const QByteArray& first, ModalDrive
 {
     if (source.triggered())
         source.send(first);
-    QDialog* screen = source.screen(m_ignored, m_lot, m_project, m_corrections);
+    QDialog* screen = source.screen(m_ignored, m_lot, m_project, m_corrections, m_session);
     if (!source.triggered())
         QTimer::singleShot(50, screen, [&source, first] { source.send(first); });
     return screen->exec();
@@ -224,7 +226,7 @@ void TestDiscCodeScreens::acceptedDiscFillsTheCaller()
         QCOMPARE(m_corrections.at(i).k, code.correctinfos.at(i).k);
         QCOMPARE(m_corrections.at(i).b, code.correctinfos.at(i).b);
     }
-    const PanelLotIndex& id = GlobalVariable::spanellotindex;
+    const PanelLotIndex& id = m_session.disc;
     QCOMPARE(id.panelid, disc.panel);
     QCOMPARE(id.panellot, QString::number(disc.lot()));
     QCOMPARE(id.panelindex, disc.serial);
@@ -335,7 +337,7 @@ void TestDiscCodeScreens::secondCodeDuringABoxStartsNoSecondCheck()
         QCOMPARE(boxes, 1);
         // The disc checked is the first: its fields, not the later code's.
         QCOMPARE(m_project.panelid, first.panel);
-        QCOMPARE(GlobalVariable::spanellotindex.panelid, first.panel);
+        QCOMPARE(m_session.disc.panelid, first.panel);
         FlowBench::resetAll();
         m_bench = std::make_unique<FlowBench>();
         DeviceSettingIni::Instance()->setVersion(3);
@@ -374,7 +376,7 @@ void TestDiscCodeScreens::damagedCodesShowNothing()
         deliverRaw(shortCode);
         source.send(TestDisc().plain());
     }
-    QDialog* screen = source.screen(m_ignored, m_lot, m_project, m_corrections);
+    QDialog* screen = source.screen(m_ignored, m_lot, m_project, m_corrections, m_session);
     ModalDriver driver(10000);
     // The screen judges the readings in the order they come: a box for a
     // damaged one would come before the good code's question.

@@ -73,9 +73,8 @@ QByteArray run(const QString& program, const QStringList& args, const QByteArray
 }
 
 // The test of the fault report: a dog of `ageDays` days and its disc.
-void fillRecord(int ageDays)
+void fillRecord(AnalyzeResult& r, int ageDays)
 {
-    AnalyzeResult& r = GlobalVariable::sanalyzeresult;
     r.clear();
     r.setPatientSpecies(QStringLiteral("狗"));
     r.setPetName(QStringLiteral("Rex"));
@@ -143,11 +142,14 @@ private:
     OutputChipDialog* openScreen();
     QString m_folder;
     std::unique_ptr<FlowBench> m_bench;
+    // The road's record of the test the screen loads the disc for.
+    AnalyzeResult m_record;
     int m_powerCuts = 0;
 };
 
 void TestOutputChipDialog::init()
 {
+    m_record = AnalyzeResult();
     m_bench = std::make_unique<FlowBench>();
     QVERIFY(m_bench->started);
     HomeServices::resetForTest();
@@ -172,14 +174,14 @@ void TestOutputChipDialog::cleanup()
 OutputChipDialog* TestOutputChipDialog::openScreen()
 {
     McuCtl::Instance()->Chamber_Out();
-    return new OutputChipDialog(GlobalVariable::PatientTest, nullptr);
+    return new OutputChipDialog(GlobalVariable::PatientTest, m_record, nullptr);
 }
 
 void TestOutputChipDialog::loadsTheDisc()
 {
     McuCtl::Instance()->Chamber_Out();
     QVERIFY(waitForDrawer(1));
-    auto* screen = new OutputChipDialog(GlobalVariable::PatientTest, nullptr);
+    auto* screen = new OutputChipDialog(GlobalVariable::PatientTest, m_record, nullptr);
     ModalDriver driver;
     driver
         .expect("OutputChipDialog",
@@ -300,7 +302,7 @@ void TestOutputChipDialog::darkCurrent()
     }
     ini.sync();
     CfgSettingIni::resetInstanceForTest();
-    OutputChipDialog screen(GlobalVariable::PatientTest, nullptr);
+    OutputChipDialog screen(GlobalVariable::PatientTest, m_record, nullptr);
     QCOMPARE(screen.DarkCurrent(), passes);
     const QStringList lines = deviceLog(m_folder);
     if (passes) {
@@ -336,7 +338,7 @@ void TestOutputChipDialog::forcedFlash()
     }
     CfgSettingIni::resetInstanceForTest();
     m_bench->simulator.fpga()->setLampScale(lamp);
-    OutputChipDialog screen(GlobalVariable::PatientTest, nullptr);
+    OutputChipDialog screen(GlobalVariable::PatientTest, m_record, nullptr);
     screen.XENONFlash_Force();
     const QStringList lines = deviceLog(m_folder);
     QCOMPARE(lines.size(), 9);
@@ -391,7 +393,7 @@ void TestOutputChipDialog::errorReportOnA4()
     SimPrinter* printer = m_bench->simulator.peripherals()->printer();
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
     printer->clearReceived();
-    fillRecord(730);
+    fillRecord(m_record, 730);
     setHospital(QStringLiteral("测试动物医院"));
     DeviceSettingIni::Instance()->setBluefilmPrompt(1);
     auto* screen = openScreen();
@@ -464,7 +466,7 @@ void TestOutputChipDialog::errorReportOnTheThermalPrinter()
     SimPrinter* printer = m_bench->simulator.peripherals()->printer();
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
     printer->clearReceived();
-    fillRecord(730);
+    fillRecord(m_record, 730);
     setHospital(QStringLiteral("Clinique"));
     DeviceSettingIni::Instance()->setBluefilmPrompt(1);
     auto* screen = openScreen();
@@ -517,12 +519,12 @@ void TestOutputChipDialog::thermalReportLines()
     QFETCH(QString, ageText);
     QFETCH(int, hyphens);
     UiTest::setLanguage(language);
-    fillRecord(age);
+    fillRecord(m_record, age);
     setHospital(hospital);
     SimPrinter* printer = m_bench->simulator.peripherals()->printer();
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
     printer->clearReceived();
-    OutputChipDialog screen(GlobalVariable::analyzetype(type), nullptr);
+    OutputChipDialog screen(GlobalVariable::analyzetype(type), m_record, nullptr);
     // Only the report is wanted here, not the drawer.
     screen.findChild<QTimer*>()->stop();
     QStringList lines{QStringLiteral("stale")};
@@ -598,15 +600,15 @@ void TestOutputChipDialog::thermalReportWordsInItsLanguage()
     QFETCH(QString, species);
     QFETCH(QString, sample);
     UiTest::setLanguage(language);
-    fillRecord(730);
-    GlobalVariable::sanalyzeresult.setPatientSpecies(storedSpecies);
-    GlobalVariable::sanalyzeresult.setswatchType(storedSample);
+    fillRecord(m_record, 730);
+    m_record.setPatientSpecies(storedSpecies);
+    m_record.setswatchType(storedSample);
     setHospital(QStringLiteral("Clinic"));
     SimPrinter* printer = m_bench->simulator.peripherals()->printer();
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
     printer->clearReceived();
     printer->clearLines();
-    OutputChipDialog screen(GlobalVariable::PatientTest, nullptr);
+    OutputChipDialog screen(GlobalVariable::PatientTest, m_record, nullptr);
     screen.findChild<QTimer*>()->stop();
     QStringList lines;
     screen.appendPrintError(lines);

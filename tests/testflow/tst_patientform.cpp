@@ -61,6 +61,7 @@ private:
     std::unique_ptr<FlowBench> m_bench;
     ProjectInfo m_panel;
     std::unique_ptr<ProjectThread> m_run;
+    PatientInfo m_patient;
     // Lets a run held at its start go on.
     QSemaphore m_runHeld;
 };
@@ -73,7 +74,7 @@ void TestPatientForm::init()
     QVERIFY(TestRoot::writeFile(m_bench->root.app(QStringLiteral("pinyin/ziku")),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     m_run = std::make_unique<ProjectThread>(&m_panel);
-    GlobalVariable::spatient.clear();
+    m_patient.clear();
     GlobalVariable::scannertype = 0;
 }
 
@@ -115,9 +116,9 @@ void TestPatientForm::confirmedFormWritesThePatient()
     QVERIFY(m_bench->sim("unplug scanner").startsWith("ok"));
     const QStringList species = ReferenceRangeInterface::Instance()->getSpecies();
     QVERIFY(species.size() >= 2);
-    GlobalVariable::spatient.setSpecies(species.first());
-    GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
-    PatientInformationDialog form(*m_run, nullptr);
+    m_patient.setSpecies(species.first());
+    m_patient.setSwatchType(QStringLiteral("Serum"));
+    PatientInformationDialog form(*m_run, m_patient, nullptr);
     QVERIFY(GlobalVariable::isIDwidget);
     QCOMPARE(GlobalVariable::scannertype, 0);
     const bool gallery = QTest::currentDataTag() == QByteArray("2 years, male");
@@ -152,7 +153,7 @@ void TestPatientForm::confirmedFormWritesThePatient()
                      QCoreApplication::translate("SelectSexDialog", qPrintable(sexButton)));
     QCOMPARE(form.exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    const PatientInfo& patient = GlobalVariable::spatient;
+    const PatientInfo& patient = m_patient;
     QCOMPARE(patient.getAge(), days);
     QCOMPARE(patient.getSex(), sex);
     QCOMPARE(patient.getSpecies(), species.last());
@@ -166,7 +167,7 @@ void TestPatientForm::confirmedFormWritesThePatient()
 
 void TestPatientForm::ageIsAskedForBeforeTheSecondPage()
 {
-    PatientInformationDialog form(*m_run, nullptr);
+    PatientInformationDialog form(*m_run, m_patient, nullptr);
     ModalDriver driver;
     driver.expect("PatientInformationDialog", [](QWidget* w) {
         ModalDriver::pressButton(w, caption("下 一 步"));
@@ -183,13 +184,13 @@ void TestPatientForm::ageIsAskedForBeforeTheSecondPage()
     QCOMPARE(form.exec(), int(QDialog::Rejected));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     // The record is written only by a confirmation.
-    QCOMPARE(GlobalVariable::spatient.getAge(), -1);
+    QCOMPARE(m_patient.getAge(), -1);
 }
 
 void TestPatientForm::englishForm()
 {
     UiTest::setLanguage(2);
-    PatientInformationDialog form(*m_run, nullptr);
+    PatientInformationDialog form(*m_run, m_patient, nullptr);
     form.show();
     UiTest::saveToGallery(&form, "testflow", "PatientInformationDialog_page1_en");
     field(&form, "lineEdit_age")->setText(QStringLiteral("4"));
@@ -236,7 +237,7 @@ void TestPatientForm::readerFeedsTheId()
     if (scannerType != 1)
         QVERIFY(m_bench->simulator.peripherals()->deliver(
             via, SimPeripherals::reading("id", "0012345")));
-    auto* form = new PatientInformationDialog(*m_run, nullptr);
+    auto* form = new PatientInformationDialog(*m_run, m_patient, nullptr);
     QCOMPARE(GlobalVariable::scannertype, scannerType);
     QVERIFY(GlobalVariable::isIDwidget);
     if (scannerType == 1)
@@ -267,7 +268,7 @@ void TestPatientForm::readerFeedsTheId()
     QVERIFY(ModalDriver::pressButton(form, caption("下 一 步")));
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QVERIFY(!GlobalVariable::isIDwidget);
-    QCOMPARE(GlobalVariable::spatient.getID(), QStringLiteral("0012345"));
+    QCOMPARE(m_patient.getID(), QStringLiteral("0012345"));
     if (scannerType == 1)
         QVERIFY(!BarCodeCtl::Instance()->isOpen());
     if (scannerType == 3)
@@ -290,7 +291,7 @@ void TestPatientForm::cancelStopsTheRun()
         m_runHeld.acquire();
         return false;
     });
-    PatientInformationDialog form(*m_run, nullptr);
+    PatientInformationDialog form(*m_run, m_patient, nullptr);
     ModalDriver driver;
     driver.expect("PatientInformationDialog", [](QWidget* w) {
         // Declined: nothing changes.

@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "runfixture.h"
 
+#include "links/vx_lanmanagemodule.h"
 #include "report/ui/checkresultdialog.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/remotestart.h"
@@ -95,10 +96,11 @@ void TestRemoteStart::scriptOfARemoteStart()
     writeScript(root.app("DRAVIK_Project/sub/x.dvk"), "gangongjiancha");
     writeScript(root.app("DRAVIK_Project/x.txt"), "gangongjiancha");
     QVERIFY(QFile::link(root.app("x.dvk"), root.app("DRAVIK_Project/link.dvk")));
-    GlobalVariable::ssampletype = sampleType;
-    GlobalVariable::scontroltype = 1;
+    TestSession requested;
+    requested.sampleType = sampleType;
+    requested.controlType = 1;
 
-    const RemoteStart::Prepared run = RemoteStart::prepare(fileName, false);
+    const RemoteStart::Prepared run = RemoteStart::prepare(fileName, requested, false);
     QCOMPARE(run.path, path);
     QCOMPARE(run.loaded, !panel.isEmpty());
     QCOMPARE(run.project.name, panel);
@@ -109,10 +111,10 @@ void TestRemoteStart::scriptOfARemoteStart()
                  qMin(run.project.tests.size(), DravikCode::current().correctinfos.size()));
     }
     // The disc identity is the decoded disc's whatever the script.
-    QCOMPARE(GlobalVariable::spanellotindex.panelid, 50);
+    QCOMPARE(run.session.disc.panelid, 50);
     QCOMPARE(run.lot, 250107);
     // A patient run on the disc's own script resets the control type.
-    QCOMPARE(GlobalVariable::scontroltype, fileName.isEmpty() ? 0 : 1);
+    QCOMPARE(run.session.controlType, fileName.isEmpty() ? 0 : 1);
     FlowBench::resetAll();
 }
 
@@ -126,10 +128,11 @@ void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
     PreparedRun prepared = readyRun(bench, {}, GlobalVariable::QCTest);
     QVERIFY(!prepared.project.tests.isEmpty());
     decodedDisc(61, "gangongjiancha");
-    GlobalVariable::spatient.clear();
-    GlobalVariable::ssampletype = 1;
-    GlobalVariable::sanalyzeresult.clear();
-    GlobalVariable::sanalyzeresult.setLotNo(QStringLiteral("L777"));
+    // The control PC names the control lot before it starts the run.
+    const QReturn described = VX_LanManageModule::Instance()->getHttpServer()->RequestParse(
+        {{"RequestName", "SetPatientInfo"},
+         {"cmd", R"({"Type":1,"Chkdatatime":1,"tester":0,"Info":{"QCLot":"L777","QCType":0}})"}});
+    QCOMPARE(described.returnValue, 1);
 
     MainWindow home;
     home.show();

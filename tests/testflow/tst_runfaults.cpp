@@ -223,7 +223,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
         // The archive of the run folder, named by panel and test time.
         const QByteArray archive = lastMessage(published, CMD_TMPDATA_FILES);
         const QString name = RunArchive::archiveName(
-            61, AnalyzeResult::GetTimestamp(GlobalVariable::sanalyzeresult.getDateTime()));
+            61, AnalyzeResult::GetTimestamp(prepared.session.record.getDateTime()));
         QVERIFY(QFileInfo::exists(bench.root.app("TmpData/7z/" + name)));
         QVERIFY(archive.contains(utf16be(name)));
     }

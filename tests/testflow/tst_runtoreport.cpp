@@ -80,6 +80,7 @@ void TestRunToReport::biochemistryRunToTheReport()
     home.show();
     QString shownReport;
     QStringList shownTexts;
+    AnalyzeResult record;
     ModalDriver driver(180000);
     driver.expect("PatientInformationDialog", fillPatientForm)
         .expect("CheckDialog",
@@ -92,6 +93,7 @@ void TestRunToReport::biochemistryRunToTheReport()
             auto* report = qobject_cast<CheckResultDialog*>(screen);
             QVERIFY(report);
             shownReport = rowsOf(report->report());
+            record = report->record();
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_page1");
             report->down();
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_page2");
@@ -105,7 +107,6 @@ void TestRunToReport::biochemistryRunToTheReport()
     QVERIFY(!LinkedList::first && !LinkedList::last);
 
     // The values against the disc's truth; ALT flagged high.
-    const AnalyzeResult record = GlobalVariable::sanalyzeresult;
     int checked = 0;
     for (const SimDisc::Test& truth : bench.simulator.disc()->tests()) {
         for (const TestDB& value : record.getTestDB()) {
@@ -167,7 +168,7 @@ void TestRunToReport::qcRunToTheQcTable()
     QVERIFY(bench.started);
     PreparedRun prepared = readyRun(bench, {}, GlobalVariable::QCTest);
     QVERIFY(!prepared.project.tests.isEmpty());
-    GlobalVariable::spatient.clear();
+    prepared.session.patient.clear();
     Published published;
     MainWindow home;
     home.show();
@@ -246,6 +247,7 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
     MainWindow home;
     home.show();
     QString shownReport;
+    AnalyzeResult record;
     ModalDriver driver(180000);
     driver.expect("PatientInformationDialog", fillPatientForm)
         .expect("CheckDialog", [](QWidget*) {})
@@ -253,6 +255,7 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
             auto* report = qobject_cast<CheckResultDialog*>(screen);
             QVERIFY(report);
             shownReport = rowsOf(report->report());
+            record = report->record();
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_coagulation");
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
         });
@@ -261,7 +264,7 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
     QVERIFY(driver.done());
 
     QMap<QString, double> reported;
-    for (const TestDB& value : GlobalVariable::sanalyzeresult.getTestDB())
+    for (const TestDB& value : record.getTestDB())
         reported.insert(value.name, value.value);
     for (const SimDisc::Test& truth : bench.simulator.disc()->tests()) {
         if (!QStringList{"APTT", "PT", "TT", "FIB"}.contains(truth.name))

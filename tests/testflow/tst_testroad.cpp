@@ -12,6 +12,7 @@
 #include "instrument/comdata.h"
 #include "instrument/printerctl.h"
 #include "instrument/tempctl.h"
+#include "links/worklist.h"
 #include "platform/clock.h"
 #include "selfcheck/miqc.h"
 #include "shell/homeservices.h"
@@ -160,9 +161,9 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     QCOMPARE(run.project.name, QStringLiteral("gangongjiancha"));
     QCOMPARE(run.corrections.size(), run.project.tests.size());
     QCOMPARE(run.type, GlobalVariable::PatientTest);
-    QCOMPARE(GlobalVariable::ssampletype, 2);
-    QCOMPARE(GlobalVariable::spanellotindex.panelindex, words.at(7).toInt());
-    QVERIFY(!GlobalVariable::spatient.getSpecies().isEmpty());
+    QCOMPARE(run.session.sampleType, 2);
+    QCOMPARE(run.session.disc.panelindex, words.at(7).toInt());
+    QVERIFY(!run.session.patient.getSpecies().isEmpty());
     // The reset cleared the dark-current flag; the checks found nothing.
     QVERIFY(!GlobalVariable::gs_bDarkCollect);
     const QRegularExpression folder(QStringLiteral("^\\./TmpData/gangongjiancha#\\d{8}/\\d{6}$"));
@@ -187,7 +188,7 @@ void TestTestRoad::noCodeReaderEndsTheRoad()
     PreparedRun run;
     QVERIFY(!TestRoad::prepareBiochemistry(&home, run));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(GlobalVariable::ssampletype, 2);
+    QCOMPARE(run.session.sampleType, 2);
 }
 
 void TestTestRoad::firmwareCheck_data()
@@ -304,7 +305,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
     HomeBench h;
     PatientGet waiting;
     waiting.ID = QStringLiteral("W1");
-    GlobalVariable::patientvec = QVector<PatientGet>{waiting};
+    Worklist::Instance()->add(waiting);
     GlobalVariable::serror = true;
     ModalDriver driver;
     driver.expect("HL7CheckDialog", [](QWidget* screen) {
@@ -316,7 +317,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
     // Only the worklist, released once closed.
     QCOMPARE(classesSeen(driver), QStringList({"gone"}));
     QVERIFY(GlobalVariable::serror);
-    GlobalVariable::patientvec = QVector<PatientGet>();
+    Worklist::resetInstanceForTest();
 }
 
 // The QC button: refused while a test runs; a rejected confirmation ends
@@ -335,7 +336,7 @@ void TestTestRoad::qcRoadEntry()
     QVERIFY(busy.done());
 
     GlobalVariable::biocheck = false;
-    GlobalVariable::ssampletype = 2;
+    GlobalVariable::serror = true;
     ModalDriver declined;
     declined.expect("myMessageBoxtwo", [](QWidget* box) {
         QVERIFY(ModalDriver::texts(box).contains(caption("MainWindow", "确认进行质控检测？")));
@@ -345,7 +346,7 @@ void TestTestRoad::qcRoadEntry()
     QMetaObject::invokeMethod(&h.home, "MWQCChk");
     QVERIFY2(declined.failures().isEmpty(), qPrintable(declined.failures().join('\n')));
     QCOMPARE(classesSeen(declined).size(), 1);
-    QCOMPARE(GlobalVariable::ssampletype, 2);
+    QVERIFY(GlobalVariable::serror);
 }
 
 void TestTestRoad::retestDiscAsksForItsItems_data()

@@ -8,6 +8,7 @@
 #include "waituntil.h"
 
 #include "links/pcconnect.h"
+#include "links/worklist.h"
 #include "shell/globalvariable.h"
 #include "testflow/ui/hl7checkdialog.h"
 #include "testflow/worklistentry.h"
@@ -44,13 +45,13 @@ void setWorklist(int count)
     QVector<PatientGet> list;
     for (int n = 1; n <= count; ++n)
         list << entry(n, sexes[(n - 1) % 4]);
-    GlobalVariable::patientvec = list;
+    Worklist::Instance()->edit([&](const QVector<PatientGet>&) { return list; });
 }
 
 QStringList ids()
 {
     QStringList out;
-    for (const PatientGet& p : GlobalVariable::patientvec.get())
+    for (const PatientGet& p : Worklist::Instance()->entries())
         out << p.ID;
     return out;
 }
@@ -92,6 +93,7 @@ private slots:
     void touchChoosesTheEntryOfItsPage();
     void deleteAcrossPagesKeepsUnseenEntries();
     void linkThreadAppendsAreListed();
+    void linkAddsWhileTheReportTakes();
     void refreshDuringATouchKeepsTheTouchedTable();
 
 private:
@@ -250,11 +252,11 @@ void TestWorklist::pagesAndRows()
     UiTest::saveToGallery(&english, "testflow", "HL7CheckDialog_page1_EN");
     QCOMPARE(english.currentTable()->horizontalHeaderItem(2)->text(), QString("Gender"));
 
-    GlobalVariable::patientvec = QVector<PatientGet>();
+    Worklist::resetInstanceForTest();
     HL7CheckDialog empty;
     QCOMPARE(empty.pages()->count(), 0);
     QVERIFY(ModalDriver::pressButton(&empty, caption("HL7CheckDialog", "删 除")));
-    QVERIFY(GlobalVariable::patientvec.get().isEmpty());
+    QVERIFY(Worklist::Instance()->isEmpty());
 }
 
 // Row 2 of page 2 is entry 6; the test starts at once for it (here it ends
@@ -276,15 +278,14 @@ void TestWorklist::touchChoosesTheEntryOfItsPage()
     tapRow(screen.currentTable(), 1);
     QVERIFY(driver.waitDone());
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QVERIFY(GlobalVariable::spatientget == entry(6, "F"));
+    QVERIFY(screen.chosen() == entry(6, "F"));
     QVERIFY(prompt.join(' ').contains(caption("MainWindow",
                                               "当前硬件版本1不是最新版，为不影响使用，"
                                               "请前往“系统设置”→“设备信息”完成硬件1升级。")));
 
-    GlobalVariable::spatientget.clear();
     // The table takes a touch as it comes: by the click's return it is done.
     tapRow(screen.currentTable(), 2);
-    QVERIFY(GlobalVariable::spatientget == PatientGet());
+    QVERIFY(screen.chosen() == entry(6, "F"));
     QCOMPARE(ModalDriver::openDialogs().size(), 1);
 }
 
@@ -298,7 +299,7 @@ void TestWorklist::deleteAcrossPagesKeepsUnseenEntries()
     screen.checkBox(1)->setChecked(true);
     QVERIFY(ModalDriver::pressButton(&screen, caption("HL7CheckDialog", "下 一 页")));
     screen.checkBox(4)->setChecked(true);
-    GlobalVariable::patientvec.update([](QVector<PatientGet>& list) { list << entry(7); });
+    QVERIFY(Worklist::Instance()->add(entry(7)));
     QVERIFY(ModalDriver::pressButton(&screen, caption("HL7CheckDialog", "删 除")));
     QCOMPARE(ids(), QStringList({"ID1", "ID3", "ID4", "ID6", "ID7"}));
     QCOMPARE(screen.pages()->count(), 2);
@@ -333,6 +334,31 @@ void TestWorklist::linkThreadAppendsAreListed()
     QCOMPARE(screen.pages()->currentIndex(), 0);
     QVERIFY(!screen.checkBox(0)->isChecked());
     QCOMPARE(cell(screen.currentTable(), 0, 0), QString("ID1"));
+}
+
+// A link lists patients on its thread, each sent twice, while reports take
+// tested patients off the list: every patient is listed once and taken once.
+void TestWorklist::linkAddsWhileTheReportTakes()
+{
+    constexpr int kPatients = 300;
+    std::atomic<int> listed{0};
+    QScopedPointer<QThread> link(QThread::create([&listed] {
+        for (int n = 0; n < kPatients; ++n) {
+            const PatientGet patient = entry(n);
+            for (int copy = 0; copy < 2; ++copy)
+                listed += Worklist::Instance()->add(patient) ? 1 : 0;
+        }
+    }));
+    link->start();
+    int taken = 0;
+    while (!link->isFinished() || !Worklist::Instance()->isEmpty()) {
+        for (const PatientGet& patient : Worklist::Instance()->entries())
+            taken += Worklist::Instance()->remove(patient) ? 1 : 0;
+    }
+    QVERIFY(link->wait(10000));
+    QCOMPARE(taken, listed.load());
+    QVERIFY(listed >= kPatients);
+    QVERIFY(!Worklist::Instance()->remove(entry(0)));
 }
 
 // A patient arriving while a test started from a row runs rebuilds the

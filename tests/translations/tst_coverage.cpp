@@ -62,6 +62,7 @@
 #include "shell/globalvariable.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
+#include "testflow/testsession.h"
 #include "testflow/ui/errinfodialog.h"
 #include "testflow/ui/selectcontroltypedialog.h"
 #include "testflow/ui/selectsexdialog.h"
@@ -82,6 +83,13 @@
 #include <QtTest>
 
 using namespace Coverage;
+
+// The session the road's screens write their choices into; nothing reads it here.
+static TestSession& scratchSession()
+{
+    static TestSession session;
+    return session;
+}
 
 class TestScreenCoverage : public QObject
 {
@@ -162,8 +170,10 @@ void TestScreenCoverage::everyLookupIsTranslatedAndNoChineseShows()
         made("TipDialog cancel", [] { return new TipDialog(QStringLiteral("Cancel"), 0); }),
         made("TipDialog sponge", [] { return new TipDialog(QStringLiteral("Sponge"), 0); }),
         made("SelectSexDialog", [] { return new SelectSexDialog(nullptr); }),
-        made("SelectSpeciesDialog", [] { return new SelectSpeciesDialog(nullptr); }),
-        made("SelectControlTypeDialog", [] { return new SelectControlTypeDialog(nullptr); }),
+        made("SelectSpeciesDialog",
+             [] { return new SelectSpeciesDialog(scratchSession().patient, nullptr); }),
+        made("SelectControlTypeDialog",
+             [] { return new SelectControlTypeDialog(scratchSession(), nullptr); }),
         made("ImmSelectSpeciesDialog", [] { return new ImmSelectSpeciesDialog(0, nullptr); }),
         made("ImmSelectSpeciesDialog quick", [] { return new ImmSelectSpeciesDialog(1, nullptr); }),
         made("TsCalibrateDialog", [] { return new TsCalibrateDialog(false); }),

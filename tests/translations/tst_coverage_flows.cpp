@@ -190,6 +190,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     int ignored = 0;
     int lot = 250107;
     SampleTypeSelect offered{1, 1, 1};
+    TestSession bioSession;
     QStringList lots{QStringLiteral("240301"), QStringLiteral("240302")};
     QString panelName = QStringLiteral("gangongjiancha");
 
@@ -207,7 +208,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         return made(name, [&, error, cancel, type] {
             GlobalVariable::serror = error;
             GlobalVariable::scancel = cancel;
-            return new CheckResultDialog(idleRun, panel, results, testNames, type);
+            return new CheckResultDialog(idleRun, panel, results, testNames, type, bioSession);
         });
     };
     const auto immuneReport = [&](const char* name, bool error, bool cancel,
@@ -246,21 +247,22 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              }),
         // The biochemistry test flow.
         made("ScanBarcodeDialog",
-             [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections, bioSession); }),
         made("BlueScanBarcodeDialog",
-             [&] { return new BlueScanBarcodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new BlueScanBarcodeDialog(ignored, lot, panel, corrections, bioSession); }),
         made("CaScanBarcodeDialog",
-             [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections, bioSession); }),
         made("EnginecodeDialog",
-             [&] { return new EnginecodeDialog(ignored, lot, panel, corrections); }),
+             [&] { return new EnginecodeDialog(ignored, lot, panel, corrections, bioSession); }),
         pressed("PatientInformationDialog",
-                [&] { return new PatientInformationDialog(idleRun, nullptr); },
+                [&] { return new PatientInformationDialog(idleRun, bioSession.patient, nullptr); },
                 "PatientInformationDialog", {"下 一 步"}),
-        pressed("InputLOTNODialog", [&] { return new InputLOTNODialog(idleRun, nullptr); },
+        pressed("InputLOTNODialog",
+                [&] { return new InputLOTNODialog(idleRun, bioSession.record, nullptr); },
                 "InputLOTNODialog", {"取 消 检 测"}),
         made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleRun, nullptr); }),
         made("SelectSwatchTypeDialog",
-             [&] { return new SelectSwatchTypeDialog(offered, nullptr); }),
+             [&] { return new SelectSwatchTypeDialog(offered, bioSession, nullptr); }),
         made("SelectDialog",
              [] {
                  QVector<Struct_SelectButtonInfo> items;
@@ -270,13 +272,15 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              }),
         pressing(screen<HL7CheckDialog>("HL7CheckDialog"), "HL7CheckDialog", {"删 除"}),
         made("OutputChipDialog",
-             [] { return new OutputChipDialog(GlobalVariable::PatientTest, nullptr); }),
+             [] {
+                 return new OutputChipDialog(GlobalVariable::PatientTest, AnalyzeResult(), nullptr);
+             }),
         made("OutputChipDialog QC",
-             [] { return new OutputChipDialog(GlobalVariable::QCTest, nullptr); }),
+             [] { return new OutputChipDialog(GlobalVariable::QCTest, AnalyzeResult(), nullptr); }),
         pressed("CheckDialog",
                 [&] {
                     return new CheckDialog(lot, corrections, panel, testNames,
-                                           GlobalVariable::PatientTest);
+                                           GlobalVariable::PatientTest, bioSession);
                 },
                 "CheckDialog", {"取 消 检 测"}),
         biochemistryReport("CheckResultDialog report", false, false, GlobalVariable::PatientTest),

@@ -1,20 +1,16 @@
 #include "checkresultdialog.h"
 
-#include "common/json.h"
 #include "config/devicesettingini.h"
-#include "config/syscfg.h"
 #include "export/a4handover.h"
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
 #include "instrument/mcuctl.h"
 #include "links/vx_lanmanagemodule.h"
 #include "records/recordwords.h"
-#include "report/reportrecord.h"
-#include "report/resultdispatcher.h"
+#include "report/resultpipeline.h"
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"
 #include "run/projectthread.h"
-#include "store/sqliteinterface.h"
 #include "testflow/runerrorcodes.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -40,32 +36,6 @@ bool factoryStart()
     return GlobalVariable::gs_starupType == 1;
 }
 
-// A stored result or QC run goes to every link in this order.
-void dispatchToEveryLink(ResultDispatcher::Kind kind, const AnalyzeResult& record)
-{
-    using Link = ResultDispatcher::Link;
-    ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud})
-        .dispatch(kind, record);
-}
-
-// The last worklist entry of the patient just reported leaves the list once
-// the result is stored; one the database refused stays to be tested again.
-void finishWorklistEntry(bool stored)
-{
-    const PatientGet done = GlobalVariable::spatientget;
-    if (stored) {
-        GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
-            for (int i = list.size() - 1; i >= 0; --i) {
-                if (list.at(i) == done) {
-                    list.remove(i);
-                    return;
-                }
-            }
-        });
-    }
-    GlobalVariable::spatientget.clear();
-}
-
 // What an item view keeps free around a cell's text, with some room to spare.
 constexpr int kCellPadding = 8;
 
@@ -81,9 +51,10 @@ void clearRepeatCounters()
 
 CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
                                      const QMap<QString, TestRes>& results, QStringList& tests,
-                                     GlobalVariable::analyzetype type, QWidget* parent)
+                                     GlobalVariable::analyzetype type, const TestSession& session,
+                                     QWidget* parent)
     : QDialog(parent), m_worker(worker), m_panel(panel), m_results(results), m_tests(tests),
-      m_type(type)
+      m_type(type), m_session(session)
 {
     setObjectName(QStringLiteral("CheckResultDialog"));
     resize(480, 272);
@@ -101,7 +72,7 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     connect(pushButton_down, &VXLPushButton::clicked, this, &CheckResultDialog::down);
     InitDialog();
 
-    completeRecord();
+    finishRecord();
     if (GlobalVariable::serror)
         showFault();
     else if (GlobalVariable::scancel)
@@ -110,6 +81,8 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
         showReport();
     GlobalVariable::biocheck = false;
     if (httpControl()) {
+        // The PC may ask for the result as soon as it reads the status.
+        VX_LanManageModule::Instance()->getHttpServer()->setRemoteRecord(m_record);
         GlobalVariable::gs_http_ptrdstatus.status =
             GlobalVariable::serror ? QStringLiteral("ERR") : QStringLiteral("DONE");
         // A remote run asks nothing: the drawer goes in once the screen runs.
@@ -133,41 +106,20 @@ void CheckResultDialog::InitDialog()
     }
 }
 
-void CheckResultDialog::completeRecord()
+void CheckResultDialog::finishRecord()
 {
-    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
-    const PatientInfo& patient = GlobalVariable::spatient;
-    ReportRecord::completeRecord(record, patient, GlobalVariable::spanellotindex,
-                                 GlobalVariable::gs_bWhooleBlood);
-    record.setPanelErrcode(int(m_worker.GetiQCErrType()));
-    record.setPanelGrade(m_worker.GetiQCGrade());
-    const MiQC qc = m_worker.iQC();
-    record.summary = QString::fromUtf8(Json::serialize(QVariant(qc.iQCSummary())));
-    record.summary1 = QString::fromUtf8(Json::serialize(QVariant(qc.iQCSummary1())));
-    QMap<QString, QVariant> limits;
-    SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
-                                    limits);
-    record.testDB.clear();
-    record.setTestDB(ReportRecord::reportedValues(m_panel, m_results, m_tests, limits));
-    if (m_type != GlobalVariable::QCTest)
-        return;
-    record.qualityControlDB.clear();
-    for (const TestDB& value : record.getTestDB()) {
-        if (isComputedItem(value.name))
-            continue;
-        QualityControlResult qcValue;
-        qcValue.lot = record.getLotNo();
-        qcValue.analyzeType = m_panel.name;
-        qcValue.name = value.name;
-        qcValue.result = value.value;
-        qcValue.analyzeDate = record.getDate();
-        qcValue.analyzeTime = record.getTime();
-        qcValue.unit = value.unit;
-        qcValue.discType = record.getDiscType();
-        qcValue.curvestamp = record.curvestamp;
-        qcValue.lastcalibratetime = record.lastcalibratetime;
-        record.qualityControlDB << qcValue;
-    }
+    using ResultPipeline::Ending;
+    ResultPipeline::Options options;
+    options.type = m_type;
+    options.ending = GlobalVariable::serror    ? Ending::Failed
+                     : GlobalVariable::scancel ? Ending::Cancelled
+                                               : Ending::Reported;
+    options.factory = factoryStart();
+    options.remote = httpControl();
+    const ResultPipeline::Outcome outcome = ResultPipeline::finish(
+        m_session, ResultPipeline::resultsOf(m_worker, m_panel, m_results, m_tests), options);
+    m_record = outcome.record;
+    m_stored = outcome.stored;
 }
 
 // The run's warnings that do not stop the report; a sample of a pH panel
@@ -188,7 +140,7 @@ void CheckResultDialog::collectRemarks()
 
 void CheckResultDialog::showReport()
 {
-    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const AnalyzeResult& record = m_record;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     collectRemarks();
     m_report =
@@ -199,48 +151,29 @@ void CheckResultDialog::showReport()
                                            settings->getPrinttype(), m_remarks);
     showUIResult();
     QTimer::singleShot(10, this, &CheckResultDialog::printReceipt);
-    SqliteInterface* db = SqliteInterface::Instance();
-    if (factoryStart()) {
-        tellIfNotStored(db->insertChkResultData_Fac(&record));
-    } else if (m_type == GlobalVariable::QCTest) {
-        tellIfNotStored(db->createQualityControlData(&record));
-        dispatchToEveryLink(ResultDispatcher::Kind::QualityControl, record);
-    } else {
-        const bool stored = db->insertChkResultData(&record, 1);
-        tellIfNotStored(stored);
-        dispatchToEveryLink(ResultDispatcher::Kind::Result, record);
-        if (!httpControl())
-            finishWorklistEntry(stored);
-    }
+    tellIfNotStored();
     clearRepeatCounters();
 }
 
 void CheckResultDialog::showFault()
 {
-    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
     m_faultCode = RunErrorCodes::endOfRunCode(m_worker.GetiQCErrType());
     hidePaging();
     QTimer::singleShot(10, this, &CheckResultDialog::printFault);
-    if (factoryStart())
-        return;
-    tellIfNotStored(SqliteInterface::Instance()->insertChkResultData(&record, 2));
-    ResultDispatcher::of({ResultDispatcher::Link::Cloud})
-        .dispatch(ResultDispatcher::Kind::Fault, record);
+    tellIfNotStored();
 }
 
 void CheckResultDialog::showCancel()
 {
     hidePaging();
-    if (!factoryStart())
-        tellIfNotStored(
-            SqliteInterface::Instance()->insertChkResultData(&GlobalVariable::sanalyzeresult, 3));
+    tellIfNotStored();
 }
 
 // The record stays in memory for this screen's print and sends either way;
 // a remote run asks nothing (the store has logged the refusal).
-void CheckResultDialog::tellIfNotStored(bool stored)
+void CheckResultDialog::tellIfNotStored()
 {
-    if (!stored && !httpControl())
+    if (!m_stored && !httpControl())
         NotStoredBox::showOver(this);
 }
 
@@ -305,8 +238,8 @@ void CheckResultDialog::printReceipt()
     if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
         QPointer<PleaseWaitWidget> overlay;
         int unitType = 1;
-        StoredA4::save(this, GlobalVariable::sanalyzeresult, StoredReport::Biochemistry,
-                       m_report.header, unitType, overlay);
+        StoredA4::save(this, m_record, StoredReport::Biochemistry, m_report.header, unitType,
+                       overlay);
         PrintAnswer::show(m_printAnswer, PrintAnswer::printA4(overlay));
         return;
     }
@@ -324,7 +257,7 @@ CheckResultDialog::sendToThermalPrinter(const ReceiptLines::Receipt& receipt) co
 
 QStringList CheckResultDialog::faultLines() const
 {
-    const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const AnalyzeResult& record = m_record;
     const int language = GlobalVariable::slanguage;
     const bool groupB = language >= 5 && language <= 13;
     const QString separator(groupB ? 32 : 47, QLatin1Char('-'));

@@ -5,6 +5,7 @@
 #include "export/ui/printanswer.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
+#include "testflow/testsession.h"
 
 #include <QDialog>
 #include <QMap>
@@ -16,11 +17,11 @@ class QLabel;
 class ReportTableWidget;
 class VXLPushButton;
 
-// The screen that closes a biochemistry or QC run. It completes the test's
-// record from the run, the disc and the patient and takes one of three
-// roads: a normal run is stored, shown, printed and handed to every link
-// that is up; a failed run is stored as such, its fault printed and
-// uploaded with the run archive; a cancelled run is stored as cancelled.
+// The screen that closes a biochemistry or QC run. It receives the test's
+// session with the run's results, has the result pipeline complete, store
+// and send the record, and shows what comes back on one of three roads: a
+// normal run is shown and printed; a failed run's fault is printed; a
+// cancelled run shows nothing more.
 // A record the database refuses is still shown, printed and sent, and a
 // fault box tells the operator that it is not stored. "进 舱" takes the
 // drawer in and ends the test.
@@ -31,7 +32,8 @@ class CheckResultDialog : public QDialog
 public:
     CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
                       const QMap<QString, TestRes>& results, QStringList& tests,
-                      GlobalVariable::analyzetype type, QWidget* parent = nullptr);
+                      GlobalVariable::analyzetype type, const TestSession& session,
+                      QWidget* parent = nullptr);
     ~CheckResultDialog() override;
 
     // The shown report and its receipt.
@@ -45,6 +47,8 @@ public:
     ReportTableWidget* table() const { return m_table.data(); }
     // The answer of the print the screen made by itself; empty before it.
     QLabel* printAnswer() const { return m_printAnswer; }
+    // The record as the pipeline completed it, stored or not.
+    const AnalyzeResult& record() const { return m_record; }
 
     static const int TABLEWIDGET_GEOMETRY_X = 7;
     static const int TABLEWIDGET_GEOMETRY_Y = 85;
@@ -65,11 +69,11 @@ public slots:
 
 private:
     void InitDialog();
-    void completeRecord();
+    void finishRecord();
     void showReport();
     void showFault();
     void showCancel();
-    void tellIfNotStored(bool stored);
+    void tellIfNotStored();
     void showUIResult();
     void printReceipt();
     void printFault();
@@ -82,6 +86,9 @@ private:
     QMap<QString, TestRes> m_results;
     QStringList m_tests;
     GlobalVariable::analyzetype m_type;
+    TestSession m_session;
+    AnalyzeResult m_record;
+    bool m_stored = true;
     ReportText::View m_report;
     QString m_faultCode;
     QStringList m_remarks;

@@ -7,6 +7,7 @@
 #include "immune/immuneactivity.h"
 #include "instrument/tempctl.h"
 #include "links/vx_lanmanagemodule.h"
+#include "links/worklist.h"
 #include "platform/clock.h"
 #include "run/projectthread.h"
 #include "shell/globalvariable.h"
@@ -31,11 +32,11 @@ void MainWindow::startRun(PreparedRun& run)
         return;
     }
     GlobalVariable::biocheck = true;
-    QSharedPointer<CheckDialog> screen(
-        new CheckDialog(run.lot, run.corrections, run.project, run.tests, run.type, this));
+    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.corrections, run.project,
+                                                       run.tests, run.type, run.session, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     if (run.type == GlobalVariable::QCTest) {
-        InputLOTNODialog lot(screen->thread(), this);
+        InputLOTNODialog lot(screen->thread(), screen->session().record, this);
         connect(screen.data(), &CheckDialog::finished, &lot, &QDialog::close);
         if (lot.exec() == QDialog::Accepted)
             screen->exec();
@@ -44,7 +45,7 @@ void MainWindow::startRun(PreparedRun& run)
     checkDialog = screen;
     // The patient form comes first, while the run goes on; it goes once the
     // run screen has finished with the report.
-    auto* patient = new PatientInformationDialog(screen->thread(), this);
+    auto* patient = new PatientInformationDialog(screen->thread(), screen->session().patient, this);
     screen->setPatientForm(patient);
     connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
     bioChain = nullptr;
@@ -76,7 +77,7 @@ void MainWindow::MWBioNewCheck()
         return;
     }
     CalibrateInfo::Instance()->requestCalibrateData(0);
-    if (!GlobalVariable::patientvec.get().isEmpty()) {
+    if (!Worklist::Instance()->isEmpty()) {
         QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
         worklist->exec();
     } else if (GlobalVariable::biocheck) {
@@ -122,24 +123,23 @@ void MainWindow::Slots_StartHttpProject()
     httpRunThread.reset();
     qInfo() << "PROJECT CLEAR";
     const QString fileName = VX_LanManageModule::Instance()->getProjectInfo().dvkFileName;
-    RemoteStart::Prepared prepared = RemoteStart::prepare(fileName, isQC);
+    VX_HttpServerModule* server = VX_LanManageModule::Instance()->getHttpServer();
+    const TestSession requested = server ? server->remoteSession() : TestSession();
+    RemoteStart::Prepared prepared = RemoteStart::prepare(fileName, requested, isQC);
     GlobalVariable::scancel = false;
     GlobalVariable::serror = false;
     GlobalVariable::sfinish = false;
     GlobalVariable::mixok = false;
-    GlobalVariable::scalibratesample = false;
     GlobalVariable::temp_state = 0;
     GlobalVariable::isIDwidget = false;
-    TestRoad::stampTest(prepared.project);
-
-    const QString qcLot = GlobalVariable::sanalyzeresult.getLotNo();
-    GlobalVariable::sanalyzeresult.clear();
-    if (isQC)
-        GlobalVariable::sanalyzeresult.setLotNo(qcLot);
+    TestSession& session = prepared.session;
+    TestRoad::stampTest(prepared.project, session);
+    if (server)
+        server->setRemoteRecord(session.record);
     QStringList items;
-    QSharedPointer<CheckDialog> screen(
-        new CheckDialog(prepared.lot, prepared.corrections, prepared.project, items,
-                        isQC ? GlobalVariable::QCTest : GlobalVariable::PatientTest, nullptr));
+    QSharedPointer<CheckDialog> screen(new CheckDialog(
+        prepared.lot, prepared.corrections, prepared.project, items,
+        isQC ? GlobalVariable::QCTest : GlobalVariable::PatientTest, session, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     httpRunThread = screen->worker();
     httpRunOpen = true;

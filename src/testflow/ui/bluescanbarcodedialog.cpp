@@ -4,8 +4,9 @@
 #include "widgets/vxlpushbutton.h"
 
 BlueScanBarcodeDialog::BlueScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                                             QVector<CorrectInfo>& corrections, QWidget* parent)
-    : DiscCodeDialog({true, true, true, true}, ignored, lot, project, corrections, parent)
+                                             QVector<CorrectInfo>& corrections,
+                                             TestSession& session, QWidget* parent)
+    : DiscCodeDialog({true, true, true, true}, ignored, lot, project, corrections, session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &BlueScanBarcodeDialog::reject);
     DravikCode::clearCurrentDisc();

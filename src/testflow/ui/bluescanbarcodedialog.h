@@ -11,7 +11,8 @@ class BlueScanBarcodeDialog : public DiscCodeDialog
 
 public:
     BlueScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                          QVector<CorrectInfo>& corrections, QWidget* parent = nullptr);
+                          QVector<CorrectInfo>& corrections, TestSession& session,
+                          QWidget* parent = nullptr);
     ~BlueScanBarcodeDialog() override;
 
 private slots:

@@ -4,8 +4,10 @@
 #include "widgets/vxlpushbutton.h"
 
 CaScanBarcodeDialog::CaScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                                         QVector<CorrectInfo>& corrections, QWidget* parent)
-    : DiscCodeDialog({false, false, false, true}, ignored, lot, project, corrections, parent)
+                                         QVector<CorrectInfo>& corrections, TestSession& session,
+                                         QWidget* parent)
+    : DiscCodeDialog({false, false, false, true}, ignored, lot, project, corrections, session,
+                     parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &CaScanBarcodeDialog::Close);
     if (!QRCtrl::GQRCtrlMap.isEmpty())

@@ -13,7 +13,8 @@ class CaScanBarcodeDialog : public DiscCodeDialog
 public:
     // The caller opens it only while a camera is registered.
     CaScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                        QVector<CorrectInfo>& corrections, QWidget* parent = nullptr);
+                        QVector<CorrectInfo>& corrections, TestSession& session,
+                        QWidget* parent = nullptr);
     ~CaScanBarcodeDialog() override;
 
 private slots:

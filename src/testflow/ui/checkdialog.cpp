@@ -38,11 +38,13 @@ struct CheckDialog::Run
 };
 
 CheckDialog::CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo& project,
-                         QStringList& testNames, GlobalVariable::analyzetype type, QWidget* parent)
-    : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames), m_type(type)
+                         QStringList& testNames, GlobalVariable::analyzetype type,
+                         const TestSession& session, QWidget* parent)
+    : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames), m_type(type),
+      m_session(session)
 {
     m_run->panel = project;
-    m_run->worker = std::make_unique<ProjectThread>(&m_run->panel);
+    m_run->worker = std::make_unique<ProjectThread>(&m_run->panel, m_session);
     m_worker = std::shared_ptr<ProjectThread>(m_run, m_run->worker.get());
     m_planned = m_worker->GetIntendTime();
     m_elapsedPicture =
@@ -269,12 +271,12 @@ void CheckDialog::offerReplacement()
 
 bool CheckDialog::sendReplacementRequest()
 {
-    AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    AnalyzeResult& record = m_session.record;
     record.setPanelID(QString::number(m_run->panel.panelid));
-    record.panellot = GlobalVariable::spanellotindex.panellot;
-    record.panelindex = GlobalVariable::spanellotindex.panelindex;
+    record.panellot = m_session.disc.panellot;
+    record.panelindex = m_session.disc.panelindex;
     record.setPanelErrcode(int(m_worker->GetiQCErrType()));
-    record.setswatchType(GlobalVariable::spatient.getSwatchType());
+    record.setswatchType(m_session.patient.getSwatchType());
     record.versionsoft = DeviceVersions::softwarePart();
     record.versionh606 = DeviceVersions::mainBoard();
     record.versionfpga = DeviceVersions::fpga();
@@ -330,7 +332,7 @@ void CheckDialog::showResult()
     m_reported = true;
     const QMap<QString, TestRes> results = m_worker->resMap();
     auto* report =
-        new CheckResultDialog(*m_worker, m_run->panel, results, m_testNames, m_type, nullptr);
+        new CheckResultDialog(*m_worker, m_run->panel, results, m_testNames, m_type, m_session);
     connect(report, &CheckResultDialog::finished, this, &CheckDialog::finish);
     report->exec();
     delete report;

@@ -4,6 +4,7 @@
 #include "run/correctinfo.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
@@ -32,8 +33,13 @@ class CheckDialog : public BaseStyleDialog
 public:
     CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo& project,
                 QStringList& testNames, GlobalVariable::analyzetype type,
-                QWidget* parent = nullptr);
+                const TestSession& session, QWidget* parent = nullptr);
     ~CheckDialog() override;
+
+    // The test as the report will receive it. The road's screens that run
+    // beside the run (patient form, control lot) complete it here; the
+    // worker keeps the copy it started with.
+    TestSession& session() { return m_session; }
 
     // The run's error code (the HTTP status reports it); "0000" unless failed.
     QString GetErrorCode() const;
@@ -98,6 +104,7 @@ private:
     std::shared_ptr<ProjectThread> m_worker;
     QStringList m_testNames;
     GlobalVariable::analyzetype m_type;
+    TestSession m_session;
     int m_planned = 0;
     int m_elapsed = 0;
     QString m_errorCode;

@@ -40,9 +40,10 @@ int upgradePrompt(const QString& text)
 } // namespace
 
 DiscCodeDialog::DiscCodeDialog(BoxKinds kinds, int& ignored, int& lot, ProjectInfo& project,
-                               QVector<CorrectInfo>& corrections, QWidget* parent)
+                               QVector<CorrectInfo>& corrections, TestSession& session,
+                               QWidget* parent)
     : BaseStyleDialog(parent), m_project(project), m_ignored(ignored), m_lot(lot),
-      m_corrections(corrections), m_kinds(kinds)
+      m_corrections(corrections), m_session(session), m_kinds(kinds)
 {
     resize(480, 272);
     pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 112, 63));
@@ -185,13 +186,12 @@ DiscCodeDialog::Outcome DiscCodeDialog::wrongCode()
 
 DiscCodeDialog::Outcome DiscCodeDialog::load(const DravikCode& code)
 {
-    // The run's mixing-script variant is read from the identity while loading.
-    GlobalVariable::spanellotindex = DiscCodeCheck::identityOf(code);
+    m_session.disc = DiscCodeCheck::identityOf(code);
     QString path = getProjectName(code.panelid);
     if (logScriptPath)
         qDebug() << path;
     m_corrections.clear();
-    if (!m_project.loadFile(path))
+    if (!m_project.loadFile(path, m_session.disc.variant))
         return wrongCode();
     m_project.panelid = code.panelid;
     m_project.codeversion = code.codeversion;
@@ -216,7 +216,7 @@ DiscCodeDialog::Outcome DiscCodeDialog::confirm(const DravikCode& code, const QS
         answer = twoAnswers(question);
     } else {
         myMessageBoxtwo box(question, 2, QString(), QString(), QString(), QString());
-        const char* advice = DiscCodeCheck::adviceOf(group, GlobalVariable::ssampletype);
+        const char* advice = DiscCodeCheck::adviceOf(group, m_session.sampleType);
         if (*advice)
             box.setprompt(tr(advice), 0);
         answer = box.exec();

@@ -5,6 +5,7 @@
 #include "run/projectinfo.h"
 #include "testflow/disccodecheck.h"
 #include "testflow/scanbeep.h"
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QHash>
@@ -38,7 +39,7 @@ public:
     };
 
     DiscCodeDialog(BoxKinds kinds, int& ignored, int& lot, ProjectInfo& project,
-                   QVector<CorrectInfo>& corrections, QWidget* parent);
+                   QVector<CorrectInfo>& corrections, TestSession& session, QWidget* parent);
     ~DiscCodeDialog() override;
 
     // The resource path of a panel's script for the code being checked.
@@ -92,6 +93,8 @@ private:
     int& m_ignored;
     int& m_lot;
     QVector<CorrectInfo>& m_corrections;
+    // Read for the sample type; the decoded disc's identity goes into it.
+    TestSession& m_session;
     QHash<int, QString> m_displayNames;
     QString m_backText;
     BoxKinds m_kinds;

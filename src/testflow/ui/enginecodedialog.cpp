@@ -4,8 +4,9 @@
 #include "widgets/vxlpushbutton.h"
 
 EnginecodeDialog::EnginecodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                                   QVector<CorrectInfo>& corrections, QWidget* parent)
-    : DiscCodeDialog({}, ignored, lot, project, corrections, parent)
+                                   QVector<CorrectInfo>& corrections, TestSession& session,
+                                   QWidget* parent)
+    : DiscCodeDialog({}, ignored, lot, project, corrections, session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &EnginecodeDialog::reject);
     DravikCode::clearCurrentDisc();

@@ -11,7 +11,8 @@ class EnginecodeDialog : public DiscCodeDialog
 
 public:
     EnginecodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                     QVector<CorrectInfo>& corrections, QWidget* parent = nullptr);
+                     QVector<CorrectInfo>& corrections, TestSession& session,
+                     QWidget* parent = nullptr);
     // Stops the reader; the engine's port stays open.
     ~EnginecodeDialog() override;
 

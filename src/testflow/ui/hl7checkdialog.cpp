@@ -7,6 +7,7 @@
 #include "links/bluetoothconnect.h"
 #include "links/pcconnect.h"
 #include "links/socketthread.h"
+#include "links/worklist.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
@@ -151,7 +152,7 @@ void HL7CheckDialog::displayRDPatient()
 {
     retirePages();
     checkBoxes.clear();
-    shown = GlobalVariable::patientvec.get();
+    shown = Worklist::Instance()->entries();
     for (int i = 0; i < shown.size(); ++i) {
         if (i % ROWS_PER_PAGE == 0)
             tableWidget = newPage();
@@ -194,9 +195,9 @@ void HL7CheckDialog::displayPatient(int row, int column)
     const int index = row + ROWS_PER_PAGE * stackedWidget->currentIndex();
     if (index < 0 || index >= shown.size())
         return;
-    GlobalVariable::spatientget = shown.at(index);
+    m_chosen = shown.at(index);
     ++handlingTouch;
-    NewCheck();
+    NewCheck(m_chosen);
     --handlingTouch;
     if (handlingTouch == 0) {
         for (const QPointer<QWidget>& page : std::as_const(retired))
@@ -212,8 +213,8 @@ void HL7CheckDialog::deleteItem()
     for (auto it = checkBoxes.cbegin(); it != checkBoxes.cend(); ++it)
         if (it.value()->isChecked())
             checked.insert(it.key());
-    GlobalVariable::patientvec.update([&](QVector<PatientGet>& list) {
-        list = WorklistEntry::withoutChecked(list, shown, checked);
+    Worklist::Instance()->edit([&](const QVector<PatientGet>& list) {
+        return WorklistEntry::withoutChecked(list, shown, checked);
     });
     displayRDPatient();
 }
@@ -238,21 +239,21 @@ void HL7CheckDialog::InsertLinkedList(QDialog* dialog)
 
 // The entry's sample type when it names one, even one the settings do not
 // offer; otherwise as on the home screen's road.
-bool HL7CheckDialog::takeSampleType()
+bool HL7CheckDialog::takeSampleType(TestSession& session)
 {
-    const QString sample = GlobalVariable::spatientget.Swatchtype;
+    const QString sample = session.worklistEntry.Swatchtype;
     const int code = WorklistEntry::sampleTypeCode(sample);
     if (code < 0)
-        return TestRoad::chooseSampleType(this);
-    GlobalVariable::spatient.setSwatchType(sample);
-    GlobalVariable::ssampletype = code;
+        return TestRoad::chooseSampleType(this, session);
+    session.patient.setSwatchType(sample);
+    session.sampleType = code;
     return true;
 }
 
-void HL7CheckDialog::takePatient()
+void HL7CheckDialog::takePatient(TestSession& session)
 {
-    const PatientGet entry = GlobalVariable::spatientget;
-    PatientInfo& patient = GlobalVariable::spatient;
+    const PatientGet& entry = session.worklistEntry;
+    PatientInfo& patient = session.patient;
     patient.setID(entry.ID);
     patient.setSpecies(WorklistEntry::speciesKey(entry.Species));
     patient.setPetName(entry.PetName);
@@ -261,26 +262,28 @@ void HL7CheckDialog::takePatient()
     patient.setSex(WorklistEntry::patientSex(entry.Sex));
 }
 
-void HL7CheckDialog::NewCheck()
+void HL7CheckDialog::NewCheck(const PatientGet& entry)
 {
     if (TestRoad::firmwareRefused())
         return;
     chainHead = nullptr;
     TestRoad::checkPaper();
-    TestRoad::resetForWorklist();
     PreparedRun run;
-    if (!takeSampleType() || !TestRoad::codeReaderPresent() || !TestRoad::readDisc(run, this))
+    TestRoad::resetForWorklist(run.session, entry);
+    if (!takeSampleType(run.session) || !TestRoad::codeReaderPresent() ||
+        !TestRoad::readDisc(run, this))
         return;
-    TestRoad::stampTest(run.project);
-    if (!TestRoad::loadDisc(GlobalVariable::PatientTest, this))
+    TestRoad::stampTest(run.project, run.session);
+    if (!TestRoad::loadDisc(run, this))
         return;
     if (!CheckPanel()) {
         Stopspeedrecord();
         return;
     }
-    takePatient();
-    QSharedPointer<CheckDialog> screen(new CheckDialog(
-        run.lot, run.corrections, run.project, run.tests, GlobalVariable::PatientTest, this));
+    takePatient(run.session);
+    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.corrections, run.project,
+                                                       run.tests, GlobalVariable::PatientTest,
+                                                       run.session, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);
     connect(screen.data(), &CheckDialog::trdfinished, this, &HL7CheckDialog::Stopspeedrecord);
     InsertLinkedList(screen.data());

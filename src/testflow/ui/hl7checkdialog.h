@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/patientget.h"
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QList>
@@ -29,8 +30,8 @@ public:
     explicit HL7CheckDialog(QWidget* parent = nullptr);
     ~HL7CheckDialog() override;
 
-    // The new-test sequence for the entry in GlobalVariable::spatientget.
-    void NewCheck();
+    // The new-test sequence for worklist entry `entry`.
+    void NewCheck(const PatientGet& entry);
     // Spins the rotor and looks for a disc; true when one was found.
     bool CheckPanel();
     void InsertLinkedList(QDialog* dialog);
@@ -40,6 +41,8 @@ public:
     QTableWidget* currentTable() const;
     // The check box of worklist entry `index`, null when it is not listed.
     QCheckBox* checkBox(int index) const { return checkBoxes.value(index); }
+    // The entry the last touched row started a test for; empty before one.
+    const PatientGet& chosen() const { return m_chosen; }
 
     static const int COLUMN_WIDTH_1 = 145;
     static const int COLUMN_WIDTH_2 = 145;
@@ -62,8 +65,8 @@ private:
     void connectLinks();
     QTableWidget* newPage();
     void retirePages();
-    bool takeSampleType();
-    void takePatient();
+    bool takeSampleType(TestSession& session);
+    static void takePatient(TestSession& session);
 
     LinkedList* chainHead = nullptr;
     QTableWidget* tableWidget = nullptr;
@@ -71,6 +74,7 @@ private:
     // The worklist as the table shows it: a delete removes only what the
     // operator saw and checked.
     QVector<PatientGet> shown;
+    PatientGet m_chosen;
     MotorSpeedRecord* recorder = nullptr;
     // Pages taken off by a refresh while a row's touch was being handled:
     // the touched table lives until its handler has returned.

@@ -3,6 +3,7 @@
 #include "checkcanceldialog.h"
 
 #include "shell/globalvariable.h"
+#include "store/analyzeresult.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/mymessagebox.h"
@@ -12,8 +13,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
-InputLOTNODialog::InputLOTNODialog(ProjectThread& thread, QWidget* parent)
-    : QDialog(parent), m_thread(thread)
+InputLOTNODialog::InputLOTNODialog(ProjectThread& thread, AnalyzeResult& record, QWidget* parent)
+    : QDialog(parent), m_thread(thread), m_record(record)
 {
     setObjectName(QStringLiteral("InputLOTNODialog"));
     resize(480, 272);
@@ -67,7 +68,7 @@ void InputLOTNODialog::paintEvent(QPaintEvent*)
 void InputLOTNODialog::setLOT()
 {
     const QString lot = lineEdit->text();
-    GlobalVariable::sanalyzeresult.setLotNo(lot.isEmpty() ? QStringLiteral("-1") : lot);
+    m_record.setLotNo(lot.isEmpty() ? QStringLiteral("-1") : lot);
     accept();
 }
 

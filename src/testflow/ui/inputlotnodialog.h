@@ -2,19 +2,20 @@
 
 #include <QDialog>
 
+class AnalyzeResult;
 class ProjectThread;
 class QLineEdit;
 class VXLPushButton;
 
-// The control lot of a QC run, typed while the run goes on. Next stores it
-// in GlobalVariable::sanalyzeresult ("-1" for an empty field); cancel
+// The control lot of a QC run, typed while the run goes on. Next writes it
+// into the run's record ("-1" for an empty field); cancel
 // stops the run through the cancel wait after a confirmation.
 class InputLOTNODialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    InputLOTNODialog(ProjectThread& thread, QWidget* parent);
+    InputLOTNODialog(ProjectThread& thread, AnalyzeResult& record, QWidget* parent);
     ~InputLOTNODialog() override;
 
     static const int NUMBERINPUT_POS_X = 90;
@@ -39,6 +40,7 @@ private:
     VXLPushButton* pushButton_Next = nullptr;
     QLineEdit* lineEdit = nullptr;
     ProjectThread& m_thread;
+    AnalyzeResult& m_record;
     QString m_nextText;
     QString m_cancelText;
 };

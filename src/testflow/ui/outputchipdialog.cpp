@@ -63,8 +63,9 @@ void flashPair(unsigned char first, unsigned char second, bool readSecond, QVect
 
 } // namespace
 
-OutputChipDialog::OutputChipDialog(GlobalVariable::analyzetype type, QWidget* parent)
-    : QDialog(parent), m_type(type)
+OutputChipDialog::OutputChipDialog(GlobalVariable::analyzetype type, const AnalyzeResult& record,
+                                   QWidget* parent)
+    : QDialog(parent), m_type(type), m_record(record)
 {
     setObjectName(QStringLiteral("OutputChipDialog"));
     resize(480, 272);

@@ -26,7 +26,9 @@ class OutputChipDialog : public QDialog
     Q_OBJECT
 
 public:
-    OutputChipDialog(GlobalVariable::analyzetype type, QWidget* parent);
+    // `record` is the test's record as the road has it: its time heads the fault report.
+    OutputChipDialog(GlobalVariable::analyzetype type, const AnalyzeResult& record,
+                     QWidget* parent);
     ~OutputChipDialog() override;
 
     // The dark readings agree with the stored dark values.
@@ -75,5 +77,6 @@ private:
     QString m_nextText;
     QString m_inText;
     GlobalVariable::analyzetype m_type;
+    const AnalyzeResult m_record;
     QPointer<PleaseWaitWidget> m_wait;
 };

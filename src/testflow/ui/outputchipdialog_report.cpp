@@ -62,7 +62,7 @@ QString OutputChipDialog::Geterrcontent()
 
 QString OutputChipDialog::testTime() const
 {
-    const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const AnalyzeResult& record = m_record;
     const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
     return record.getDate().toString(chinese ? QStringLiteral("yyyy-MM-dd")
                                              : QStringLiteral("dd/MM/yyyy")) +
@@ -73,7 +73,7 @@ void OutputChipDialog::appendPrintError(QStringList& lines)
 {
     lines.clear();
     const int language = GlobalVariable::slanguage;
-    const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const AnalyzeResult& record = m_record;
     const bool patient = m_type == GlobalVariable::PatientTest;
     if (patient) {
         lines << ReceiptLines::titleLines(
@@ -138,7 +138,7 @@ void OutputChipDialog::SaveErr()
         painter.setPen(pen);
         painter.drawLine(0, y, kPageWidth, y);
     };
-    const AnalyzeResult& record = GlobalVariable::sanalyzeresult;
+    const AnalyzeResult& record = m_record;
     const bool patient = m_type == GlobalVariable::PatientTest;
 
     sized(kTitlePt);

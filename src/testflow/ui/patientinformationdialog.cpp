@@ -1,6 +1,7 @@
 #include "patientinformationdialog.h"
 
 #include "checkcanceldialog.h"
+#include "run/projectthread.h"
 #include "selectsexdialog.h"
 
 #include "immune/ui/immselectspeciesdialog.h"
@@ -73,8 +74,9 @@ void paintRed(QLabel* label)
 
 } // namespace
 
-PatientInformationDialog::PatientInformationDialog(ProjectThread& run, QWidget* parent)
-    : PatientInformationDialog(GlobalVariable::spatient, 0, parent)
+PatientInformationDialog::PatientInformationDialog(ProjectThread& run, PatientInfo& patient,
+                                                   QWidget* parent)
+    : PatientInformationDialog(patient, 0, parent)
 {
     m_run = &run;
 }
@@ -379,6 +381,8 @@ void PatientInformationDialog::Pagenext()
     patient.setAge(ageInDays());
     patient.setID(lineEdit_id->text());
     patient.setSex(m_sex);
+    if (m_run)
+        m_run->setPatient(patient);
     stopReader();
     GlobalVariable::isIDwidget = false;
     accept();

@@ -14,7 +14,8 @@ class VXLPushButton;
 // The two-page patient form of a biochemistry test, shown while the disc is
 // already being measured. The first page holds species, pet name, age and
 // patient ID, the second owner name and sex; confirming the second page
-// writes them into GlobalVariable::spatient (age in days) and accepts.
+// writes them into the test's patient (age in days), hands them to the
+// run and accepts.
 //
 // The patient ID can be scanned: the form takes the first reader present
 // (barcode reader, QR camera, scan engine), records it in
@@ -28,7 +29,7 @@ class PatientInformationDialog : public BaseStyleDialog
     Q_OBJECT
 
 public:
-    PatientInformationDialog(ProjectThread& run, QWidget* parent);
+    PatientInformationDialog(ProjectThread& run, PatientInfo& patient, QWidget* parent);
     ~PatientInformationDialog() override;
 
     static const int FONT_SIZE_MIDDLE = 19;

@@ -4,8 +4,9 @@
 #include "widgets/vxlpushbutton.h"
 
 ScanBarcodeDialog::ScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                                     QVector<CorrectInfo>& corrections, QWidget* parent)
-    : DiscCodeDialog({}, ignored, lot, project, corrections, parent)
+                                     QVector<CorrectInfo>& corrections, TestSession& session,
+                                     QWidget* parent)
+    : DiscCodeDialog({}, ignored, lot, project, corrections, session, parent)
 {
     logScriptPath = true;
     connect(backButton(), &VXLPushButton::clicked, this, &ScanBarcodeDialog::reject);

@@ -11,7 +11,8 @@ class ScanBarcodeDialog : public DiscCodeDialog
 
 public:
     ScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
-                      QVector<CorrectInfo>& corrections, QWidget* parent = nullptr);
+                      QVector<CorrectInfo>& corrections, TestSession& session,
+                      QWidget* parent = nullptr);
     // Closes the scanner's port: the caller opens it again for the next test.
     ~ScanBarcodeDialog() override;
 

@@ -1,10 +1,11 @@
 #include "selectcontroltypedialog.h"
 
-#include "shell/globalvariable.h"
+#include "testflow/testsession.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
-SelectControlTypeDialog::SelectControlTypeDialog(QWidget* parent) : BaseStyleDialog(parent)
+SelectControlTypeDialog::SelectControlTypeDialog(TestSession& session, QWidget* parent)
+    : BaseStyleDialog(parent), m_session(session)
 {
     resize(480, 272);
     pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 112, 63));
@@ -32,12 +33,12 @@ SelectControlTypeDialog::~SelectControlTypeDialog() = default;
 
 void SelectControlTypeDialog::selectserum()
 {
-    GlobalVariable::scontroltype = SERUM_CONTROL;
+    m_session.controlType = SERUM_CONTROL;
     accept();
 }
 
 void SelectControlTypeDialog::selectnoserum()
 {
-    GlobalVariable::scontroltype = NON_SERUM_CONTROL;
+    m_session.controlType = NON_SERUM_CONTROL;
     accept();
 }

@@ -3,15 +3,16 @@
 #include "widgets/basestyledialog.h"
 
 class VXLPushButton;
+struct TestSession;
 
 // The first screen of the QC road: a serum-matrix or a non-serum-matrix
-// control. The choice goes to GlobalVariable::scontroltype.
+// control. The choice goes into the road's session.
 class SelectControlTypeDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    explicit SelectControlTypeDialog(QWidget* parent);
+    SelectControlTypeDialog(TestSession& session, QWidget* parent);
     ~SelectControlTypeDialog() override;
 
     static const int FONT_SIZE_MIDDLE = 19;
@@ -26,4 +27,5 @@ private:
     VXLPushButton* pushButton_back = nullptr;
     VXLPushButton* pushButton_serum = nullptr;
     VXLPushButton* pushButton_noserum = nullptr;
+    TestSession& m_session;
 };

@@ -2,13 +2,15 @@
 
 #include "refrange/referencerangeinterface.h"
 #include "shell/globalvariable.h"
+#include "store/patientinfo.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QButtonGroup>
 #include <QStackedWidget>
 
-SelectSpeciesDialog::SelectSpeciesDialog(QWidget* parent) : BaseStyleDialog(parent)
+SelectSpeciesDialog::SelectSpeciesDialog(PatientInfo& patient, QWidget* parent)
+    : BaseStyleDialog(parent), m_patient(patient)
 {
     resize(480, 272);
     stackedWidget = new QStackedWidget(this);
@@ -84,7 +86,7 @@ void SelectSpeciesDialog::display()
 
 void SelectSpeciesDialog::buttonClicked(int index)
 {
-    GlobalVariable::spatient.setSpecies(m_species.at(m_species.size() - 1 - index));
+    m_patient.setSpecies(m_species.at(m_species.size() - 1 - index));
     accept();
 }
 

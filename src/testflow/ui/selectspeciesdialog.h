@@ -4,19 +4,20 @@
 
 #include <QStringList>
 
+class PatientInfo;
 class QButtonGroup;
 class QStackedWidget;
 class VXLPushButton;
 
 // The species chooser of the biochemistry road: six species a page, the
 // species list shown from its last key to its first. A choice writes the
-// species key into GlobalVariable::spatient and accepts; cancel rejects.
+// species key into the road's patient and accepts; cancel rejects.
 class SelectSpeciesDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    explicit SelectSpeciesDialog(QWidget* parent);
+    SelectSpeciesDialog(PatientInfo& patient, QWidget* parent);
     ~SelectSpeciesDialog() override;
 
     static const int PUSHBUTTON_GEOMETRY_X0 = 7;
@@ -50,6 +51,7 @@ private:
     VXLPushButton* pushButton_right = nullptr;
     QButtonGroup* m_group = nullptr;
     QStringList m_species;
+    PatientInfo& m_patient;
     QString m_cancelText;
     QString m_upText;
     QString m_downText;

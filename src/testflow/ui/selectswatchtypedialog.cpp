@@ -5,8 +5,9 @@
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
-SelectSwatchTypeDialog::SelectSwatchTypeDialog(SampleTypeSelect& offered, QWidget* parent)
-    : BaseStyleDialog(parent), ui(new Form), m_offered(offered)
+SelectSwatchTypeDialog::SelectSwatchTypeDialog(SampleTypeSelect& offered, TestSession& session,
+                                               QWidget* parent)
+    : BaseStyleDialog(parent), ui(new Form), m_offered(offered), m_session(session)
 {
     resize(480, 272);
     ui->pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 112, 63));
@@ -60,8 +61,8 @@ void SelectSwatchTypeDialog::InitDialog()
 
 void SelectSwatchTypeDialog::choose(const QString& text, int code)
 {
-    GlobalVariable::spatient.setSwatchType(text);
-    GlobalVariable::ssampletype = code;
+    m_session.patient.setSwatchType(text);
+    m_session.sampleType = code;
     accept();
 }
 

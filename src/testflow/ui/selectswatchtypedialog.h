@@ -1,23 +1,24 @@
 #pragma once
 
 #include "config/devicesettingini.h"
+#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 class VXLPushButton;
 
 // The sample-type chooser: whole blood always, serum and plasma as offered.
-// A choice writes the patient's sample-type text and
-// GlobalVariable::ssampletype and accepts; back leaves both as they were.
+// A choice writes the sample type and the patient's sample-type text into
+// the road's session and accepts; back leaves both as they were.
 class SelectSwatchTypeDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    SelectSwatchTypeDialog(SampleTypeSelect& offered, QWidget* parent);
+    SelectSwatchTypeDialog(SampleTypeSelect& offered, TestSession& session, QWidget* parent);
     ~SelectSwatchTypeDialog() override;
 
     static const int FONT_SIZE_MIDDLE = 19;
-    // Sample-type codes of GlobalVariable::ssampletype.
+    // Sample-type codes of TestSession::sampleType.
     static const int SERUM = 0;
     static const int PLASMA = 1;
     static const int WHOLE_BLOOD = 2;
@@ -43,5 +44,6 @@ private:
 
     Form* ui;
     SampleTypeSelect m_offered;
+    TestSession& m_session;
     QString m_backText;
 };

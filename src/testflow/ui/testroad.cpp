@@ -49,24 +49,21 @@ class HomeText
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
 
-void resetCommon()
+// A new test starts from an empty session: no disc yet, a serum sample.
+void resetCommon(TestSession& session)
 {
-    GlobalVariable::sanalyzeresult.clear();
-    GlobalVariable::spatient.clear();
+    session = TestSession();
+    session.disc = {-1, QString(), 0, QString(), 0};
     GlobalVariable::scancel = false;
     GlobalVariable::serror = false;
     GlobalVariable::sfinish = false;
     GlobalVariable::mixok = false;
-    GlobalVariable::scalibratesample = false;
     GlobalVariable::temp_state = 0;
-    GlobalVariable::spanellotindex = {-1, QString(), 0, QString(), 0};
-    GlobalVariable::scontroltype = 0;
     GlobalVariable::isIDwidget = false;
     GlobalVariable::scannertype = 0;
     GlobalVariable::phtest = 0;
     GlobalVariable::gs_mixErrInfo = QString();
     GlobalVariable::gs_bDarkCollect = false;
-    GlobalVariable::gs_bWhooleBlood = false;
 }
 
 // A retest disc reports only the items the operator picks: two on a
@@ -167,35 +164,34 @@ bool spinForDisc(MotorSpeedRecord* recorder)
     return false;
 }
 
-void resetBiochemistry()
+void resetBiochemistry(TestSession& session)
 {
-    resetCommon();
-    GlobalVariable::spatientget.clear();
+    resetCommon(session);
     GlobalVariable::bioexit = false;
 }
 
-void resetForWorklist()
+void resetForWorklist(TestSession& session, const PatientGet& entry)
 {
-    resetCommon();
+    resetCommon(session);
+    session.worklistEntry = entry;
 }
 
-void resetQC()
+void resetQC(TestSession& session)
 {
-    resetCommon();
-    GlobalVariable::spatientget.clear();
-    GlobalVariable::ssampletype = SelectSwatchTypeDialog::SERUM;
+    resetCommon(session);
+    session.sampleType = SelectSwatchTypeDialog::SERUM;
 }
 
-bool chooseSampleType(QWidget* home)
+bool chooseSampleType(QWidget* home, TestSession& session)
 {
     SampleTypeSelect offered = DeviceSettingIni::Instance()->getSampleTypeSelect();
     if (offered.WholeBlood == 1 && offered.Serum == 0 && offered.Plasma == 0) {
-        GlobalVariable::spatient.setSwatchType(
+        session.patient.setSwatchType(
             QCoreApplication::translate("SelectSwatchTypeDialog", "全血"));
-        GlobalVariable::ssampletype = SelectSwatchTypeDialog::WHOLE_BLOOD;
+        session.sampleType = SelectSwatchTypeDialog::WHOLE_BLOOD;
         return true;
     }
-    return accepted(new SelectSwatchTypeDialog(offered, home));
+    return accepted(new SelectSwatchTypeDialog(offered, session, home));
 }
 
 bool scannerFault()
@@ -220,14 +216,17 @@ bool scannerFault()
 
 QDialog* discCodeScreen(PreparedRun& run, int& ignored, QWidget* home)
 {
+    TestSession& session = run.session;
     if (BarCodeCtl::Instance()->isOpen())
-        return new ScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, home);
+        return new ScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session, home);
     if (BluetoothConnect::Instance()->connectState)
-        return new BlueScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, home);
+        return new BlueScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session,
+                                         home);
     if (!QRCtrl::GQRCtrlMap.isEmpty())
-        return new CaScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, home);
+        return new CaScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session,
+                                       home);
     if (ScanEngineCtl::Instance()->isOpen())
-        return new EnginecodeDialog(ignored, run.lot, run.project, run.corrections, home);
+        return new EnginecodeDialog(ignored, run.lot, run.project, run.corrections, session, home);
     scannerFault();
     return nullptr;
 }
@@ -248,20 +247,20 @@ bool readDisc(PreparedRun& run, QWidget* home)
     return true;
 }
 
-void stampTest(const ProjectInfo& project)
+void stampTest(const ProjectInfo& project, TestSession& session)
 {
     const QDateTime now = Clock::now();
-    GlobalVariable::sanalyzeresult.setDateTime(now);
+    session.record.setDateTime(now);
     // Kept relative: every reader maps it, and mapping drops the trailing slash.
     TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + project.name +
                             now.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
                             now.toString(QStringLiteral("hhmmss"));
 }
 
-bool loadDisc(GlobalVariable::analyzetype type, QWidget* home)
+bool loadDisc(const PreparedRun& run, QWidget* home)
 {
     McuCtl::Instance()->Chamber_Out();
-    return accepted(new OutputChipDialog(type, home));
+    return accepted(new OutputChipDialog(run.type, run.session.record, home));
 }
 
 void walkChain(LinkedList*& head)
@@ -287,29 +286,29 @@ void walkChain(LinkedList*& head, const std::function<bool()>& ended)
 
 bool prepareBiochemistry(QWidget* home, PreparedRun& run)
 {
-    resetBiochemistry();
+    resetBiochemistry(run.session);
     run.type = GlobalVariable::PatientTest;
-    if (!chooseSampleType(home))
+    if (!chooseSampleType(home, run.session))
         return false;
     if (!codeReaderPresent() || !readDisc(run, home))
         return false;
-    if (!accepted(new SelectSpeciesDialog(home)))
+    if (!accepted(new SelectSpeciesDialog(run.session.patient, home)))
         return false;
-    stampTest(run.project);
-    return loadDisc(run.type, home);
+    stampTest(run.project, run.session);
+    return loadDisc(run, home);
 }
 
 bool prepareQC(QWidget* home, PreparedRun& run)
 {
-    resetQC();
+    resetQC(run.session);
     run.type = GlobalVariable::QCTest;
-    if (!accepted(new SelectControlTypeDialog(home)))
+    if (!accepted(new SelectControlTypeDialog(run.session, home)))
         return false;
     if (!codeReaderPresent() || !readDisc(run, home))
         return false;
     McuCtl::Instance()->Chamber_Out();
-    stampTest(run.project);
-    return accepted(new OutputChipDialog(run.type, home));
+    stampTest(run.project, run.session);
+    return accepted(new OutputChipDialog(run.type, run.session.record, home));
 }
 
 } // namespace TestRoad

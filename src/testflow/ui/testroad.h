@@ -3,6 +3,7 @@
 #include "run/correctinfo.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
+#include "testflow/testsession.h"
 
 #include <QStringList>
 
@@ -15,11 +16,11 @@ class QDialog;
 class QWidget;
 
 // What the road has prepared when the run starts: the disc's lot, panel
-// and corrections, the items chosen on a retest disc, the analysis type.
-// The disc identity is in GlobalVariable::spanellotindex, the patient's
-// sample type and species in GlobalVariable::spatient.
+// and corrections, the items chosen on a retest disc, the analysis type,
+// and the test's session as the road's screens filled it.
 struct PreparedRun
 {
+    TestSession session;
     int lot = 0;
     ProjectInfo project;
     QVector<CorrectInfo> corrections;
@@ -55,13 +56,13 @@ bool codeReaderPresent();
 bool spinForDisc(MotorSpeedRecord* recorder);
 
 // Resets the test state as a biochemistry test starts.
-void resetBiochemistry();
-// The same for a test started from the worklist, which keeps its chosen entry.
-void resetForWorklist();
+void resetBiochemistry(TestSession& session);
+// The same for a test started from the worklist entry `entry`.
+void resetForWorklist(TestSession& session, const PatientGet& entry);
 // Resets the test state as a QC test starts.
-void resetQC();
+void resetQC(TestSession& session);
 // Sample type (screen unless whole blood alone is offered).
-bool chooseSampleType(QWidget* home);
+bool chooseSampleType(QWidget* home, TestSession& session);
 // The disc-code screen of the first ready code source; null (after the
 // scanner-fault box) when there is none.
 QDialog* discCodeScreen(PreparedRun& run, int& ignored, QWidget* home);
@@ -70,9 +71,9 @@ bool scannerFault();
 // Disc code, retest items and the instructions prompt.
 bool readDisc(PreparedRun& run, QWidget* home);
 // Takes the test time now and names the run's data folder after it.
-void stampTest(const ProjectInfo& project);
+void stampTest(const ProjectInfo& project, TestSession& session);
 // Drawer out and the disc loading screen.
-bool loadDisc(GlobalVariable::analyzetype type, QWidget* home);
+bool loadDisc(const PreparedRun& run, QWidget* home);
 
 // Runs a chain of screens from `head`: an accepted screen goes on, a
 // rejected one goes back; the walk ends with the chain or once the report

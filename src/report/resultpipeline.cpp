@@ -1,0 +1,126 @@
+#include "resultpipeline.h"
+
+#include "common/json.h"
+#include "config/syscfg.h"
+#include "links/worklist.h"
+#include "report/reportrecord.h"
+#include "report/resultdispatcher.h"
+#include "run/projectthread.h"
+#include "store/sqliteinterface.h"
+
+namespace ResultPipeline {
+
+namespace {
+
+using Kind = ResultDispatcher::Kind;
+using Link = ResultDispatcher::Link;
+
+// A stored result or QC run goes to every link in this order.
+void dispatchToEveryLink(Kind kind, const AnalyzeResult& record, const PatientGet& worklist)
+{
+    ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud})
+        .dispatch(kind, record, worklist);
+}
+
+QVector<QualityControlResult> controlValues(const AnalyzeResult& record, const QString& panel)
+{
+    QVector<QualityControlResult> values;
+    for (const TestDB& value : record.getTestDB()) {
+        if (isComputedItem(value.name))
+            continue;
+        QualityControlResult qcValue;
+        qcValue.lot = record.getLotNo();
+        qcValue.analyzeType = panel;
+        qcValue.name = value.name;
+        qcValue.result = value.value;
+        qcValue.analyzeDate = record.getDate();
+        qcValue.analyzeTime = record.getTime();
+        qcValue.unit = value.unit;
+        qcValue.discType = record.getDiscType();
+        qcValue.curvestamp = record.curvestamp;
+        qcValue.lastcalibratetime = record.lastcalibratetime;
+        values << qcValue;
+    }
+    return values;
+}
+
+bool storeReported(const TestSession& session, AnalyzeResult& record, const Options& options)
+{
+    SqliteInterface* db = SqliteInterface::Instance();
+    if (options.factory)
+        return db->insertChkResultData_Fac(&record);
+    if (options.type == GlobalVariable::QCTest) {
+        const bool stored = db->createQualityControlData(&record);
+        dispatchToEveryLink(Kind::QualityControl, record, PatientGet());
+        return stored;
+    }
+    const bool stored = db->insertChkResultData(&record, 1);
+    dispatchToEveryLink(Kind::Result, record, session.worklistEntry);
+    if (stored && !options.remote)
+        Worklist::Instance()->remove(session.worklistEntry);
+    return stored;
+}
+
+bool storeFailed(AnalyzeResult& record, const Options& options)
+{
+    if (options.factory)
+        return true;
+    const bool stored = SqliteInterface::Instance()->insertChkResultData(&record, 2);
+    ResultDispatcher::of({Link::Cloud}).dispatch(Kind::Fault, record);
+    return stored;
+}
+
+bool storeCancelled(AnalyzeResult& record, const Options& options)
+{
+    return options.factory || SqliteInterface::Instance()->insertChkResultData(&record, 3);
+}
+
+} // namespace
+
+RunResults resultsOf(const ProjectThread& run, const ProjectInfo& panel,
+                     const QMap<QString, TestRes>& results, const QStringList& tests)
+{
+    const MiQC qc = run.iQC();
+    return {
+        panel,           results,          tests,          run.GetiQCErrType(), run.GetiQCGrade(),
+        qc.iQCSummary(), qc.iQCSummary1(), qc.wholeBlood()};
+}
+
+AnalyzeResult completeRecord(const TestSession& session, const RunResults& run,
+                             GlobalVariable::analyzetype type)
+{
+    AnalyzeResult record = session.record;
+    const PatientInfo& patient = session.patient;
+    ReportRecord::completeRecord(record, patient, session.disc, run.wholeBlood);
+    record.setPanelErrcode(int(run.errType));
+    record.setPanelGrade(run.grade);
+    record.summary = QString::fromUtf8(Json::serialize(QVariant(run.summary)));
+    record.summary1 = QString::fromUtf8(Json::serialize(QVariant(run.summary1)));
+    QMap<QString, QVariant> limits;
+    SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
+                                    limits);
+    record.testDB.clear();
+    record.setTestDB(ReportRecord::reportedValues(run.panel, run.results, run.tests, limits));
+    if (type == GlobalVariable::QCTest)
+        record.qualityControlDB = controlValues(record, run.panel.name);
+    return record;
+}
+
+Outcome finish(const TestSession& session, const RunResults& run, const Options& options)
+{
+    Outcome outcome{completeRecord(session, run, options.type)};
+    switch (options.ending) {
+    case Ending::Reported:
+        outcome.stored = storeReported(session, outcome.record, options);
+        break;
+    case Ending::Failed:
+        outcome.stored = storeFailed(outcome.record, options);
+        break;
+    case Ending::Cancelled:
+        outcome.stored = storeCancelled(outcome.record, options);
+        break;
+    }
+    return outcome;
+}
+
+} // namespace ResultPipeline

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "calc/testres.h"
+#include "run/projectinfo.h"
+#include "selfcheck/iqcerrtype.h"
+#include "shell/globalvariable.h"
+#include "store/analyzeresult.h"
+#include "testflow/testsession.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QVariantMap>
+
+class ProjectThread;
+
+// The end of a biochemistry or QC test without a screen: the record is
+// completed from the test's session and the run's results, stored, and the
+// stored record handed to the links. The report screen shows what comes
+// back; a record the database refused comes back all the same, so that it
+// can still be shown, printed and sent, marked as not stored.
+namespace ResultPipeline {
+
+// What the run leaves for its record.
+struct RunResults
+{
+    ProjectInfo panel;
+    QMap<QString, TestRes> results;
+    // The items picked on a retest disc; empty for every item of the panel.
+    QStringList tests;
+    iQCERRType errType = IQC_NONE;
+    int grade = 0;
+    QVariantMap summary;
+    QVariantMap summary1;
+    // The sample check found whole blood.
+    bool wholeBlood = false;
+};
+RunResults resultsOf(const ProjectThread& run, const ProjectInfo& panel,
+                     const QMap<QString, TestRes>& results, const QStringList& tests);
+
+enum class Ending
+{
+    Reported,
+    Failed,
+    Cancelled
+};
+
+struct Options
+{
+    GlobalVariable::analyzetype type = GlobalVariable::PatientTest;
+    Ending ending = Ending::Reported;
+    // A factory start keeps its results in a table of its own and sends nothing.
+    bool factory = false;
+    // A remote run leaves the worklist as it is.
+    bool remote = false;
+};
+
+struct Outcome
+{
+    AnalyzeResult record;
+    // False when the database refused the record (the store has logged why).
+    bool stored = true;
+};
+
+// The record of the test: patient, disc and run results, the reported
+// values within the species' limits and, for QC, the control values.
+AnalyzeResult completeRecord(const TestSession& session, const RunResults& run,
+                             GlobalVariable::analyzetype type);
+
+// Completes, stores and hands out the record as the test ended. A stored
+// result of a worklist patient takes that entry off the worklist; one the
+// database refused keeps it, to be tested again.
+Outcome finish(const TestSession& session, const RunResults& run, const Options& options);
+
+} // namespace ResultPipeline
