@@ -45,11 +45,6 @@ double median(std::vector<double> values)
 // The road's state at the end of a patient run of the liver panel.
 void prepareRecord(int run)
 {
-    GlobalVariable::serror = false;
-    GlobalVariable::scancel = false;
-    GlobalVariable::phtest = 0;
-    GlobalVariable::mixok = false;
-    GlobalVariable::temp_state = 0;
     GlobalVariable::spatient.clear();
     GlobalVariable::spatient.setSpecies(QStringLiteral("狗"));
     GlobalVariable::spatient.setSwatchType(QStringLiteral("Serum"));
@@ -112,7 +107,8 @@ int main(int argc, char** argv)
         prepareRecord(i);
         QElapsedTimer timer;
         timer.start();
-        auto* screen = new CheckResultDialog(worker, panel, results, tests,
+        // A run that went well: no fault, no cancel, no remark.
+        auto* screen = new CheckResultDialog(worker, panel, results, RunOutcome(), tests,
                                              GlobalVariable::PatientTest, nullptr);
         screen->show();
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/runoutcome.h"
 #include "run/runstate.h"
 #include "selfcheck/iqcerrtype.h"
 
@@ -41,6 +42,9 @@ public:
     ~ProjectThread() override;
 
     void setLot(int lot);
+    // Whether the loading screen collected dark values for this disc; set
+    // before Start().
+    void setDarkCollect(bool collected) { m_darkCollect = collected; }
     // Expected duration in seconds.
     int GetIntendTime() const;
     void Start();
@@ -62,6 +66,9 @@ public:
     double tempMin() const;
     QVector<double> temps() const;
     int endDuty() const { return m_endDuty; }
+    // How the run went so far; complete once the run thread has finished.
+    // Whether the run failed is the run screen's finding, not the run's.
+    RunOutcome outcome() const;
 
     void AddiQCSummary(QString key, QVariant value);
     void AddiQCSummary1(QString key, QVariant value);
@@ -135,6 +142,7 @@ private:
     void buildCollector();
     bool waitForMixing(ChipCtl& interpreter);
     void recordMixingFailure();
+    QString mixError() const;
     void programLamp();
     void warmLamp();
     bool runPhases();
@@ -157,5 +165,11 @@ private:
     double m_tempMin = 0.0;
     QVector<double> m_temps;
     std::atomic<int> m_endDuty{0};
+    // Set by the watchdog's alarms on the slot thread.
+    std::atomic<int> m_tempState{0};
+    // The failed mixing command's text, kept by the run thread.
+    mutable QMutex m_mixErrorLock;
+    QString m_mixError;
+    bool m_darkCollect = false;
     QSharedPointer<ProjectInfo> m_ownedCollectPanel;
 };

@@ -92,6 +92,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     const QString discDate = other.m_discDate;
     const int panelId = other.m_panelId;
     const int variant = other.m_variant;
+    const int phClass = other.m_phClass;
+    const bool mixWarning = other.m_mixWarning;
     source.unlock();
     QMutexLocker target(&m_lock);
     m_iQCErrType = bits;
@@ -104,6 +106,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     m_discDate = discDate;
     m_panelId = panelId;
     m_variant = variant;
+    m_phClass = phClass;
+    m_mixWarning = mixWarning;
     return *this;
 }
 
@@ -168,6 +172,18 @@ MiQC::ImmiQCERRType MiQC::immiQCErrType() const
 {
     QMutexLocker lock(&m_lock);
     return m_ImmiQCErrType;
+}
+
+int MiQC::phClass() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_phClass;
+}
+
+bool MiQC::mixWarning() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_mixWarning;
 }
 
 int MiQC::iQCGrade() const
@@ -289,8 +305,8 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     {
         QMutexLocker lock(&m_lock);
         passed = Test_0210(compact, pairs, light, holes, m_panelId, m_variant, limits, cfg.wl1id,
-                           cfg.wl2id, unitType, nonSerum, GlobalVariable::phtest,
-                           GlobalVariable::mixok, lines, summary, m_iQCErrType, newDisc);
+                           cfg.wl2id, unitType, nonSerum, m_phClass, m_mixWarning, lines, summary,
+                           m_iQCErrType, newDisc);
     }
     return finishCheck(passed, lines, summary);
 }

@@ -101,7 +101,7 @@ struct FinishedRun
 
     CheckResultDialog* open(GlobalVariable::analyzetype type = GlobalVariable::PatientTest)
     {
-        screen = new CheckResultDialog(*worker, panel, results, names, type);
+        screen = new CheckResultDialog(*worker, panel, results, outcome, names, type);
         screen->show();
         return screen;
     }
@@ -113,6 +113,7 @@ struct FinishedRun
     std::unique_ptr<ProjectThread> worker;
     QStringList names;
     QMap<QString, TestRes> results;
+    RunOutcome outcome;
     QPointer<CheckResultDialog> screen;
 };
 
@@ -175,6 +176,7 @@ private slots:
     void chineseTextsFit();
     void refusedRecordIsToldShownAndPrinted_data();
     void refusedRecordIsToldShownAndPrinted();
+    void nextRunAfterAnOpenCancelledReportIsClean();
 };
 
 void TestResultScreen::printAnswersOnTheScreen_data()
@@ -206,7 +208,7 @@ void TestResultScreen::printAnswersOnTheScreen()
     FinishedRun run(language);
     QVERIFY(run.loaded);
     QVERIFY(run.attach(printer));
-    GlobalVariable::serror = failed;
+    run.outcome.failed = failed;
     CheckResultDialog* screen = run.open();
     QVERIFY(screen->printAnswer());
     QVERIFY(screen->printAnswer()->text().isEmpty());
@@ -278,8 +280,8 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
     QVERIFY(refuseInserts(run.bench.root, table));
     GlobalVariable::patientvec = QVector<PatientGet>{worklistEntry()};
     GlobalVariable::spatientget = worklistEntry();
-    GlobalVariable::serror = road == Road::Fault;
-    GlobalVariable::scancel = road == Road::Cancel;
+    run.outcome.failed = road == Road::Fault;
+    run.outcome.cancelled = road == Road::Cancel;
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(QStringLiteral("%1 .*not stored: disk full \\(test\\)").arg(table)));
@@ -328,6 +330,37 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
                             QStringLiteral("select count(*) from %1;").arg(table)),
              QStringLiteral("0"));
     QCOMPARE(GlobalVariable::patientvec.get(), QVector<PatientGet>{worklistEntry()});
+}
+
+// A cancelled run's report is still open when the next run ends: the next
+// report receives that run's own outcome, shows its values and stores them
+// as a valid result.
+void TestResultScreen::nextRunAfterAnOpenCancelledReportIsClean()
+{
+    FinishedRun run(2);
+    QVERIFY(run.loaded);
+    QVERIFY(run.attach(Printer::None));
+    run.worker->requestCancel();
+    run.outcome = run.worker->outcome();
+    QVERIFY(run.outcome.cancelled);
+    CheckResultDialog* cancelled = run.open();
+    QVERIFY(!cancelled->table());
+
+    ProjectThread next(&run.panel);
+    const RunOutcome outcome = next.outcome();
+    QVERIFY(!outcome.cancelled && !outcome.failed && !outcome.mixWarning);
+    QCOMPARE(outcome.phClass, 0);
+    QCOMPARE(outcome.tempState, 0);
+    QVERIFY(outcome.mixError.isEmpty());
+    CheckResultDialog report(next, run.panel, run.results, outcome, run.names,
+                             GlobalVariable::PatientTest);
+    report.show();
+    QVERIFY(report.table());
+    QVERIFY(report.remarks().isEmpty());
+    QVERIFY(cancelled->isVisible());
+    QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName),
+                            QStringLiteral("select valid from PanelChkResult order by rowid;")),
+             QStringLiteral("3\n1"));
 }
 
 QTEST_MAIN(TestResultScreen)

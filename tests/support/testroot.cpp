@@ -5,9 +5,11 @@
 #include "config/devicesettingini.h"
 #include "config/resultsetini.h"
 #include "config/syscfg.h"
+#include "instrument/scanrouting.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
+#include "testflow/testactivity.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +51,8 @@ TestRoot::TestRoot()
     QDir::setCurrent(SystemPaths::appDir());
     Clock::setNow(QDateTime());
     GlobalVariable::resetInstanceForTest();
+    ScanRouting::reset();
+    TestActivity::resetForTest();
     resetConfigStores();
 }
 

@@ -310,7 +310,7 @@ void TestChoosers::controlTypeAndLot()
             ModalDriver::pressButton(&lot, caption("InputLOTNODialog", "下 一 步"));
         });
         QCOMPARE(lot.exec(), int(QDialog::Accepted));
-        QVERIFY(!GlobalVariable::scancel);
+        QVERIFY(!run.cancelled());
         QCOMPARE(GlobalVariable::sanalyzeresult.getLotNo(),
                  typed.isEmpty() ? QStringLiteral("-1") : typed);
     }

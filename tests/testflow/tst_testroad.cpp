@@ -11,6 +11,7 @@
 #include "calc/testres.h"
 #include "instrument/comdata.h"
 #include "instrument/printerctl.h"
+#include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "selfcheck/miqc.h"
@@ -18,6 +19,7 @@
 #include "shell/ui/mainwindow.h"
 #include "sim/simprinter.h"
 #include "simulatedparameters.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/testroad.h"
 
 #include <QLineEdit>
@@ -110,7 +112,6 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     McuCfg cfg = simulatedParameters();
     CfgSettingIni::Instance()->setMcucfg(cfg);
     QVERIFY(BarCodeCtl::Instance()->CommCanOpend() && BarCodeCtl::Instance()->StartThread());
-    GlobalVariable::gs_bDarkCollect = true;
     // The screens are children of the home screen drawn over it, so the home
     // screen must be on screen for them to show.
     QWidget home;
@@ -163,8 +164,8 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     QCOMPARE(GlobalVariable::ssampletype, 2);
     QCOMPARE(GlobalVariable::spanellotindex.panelindex, words.at(7).toInt());
     QVERIFY(!GlobalVariable::spatient.getSpecies().isEmpty());
-    // The reset cleared the dark-current flag; the checks found nothing.
-    QVERIFY(!GlobalVariable::gs_bDarkCollect);
+    // The dark check found nothing to collect.
+    QVERIFY(!run.darkCollect);
     const QRegularExpression folder(QStringLiteral("^\\./TmpData/gangongjiancha#\\d{8}/\\d{6}$"));
     QVERIFY2(folder.match(TestRes::sTmpDataPath.get()).hasMatch(),
              qPrintable(TestRes::sTmpDataPath.get()));
@@ -206,7 +207,7 @@ void TestTestRoad::firmwareCheck()
     QFETCH(int, firmware);
     QFETCH(bool, prompt);
     HomeBench h(firmware);
-    GlobalVariable::serror = true;
+    ScanRouting::setReader(ScanRouting::QrCamera);
     ModalDriver driver;
     if (prompt)
         driver.expect("myMessageBoxtwo", [](QWidget* box) {
@@ -223,7 +224,7 @@ void TestTestRoad::firmwareCheck()
     QVERIFY(driver.done());
     QCOMPARE(classesSeen(driver).size(), 1);
     // Refused before the reset.
-    QCOMPARE(GlobalVariable::serror, prompt);
+    QCOMPARE(ScanRouting::reader() == ScanRouting::QrCamera, prompt);
 }
 
 void TestTestRoad::serviceCode_data()
@@ -305,7 +306,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
     PatientGet waiting;
     waiting.ID = QStringLiteral("W1");
     GlobalVariable::patientvec = QVector<PatientGet>{waiting};
-    GlobalVariable::serror = true;
+    ScanRouting::setReader(ScanRouting::QrCamera);
     ModalDriver driver;
     driver.expect("HL7CheckDialog", [](QWidget* screen) {
         QVERIFY(ModalDriver::texts(screen).contains(caption("HL7CheckDialog", "删 除")));
@@ -315,7 +316,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     // Only the worklist, released once closed.
     QCOMPARE(classesSeen(driver), QStringList({"gone"}));
-    QVERIFY(GlobalVariable::serror);
+    QCOMPARE(ScanRouting::reader(), ScanRouting::QrCamera);
     GlobalVariable::patientvec = QVector<PatientGet>();
 }
 
@@ -324,7 +325,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
 void TestTestRoad::qcRoadEntry()
 {
     HomeBench h;
-    GlobalVariable::biocheck = true;
+    TestActivity::setBiochemistry(true);
     ModalDriver busy;
     busy.expect("myMessageBox", [](QWidget* box) {
         QVERIFY(ModalDriver::texts(box).contains(caption("MainWindow", "检测进行中，无法做质控")));
@@ -334,7 +335,7 @@ void TestTestRoad::qcRoadEntry()
     QVERIFY2(busy.failures().isEmpty(), qPrintable(busy.failures().join('\n')));
     QVERIFY(busy.done());
 
-    GlobalVariable::biocheck = false;
+    TestActivity::setBiochemistry(false);
     GlobalVariable::ssampletype = 2;
     ModalDriver declined;
     declined.expect("myMessageBoxtwo", [](QWidget* box) {

@@ -203,9 +203,10 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     const auto biochemistryReport = [&](const char* name, bool error, bool cancel,
                                         GlobalVariable::analyzetype type) {
         return made(name, [&, error, cancel, type] {
-            GlobalVariable::serror = error;
-            GlobalVariable::scancel = cancel;
-            return new CheckResultDialog(idleRun, panel, results, testNames, type);
+            RunOutcome outcome;
+            outcome.failed = error;
+            outcome.cancelled = cancel;
+            return new CheckResultDialog(idleRun, panel, results, outcome, testNames, type);
         });
     };
     const auto immuneReport = [&](const char* name, bool error, bool cancel,
@@ -271,7 +272,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              [] { return new OutputChipDialog(GlobalVariable::QCTest, nullptr); }),
         pressed("CheckDialog",
                 [&] {
-                    return new CheckDialog(lot, corrections, panel, testNames,
+                    return new CheckDialog(lot, false, corrections, panel, testNames,
                                            GlobalVariable::PatientTest);
                 },
                 "CheckDialog", {"取 消 检 测"}),
@@ -393,7 +394,6 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
          }},
     };
     const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
-    GlobalVariable::serror = GlobalVariable::scancel = false;
     GlobalVariable::immserror = GlobalVariable::immscancel = false;
     GlobalVariable::immtestmode = 0;
     Coverage::print(findings);

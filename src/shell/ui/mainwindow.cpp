@@ -21,6 +21,7 @@
 #include "shell/servicecontact.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/testroad.h"
 #include "update/autoupdateinstance.h"
 #include "widgets/fonts.h"
@@ -490,7 +491,7 @@ void MainWindow::updateTime()
     const QDateTime now = Clock::now();
     label->setText(HomeRules::clockText(now, GlobalVariable::slanguage));
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    const bool testing = GlobalVariable::biocheck || GlobalVariable::immcheck;
+    const bool testing = TestActivity::biochemistry() || GlobalVariable::immcheck;
     if (HomeRules::rebootOfferDue(now, testing, settings->getLastReboottime(), startTime)) {
         settings->setReboottime(int(AnalyzeResult::GetTimestamp(now)));
         offerReboot();

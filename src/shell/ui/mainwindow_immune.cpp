@@ -20,6 +20,7 @@
 #include "instrument/motorctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/scanrouting.h"
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
 #include "run/dravikcode.h"
@@ -116,8 +117,7 @@ void MainWindow::resetImmuneTest(bool withPatient)
     GlobalVariable::immserror = false;
     GlobalVariable::immresultvec = QVector<quint32>();
     GlobalVariable::immspanellotindex = {-1, QString(), 0, QString(), 0};
-    GlobalVariable::isIDwidget = false;
-    GlobalVariable::scannertype = 0;
+    ScanRouting::reset();
 }
 
 // The card-code screen of the first ready source, as on the biochemistry

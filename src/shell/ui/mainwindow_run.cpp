@@ -4,6 +4,7 @@
 
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
+#include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
@@ -11,6 +12,7 @@
 #include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "testflow/remotestart.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/checkcanceldialog.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/hl7checkdialog.h"
@@ -29,9 +31,9 @@ void MainWindow::startRun(PreparedRun& run)
         Stopspeedrecord();
         return;
     }
-    GlobalVariable::biocheck = true;
-    QSharedPointer<CheckDialog> screen(
-        new CheckDialog(run.lot, run.corrections, run.project, run.tests, run.type, this));
+    TestActivity::setBiochemistry(true);
+    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.darkCollect, run.corrections,
+                                                       run.project, run.tests, run.type, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     if (run.type == GlobalVariable::QCTest) {
         InputLOTNODialog lot(screen->thread(), this);
@@ -49,7 +51,7 @@ void MainWindow::startRun(PreparedRun& run)
     bioChain = nullptr;
     InsertLinkedList(patient);
     InsertLinkedList(screen.data());
-    TestRoad::walkChain(bioChain);
+    TestRoad::walkChain(bioChain, *screen);
 }
 
 LinkedList* MainWindow::InsertLinkedList(QDialog* dialog)
@@ -78,7 +80,7 @@ void MainWindow::MWBioNewCheck()
     if (!GlobalVariable::patientvec.get().isEmpty()) {
         QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
         worklist->exec();
-    } else if (GlobalVariable::biocheck) {
+    } else if (TestActivity::biochemistry()) {
         if (checkDialog)
             checkDialog->show();
     } else {
@@ -95,7 +97,7 @@ void MainWindow::MWQCChk()
     if (TestRoad::firmwareRefused())
         return;
     beginRoad();
-    if (GlobalVariable::biocheck || GlobalVariable::immcheck) {
+    if (TestActivity::biochemistry() || GlobalVariable::immcheck) {
         myMessageBox busy(tr("检测进行中，无法做质控"), 1, QString());
         busy.exec();
         noticeTimer.start();
@@ -122,13 +124,8 @@ void MainWindow::Slots_StartHttpProject()
     qInfo() << "PROJECT CLEAR";
     const QString fileName = VX_LanManageModule::Instance()->getProjectInfo().dvkFileName;
     RemoteStart::Prepared prepared = RemoteStart::prepare(fileName, isQC);
-    GlobalVariable::scancel = false;
-    GlobalVariable::serror = false;
-    GlobalVariable::sfinish = false;
-    GlobalVariable::mixok = false;
     GlobalVariable::scalibratesample = false;
-    GlobalVariable::temp_state = 0;
-    GlobalVariable::isIDwidget = false;
+    ScanRouting::setPatientIds(false);
     TestRoad::stampTest(prepared.project);
 
     const QString qcLot = GlobalVariable::sanalyzeresult.getLotNo();
@@ -136,8 +133,10 @@ void MainWindow::Slots_StartHttpProject()
     if (isQC)
         GlobalVariable::sanalyzeresult.setLotNo(qcLot);
     QStringList items;
+    // No loading screen on this road: no dark values were collected.
+    const bool darkCollect = false;
     QSharedPointer<CheckDialog> screen(
-        new CheckDialog(prepared.lot, prepared.corrections, prepared.project, items,
+        new CheckDialog(prepared.lot, darkCollect, prepared.corrections, prepared.project, items,
                         isQC ? GlobalVariable::QCTest : GlobalVariable::PatientTest, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     httpRunThread = screen->worker();
@@ -151,9 +150,9 @@ void MainWindow::Slots_StartHttpProject()
 
 void MainWindow::Slots_CancelHttpProject()
 {
-    GlobalVariable::scancel = true;
     if (!httpRunThread)
         return;
+    httpRunThread->requestCancel();
     CheckCancelDialog wait(*httpRunThread, nullptr);
     wait.exec();
 }

@@ -272,17 +272,18 @@ void HL7CheckDialog::NewCheck()
     if (!takeSampleType() || !TestRoad::codeReaderPresent() || !TestRoad::readDisc(run, this))
         return;
     TestRoad::stampTest(run.project);
-    if (!TestRoad::loadDisc(GlobalVariable::PatientTest, this))
+    if (!TestRoad::loadDisc(run, this))
         return;
     if (!CheckPanel()) {
         Stopspeedrecord();
         return;
     }
     takePatient();
-    QSharedPointer<CheckDialog> screen(new CheckDialog(
-        run.lot, run.corrections, run.project, run.tests, GlobalVariable::PatientTest, this));
+    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.darkCollect, run.corrections,
+                                                       run.project, run.tests,
+                                                       GlobalVariable::PatientTest, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);
     connect(screen.data(), &CheckDialog::trdfinished, this, &HL7CheckDialog::Stopspeedrecord);
     InsertLinkedList(screen.data());
-    TestRoad::walkChain(chainHead);
+    TestRoad::walkChain(chainHead, *screen);
 }

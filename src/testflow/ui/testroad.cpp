@@ -2,6 +2,7 @@
 
 #include "bluescanbarcodedialog.h"
 #include "cascanbarcodedialog.h"
+#include "checkdialog.h"
 #include "enginecodedialog.h"
 #include "outputchipdialog.h"
 #include "scanbarcodedialog.h"
@@ -19,6 +20,7 @@
 #include "instrument/printerctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
@@ -53,19 +55,10 @@ void resetCommon()
 {
     GlobalVariable::sanalyzeresult.clear();
     GlobalVariable::spatient.clear();
-    GlobalVariable::scancel = false;
-    GlobalVariable::serror = false;
-    GlobalVariable::sfinish = false;
-    GlobalVariable::mixok = false;
     GlobalVariable::scalibratesample = false;
-    GlobalVariable::temp_state = 0;
     GlobalVariable::spanellotindex = {-1, QString(), 0, QString(), 0};
     GlobalVariable::scontroltype = 0;
-    GlobalVariable::isIDwidget = false;
-    GlobalVariable::scannertype = 0;
-    GlobalVariable::phtest = 0;
-    GlobalVariable::gs_mixErrInfo = QString();
-    GlobalVariable::gs_bDarkCollect = false;
+    ScanRouting::reset();
     GlobalVariable::gs_bWhooleBlood = false;
 }
 
@@ -85,6 +78,14 @@ bool chooseRetestItems(PreparedRun& run, QWidget* home)
         run.tests = chooser->GetChkedTestList();
     }
     return true;
+}
+
+// The disc loading screen; it tells when it collected dark values.
+bool loadingScreen(PreparedRun& run, QWidget* home)
+{
+    auto* screen = new OutputChipDialog(run.type, home);
+    QObject::connect(screen, &OutputChipDialog::darkCollected, [&run] { run.darkCollect = true; });
+    return accepted(screen);
 }
 
 } // namespace
@@ -171,7 +172,6 @@ void resetBiochemistry()
 {
     resetCommon();
     GlobalVariable::spatientget.clear();
-    GlobalVariable::bioexit = false;
 }
 
 void resetForWorklist()
@@ -258,15 +258,15 @@ void stampTest(const ProjectInfo& project)
                             now.toString(QStringLiteral("hhmmss"));
 }
 
-bool loadDisc(GlobalVariable::analyzetype type, QWidget* home)
+bool loadDisc(PreparedRun& run, QWidget* home)
 {
     McuCtl::Instance()->Chamber_Out();
-    return accepted(new OutputChipDialog(type, home));
+    return loadingScreen(run, home);
 }
 
-void walkChain(LinkedList*& head)
+void walkChain(LinkedList*& head, const CheckDialog& run)
 {
-    walkChain(head, [] { return GlobalVariable::sfinish || GlobalVariable::bioexit; });
+    walkChain(head, [&run] { return run.walkEnded(); });
 }
 
 void walkChain(LinkedList*& head, const std::function<bool()>& ended)
@@ -296,7 +296,7 @@ bool prepareBiochemistry(QWidget* home, PreparedRun& run)
     if (!accepted(new SelectSpeciesDialog(home)))
         return false;
     stampTest(run.project);
-    return loadDisc(run.type, home);
+    return loadDisc(run, home);
 }
 
 bool prepareQC(QWidget* home, PreparedRun& run)
@@ -309,7 +309,7 @@ bool prepareQC(QWidget* home, PreparedRun& run)
         return false;
     McuCtl::Instance()->Chamber_Out();
     stampTest(run.project);
-    return accepted(new OutputChipDialog(run.type, home));
+    return loadingScreen(run, home);
 }
 
 } // namespace TestRoad

@@ -10,12 +10,14 @@
 #include <functional>
 
 struct LinkedList;
+class CheckDialog;
 class MotorSpeedRecord;
 class QDialog;
 class QWidget;
 
 // What the road has prepared when the run starts: the disc's lot, panel
-// and corrections, the items chosen on a retest disc, the analysis type.
+// and corrections, the items chosen on a retest disc, the analysis type,
+// whether the loading screen collected dark values.
 // The disc identity is in GlobalVariable::spanellotindex, the patient's
 // sample type and species in GlobalVariable::spatient.
 struct PreparedRun
@@ -25,6 +27,7 @@ struct PreparedRun
     QVector<CorrectInfo> corrections;
     QStringList tests;
     GlobalVariable::analyzetype type = GlobalVariable::PatientTest;
+    bool darkCollect = false;
 };
 
 // The screens of the biochemistry and QC roads from the test-state reset to
@@ -71,14 +74,14 @@ bool scannerFault();
 bool readDisc(PreparedRun& run, QWidget* home);
 // Takes the test time now and names the run's data folder after it.
 void stampTest(const ProjectInfo& project);
-// Drawer out and the disc loading screen.
-bool loadDisc(GlobalVariable::analyzetype type, QWidget* home);
+// Drawer out and the disc loading screen for `run`'s analysis type.
+bool loadDisc(PreparedRun& run, QWidget* home);
 
 // Runs a chain of screens from `head`: an accepted screen goes on, a
-// rejected one goes back; the walk ends with the chain or once the report
-// has finished or the run screen was left. The nodes are freed afterwards
+// rejected one goes back; the walk ends with the chain or once `run` says
+// its report has finished or it was left. The nodes are freed afterwards
 // and `head`, `LinkedList::first` and `LinkedList::last` are null.
-void walkChain(LinkedList*& head);
+void walkChain(LinkedList*& head, const CheckDialog& run);
 // The same walk, ending once `ended` holds (the immune road's flags).
 void walkChain(LinkedList*& head, const std::function<bool()>& ended);
 
