@@ -255,6 +255,7 @@ private slots:
             run.setLot(250501);
             // The mixing's first command goes unanswered: its failure closes the record.
             bench.board().dropNextCommands(4);
+            run.stopFlag = false;
             QVERIFY(!run.mix());
             run.SaveDevice();
         }
