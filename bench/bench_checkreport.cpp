@@ -47,11 +47,6 @@ double median(std::vector<double> values)
 // The test of a patient run of the liver panel, at the end of the run.
 TestSession prepareRecord(int run)
 {
-    GlobalVariable::serror = false;
-    GlobalVariable::scancel = false;
-    GlobalVariable::phtest = 0;
-    GlobalVariable::mixok = false;
-    GlobalVariable::temp_state = 0;
     TestSession session;
     session.patient.setSpecies(QStringLiteral("狗"));
     session.patient.setSwatchType(QStringLiteral("Serum"));
@@ -114,7 +109,8 @@ int main(int argc, char** argv)
         const TestSession session = prepareRecord(i);
         QElapsedTimer timer;
         timer.start();
-        auto* screen = new CheckResultDialog(worker, panel, results, tests,
+        // A run that went well: no fault, no cancel, no remark.
+        auto* screen = new CheckResultDialog(worker, panel, results, RunOutcome(), tests,
                                              GlobalVariable::PatientTest, session, nullptr);
         screen->show();
         QCoreApplication::processEvents();

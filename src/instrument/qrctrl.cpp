@@ -1,9 +1,9 @@
 #include "qrctrl.h"
 
 #include "instrument/scannedcode.h"
+#include "instrument/scanrouting.h"
 #include "platform/clock.h"
 #include "platform/hiduart.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -227,7 +227,7 @@ void QRCtrl::RecieveData()
         return;
     }
     m_buffer += data;
-    if (GlobalVariable::isIDwidget)
+    if (ScanRouting::patientIds())
         receiveId();
     else
         receiveCode();

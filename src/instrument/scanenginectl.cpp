@@ -2,8 +2,8 @@
 
 #include "common/processinstance.h"
 #include "instrument/scannedcode.h"
+#include "instrument/scanrouting.h"
 #include "instrument/usbdevices.h"
-#include "shell/globalvariable.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void ScanEngineCtl::unpack(QByteArray& data)
     {
         QMutexLocker lock(&m_bufferMutex);
         m_buffer += data;
-        emits = GlobalVariable::isIDwidget ? unpackId() : unpackCode();
+        emits = ScanRouting::patientIds() ? unpackId() : unpackCode();
     }
     for (const auto& signal : emits)
         signal();

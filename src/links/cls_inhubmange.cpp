@@ -10,6 +10,7 @@
 #include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testactivity.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -578,7 +579,7 @@ void CLS_InhubMange::SendMessage(const QByteArray& payload)
 
 void CLS_InhubMange::UpdateState()
 {
-    const quint8 state = GlobalVariable::biocheck ? 2
+    const quint8 state = TestActivity::biochemistry() ? 2
                          : GlobalVariable::gs_starupType == 0 || GlobalVariable::gs_starupType == 1
                              ? 1
                              : 3;

@@ -7,7 +7,6 @@
 #include "run/chipmix.h"
 #include "run/chipmotion.h"
 #include "run/chipstir.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -120,6 +119,12 @@ ChipCtl::~ChipCtl()
 {
     m_bStop = true;
     wait();
+}
+
+QString ChipCtl::failure() const
+{
+    QMutexLocker lock(&m_failureLock);
+    return m_failure;
 }
 
 bool ChipCtl::Start()
@@ -237,8 +242,11 @@ ChipCtl::Outcome ChipCtl::execute(const QString& text)
         waitMotorStop(kSlowdownWait);
     }
     if (outcome == Outcome::Failed) {
-        GlobalVariable::gs_mixErrInfo =
-            QStringLiteral("%1:%2").arg(c.keyword, CLS_ComCycleThread::Instance()->errorText());
+        {
+            QMutexLocker lock(&m_failureLock);
+            m_failure =
+                QStringLiteral("%1:%2").arg(c.keyword, CLS_ComCycleThread::Instance()->errorText());
+        }
         m_bResult = false;
     }
     return outcome;

@@ -2,6 +2,7 @@
 
 #include "store/panellotindex.h"
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVector>
@@ -13,7 +14,7 @@
 // the interpreter sends each command to the main board on a thread of its
 // own and estimates how long a script takes. A command the main board does
 // not confirm ends the script with the result flag cleared and the failure
-// text "KEYWORD:error text" in GlobalVariable::gs_mixErrInfo.
+// text "KEYWORD:error text" kept for its run.
 class ChipCtl : public QThread
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     // False once a command the main board had to confirm failed; read it
     // after the thread has finished.
     bool result() const { return m_bResult; }
+    // "KEYWORD:error text" of the command that failed; empty while none has.
+    QString failure() const;
     bool isCrp() const { return m_bCRP; }
     QVector<QString> commands() const { return m_cmds; }
 
@@ -73,4 +76,6 @@ private:
     int m_panelId = 0;
     int m_variant = 0;
     std::atomic<bool> m_bResult{true};
+    mutable QMutex m_failureLock;
+    QString m_failure;
 };

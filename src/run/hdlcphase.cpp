@@ -8,7 +8,6 @@
 #include "run/flashsequence.h"
 #include "run/runstate.h"
 #include "run/testphase.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -29,7 +28,7 @@ void HdlcPhase::stopAtTimeLimit()
 {
     qDebug() << "HDL-C test exceed 100 seconds";
     m_run.stopFlag = true;
-    GlobalVariable::scancel = true;
+    m_run.requestCancel();
     XenonFlashCtl::Instance()->Reset();
 }
 

@@ -226,6 +226,17 @@ void ProjectThread::Stop()
     closeallthread();
 }
 
+RunOutcome ProjectThread::outcome() const
+{
+    RunOutcome outcome;
+    outcome.cancelled = cancelled();
+    outcome.mixWarning = qc.mixWarning();
+    outcome.phClass = qc.phClass();
+    outcome.tempState = m_tempState;
+    outcome.mixError = mixError();
+    return outcome;
+}
+
 double ProjectThread::tempMax() const
 {
     QMutexLocker lock(&m_summaryLock);

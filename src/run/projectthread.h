@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/shared.h"
+#include "run/runoutcome.h"
 #include "run/runstate.h"
 #include "selfcheck/iqcerrtype.h"
 #include "testflow/testsession.h"
@@ -49,6 +50,9 @@ public:
     void setPatient(const PatientInfo& patient);
 
     void setLot(int lot);
+    // Whether the loading screen collected dark values for this disc; set
+    // before Start().
+    void setDarkCollect(bool collected) { m_darkCollect = collected; }
     // Expected duration in seconds.
     int GetIntendTime() const;
     void Start();
@@ -70,6 +74,9 @@ public:
     double tempMin() const;
     QVector<double> temps() const;
     int endDuty() const { return m_endDuty; }
+    // How the run went so far; complete once the run thread has finished.
+    // Whether the run failed is the run screen's finding, not the run's.
+    RunOutcome outcome() const;
 
     void AddiQCSummary(QString key, QVariant value);
     void AddiQCSummary1(QString key, QVariant value);
@@ -143,6 +150,7 @@ private:
     void buildCollector();
     bool waitForMixing(ChipCtl& interpreter);
     void recordMixingFailure();
+    QString mixError() const;
     void programLamp();
     void warmLamp();
     bool runPhases();
@@ -165,6 +173,12 @@ private:
     double m_tempMin = 0.0;
     QVector<double> m_temps;
     std::atomic<int> m_endDuty{0};
+    // Set by the watchdog's alarms on the slot thread.
+    std::atomic<int> m_tempState{0};
+    // The failed mixing command's text, kept by the run thread.
+    mutable QMutex m_mixErrorLock;
+    QString m_mixError;
+    bool m_darkCollect = false;
     QSharedPointer<ProjectInfo> m_ownedCollectPanel;
     const TestSession m_session;
     // Set from the GUI thread while the run thread may read it.

@@ -2,7 +2,6 @@
 
 #include "common/numberformat.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -16,7 +15,7 @@ struct TempFault
     bool below; // t < limit, otherwise t > limit
     const char* code;
     iQCERRType bit;
-    int state; // GlobalVariable::temp_state, 0 leaves it alone
+    int state; // the run's temperature state, 0 leaves it alone
 };
 
 const TempFault kTempFaults[] = {{34.0, true, "02133", IQC_02133, 1},
@@ -47,7 +46,7 @@ void ProjectThread::temperror(double temp)
         qc.AddiQCErrType(fault.bit);
         qc.AddiQCSummary(code, temp);
         if (fault.state != 0)
-            GlobalVariable::temp_state = fault.state;
+            m_tempState = fault.state;
         return;
     }
 }
@@ -58,7 +57,7 @@ void ProjectThread::temperror02135(double temp)
     qDebug() << "temp fault 02135";
     qc.AddiQCErrType(IQC_02135);
     qc.AddiQCSummary(QStringLiteral("02135"), temp);
-    GlobalVariable::temp_state = kFrozenTempState;
+    m_tempState = kFrozenTempState;
 }
 
 void ProjectThread::temperror02135B(double temp, double temp_last, int iIndex)

@@ -5,7 +5,6 @@
 #include "platform/clock.h"
 #include "run/chipctl.h"
 #include "run/projectinfctl.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -65,26 +64,37 @@ bool ProjectThread::mix()
     return false;
 }
 
-// Polls the interpreter until it ends; false when the run was stopped.
+// Polls the interpreter until it ends and keeps its failure text; false
+// when the run was stopped.
 bool ProjectThread::waitForMixing(ChipCtl& interpreter)
 {
+    bool stopped = false;
     while (interpreter.isRunning()) {
-        if (stopFlag) {
+        if (stopFlag && !stopped) {
             interpreter.Stop();
-            while (interpreter.isRunning())
-                Clock::sleep(kPollMs);
-            return false;
+            stopped = true;
         }
         Clock::sleep(kPollMs);
     }
-    return true;
+    const QString failure = interpreter.failure();
+    if (!failure.isEmpty()) {
+        QMutexLocker lock(&m_mixErrorLock);
+        m_mixError = failure;
+    }
+    return !stopped;
+}
+
+QString ProjectThread::mixError() const
+{
+    QMutexLocker lock(&m_mixErrorLock);
+    return m_mixError;
 }
 
 void ProjectThread::recordMixingFailure()
 {
     qc.AddiQCErrType(IQC_0207);
     errorKind = ErrQualityCheck;
-    const QString failure = GlobalVariable::gs_mixErrInfo.get();
+    const QString failure = mixError();
     if (failure.contains(QStringLiteral("speed")))
         qc.AddiQCSummary(QStringLiteral("0207B"), QStringLiteral("speed err"));
     else if (failure.contains(QStringLiteral("reply")))

@@ -118,7 +118,7 @@ void ProjectThread::SaveDevice()
     emit stopmotorRecord();
     mcucfg = CfgSettingIni::Instance()->getMcucfg();
     QStringList lines = deviceRecord();
-    if (GlobalVariable::gs_bDarkCollect)
+    if (m_darkCollect)
         qc.AddiQCSummary1(QStringLiteral("0111"), QStringLiteral("DarkCurrent"));
     MiQC::savetoDevData(lines);
     if (!GlobalVariable::gs_projecttest)
@@ -181,7 +181,7 @@ QStringList ProjectThread::deviceRecord()
     lines << QStringLiteral("patientinfo:age:%1,sex:%2,patientid:%3")
                  .arg(patient.getAge())
                  .arg(patient.getSex(), patient.getID());
-    lines << GlobalVariable::gs_mixErrInfo.get();
+    lines << mixError();
     return lines;
 }
 

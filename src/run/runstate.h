@@ -61,6 +61,10 @@ struct RunState
     bool slowRotor() const { return panelId == 84 || panelId == 105; }
     // Marks a failed phase: step 9 with error kind 0.
     void failQualityCheck();
+    // Records that the run is cancelled (by the operator, a remote client
+    // or a phase's time limit); stopping it is the caller's own step.
+    void requestCancel() { cancelRequested = true; }
+    bool cancelled() const { return cancelRequested; }
 
     // Hooks into the run thread object.
     // Stops the watchdogs (and keeps the temperature summary).
@@ -84,6 +88,7 @@ struct RunState
     ProjectInfo* collectPanel = nullptr;
     TestInfo hdlcTest;
     std::atomic<bool> stopFlag{true};
+    std::atomic<bool> cancelRequested{false};
     std::atomic<int> step{0};
     std::atomic<int> errorKind{ErrNone};
     MiQC qc;

@@ -46,7 +46,7 @@ void TestPhase::stopAtTimeLimit()
 {
     qDebug() << "test exceed 300 seconds";
     m_run.stopFlag = true;
-    GlobalVariable::scancel = true;
+    m_run.requestCancel();
     XenonFlashCtl::Instance()->Reset();
 }
 

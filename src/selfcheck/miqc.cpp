@@ -94,6 +94,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     const int variant = other.m_variant;
     const Sample sample = other.m_sample;
     const bool wholeBlood = other.m_wholeBlood;
+    const int phClass = other.m_phClass;
+    const bool mixWarning = other.m_mixWarning;
     source.unlock();
     QMutexLocker target(&m_lock);
     m_iQCErrType = bits;
@@ -108,6 +110,8 @@ MiQC& MiQC::operator=(const MiQC& other)
     m_variant = variant;
     m_sample = sample;
     m_wholeBlood = wholeBlood;
+    m_phClass = phClass;
+    m_mixWarning = mixWarning;
     return *this;
 }
 
@@ -196,6 +200,18 @@ MiQC::ImmiQCERRType MiQC::immiQCErrType() const
 {
     QMutexLocker lock(&m_lock);
     return m_ImmiQCErrType;
+}
+
+int MiQC::phClass() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_phClass;
+}
+
+bool MiQC::mixWarning() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_mixWarning;
 }
 
 int MiQC::iQCGrade() const
@@ -318,8 +334,8 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     {
         QMutexLocker lock(&m_lock);
         passed = Test_0210(compact, pairs, light, holes, m_panelId, m_variant, limits, cfg.wl1id,
-                           cfg.wl2id, unitType, nonSerum, GlobalVariable::phtest,
-                           GlobalVariable::mixok, lines, summary, m_iQCErrType, newDisc);
+                           cfg.wl2id, unitType, nonSerum, m_phClass, m_mixWarning, lines, summary,
+                           m_iQCErrType, newDisc);
     }
     return finishCheck(passed, lines, summary);
 }

@@ -81,6 +81,10 @@ public:
     QMap<QString, QVariant> iQCSummary() const;
     QMap<QString, QVariant> iQCSummary1() const;
     QMap<QString, QVariant> immiQCSummary() const;
+    // What the after-test check left for the report: the sample's pH class
+    // (1 or 2 on some panels, otherwise 0) and the mixing warning.
+    int phClass() const;
+    bool mixWarning() const;
 
     // Disc checks of the run. Each passes its lines to the device log and
     // its summary into the record, and returns true on a pass, otherwise
@@ -150,6 +154,8 @@ private:
     int m_variant = 0;
     Sample m_sample;
     bool m_wholeBlood = false;
+    int m_phClass = 0;
+    bool m_mixWarning = false;
 
     QString discDate() const;
     Sample sample() const;

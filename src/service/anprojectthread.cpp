@@ -12,7 +12,6 @@
 #include "run/chipctl.h"
 #include "run/projectinfctl.h"
 #include "run/testabsb.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -84,7 +83,6 @@ void AnProjectThread::execute()
         return;
     }
     if (!anaInit()) {
-        GlobalVariable::scancel = true;
         Stop();
         return;
     }
@@ -233,7 +231,6 @@ bool AnProjectThread::HDL_C_test()
 bool AnProjectThread::timedOut()
 {
     m_stop = true;
-    GlobalVariable::scancel = true;
     XenonFlashCtl::Instance()->Reset();
     return false;
 }

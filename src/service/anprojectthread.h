@@ -63,7 +63,7 @@ private:
     static qint64 deviceMs(const QElapsedTimer& timer);
     // Sleeps the rest of the 4 s cycle the timer started with (4 s when it ran over).
     static void paceCycle(const QElapsedTimer& cycle);
-    // Sets the stop request and the cancel flag and resets the flash logic.
+    // Sets the stop request and resets the flash logic.
     bool timedOut();
     // The beeper for `ms`, when sound is on.
     static void beep(int ms);

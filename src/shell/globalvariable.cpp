@@ -34,25 +34,6 @@ LoginUserInfo GlobalVariable::g_LoginUser;
 std::atomic<int> GlobalVariable::gs_motortype{0};
 int GlobalVariable::gs_A4printer = 0;
 
-int GlobalVariable::scannertype = 0;
-std::atomic<bool> GlobalVariable::isIDwidget{false};
-bool GlobalVariable::biocheck = false;
-std::atomic<bool> GlobalVariable::scancel{false};
-bool GlobalVariable::serror = false;
-bool GlobalVariable::sfinish = false;
-bool GlobalVariable::bioexit = false;
-bool GlobalVariable::mixok = false;
-int GlobalVariable::phtest = 0;
-std::atomic<int> GlobalVariable::temp_state{0};
-bool GlobalVariable::gs_bDarkCollect = false;
-Shared<QString> GlobalVariable::gs_mixErrInfo;
-QMap<QString, double> GlobalVariable::stargetC;
-QMap<QString, double> GlobalVariable::sbackuptargetC;
-QMap<QString, double> GlobalVariable::slasttargetC;
-QVector<QMap<QString, CalibrateInfo::calibrateParameter>> GlobalVariable::scalibrateparameter;
-int GlobalVariable::slastmbox = 0;
-int GlobalVariable::slastmboxtwo = 0;
-
 void GlobalVariable::resetInstanceForTest()
 {
     slanguage = 1;
@@ -80,16 +61,4 @@ void GlobalVariable::resetInstanceForTest()
     g_LoginUser = LoginUserInfo();
     gs_motortype = 0;
     gs_A4printer = 0;
-
-    scannertype = phtest = 0;
-    isIDwidget = biocheck = serror = sfinish = bioexit = mixok = false;
-    scancel = false;
-    temp_state = 0;
-    gs_bDarkCollect = false;
-    gs_mixErrInfo = QString();
-    stargetC.clear();
-    sbackuptargetC.clear();
-    slasttargetC.clear();
-    scalibrateparameter.clear();
-    slastmbox = slastmboxtwo = 0;
 }

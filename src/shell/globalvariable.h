@@ -125,26 +125,6 @@ public:
     static std::atomic<int> gs_motortype;
     static int gs_A4printer;
 
-    // Biochemistry test in progress
-    static int scannertype;              // 0 none, 1 serial reader, 2 QR camera, 3 scan engine
-    static std::atomic<bool> isIDwidget; // reader threads read it while the patient form sets it
-    static bool biocheck;
-    static std::atomic<bool> scancel;
-    static bool serror;
-    static bool sfinish;
-    static bool bioexit;
-    static bool mixok;
-    static int phtest;
-    static std::atomic<int> temp_state;
-    static bool gs_bDarkCollect;
-    static Shared<QString> gs_mixErrInfo;
-    static QMap<QString, double> stargetC;
-    static QMap<QString, double> sbackuptargetC;
-    static QMap<QString, double> slasttargetC;
-    static QVector<QMap<QString, CalibrateInfo::calibrateParameter>> scalibrateparameter;
-    static int slastmbox;
-    static int slastmboxtwo;
-
     // The server host in force until start-up reads the configured one.
     static const QString kDefaultServerHost;
     // Puts every member back to its start value (tests start from a clean process state).

@@ -2,6 +2,7 @@
 // bridge family, the reader's turns, patient IDs and closing.
 
 #include "instrument/qrctrl.h"
+#include "instrument/scanrouting.h"
 #include "peripheralsfixture.h"
 #include "shell/globalvariable.h"
 #include "sim/simcodes.h"
@@ -158,7 +159,7 @@ void TestQrCamera::readerTurns()
     QVERIFY(bench.camera.plug());
     QRCtrl::InitQRCtrl();
     QVERIFY(bench.link());
-    GlobalVariable::isIDwidget = idMode;
+    ScanRouting::setPatientIds(idMode);
     Recorder recorder(bench.link());
     for (const QByteArray& turn : turns) {
         bench.camera.deliver(turn);

@@ -2,6 +2,7 @@
 // turns, the failure signals that drive re-triggering, and patient IDs.
 
 #include "instrument/scanenginectl.h"
+#include "instrument/scanrouting.h"
 #include "peripheralsfixture.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
@@ -60,6 +61,7 @@ private slots:
     void codeModeKeepsPartialCodes();
     void idModeByModel_data();
     void idModeByModel();
+    void routingSwitchedWhileAReaderUnpacks();
     void triggerFindsTheCodeAndStopsTheReader();
     void noTriggerWithoutPortOrModel();
 };
@@ -164,10 +166,50 @@ void TestScanEngine::idModeByModel()
     ScanEngineCtl* engine =
         model == 0 ? ScanEngineCtl::Instance() : engineOfModel(&bench.usb, &device, model);
     QCOMPARE(engine->model(), model);
-    GlobalVariable::isIDwidget = true;
+    ScanRouting::setPatientIds(true);
     Recorder recorder(engine);
     engine->unpack(turn);
     QCOMPARE(recorder.take(), expected);
+}
+
+// The patient form switches the routing on the screen thread while a
+// reader thread unpacks readings: each reading goes one way whole, and once
+// a reading was taken for a disc code after the switch back, no later one
+// is taken for an ID.
+void TestScanEngine::routingSwitchedWhileAReaderUnpacks()
+{
+    PeripheralBench bench;
+    std::unique_ptr<SimScanner> device;
+    ScanEngineCtl* engine = engineOfModel(&bench.usb, &device, 1);
+    Recorder recorder(engine);
+    const QByteArray id("\x02"
+                        "4711");
+    std::atomic<bool> stop{false};
+    std::atomic<int> turns{0};
+    ScanRouting::setPatientIds(true);
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        while (!stop) {
+            QByteArray turn = id;
+            engine->unpack(turn);
+            ++turns;
+        }
+    }));
+    reader->start();
+    WAIT_VERIFY(recorder.seen.count("id:4711") >= 3);
+    ScanRouting::setPatientIds(false);
+    WAIT_VERIFY(recorder.seen.contains("wrong"));
+    stop = true;
+    QVERIFY(reader->wait(10000));
+    // Every signal the reader sent has arrived once its turns are all seen.
+    const auto signalsOfTurns = [&] {
+        return recorder.seen.count("id:4711") + recorder.seen.count("wrong");
+    };
+    WAIT_COMPARE(signalsOfTurns(), turns.load());
+    const int firstCode = recorder.seen.indexOf("wrong");
+    QVERIFY(!recorder.seen.mid(firstCode).contains("id:4711"));
+    const QStringList known{"id:4711", "wrong", "wrongcard"};
+    for (const QString& seen : std::as_const(recorder.seen))
+        QVERIFY2(known.contains(seen), qPrintable(seen));
 }
 
 void TestScanEngine::triggerFindsTheCodeAndStopsTheReader()

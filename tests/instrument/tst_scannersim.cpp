@@ -3,6 +3,7 @@
 // start-up: codes read on command reach the decoder, devices come and go.
 
 #include "instrument/qdevicewatcher.h"
+#include "instrument/scanrouting.h"
 #include "peripheralsfixture.h"
 #include "platform/simchannel.h"
 #include "platform/systempaths.h"
@@ -54,7 +55,7 @@ void TestScannerSim::controlSocketDrivesThePeripherals()
     QCOMPARE(command("plug engine2"), QByteArray("ok"));
     QTRY_VERIFY(ScanEngineCtl::Instance()->isOpen());
     QCOMPARE(command("engine id 0012345"), QByteArray("ok"));
-    GlobalVariable::isIDwidget = true;
+    ScanRouting::setPatientIds(true);
     ScanEngineCtl::Instance()->SetScan();
     QTRY_COMPARE(engineId.count(), 1);
     QCOMPARE(engineId.at(0).at(0).toString(), QStringLiteral("0012345"));

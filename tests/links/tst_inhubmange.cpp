@@ -9,6 +9,7 @@
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testactivity.h"
 #include "testroot.h"
 #include "waituntil.h"
 
@@ -167,14 +168,14 @@ private slots:
     {
         m_root = std::make_unique<TestRoot>();
         SqliteInterface::resetInstanceForTest();
-        GlobalVariable::biocheck = false;
+        TestActivity::setBiochemistry(false);
         GlobalVariable::gs_starupType = 0;
     }
     void cleanup()
     {
         m_client.reset();
         m_hub.reset();
-        GlobalVariable::biocheck = false;
+        TestActivity::setBiochemistry(false);
         GlobalVariable::gs_starupType = 0;
         s_mask = ConfigDefaults::kInHubFrameMask;
         m_root.reset();
@@ -233,7 +234,7 @@ private slots:
         QFETCH(int, startType);
         QFETCH(int, state);
         linkUp();
-        GlobalVariable::biocheck = testing;
+        TestActivity::setBiochemistry(testing);
         GlobalVariable::gs_starupType = startType;
         m_client->UpdateState();
         QCOMPARE(m_hub->nextFrame().plain, QByteArray("\x02\x00", 2) + char(state));

@@ -103,7 +103,7 @@ struct FinishedRun
 
     CheckResultDialog* open(GlobalVariable::analyzetype type = GlobalVariable::PatientTest)
     {
-        screen = new CheckResultDialog(*worker, panel, results, names, type, session);
+        screen = new CheckResultDialog(*worker, panel, results, outcome, names, type, session);
         screen->show();
         return screen;
     }
@@ -116,6 +116,7 @@ struct FinishedRun
     QStringList names;
     QMap<QString, TestRes> results;
     TestSession session;
+    RunOutcome outcome;
     QPointer<CheckResultDialog> screen;
 };
 
@@ -182,6 +183,7 @@ private slots:
     void refusedRecordIsToldShownAndPrinted();
     void pipelineWithoutAScreen_data();
     void pipelineWithoutAScreen();
+    void nextRunAfterAnOpenCancelledReportIsClean();
 };
 
 void TestResultScreen::printAnswersOnTheScreen_data()
@@ -213,7 +215,7 @@ void TestResultScreen::printAnswersOnTheScreen()
     FinishedRun run(language);
     QVERIFY(run.loaded);
     QVERIFY(run.attach(printer));
-    GlobalVariable::serror = failed;
+    run.outcome.failed = failed;
     CheckResultDialog* screen = run.open();
     QVERIFY(screen->printAnswer());
     QVERIFY(screen->printAnswer()->text().isEmpty());
@@ -285,8 +287,8 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
     QVERIFY(refuseInserts(run.bench.root, table));
     Worklist::Instance()->add(worklistEntry());
     run.session.worklistEntry = worklistEntry();
-    GlobalVariable::serror = road == Road::Fault;
-    GlobalVariable::scancel = road == Road::Cancel;
+    run.outcome.failed = road == Road::Fault;
+    run.outcome.cancelled = road == Road::Cancel;
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(QStringLiteral("%1 .*not stored: disk full \\(test\\)").arg(table)));
@@ -401,6 +403,37 @@ void TestResultScreen::pipelineWithoutAScreen()
              type == GlobalVariable::QCTest ? run.names.size() : 0);
     QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName), query).trimmed(), row);
     QCOMPARE(Worklist::Instance()->isEmpty(), entryTaken);
+}
+
+// A cancelled run's report is still open when the next run ends: the next
+// report receives that run's own outcome, shows its values and stores them
+// as a valid result.
+void TestResultScreen::nextRunAfterAnOpenCancelledReportIsClean()
+{
+    FinishedRun run(2);
+    QVERIFY(run.loaded);
+    QVERIFY(run.attach(Printer::None));
+    run.worker->requestCancel();
+    run.outcome = run.worker->outcome();
+    QVERIFY(run.outcome.cancelled);
+    CheckResultDialog* cancelled = run.open();
+    QVERIFY(!cancelled->table());
+
+    ProjectThread next(&run.panel);
+    const RunOutcome outcome = next.outcome();
+    QVERIFY(!outcome.cancelled && !outcome.failed && !outcome.mixWarning);
+    QCOMPARE(outcome.phClass, 0);
+    QCOMPARE(outcome.tempState, 0);
+    QVERIFY(outcome.mixError.isEmpty());
+    CheckResultDialog report(next, run.panel, run.results, outcome, run.names,
+                             GlobalVariable::PatientTest, run.session);
+    report.show();
+    QVERIFY(report.table());
+    QVERIFY(report.remarks().isEmpty());
+    QVERIFY(cancelled->isVisible());
+    QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName),
+                            QStringLiteral("select valid from PanelChkResult order by rowid;")),
+             QStringLiteral("3\n1"));
 }
 
 QTEST_MAIN(TestResultScreen)

@@ -135,14 +135,13 @@ private slots:
         QFETCH(QString, script);
         QFETCH(int, fault);
         QFETCH(QString, failure);
-        GlobalVariable::gs_mixErrInfo = QString();
         if (fault == 0)
             m_bench->board().setSilent(true);
         else
             m_bench->board().setStuckSpeed(0);
         auto interpreter = runScript(script);
         QVERIFY(!interpreter->result());
-        QCOMPARE(GlobalVariable::gs_mixErrInfo.get(), failure);
+        QCOMPARE(interpreter->failure(), failure);
         QCOMPARE(m_bench->board().countReceived(expectedFrame({0x10, 0, 0})), 0);
     }
 

@@ -290,7 +290,7 @@ private slots:
         ProjectThread run(&panel, discOf(panel));
         deliver(run, "temperror", Q_ARG(double, temp));
         QCOMPARE(quint32(run.GetiQCErrType()), bit);
-        QCOMPARE(int(GlobalVariable::temp_state), state);
+        QCOMPARE(run.outcome().tempState, state);
         QCOMPARE(run.GetProjectErrType(), code.isEmpty() ? 5 : 2);
         QCOMPARE(run.GetProjectStep(), 3);
         if (!code.isEmpty()) {
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(quint32(run.GetiQCErrType()), quint32(0x1000 | 0x2000));
 
         deliver(run, "temperror02135", Q_ARG(double, 55.5));
-        QCOMPARE(int(GlobalVariable::temp_state), 3);
+        QCOMPARE(run.outcome().tempState, 3);
         QVERIFY(run.GetiQCErrType() & IQC_02135);
         QCOMPARE(run.iQC().iQCSummary().value("02135"), QVariant(55.5));
 
@@ -342,7 +342,8 @@ private slots:
         run.tempmonitor37();
         WAIT_VERIFY(run.GetiQCErrType() & IQC_02134);
         QCOMPARE(run.GetProjectErrType(), 2);
-        QCOMPARE(int(GlobalVariable::temp_state), 2);
+        // The alarm's slot sets the state after the fault bit.
+        WAIT_COMPARE(run.outcome().tempState, 2);
         WAIT_COMPARE(run.iQC().iQCSummary().value("0206").toInt(), 1100);
         run.Stop();
         QCOMPARE(run.GetProjectStep(), 3);
@@ -409,7 +410,8 @@ private slots:
         QCOMPARE(run.StepString(), QString("iQC出错"));
         QVERIFY(run.GetiQCErrType() & IQC_0207);
         QCOMPARE(run.iQC().iQCSummary().keys(), QStringList{key});
-        QCOMPARE(deviceLog().last(), GlobalVariable::gs_mixErrInfo.get());
+        QVERIFY(!run.outcome().mixError.isEmpty());
+        QCOMPARE(deviceLog().last(), run.outcome().mixError);
     }
 
     void remoteRunWithoutADisc()

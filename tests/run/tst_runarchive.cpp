@@ -254,12 +254,15 @@ private slots:
         QVERIFY(bench.started);
         TestRes::sTmpDataPath = kRunFolder;
         GlobalVariable::gs_projecttest = true;
-        GlobalVariable::gs_mixErrInfo = QString("SPEED:reply time out");
         bench.fpga().setCorrections(25000, 26000);
         ProjectInfo panel = smallPanel();
         {
             ProjectThread run(&panel, discSession(panelId));
             run.setLot(250501);
+            // The mixing's first command goes unanswered: its failure closes the record.
+            bench.board().dropNextCommands(4);
+            run.stopFlag = false;
+            QVERIFY(!run.mix());
             run.SaveDevice();
         }
         const McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
@@ -282,7 +285,7 @@ private slots:
         QVERIFY(!lineStarting(lines, "name:GLU,lot:250501,k=").isEmpty());
         QVERIFY(lineStarting(lines, "dblcduty:").isEmpty());
         QVERIFY(lineStarting(lines, "A1:").isEmpty());
-        QCOMPARE(lines.last(), QString("SPEED:reply time out"));
+        QCOMPARE(lines.last(), QString("SETTEMP:reply time out"));
         QVERIFY(lines.contains("patientinfo:age:-1,sex:,patientid:"));
         // Project-test mode keeps every file and makes no archive.
         QVERIFY(!QFileInfo::exists(appPath("./TmpData/7z")));
@@ -321,6 +324,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(appPath(
             "./TmpData/7z/" +
             RunArchive::archiveName(7, AnalyzeResult::GetTimestamp(road.record.getDateTime())))));
+    }
+
+    // The loading screen's dark collection is noted in the record of the
+    // run it was given to, and in no later run's.
+    void darkCollectionIsNotedForItsRunOnly()
+    {
+        m_root.reset();
+        RunBench bench;
+        QVERIFY(bench.started);
+        TestRes::sTmpDataPath = kRunFolder;
+        GlobalVariable::gs_projecttest = true;
+        ProjectInfo panel = smallPanel();
+        const QString dark = QStringLiteral("0111");
+        {
+            ProjectThread collected(&panel);
+            collected.setDarkCollect(true);
+            collected.SaveDevice();
+            QCOMPARE(collected.iQC().iQCSummary1().value(dark), QVariant("DarkCurrent"));
+        }
+        ProjectThread next(&panel);
+        next.SaveDevice();
+        QVERIFY(!next.iQC().iQCSummary1().contains(dark));
     }
 
     void deviceRecordIsArchivedWithTheRun()

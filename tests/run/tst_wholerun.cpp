@@ -53,7 +53,6 @@ private slots:
         QVERIFY(m_bench->started);
         GlobalVariable::gs_projecttest = true;
         GlobalVariable::gs_nomix = false;
-        GlobalVariable::scancel = false;
         GlobalVariable::gs_motortype = 1;
         ProjectThread::setRemoteControlProbe(nullptr);
         CalibrateInfo::resetInstanceForTest();

@@ -43,11 +43,11 @@ void TestProcessState::startValues()
     QVERIFY(!GlobalVariable::gs_mqttserver.isEmpty());
     QVERIFY(GlobalVariable::gs_watcher == nullptr);
 
-    GlobalVariable::scancel = true;
-    GlobalVariable::gs_mixErrInfo = QString("MIX:timeout");
+    GlobalVariable::gs_Datetime = true;
+    GlobalVariable::gs_wificonnectname = QString("clinic");
     GlobalVariable::resetInstanceForTest();
-    QVERIFY(!GlobalVariable::scancel);
-    QVERIFY(GlobalVariable::gs_mixErrInfo.get().isEmpty());
+    QVERIFY(!GlobalVariable::gs_Datetime);
+    QVERIFY(GlobalVariable::gs_wificonnectname.get().isEmpty());
 }
 
 void TestProcessState::loginUserKeepsNoPassword()
@@ -91,13 +91,13 @@ void TestProcessState::sharedTextsAreSafeAcrossThreads()
     Shared<QVector<quint32>> values;
     QThread* writer = QThread::create([&values] {
         for (int i = 0; i < 20000; ++i) {
-            GlobalVariable::gs_mixErrInfo = QString("cmd%1:err").arg(i);
+            GlobalVariable::gs_wificonnectname = QString("cmd%1:err").arg(i);
             values.update([i](QVector<quint32>& v) { v.append(i); });
         }
     });
     writer->start();
     while (!writer->isFinished()) {
-        const QString text = GlobalVariable::gs_mixErrInfo;
+        const QString text = GlobalVariable::gs_wificonnectname;
         QVERIFY(text.isEmpty() || text.endsWith(":err"));
     }
     writer->wait();

@@ -7,6 +7,7 @@
 #include "simctlrun.h"
 
 #include "instrument/qrctrl.h"
+#include "instrument/scanrouting.h"
 #include "platform/termiosport.h"
 #include "platform/touchsource.h"
 #include "run/dravikcode.h"
@@ -220,7 +221,7 @@ void TestControl::discThroughEachReader()
     QCOMPARE(disc->panelName(), QStringLiteral("dianjiezhi"));
     QCOMPARE(disc->tests().size(), SimDisc::parsePanel(SimPanels::script("dianjiezhi")).size());
 
-    GlobalVariable::isIDwidget = false;
+    ScanRouting::setPatientIds(false);
     QCOMPARE(bench.run("plug engine2").exitCode, 0);
     QTRY_VERIFY(ScanEngineCtl::Instance()->isOpen());
     QSignalSpy engine(ScanEngineCtl::Instance(), &ScanEngineCtl::getcode);

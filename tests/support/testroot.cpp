@@ -6,10 +6,12 @@
 #include "config/resultsetini.h"
 #include "config/syscfg.h"
 #include "immune/immuneactivity.h"
+#include "instrument/scanrouting.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
+#include "testflow/testactivity.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,8 @@ TestRoot::TestRoot()
     GlobalVariable::resetInstanceForTest();
     ImmuneActivity::resetForTest();
     Worklist::resetInstanceForTest();
+    ScanRouting::reset();
+    TestActivity::resetForTest();
     resetConfigStores();
 }
 

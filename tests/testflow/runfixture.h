@@ -19,10 +19,12 @@
 #include "selfcheck/miqc.h"
 #include "shell/homeservices.h"
 #include "sim/simprinter.h"
+#include "testflow/ui/checkdialog.h"
 #include "testflow/ui/testroad.h"
 
 #include <QLineEdit>
 #include <QMutex>
+#include <QPointer>
 #include <QProcess>
 #include <QtTest>
 
@@ -165,6 +167,23 @@ inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truth
                         TestRoot::readFile(UiTest::builtFile("pinyin/ziku")));
     return prepared;
 }
+
+// The run screen of a road, looked at once its report has been closed:
+// whether that ended the screen walk, and how the run went.
+struct RunScreenWatch
+{
+    void seen(QWidget* screen) { run = qobject_cast<CheckDialog*>(screen); }
+    void reportClosed()
+    {
+        QVERIFY(run);
+        walkEnded = run->walkEnded();
+        outcome = run->outcome();
+    }
+
+    QPointer<CheckDialog> run;
+    bool walkEnded = false;
+    RunOutcome outcome;
+};
 
 // The patient form that heads a patient run: filled in and passed on.
 inline void fillPatientForm(QWidget* form)

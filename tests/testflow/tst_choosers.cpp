@@ -316,7 +316,7 @@ void TestChoosers::controlTypeAndLot()
             ModalDriver::pressButton(&lot, caption("InputLOTNODialog", "下 一 步"));
         });
         QCOMPARE(lot.exec(), int(QDialog::Accepted));
-        QVERIFY(!GlobalVariable::scancel);
+        QVERIFY(!run.cancelled());
         QCOMPARE(record.getLotNo(), typed.isEmpty() ? QStringLiteral("-1") : typed);
     }
 }

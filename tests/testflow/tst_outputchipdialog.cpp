@@ -182,6 +182,7 @@ void TestOutputChipDialog::loadsTheDisc()
     McuCtl::Instance()->Chamber_Out();
     QVERIFY(waitForDrawer(1));
     auto* screen = new OutputChipDialog(GlobalVariable::PatientTest, m_record, nullptr);
+    QSignalSpy darkCollected(screen, &OutputChipDialog::darkCollected);
     ModalDriver driver;
     driver
         .expect("OutputChipDialog",
@@ -199,7 +200,7 @@ void TestOutputChipDialog::loadsTheDisc()
     QCOMPARE(screen->exec(), int(QDialog::Accepted));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(McuCtl::Instance()->GetChamberState(), quint8(0));
-    QVERIFY(!GlobalVariable::gs_bDarkCollect);
+    QCOMPARE(darkCollected.count(), 0);
     QCOMPARE(deviceLog(m_folder).size(), 9);
 }
 

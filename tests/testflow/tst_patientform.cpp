@@ -8,9 +8,11 @@
 #include "waituntil.h"
 
 #include "../instrument/fpgafixture.h"
+#include "instrument/scanrouting.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "sim/simqrcamera.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/patientinformationdialog.h"
 
 #include <QComboBox>
@@ -75,7 +77,7 @@ void TestPatientForm::init()
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     m_run = std::make_unique<ProjectThread>(&m_panel);
     m_patient.clear();
-    GlobalVariable::scannertype = 0;
+    ScanRouting::reset();
 }
 
 void TestPatientForm::cleanup()
@@ -119,8 +121,8 @@ void TestPatientForm::confirmedFormWritesThePatient()
     m_patient.setSpecies(species.first());
     m_patient.setSwatchType(QStringLiteral("Serum"));
     PatientInformationDialog form(*m_run, m_patient, nullptr);
-    QVERIFY(GlobalVariable::isIDwidget);
-    QCOMPARE(GlobalVariable::scannertype, 0);
+    QVERIFY(ScanRouting::patientIds());
+    QCOMPARE(ScanRouting::reader(), ScanRouting::NoReader);
     const bool gallery = QTest::currentDataTag() == QByteArray("2 years, male");
     ModalDriver driver;
     // Each picker opens inside the form's action, which goes on once it closed.
@@ -162,7 +164,7 @@ void TestPatientForm::confirmedFormWritesThePatient()
     QCOMPARE(patient.getID(), QStringLiteral("P-17"));
     // The sample type of the earlier chooser stays.
     QCOMPARE(patient.getSwatchType(), QStringLiteral("Serum"));
-    QVERIFY(!GlobalVariable::isIDwidget);
+    QVERIFY(!ScanRouting::patientIds());
 }
 
 void TestPatientForm::ageIsAskedForBeforeTheSecondPage()
@@ -238,8 +240,8 @@ void TestPatientForm::readerFeedsTheId()
         QVERIFY(m_bench->simulator.peripherals()->deliver(
             via, SimPeripherals::reading("id", "0012345")));
     auto* form = new PatientInformationDialog(*m_run, m_patient, nullptr);
-    QCOMPARE(GlobalVariable::scannertype, scannerType);
-    QVERIFY(GlobalVariable::isIDwidget);
+    QCOMPARE(int(ScanRouting::reader()), scannerType);
+    QVERIFY(ScanRouting::patientIds());
     if (scannerType == 1)
         QVERIFY(m_bench->simulator.peripherals()->deliver(
             via, SimPeripherals::reading("id", "0012345")));
@@ -267,7 +269,7 @@ void TestPatientForm::readerFeedsTheId()
     QVERIFY(ModalDriver::pressButton(form, caption("下 一 步")));
     QVERIFY(ModalDriver::pressButton(form, caption("下 一 步")));
     QCOMPARE(form->result(), int(QDialog::Accepted));
-    QVERIFY(!GlobalVariable::isIDwidget);
+    QVERIFY(!ScanRouting::patientIds());
     QCOMPARE(m_patient.getID(), QStringLiteral("0012345"));
     if (scannerType == 1)
         QVERIFY(!BarCodeCtl::Instance()->isOpen());
@@ -283,7 +285,7 @@ void TestPatientForm::cancelStopsTheRun()
     QString path = ProjectInfo::kResourceFolder + "gangongjiancha" + ProjectInfo::kScriptSuffix;
     QVERIFY(m_panel.loadFile(path));
     m_bench->simulator.disc()->setInserted(true);
-    GlobalVariable::biocheck = true;
+    TestActivity::setBiochemistry(true);
     // The run's first step asks whether it runs under remote control: there
     // it waits until the test has seen the cancel wait, so the stop request
     // is what ends it.
@@ -293,11 +295,11 @@ void TestPatientForm::cancelStopsTheRun()
     });
     PatientInformationDialog form(*m_run, m_patient, nullptr);
     ModalDriver driver;
-    driver.expect("PatientInformationDialog", [](QWidget* w) {
+    driver.expect("PatientInformationDialog", [this](QWidget* w) {
         // Declined: nothing changes.
         ModalDriver::pressButton(w, caption("取 消 检 测"));
-        QVERIFY(!GlobalVariable::scancel);
-        QVERIFY(GlobalVariable::isIDwidget);
+        QVERIFY(!m_run->cancelled());
+        QVERIFY(ScanRouting::patientIds());
         // Confirmed: the cancel wait holds the form until the run has stopped.
         ModalDriver::pressButton(w, caption("取 消 检 测"));
         QVERIFY(w->isVisible());
@@ -309,14 +311,14 @@ void TestPatientForm::cancelStopsTheRun()
         UiTest::saveToGallery(wait, "testflow", "PatientInformationDialog_cancelWait");
         const bool running = m_run->isRunning();
         m_runHeld.release();
-        QVERIFY(GlobalVariable::scancel);
+        QVERIFY(m_run->cancelled());
         QVERIFY(running);
     });
     m_run->start();
     form.exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(m_run->isFinished());
-    QVERIFY(!GlobalVariable::biocheck);
+    QVERIFY(!TestActivity::biochemistry());
 }
 
 QTEST_MAIN(TestPatientForm)

@@ -9,6 +9,7 @@
 #include "report/ui/checkresultdialog.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/remotestart.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/checkdialog.h"
 
 using namespace RunFixture;
@@ -55,6 +56,7 @@ private slots:
     void scriptOfARemoteStart_data();
     void scriptOfARemoteStart();
     void remoteQcRunKeepsItsLotAndRefusesASecondStart();
+    void remoteCancelReachesTheRunAndItsReport();
     void cancelBeforeAnyStart();
 };
 
@@ -138,23 +140,26 @@ void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
     home.show();
     home.Slots_SetIsQC(true);
     int runScreens = 0;
+    RunScreenWatch watch;
     ModalDriver driver(180000);
     driver
         .expect("CheckDialog",
-                [&](QWidget*) {
+                [&](QWidget* screen) {
+                    watch.seen(screen);
                     ++runScreens;
                     QTest::ignoreMessage(QtWarningMsg, "remote start refused: the previous "
                                                        "remote run screen is still open");
                     home.Slots_StartHttpProject();
                 })
-        .expect("CheckResultDialog", [](QWidget* screen) {
+        .expect("CheckResultDialog", [&](QWidget* screen) {
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+            watch.reportClosed();
         });
     home.Slots_StartHttpProject();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QCOMPARE(runScreens, 1);
-    QVERIFY(GlobalVariable::sfinish);
+    QVERIFY(watch.walkEnded);
 
     const QString db = bench.root.app(SqliteInterface::kFileName);
     const QList<QByteArray> rows =
@@ -170,18 +175,63 @@ void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
     QMqttInstance::resetInstanceForTest();
 }
 
+// A remote cancel while the disc mixes reaches the running test: the run
+// stops, its report is the cancelled one and the record is stored as
+// cancelled.
+void TestRemoteStart::remoteCancelReachesTheRunAndItsReport()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    decodedDisc(61, "gangongjiancha");
+
+    MainWindow home;
+    home.show();
+    home.Slots_SetIsQC(false);
+    RunScreenWatch watch;
+    bool mixing = false;
+    ModalDriver driver(180000);
+    driver
+        .expect("CheckDialog",
+                [&](QWidget* screen) {
+                    watch.seen(screen);
+                    QVERIFY(watch.run);
+                    mixing = TestWait::until([&] { return watch.run->thread().isMixing(); });
+                    home.Slots_CancelHttpProject();
+                })
+        .ignore("CheckCancelDialog")
+        .expect("CheckResultDialog", [&](QWidget* screen) {
+            QVERIFY(!ModalDriver::findButton(screen, caption("CheckResultDialog", "下 一 页")));
+            QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+            watch.reportClosed();
+        });
+    home.Slots_StartHttpProject();
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    QVERIFY(mixing);
+    QVERIFY(watch.outcome.cancelled);
+    QVERIFY(!watch.outcome.failed);
+    QVERIFY(watch.walkEnded);
+    const QString db = bench.root.app(SqliteInterface::kFileName);
+    QCOMPARE(run("sqlite3", {db, "select valid from PanelChkResult"}).trimmed(), QByteArray("3"));
+
+    GlobalVariable::gs_projecttest = false;
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
 void TestRemoteStart::cancelBeforeAnyStart()
 {
     TestRoot root;
     FlowBench::resetAll();
     GlobalVariable::resetInstanceForTest();
     MainWindow home;
-    GlobalVariable::scancel = false;
     const QList<QWidget*> before = ModalDriver::openDialogs();
+    // No run to cancel: no wait screen, and no test taken for running.
     home.Slots_CancelHttpProject();
-    QVERIFY(GlobalVariable::scancel);
     QCOMPARE(ModalDriver::openDialogs(), before);
-    QVERIFY(!GlobalVariable::serror && !GlobalVariable::sfinish);
+    QVERIFY(!TestActivity::biochemistry());
     FlowBench::resetAll();
 }
 

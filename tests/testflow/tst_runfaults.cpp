@@ -118,9 +118,10 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
     home.show();
     QElapsedTimer sinceSubmit;
     qint64 answeredAfter = -1;
+    RunScreenWatch watch;
     ModalDriver driver(60000);
     driver.expect("PatientInformationDialog", fillPatientForm)
-        .expect("CheckDialog", [](QWidget*) {})
+        .expect("CheckDialog", [&](QWidget* screen) { watch.seen(screen); })
         .expect("TipDialog",
                 [](QWidget* tip) {
                     const TipTexts::Tip text = TipTexts::of("0210", 0);
@@ -175,14 +176,15 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
             QVERIFY(ModalDriver::pressButton(box, caption("myMessageBoxtwo", "是")));
         });
     }
-    driver.ignore("CheckCancelDialog").expect("CheckResultDialog", [](QWidget* screen) {
+    driver.ignore("CheckCancelDialog").expect("CheckResultDialog", [&](QWidget* screen) {
         QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+        watch.reportClosed();
     });
     home.startRun(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
-    QVERIFY(GlobalVariable::sfinish);
-    QVERIFY(GlobalVariable::serror);
+    QVERIFY(watch.walkEnded);
+    QVERIFY(watch.outcome.failed);
     QVERIFY(!LinkedList::first && !LinkedList::last);
 
     // The request: the command name's length and UTF-16BE text, the
@@ -243,10 +245,12 @@ void TestRunFaults::cancelWhileMixing()
     MainWindow home;
     home.show();
     bool mixing = false;
+    RunScreenWatch watch;
     ModalDriver driver(60000);
     driver.expect("PatientInformationDialog", fillPatientForm)
         .expect("CheckDialog",
                 [&](QWidget* screen) {
+                    watch.seen(screen);
                     auto* run = qobject_cast<CheckDialog*>(screen);
                     QVERIFY(run);
                     mixing = QTest::qWaitFor([run] { return run->thread().isMixing(); }, 60000);
@@ -256,17 +260,19 @@ void TestRunFaults::cancelWhileMixing()
         .press("myMessageBox", caption("myMessageBox", "是"))
         .expect("CheckCancelDialog",
                 [](QWidget* wait) { UiTest::saveToGallery(wait, "testflow", "CheckCancelDialog"); })
-        .expect("CheckResultDialog", [](QWidget* screen) {
+        .expect("CheckResultDialog", [&](QWidget* screen) {
             QVERIFY(!ModalDriver::findButton(screen, caption("CheckResultDialog", "下 一 页")));
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_cancelled");
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+            watch.reportClosed();
         });
     home.startRun(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QVERIFY(mixing);
-    QVERIFY(GlobalVariable::scancel);
-    QVERIFY(GlobalVariable::sfinish);
+    QVERIFY(watch.outcome.cancelled);
+    QVERIFY(!watch.outcome.failed);
+    QVERIFY(watch.walkEnded);
     QCOMPARE(storedRun(bench).value(0), QByteArray("3"));
     GlobalVariable::gs_projecttest = false;
     PrinterCtl::resetInstanceForTest();

@@ -11,6 +11,7 @@
 #include "report/ui/checkresultdialog.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/checkdialog.h"
 #include "widgets/reporttablewidget.h"
 
@@ -81,10 +82,12 @@ void TestRunToReport::biochemistryRunToTheReport()
     QString shownReport;
     QStringList shownTexts;
     AnalyzeResult record;
+    RunScreenWatch watch;
     ModalDriver driver(180000);
     driver.expect("PatientInformationDialog", fillPatientForm)
         .expect("CheckDialog",
                 [&](QWidget* screen) {
+                    watch.seen(screen);
                     UiTest::saveToGallery(screen, "testflow", "CheckDialog_running");
                     QVERIFY(ModalDriver::findButton(screen, caption("CheckDialog", "取 消 检 测")));
                     QVERIFY(!ModalDriver::findButton(screen, caption("CheckDialog", "返 回")));
@@ -98,12 +101,14 @@ void TestRunToReport::biochemistryRunToTheReport()
             report->down();
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_page2");
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+            watch.reportClosed();
         });
     home.startRun(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
-    QVERIFY(GlobalVariable::sfinish);
-    QVERIFY(!GlobalVariable::biocheck);
+    QVERIFY(watch.walkEnded);
+    QVERIFY(!watch.outcome.failed && !watch.outcome.cancelled);
+    QVERIFY(!TestActivity::biochemistry());
     QVERIFY(!LinkedList::first && !LinkedList::last);
 
     // The values against the disc's truth; ALT flagged high.
@@ -172,6 +177,7 @@ void TestRunToReport::qcRunToTheQcTable()
     Published published;
     MainWindow home;
     home.show();
+    RunScreenWatch watch;
     ModalDriver driver(180000);
     driver
         .expect("InputLOTNODialog",
@@ -183,8 +189,8 @@ void TestRunToReport::qcRunToTheQcTable()
                     QVERIFY(
                         ModalDriver::pressButton(screen, caption("InputLOTNODialog", "下 一 步")));
                 })
-        .expect("CheckDialog", [](QWidget*) {})
-        .expect("CheckResultDialog", [](QWidget* screen) {
+        .expect("CheckDialog", [&](QWidget* screen) { watch.seen(screen); })
+        .expect("CheckResultDialog", [&](QWidget* screen) {
             // A control has no patient reference ranges: no "0-0", no flags.
             auto* table = screen->findChild<ReportTableWidget*>();
             QVERIFY(table && table->rowCount() > 5);
@@ -195,11 +201,12 @@ void TestRunToReport::qcRunToTheQcTable()
                              qPrintable(table->item(row, column)->text()));
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_qc");
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+            watch.reportClosed();
         });
     home.startRun(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
-    QVERIFY(GlobalVariable::sfinish);
+    QVERIFY(watch.walkEnded);
 
     const QString db = bench.root.app(SqliteInterface::kFileName);
     const QList<QByteArray> rows =

@@ -11,6 +11,7 @@
 #include "calc/testres.h"
 #include "instrument/comdata.h"
 #include "instrument/printerctl.h"
+#include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/mainwindow.h"
 #include "sim/simprinter.h"
 #include "simulatedparameters.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/testroad.h"
 
 #include <QLineEdit>
@@ -111,7 +113,6 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     McuCfg cfg = simulatedParameters();
     CfgSettingIni::Instance()->setMcucfg(cfg);
     QVERIFY(BarCodeCtl::Instance()->CommCanOpend() && BarCodeCtl::Instance()->StartThread());
-    GlobalVariable::gs_bDarkCollect = true;
     // The screens are children of the home screen drawn over it, so the home
     // screen must be on screen for them to show.
     QWidget home;
@@ -164,8 +165,8 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     QCOMPARE(run.session.sampleType, 2);
     QCOMPARE(run.session.disc.panelindex, words.at(7).toInt());
     QVERIFY(!run.session.patient.getSpecies().isEmpty());
-    // The reset cleared the dark-current flag; the checks found nothing.
-    QVERIFY(!GlobalVariable::gs_bDarkCollect);
+    // The dark check found nothing to collect.
+    QVERIFY(!run.darkCollect);
     const QRegularExpression folder(QStringLiteral("^\\./TmpData/gangongjiancha#\\d{8}/\\d{6}$"));
     QVERIFY2(folder.match(TestRes::sTmpDataPath.get()).hasMatch(),
              qPrintable(TestRes::sTmpDataPath.get()));
@@ -207,7 +208,7 @@ void TestTestRoad::firmwareCheck()
     QFETCH(int, firmware);
     QFETCH(bool, prompt);
     HomeBench h(firmware);
-    GlobalVariable::serror = true;
+    ScanRouting::setReader(ScanRouting::QrCamera);
     ModalDriver driver;
     if (prompt)
         driver.expect("myMessageBoxtwo", [](QWidget* box) {
@@ -224,7 +225,7 @@ void TestTestRoad::firmwareCheck()
     QVERIFY(driver.done());
     QCOMPARE(classesSeen(driver).size(), 1);
     // Refused before the reset.
-    QCOMPARE(GlobalVariable::serror, prompt);
+    QCOMPARE(ScanRouting::reader() == ScanRouting::QrCamera, prompt);
 }
 
 void TestTestRoad::serviceCode_data()
@@ -306,7 +307,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
     PatientGet waiting;
     waiting.ID = QStringLiteral("W1");
     Worklist::Instance()->add(waiting);
-    GlobalVariable::serror = true;
+    ScanRouting::setReader(ScanRouting::QrCamera);
     ModalDriver driver;
     driver.expect("HL7CheckDialog", [](QWidget* screen) {
         QVERIFY(ModalDriver::texts(screen).contains(caption("HL7CheckDialog", "删 除")));
@@ -316,7 +317,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     // Only the worklist, released once closed.
     QCOMPARE(classesSeen(driver), QStringList({"gone"}));
-    QVERIFY(GlobalVariable::serror);
+    QCOMPARE(ScanRouting::reader(), ScanRouting::QrCamera);
     Worklist::resetInstanceForTest();
 }
 
@@ -325,7 +326,7 @@ void TestTestRoad::waitingWorklistOpensOnlyTheWorklist()
 void TestTestRoad::qcRoadEntry()
 {
     HomeBench h;
-    GlobalVariable::biocheck = true;
+    TestActivity::setBiochemistry(true);
     ModalDriver busy;
     busy.expect("myMessageBox", [](QWidget* box) {
         QVERIFY(ModalDriver::texts(box).contains(caption("MainWindow", "检测进行中，无法做质控")));
@@ -335,8 +336,8 @@ void TestTestRoad::qcRoadEntry()
     QVERIFY2(busy.failures().isEmpty(), qPrintable(busy.failures().join('\n')));
     QVERIFY(busy.done());
 
-    GlobalVariable::biocheck = false;
-    GlobalVariable::serror = true;
+    TestActivity::setBiochemistry(false);
+    ScanRouting::setReader(ScanRouting::QrCamera);
     ModalDriver declined;
     declined.expect("myMessageBoxtwo", [](QWidget* box) {
         QVERIFY(ModalDriver::texts(box).contains(caption("MainWindow", "确认进行质控检测？")));
@@ -346,7 +347,7 @@ void TestTestRoad::qcRoadEntry()
     QMetaObject::invokeMethod(&h.home, "MWQCChk");
     QVERIFY2(declined.failures().isEmpty(), qPrintable(declined.failures().join('\n')));
     QCOMPARE(classesSeen(declined).size(), 1);
-    QVERIFY(GlobalVariable::serror);
+    QCOMPARE(ScanRouting::reader(), ScanRouting::QrCamera);
 }
 
 void TestTestRoad::retestDiscAsksForItsItems_data()

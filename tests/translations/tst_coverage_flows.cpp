@@ -206,9 +206,11 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     const auto biochemistryReport = [&](const char* name, bool error, bool cancel,
                                         GlobalVariable::analyzetype type) {
         return made(name, [&, error, cancel, type] {
-            GlobalVariable::serror = error;
-            GlobalVariable::scancel = cancel;
-            return new CheckResultDialog(idleRun, panel, results, testNames, type, bioSession);
+            RunOutcome outcome;
+            outcome.failed = error;
+            outcome.cancelled = cancel;
+            return new CheckResultDialog(idleRun, panel, results, outcome, testNames, type,
+                                         bioSession);
         });
     };
     const auto immuneReport = [&](const char* name, bool error, bool cancel,
@@ -249,7 +251,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         made("ScanBarcodeDialog",
              [&] { return new ScanBarcodeDialog(ignored, lot, panel, corrections, bioSession); }),
         made("BlueScanBarcodeDialog",
-             [&] { return new BlueScanBarcodeDialog(ignored, lot, panel, corrections, bioSession); }),
+             [&] {
+                 return new BlueScanBarcodeDialog(ignored, lot, panel, corrections, bioSession);
+             }),
         made("CaScanBarcodeDialog",
              [&] { return new CaScanBarcodeDialog(ignored, lot, panel, corrections, bioSession); }),
         made("EnginecodeDialog",
@@ -279,7 +283,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              [] { return new OutputChipDialog(GlobalVariable::QCTest, AnalyzeResult(), nullptr); }),
         pressed("CheckDialog",
                 [&] {
-                    return new CheckDialog(lot, corrections, panel, testNames,
+                    return new CheckDialog(lot, false, corrections, panel, testNames,
                                            GlobalVariable::PatientTest, bioSession);
                 },
                 "CheckDialog", {"取 消 检 测"}),
@@ -406,7 +410,6 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
          }},
     };
     const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
-    GlobalVariable::serror = GlobalVariable::scancel = false;
     Coverage::print(findings);
     QVERIFY2(findings.failed.isEmpty(),
              "texts not extracted, untranslated or misread (listed above)");

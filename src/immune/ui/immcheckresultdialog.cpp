@@ -11,6 +11,7 @@
 #include "instrument/barcodectl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/scanrouting.h"
 #include "platform/clock.h"
 #include "report/ui/notstoredbox.h"
 #include "selfcheck/miqc.h"
@@ -147,18 +148,18 @@ void ImmCheckResultDialog::tellIfNotStored(bool stored)
 
 void ImmCheckResultDialog::releaseScanner()
 {
-    switch (GlobalVariable::scannertype) {
-    case 1:
+    switch (ScanRouting::reader()) {
+    case ScanRouting::BarcodeReader:
         BarCodeCtl::Instance()->CloseComm();
         break;
-    case 2:
+    case ScanRouting::QrCamera:
         if (!QRCtrl::GQRCtrlMap.isEmpty()) {
             m_qrCtrl = QRCtrl::GQRCtrlMap.first().ctrl;
             if (m_qrCtrl)
                 m_qrCtrl->Stop();
         }
         break;
-    case 3:
+    case ScanRouting::ScanEngine:
         ScanEngineCtl::Instance()->StopThread();
         break;
     default:

@@ -12,6 +12,7 @@
 #include "report/ui/notstoredbox.h"
 #include "run/projectthread.h"
 #include "testflow/runerrorcodes.h"
+#include "testflow/testactivity.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -50,11 +51,12 @@ void clearRepeatCounters()
 } // namespace
 
 CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
-                                     const QMap<QString, TestRes>& results, QStringList& tests,
+                                     const QMap<QString, TestRes>& results,
+                                     const RunOutcome& outcome, QStringList& tests,
                                      GlobalVariable::analyzetype type, const TestSession& session,
                                      QWidget* parent)
-    : QDialog(parent), m_worker(worker), m_panel(panel), m_results(results), m_tests(tests),
-      m_type(type), m_session(session)
+    : QDialog(parent), m_worker(worker), m_panel(panel), m_results(results), m_outcome(outcome),
+      m_tests(tests), m_type(type), m_session(session)
 {
     setObjectName(QStringLiteral("CheckResultDialog"));
     resize(480, 272);
@@ -73,18 +75,18 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     InitDialog();
 
     finishRecord();
-    if (GlobalVariable::serror)
+    if (m_outcome.failed)
         showFault();
-    else if (GlobalVariable::scancel)
+    else if (m_outcome.cancelled)
         showCancel();
     else
         showReport();
-    GlobalVariable::biocheck = false;
+    TestActivity::setBiochemistry(false);
     if (httpControl()) {
         // The PC may ask for the result as soon as it reads the status.
         VX_LanManageModule::Instance()->getHttpServer()->setRemoteRecord(m_record);
         GlobalVariable::gs_http_ptrdstatus.status =
-            GlobalVariable::serror ? QStringLiteral("ERR") : QStringLiteral("DONE");
+            m_outcome.failed ? QStringLiteral("ERR") : QStringLiteral("DONE");
         // A remote run asks nothing: the drawer goes in once the screen runs.
         QTimer::singleShot(0, this, &CheckResultDialog::Chamber_In);
     }
@@ -111,9 +113,9 @@ void CheckResultDialog::finishRecord()
     using ResultPipeline::Ending;
     ResultPipeline::Options options;
     options.type = m_type;
-    options.ending = GlobalVariable::serror    ? Ending::Failed
-                     : GlobalVariable::scancel ? Ending::Cancelled
-                                               : Ending::Reported;
+    options.ending = m_outcome.failed      ? Ending::Failed
+                     : m_outcome.cancelled ? Ending::Cancelled
+                                           : Ending::Reported;
     options.factory = factoryStart();
     options.remote = httpControl();
     const ResultPipeline::Outcome outcome = ResultPipeline::finish(
@@ -127,11 +129,11 @@ void CheckResultDialog::finishRecord()
 // control, which asks nothing).
 void CheckResultDialog::collectRemarks()
 {
-    if (GlobalVariable::mixok)
+    if (m_outcome.mixWarning)
         m_remarks << tr("备注：样本混匀不充分，结果仅供参考");
-    if (GlobalVariable::temp_state != 0)
+    if (m_outcome.tempState != 0)
         m_remarks << tr("备注：检测过程中温度异常，结果仅供参考");
-    if (GlobalVariable::phtest == 1 && !httpControl()) {
+    if (m_outcome.phClass == 1 && !httpControl()) {
         myMessageBox edta(tr("样本是否使用EDTA抗凝管采集？"), 2, QString());
         if (edta.exec() == 1)
             m_remarks << tr("备注：EDTA抗凝样本，结果仅供参考");
@@ -321,13 +323,12 @@ void CheckResultDialog::Chamber_In()
         return;
     m_ended = true;
     // The receipt goes out even when the drawer is taken in at once.
-    if (GlobalVariable::serror)
+    if (m_outcome.failed)
         printFault();
-    else if (!GlobalVariable::scancel)
+    else if (!m_outcome.cancelled)
         printReceipt();
     McuCtl::Instance()->Chamber_In();
-    GlobalVariable::sfinish = true;
-    GlobalVariable::biocheck = false;
+    TestActivity::setBiochemistry(false);
     emit finished();
     close();
 }

@@ -4,6 +4,7 @@
 #include "export/reporttext.h"
 #include "export/ui/printanswer.h"
 #include "run/projectinfo.h"
+#include "run/runoutcome.h"
 #include "shell/globalvariable.h"
 #include "testflow/testsession.h"
 
@@ -31,9 +32,9 @@ class CheckResultDialog : public QDialog
 
 public:
     CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
-                      const QMap<QString, TestRes>& results, QStringList& tests,
-                      GlobalVariable::analyzetype type, const TestSession& session,
-                      QWidget* parent = nullptr);
+                      const QMap<QString, TestRes>& results, const RunOutcome& outcome,
+                      QStringList& tests, GlobalVariable::analyzetype type,
+                      const TestSession& session, QWidget* parent = nullptr);
     ~CheckResultDialog() override;
 
     // The shown report and its receipt.
@@ -84,6 +85,7 @@ private:
     ProjectThread& m_worker;
     ProjectInfo m_panel;
     QMap<QString, TestRes> m_results;
+    RunOutcome m_outcome;
     QStringList m_tests;
     GlobalVariable::analyzetype m_type;
     TestSession m_session;

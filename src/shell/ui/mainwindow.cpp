@@ -22,6 +22,7 @@
 #include "shell/servicecontact.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/testroad.h"
 #include "update/autoupdateinstance.h"
 #include "widgets/fonts.h"
@@ -491,7 +492,7 @@ void MainWindow::updateTime()
     const QDateTime now = Clock::now();
     label->setText(HomeRules::clockText(now, GlobalVariable::slanguage));
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    const bool testing = GlobalVariable::biocheck || ImmuneActivity::running();
+    const bool testing = TestActivity::biochemistry() || ImmuneActivity::running();
     if (HomeRules::rebootOfferDue(now, testing, settings->getLastReboottime(), startTime)) {
         settings->setReboottime(int(AnalyzeResult::GetTimestamp(now)));
         offerReboot();

@@ -21,6 +21,7 @@
 #include "instrument/motorctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/scanrouting.h"
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
 #include "run/dravikcode.h"
@@ -113,8 +114,7 @@ void MainWindow::resetImmuneTest(bool withPatient)
     if (!withPatient)
         immSession.patient = kept;
     immSession.disc = {-1, QString(), 0, QString(), 0};
-    GlobalVariable::isIDwidget = false;
-    GlobalVariable::scannertype = 0;
+    ScanRouting::reset();
 }
 
 // The card-code screen of the first ready source, as on the biochemistry

@@ -5,6 +5,7 @@
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "immune/immuneactivity.h"
+#include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/worklist.h"
@@ -13,6 +14,7 @@
 #include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "testflow/remotestart.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/checkcanceldialog.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/hl7checkdialog.h"
@@ -31,9 +33,10 @@ void MainWindow::startRun(PreparedRun& run)
         Stopspeedrecord();
         return;
     }
-    GlobalVariable::biocheck = true;
-    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.corrections, run.project,
-                                                       run.tests, run.type, run.session, this));
+    TestActivity::setBiochemistry(true);
+    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.darkCollect, run.corrections,
+                                                       run.project, run.tests, run.type,
+                                                       run.session, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     if (run.type == GlobalVariable::QCTest) {
         InputLOTNODialog lot(screen->thread(), screen->session().record, this);
@@ -51,7 +54,7 @@ void MainWindow::startRun(PreparedRun& run)
     bioChain = nullptr;
     InsertLinkedList(patient);
     InsertLinkedList(screen.data());
-    TestRoad::walkChain(bioChain);
+    TestRoad::walkChain(bioChain, *screen);
 }
 
 LinkedList* MainWindow::InsertLinkedList(QDialog* dialog)
@@ -80,7 +83,7 @@ void MainWindow::MWBioNewCheck()
     if (!Worklist::Instance()->isEmpty()) {
         QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
         worklist->exec();
-    } else if (GlobalVariable::biocheck) {
+    } else if (TestActivity::biochemistry()) {
         if (checkDialog)
             checkDialog->show();
     } else {
@@ -97,7 +100,7 @@ void MainWindow::MWQCChk()
     if (TestRoad::firmwareRefused())
         return;
     beginRoad();
-    if (GlobalVariable::biocheck || ImmuneActivity::running()) {
+    if (TestActivity::biochemistry() || ImmuneActivity::running()) {
         myMessageBox busy(tr("检测进行中，无法做质控"), 1, QString());
         busy.exec();
         noticeTimer.start();
@@ -126,19 +129,16 @@ void MainWindow::Slots_StartHttpProject()
     VX_HttpServerModule* server = VX_LanManageModule::Instance()->getHttpServer();
     const TestSession requested = server ? server->remoteSession() : TestSession();
     RemoteStart::Prepared prepared = RemoteStart::prepare(fileName, requested, isQC);
-    GlobalVariable::scancel = false;
-    GlobalVariable::serror = false;
-    GlobalVariable::sfinish = false;
-    GlobalVariable::mixok = false;
-    GlobalVariable::temp_state = 0;
-    GlobalVariable::isIDwidget = false;
+    ScanRouting::setPatientIds(false);
     TestSession& session = prepared.session;
     TestRoad::stampTest(prepared.project, session);
     if (server)
         server->setRemoteRecord(session.record);
     QStringList items;
+    // No loading screen on this road: no dark values were collected.
+    const bool darkCollect = false;
     QSharedPointer<CheckDialog> screen(new CheckDialog(
-        prepared.lot, prepared.corrections, prepared.project, items,
+        prepared.lot, darkCollect, prepared.corrections, prepared.project, items,
         isQC ? GlobalVariable::QCTest : GlobalVariable::PatientTest, session, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     httpRunThread = screen->worker();
@@ -152,9 +152,9 @@ void MainWindow::Slots_StartHttpProject()
 
 void MainWindow::Slots_CancelHttpProject()
 {
-    GlobalVariable::scancel = true;
     if (!httpRunThread)
         return;
+    httpRunThread->requestCancel();
     CheckCancelDialog wait(*httpRunThread, nullptr);
     wait.exec();
 }

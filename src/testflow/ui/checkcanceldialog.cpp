@@ -1,15 +1,12 @@
 #include "checkcanceldialog.h"
 
 #include "run/projectthread.h"
-#include "shell/globalvariable.h"
+#include "testflow/testactivity.h"
 
 CheckCancelDialog::CheckCancelDialog(ProjectThread& worker, QWidget* parent)
     : CancelWaitDialog(worker, "CheckCancelDialog", parent)
 {
     setWindowTitle(tr("Dialog"));
-    // A cancelled run's targets give way to those of the last run.
-    GlobalVariable::stargetC = GlobalVariable::slasttargetC;
-    GlobalVariable::sbackuptargetC = GlobalVariable::slasttargetC;
     if (worker.isRunning())
         worker.Stop();
 }
@@ -18,7 +15,7 @@ CheckCancelDialog::~CheckCancelDialog() = default;
 
 void CheckCancelDialog::ended()
 {
-    GlobalVariable::biocheck = false;
+    TestActivity::setBiochemistry(false);
 }
 
 QString CheckCancelDialog::notice() const

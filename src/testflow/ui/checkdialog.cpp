@@ -37,9 +37,10 @@ struct CheckDialog::Run
     ~Run() { worker.reset(); }
 };
 
-CheckDialog::CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo& project,
-                         QStringList& testNames, GlobalVariable::analyzetype type,
-                         const TestSession& session, QWidget* parent)
+CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& corrections,
+                         ProjectInfo& project, QStringList& testNames,
+                         GlobalVariable::analyzetype type, const TestSession& session,
+                         QWidget* parent)
     : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames), m_type(type),
       m_session(session)
 {
@@ -69,6 +70,7 @@ CheckDialog::CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo
     m_pollTimer.start(Clock::scaled(POLL_MS));
 
     m_worker->setLot(lot);
+    m_worker->setDarkCollect(darkCollect);
     const int named = qMin(corrections.size(), m_run->panel.tests.size());
     for (int i = 0; i < named; ++i)
         corrections[i].name = m_run->panel.tests.at(i).Name();
@@ -175,8 +177,7 @@ void CheckDialog::updatetime()
     if (underHttpControl())
         SetHttpPtrdStatus();
     repaint();
-    if (m_worker->GetProjectStep() == RunState::StepFailed && !GlobalVariable::scancel &&
-        !GlobalVariable::serror) {
+    if (m_worker->GetProjectStep() == RunState::StepFailed && !m_worker->cancelled() && !m_failed) {
         failedRun();
         return;
     }
@@ -192,7 +193,7 @@ void CheckDialog::failedRun()
     RunErrorCodes::countFailedRun(bits, GlobalVariable::slanguage,
                                   DeviceSettingIni::Instance()->getMachinetype());
     m_errorCode = RunErrorCodes::endOfRunCode(bits);
-    GlobalVariable::serror = true;
+    m_failed = true;
     if (m_errorCode == QLatin1String("02081") && GlobalVariable::slanguage == GlobalVariable::CH) {
         Finshed();
         return;
@@ -331,15 +332,23 @@ void CheckDialog::showResult()
         return;
     m_reported = true;
     const QMap<QString, TestRes> results = m_worker->resMap();
-    auto* report =
-        new CheckResultDialog(*m_worker, m_run->panel, results, m_testNames, m_type, m_session);
+    auto* report = new CheckResultDialog(*m_worker, m_run->panel, results, outcome(), m_testNames,
+                                         m_type, m_session);
     connect(report, &CheckResultDialog::finished, this, &CheckDialog::finish);
     report->exec();
     delete report;
 }
 
+RunOutcome CheckDialog::outcome() const
+{
+    RunOutcome outcome = m_worker->outcome();
+    outcome.failed = m_failed;
+    return outcome;
+}
+
 void CheckDialog::finish()
 {
+    m_walkEnded = true;
     emit finished();
     close();
 }
@@ -349,14 +358,14 @@ void CheckDialog::cancel()
     myMessageBox ask(tr("确定取消检测?确定后盘片将作废!"), 2, QString());
     if (ask.exec() != 1)
         return;
-    GlobalVariable::scancel = true;
+    m_worker->requestCancel();
     CheckCancelDialog wait(*m_worker, this);
     wait.exec();
 }
 
 void CheckDialog::Exit()
 {
-    GlobalVariable::bioexit = true;
+    m_walkEnded = true;
     close();
 }
 

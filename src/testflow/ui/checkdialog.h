@@ -3,6 +3,7 @@
 #include "platform/networkreplytimer.h"
 #include "run/correctinfo.h"
 #include "run/projectinfo.h"
+#include "run/runoutcome.h"
 #include "shell/globalvariable.h"
 #include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
@@ -31,7 +32,8 @@ class CheckDialog : public BaseStyleDialog
     Q_OBJECT
 
 public:
-    CheckDialog(int lot, QVector<CorrectInfo>& corrections, ProjectInfo& project,
+    // `darkCollect`: the loading screen collected dark values for this disc.
+    CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& corrections, ProjectInfo& project,
                 QStringList& testNames, GlobalVariable::analyzetype type,
                 const TestSession& session, QWidget* parent = nullptr);
     ~CheckDialog() override;
@@ -49,6 +51,12 @@ public:
     ProjectThread& thread() const { return *m_worker; }
     // The end-of-run code of a failed run (empty until then).
     QString endOfRunCode() const { return m_errorCode; }
+    // How the run went, with this screen's finding whether it failed; the
+    // report receives it.
+    RunOutcome outcome() const;
+    // The screen walk of the road ends here: the report has finished or the
+    // operator left the running test.
+    bool walkEnded() const { return m_walkEnded; }
     int plannedSeconds() const { return m_planned; }
     int elapsedSeconds() const { return m_elapsed; }
     // The countdown text for a remaining time ("05:10").
@@ -111,6 +119,8 @@ private:
     bool m_stopping = false;
     bool m_requestPending = false;
     bool m_reported = false;
+    bool m_failed = false;
+    bool m_walkEnded = false;
     VXLPushButton* pushButton_cancel;
     VXLPushButton* pushButton_back;
     QTimer m_pollTimer;

@@ -281,11 +281,11 @@ void HL7CheckDialog::NewCheck(const PatientGet& entry)
         return;
     }
     takePatient(run.session);
-    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.corrections, run.project,
-                                                       run.tests, GlobalVariable::PatientTest,
-                                                       run.session, this));
+    QSharedPointer<CheckDialog> screen(
+        new CheckDialog(run.lot, run.darkCollect, run.corrections, run.project, run.tests,
+                        GlobalVariable::PatientTest, run.session, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);
     connect(screen.data(), &CheckDialog::trdfinished, this, &HL7CheckDialog::Stopspeedrecord);
     InsertLinkedList(screen.data());
-    TestRoad::walkChain(chainHead);
+    TestRoad::walkChain(chainHead, *screen);
 }

@@ -2,6 +2,7 @@
 
 #include "checkcanceldialog.h"
 
+#include "run/projectthread.h"
 #include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "widgets/fonts.h"
@@ -77,7 +78,7 @@ void InputLOTNODialog::cancel()
     myMessageBox box(tr("确定取消检测?确定后盘片将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
-    GlobalVariable::scancel = true;
+    m_thread.requestCancel();
     CheckCancelDialog wait(m_thread, this);
     wait.exec();
 }

@@ -113,7 +113,7 @@ void OutputChipDialog::updatetime_ChamberOut()
         label->setText(tr("请将盘片放入机器"));
         setBackground(":/images_43/background.png");
         if (!DarkCurrent())
-            GlobalVariable::gs_bDarkCollect = true;
+            emit darkCollected();
         XENONFlash_Force();
         repaint();
         return;

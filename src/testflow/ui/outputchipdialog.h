@@ -58,6 +58,11 @@ public:
     static const int DARK_TOLERANCE = 7;
     static const int SATURATED = 15000;
 
+signals:
+    // The dark check failed (readings off the stored values, or none taken);
+    // the run notes it in its record.
+    void darkCollected();
+
 private slots:
     void startTimer();
     void updatetime_ChamberOut();

@@ -8,7 +8,9 @@
 #include "instrument/barcodectl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/scanrouting.h"
 #include "refrange/referencerangeinterface.h"
+#include "run/projectthread.h"
 #include "shell/globalvariable.h"
 #include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
@@ -25,14 +27,6 @@
 #include <QTimer>
 
 namespace {
-
-enum ScannerType
-{
-    NoReader = 0,
-    BarcodeReader = 1,
-    QrCamera = 2,
-    ScanEngine = 3
-};
 
 enum AgeUnit
 {
@@ -88,14 +82,14 @@ PatientInformationDialog::PatientInformationDialog(PatientInfo& patient, int spe
     buildForm();
     InitDialog();
     chooseReader();
-    GlobalVariable::isIDwidget = true;
+    ScanRouting::setPatientIds(true);
 }
 
 PatientInformationDialog::~PatientInformationDialog()
 {
     stopReader();
     // Nothing takes IDs any more: the readers deliver disc codes again.
-    GlobalVariable::isIDwidget = false;
+    ScanRouting::setPatientIds(false);
 }
 
 void PatientInformationDialog::buildForm()
@@ -205,7 +199,7 @@ void PatientInformationDialog::chooseReader()
     if (barcode->CommCanOpend()) {
         connect(barcode, &BarCodeCtl::getcode_ID, this, &PatientInformationDialog::settext,
                 Qt::UniqueConnection);
-        GlobalVariable::scannertype = BarcodeReader;
+        ScanRouting::setReader(ScanRouting::BarcodeReader);
     } else if (!QRCtrl::GQRCtrlMap.isEmpty() && QRCtrl::GQRCtrlMap.first().ctrl) {
         m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
         connect(m_camera, &QRCtrl::getcode_QRCtrl_ID, this,
@@ -214,7 +208,7 @@ void PatientInformationDialog::chooseReader()
                 Qt::UniqueConnection);
         m_camera->Start();
         m_camera->QRCtrlSetCamara();
-        GlobalVariable::scannertype = QrCamera;
+        ScanRouting::setReader(ScanRouting::QrCamera);
     } else if (engine->isOpen()) {
         engine->StartThread();
         connect(engine, &ScanEngineCtl::getcode_ID, this, &PatientInformationDialog::settext_qrctrl,
@@ -222,21 +216,21 @@ void PatientInformationDialog::chooseReader()
         connect(engine, &ScanEngineCtl::getwrongcode_ID, this,
                 &PatientInformationDialog::engine_continue_scan, Qt::UniqueConnection);
         engine->SetScan();
-        GlobalVariable::scannertype = ScanEngine;
+        ScanRouting::setReader(ScanRouting::ScanEngine);
     }
 }
 
 void PatientInformationDialog::stopReader()
 {
-    switch (GlobalVariable::scannertype) {
-    case BarcodeReader:
+    switch (ScanRouting::reader()) {
+    case ScanRouting::BarcodeReader:
         BarCodeCtl::Instance()->CloseComm();
         break;
-    case QrCamera:
+    case ScanRouting::QrCamera:
         if (m_camera)
             m_camera->Stop();
         break;
-    case ScanEngine:
+    case ScanRouting::ScanEngine:
         ScanEngineCtl::Instance()->StopThread();
         break;
     default:
@@ -384,7 +378,7 @@ void PatientInformationDialog::Pagenext()
     if (m_run)
         m_run->setPatient(patient);
     stopReader();
-    GlobalVariable::isIDwidget = false;
+    ScanRouting::setPatientIds(false);
     accept();
 }
 
@@ -396,7 +390,7 @@ void PatientInformationDialog::cancel()
     if (box.exec() != 1)
         return;
     stopReader();
-    GlobalVariable::scancel = true;
+    m_run->requestCancel();
     CheckCancelDialog wait(*m_run, this);
     wait.exec();
 }

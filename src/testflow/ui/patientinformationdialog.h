@@ -18,12 +18,11 @@ class VXLPushButton;
 // run and accepts.
 //
 // The patient ID can be scanned: the form takes the first reader present
-// (barcode reader, QR camera, scan engine), records it in
-// GlobalVariable::scannertype and sets GlobalVariable::isIDwidget, which
-// makes the readers deliver plain IDs instead of disc codes until the form
-// is confirmed or goes. The form also offers the cancel of the running test.
-// The immune test's form is the same form over another patient record and
-// species list, with a cancel of its own.
+// (barcode reader, QR camera, scan engine), notes it in the scan routing
+// and switches the routing to patient IDs, which makes the readers deliver
+// plain IDs instead of disc codes until the form is confirmed or goes. The form also offers the
+// cancel of the running test. The immune test's form is the same form over another patient record
+// and species list, with a cancel of its own.
 class PatientInformationDialog : public BaseStyleDialog
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "bluescanbarcodedialog.h"
 #include "cascanbarcodedialog.h"
+#include "checkdialog.h"
 #include "enginecodedialog.h"
 #include "outputchipdialog.h"
 #include "scanbarcodedialog.h"
@@ -19,6 +20,7 @@
 #include "instrument/printerctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
@@ -54,16 +56,7 @@ void resetCommon(TestSession& session)
 {
     session = TestSession();
     session.disc = {-1, QString(), 0, QString(), 0};
-    GlobalVariable::scancel = false;
-    GlobalVariable::serror = false;
-    GlobalVariable::sfinish = false;
-    GlobalVariable::mixok = false;
-    GlobalVariable::temp_state = 0;
-    GlobalVariable::isIDwidget = false;
-    GlobalVariable::scannertype = 0;
-    GlobalVariable::phtest = 0;
-    GlobalVariable::gs_mixErrInfo = QString();
-    GlobalVariable::gs_bDarkCollect = false;
+    ScanRouting::reset();
 }
 
 // A retest disc reports only the items the operator picks: two on a
@@ -82,6 +75,14 @@ bool chooseRetestItems(PreparedRun& run, QWidget* home)
         run.tests = chooser->GetChkedTestList();
     }
     return true;
+}
+
+// The disc loading screen; it tells when it collected dark values.
+bool loadingScreen(PreparedRun& run, QWidget* home)
+{
+    auto* screen = new OutputChipDialog(run.type, run.session.record, home);
+    QObject::connect(screen, &OutputChipDialog::darkCollected, [&run] { run.darkCollect = true; });
+    return accepted(screen);
 }
 
 } // namespace
@@ -167,7 +168,6 @@ bool spinForDisc(MotorSpeedRecord* recorder)
 void resetBiochemistry(TestSession& session)
 {
     resetCommon(session);
-    GlobalVariable::bioexit = false;
 }
 
 void resetForWorklist(TestSession& session, const PatientGet& entry)
@@ -257,15 +257,15 @@ void stampTest(const ProjectInfo& project, TestSession& session)
                             now.toString(QStringLiteral("hhmmss"));
 }
 
-bool loadDisc(const PreparedRun& run, QWidget* home)
+bool loadDisc(PreparedRun& run, QWidget* home)
 {
     McuCtl::Instance()->Chamber_Out();
-    return accepted(new OutputChipDialog(run.type, run.session.record, home));
+    return loadingScreen(run, home);
 }
 
-void walkChain(LinkedList*& head)
+void walkChain(LinkedList*& head, const CheckDialog& run)
 {
-    walkChain(head, [] { return GlobalVariable::sfinish || GlobalVariable::bioexit; });
+    walkChain(head, [&run] { return run.walkEnded(); });
 }
 
 void walkChain(LinkedList*& head, const std::function<bool()>& ended)
@@ -308,7 +308,7 @@ bool prepareQC(QWidget* home, PreparedRun& run)
         return false;
     McuCtl::Instance()->Chamber_Out();
     stampTest(run.project, run.session);
-    return accepted(new OutputChipDialog(run.type, run.session.record, home));
+    return loadingScreen(run, home);
 }
 
 } // namespace TestRoad

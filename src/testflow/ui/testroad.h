@@ -11,13 +11,15 @@
 #include <functional>
 
 struct LinkedList;
+class CheckDialog;
 class MotorSpeedRecord;
 class QDialog;
 class QWidget;
 
 // What the road has prepared when the run starts: the disc's lot, panel
 // and corrections, the items chosen on a retest disc, the analysis type,
-// and the test's session as the road's screens filled it.
+// the test's session as the road's screens filled it, and whether the
+// loading screen collected dark values.
 struct PreparedRun
 {
     TestSession session;
@@ -26,6 +28,7 @@ struct PreparedRun
     QVector<CorrectInfo> corrections;
     QStringList tests;
     GlobalVariable::analyzetype type = GlobalVariable::PatientTest;
+    bool darkCollect = false;
 };
 
 // The screens of the biochemistry and QC roads from the test-state reset to
@@ -70,16 +73,16 @@ QDialog* discCodeScreen(PreparedRun& run, int& ignored, QWidget* home);
 bool scannerFault();
 // Disc code, retest items and the instructions prompt.
 bool readDisc(PreparedRun& run, QWidget* home);
-// Takes the test time now and names the run's data folder after it.
+// Takes the test time now into `session` and names the run's data folder after it.
 void stampTest(const ProjectInfo& project, TestSession& session);
-// Drawer out and the disc loading screen.
-bool loadDisc(const PreparedRun& run, QWidget* home);
+// Drawer out and the disc loading screen for `run`'s analysis type.
+bool loadDisc(PreparedRun& run, QWidget* home);
 
 // Runs a chain of screens from `head`: an accepted screen goes on, a
-// rejected one goes back; the walk ends with the chain or once the report
-// has finished or the run screen was left. The nodes are freed afterwards
+// rejected one goes back; the walk ends with the chain or once `run` says
+// its report has finished or it was left. The nodes are freed afterwards
 // and `head`, `LinkedList::first` and `LinkedList::last` are null.
-void walkChain(LinkedList*& head);
+void walkChain(LinkedList*& head, const CheckDialog& run);
 // The same walk, ending once `ended` holds (the immune road's flags).
 void walkChain(LinkedList*& head, const std::function<bool()>& ended);
 
