@@ -3,6 +3,7 @@
 #include "common/json.h"
 #include "config/resultsetini.h"
 #include "immune/immreport.h"
+#include "report/reportrecord.h"
 #include "report/resultdispatcher.h"
 #include "selfcheck/miqc.h"
 #include "store/deviceversions.h"
@@ -56,16 +57,8 @@ AnalyzeResult completeRecord(const TestSession& session, const ImmRunResult& run
     const PanelLotIndex& card = session.disc;
     const QString machine = DeviceVersions::lastSix(DeviceVersions::immuneMachineId());
     record.setMachineid(machine);
-    record.setPetName(patient.getPetName());
-    record.setMasterName(patient.getMasterName());
-    record.setPatientId(patient.getID());
-    record.setPatientSex(patient.getSex());
-    record.setPatientAge(patient.getAge());
-    record.setswatchType(patient.getSwatchType());
-    record.setPatientSpecies(ImmReport::speciesText(patient.getSpecies()));
-    record.setPanelID(QString::number(card.panelid));
-    record.panellot = card.panellot;
-    record.panelindex = card.panelindex;
+    ReportRecord::setPatientAndDisc(record, patient, ImmReport::speciesText(patient.getSpecies()),
+                                    card);
     record.setPanelErrcode(run.faultMask);
     record.versionsoft = DeviceVersions::softwarePart();
     record.versionhardware = DeviceVersions::immuneHardware();

@@ -121,20 +121,27 @@ QString discType(const AnalyzeResult& record)
                                         record.panellot, QString::number(record.panelindex)});
 }
 
-void completeRecord(AnalyzeResult& record, const PatientInfo& patient, const PanelLotIndex& disc,
-                    bool wholeBlood)
+void setPatientAndDisc(AnalyzeResult& record, const PatientInfo& patient,
+                       const QString& shownSpecies, const PanelLotIndex& disc)
 {
-    record.setMachineid(AnalyzeResult::machineTag());
     record.setPetName(patient.getPetName());
     record.setMasterName(patient.getMasterName());
     record.setPatientId(patient.getID());
     record.setPatientSex(patient.getSex());
     record.setPatientAge(patient.getAge());
     record.setswatchType(patient.getSwatchType());
-    record.setPatientSpecies(ReferenceRangeInterface::getSpeciesShowName(patient.getSpecies()));
+    record.setPatientSpecies(shownSpecies);
     record.setPanelID(QString::number(disc.panelid));
     record.panellot = disc.panellot;
     record.panelindex = disc.panelindex;
+}
+
+void completeRecord(AnalyzeResult& record, const PatientInfo& patient, const PanelLotIndex& disc,
+                    bool wholeBlood)
+{
+    record.setMachineid(AnalyzeResult::machineTag());
+    setPatientAndDisc(record, patient,
+                      ReferenceRangeInterface::getSpeciesShowName(patient.getSpecies()), disc);
     record.panelmark = disc.panelmark;
     record.versionsoft = DeviceVersions::softwarePart();
     record.versionh606 = DeviceVersions::mainBoard();

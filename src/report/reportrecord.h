@@ -51,6 +51,10 @@ QVector<TestDB> reportedValues(const ProjectInfo& panel, const QMap<QString, Tes
 // FPGA, panel id (two digits), panel lot and panel index.
 QString discType(const AnalyzeResult& record);
 
+// The patient's fields and the disc or card identity as every report stores
+// them; each report names the species its own way (`shownSpecies`).
+void setPatientAndDisc(AnalyzeResult& record, const PatientInfo& patient,
+                       const QString& shownSpecies, const PanelLotIndex& disc);
 // The run-independent fields: patient, disc identity, versions, blood type
 // and stamps. The test date and time were set when the test started.
 void completeRecord(AnalyzeResult& record, const PatientInfo& patient, const PanelLotIndex& disc,

@@ -9,10 +9,10 @@
 #include "uitest.h"
 
 #include "config/resultsetini.h"
-#include "immune/immuneactivity.h"
 #include "immune/ui/immcheckdialog.h"
 #include "immune/ui/immpatientinformationdialog.h"
 #include "shell/ui/mainwindow.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/checkdialog.h"
 
 #include <QRegularExpression>
@@ -114,7 +114,7 @@ void TestImmRoad::standardRoad()
     QCOMPARE(countdown, QStringLiteral("01:00"));
     ImmCheckDialog* run = home.findChild<ImmCheckDialog*>();
     QVERIFY(run && run->walkEnded());
-    QVERIFY(!ImmuneActivity::running());
+    QVERIFY(!TestActivity::immune());
     QCOMPARE(run->session().disc.panelindex, 21);
     QCOMPARE(run->session().patient.getPetName(), QStringLiteral("Mimi"));
     QVERIFY2(QRegularExpression("^\\./ImmTmpData/7#\\d{8}/\\d{6}$")
@@ -206,7 +206,7 @@ void TestImmRoad::nextTest()
     QCOMPARE(countdowns, QStringList({"00:01", "00:01"}));
     QTRY_COMPARE(bench.sqlite("select panelindex, name from ImmChkResult order by panelindex"),
                  QByteArray(same ? "51|Tom\n52|Tom" : "51|Tom\n52|Luna"));
-    QVERIFY(!ImmuneActivity::running());
+    QVERIFY(!TestActivity::immune());
 }
 
 // Leaving the run screen ends the road while the test goes on; the immune
@@ -237,7 +237,7 @@ void TestImmRoad::backAndReopenShowsTheSameCountdown()
     home.MWImmNewCheck();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(left && !left->isVisible());
-    QVERIFY(left->walkEnded() && ImmuneActivity::running());
+    QVERIFY(left->walkEnded() && TestActivity::immune());
     QTRY_VERIFY(left->elapsedSeconds() >= 2);
 
     home.MWImmNewCheck();
@@ -248,7 +248,7 @@ void TestImmRoad::backAndReopenShowsTheSameCountdown()
     ModalDriver report(20000);
     report.press("ImmCheckResultDialog", reportIn());
     QVERIFY2(report.waitDone(20000), qPrintable(report.failures().join('\n')));
-    QTRY_VERIFY(!ImmuneActivity::running());
+    QTRY_VERIFY(!TestActivity::immune());
     QCOMPARE(bench.sqlite("select panelindex, name from ImmChkResult"), QByteArray("71|Mimi"));
 }
 
@@ -296,7 +296,7 @@ void TestImmRoad::rejectedScreenEndsTheRoad()
     home.MWImmNewCheck();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
-    QVERIFY(!ImmuneActivity::running());
+    QVERIFY(!TestActivity::immune());
     QTRY_VERIFY(ModalDriver::openDialogs().isEmpty());
     QCOMPARE(ImmuneTest::countCommand(bench.module()->frames(), ImmuneProtocol::TrayOut), 0);
 }
@@ -346,7 +346,7 @@ void TestImmRoad::quickCancelAsksFirst()
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QCOMPARE(asked, QStringList({question, question}));
-    QVERIFY(!ImmuneActivity::running());
+    QVERIFY(!TestActivity::immune());
     QTRY_VERIFY(ModalDriver::openDialogs().isEmpty());
     QCOMPARE(ImmuneTest::countCommand(bench.module()->frames(), ImmuneProtocol::TrayOut), 0);
 }

@@ -20,7 +20,6 @@
 #include "config/resultsetini.h"
 #include "immune/immprojectthread.h"
 #include "immune/immreport.h"
-#include "immune/immuneactivity.h"
 #include "immune/immupload.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "links/resulthandover.h"
@@ -31,6 +30,7 @@
 #include "sim/simpccable.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testactivity.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/reporttablewidget.h"
 
@@ -369,7 +369,7 @@ void TestResultScreen::normalRoad()
     QVERIFY(ModalDriver::pressButton(screen, caption("进 舱")));
     QTRY_COMPARE(bench.trayIns(), 1);
     QCOMPARE(bench.finished->count(), 1);
-    QVERIFY(!ImmuneActivity::running());
+    QVERIFY(!TestActivity::immune());
     QTRY_VERIFY(!screen);
 }
 
@@ -455,7 +455,7 @@ void TestResultScreen::faultRoads()
     } else {
         QTRY_VERIFY(!screen);
         QCOMPARE(bench.finished->count(), 1);
-        QVERIFY(!ImmuneActivity::running());
+        QVERIFY(!TestActivity::immune());
         QVERIFY(Published::handled());
         QVERIFY(published.all().isEmpty());
     }
@@ -550,7 +550,7 @@ void TestResultScreen::trayIn()
     QVERIFY(ImmuneTest::heardQueuedCommands(bench.module));
     QCOMPARE(bench.trayIns(), trayIns);
     QCOMPARE(bench.nextTestAsked, nextTest);
-    QVERIFY(!ImmuneActivity::running());
+    QVERIFY(!TestActivity::immune());
     QCOMPARE(bench.finished->count(), 1);
 }
 

@@ -9,7 +9,6 @@
 #include "../store/sqlitecli.h"
 #include "config/resultsetini.h"
 #include "config/wifipasswd.h"
-#include "immune/immuneactivity.h"
 #include "instrument/usbcomctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
@@ -20,6 +19,7 @@
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/analyzeresult.h"
+#include "testflow/testactivity.h"
 #include "update/autoupdateinstance.h"
 #include "update/updateinterface.h"
 
@@ -305,7 +305,7 @@ void TestHomeScreen::nightlyRebootOffer()
     bench.build();
     const QDateTime night(QDate(2026, 3, 5).addDays(1), time);
     Clock::setNow(night);
-    ImmuneActivity::setRunning(testRunning);
+    TestActivity::setImmune(testRunning);
 
     ModalDriver driver;
     if (!answer.isEmpty())

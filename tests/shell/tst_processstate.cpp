@@ -1,9 +1,9 @@
 // Process-wide state and the worklist record.
 #include "testroot.h"
 
-#include "immune/immuneactivity.h"
 #include "links/worklist.h"
 #include "shell/globalvariable.h"
+#include "testflow/testactivity.h"
 #include "testflow/testsession.h"
 
 #include <QtTest>
@@ -27,7 +27,7 @@ void TestProcessState::startValues()
     QCOMPARE(GlobalVariable::slanguage, 1);
     QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
     QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
-    QVERIFY(!ImmuneActivity::running());
+    QVERIFY(!TestActivity::immune());
     QCOMPARE(GlobalVariable::gs_debugagingtype, 6);
     QCOMPARE(GlobalVariable::sOutputMsgType, 2);
     QCOMPARE(GlobalVariable::gs_LisConnectState, 1);

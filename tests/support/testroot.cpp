@@ -5,7 +5,6 @@
 #include "config/devicesettingini.h"
 #include "config/resultsetini.h"
 #include "config/syscfg.h"
-#include "immune/immuneactivity.h"
 #include "instrument/scanrouting.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
@@ -53,7 +52,6 @@ TestRoot::TestRoot()
     QDir::setCurrent(SystemPaths::appDir());
     Clock::setNow(QDateTime());
     GlobalVariable::resetInstanceForTest();
-    ImmuneActivity::resetForTest();
     Worklist::resetInstanceForTest();
     ScanRouting::reset();
     TestActivity::resetForTest();

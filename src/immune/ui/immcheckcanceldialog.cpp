@@ -1,7 +1,7 @@
 #include "immcheckcanceldialog.h"
 
 #include "immune/immprojectthread.h"
-#include "immune/immuneactivity.h"
+#include "testflow/testactivity.h"
 
 ImmCheckCancelDialog::ImmCheckCancelDialog(ImmProjectThread& thread, QWidget* parent)
     : CancelWaitDialog(thread, "ImmCheckCancelDialog", parent)
@@ -15,7 +15,7 @@ ImmCheckCancelDialog::~ImmCheckCancelDialog() = default;
 
 void ImmCheckCancelDialog::ended()
 {
-    ImmuneActivity::setRunning(false);
+    TestActivity::setImmune(false);
 }
 
 QString ImmCheckCancelDialog::notice() const

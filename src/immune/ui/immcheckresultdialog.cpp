@@ -6,7 +6,6 @@
 #include "export/ui/immunea4.h"
 #include "immune/immanalytes.h"
 #include "immune/immreport.h"
-#include "immune/immuneactivity.h"
 #include "immune/immunecomdata.h"
 #include "instrument/barcodectl.h"
 #include "instrument/qrctrl.h"
@@ -16,6 +15,7 @@
 #include "report/ui/notstoredbox.h"
 #include "selfcheck/miqc.h"
 #include "shell/ui/shutdowndialog.h"
+#include "testflow/testactivity.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -308,7 +308,7 @@ void ImmCheckResultDialog::down()
 
 void ImmCheckResultDialog::endTest()
 {
-    ImmuneActivity::setRunning(false);
+    TestActivity::setImmune(false);
     emit finished();
     close();
 }

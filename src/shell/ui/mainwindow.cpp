@@ -2,7 +2,6 @@
 
 #include "calc/calibrateinfo.h"
 #include "config/devicesettingini.h"
-#include "immune/immuneactivity.h"
 #include "immune/immunecomdata.h"
 #include "instrument/barcodectl.h"
 #include "instrument/mcuctl.h"
@@ -492,7 +491,7 @@ void MainWindow::updateTime()
     const QDateTime now = Clock::now();
     label->setText(HomeRules::clockText(now, GlobalVariable::slanguage));
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    const bool testing = TestActivity::biochemistry() || ImmuneActivity::running();
+    const bool testing = TestActivity::biochemistry() || TestActivity::immune();
     if (HomeRules::rebootOfferDue(now, testing, settings->getLastReboottime(), startTime)) {
         settings->setReboottime(int(AnalyzeResult::GetTimestamp(now)));
         offerReboot();

@@ -5,7 +5,6 @@
 #include "calc/calibrateinfo.h"
 #include "config/resultsetini.h"
 #include "immune/immcardcheck.h"
-#include "immune/immuneactivity.h"
 #include "immune/immunecomdata.h"
 #include "immune/ui/immbluescanbarcodedialog.h"
 #include "immune/ui/immcascanbarcodedialog.h"
@@ -30,6 +29,7 @@
 #include "shell/homerules.h"
 #include "shell/linkedlist.h"
 #include "store/sqliteinterface.h"
+#include "testflow/testactivity.h"
 #include "testflow/ui/testroad.h"
 #include "update/autoupdateinstance.h"
 #include "widgets/mymessagebox.h"
@@ -161,7 +161,7 @@ bool MainWindow::prepareImmuneRun()
 // it may still be on the stack beneath the report that ended it.
 ImmCheckDialog* MainWindow::openImmuneRun()
 {
-    ImmuneActivity::setRunning(true);
+    TestActivity::setImmune(true);
     immCheckDialog.reset(new ImmCheckDialog(immSession, GlobalVariable::ImmPatientTest, this),
                          &QObject::deleteLater);
     connect(immCheckDialog.data(), &ImmCheckDialog::finished, this, &MainWindow::closeAllCheckdlg);
@@ -204,7 +204,7 @@ void MainWindow::MWImmNewCheck()
         noticeTimer.start();
         return;
     }
-    if (ImmuneActivity::running()) {
+    if (TestActivity::immune()) {
         if (immCheckDialog)
             immCheckDialog->show();
         noticeTimer.start();
@@ -274,7 +274,7 @@ void MainWindow::newImmcheckDialog()
     ResultInfo recorded;
     ResultSetIni::Instance()->getDeviceID(recorded);
 
-    ImmuneActivity::setRunning(true);
+    TestActivity::setImmune(true);
     resetImmuneTest(true);
     DravikCode decoder;
     QByteArray scanned = recorded.qrcode;

@@ -4,7 +4,6 @@
 
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
-#include "immune/immuneactivity.h"
 #include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "links/vx_lanmanagemodule.h"
@@ -100,7 +99,7 @@ void MainWindow::MWQCChk()
     if (TestRoad::firmwareRefused())
         return;
     beginRoad();
-    if (TestActivity::biochemistry() || ImmuneActivity::running()) {
+    if (TestActivity::biochemistry() || TestActivity::immune()) {
         myMessageBox busy(tr("检测进行中，无法做质控"), 1, QString());
         busy.exec();
         noticeTimer.start();
