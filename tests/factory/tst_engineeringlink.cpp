@@ -284,6 +284,12 @@ void TestEngineeringLink::statusRelay()
     };
     QVERIFY(m_bench->open());
     board().setReportsEnabled(false);
+    // Reports the board sent before it stopped may still be on their way and
+    // would be relayed once the PC turns the relay on: the answer to a duty
+    // request comes behind every one of them.
+    const quint32 quiet = Comdata::Instance()->dutyAnswers();
+    MotorCtl::Instance()->BLDC_CMD_getduty();
+    WAIT_VERIFY(Comdata::Instance()->dutyAnswers() != quiet);
     QVERIFY(m_bench->silent(hex("4e")).isEmpty());
     QVERIFY(m_bench->silent(hex("4e")).isEmpty());
     // Heard on the test's thread, as the screen hears them: the link's

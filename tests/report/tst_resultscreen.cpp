@@ -13,6 +13,7 @@
 
 #include "calc/testres.h"
 #include "cloud/qmqttinstance.h"
+#include "immune/immcardcheck.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "links/worklist.h"
@@ -299,6 +300,7 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
         TestSession session;
         session.patient = run.session.patient;
         session.card = SimImmuneModule::defaultCard(7);
+        session.disc = ImmCardCheck::identityOf(session.card);
         screen = new ImmCheckResultDialog(session, ImmRunResult(), GlobalVariable::ImmPatientTest);
     } else {
         screen = run.open(road == Road::QC ? GlobalVariable::QCTest : GlobalVariable::PatientTest);
