@@ -1,6 +1,7 @@
 #include "reporttext.h"
 
 #include "common/numberformat.h"
+#include "export/storedreport.h"
 #include "immune/immanalytes.h"
 #include "instrument/printerctl.h"
 #include "records/recordwords.h"
@@ -139,23 +140,6 @@ Header header(const AnalyzeResult& record, int language, bool withQuality)
     return h;
 }
 
-QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality)
-{
-    const Header h = header(record, language, withQuality);
-    return {h.species, h.petName,    h.owner,    h.patientId, h.sex,
-            h.age,     h.sampleType, h.dateTime, h.quality,   h.discType};
-}
-
-Header headerOf(const QStringList& fields)
-{
-    Header h;
-    QString* const ordered[] = {&h.species, &h.petName,    &h.owner,    &h.patientId, &h.sex,
-                                &h.age,     &h.sampleType, &h.dateTime, &h.quality,   &h.discType};
-    for (int i = 0; i < 10; ++i)
-        *ordered[i] = fields.value(i);
-    return h;
-}
-
 Header withoutUnknownPatient(Header header)
 {
     for (QString* field : {&header.species, &header.petName, &header.owner, &header.patientId,
@@ -164,16 +148,6 @@ Header withoutUnknownPatient(Header header)
             field->clear();
     }
     return header;
-}
-
-QStringList splitFields(const QString& reportText, int lastPatientField)
-{
-    QStringList fields = reportText.split(QLatin1Char('|'));
-    for (int i = 0; i <= lastPatientField && i < fields.size(); ++i) {
-        if (fields.at(i) == QStringLiteral("未知"))
-            fields[i].clear();
-    }
-    return fields;
 }
 
 View biochemistryView(const AnalyzeResult& record, int language, int printType, bool patientRanges)
@@ -410,11 +384,6 @@ QString stampText(quint32 value)
 }
 
 // Items from position 10 up to the empty last field.
-QStringList itemFields(const QStringList& fields)
-{
-    return fields.size() > 11 ? fields.mid(10, fields.size() - 11) : QStringList();
-}
-
 } // namespace
 
 Receipt biochemistry(const ReportText::View& report, const AnalyzeResult& record,
@@ -451,37 +420,31 @@ Receipt biochemistry(const ReportText::View& report, const AnalyzeResult& record
     return fitted(receipt, language, int(titleLines(title, language).size()));
 }
 
-Receipt immune(const QString& reportText, int language, const QString& title)
+Receipt immune(const StoredReport::ImmuneView& report, int language, const QString& title)
 {
     Receipt receipt;
     const bool b = codePageLanguage(language);
-    const QStringList fields = ReportText::splitFields(reportText);
-    const ReportText::Header header = ReportText::headerOf(fields);
+    const ReportText::Header& header = report.header;
     QStringList& lines = receipt.lines;
     lines
         << titleLines(title, language) << patientLines(header)
         << QCoreApplication::translate("ResultOutputDialog", "检测卡批号: %1").arg(header.discType)
         << separator(language);
-    QList<QStringList> items;
-    for (const QString& entry : itemFields(fields)) {
-        QStringList parts = entry.split(QLatin1Char('#'));
-        while (parts.size() < 12)
-            parts << QString();
-        items << parts;
-    }
-    for (const QStringList& g : std::as_const(items)) {
-        const QString value = b ? plainGreater(g.at(1)) : g.at(1);
-        lines << QCoreApplication::translate("ResultOutputDialog", "检验项目：%1").arg(g.at(0))
+    for (const ImmReport::TestEntry& test : report.tests) {
+        const QString value = b ? plainGreater(test.value) : test.value;
+        lines << QCoreApplication::translate("ResultOutputDialog", "检验项目：%1").arg(test.name)
               << QCoreApplication::translate("ResultOutputDialog", "检验结果：%1%2")
-                     .arg(value, g.at(11))
-              << QCoreApplication::translate("ResultOutputDialog", "结果提示：%1").arg(g.at(2))
+                     .arg(value, test.unit)
+              << QCoreApplication::translate("ResultOutputDialog", "结果提示：%1").arg(test.tip)
               << QStringLiteral(" ");
     }
-    for (const QStringList& g : std::as_const(items)) {
-        lines << QCoreApplication::translate("ResultOutputDialog", "%1结果的解释").arg(g.at(0));
-        const int pairs = ImmAnalytes::isThreeBand(g.at(0)) ? 3 : 4;
-        for (int pair = 0; pair < pairs; ++pair)
-            lines << bandLine(g.at(3 + 2 * pair), g.at(4 + 2 * pair), language);
+    for (const ImmReport::TestEntry& test : report.tests) {
+        lines << QCoreApplication::translate("ResultOutputDialog", "%1结果的解释").arg(test.name);
+        const int pairs = ImmAnalytes::isThreeBand(test.name) ? 3 : 4;
+        for (int pair = 0; pair < pairs; ++pair) {
+            const ImmReport::Band band = test.bands.value(pair);
+            lines << bandLine(band.range, band.label, language);
+        }
     }
     (b ? receipt.footLines : receipt.lines) << footLines(header, language);
     return fitted(receipt, language, int(titleLines(title, language).size()));

@@ -66,18 +66,9 @@ QString dateTime(const AnalyzeResult& record, int language);
 // else empty. Species and sample type read in the interface language,
 // whichever language the record was made in.
 Header header(const AnalyzeResult& record, int language, bool withQuality);
-// The ten header fields in the order of the immune report text: species,
-// pet name, owner, patient id, sex, age, sample type, date and time, sample
-// quality, disc or card type.
-QStringList headerFields(const AnalyzeResult& record, int language, bool withQuality);
-// The header of the ten leading fields of an immune report text.
-Header headerOf(const QStringList& fields);
 // The header with the patient fields (species to age) that read "未知"
 // (not given) emptied, as the receipts and the stored view show them.
 Header withoutUnknownPatient(Header header);
-// The fields of an immune report text; the patient fields 0 to
-// `lastPatientField` that read "未知" are emptied.
-QStringList splitFields(const QString& reportText, int lastPatientField = 5);
 // The report of a biochemistry record. With Chinese names (language 1 and
 // print type 0) the items show the Chinese name of the name table.
 // A record of a control (`patientRanges` false) shows no range and no flag:
@@ -86,6 +77,10 @@ View biochemistryView(const AnalyzeResult& record, int language, int printType,
                       bool patientRanges = true);
 
 } // namespace ReportText
+
+namespace StoredReport {
+struct ImmuneView;
+}
 
 namespace ReceiptLines {
 
@@ -118,9 +113,9 @@ QStringList fittedLines(const QStringList& lines, int set, int magnification, bo
 Receipt fitted(const Receipt& receipt, int language, int titleLines);
 // One item line in English abbreviations.
 QString itemLine(const ReportText::Item& item);
-// The receipt of an immune report text (ten header fields, then the immune
-// items): result lines of every item, then their band lines.
-Receipt immune(const QString& reportText, int language, const QString& title);
+// The receipt of a stored immune record: result lines of every test, then
+// their band lines (three or four, empty for a test without bands).
+Receipt immune(const StoredReport::ImmuneView& report, int language, const QString& title);
 
 // Languages 5 to 13 print in a code page of their own.
 bool codePageLanguage(int language);

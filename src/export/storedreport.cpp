@@ -155,19 +155,17 @@ QString faultCode(int errcode)
     return QString();
 }
 
-QString immuneItem(const ImmTestDB& test, const QString& shownName)
+ImmReport::TestEntry immuneItem(const ImmTestDB& test, const QString& shownName)
 {
     QVector<double> cutoffs = test.cutoffs;
     const QString tip = viewTip(test.value, test.name, cutoffs);
-    QStringList parts = {shownName, ImmReport::valueText(test), tip};
+    ImmReport::TestEntry entry{shownName, ImmReport::valueText(test), tip, {}, test.unit};
     if (const ImmAnalytes::RecordBand* bands = ImmAnalytes::recordBands(test.name)) {
         for (int i = 0; i < 4; ++i)
-            parts << bandRange(bands[i], cutoffs) << (bands[i].label ? text(bands[i].label) : "");
-    } else {
-        parts << QString();
+            entry.bands.append(
+                {bandRange(bands[i], cutoffs), bands[i].label ? text(bands[i].label) : QString()});
     }
-    parts << test.unit;
-    return parts.join(QLatin1Char('#'));
+    return entry;
 }
 
 ReportText::View biochemistryView(const AnalyzeResult& record, int language, int printType,
@@ -178,15 +176,16 @@ ReportText::View biochemistryView(const AnalyzeResult& record, int language, int
     return ReportText::biochemistryView(record, language, printType);
 }
 
-QString immuneText(const AnalyzeResult& record, int language, int printType,
-                   QMap<QString, QString>& names)
+ImmuneView immuneView(const AnalyzeResult& record, int language, int printType,
+                      QMap<QString, QString>& names)
 {
     const bool chinese = language == 1 && printType == 0;
     AnalyzeResult::setimmchinesename(names);
-    QStringList fields = ReportText::headerFields(record, language, false);
+    ImmuneView view{ReportText::withoutUnknownPatient(ReportText::header(record, language, false)),
+                    {}};
     for (const ImmTestDB& test : record.getImmTestDB())
-        fields << immuneItem(test, shownName(test.name, names, chinese));
-    return fields.join(QLatin1Char('|')) + QLatin1Char('|');
+        view.tests << immuneItem(test, shownName(test.name, names, chinese));
+    return view;
 }
 
 ReportText::View errorView(const AnalyzeResult& record, int language, int printType,
@@ -218,11 +217,6 @@ ReportText::Header shownHeader(const ReportText::Header& header, int recordType)
     if (shown.sampleType == QStringLiteral("未知"))
         shown.sampleType.clear();
     return shown;
-}
-
-QStringList immuneFields(const QString& reportText)
-{
-    return ReportText::splitFields(reportText);
 }
 
 } // namespace StoredReport

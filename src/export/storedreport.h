@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/reporttext.h"
+#include "immune/immreport.h"
 #include "store/analyzeresult.h"
 
 #include <QMap>
@@ -47,7 +48,17 @@ QString a4Tip(double value, const QString& name, QVector<double>& cutoffs);
 QString faultCode(int errcode);
 
 // One immune item; `shownName` heads it, the rules read the stored name.
-QString immuneItem(const ImmTestDB& test, const QString& shownName);
+// An analyte with a band table shows all four of its rows.
+ImmReport::TestEntry immuneItem(const ImmTestDB& test, const QString& shownName);
+
+// A stored immune record as the records screen and its receipt show it:
+// the header (no sample quality; patient fields that read "未知" empty) and
+// one entry per test value.
+struct ImmuneView
+{
+    ReportText::Header header;
+    QVector<ImmReport::TestEntry> tests;
+};
 
 // The reports. Chinese names (language 1 and print type 0) come from
 // `names`, which the call fills with the name table of the record's kind.
@@ -55,16 +66,13 @@ ReportText::View biochemistryView(const AnalyzeResult& record, int language, int
                                   QMap<QString, QString>& names);
 ReportText::View errorView(const AnalyzeResult& record, int language, int printType,
                            QMap<QString, QString>& names);
-QString immuneText(const AnalyzeResult& record, int language, int printType,
-                   QMap<QString, QString>& names);
+ImmuneView immuneView(const AnalyzeResult& record, int language, int printType,
+                      QMap<QString, QString>& names);
 // The number of stored values of the record's kind.
 int testCount(const AnalyzeResult& record, int recordType);
 
 // The header as the view shows it: the patient fields (species to age, or
 // only the sample type of an error record) that read "未知" are empty.
 ReportText::Header shownHeader(const ReportText::Header& header, int recordType);
-// The fields of an immune report text; the patient fields that read "未知"
-// are empty.
-QStringList immuneFields(const QString& reportText);
 
 } // namespace StoredReport

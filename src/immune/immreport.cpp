@@ -212,18 +212,6 @@ PatientFields patientFields(const PatientInfo& patient, const AnalyzeResult& rec
             record.getDiscType()};
 }
 
-QStringList entryParts(const QString& entry)
-{
-    QStringList parts = entry.split(QLatin1Char('#'));
-    if (parts.size() < 12) {
-        const QString unit = parts.size() == 5 ? parts.takeLast() : QString();
-        while (parts.size() < 11)
-            parts << QString();
-        parts << unit;
-    }
-    return parts;
-}
-
 ReceiptLines::Receipt resultLines(const TestReport& report, int language, const QString& title)
 {
     ReceiptLines::Receipt receipt;

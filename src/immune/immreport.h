@@ -84,10 +84,6 @@ PatientFields patientFields(const PatientInfo& patient, const AnalyzeResult& rec
 // The species text of a fixed species key translated; others unchanged.
 QString speciesText(const QString& key);
 
-// The "#"-separated parts of a stored report's test entry, always twelve
-// (missing ones empty; a five-part entry keeps its unit last).
-QStringList entryParts(const QString& entry);
-
 // Thermal print lines of a result (title, patient, results, bands, footer)
 // and of a fault (title, patient, the wrapped fault line, footer).
 ReceiptLines::Receipt resultLines(const TestReport& report, int language, const QString& title);

@@ -68,10 +68,23 @@ QString view(const char* text)
 }
 
 // The items of an immune report text.
-QStringList items(const QString& text)
+// The bands of an immune entry, each written range#label.
+QString bandTexts(const ImmReport::TestEntry& entry)
 {
-    const QStringList fields = text.split('|');
-    return fields.mid(10, fields.size() - 11);
+    QStringList texts;
+    for (const ImmReport::Band& band : entry.bands)
+        texts << band.range << band.label;
+    return texts.join('#');
+}
+
+// The tests of an immune view, each written name#value#tip#bands#unit.
+QStringList items(const StoredReport::ImmuneView& report)
+{
+    QStringList rows;
+    for (const ImmReport::TestEntry& entry : report.tests)
+        rows << QStringList{entry.name, entry.value, entry.tip, bandTexts(entry), entry.unit}.join(
+            '#');
+    return rows;
 }
 
 // The rows of a report, each written name#value#flag#range#unit.
@@ -219,7 +232,7 @@ void TstReportText::header()
              (QStringList{"狗", "Rex", "未知", "P-9"}));
     QCOMPARE(h.discType, QStringLiteral("13-2603-7"));
     // An immune record has no sample quality.
-    QCOMPARE(StoredReport::immuneText(record, language, 1, names).split('|').at(8), QString());
+    QCOMPARE(StoredReport::immuneView(record, language, 1, names).header.quality, QString());
     // Patient fields "未知" read empty.
     QCOMPARE(StoredReport::shownHeader(h, 1).owner, QString());
 }
@@ -331,13 +344,13 @@ void TstReportText::immuneItems()
     AnalyzeResult record = patient();
     record.setImmTestDB({test});
     QMap<QString, QString> names;
-    QCOMPARE(items(StoredReport::immuneText(record, 1, 1, names)), QStringList{item});
+    QCOMPARE(items(StoredReport::immuneView(record, 1, 1, names)), QStringList{item});
 }
 
 // A list of exactly three cut-offs fills every band from them alone.
 void TstReportText::shortCutoffListIsNotReadPastItsEnd()
 {
-    QCOMPARE(StoredReport::immuneItem(imm("cCRP", 15, {10, 20, 50}), "cCRP").section('#', 3, 10),
+    QCOMPARE(bandTexts(StoredReport::immuneItem(imm("cCRP", 15, {10, 20, 50}), "cCRP")),
              QStringLiteral("<10mg/L#正常#10-20mg/L#轻度感染#20-50mg/L#中度感染#>50mg/L#重度感染"));
 }
 
@@ -446,8 +459,8 @@ void TstReportText::receiptOfStoredRecords()
     // Immune: result lines, then the explanation with three or four bands.
     AnalyzeResult immune = patient();
     immune.setImmTestDB({imm("FeLV Ag", 1.5), imm("cCRP", 15)});
-    const QString immText = StoredReport::immuneText(immune, 1, 1, names);
-    const QStringList lines = ReceiptLines::immune(immText, 1, "").lines;
+    const StoredReport::ImmuneView immView = StoredReport::immuneView(immune, 1, 1, names);
+    const QStringList lines = ReceiptLines::immune(immView, 1, "").lines;
     const int felv = lines.indexOf(view("%1结果的解释").arg("FeLV Ag"));
     const int crp = lines.indexOf(view("%1结果的解释").arg("cCRP"));
     QVERIFY(felv > 0 && crp == felv + 4);
@@ -459,7 +472,7 @@ void TstReportText::receiptOfStoredRecords()
     // The code-page languages print ">=" for "≥".
     immune.setImmTestDB({imm("CPV", 60, {1, 10, 25})});
     const ReceiptLines::Receipt pl =
-        ReceiptLines::immune(StoredReport::immuneText(immune, 8, 1, names), 8, "");
+        ReceiptLines::immune(StoredReport::immuneView(immune, 8, 1, names), 8, "");
     QVERIFY(pl.lines.contains(view("检验结果：%1%2").arg(">=50", "ng/mL")));
     QVERIFY(pl.lines.contains("<=1ug/mL" + QString(7, ' ') + view("阴性")));
     QCOMPARE(pl.footLines.size(), 6);

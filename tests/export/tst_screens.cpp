@@ -111,6 +111,7 @@ private slots:
     void demoAndAmmoniaDiscs();
     void immuneCorRecord();
     void errorRecord();
+    void separatorsInAnImmunePatientStayText();
     void recordOfAnotherLanguage();
     void paging();
     void checkBoxesChooseTheReceipt();
@@ -260,6 +261,28 @@ void TstScreens::errorRecord()
     UiTest::saveToGallery(&dialog, "export", "ResultOutputDialog_error");
 }
 
+// A "|" or "#" typed into the patient of an immune record is text in its
+// field: the screen and the receipt show every field and the test whole.
+void TstScreens::separatorsInAnImmunePatientStayText()
+{
+    Bench bench(2);
+    AnalyzeResult record = immune("cCRP", 25, 1);
+    record.setPetName(QStringLiteral("Rex|7#b"));
+    record.setMasterName(QStringLiteral("Li#Lei|"));
+    ResultOutputDialog dialog({record}, 0, 2);
+    ReportTableWidget* table = dialog.tableWidget();
+    QCOMPARE(cellText(table, 1, 12), view("宠物昵称: %1").arg("Rex|7#b"));
+    QCOMPARE(cellText(table, 2, 0), view("主人姓名: %1").arg("Li#Lei|"));
+    QCOMPARE(cellText(table, 7, 10), QStringLiteral("cCRP"));
+    dialog.appendPrintResult();
+    const QStringList lines = dialog.receipt().lines;
+    QVERIFY2(lines.contains(view("宠物昵称: %1").arg("Rex|7#b")), qPrintable(lines.join('\n')));
+    QVERIFY(lines.contains(view("主人姓名: %1").arg("Li#Lei|")));
+    QVERIFY(lines.contains(view("检测卡批号: %1").arg("13-2603-7")));
+    QVERIFY(lines.contains(view("检验项目：%1").arg("cCRP")));
+    QVERIFY(lines.contains(view("%1结果的解释").arg("cCRP")));
+}
+
 // A record made in German and viewed in English: the view, the receipt and
 // the A4 page (all read the report text) name its species and sample type in
 // English, for biochemistry, immune and error records alike.
@@ -283,7 +306,9 @@ void TstScreens::recordOfAnotherLanguage()
     AnalyzeResult immune = german;
     immune.setTestDB({});
     ResultOutputDialog immuneView({immune}, 0, 2);
-    QCOMPARE(immuneView.immuneText().split('|').mid(0, 7),
+    const ReportText::Header& shown = immuneView.immuneView().header;
+    QCOMPARE((QStringList{shown.species, shown.petName, shown.owner, shown.patientId, shown.sex,
+                          shown.age, shown.sampleType}),
              (QStringList{"Dog", "Rex", "Li Lei", "P-17", view("雄性"), "2 " + view("岁"),
                           "Whole blood"}));
     AnalyzeResult failed = german;

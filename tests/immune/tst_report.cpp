@@ -2,6 +2,7 @@
 // their cut-offs, default cut-offs, fault lines, the stored test value, the
 // two record strings and the thermal print lines made of them.
 
+#include "export/storedreport.h"
 #include "immune/immanalytes.h"
 #include "immune/immreport.h"
 #include "records/recordwords.h"
@@ -462,10 +463,11 @@ void TestReport::shortEntryIsNeverReadPastItsEnd()
     QCOMPARE(QStringList({entry.name, entry.value, entry.tip, entry.unit}),
              QStringList({"XYZ", "3", "", "U/L"}));
     QVERIFY(entry.bands.isEmpty());
-    const QStringList parts = ImmReport::entryParts(QStringLiteral("XYZ#3###U/L"));
-    QCOMPARE(parts.size(), 12);
-    QCOMPARE(parts.at(11), QStringLiteral("U/L"));
-    QCOMPARE(parts, entryTexts(entry));
+    // The records screen's view of the same record keeps the unit of the entry.
+    QMap<QString, QString> names;
+    const StoredReport::ImmuneView stored =
+        StoredReport::immuneView(recordOf(unknown), 1, 1, names);
+    QCOMPARE(entryTexts(stored.tests.value(0)), entryTexts(entry));
     const ReceiptLines::Receipt receipt = ImmReport::resultLines(report, 1, QString());
     QVERIFY(receipt.lines.contains(tip("检验结果：%1%2").arg("3", "U/L")));
     QVERIFY(receipt.lines.contains(tip("%1结果的解释").arg("XYZ")));

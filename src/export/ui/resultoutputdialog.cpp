@@ -100,7 +100,7 @@ void ResultOutputDialog::getTestStr()
     const int printType = DeviceSettingIni::Instance()->getPrinttype();
     if (recordType != StoredReport::Biochemistry) {
         report.header = ReportText::header(record, language, false);
-        immuneReport = StoredReport::immuneText(record, language, printType, nameMap);
+        immuneReport = StoredReport::immuneView(record, language, printType, nameMap);
         return;
     }
     report = StoredReport::biochemistryView(record, language, printType, nameMap);
@@ -252,36 +252,35 @@ void ResultOutputDialog::showResult()
 
 void ResultOutputDialog::showImmuneResult()
 {
-    const QStringList fields = StoredReport::immuneFields(immuneReport);
+    const ReportText::Header& h = immuneReport.header;
     prepareTable(19, {6, 10, 16});
     const int split = record.getPanelID().toInt() == kCorCard ? 5 : 10;
-    // One test per immune record; a five-part item keeps its unit last.
-    const QStringList item =
-        ImmReport::entryParts(fields.size() > kFirstItem + 1 ? fields.at(kFirstItem) : QString());
+    // One test per immune record.
+    const ImmReport::TestEntry item = immuneReport.tests.value(0);
     const Qt::Alignment centre = Qt::AlignCenter;
     cell(0, 0, 23, DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, centre);
-    cell(1, 0, 11, tr("宠物种类: %1").arg(fields.value(0)));
-    cell(1, 12, 23, tr("宠物昵称: %1").arg(fields.value(1)));
-    cell(2, 0, 11, tr("主人姓名: %1").arg(fields.value(2)));
-    cell(2, 12, 23, tr("病历号: %1").arg(fields.value(3)));
-    cell(3, 0, 11, tr("宠物性别: %1").arg(fields.value(4)));
-    cell(3, 12, 23, tr("宠物年龄: %1").arg(fields.value(5)));
-    cell(4, 0, 23, tr("样本类型: %1").arg(fields.value(6)));
-    cell(5, 0, 23, tr("检测卡批号: %1").arg(fields.value(9)));
+    cell(1, 0, 11, tr("宠物种类: %1").arg(h.species));
+    cell(1, 12, 23, tr("宠物昵称: %1").arg(h.petName));
+    cell(2, 0, 11, tr("主人姓名: %1").arg(h.owner));
+    cell(2, 12, 23, tr("病历号: %1").arg(h.patientId));
+    cell(3, 0, 11, tr("宠物性别: %1").arg(h.sex));
+    cell(3, 12, 23, tr("宠物年龄: %1").arg(h.age));
+    cell(4, 0, 23, tr("样本类型: %1").arg(h.sampleType));
+    cell(5, 0, 23, tr("检测卡批号: %1").arg(h.discType));
     cell(7, 0, 9, tr("检验项目"));
-    cell(7, 10, 23, item.at(0));
+    cell(7, 10, 23, item.name);
     cell(8, 0, 9, tr("检验结果"));
-    cell(8, 10, 23, item.at(1) + item.at(11));
+    cell(8, 10, 23, item.value + item.unit);
     cell(9, 0, 9, tr("结果提示"));
-    cell(9, 10, 23, item.at(2));
-    cell(11, 0, 23, tr("%1结果的解释").arg(item.at(0)));
+    cell(9, 10, 23, item.tip);
+    cell(11, 0, 23, tr("%1结果的解释").arg(item.name));
     for (int row = 12; row <= 15; ++row) {
-        const int pair = 3 + 2 * (row - 12);
-        const bool empty = row == 15 && ImmAnalytes::isThreeBand(item.at(0));
-        cell(row, 0, split - 1, empty ? QString() : item.at(pair));
-        cell(row, split, 23, empty ? QString() : item.at(pair + 1));
+        const bool empty = row == 15 && ImmAnalytes::isThreeBand(item.name);
+        const ImmReport::Band band = empty ? ImmReport::Band() : item.bands.value(row - 12);
+        cell(row, 0, split - 1, band.range);
+        cell(row, split, 23, band.label);
     }
-    cell(17, 0, 9, tr("报告时间: %1").arg(fields.value(7)));
+    cell(17, 0, 9, tr("报告时间: %1").arg(h.dateTime));
     cell(17, 10, 16, tr("检验医师: "));
     cell(17, 17, 23, tr("审核医师: "));
     cell(18, 0, 23, tr("本次检验结果仅对该样本负责"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/reporttext.h"
+#include "export/storedreport.h"
 #include "store/analyzeresult.h"
 #include "widgets/basestyledialog.h"
 
@@ -38,9 +39,10 @@ public:
     static QString Getresulttip(double value, QString name, QVector<double>& cutoffs);
 
     // The report of the record: the header of every kind, the rows of a
-    // biochemistry or error record; an immune record's items are its text.
+    // biochemistry or error record; an immune record's tests are in its
+    // immune view.
     const ReportText::View& view() const { return report; }
-    const QString& immuneText() const { return immuneReport; }
+    const StoredReport::ImmuneView& immuneView() const { return immuneReport; }
     ReportTableWidget* tableWidget() const { return table.data(); }
     QCheckBox* checkBox(int position) const { return checkBoxes.value(position); }
     ReceiptLines::Receipt receipt() const { return {printLines, printItemLines, printFootLines}; }
@@ -100,7 +102,7 @@ private:
     QSharedPointer<ReportTableWidget> table;
     QMap<int, QCheckBox*> checkBoxes;
     ReportText::View report;
-    QString immuneReport;
+    StoredReport::ImmuneView immuneReport;
     int unitType = 1;
     int recordType;
     QString backText;
