@@ -476,6 +476,11 @@ void TstReportText::receiptOfStoredRecords()
     QVERIFY(pl.lines.contains(view("检验结果：%1%2").arg(">=50", "ng/mL")));
     QVERIFY(pl.lines.contains("<=1ug/mL" + QString(7, ' ') + view("阴性")));
     QCOMPARE(pl.footLines.size(), 6);
+    // A test without a band table keeps its unit on its result line.
+    immune.setImmTestDB({imm("XYZ", 3)});
+    const QStringList bare =
+        ReceiptLines::immune(StoredReport::immuneView(immune, 1, 1, names), 1, "").lines;
+    QVERIFY2(bare.contains(view("检验结果：%1%2").arg("3", "ng/mL")), qPrintable(bare.join('\n')));
 }
 
 void TstReportText::a4Results_data()
