@@ -228,13 +228,7 @@ void ResultOutputDialog::showResult()
     cell(0, 0, 23, record.getPanelID() == QLatin1String("50") ? tr("演示用检测结果") : QString(),
          centre);
     cell(1, 0, 23, DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, centre);
-    cell(2, 0, 11, tr("宠物种类: %1").arg(h.species));
-    cell(2, 12, 23, tr("宠物昵称: %1").arg(h.petName));
-    cell(3, 0, 11, tr("主人姓名: %1").arg(h.owner));
-    cell(3, 12, 23, tr("病历号: %1").arg(h.patientId));
-    cell(4, 0, 11, tr("宠物性别: %1").arg(h.sex));
-    cell(4, 12, 23, tr("宠物年龄: %1").arg(h.age));
-    cell(5, 0, 23, tr("样本类型: %1").arg(h.sampleType));
+    patientCells(2, h);
     cell(6, 0, 23,
          tr("盘片批号: %1")
              .arg(h.discType + QLatin1Char('-') + stampText(record.curvestamp) + QLatin1Char('-') +
@@ -250,6 +244,18 @@ void ResultOutputDialog::showResult()
     cell(n + 13, 0, 23, tr("本次检验结果仅对该样本负责"));
 }
 
+// The patient's seven fields in three rows of two and one of one, from `row`.
+void ResultOutputDialog::patientCells(int row, const ReportText::Header& h)
+{
+    cell(row, 0, 11, tr("宠物种类: %1").arg(h.species));
+    cell(row, 12, 23, tr("宠物昵称: %1").arg(h.petName));
+    cell(row + 1, 0, 11, tr("主人姓名: %1").arg(h.owner));
+    cell(row + 1, 12, 23, tr("病历号: %1").arg(h.patientId));
+    cell(row + 2, 0, 11, tr("宠物性别: %1").arg(h.sex));
+    cell(row + 2, 12, 23, tr("宠物年龄: %1").arg(h.age));
+    cell(row + 3, 0, 23, tr("样本类型: %1").arg(h.sampleType));
+}
+
 void ResultOutputDialog::showImmuneResult()
 {
     const ReportText::Header& h = immuneReport.header;
@@ -259,13 +265,7 @@ void ResultOutputDialog::showImmuneResult()
     const ImmReport::TestEntry item = immuneReport.tests.value(0);
     const Qt::Alignment centre = Qt::AlignCenter;
     cell(0, 0, 23, DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, centre);
-    cell(1, 0, 11, tr("宠物种类: %1").arg(h.species));
-    cell(1, 12, 23, tr("宠物昵称: %1").arg(h.petName));
-    cell(2, 0, 11, tr("主人姓名: %1").arg(h.owner));
-    cell(2, 12, 23, tr("病历号: %1").arg(h.patientId));
-    cell(3, 0, 11, tr("宠物性别: %1").arg(h.sex));
-    cell(3, 12, 23, tr("宠物年龄: %1").arg(h.age));
-    cell(4, 0, 23, tr("样本类型: %1").arg(h.sampleType));
+    patientCells(1, h);
     cell(5, 0, 23, tr("检测卡批号: %1").arg(h.discType));
     cell(7, 0, 9, tr("检验项目"));
     cell(7, 10, 23, item.name);

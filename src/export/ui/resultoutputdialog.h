@@ -87,6 +87,7 @@ private:
     // The check boxes are kept by item position in the report, from
     // `firstPosition` on.
     void itemRows(int firstPosition, int rowOffset, const ItemColumns& columns);
+    void patientCells(int row, const ReportText::Header& h);
 
     VXLPushButton* pushButton_print;
     VXLPushButton* pushButton_Back;
