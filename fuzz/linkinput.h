@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "links/worklist.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,7 +32,7 @@ inline void freshState()
 {
     static const bool named = DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
     Q_UNUSED(named);
-    GlobalVariable::patientvec.update([](QVector<PatientGet>& entries) { entries.clear(); });
+    Worklist::Instance()->edit([](const QVector<PatientGet>&) { return QVector<PatientGet>(); });
 }
 
 } // namespace LinkInput
