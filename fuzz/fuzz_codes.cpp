@@ -3,9 +3,9 @@
 // plain text, 2 a new-format one as the readers receive it (Base64 of the
 // encrypted code), 3 a card code, 4 a reader's stream of readings. A code
 // the decoder refuses leaves the record as it was.
+#include "disc/dravikcode.h"
 #include "fuzzsupport.h"
 #include "instrument/scannedcode.h"
-#include "run/dravikcode.h"
 
 #include <QDataStream>
 #include <QIODevice>

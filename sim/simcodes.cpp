@@ -1,7 +1,7 @@
 #include "simcodes.h"
 
 #include "config/configdefaults.h"
-#include "run/immcardtables.h"
+#include "disc/immcardtables.h"
 
 #include <QtEndian>
 

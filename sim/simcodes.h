@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/immcodeinfo.h"
+#include "disc/immcodeinfo.h"
 
 #include <QByteArray>
 #include <QDate>

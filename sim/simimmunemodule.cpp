@@ -2,8 +2,8 @@
 
 #include <QtEndian>
 
+#include "disc/immcardtables.h"
 #include "platform/clock.h"
-#include "run/immcardtables.h"
 
 #include <QThread>
 

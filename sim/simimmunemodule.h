@@ -2,8 +2,8 @@
 
 #include "simserialdevice.h"
 
-#include "immune/immuneprotocol.h"
-#include "run/immcodeinfo.h"
+#include "disc/immcodeinfo.h"
+#include "instrument/immuneprotocol.h"
 
 #include <QElapsedTimer>
 #include <QHash>

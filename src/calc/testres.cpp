@@ -5,8 +5,8 @@
 #include "calc/statdp.h"
 #include "common/numberformat.h"
 #include "config/cfgsettingini.h"
+#include "disc/wavelen.h"
 #include "platform/clock.h"
-#include "run/wavelen.h"
 
 #include <QDate>
 #include <QDebug>

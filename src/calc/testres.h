@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/shared.h"
-#include "run/ads_hole.h"
-#include "run/correctinfo.h"
-#include "run/testinfo.h"
+#include "disc/ads_hole.h"
+#include "disc/correctinfo.h"
+#include "disc/testinfo.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "cloud/qmqttnetwork.h"
 
-#include "cloud/mytcpsocket.h"
+#include "links/mytcpsocket.h"
 #include "platform/clock.h"
 
 #include <QDebug>

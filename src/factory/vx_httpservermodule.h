@@ -2,7 +2,7 @@
 
 #include "factory/httpscreens.h"
 #include "factory/httpservermodule.h"
-#include "testflow/testsession.h"
+#include "run/testsession.h"
 
 #include <QMutex>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "disc/immcodeinfo.h"
 #include "immune/immstripcurve.h"
-#include "immune/immunecomdata.h"
-#include "run/immcodeinfo.h"
+#include "instrument/immunecomdata.h"
+#include "run/testsession.h"
 #include "selfcheck/miqc.h"
-#include "testflow/testsession.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "disc/immcodeinfo.h"
 #include "export/reporttext.h"
-#include "run/immcodeinfo.h"
 #include "store/analyzeresult.h"
 #include "store/patientinfo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "run/testsession.h"
 #include "store/analyzeresult.h"
-#include "testflow/testsession.h"
 
 #include <QMap>
 #include <QString>

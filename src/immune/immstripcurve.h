@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/immcardtables.h"
-#include "run/immcodeinfo.h"
+#include "disc/immcardtables.h"
+#include "disc/immcodeinfo.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
 #include "scannedcode.h"
 
 #include "config/xxtea.h"
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 
 namespace ScannedCode {
 

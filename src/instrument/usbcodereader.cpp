@@ -1,8 +1,8 @@
 #include "usbcodereader.h"
 
+#include "disc/dravikcode.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
-#include "run/dravikcode.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "usbcomctl.h"
 
 #include "common/processinstance.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/printerctl.h"
 #include "links/pcconnect.h"
 #include "platform/systempaths.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "immune/immuneprotocol.h"
+#include "instrument/immuneprotocol.h"
 
 #include <QByteArray>
 

@@ -3,7 +3,7 @@
 #include "common/json.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/scannedcode.h"
 #include "links/bluetoothcodeframe.h"
 #include "links/hl7msg.h"

@@ -7,10 +7,10 @@
 #include "links/lanenvelope.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
+#include "run/testactivity.h"
 #include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
-#include "testflow/testactivity.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "common/json.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/rangecommand.h"

@@ -1,11 +1,11 @@
 #include "socketthread.h"
 
-#include "cloud/mytcpsocket.h"
 #include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "links/hl7msg.h"
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
+#include "links/mytcpsocket.h"
 #include "links/rangecommand.h"
 #include "links/worklistreply.h"
 #include "platform/clock.h"

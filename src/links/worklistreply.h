@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/patientget.h"
+#include "store/patientget.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #include "recordwords.h"
 
+#include "config/languagecodes.h"
 #include "refrange/referencerangeinterface.h"
-#include "shell/languagecodes.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

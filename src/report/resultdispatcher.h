@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/patientget.h"
 #include "store/analyzeresult.h"
+#include "store/patientget.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -2,10 +2,10 @@
 
 #include "calc/testres.h"
 #include "run/projectinfo.h"
+#include "run/testsession.h"
 #include "selfcheck/iqcerrtype.h"
 #include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
-#include "testflow/testsession.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "disc/testinfo.h"
 #include "run/holewaveinfo.h"
-#include "run/testinfo.h"
 
 #include <QMutex>
 #include <QThread>

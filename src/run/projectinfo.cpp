@@ -1,7 +1,7 @@
 #include "run/projectinfo.h"
 
 #include "config/cfgfile.h"
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 
 #include <QStringList>
 

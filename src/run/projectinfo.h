@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/testinfo.h"
+#include "disc/testinfo.h"
 
 #include <QMetaType>
 #include <QString>

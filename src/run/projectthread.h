@@ -3,8 +3,8 @@
 #include "common/shared.h"
 #include "run/runoutcome.h"
 #include "run/runstate.h"
+#include "run/testsession.h"
 #include "selfcheck/iqcerrtype.h"
-#include "testflow/testsession.h"
 
 #include <QMutex>
 #include <QSharedPointer>

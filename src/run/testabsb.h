@@ -2,7 +2,7 @@
 
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
-#include "run/ads_hole.h"
+#include "disc/ads_hole.h"
 #include "run/holewaveinfo.h"
 #include "run/projectinfo.h"
 

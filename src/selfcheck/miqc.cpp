@@ -4,7 +4,7 @@
 #include "config/cfgencrypt.h"
 #include "config/devicesettingini.h"
 #include "config/syscfg.h"
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 #include "selfcheck/textfill.h"
 #include "shell/globalvariable.h"
 

@@ -2,8 +2,8 @@
 
 #include "selfcheck/iqcerrtype.h"
 
+#include "disc/ads_hole.h"
 #include "run/adgain.h"
-#include "run/ads_hole.h"
 #include "run/holewaveinfo.h"
 
 #include <QMap>

@@ -2,11 +2,11 @@
 
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "disc/ads_hole.h"
+#include "disc/testinfo.h"
 #include "run/adgain.h"
-#include "run/ads_hole.h"
 #include "run/holewaveinfo.h"
 #include "run/projectinfo.h"
-#include "run/testinfo.h"
 #include "selfcheck/miqc.h"
 
 #include <QMap>

@@ -2,10 +2,10 @@
 
 #include "calc/calibrateinfo.h"
 #include "common/shared.h"
-#include "shell/patientget.h"
 #include "store/analyzeresult.h"
 #include "store/dbrecords.h"
 #include "store/panellotindex.h"
+#include "store/patientget.h"
 #include "store/patientinfo.h"
 
 #include <QMap>

@@ -3,13 +3,13 @@
 #include "common/json.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/languagecodes.h"
 #include "config/md5.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/getfactory.h"
 #include "shell/globalvariable.h"
-#include "shell/languagecodes.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "deviceversions.h"
 
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 #include "store/panellotindex.h"
 
 #include <QDate>

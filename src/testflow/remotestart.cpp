@@ -1,9 +1,9 @@
 #include "remotestart.h"
 
 #include "common/confinedpath.h"
+#include "disc/dravikcode.h"
 #include "factory/engineeringrecords.h"
 #include "platform/systempaths.h"
-#include "run/dravikcode.h"
 #include "store/sqliteinterface.h"
 #include "testflow/disccodecheck.h"
 

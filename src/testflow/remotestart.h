@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/correctinfo.h"
+#include "disc/correctinfo.h"
 #include "run/projectinfo.h"
-#include "testflow/testsession.h"
+#include "run/testsession.h"
 
 #include <QMap>
 #include <QString>

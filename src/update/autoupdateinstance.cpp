@@ -3,7 +3,7 @@
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "config/updatesoftconfiguration.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "shell/globalvariable.h"
 #include "update/checkversion.h"
 #include "update/updateinterface.h"

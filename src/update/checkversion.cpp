@@ -2,7 +2,7 @@
 
 #include "config/devicesettingini.h"
 #include "config/updatesoftconfiguration.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"

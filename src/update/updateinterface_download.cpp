@@ -1,7 +1,7 @@
 #include "updateinterface.h"
 
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "update/updatekeys.h"

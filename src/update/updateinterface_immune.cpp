@@ -1,7 +1,7 @@
 #include "updateinterface.h"
 
 #include "config/updatesoftconfiguration.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "platform/systemcommand.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 
-#include "shell/languagecodes.h"
+#include "config/languagecodes.h"
 #include "widgets/fonts.h"
 #include "widgets/touchscroll.h"
 #include "widgets/vxlpushbutton.h"

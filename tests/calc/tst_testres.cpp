@@ -5,9 +5,9 @@
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "curvefixtures.h"
+#include "disc/dravikcode.h"
 #include "messagecapture.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "testroot.h"
 
 #include <QtTest>

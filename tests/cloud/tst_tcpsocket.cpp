@@ -1,7 +1,7 @@
 // Sockets tied to an interface, against the simulated network: the peer
 // sees the interface's own address.
-#include "cloud/mytcpsocket.h"
 #include "cloud/qmqttinstance.h"
+#include "links/mytcpsocket.h"
 #include "platform/systemcommand.h"
 #include "sim/simnetwork.h"
 #include "testroot.h"

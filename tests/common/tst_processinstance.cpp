@@ -2,7 +2,7 @@
 // same moment, and the tests' reset hooks start them afresh.
 #include "common/ownthread.h"
 #include "common/processinstance.h"
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 
 #include <QTest>
 #include <QThread>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/calibrateinfo.h"
-#include "immune/immunecomdata.h"
-#include "immune/immuneprotocol.h"
+#include "instrument/immunecomdata.h"
+#include "instrument/immuneprotocol.h"
 #include "platform/clock.h"
 #include "sim/simimmunemodule.h"
 #include "sim/simusb.h"

@@ -11,8 +11,8 @@
 #include "config/resultsetini.h"
 #include "immune/ui/immcheckdialog.h"
 #include "immune/ui/immpatientinformationdialog.h"
+#include "run/testactivity.h"
 #include "shell/ui/mainwindow.h"
-#include "testflow/testactivity.h"
 #include "testflow/ui/checkdialog.h"
 
 #include <QRegularExpression>

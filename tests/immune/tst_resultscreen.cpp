@@ -25,12 +25,12 @@
 #include "links/resulthandover.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "run/testactivity.h"
 #include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simpccable.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
-#include "testflow/testactivity.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/reporttablewidget.h"
 

@@ -5,9 +5,9 @@
 
 #include "../instrument/peripheralsfixture.h"
 #include "config/cfgencrypt.h"
+#include "disc/dravikcode.h"
 #include "immune/immprojectthread.h"
 #include "immunefixture.h"
-#include "run/dravikcode.h"
 #include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "store/analyzeresult.h"

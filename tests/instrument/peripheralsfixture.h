@@ -1,8 +1,9 @@
 #pragma once
 
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "disc/dravikcode.h"
 #include "instrument/barcodectl.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/printerctl.h"
 #include "instrument/qdevicewatcher.h"
 #include "instrument/qrctrl.h"
@@ -10,7 +11,6 @@
 #include "instrument/usbcomctl.h"
 #include "links/pcconnect.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "sim/simcodes.h"
 #include "sim/simusb.h"
 #include "testroot.h"

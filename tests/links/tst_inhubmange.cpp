@@ -7,9 +7,9 @@
 #include "links/lanenvelope.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
+#include "run/testactivity.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
-#include "testflow/testactivity.h"
 #include "testroot.h"
 #include "waituntil.h"
 

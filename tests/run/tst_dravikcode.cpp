@@ -1,5 +1,5 @@
 #include "config/xxtea.h"
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 #include "testroot.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
+#include "disc/dravikcode.h"
 #include "panelchecks.h"
-#include "run/dravikcode.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
 #include "store/dbschema.h"

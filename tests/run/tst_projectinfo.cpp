@@ -1,6 +1,6 @@
 #include "config/syscfg.h"
+#include "disc/dravikcode.h"
 #include "panelchecks.h"
-#include "run/dravikcode.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
 #include "testroot.h"

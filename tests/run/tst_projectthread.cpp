@@ -6,10 +6,10 @@
 #include "runbench.h"
 
 #include "config/devicesettingini.h"
+#include "disc/dravikcode.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/chipctl.h"
-#include "run/dravikcode.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
 #include "shell/globalvariable.h"

@@ -1,6 +1,6 @@
-#include "run/ads_hole.h"
+#include "disc/ads_hole.h"
+#include "disc/wavelen.h"
 #include "run/holewaveinfo.h"
-#include "run/wavelen.h"
 
 #include <QMap>
 #include <QTest>

@@ -8,10 +8,10 @@
 #include "testflow/runerrorcodes.h"
 #include "waituntil.h"
 
+#include "disc/dravikcode.h"
 #include "instrument/barcodectl.h"
 #include "instrument/motorctl.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
 #include "shell/globalvariable.h"

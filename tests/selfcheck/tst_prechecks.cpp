@@ -2,7 +2,7 @@
 
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 #include "selfcheck/miqc.h"
 #include "shell/globalvariable.h"
 #include "testroot.h"

@@ -10,9 +10,9 @@
 #include "waituntil.h"
 
 #include "config/wifipasswd.h"
+#include "disc/dravikcode.h"
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "service/debugagingprojectthread.h"
 #include "service/drawermove.h"
 #include "service/ui/agingdialog.h"

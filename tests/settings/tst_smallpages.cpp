@@ -9,6 +9,7 @@
 #include "uitest.h"
 
 #include "config/devicesettingini.h"
+#include "config/languagecodes.h"
 #include "instrument/printerctl.h"
 #include "instrument/spidatathread.h"
 #include "links/pcconnect.h"
@@ -26,7 +27,6 @@
 #include "settings/ui/soundsetdialog.h"
 #include "settings/ui/testlanguagecustomdialog.h"
 #include "shell/globalvariable.h"
-#include "shell/languagecodes.h"
 #include "sim/simfpga.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"

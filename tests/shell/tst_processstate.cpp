@@ -2,9 +2,9 @@
 #include "testroot.h"
 
 #include "links/worklist.h"
+#include "run/testactivity.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
-#include "testflow/testactivity.h"
-#include "testflow/testsession.h"
 
 #include <QtTest>
 

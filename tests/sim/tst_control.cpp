@@ -6,11 +6,11 @@
 #include "../instrument/peripheralsfixture.h"
 #include "simctlrun.h"
 
+#include "disc/dravikcode.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanrouting.h"
 #include "platform/termiosport.h"
 #include "platform/touchsource.h"
-#include "run/dravikcode.h"
 #include "run/projectinfo.h"
 #include "shell/globalvariable.h"
 #include "sim/simcodes.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/testres.h"
-#include "run/correctinfo.h"
-#include "run/testinfo.h"
+#include "disc/correctinfo.h"
+#include "disc/testinfo.h"
 
 #include <QVector>
 

@@ -9,8 +9,8 @@
 #include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
+#include "run/testactivity.h"
 #include "shell/globalvariable.h"
-#include "testflow/testactivity.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "uitest.h"
 
+#include "config/languagecodes.h"
 #include "shell/globalvariable.h"
-#include "shell/languagecodes.h"
 #include "widgets/fonts.h"
 
 #include <QCoreApplication>

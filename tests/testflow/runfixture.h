@@ -13,9 +13,9 @@
 
 #include "calc/calibrateinfo.h"
 #include "cloud/qmqttinstance.h"
+#include "disc/dravikcode.h"
 #include "instrument/printerctl.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "selfcheck/miqc.h"
 #include "shell/homeservices.h"
 #include "sim/simprinter.h"

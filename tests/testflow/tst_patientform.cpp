@@ -11,8 +11,8 @@
 #include "instrument/scanrouting.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
+#include "run/testactivity.h"
 #include "sim/simqrcamera.h"
-#include "testflow/testactivity.h"
 #include "testflow/ui/patientinformationdialog.h"
 
 #include <QComboBox>

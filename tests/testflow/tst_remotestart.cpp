@@ -7,9 +7,9 @@
 
 #include "links/vx_lanmanagemodule.h"
 #include "report/ui/checkresultdialog.h"
+#include "run/testactivity.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/remotestart.h"
-#include "testflow/testactivity.h"
 #include "testflow/ui/checkdialog.h"
 
 using namespace RunFixture;

@@ -9,9 +9,9 @@
 #include "cloud/cmdnames.h"
 #include "config/syscfg.h"
 #include "report/ui/checkresultdialog.h"
+#include "run/testactivity.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
-#include "testflow/testactivity.h"
 #include "testflow/ui/checkdialog.h"
 #include "widgets/reporttablewidget.h"
 

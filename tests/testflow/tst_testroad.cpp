@@ -15,12 +15,12 @@
 #include "instrument/tempctl.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
+#include "run/testactivity.h"
 #include "selfcheck/miqc.h"
 #include "shell/homeservices.h"
 #include "shell/ui/mainwindow.h"
 #include "sim/simprinter.h"
 #include "simulatedparameters.h"
-#include "testflow/testactivity.h"
 #include "testflow/ui/testroad.h"
 
 #include <QLineEdit>

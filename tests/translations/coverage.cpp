@@ -4,7 +4,7 @@
 #include "modaldriver.h"
 #include "uitest.h"
 
-#include "shell/languagecodes.h"
+#include "config/languagecodes.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 #include "catalogue.h"
 #include "testroot.h"
 
+#include "config/languagecodes.h"
 #include "shell/globalvariable.h"
-#include "shell/languagecodes.h"
 #include "widgets/fonts.h"
 
 #include <QRawFont>

@@ -11,7 +11,7 @@
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
 #include "config/serviceaccount.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
 #include "shell/startupservices.h"

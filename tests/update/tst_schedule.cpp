@@ -6,7 +6,7 @@
 #include "waituntil.h"
 
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "update/autoupdateinstance.h"

@@ -4,7 +4,7 @@
 #include "catalogue.h"
 #include "testroot.h"
 
-#include "shell/languagecodes.h"
+#include "config/languagecodes.h"
 
 #include <QProcess>
 #include <QRegularExpression>

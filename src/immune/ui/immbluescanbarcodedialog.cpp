@@ -1,7 +1,7 @@
 #include "immbluescanbarcodedialog.h"
 
+#include "disc/dravikcode.h"
 #include "links/bluetoothconnect.h"
-#include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmBlueScanBarcodeDialog::ImmBlueScanBarcodeDialog(TestSession& session, QWidget* parent)

@@ -1,7 +1,7 @@
 #include "immcascanbarcodedialog.h"
 
+#include "disc/dravikcode.h"
 #include "instrument/qrctrl.h"
-#include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmCaScanBarcodeDialog::ImmCaScanBarcodeDialog(TestSession& session, QWidget* parent)

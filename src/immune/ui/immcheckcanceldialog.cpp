@@ -1,7 +1,7 @@
 #include "immcheckcanceldialog.h"
 
 #include "immune/immprojectthread.h"
-#include "testflow/testactivity.h"
+#include "run/testactivity.h"
 
 ImmCheckCancelDialog::ImmCheckCancelDialog(ImmProjectThread& thread, QWidget* parent)
     : CancelWaitDialog(thread, "ImmCheckCancelDialog", parent)

@@ -6,7 +6,7 @@
 
 #include "config/resultsetini.h"
 #include "immune/immprojectthread.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "store/deviceversions.h"
 #include "testflow/ui/checkdialog.h"

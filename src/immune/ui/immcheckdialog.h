@@ -1,8 +1,8 @@
 #pragma once
 
 #include "immune/immresult.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
-#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>

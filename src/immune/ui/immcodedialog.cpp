@@ -1,8 +1,8 @@
 #include "immcodedialog.h"
 
+#include "disc/dravikcode.h"
 #include "immune/immcardcheck.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"

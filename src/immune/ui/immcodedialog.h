@@ -1,7 +1,7 @@
 #pragma once
 
+#include "run/testsession.h"
 #include "testflow/scanbeep.h"
-#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QHash>

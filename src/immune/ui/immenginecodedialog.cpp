@@ -1,7 +1,7 @@
 #include "immenginecodedialog.h"
 
+#include "disc/dravikcode.h"
 #include "instrument/scanenginectl.h"
-#include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmEnginecodeDialog::ImmEnginecodeDialog(TestSession& session, QWidget* parent)

@@ -2,7 +2,7 @@
 
 #include "immfaultbox.h"
 
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "shell/ui/shutdowndialog.h"

@@ -1,7 +1,7 @@
 #include "immscanbarcodedialog.h"
 
+#include "disc/dravikcode.h"
 #include "instrument/barcodectl.h"
-#include "run/dravikcode.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmScanBarcodeDialog::ImmScanBarcodeDialog(TestSession& session, QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testflow/testsession.h"
+#include "run/testsession.h"
 #include "widgets/basestyledialog.h"
 
 class VXLPushButton;

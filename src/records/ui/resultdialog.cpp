@@ -1,7 +1,7 @@
 #include "resultdialog.h"
 
 #include "cloud/qmqttinstance.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "links/pcconnect.h"
 #include "links/socketthread.h"

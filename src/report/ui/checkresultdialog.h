@@ -5,8 +5,8 @@
 #include "export/ui/printanswer.h"
 #include "run/projectinfo.h"
 #include "run/runoutcome.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
-#include "testflow/testsession.h"
 
 #include <QDialog>
 #include <QMap>

@@ -1,11 +1,11 @@
 #include "agingdialog.h"
 
 #include "config/wifipasswd.h"
+#include "disc/dravikcode.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
-#include "run/dravikcode.h"
 #include "service/agingprojectthread.h"
 #include "service/debugagingprojectthread.h"
 #include "shell/globalvariable.h"

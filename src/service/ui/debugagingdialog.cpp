@@ -1,6 +1,6 @@
 #include "debugagingdialog.h"
 
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 #include "service/agingprojectthread.h"
 #include "service/debugagingprojectthread.h"
 #include "shell/globalvariable.h"

@@ -1,7 +1,7 @@
 #include "languagepager.h"
 
+#include "config/languagecodes.h"
 #include "settings/ui/settingspage.h"
-#include "shell/languagecodes.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 

@@ -1,9 +1,9 @@
 #include "setlanguagedialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/languagecodes.h"
 #include "settings/ui/settingspage.h"
 #include "shell/globalvariable.h"
-#include "shell/languagecodes.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 

@@ -2,7 +2,7 @@
 
 #include "cloud/ui/networksetdialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "links/ui/inhubsettingdialog.h"
 #include "links/ui/netlisdialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "run/testsession.h"
 #include "shell/ui/ui_main.h"
-#include "testflow/testsession.h"
 #include "update/updatetype.h"
 
 #include <QHash>

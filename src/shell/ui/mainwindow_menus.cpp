@@ -6,7 +6,7 @@
 #include "config/updatesoftconfiguration.h"
 #include "config/wifipasswd.h"
 #include "factory/ui/netsetdialog.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"

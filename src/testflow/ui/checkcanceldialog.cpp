@@ -1,7 +1,7 @@
 #include "checkcanceldialog.h"
 
 #include "run/projectthread.h"
-#include "testflow/testactivity.h"
+#include "run/testactivity.h"
 
 CheckCancelDialog::CheckCancelDialog(ProjectThread& worker, QWidget* parent)
     : CancelWaitDialog(worker, "CheckCancelDialog", parent)

@@ -10,7 +10,7 @@
 #include "cloud/qmqttinstance.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
 #include "report/ui/checkresultdialog.h"

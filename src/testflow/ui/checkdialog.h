@@ -1,11 +1,11 @@
 #pragma once
 
+#include "disc/correctinfo.h"
 #include "platform/networkreplytimer.h"
-#include "run/correctinfo.h"
 #include "run/projectinfo.h"
 #include "run/runoutcome.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
-#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "run/correctinfo.h"
-#include "run/dravikcode.h"
+#include "disc/correctinfo.h"
+#include "disc/dravikcode.h"
 #include "run/projectinfo.h"
+#include "run/testsession.h"
 #include "testflow/disccodecheck.h"
 #include "testflow/scanbeep.h"
-#include "testflow/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QHash>

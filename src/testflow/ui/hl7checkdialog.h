@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/patientget.h"
-#include "testflow/testsession.h"
+#include "run/testsession.h"
+#include "store/patientget.h"
 #include "widgets/basestyledialog.h"
 
 #include <QList>

@@ -2,11 +2,11 @@
 
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "disc/dravikcode.h"
 #include "instrument/collectctl.h"
 #include "instrument/mcuctl.h"
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
-#include "run/dravikcode.h"
 #include "selfcheck/miqc.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "shell/ui/shutdowndialog.h"

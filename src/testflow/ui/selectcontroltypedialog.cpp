@@ -1,6 +1,6 @@
 #include "selectcontroltypedialog.h"
 
-#include "testflow/testsession.h"
+#include "run/testsession.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 

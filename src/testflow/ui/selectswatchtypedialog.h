@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/devicesettingini.h"
-#include "testflow/testsession.h"
+#include "run/testsession.h"
 #include "widgets/basestyledialog.h"
 
 class VXLPushButton;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "run/correctinfo.h"
+#include "disc/correctinfo.h"
 #include "run/projectinfo.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
-#include "testflow/testsession.h"
 
 #include <QStringList>
 

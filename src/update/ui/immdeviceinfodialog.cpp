@@ -1,7 +1,7 @@
 #include "update/ui/immdeviceinfodialog.h"
 
 #include "config/devicesettingini.h"
-#include "immune/immunecomdata.h"
+#include "instrument/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "platform/clock.h"
 #include "platform/networkreplytimer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/shared.h"
-#include "immune/immuneprotocol.h"
+#include "instrument/immuneprotocol.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

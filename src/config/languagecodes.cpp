@@ -1,4 +1,4 @@
-#include "languagecodes.h"
+#include "config/languagecodes.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/correctinfo.h"
-#include "run/immcodeinfo.h"
+#include "disc/correctinfo.h"
+#include "disc/immcodeinfo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "patientget.h"
+#include "store/patientget.h"
 
 void PatientGet::clear()
 {

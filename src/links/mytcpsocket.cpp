@@ -1,4 +1,4 @@
-#include "cloud/mytcpsocket.h"
+#include "links/mytcpsocket.h"
 
 #include "platform/networkinterfaces.h"
 

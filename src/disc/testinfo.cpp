@@ -1,4 +1,4 @@
-#include "run/testinfo.h"
+#include "disc/testinfo.h"
 
 #include "common/numberformat.h"
 #include "config/syscfg.h"

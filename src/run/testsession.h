@@ -1,9 +1,9 @@
 #pragma once
 
-#include "run/immcodeinfo.h"
-#include "shell/patientget.h"
+#include "disc/immcodeinfo.h"
 #include "store/analyzeresult.h"
 #include "store/panellotindex.h"
+#include "store/patientget.h"
 #include "store/patientinfo.h"
 
 #include <QString>

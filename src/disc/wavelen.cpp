@@ -1,4 +1,4 @@
-#include "run/wavelen.h"
+#include "disc/wavelen.h"
 
 const int WaveLength::kNanometres[WaveLength::kCount] = {340, 405, 450, 505, 546,
                                                          600, 630, 700, 800};

@@ -1,4 +1,4 @@
-#include "testflow/testactivity.h"
+#include "run/testactivity.h"
 
 #include <atomic>
 

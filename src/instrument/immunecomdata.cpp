@@ -1,4 +1,4 @@
-#include "immunecomdata.h"
+#include "instrument/immunecomdata.h"
 
 #include "common/processinstance.h"
 #include "platform/clock.h"

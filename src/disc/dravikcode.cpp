@@ -1,7 +1,7 @@
-#include "run/dravikcode.h"
+#include "disc/dravikcode.h"
 
 #include "common/processinstance.h"
-#include "run/immcardtables.h"
+#include "disc/immcardtables.h"
 
 #include <QDate>
 #include <QMutex>
