@@ -1,10 +1,10 @@
 #include "reporttext.h"
 
 #include "common/numberformat.h"
+#include "export/immanalytes.h"
+#include "export/recordwords.h"
 #include "export/storedreport.h"
-#include "immune/immanalytes.h"
 #include "instrument/printerctl.h"
-#include "records/recordwords.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "storedreport.h"
 
+#include "export/immanalytes.h"
+#include "export/immreport.h"
+#include "export/recordwords.h"
 #include "export/reporttext.h"
-#include "immune/immanalytes.h"
-#include "immune/immreport.h"
-#include "records/recordwords.h"
 
 #include <QCoreApplication>
 

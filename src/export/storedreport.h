@@ -1,7 +1,7 @@
 #pragma once
 
+#include "export/immreport.h"
 #include "export/reporttext.h"
-#include "immune/immreport.h"
 #include "store/analyzeresult.h"
 
 #include <QMap>

@@ -5,6 +5,7 @@
 #include "common/json.h"
 #include "config/devicesettingini.h"
 #include "disc/dravikcode.h"
+#include "factory/remotestart.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
 #include "instrument/scanenginectl.h"
@@ -18,7 +19,6 @@
 #include "shell/globalvariable.h"
 #include "shell/systempreparation.h"
 #include "store/analyzeresult.h"
-#include "testflow/remotestart.h"
 #include "update/updateinterface.h"
 #include "update/updatetype.h"
 

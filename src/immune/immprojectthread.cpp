@@ -2,9 +2,9 @@
 
 #include "calc/calibrateinfo.h"
 #include "common/numberformat.h"
-#include "immune/immanalytes.h"
-#include "immune/immrundata.h"
+#include "export/immanalytes.h"
 #include "platform/clock.h"
+#include "run/immrundata.h"
 #include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "store/deviceversions.h"

@@ -2,7 +2,7 @@
 
 #include "common/json.h"
 #include "config/resultsetini.h"
-#include "immune/immreport.h"
+#include "export/immreport.h"
 #include "report/reportrecord.h"
 #include "report/resultdispatcher.h"
 #include "selfcheck/miqc.h"

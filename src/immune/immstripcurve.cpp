@@ -1,6 +1,6 @@
 #include "immstripcurve.h"
 
-#include "immune/immanalytes.h"
+#include "export/immanalytes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "resultdispatcher.h"
 
 #include "cloud/qmqttinstance.h"
-#include "immune/immupload.h"
 #include "links/hl7msg.h"
 #include "links/pcconnect.h"
 #include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
+#include "report/immupload.h"
 #include "shell/globalvariable.h"
 
 #include <QDebug>

@@ -3,13 +3,13 @@
 // raster line), lies within the 384-dot paper, and the stored species and
 // sample type read in the receipt's language.
 
+#include "export/immreport.h"
+#include "export/recordwords.h"
 #include "export/reporttext.h"
 #include "export/storedreport.h"
 #include "export/thermalsender.h"
 #include "export/ui/thermalraster.h"
-#include "immune/immreport.h"
 #include "instrument/printerctl.h"
-#include "records/recordwords.h"
 #include "shell/globalvariable.h"
 #include "sim/simprinter.h"
 #include "sim/simusb.h"

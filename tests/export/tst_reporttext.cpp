@@ -4,9 +4,9 @@
 // that tell the outputs apart.
 
 #include "export/a4rules.h"
+#include "export/immanalytes.h"
 #include "export/reporttext.h"
 #include "export/storedreport.h"
-#include "immune/immanalytes.h"
 #include "shell/globalvariable.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The immune analytes by project index: codes and report limits.
 
-#include "immune/immanalytes.h"
+#include "export/immanalytes.h"
 
 #include <QtTest>
 

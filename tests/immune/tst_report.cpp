@@ -2,10 +2,10 @@
 // their cut-offs, default cut-offs, fault lines, the stored test value, the
 // two record strings and the thermal print lines made of them.
 
+#include "export/immanalytes.h"
+#include "export/immreport.h"
+#include "export/recordwords.h"
 #include "export/storedreport.h"
-#include "immune/immanalytes.h"
-#include "immune/immreport.h"
-#include "records/recordwords.h"
 #include "shell/globalvariable.h"
 
 #include <QtTest>

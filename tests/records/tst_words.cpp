@@ -5,7 +5,7 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "records/recordwords.h"
+#include "export/recordwords.h"
 #include "shell/globalvariable.h"
 
 #include <QCoreApplication>

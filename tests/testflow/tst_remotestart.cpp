@@ -5,11 +5,11 @@
 #include "modaldriver.h"
 #include "runfixture.h"
 
+#include "factory/remotestart.h"
 #include "links/vx_lanmanagemodule.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
 #include "shell/ui/mainwindow.h"
-#include "testflow/remotestart.h"
 #include "testflow/ui/checkdialog.h"
 
 using namespace RunFixture;

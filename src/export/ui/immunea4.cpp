@@ -1,8 +1,8 @@
 #include "immunea4.h"
 
 #include "common/numberformat.h"
+#include "export/immanalytes.h"
 #include "export/ui/a4page.h"
-#include "immune/immanalytes.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 #include "resultoutputdialog.h"
 
 #include "config/devicesettingini.h"
+#include "export/immanalytes.h"
+#include "export/immreport.h"
 #include "export/storedreport.h"
 #include "export/ui/outputselectdialog.h"
-#include "immune/immanalytes.h"
-#include "immune/immreport.h"
 #include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/reportdelegate.h"

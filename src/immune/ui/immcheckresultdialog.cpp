@@ -2,10 +2,10 @@
 
 #include "config/devicesettingini.h"
 #include "export/a4handover.h"
+#include "export/immanalytes.h"
+#include "export/immreport.h"
 #include "export/ui/a4page.h"
 #include "export/ui/immunea4.h"
-#include "immune/immanalytes.h"
-#include "immune/immreport.h"
 #include "instrument/barcodectl.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/qrctrl.h"

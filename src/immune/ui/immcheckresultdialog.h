@@ -1,7 +1,7 @@
 #pragma once
 
+#include "export/immreport.h"
 #include "export/ui/printanswer.h"
-#include "immune/immreport.h"
 #include "immune/immresult.h"
 #include "shell/globalvariable.h"
 

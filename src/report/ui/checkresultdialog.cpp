@@ -2,11 +2,11 @@
 
 #include "config/devicesettingini.h"
 #include "export/a4handover.h"
+#include "export/recordwords.h"
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
 #include "instrument/mcuctl.h"
 #include "links/vx_lanmanagemodule.h"
-#include "records/recordwords.h"
 #include "report/resultpipeline.h"
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"

@@ -4,6 +4,7 @@
 
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
+#include "factory/remotestart.h"
 #include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
 #include "links/vx_lanmanagemodule.h"
@@ -13,7 +14,6 @@
 #include "run/testactivity.h"
 #include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
-#include "testflow/remotestart.h"
 #include "testflow/ui/checkcanceldialog.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/hl7checkdialog.h"

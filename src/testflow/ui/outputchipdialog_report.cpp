@@ -4,6 +4,7 @@
 
 #include "config/devicesettingini.h"
 #include "export/a4handover.h"
+#include "export/recordwords.h"
 #include "export/reporttext.h"
 #include "export/thermalsender.h"
 #include "instrument/a4printerctl.h"
@@ -12,7 +13,6 @@
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "records/recordwords.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"

@@ -1,4 +1,4 @@
-#include "remotestart.h"
+#include "factory/remotestart.h"
 
 #include "common/confinedpath.h"
 #include "disc/dravikcode.h"

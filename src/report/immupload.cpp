@@ -1,8 +1,8 @@
-#include "immupload.h"
+#include "report/immupload.h"
 
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
-#include "immune/immrundata.h"
+#include "run/immrundata.h"
 #include "run/runarchive.h"
 
 #include <QDebug>

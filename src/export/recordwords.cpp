@@ -1,4 +1,4 @@
-#include "recordwords.h"
+#include "export/recordwords.h"
 
 #include "config/languagecodes.h"
 #include "refrange/referencerangeinterface.h"

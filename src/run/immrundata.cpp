@@ -1,4 +1,4 @@
-#include "immrundata.h"
+#include "run/immrundata.h"
 
 #include "platform/systempaths.h"
 #include "run/runarchive.h"

@@ -1,4 +1,4 @@
-#include "immanalytes.h"
+#include "export/immanalytes.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "immreport.h"
+#include "export/immreport.h"
 
 #include "common/numberformat.h"
-#include "immune/immanalytes.h"
-#include "records/recordwords.h"
+#include "export/immanalytes.h"
+#include "export/recordwords.h"
 
 #include <QCoreApplication>
 
