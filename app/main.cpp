@@ -3,6 +3,7 @@
 #include "startupselfcheck.h"
 
 #include "config/devicesettingini.h"
+#include "config/startmode.h"
 #include "config/syscfg.h"
 #include "export/ui/thermalraster.h"
 #include "factory/httpscreens.h"
@@ -19,7 +20,6 @@
 #include "settings/ui/userverificationdialog.h"
 #include "shell/appexit.h"
 #include "shell/checkonly.h"
-#include "shell/globalvariable.h"
 #include "shell/hardwarebringup.h"
 #include "shell/hostroot.h"
 #include "shell/startupservices.h"
@@ -101,7 +101,7 @@ void registerHttpScreens()
 
 void removeTemporaryRunData()
 {
-    if (!GlobalVariable::gs_projecttest)
+    if (!StartMode::projectTest())
         removeTmpData(QStringLiteral("/TmpData"));
     removeTmpData(QStringLiteral("/ImmTmpData/"));
 }
@@ -208,7 +208,7 @@ int main(int argc, char** argv)
     StartupServices::queueLinkStarts();
     removeTemporaryRunData();
 
-    qDebug() << "home screen, start type" << GlobalVariable::gs_starupType;
+    qDebug() << "home screen, start type" << StartMode::type();
     MainWindow home;
     FirstPaintLog firstPaint;
     home.installEventFilter(&firstPaint);

@@ -2,10 +2,11 @@
 
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "shell/hardwarebringup.h"
 #include "shell/startupfault.h"
 #include "shell/ui/progressbarsplashscreen.h"
@@ -20,12 +21,12 @@ constexpr int kLoadToTestMs = 20;
 
 bool fastBoot()
 {
-    return GlobalVariable::gs_fastboot;
+    return StartMode::fastBoot();
 }
 
 bool fullCheck()
 {
-    return !fastBoot() && GlobalVariable::gs_starupType == 0;
+    return !fastBoot() && StartMode::type() == 0;
 }
 
 // A fault box; true when the operator chose to power off.
@@ -143,7 +144,7 @@ void recordBootDa()
     for (int value : {cfg.wl340, cfg.wl405, cfg.wl450, cfg.wl505, cfg.wl546, cfg.wl600, cfg.wl630,
                       cfg.wl700, cfg.wl800})
         text = text.arg(value);
-    GlobalVariable::gs_bootDavalue = text;
+    Diagnostics::setBootDaValue(text);
 }
 
 } // namespace
@@ -167,7 +168,7 @@ bool runSelfCheck(ProgressBarSplashScreen& splash)
     MiQC::XflashInit();
     MiQC::McuInit();
     MiQC::MotorInit();
-    GlobalVariable::da_needclean = false;
+    Diagnostics::setNeedClean(false);
     if (fullCheck()) {
         splash.setCurProcess(SplashStage6);
         if (opticalChecksFail())

@@ -4,6 +4,7 @@
 // should stay within 3x of the rasterising. Prints its figures; exit code 1
 // when it takes longer.
 #include "benchrow.h"
+#include "config/startmode.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "platform/clock.h"
@@ -37,7 +38,7 @@ double median(std::vector<double> values)
 // factory table, nothing sent, nothing printed).
 TestSession prepare()
 {
-    GlobalVariable::gs_starupType = 1;
+    StartMode::setType(1);
     TestSession session;
     session.record.setDateTime(Clock::now());
     session.disc = {1, QStringLiteral("260307"), 12, QString(), 0};

@@ -13,12 +13,12 @@
 #include "testroot.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/socketthread.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "sim/simnetwork.h"
 #include "store/sqliteinterface.h"
 
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     fill(database);
     const QStringList clientArgs = {QStringLiteral(ANALYZER_SOURCE_DIR "/bench/lisclient.py"),
                                     database, "CV4000123",
-                                    QString::number(GlobalVariable::slanguage)};
+                                    QString::number(InterfaceLanguage::current())};
 
     // The client's messages are the link's.
     {

@@ -13,6 +13,7 @@
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "factorycorrections.h"
 #include "instrument/collectctl.h"
@@ -23,7 +24,6 @@
 #include "run/projectthread.h"
 #include "run/testabsb.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "sim/simdisc.h"
 #include "sim/simfpga.h"
 #include "sim/simmainboard.h"
@@ -172,8 +172,8 @@ int main(int argc, char** argv)
     }
     sim.mainBoard()->setTemperatureOverride(37.0);
     ProjectThread::setRemoteControlProbe(nullptr);
-    GlobalVariable::gs_projecttest = true;
-    GlobalVariable::gs_nomix = noMix;
+    StartMode::setProjectTest(true);
+    StartMode::setNoMix(noMix);
     DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
     TestRes::sTmpDataPath = "./TmpData/" + kPanel + "#20261217/120000";
     setParameters();

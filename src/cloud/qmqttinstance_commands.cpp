@@ -4,6 +4,7 @@
 #include "cloud/qmqttinstance.h"
 
 #include "common/numberformat.h"
+#include "config/interfacelanguage.h"
 #include "config/md5.h"
 #include "config/serviceaccount.h"
 #include "instrument/comdata.h"
@@ -137,7 +138,7 @@ void QMqttInstance::Slots_checkUpdate(updateType kind)
 void QMqttInstance::CheckUpdate()
 {
     const QString language =
-        GlobalVariable::slanguage == 1 ? QStringLiteral("ZH") : QStringLiteral("EN");
+        InterfaceLanguage::current() == 1 ? QStringLiteral("ZH") : QStringLiteral("EN");
     const QString soft = QStringLiteral("%1_%2_%3").arg("VEXTAL", "CV4", language);
     const QString fpga = DeviceSettingIni::Instance()->getFPGA() == 2 ? QStringLiteral("CFPGALA")
                                                                       : QStringLiteral("CFPGA");

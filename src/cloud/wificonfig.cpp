@@ -4,6 +4,8 @@
 #include "cloud/qmqttinstance.h"
 #include "common/ownthread.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/interfacelanguage.h"
 #include "config/wifipasswd.h"
 #include "links/socketthread.h"
 #include "platform/clock.h"
@@ -387,7 +389,7 @@ void WiFiConfig::Scan()
         dropWifiLink();
     GlobalVariable::gs_netstate = 5;
     m_scanRetryTimer->stop();
-    if (GlobalVariable::sOutputMsgType == 1)
+    if (Diagnostics::outputMsgType() == 1)
         emit Signals_WiFiTimeout();
     if (m_autoConnect) {
         m_autoConnect = false;
@@ -412,7 +414,7 @@ void WiFiConfig::dropWifiLink()
 
 void WiFiConfig::cellularFallback()
 {
-    if (GlobalVariable::gs_nettype == 1 || GlobalVariable::slanguage != 1 ||
+    if (GlobalVariable::gs_nettype == 1 || InterfaceLanguage::current() != 1 ||
         Net3GConfigThread::recognisedPeer().isEmpty())
         return;
     QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(MannualConnect3G()));
@@ -482,7 +484,7 @@ void WiFiConfig::Slots_WiFiscanResults()
     GlobalVariable::gs_netstate = 5;
     if (GlobalVariable::gs_nettype == 0)
         dropWifiLink();
-    if (GlobalVariable::sOutputMsgType == 1)
+    if (Diagnostics::outputMsgType() == 1)
         emit Signals_WiFiTimeout();
     cellularFallback();
 }
@@ -740,7 +742,7 @@ void WiFiConfig::Slots_AutoConnectToNext()
             if (m_scanResults.value(candidate.first).ssid == current) {
                 m_autoConnect = false;
                 GlobalVariable::gs_netstate = 5;
-                if (GlobalVariable::sOutputMsgType == 1)
+                if (Diagnostics::outputMsgType() == 1)
                     emit Signals_WiFiDHCP();
                 return;
             }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The interface languages: index 1 to 13 (GlobalVariable::Language), the
+// The interface languages: index 1 to 13 (InterfaceLanguage::Language), the
 // code that names each one's translation, ":/qm/Language_" + code, the
 // caption that names it in its own language and the font family of that
 // caption. One table for start-up and both language screens.

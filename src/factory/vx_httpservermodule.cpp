@@ -4,6 +4,8 @@
 #include "common/confinedpath.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "factory/remotestart.h"
 #include "instrument/mcuctl.h"
@@ -300,9 +302,9 @@ void VX_HttpServerModule::handleGetDiscStatus(const Request&, QReturn& reply)
 void VX_HttpServerModule::handleGetDebugStatus(const Request&, QReturn& reply)
 {
     QStringList on;
-    if (GlobalVariable::debug_skipmix)
+    if (Diagnostics::skipMix())
         on << QStringLiteral("SKIPMIX");
-    if (GlobalVariable::debug_skipiqc)
+    if (Diagnostics::skipIqc())
         on << QStringLiteral("SKIPIQC");
     reply.returnValue = on.isEmpty() ? 0 : 1;
     reply.values.insert(kStatus, on.join(QLatin1Char(',')));
@@ -318,7 +320,7 @@ void VX_HttpServerModule::handleGetServicePath(const Request&, QReturn& reply)
 void VX_HttpServerModule::handleGetConnectPCStatus(const Request&, QReturn& reply)
 {
     reply.returnValue = 1;
-    reply.values.insert(kStatus, GlobalVariable::gs_starupType == 1 ? 1 : 0);
+    reply.values.insert(kStatus, StartMode::type() == 1 ? 1 : 0);
 }
 
 void VX_HttpServerModule::handleGetRestoreTime(const Request&, QReturn& reply)
@@ -845,12 +847,12 @@ void VX_HttpServerModule::handleSetDebug(const Request& request, QReturn& reply)
     for (const QString& part : flags) {
         const QString flag = part.trimmed().toUpper();
         if (flag == QLatin1String("SKIPMIX")) {
-            GlobalVariable::debug_skipmix = true;
+            Diagnostics::setSkipMix(true);
         } else if (flag == QLatin1String("SKIPIQC")) {
-            GlobalVariable::debug_skipiqc = true;
+            Diagnostics::setSkipIqc(true);
         } else if (flag == QLatin1String("CLEAR")) {
-            GlobalVariable::debug_skipmix = false;
-            GlobalVariable::debug_skipiqc = false;
+            Diagnostics::setSkipMix(false);
+            Diagnostics::setSkipIqc(false);
         } else {
             qDebug().noquote() << "Unknown debug flag:" << part;
             continue;
@@ -911,7 +913,7 @@ void VX_HttpServerModule::handleConnectToPC(const Request& request, QReturn& rep
             refused(reply, kNoScreen);
             return;
         }
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         m_engineering = screen;
         m_engineeringObject = screen->screenObject();
         screen->whenDisconnected(this, [this] { MqttDisconnect(); });
@@ -921,7 +923,7 @@ void VX_HttpServerModule::handleConnectToPC(const Request& request, QReturn& rep
         accepted(reply, "调用成功");
         return;
     }
-    if (GlobalVariable::gs_starupType == 1) {
+    if (StartMode::type() == 1) {
         refused(reply, QStringLiteral("已经处于调试状态"));
         return;
     }
@@ -930,7 +932,7 @@ void VX_HttpServerModule::handleConnectToPC(const Request& request, QReturn& rep
         refused(reply, QStringLiteral("请先启动mqtt服务"));
         return;
     }
-    GlobalVariable::gs_starupType = 1;
+    StartMode::setType(1);
     accepted(reply, "调用成功");
     qDebug() << "MqttConnect";
 }
@@ -940,8 +942,8 @@ void VX_HttpServerModule::MqttDisconnect()
     qDebug() << "MqttDisconnect";
     delete m_engineeringObject.data();
     m_engineering = nullptr;
-    GlobalVariable::gs_starupType = 0;
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setType(0);
+    StartMode::setProjectTest(false);
 }
 
 void VX_HttpServerModule::handleStartAging(const Request&, QReturn& reply)

@@ -2,10 +2,10 @@
 
 #include "calc/calibrateinfo.h"
 #include "common/numberformat.h"
+#include "config/startmode.h"
 #include "export/immanalytes.h"
 #include "platform/clock.h"
 #include "run/immrundata.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "store/deviceversions.h"
 
@@ -59,7 +59,7 @@ void ImmProjectThread::Start()
 {
     m_stop = false;
     applyCalibrations();
-    m_plainData = GlobalVariable::gs_projecttest;
+    m_plainData = StartMode::projectTest();
     start(QThread::HighPriority);
 }
 

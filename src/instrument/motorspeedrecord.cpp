@@ -3,10 +3,10 @@
 #include "calc/testres.h"
 #include "common/numberformat.h"
 #include "config/cfgencrypt.h"
+#include "config/startmode.h"
 #include "motorctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "tempctl.h"
 
 #include <QDir>
@@ -68,6 +68,6 @@ void MotorSpeedRecord::appendLine(const QString& fileName, const QString& line)
     QFile file(folder + QLatin1Char('/') + fileName);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
         return;
-    const QString text = GlobalVariable::gs_projecttest ? line : CfgEncrypt::scramble(line);
+    const QString text = StartMode::projectTest() ? line : CfgEncrypt::scramble(line);
     file.write((text + QLatin1Char('\n')).toUtf8());
 }

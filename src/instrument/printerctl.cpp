@@ -1,9 +1,9 @@
 #include "printerctl.h"
 
 #include "common/processinstance.h"
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QList>
@@ -211,7 +211,7 @@ bool PrinterCtl::LPrint_other(QString text, int n)
 
 bool PrinterCtl::LPrint_other(QString text)
 {
-    return printLine(encodingForLanguage(GlobalVariable::slanguage), text);
+    return printLine(encodingForLanguage(InterfaceLanguage::current()), text);
 }
 
 void PrinterCtl::command(char first, char second)
@@ -289,7 +289,7 @@ void PrinterCtl::Setcodepage(int n)
 
 void PrinterCtl::Setcodepage()
 {
-    selectCodeTable(codeTableForLanguage(GlobalVariable::slanguage));
+    selectCodeTable(codeTableForLanguage(InterfaceLanguage::current()));
 }
 
 void PrinterCtl::selectCodeTable(int table)

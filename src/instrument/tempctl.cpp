@@ -2,8 +2,8 @@
 
 #include "comdata.h"
 #include "common/processinstance.h"
+#include "config/startmode.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 
 #include <array>
 
@@ -164,13 +164,13 @@ void TempCtl::TempAutoAdjust()
 
 void TempCtl::Fan_start()
 {
-    if (GlobalVariable::gs_starupType != kFactoryStart)
+    if (StartMode::type() != kFactoryStart)
         send(payload(Fan, 0, 1));
 }
 
 void TempCtl::Fan_stop()
 {
-    if (GlobalVariable::gs_starupType != kFactoryStart)
+    if (StartMode::type() != kFactoryStart)
         send(payload(Fan, 0, 0));
 }
 

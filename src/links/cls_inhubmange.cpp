@@ -3,12 +3,12 @@
 #include "common/netaddress.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
+#include "config/startmode.h"
 #include "links/hl7msg.h"
 #include "links/lanenvelope.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "run/testactivity.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 
@@ -579,10 +579,9 @@ void CLS_InhubMange::SendMessage(const QByteArray& payload)
 
 void CLS_InhubMange::UpdateState()
 {
-    const quint8 state = TestActivity::biochemistry() ? 2
-                         : GlobalVariable::gs_starupType == 0 || GlobalVariable::gs_starupType == 1
-                             ? 1
-                             : 3;
+    const quint8 state = TestActivity::biochemistry()                       ? 2
+                         : StartMode::type() == 0 || StartMode::type() == 1 ? 1
+                                                                            : 3;
     SendMessage(QByteArray("\x02\x00", 2) + char(state));
 }
 

@@ -3,8 +3,8 @@
 #include "common/numberformat.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 
 #include <QStringList>
 #include <QTextCodec>
@@ -107,7 +107,7 @@ const std::initializer_list<const char*> kPortugueseWords = {
 
 bool chinese()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH;
+    return InterfaceLanguage::current() == InterfaceLanguage::CH;
 }
 
 // The words are compared as UTF-8 bytes: the text is converted once per

@@ -1,5 +1,6 @@
 #include "recordquery.h"
 
+#include "config/interfacelanguage.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "testflow/runerrorcodes.h"
@@ -8,8 +9,8 @@ namespace RecordQuery {
 
 QString dateFormat()
 {
-    return GlobalVariable::slanguage == 1 ? QStringLiteral("yyyy-MM-dd")
-                                          : QStringLiteral("dd/MM/yyyy");
+    return InterfaceLanguage::current() == 1 ? QStringLiteral("yyyy-MM-dd")
+                                             : QStringLiteral("dd/MM/yyyy");
 }
 
 void addUserFilter(SqlCondition& condition)

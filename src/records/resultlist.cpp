@@ -1,9 +1,9 @@
 #include "resultlist.h"
 
+#include "config/startmode.h"
 #include "instrument/usbctl.h"
 #include "platform/systempaths.h"
 #include "records/recordquery.h"
-#include "shell/globalvariable.h"
 #include "store/dboperation.h"
 #include "store/resultrows.h"
 #include "store/sqliteinterface.h"
@@ -228,7 +228,7 @@ ResultList::Outcome ResultList::load(int kind, const SqlCondition& where)
 
 void ResultList::addSources(const DbOperation& operation, int kind, const SqlCondition& where)
 {
-    const bool factory = GlobalVariable::gs_starupType == 1;
+    const bool factory = StartMode::type() == 1;
     const SqlCondition chk =
         where.renamed(QStringLiteral("analyzeDate"), QStringLiteral("chkdatetime"));
     if (kind == RecordQuery::Errors) {

@@ -2,6 +2,8 @@
 
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "instrument/cls_readspithread.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
@@ -15,7 +17,6 @@
 #include "run/discrunlock.h"
 #include "run/projectinfctl.h"
 #include "run/testabsb.h"
-#include "shell/globalvariable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -47,7 +48,7 @@ std::function<bool()>& remoteControlProbe()
 
 bool mixingSkipped()
 {
-    return GlobalVariable::gs_nomix || GlobalVariable::debug_skipmix;
+    return StartMode::noMix() || Diagnostics::skipMix();
 }
 
 } // namespace

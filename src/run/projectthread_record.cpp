@@ -3,6 +3,8 @@
 #include "common/numberformat.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "instrument/comdata.h"
 #include "instrument/fpgaregisters.h"
 #include "instrument/mcuctl.h"
@@ -13,7 +15,6 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "run/runarchive.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -121,7 +122,7 @@ void ProjectThread::SaveDevice()
     if (m_darkCollect)
         qc.AddiQCSummary1(QStringLiteral("0111"), QStringLiteral("DarkCurrent"));
     MiQC::savetoDevData(lines);
-    if (!GlobalVariable::gs_projecttest)
+    if (!StartMode::projectTest())
         archiveRunFolder();
 }
 
@@ -163,7 +164,7 @@ QStringList ProjectThread::deviceRecord()
                      .arg(speeds.at(1)) +
                  QString::number(speeds.at(2));
     lines << wavelengthLine(QStringLiteral("DA"), daValues(mcucfg));
-    lines << GlobalVariable::gs_bootDavalue;
+    lines << Diagnostics::bootDaValue();
     lines << wavelengthLine(QStringLiteral("factory:DA"), daValues(factory));
     lines << wavelengthLine(QStringLiteral("wl1id"), mcucfg.wl1id);
     lines << wavelengthLine(QStringLiteral("wl12d"), mcucfg.wl2id);

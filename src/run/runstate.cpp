@@ -1,8 +1,8 @@
 #include "run/runstate.h"
 
+#include "config/startmode.h"
 #include "instrument/cls_readspithread.h"
 #include "run/testdatafile.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -35,7 +35,7 @@ bool RunState::timedFlashAllowed() const
 
 bool RunState::savetoTmpData(QString name, QString line)
 {
-    return TestDataFile::append(name, line, GlobalVariable::gs_projecttest);
+    return TestDataFile::append(name, line, StartMode::projectTest());
 }
 
 void RunState::emitSignalStart(int start, int count)

@@ -1,9 +1,10 @@
 #include "run/testabsb.h"
 
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "run/flashsequence.h"
 #include "run/projectinfctl.h"
 #include "run/testdatafile.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -81,8 +82,7 @@ void TestAbsb::Restart(int base)
 
 bool TestAbsb::savetoTmpData(QString name, QString line)
 {
-    const bool plain =
-        GlobalVariable::sOutputMsgType == kAgingOutput || GlobalVariable::gs_projecttest;
+    const bool plain = Diagnostics::outputMsgType() == kAgingOutput || StartMode::projectTest();
     return TestDataFile::append(name, line, plain);
 }
 

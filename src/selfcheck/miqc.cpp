@@ -3,10 +3,12 @@
 #include "calc/testres.h"
 #include "config/cfgencrypt.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "config/syscfg.h"
 #include "disc/dravikcode.h"
 #include "selfcheck/textfill.h"
-#include "shell/globalvariable.h"
+#include "store/panellotindex.h"
 
 #include <QDate>
 #include <QDebug>
@@ -247,7 +249,7 @@ bool MiQC::savetoDevData(QStringList& lines)
         return false;
     QTextStream out(&file);
     for (const QString& line : lines)
-        out << (GlobalVariable::gs_projecttest ? line : CfgEncrypt::scramble(line)) << '\n';
+        out << (StartMode::projectTest() ? line : CfgEncrypt::scramble(line)) << '\n';
     return true;
 }
 
@@ -268,7 +270,7 @@ bool MiQC::finishCheck(bool passed, QStringList& lines, const QMap<QString, QVar
 {
     savetoDevData(lines);
     SaveSummary_backup(summary);
-    return passed || GlobalVariable::debug_skipiqc;
+    return passed || Diagnostics::skipIqc();
 }
 
 bool MiQC::PreTestChk(QMap<int, QVector<int>> light, QVector<int> panelWavelengths)

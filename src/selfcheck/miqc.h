@@ -88,7 +88,7 @@ public:
 
     // Disc checks of the run. Each passes its lines to the device log and
     // its summary into the record, and returns true on a pass, otherwise
-    // GlobalVariable::debug_skipiqc.
+    // Diagnostics::skipIqc().
     bool PreTestChk(QMap<int, QVector<int>> light, QVector<int> panelWavelengths);
     bool PreTestChk(QMap<int, QVector<int>> light, QMap<HoleWaveInfo, ads_hole> holes);
     bool PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, double> estimates,
@@ -97,7 +97,7 @@ public:
                       QMap<int, QVector<int>> light, QMap<HoleWaveInfo, QVector<ads_hole>> holes);
 
     // Appends lines to "deviceinfo.txt" of the run folder (scrambled unless
-    // GlobalVariable::gs_projecttest); false when the file cannot be opened.
+    // StartMode::projectTest()); false when the file cannot be opened.
     static bool savetoDevData(QStringList& lines);
     // Shows the power-off prompt and waits for the power to go; the shell
     // registers the prompt (core code shows no screens).

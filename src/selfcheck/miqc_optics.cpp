@@ -1,11 +1,11 @@
 #include "miqc.h"
 
+#include "config/diagnostics.h"
 #include "instrument/collectctl.h"
 #include "instrument/mcuctl.h"
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
 #include "selfcheck/textfill.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -157,7 +157,7 @@ bool MiQC::OptmodelAdjCompare(int& index, unsigned short& reading, QVector<doubl
     const double estimate = rounded(kTargetLevel / reading * kAdjustDa + 1, 2);
     if (estimate > kNeedsCleaning) {
         logFault(fill(QStringLiteral("the 01071 i:%1, da:%2"), {num(index), num(estimate)}));
-        GlobalVariable::da_needclean = true;
+        Diagnostics::setNeedClean(true);
     }
     if (estimate < kPolluted) {
         estimates.append(estimate);

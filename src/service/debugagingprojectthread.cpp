@@ -1,6 +1,7 @@
 #include "service/debugagingprojectthread.h"
 
 #include "common/numberformat.h"
+#include "config/diagnostics.h"
 #include "instrument/collectctl.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
@@ -15,7 +16,6 @@
 #include "run/testabsb.h"
 #include "selfcheck/selfchkcode.h"
 #include "service/drawermove.h"
-#include "shell/globalvariable.h"
 #include "shell/hardwarebringup.h"
 
 #include <QDebug>
@@ -112,7 +112,7 @@ void DebugAgingProjectThread::execute()
         &DebugAgingProjectThread::BLDC_test, &DebugAgingProjectThread::Chamer_test,
         &DebugAgingProjectThread::Aging_test, &DebugAgingProjectThread::Hardware_test,
         &DebugAgingProjectThread::SPI_test};
-    const int kind = GlobalVariable::gs_debugagingtype;
+    const int kind = Diagnostics::debugAgingType();
     if (kind >= KindMotor && kind <= KindSpi) {
         (this->*stages[kind])();
     } else if (kind == KindAll) {
@@ -124,7 +124,7 @@ void DebugAgingProjectThread::execute()
 
 void DebugAgingProjectThread::finish(int kind)
 {
-    const int current = GlobalVariable::gs_debugagingtype;
+    const int current = Diagnostics::debugAgingType();
     if (current == kind || (kind == KindSpi && current == KindAll))
         emit daagingfinsh(finishText(current));
 }

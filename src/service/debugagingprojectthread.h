@@ -4,7 +4,7 @@
 
 class SPIdataThread;
 
-// The staged debug aging run: the kind in GlobalVariable::gs_debugagingtype
+// The staged debug aging run: the kind in Diagnostics::debugAgingType()
 // picks one stage (0 motor, 1 drawer, 2 exposure, 3 main-board restart,
 // 4 SPI) or all five in this order (5). A stage that reaches its end emits
 // its finish text when the kind is its own; the whole run only at its last

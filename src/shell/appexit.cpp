@@ -3,9 +3,10 @@
 #include "cloud/net3gconfigthread.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -38,11 +39,11 @@ void restart()
 
 void stopServices()
 {
-    if (GlobalVariable::gs_starupType == 1)
+    if (StartMode::type() == 1)
         return;
     QMetaObject::invokeMethod(QMqttInstance::Instance(), "Slots_MQTT_Disconnect",
                               Qt::AutoConnection);
-    if (GlobalVariable::slanguage == GlobalVariable::CH)
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH)
         QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
     QTimer::singleShot(kQueueMs, WiFiConfig::Instance(), SLOT(TerminateProcess()));
 }

@@ -4,18 +4,6 @@
 
 const QString GlobalVariable::kDefaultServerHost = QStringLiteral("127.0.0.1");
 
-int GlobalVariable::slanguage = 1;
-int GlobalVariable::gs_starupType = 0;
-bool GlobalVariable::gs_fastboot = false;
-bool GlobalVariable::gs_projecttest = false;
-bool GlobalVariable::gs_nomix = false;
-bool GlobalVariable::debug_skipmix = false;
-bool GlobalVariable::debug_skipiqc = false;
-int GlobalVariable::sOutputMsgType = 2;
-int GlobalVariable::gs_debugagingtype = 6;
-bool GlobalVariable::da_needclean = false;
-QString GlobalVariable::gs_bootDavalue;
-
 std::atomic<int> GlobalVariable::gs_nettype{2};
 std::atomic<int> GlobalVariable::gs_netstate{5};
 int GlobalVariable::gs_LisConnectState = 1;
@@ -36,14 +24,6 @@ int GlobalVariable::gs_A4printer = 0;
 
 void GlobalVariable::resetInstanceForTest()
 {
-    slanguage = 1;
-    gs_starupType = 0;
-    gs_fastboot = gs_projecttest = gs_nomix = debug_skipmix = debug_skipiqc = false;
-    sOutputMsgType = 2;
-    gs_debugagingtype = 6;
-    da_needclean = false;
-    gs_bootDavalue.clear();
-
     gs_nettype = 2;
     gs_netstate = 5;
     gs_LisConnectState = 1;

@@ -63,23 +63,6 @@ struct LoginUserInfo
 class GlobalVariable
 {
 public:
-    enum Language
-    {
-        NoLanguage = 0,
-        CH = 1,
-        EN,
-        FR,
-        IT,
-        SP,
-        RU,
-        DE,
-        PO,
-        TU,
-        POR,
-        VI,
-        CZ,
-        KO
-    };
     enum analyzetype
     {
         PatientTest = 0,
@@ -92,19 +75,6 @@ public:
     };
 
     GlobalVariable() = delete;
-
-    // Start mode and diagnostics
-    static int slanguage;
-    static int gs_starupType; // 0 normal, 1 factory, 2 local server, 3 restricted
-    static bool gs_fastboot;
-    static bool gs_projecttest;
-    static bool gs_nomix;
-    static bool debug_skipmix;
-    static bool debug_skipiqc;
-    static int sOutputMsgType;
-    static int gs_debugagingtype;
-    static bool da_needclean;
-    static QString gs_bootDavalue;
 
     // Network, services and hardware facts
     static std::atomic<int> gs_nettype;

@@ -1,7 +1,8 @@
 #include "homerules.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
+#include "store/analyzeresult.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ QString noticeLine(const QString& notice, int& index)
 
 QString clockText(const QDateTime& now, int language)
 {
-    return now.toString(language == GlobalVariable::CH ? QStringLiteral("yyyy-MM-dd HH:mm")
-                                                       : QStringLiteral("dd/MM/yyyy HH:mm"));
+    return now.toString(language == InterfaceLanguage::CH ? QStringLiteral("yyyy-MM-dd HH:mm")
+                                                          : QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 bool rebootOfferDue(const QDateTime& now, bool testRunning, qint64 lastReboot, qint64 started)

@@ -1,8 +1,8 @@
 #include "hostroot.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -82,7 +82,7 @@ void prepare()
         writePhotometer();
     if (!isFresh())
         return;
-    DeviceSettingIni::Instance()->setLanguage(GlobalVariable::EN);
+    DeviceSettingIni::Instance()->setLanguage(InterfaceLanguage::EN);
     writeFpgaImages();
     copyDictionary();
 }

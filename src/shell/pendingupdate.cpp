@@ -1,8 +1,9 @@
 #include "pendingupdate.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "config/updatesoftconfiguration.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "update/autoupdateinstance.h"
 #include "update/updateinterface.h"
@@ -43,7 +44,7 @@ int lastNumber(const QString& version)
 
 PendingUpdate software(const QString& stored)
 {
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     const QString code = chinese ? QStringLiteral("ZH") : QStringLiteral("EN");
     const QString fixedName =
         chinese ? QStringLiteral("CorviantaV4_arm_zh.7z") : QStringLiteral("CorviantaV4_arm_en.7z");
@@ -102,7 +103,7 @@ PendingUpdate PendingUpdate::find(const QString& boardVersion, const QString& fp
     if (!settings->getUpdate_h606().isEmpty())
         return firmware(UPDATE_H606, QStringLiteral("CMCU"), QStringLiteral("Corvianta_606.7z"),
                         settings->getUpdate_h606(), boardVersion);
-    if (!settings->getUpdate_FPGA().isEmpty() && !GlobalVariable::gs_fastboot) {
+    if (!settings->getUpdate_FPGA().isEmpty() && !StartMode::fastBoot()) {
         const bool large = settings->getFPGA() == 2;
         return firmware(UPDATE_FPGA, large ? QStringLiteral("CFPGALA") : QStringLiteral("CFPGA"),
                         large ? QStringLiteral("Corvianta_FPGA_LA.7z")

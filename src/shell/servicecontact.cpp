@@ -1,12 +1,12 @@
 #include "servicecontact.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 
 QString ServiceContact::firstLine(int language, int machineType)
 {
     // The Chinese lines are the brand's own wording and are not translated.
-    if (language == GlobalVariable::CH)
+    if (language == InterfaceLanguage::CH)
         return machineType == 0 ? QStringLiteral("请联系官微《Vextal客户服务中心》")
                                 : QStringLiteral("请联系当地经销商");
     return tr("请联系当地经销商");
@@ -14,19 +14,19 @@ QString ServiceContact::firstLine(int language, int machineType)
 
 QString ServiceContact::secondLine(int language, int machineType, const QString& mail)
 {
-    if (language == GlobalVariable::CH || machineType != 0)
+    if (language == InterfaceLanguage::CH || machineType != 0)
         return QString();
     return tr("或%1").arg(mail);
 }
 
 QString ServiceContact::firstLine()
 {
-    return firstLine(GlobalVariable::slanguage, DeviceSettingIni::Instance()->getMachinetype());
+    return firstLine(InterfaceLanguage::current(), DeviceSettingIni::Instance()->getMachinetype());
 }
 
 QString ServiceContact::secondLine()
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    return secondLine(GlobalVariable::slanguage, settings->getMachinetype(),
+    return secondLine(InterfaceLanguage::current(), settings->getMachinetype(),
                       settings->getServiceMail());
 }

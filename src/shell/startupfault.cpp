@@ -1,6 +1,7 @@
 #include "startupfault.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "store/sqliteinterface.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ void storeMachineError()
 BoxTexts boxTexts(SELFCHK_ERROR code, int language, int branding, const QString& serviceEmail)
 {
     const QString digits = SelfChkHash.value(code);
-    if (language == GlobalVariable::CH) {
+    if (language == InterfaceLanguage::CH) {
         return {QStringLiteral("故障码：%1").arg(digits),
                 branding == 0 ? QStringLiteral("请联系官微《Vextal客户服务中心》")
                               : QStringLiteral("请联系当地经销商"),
@@ -59,7 +60,7 @@ BoxTexts boxTexts(SELFCHK_ERROR code, int language, int branding, const QString&
 
 void enterRestrictedStart()
 {
-    GlobalVariable::gs_starupType = 3;
+    StartMode::setType(3);
 }
 
 } // namespace StartupFault

@@ -6,6 +6,8 @@
 #include "cloud/wificonfig.h"
 #include "common/netaddress.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "config/wifipasswd.h"
 #include "factory/vx_httpservermodule.h"
 #include "instrument/cls_comcyclethread.h"
@@ -68,7 +70,7 @@ void startLocalServerLink()
     if (!Eth0Up())
         return;
     startServiceConnection();
-    GlobalVariable::gs_starupType = NormalStart;
+    StartMode::setType(NormalStart);
     GlobalVariable::gs_nettype = 1;
     queue(QMqttInstance::Instance(), SLOT(Slots_MQTT_Connect()), kLocalMqttConnectMs);
 }
@@ -82,7 +84,7 @@ void startCloudLinks()
     queue(WiFiConfig::Instance(), SLOT(Init()), kInitMs);
     queue(Net3GConfigThread::Instance(), SLOT(Init()), kInitMs);
     connectNetworkHandOver();
-    if (GlobalVariable::slanguage == GlobalVariable::CH &&
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH &&
         !Net3GConfigThread::recognisedPeer().isEmpty())
         queue(Net3GConfigThread::Instance(), SLOT(ConnectTo3G()), kDialMs);
     else if (getWifiCount() > 0)
@@ -210,7 +212,7 @@ void start()
 {
     startLisLink();
     startBluetoothLink();
-    const int type = GlobalVariable::gs_starupType;
+    const int type = StartMode::type();
     if (type == LocalServerStart)
         startLocalServerLink();
     else if (type != FactoryStart)

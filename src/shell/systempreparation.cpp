@@ -3,8 +3,11 @@
 #include "common/json.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
 #include "config/md5.h"
+#include "config/startmode.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
@@ -79,26 +82,26 @@ struct Marker
 };
 
 const Marker kMarkers[] = {
-    {"project.user", [] { GlobalVariable::gs_starupType = 1; }},
+    {"project.user", [] { StartMode::setType(1); }},
     {"projecttest.user",
      [] {
-         GlobalVariable::gs_starupType = 1;
-         GlobalVariable::gs_projecttest = true;
+         StartMode::setType(1);
+         StartMode::setProjectTest(true);
      }},
     {"localserver.user",
      [] {
-         GlobalVariable::gs_starupType = 2;
+         StartMode::setType(2);
          GlobalVariable::gs_mqttserver = QString::fromLatin1(kFactoryLanServer);
          qDebug() << "Local Server";
      }},
     {"fastboot.user",
      [] {
-         GlobalVariable::gs_fastboot = true;
+         StartMode::setFastBoot(true);
          qDebug() << "Fast Boot Mode";
      }},
     {"nomix.user",
      [] {
-         GlobalVariable::gs_nomix = true;
+         StartMode::setNoMix(true);
          qDebug() << "No Mix Mode";
      }},
     {"KELset.user", [] { DeviceSettingIni::Instance()->setMachinetype(2); }},
@@ -219,7 +222,7 @@ void readMarkers(const QString& stickFolder)
         if (FindDebugFile(installDir(), stickFolder, QString::fromLatin1(marker.name)))
             marker.apply();
     }
-    qDebug() << "start type" << GlobalVariable::gs_starupType;
+    qDebug() << "start type" << StartMode::type();
 }
 
 QStringList unsafeArchiveEntries(const QString& listing)
@@ -272,7 +275,7 @@ void resetDiagnostics()
 {
     QFile::remove(SystemPaths::map(QStringLiteral("./debugmsg.log")));
     QFile::remove(SystemPaths::map(QStringLiteral("./msgbakup.log")));
-    GlobalVariable::sOutputMsgType = 2;
+    Diagnostics::setOutputMsgType(2);
     InsertMap();
 }
 
@@ -299,14 +302,14 @@ void adoptFactoryData(const QString& stickFolder)
 
 bool isFirstRun()
 {
-    return DeviceSettingIni::Instance()->getLanguage() == GlobalVariable::NoLanguage;
+    return DeviceSettingIni::Instance()->getLanguage() == InterfaceLanguage::NoLanguage;
 }
 
 void loadLanguage()
 {
     const int index = DeviceSettingIni::Instance()->getLanguage();
-    if (index >= GlobalVariable::EN && index <= GlobalVariable::KO)
-        GlobalVariable::slanguage = index;
+    if (index >= InterfaceLanguage::EN && index <= InterfaceLanguage::KO)
+        InterfaceLanguage::set(index);
     const QString resource = LanguageCodes::translationResource(index);
     if (translator.load(resource))
         QCoreApplication::installTranslator(&translator);
@@ -320,9 +323,9 @@ void chooseServers()
     const int index = DeviceSettingIni::Instance()->getLanguage();
     QString calibration = QString::fromLatin1(kCloudServer);
     QString download = QString::fromLatin1(kCloudServer);
-    if (GlobalVariable::gs_starupType == 2)
+    if (StartMode::type() == 2)
         calibration = download = QString::fromLatin1(kFactoryLanServer);
-    else if (index != GlobalVariable::NoLanguage && index != GlobalVariable::CH)
+    else if (index != InterfaceLanguage::NoLanguage && index != InterfaceLanguage::CH)
         download = QString::fromLatin1(kInternationalServer);
     GlobalVariable::gs_mqttserver = calibration;
     GlobalVariable::gs_downloadserver = download;

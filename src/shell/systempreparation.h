@@ -42,7 +42,7 @@ void resetDiagnostics();
 void adoptFactoryData(const QString& stickFolder);
 // True while no interface language was ever chosen.
 bool isFirstRun();
-// The stored language in force: slanguage and the installed translation.
+// The stored language in force: the interface language and the installed translation.
 void loadLanguage();
 // The calibration and download server hosts by start mode and language.
 void chooseServers();

@@ -3,7 +3,7 @@
 
 #include "common/numberformat.h"
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 
 #include <QHash>
 #include <QSet>
@@ -144,8 +144,8 @@ int AnalyzeResult::getUnittype(const QString& name, const QString& unit)
 void AnalyzeResult::Change(const QString& text, int kind, QStringList& lines)
 {
     lines.clear();
-    const int language = GlobalVariable::slanguage;
-    const bool chinese = language == GlobalVariable::CH;
+    const int language = InterfaceLanguage::current();
+    const bool chinese = language == InterfaceLanguage::CH;
     const int width = lineWidth(language, kind);
     QString buffer;
     for (int i = 0; i < text.size(); ++i) {

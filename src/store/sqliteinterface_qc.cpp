@@ -3,6 +3,7 @@
 #include "sqliteinterface.h"
 
 #include "common/numberformat.h"
+#include "config/interfacelanguage.h"
 #include "shell/globalvariable.h"
 #include "store/dboperation.h"
 
@@ -41,7 +42,7 @@ const QString kImmQcColumns =
 // "yyyy-MM-dd hh:mm" in the Chinese interface, "dd/MM/yyyy hh:mm" otherwise.
 QString displayTime(const QVariant& date, const QVariant& time)
 {
-    const QString dateFormat = GlobalVariable::slanguage == GlobalVariable::CH
+    const QString dateFormat = InterfaceLanguage::current() == InterfaceLanguage::CH
                                    ? QStringLiteral("yyyy-MM-dd ")
                                    : QStringLiteral("dd/MM/yyyy ");
     return QDate::fromString(date.toString(), Qt::ISODate).toString(dateFormat) +

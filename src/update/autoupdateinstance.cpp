@@ -2,6 +2,7 @@
 
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/updatesoftconfiguration.h"
 #include "instrument/immunecomdata.h"
 #include "shell/globalvariable.h"
@@ -66,7 +67,7 @@ void autoUpdateInstance::Slots_chkUpdate()
 
 void autoUpdateInstance::Slots_compareXMLVersion()
 {
-    const QString key = salesKey(GlobalVariable::slanguage);
+    const QString key = salesKey(InterfaceLanguage::current());
     const QString notice =
         key.isEmpty()
             ? QString()

@@ -1,6 +1,7 @@
 #include "checkversion.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/updatesoftconfiguration.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/mcuctl.h"
@@ -139,7 +140,7 @@ bool checkVersion::compareXMLVersion(updateType kind)
 {
     switch (kind) {
     case UPDATE_SOFT: {
-        const QString key = GlobalVariable::slanguage == GlobalVariable::CH
+        const QString key = InterfaceLanguage::current() == InterfaceLanguage::CH
                                 ? QStringLiteral("version_zh")
                                 : QStringLiteral("version_en");
         const QString version = serverValue(QStringLiteral("V4soft"), key);

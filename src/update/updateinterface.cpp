@@ -2,8 +2,8 @@
 
 #include "common/json.h"
 #include "common/processinstance.h"
+#include "config/interfacelanguage.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QDir>
@@ -18,8 +18,8 @@ QStringList packagesIn(const QString& dir)
 
 QString softwareLanguageCode()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH ? QStringLiteral("ZH")
-                                                           : QStringLiteral("EN");
+    return InterfaceLanguage::current() == InterfaceLanguage::CH ? QStringLiteral("ZH")
+                                                                 : QStringLiteral("EN");
 }
 
 } // namespace

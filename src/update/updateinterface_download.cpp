@@ -1,6 +1,7 @@
 #include "updateinterface.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -67,7 +68,7 @@ QString updateInterface::packageName(updateType type)
 {
     switch (type) {
     case UPDATE_SOFT:
-        return GlobalVariable::slanguage == GlobalVariable::CH
+        return InterfaceLanguage::current() == InterfaceLanguage::CH
                    ? QStringLiteral("CorviantaV4_arm_zh.7z")
                    : QStringLiteral("CorviantaV4_arm_en.7z");
     case UPDATE_H606:

@@ -1,13 +1,13 @@
 #include "updateinterface.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/updatesoftconfiguration.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "update/packagestaging.h"
@@ -107,8 +107,9 @@ void updateInterface::finishInstall(updateType type, const QString& mainFile, co
 void updateInterface::extractAndChkMd5File_Soft()
 {
     qDebug() << packageFileName;
-    const QString key = GlobalVariable::slanguage == GlobalVariable::CH ? QStringLiteral("md5_zh")
-                                                                        : QStringLiteral("md5_en");
+    const QString key = InterfaceLanguage::current() == InterfaceLanguage::CH
+                            ? QStringLiteral("md5_zh")
+                            : QStringLiteral("md5_en");
     const QString backup = kSoftMain + QStringLiteral("_old");
     const bool ok = installChecked(UPDATE_SOFT, kSoftMain, backup, QStringLiteral("V4soft"), key);
     if (ok) {

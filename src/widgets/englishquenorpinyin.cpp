@@ -5,7 +5,7 @@
 #include "keyboardkeys.h"
 #include "vxlpushbutton.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 
 #include <QApplication>
 #include <QSignalMapper>
@@ -158,7 +158,7 @@ void EnglishQuenorPinyin::InitDialog()
     for (int id = kFirstSymbolId; id <= kLastSymbolId; ++id)
         m_keyList.append(key(id));
     stackedWidget->setCurrentIndex(0);
-    if (GlobalVariable::slanguage == GlobalVariable::SP) {
+    if (InterfaceLanguage::current() == InterfaceLanguage::SP) {
         for (int id = 21; id <= kNtildeId; ++id)
             key(id)->move(kSpanishRowX + 47 * (id - 21), key(id)->y());
         key(kNtildeId)->show();

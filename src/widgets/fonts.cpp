@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +61,7 @@ void install()
 
 QString languageFamily()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH
+    return InterfaceLanguage::current() == InterfaceLanguage::CH
                ? QStringLiteral("Noto Sans SC,Noto Sans")
                : QStringLiteral("Noto Sans");
 }

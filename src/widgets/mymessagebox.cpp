@@ -1,6 +1,6 @@
 #include "mymessagebox.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -16,7 +16,7 @@ const char* const kButtonPicture = ":/images_43/menu";
 
 QFont labelFont()
 {
-    return Fonts::languageFont(GlobalVariable::slanguage == GlobalVariable::CH
+    return Fonts::languageFont(InterfaceLanguage::current() == InterfaceLanguage::CH
                                    ? myMessageBox::FONT_SIZE_CH
                                    : myMessageBox::FONT_SIZE_EN);
 }

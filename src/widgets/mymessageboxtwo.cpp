@@ -1,6 +1,6 @@
 #include "mymessageboxtwo.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -51,7 +51,7 @@ void placeRows(const std::array<QLabel*, 5>& labels, const Rows& rows)
 
 bool chinese()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH;
+    return InterfaceLanguage::current() == InterfaceLanguage::CH;
 }
 
 QFont labelFont()

@@ -1,6 +1,6 @@
 #include "pleasewaitwidget.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -69,7 +69,7 @@ void PleaseWaitWidget::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.setFont(Fonts::languageFont(
-        GlobalVariable::slanguage == GlobalVariable::CH ? FONT_SIZE_CH : FONT_SIZE_EN));
+        InterfaceLanguage::current() == InterfaceLanguage::CH ? FONT_SIZE_CH : FONT_SIZE_EN));
     painter.drawText(QRect(TEXT_SHOWMSG_GEOMETRY_X, TEXT_SHOWMSG_GEOMETRY_Y,
                            TEXT_SHOWMSG_GEOMETRY_W, TEXT_SHOWMSG_GEOMETRY_H),
                      Qt::AlignCenter, shownLine());

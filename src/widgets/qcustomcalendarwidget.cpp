@@ -1,6 +1,6 @@
 #include "qcustomcalendarwidget.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +51,7 @@ QLocale QCustomCalendarWidget::localeFor(int language, const QLocale& inherited)
 void QCustomCalendarWidget::initControl()
 {
     setFixedSize(kWidth, kHeight);
-    setLocale(localeFor(GlobalVariable::slanguage, locale()));
+    setLocale(localeFor(InterfaceLanguage::current(), locale()));
     setNavigationBarVisible(false);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     QTextCharFormat weekend;

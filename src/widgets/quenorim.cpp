@@ -4,7 +4,7 @@
 #include "fieldtext.h"
 #include "quenorpinyin.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 
 #include <QDebug>
 #include <QDoubleSpinBox>
@@ -13,7 +13,7 @@
 
 QuenorIM::QuenorIM(bool pinyin)
     : InputContext(nullptr), m_pinyin(pinyin),
-      m_pinyinChosen(GlobalVariable::slanguage == GlobalVariable::CH && pinyin)
+      m_pinyinChosen(InterfaceLanguage::current() == InterfaceLanguage::CH && pinyin)
 {
 }
 

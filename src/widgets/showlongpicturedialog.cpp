@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 
+#include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
 #include "widgets/fonts.h"
 #include "widgets/touchscroll.h"
@@ -69,7 +70,7 @@ ShowLongPictureDialog::ShowLongPictureDialog(QString name, QWidget* parent)
 
 ShowLongPictureDialog::~ShowLongPictureDialog() = default;
 
-QString ShowLongPictureDialog::getDatabaseNameByType(GlobalVariable::Language code)
+QString ShowLongPictureDialog::getDatabaseNameByType(InterfaceLanguage::Language code)
 {
     // The pictures are named after the language codes of the translations.
     return LanguageCodes::codeOf(code).toLower();
@@ -79,11 +80,11 @@ QString ShowLongPictureDialog::languagePicture(const QString& name, int language
 {
     const QString folder = QLatin1String(kImageFolder);
     const QString chosen =
-        language == GlobalVariable::CH
+        language == InterfaceLanguage::CH
             ? QStringLiteral("%1%2.png").arg(folder, name)
             : QStringLiteral("%1%2_%3.png")
                   .arg(folder, name,
-                       getDatabaseNameByType(static_cast<GlobalVariable::Language>(language)));
+                       getDatabaseNameByType(static_cast<InterfaceLanguage::Language>(language)));
     if (QFile::exists(chosen))
         return chosen;
     const QString english = QStringLiteral("%1%2_en.png").arg(folder, name);
@@ -109,7 +110,7 @@ void ShowLongPictureDialog::insertPicture(QTextBrowser* browser, const QString& 
 
 QString ShowLongPictureDialog::pictureFile() const
 {
-    return languagePicture(m_name, GlobalVariable::slanguage);
+    return languagePicture(m_name, InterfaceLanguage::current());
 }
 
 void ShowLongPictureDialog::InitDialog()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
@@ -24,7 +24,7 @@ public:
     ~ShowLongPictureDialog() override;
 
     // The picture-name suffix of a language ("ch" for any unknown code).
-    static QString getDatabaseNameByType(GlobalVariable::Language code);
+    static QString getDatabaseNameByType(InterfaceLanguage::Language code);
     // The picture of `name` for `language`: the plain name in Chinese, else
     // the one with the language's suffix, or the English one where the
     // language has none. Every per-language picture is chosen here.

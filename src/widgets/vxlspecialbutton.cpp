@@ -1,6 +1,6 @@
 #include "vxlspecialbutton.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 
 #include <QPainter>
@@ -35,7 +35,7 @@ VXLSpecialButton::VXLSpecialButton(QString title, QString value, QString action,
     : QPushButton(parent), m_title(std::move(title)), m_value(std::move(value)),
       m_action(std::move(action)), m_press(this),
       m_icon(QStringLiteral(":/images_43/%1.png").arg(icon)),
-      m_positions(positionsFor(GlobalVariable::slanguage))
+      m_positions(positionsFor(InterfaceLanguage::current()))
 {
     setFixedSize(ListButtonPress::rowSize());
     setFocusPolicy(Qt::NoFocus);

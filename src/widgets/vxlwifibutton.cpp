@@ -1,6 +1,7 @@
 #include "vxlwifibutton.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -82,7 +83,7 @@ QString withLook(const char* picture, bool pressed)
 
 VXLWiFiButton::VXLWiFiButton(QString ssid, bool encrypted, int signal, QWidget* parent)
     : QPushButton(parent), m_ssid(std::move(ssid)), m_encrypted(encrypted), m_signal(signal),
-      m_press(this), m_stateTextX(placeFor(GlobalVariable::slanguage).x)
+      m_press(this), m_stateTextX(placeFor(InterfaceLanguage::current()).x)
 {
     setFixedSize(ListButtonPress::rowSize());
     setFocusPolicy(Qt::NoFocus);
@@ -169,13 +170,13 @@ void VXLWiFiButton::paintEvent(QPaintEvent*)
     path.setFillRule(Qt::WindingFill);
     const QFont stateFont = Fonts::languageFont(FONT_SIZE_CH);
     const QString state = stateText(m_state, m_encrypted);
-    path.addText(
-        ListButtonPress::textXBefore(m_stateTextX + stateShift(GlobalVariable::slanguage, m_state),
-                                     stateFont, state, SIGNAL_FLAG_OFFSETX),
-        SECURITY_FLAG_OFFSETY, stateFont, state);
+    path.addText(ListButtonPress::textXBefore(m_stateTextX +
+                                                  stateShift(InterfaceLanguage::current(), m_state),
+                                              stateFont, state, SIGNAL_FLAG_OFFSETX),
+                 SECURITY_FLAG_OFFSETY, stateFont, state);
     const QFont latin = Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_CH);
     path.addText(SSID_OFFSETX, SSID_OFFSETY, latin, m_ssid);
-    const int startType = GlobalVariable::gs_starupType;
+    const int startType = StartMode::type();
     if (startType == 1)
         path.addText(SIGNAL_FLAG_OFFSETX, SSID_OFFSETY, latin, QString::number(m_signal));
     painter.setPen(Qt::NoPen);

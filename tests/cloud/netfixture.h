@@ -6,6 +6,8 @@
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/interfacelanguage.h"
 #include "config/serviceaccount.h"
 #include "links/socketthread.h"
 #include "platform/clock.h"
@@ -41,8 +43,8 @@ public:
         GlobalVariable::gs_netstate = 5;
         GlobalVariable::gs_nettype = 2;
         GlobalVariable::gs_wificonnectname = QString();
-        GlobalVariable::slanguage = 1;
-        GlobalVariable::sOutputMsgType = 2;
+        InterfaceLanguage::set(1);
+        Diagnostics::setOutputMsgType(2);
         links = std::make_unique<SimLinks>(root->path());
         QVERIFY(links->start(supplicant));
     }
@@ -58,7 +60,7 @@ public:
         GlobalVariable::gs_nettype = 2;
         GlobalVariable::gs_wificonnectname = QString();
         GlobalVariable::gs_downloadserver = QString();
-        GlobalVariable::slanguage = 1;
+        InterfaceLanguage::set(1);
     }
 
     // The service connection set up (not connected) against the broker.

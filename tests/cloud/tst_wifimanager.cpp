@@ -456,7 +456,7 @@ private slots:
         f.modem()->setDialOutcome(SimModem::Dial::Silence);
         Net3GConfigThread* cellular = Net3GConfigThread::Instance();
         NetFixture::on(cellular, [cellular] { cellular->Init(); });
-        GlobalVariable::slanguage = language;
+        InterfaceLanguage::set(language);
         WiFiConfig* wifi = startManager();
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
         WAIT_VERIFY(f.requests("SCAN").size() >= WiFiConfig::kMaxPasses);
@@ -475,4 +475,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestWifiManager)
+#include "config/interfacelanguage.h"
 #include "tst_wifimanager.moc"

@@ -3,11 +3,11 @@
 // made of it, and the value rules of the A4 page, each against the cases
 // that tell the outputs apart.
 
+#include "config/interfacelanguage.h"
 #include "export/a4rules.h"
 #include "export/immanalytes.h"
 #include "export/reporttext.h"
 #include "export/storedreport.h"
-#include "shell/globalvariable.h"
 
 #include <QtTest>
 
@@ -106,7 +106,7 @@ class TstReportText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { GlobalVariable::slanguage = 1; }
+    void initTestCase() { InterfaceLanguage::set(1); }
 
     void tips_data();
     void tips();

@@ -4,8 +4,8 @@
 #include "engineeringbench.h"
 
 #include "config/devicesettingini.h"
+#include "config/startmode.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simnetwork.h"
 #include "store/sqliteinterface.h"
@@ -37,7 +37,7 @@ private slots:
     void cleanup()
     {
         HomeServices::instance().awaitPowerCut = nullptr;
-        GlobalVariable::gs_projecttest = false;
+        StartMode::setProjectTest(false);
         m_bench.reset();
         SimNetwork::uninstall();
         m_network.reset();
@@ -169,7 +169,7 @@ void TestEngineeringScreen::setAddress()
 
 void TestEngineeringScreen::exportRunData()
 {
-    GlobalVariable::gs_projecttest = true;
+    StartMode::setProjectTest(true);
     open();
     auto* exportButton = child<QPushButton>("pushButton_export");
     QVERIFY(!exportButton->isHidden());
@@ -294,7 +294,7 @@ void TestEngineeringScreen::gallery()
 {
     for (int language : {1, 2}) {
         UiTest::setLanguage(language);
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         netsetDialog* screen = open();
         screen->show();
         typeCodes("2026", "12");

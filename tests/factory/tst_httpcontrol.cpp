@@ -10,6 +10,8 @@
 #include "calc/calibrateinfo.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/interfacelanguage.h"
 #include "factory/vx_httpservermodule.h"
 #include "links/vx_lanmanagemodule.h"
 #include "peerprocess.h"
@@ -292,14 +294,14 @@ private slots:
         Pc pc(m_server->serverPort());
         QVERIFY(pc.connected());
 
-        GlobalVariable::debug_skipmix = true;
-        GlobalVariable::debug_skipiqc = true;
+        Diagnostics::setSkipMix(true);
+        Diagnostics::setSkipIqc(true);
         QCOMPARE(pc.ask(named("GetDebugStatus")),
                  QByteArray(R"({"ReturnValue":1,"status":"SKIPMIX,SKIPIQC"})"));
-        GlobalVariable::debug_skipmix = false;
+        Diagnostics::setSkipMix(false);
         QCOMPARE(pc.ask(named("GetDebugStatus")),
                  QByteArray(R"({"ReturnValue":1,"status":"SKIPIQC"})"));
-        GlobalVariable::debug_skipiqc = false;
+        Diagnostics::setSkipIqc(false);
 
         QCOMPARE(pc.ask(named("GetConnectPCStatus")),
                  QByteArray(R"({"ReturnValue":1,"status":0})"));
@@ -698,7 +700,7 @@ private slots:
     // the version.xml it carries, reporting "9998" meanwhile; then reboots.
     void updateInstallsTheUploadedProgram()
     {
-        GlobalVariable::slanguage = GlobalVariable::CH;
+        InterfaceLanguage::set(InterfaceLanguage::CH);
         QVERIFY(TestRoot::writeFile(m_root->app("CorviantaV4"), "old program"));
         const QByteArray program("new program");
         const QByteArray xml =
@@ -945,8 +947,8 @@ private slots:
         QFETCH(bool, skipMixBefore);
         QFETCH(int, returnValue);
         QFETCH(QString, status);
-        GlobalVariable::debug_skipmix = skipMixBefore;
-        GlobalVariable::debug_skipiqc = false;
+        Diagnostics::setSkipMix(skipMixBefore);
+        Diagnostics::setSkipIqc(false);
         QVariantMap ask = named("SetDebug");
         if (function.isValid())
             ask.insert("function", function);
@@ -958,7 +960,8 @@ private slots:
             QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), ask);
         QCOMPARE(m_server->RequestParse(named("GetDebugStatus")).values.value("status").toString(),
                  status);
-        GlobalVariable::debug_skipmix = GlobalVariable::debug_skipiqc = false;
+        Diagnostics::setSkipMix(false);
+        Diagnostics::setSkipIqc(false);
     }
 
     // Coefficients merged into the calibration store; text that is no JSON

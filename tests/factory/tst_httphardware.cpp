@@ -7,6 +7,8 @@
 
 #include "common/json.h"
 #include "config/cfgsettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "factory/httpscreens.h"
 #include "factory/vx_httpservermodule.h"
 #include "instrument/comdata.h"
@@ -14,7 +16,6 @@
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "service/ui/agingdialog.h"
-#include "shell/globalvariable.h"
 
 #include "waituntil.h"
 
@@ -71,8 +72,8 @@ private slots:
         HttpScreens::setMakers({}, {});
         m_engineering.reset();
         m_hw.reset();
-        GlobalVariable::gs_starupType = 0;
-        GlobalVariable::gs_projecttest = false;
+        StartMode::setType(0);
+        StartMode::setProjectTest(false);
     }
 
     void deviceParamRefusals_data()
@@ -343,7 +344,7 @@ private slots:
 
         QCOMPARE(ask("StopAging"), called);
         QTRY_VERIFY(screen.isNull());
-        QCOMPARE(GlobalVariable::sOutputMsgType, 2);
+        QCOMPARE(Diagnostics::outputMsgType(), 2);
         QCOMPARE(ask("GetAgingStatus"), notStarted);
         QCOMPARE(ask("StopAging"), notStarted);
 
@@ -376,7 +377,7 @@ private slots:
         QCOMPARE(reply.returnValue, -3);
         QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), request);
         QVERIFY(m_engineeringScreens.isEmpty());
-        QVERIFY(!GlobalVariable::gs_projecttest);
+        QVERIFY(!StartMode::projectTest());
     }
 
     // The engineering link through the hidden factory screen: up, refused a
@@ -392,8 +393,8 @@ private slots:
         QCOMPARE(m_engineeringScreens.size(), 1);
         QPointer<QWidget> screen = m_engineeringScreens.first();
         QVERIFY(!screen->isVisible());
-        QCOMPARE(GlobalVariable::gs_starupType, 1);
-        QVERIFY(GlobalVariable::gs_projecttest);
+        QCOMPARE(StartMode::type(), 1);
+        QVERIFY(StartMode::projectTest());
         QCOMPARE(ask("GetConnectPCStatus"), QByteArray(R"({"ReturnValue":1,"status":1})"));
         QCOMPARE(connectToPc(connect),
                  QByteArray(R"({"ReturnValue":-1,"msg":"已经处于调试状态"})"));
@@ -404,8 +405,8 @@ private slots:
 
         QCOMPARE(connectToPc(R"({"CMD":0})"), called);
         QTRY_VERIFY(screen.isNull());
-        QCOMPARE(GlobalVariable::gs_starupType, 0);
-        QVERIFY(!GlobalVariable::gs_projecttest);
+        QCOMPARE(StartMode::type(), 0);
+        QVERIFY(!StartMode::projectTest());
         QTRY_VERIFY(bench.pc->replies().last().raw.startsWith("CMD_DISCONNECT"));
 
         // The PC closes the link with its own command, once the link is up
@@ -417,7 +418,7 @@ private slots:
         WAIT_VERIFY(bench.pc->tagged(0x4F).size() > greetings);
         bench.pc->send(bench.topic, QByteArray::fromHex("03"));
         QTRY_VERIFY(screen.isNull());
-        QCOMPARE(GlobalVariable::gs_starupType, 0);
+        QCOMPARE(StartMode::type(), 0);
         QCOMPARE(ask("GetConnectPCStatus"), QByteArray(R"({"ReturnValue":1,"status":0})"));
 
         // A close without a screen makes one and closes it at once.
@@ -425,7 +426,7 @@ private slots:
         screen = m_engineeringScreens.last();
         QCOMPARE(m_engineeringScreens.size(), 3);
         QTRY_VERIFY(screen.isNull());
-        QVERIFY(!GlobalVariable::gs_projecttest);
+        QVERIFY(!StartMode::projectTest());
     }
 
     // Without a broker the link does not come up; the screen stays until a close.
@@ -435,14 +436,14 @@ private slots:
         m_engineering->broker->stop();
         QCOMPARE(connectToPc(R"({"CMD":1,"server":"127.0.0.1"})"),
                  QByteArray(R"({"ReturnValue":-1,"msg":"请先启动mqtt服务"})"));
-        QCOMPARE(GlobalVariable::gs_starupType, 0);
-        QVERIFY(GlobalVariable::gs_projecttest);
+        QCOMPARE(StartMode::type(), 0);
+        QVERIFY(StartMode::projectTest());
         QPointer<QWidget> screen = m_engineeringScreens.first();
         QVERIFY(!screen.isNull());
         QCOMPARE(connectToPc(R"({"CMD":0})"), QByteArray(R"({"ReturnValue":1,"msg":"调用成功"})"));
         QTRY_VERIFY(screen.isNull());
         QCOMPARE(m_engineeringScreens.size(), 1);
-        QVERIFY(!GlobalVariable::gs_projecttest);
+        QVERIFY(!StartMode::projectTest());
     }
 
 private:

@@ -7,11 +7,11 @@
 
 #include "common/json.h"
 #include "config/resultsetini.h"
+#include "config/startmode.h"
 #include "immune/immresult.h"
 #include "links/resulthandover.h"
 #include "platform/systempaths.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 
@@ -97,7 +97,7 @@ void TestPipeline::cleanup()
 {
     ResultHandOver::take();
     SqliteInterface::resetInstanceForTest();
-    GlobalVariable::gs_starupType = 0;
+    StartMode::setType(0);
     m_root.reset();
 }
 

@@ -2,11 +2,11 @@
 // their cut-offs, default cut-offs, fault lines, the stored test value, the
 // two record strings and the thermal print lines made of them.
 
+#include "config/interfacelanguage.h"
 #include "export/immanalytes.h"
 #include "export/immreport.h"
 #include "export/recordwords.h"
 #include "export/storedreport.h"
-#include "shell/globalvariable.h"
 
 #include <QtTest>
 
@@ -76,7 +76,7 @@ class TestReport : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { GlobalVariable::slanguage = 1; }
+    void init() { InterfaceLanguage::set(1); }
 
     void bands_data();
     void bands();
@@ -436,7 +436,7 @@ void TestReport::patientRecord()
     patient.setPetName(QStringLiteral("Mimi"));
     patient.setSex(QStringLiteral("female"));
     patient.setSwatchType(QStringLiteral("Plasma"));
-    GlobalVariable::slanguage = 2;
+    InterfaceLanguage::set(2);
     const ImmReport::PatientFields fields =
         ImmReport::patientFields(patient, recordOf(value("cCRP", 5)));
     QCOMPARE(fields.species, QCoreApplication::translate("QObject", "猫"));
@@ -516,7 +516,7 @@ void TestReport::resultPrint()
     QFETCH(QString, title);
     QFETCH(QStringList, expected);
     QFETCH(int, lines);
-    GlobalVariable::slanguage = language;
+    InterfaceLanguage::set(language);
     const ImmReport::TestReport report =
         ImmReport::testReport(recordOf(value(name, result)), language, 1, {});
     const ReceiptLines::Receipt receipt = ImmReport::resultLines(report, language, title);
@@ -533,7 +533,7 @@ void TestReport::resultPrint()
 
 void TestReport::errorPrint()
 {
-    GlobalVariable::slanguage = 1;
+    InterfaceLanguage::set(1);
     const ImmReport::PatientFields patient{
         "狗", "Rex", "Li", "P-9", "雄性", "2 岁", "Serum", "2026-03-04 09:05", "X-1"};
     const QString fault = ImmReport::Geterrcontent(8, 1, 0, QString());

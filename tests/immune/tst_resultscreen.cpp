@@ -18,6 +18,7 @@
 #include "cloud/qmqttinstance.h"
 #include "common/numberformat.h"
 #include "config/resultsetini.h"
+#include "config/startmode.h"
 #include "export/immreport.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
@@ -157,7 +158,7 @@ struct ScreenBench : ImmuneBench
         pcconnect::resetInstanceForTest();
         SqliteInterface::resetInstanceForTest();
         HomeServices::instance().awaitPowerCut = nullptr;
-        GlobalVariable::gs_starupType = 0;
+        StartMode::setType(0);
     }
 
     bool openPrinter()
@@ -502,7 +503,7 @@ void TestResultScreen::factoryStartSendsNothing()
 {
     ScreenBench bench;
     Published published;
-    GlobalVariable::gs_starupType = 1;
+    StartMode::setType(1);
     const ImmCodeInfo card = bench.card(2);
     QVERIFY(bench.runCard(card, 20.0));
     QPointer<ImmCheckResultDialog> screen = bench.open(card);

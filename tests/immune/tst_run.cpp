@@ -5,10 +5,10 @@
 
 #include "../instrument/peripheralsfixture.h"
 #include "config/cfgencrypt.h"
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "immune/immprojectthread.h"
 #include "immunefixture.h"
-#include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "store/analyzeresult.h"
 
@@ -354,7 +354,7 @@ void TestRun::rawDataArchive()
     RunBench bench;
     QVERIFY(bench.connect());
     QTRY_VERIFY(!ImmuneComdata::Instance()->machineId.get().isEmpty());
-    GlobalVariable::gs_projecttest = projectTest;
+    StartMode::setProjectTest(projectTest);
     ImmProjectThread& thread = bench.run(scanned(baseCard(7)));
     QCOMPARE(thread.GetProjectStep(), int(ImmProjectThread::StepFinished));
     const QString archive =

@@ -2,8 +2,8 @@
 // simulated board receives them, against frames written out in the test.
 #include "mainboardfixture.h"
 
+#include "config/startmode.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 
 #include "waituntil.h"
 
@@ -205,7 +205,7 @@ private slots:
 
     void fanStaysQuietInFactoryStart()
     {
-        GlobalVariable::gs_starupType = 1;
+        StartMode::setType(1);
         m_bench->board.clearReceived();
         temp()->Fan_start();
         temp()->Fan_stop();

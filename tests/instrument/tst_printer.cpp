@@ -2,10 +2,10 @@
 // bytes, code tables and text encodings per language (checked with Python's
 // codecs), the paper sensor and the rendered receipt.
 
+#include "config/interfacelanguage.h"
 #include "instrument/printerctl.h"
 #include "peripheralsfixture.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "sim/simprinter.h"
 #include "waituntil.h"
 
@@ -214,7 +214,7 @@ void TestPrinter::languagesEncodeInTheirCodePage()
     QFETCH(QString, codec);
     PrinterBench bench;
     QVERIFY(bench.opened);
-    GlobalVariable::slanguage = language;
+    InterfaceLanguage::set(language);
     PrinterCtl* printer = PrinterCtl::Instance();
 
     const QByteArray select = bench.sent([printer] { printer->Setcodepage(); });
@@ -251,7 +251,7 @@ void TestPrinter::vietnameseKeepsItsToneMarks()
 {
     PrinterBench bench;
     QVERIFY(bench.opened);
-    GlobalVariable::slanguage = 11;
+    InterfaceLanguage::set(11);
     const QString text = QString::fromUtf8("Xét nghiệm Dương tính, Huyết thanh, Đực");
     const QByteArray line = bench.sent([&] { PrinterCtl::Instance()->LPrint_other(text); });
     QVERIFY(line.endsWith('\n'));
@@ -308,7 +308,7 @@ void TestPrinter::receiptIsRendered()
     printer->LPrint(QString::fromUtf8("检测报告"));
     printer->Setprintmode(0);
     printer->Setcanclemode();
-    GlobalVariable::slanguage = 6;
+    InterfaceLanguage::set(6);
     printer->Setcodepage();
     printer->LPrint_other(QString::fromUtf8("Глюкоза 5.6 ммоль/л"));
     printer->PFeed(50);

@@ -6,8 +6,8 @@
 
 #include "calc/testres.h"
 #include "config/cfgencrypt.h"
+#include "config/startmode.h"
 #include "instrument/motorspeedrecord.h"
-#include "shell/globalvariable.h"
 
 #include <QDir>
 #include <QTest>
@@ -72,7 +72,7 @@ private slots:
 
     void projectTestWritesPlainValues()
     {
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         SimMainBoard& board = m_bench->board;
         board.setTemperatureOverride(37.05);
         MotorCtl::Instance()->BLDC_SetSpeed(1200, false);

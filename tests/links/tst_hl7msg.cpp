@@ -1,8 +1,8 @@
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "testroot.h"
 
 #include <QProcess>
@@ -84,7 +84,7 @@ private slots:
 
     void resultMessageBytes()
     {
-        GlobalVariable::slanguage = GlobalVariable::EN;
+        InterfaceLanguage::set(InterfaceLanguage::EN);
         const QByteArray message = HL7msg::Instance()->packmessage(sampleRecord());
         const QString now = Clock::now().toString("yyyyMMddHHmmss");
         const QByteArray expected =
@@ -121,7 +121,7 @@ private slots:
 
     void worklistOverrides()
     {
-        GlobalVariable::slanguage = GlobalVariable::EN;
+        InterfaceLanguage::set(InterfaceLanguage::EN);
         AnalyzeResult r = sampleRecord();
         r.setPatientAge(-1);
         PatientGet worklist;
@@ -192,9 +192,9 @@ private slots:
         QFETCH(int, grade);
         QFETCH(QString, chinese);
         QFETCH(QString, english);
-        GlobalVariable::slanguage = GlobalVariable::CH;
+        InterfaceLanguage::set(InterfaceLanguage::CH);
         QCOMPARE(HL7msg::sampleQuality(code, grade), chinese);
-        GlobalVariable::slanguage = GlobalVariable::EN;
+        InterfaceLanguage::set(InterfaceLanguage::EN);
         QCOMPARE(HL7msg::sampleQuality(code, grade), english);
     }
 
@@ -267,10 +267,10 @@ private slots:
         QFETCH(bool, species);
         QFETCH(QString, text);
         const auto word = species ? &HL7msg::speciesWord : &HL7msg::sampleWord;
-        GlobalVariable::slanguage = GlobalVariable::CH;
+        InterfaceLanguage::set(InterfaceLanguage::CH);
         QTEST(word(text, false), "chinese");
         QTEST(word(text, true), "immChinese");
-        GlobalVariable::slanguage = GlobalVariable::EN;
+        InterfaceLanguage::set(InterfaceLanguage::EN);
         QTEST(word(text, false), "english");
         QTEST(word(text, true), "immEnglish");
     }
@@ -315,7 +315,7 @@ private slots:
 
     void immuneMessage()
     {
-        GlobalVariable::slanguage = GlobalVariable::EN;
+        InterfaceLanguage::set(InterfaceLanguage::EN);
         AnalyzeResult r = sampleRecord();
         r.setMachineid("IMM777");
         r.setPanelErrcode(3);
@@ -421,7 +421,7 @@ private slots:
     // a "|" in the pet name included.
     void readByHl7Peer()
     {
-        GlobalVariable::slanguage = GlobalVariable::CH;
+        InterfaceLanguage::set(InterfaceLanguage::CH);
         AnalyzeResult r = sampleRecord();
         r.setPetName("Lu|cky^2");
         r.setMasterName("王&李");
@@ -470,7 +470,7 @@ private slots:
     // the frame: the LIS reads every field after the name where it belongs.
     void lineEndsInNamesStayInTheirField()
     {
-        GlobalVariable::slanguage = GlobalVariable::EN;
+        InterfaceLanguage::set(InterfaceLanguage::EN);
         AnalyzeResult r = sampleRecord();
         r.setPetName("Lu\rcky\n\x0b");
         r.setMasterName("Wang\x1c\r");

@@ -3,12 +3,12 @@
 #include "../calc/messagecapture.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
+#include "config/startmode.h"
 #include "links/cls_inhubmange.h"
 #include "links/lanenvelope.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "run/testactivity.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
 #include "waituntil.h"
@@ -169,14 +169,14 @@ private slots:
         m_root = std::make_unique<TestRoot>();
         SqliteInterface::resetInstanceForTest();
         TestActivity::setBiochemistry(false);
-        GlobalVariable::gs_starupType = 0;
+        StartMode::setType(0);
     }
     void cleanup()
     {
         m_client.reset();
         m_hub.reset();
         TestActivity::setBiochemistry(false);
-        GlobalVariable::gs_starupType = 0;
+        StartMode::setType(0);
         s_mask = ConfigDefaults::kInHubFrameMask;
         m_root.reset();
     }
@@ -235,7 +235,7 @@ private slots:
         QFETCH(int, state);
         linkUp();
         TestActivity::setBiochemistry(testing);
-        GlobalVariable::gs_starupType = startType;
+        StartMode::setType(startType);
         m_client->UpdateState();
         QCOMPARE(m_hub->nextFrame().plain, QByteArray("\x02\x00", 2) + char(state));
     }

@@ -7,6 +7,8 @@
 #include "recordsfixture.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "records/recordquery.h"
 #include "records/resultlist.h"
 #include "shell/globalvariable.h"
@@ -109,7 +111,7 @@ void TestLoading::init()
     m_root = std::make_unique<TestRoot>();
     SqliteInterface::resetInstanceForTest();
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
-    GlobalVariable::slanguage = 1;
+    InterfaceLanguage::set(1);
 }
 
 void TestLoading::cleanup()
@@ -236,7 +238,7 @@ void TestLoading::newestFirstFactoryTableFirst()
     ResultList list;
     list.load(RecordQuery::Biochemistry, day);
     QCOMPARE(ids(list), QStringList({"normal-new", "normal-old"}));
-    GlobalVariable::gs_starupType = 1;
+    StartMode::setType(1);
     list.load(RecordQuery::Biochemistry, day);
     QCOMPARE(ids(list), QStringList({"factory-new", "factory-old", "normal-new", "normal-old"}));
     // Status and upload state come from the normal table only.

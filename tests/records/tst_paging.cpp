@@ -8,9 +8,10 @@
 #include "recordsfixture.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "records/recordquery.h"
 #include "records/resultlist.h"
-#include "shell/globalvariable.h"
 
 #include <QtTest>
 
@@ -96,14 +97,14 @@ void TestPaging::init()
     m_root = std::make_unique<TestRoot>();
     SqliteInterface::resetInstanceForTest();
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
-    GlobalVariable::slanguage = 1;
-    GlobalVariable::gs_starupType = 0;
+    InterfaceLanguage::set(1);
+    StartMode::setType(0);
     storeResult("seed", QDateTime(QDate(2024, 2, 1), QTime(9, 0)));
 }
 
 void TestPaging::cleanup()
 {
-    GlobalVariable::gs_starupType = 0;
+    StartMode::setType(0);
     SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
@@ -139,7 +140,7 @@ void TestPaging::pagesReadAsOneSearch()
             const int factoryRows = ResultList::kPageRows + 3;
             fill(table + "_Fac", factoryRows);
             expected = newestFirst(factoryRows) + expected;
-            GlobalVariable::gs_starupType = 1;
+            StartMode::setType(1);
         }
     }
     ResultList list;

@@ -5,8 +5,8 @@
 #include "testroot.h"
 #include "uitest.h"
 
+#include "config/interfacelanguage.h"
 #include "export/recordwords.h"
-#include "shell/globalvariable.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -19,7 +19,7 @@ private slots:
     void init() { m_root = std::make_unique<TestRoot>(); }
     void cleanup()
     {
-        UiTest::setLanguage(GlobalVariable::CH);
+        UiTest::setLanguage(InterfaceLanguage::CH);
         m_root.reset();
     }
 

@@ -13,6 +13,7 @@
 
 #include "calc/testres.h"
 #include "cloud/qmqttinstance.h"
+#include "config/interfacelanguage.h"
 #include "immune/immcardcheck.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
@@ -247,7 +248,7 @@ void TestResultScreen::printAnswersOnTheScreen()
 // language, each within its place.
 void TestResultScreen::chineseTextsFit()
 {
-    FinishedRun run(GlobalVariable::CH);
+    FinishedRun run(InterfaceLanguage::CH);
     QVERIFY(run.loaded);
     QVERIFY(run.attach(Printer::None));
     CheckResultDialog* screen = run.open();

@@ -8,6 +8,7 @@
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "config/startmode.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
@@ -15,7 +16,6 @@
 #include "run/projectthread.h"
 #include "run/runstate.h"
 #include "run/testabsb.h"
-#include "shell/globalvariable.h"
 
 #include <QFile>
 #include <QStringList>
@@ -47,7 +47,7 @@ struct PhaseBench
                         const QMap<QString, double>& truths = {})
     {
         CalibrateInfo::resetInstanceForTest();
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + panelName + "#20261217/090000";
         const McuCfg cfg = simulatedParameters();
         CfgSettingIni::Instance()->setMcucfg(cfg);
@@ -84,7 +84,7 @@ struct PhaseBench
     }
     ~PhaseBench()
     {
-        GlobalVariable::gs_projecttest = false;
+        StartMode::setProjectTest(false);
         run.collector.reset();
     }
 

@@ -6,13 +6,14 @@
 #include "runbench.h"
 
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/chipctl.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
-#include "shell/globalvariable.h"
 
 #include "waituntil.h"
 
@@ -90,7 +91,7 @@ private slots:
         m_bench = std::make_unique<RunBench>();
         QVERIFY(m_bench->started);
         TestRes::sTmpDataPath = kRunFolder;
-        GlobalVariable::gs_projecttest = true; // plain device log, no archive
+        StartMode::setProjectTest(true); // plain device log, no archive
         ProjectThread::setRemoteControlProbe(nullptr);
     }
     void cleanup() { m_bench.reset(); }
@@ -207,10 +208,10 @@ private slots:
         ProjectInfo panel = plainPanel("{GEAR:7:1:2000:4500:4500:500}{DELAY:30}", panelId);
         ProjectThread run(&panel, discOf(panel));
         QCOMPARE(run.GetIntendTime(), 65 + seconds);
-        GlobalVariable::gs_nomix = true;
+        StartMode::setNoMix(true);
         QCOMPARE(run.GetIntendTime(), seconds);
-        GlobalVariable::gs_nomix = false;
-        GlobalVariable::debug_skipmix = true;
+        StartMode::setNoMix(false);
+        Diagnostics::setSkipMix(true);
         QCOMPARE(run.GetIntendTime(), seconds);
     }
 
@@ -432,7 +433,7 @@ private slots:
 
     void stopAfterMixingAbortsTheRun()
     {
-        GlobalVariable::gs_nomix = true;
+        StartMode::setNoMix(true);
         ProjectInfo panel = plainPanel();
         prepareDisc(QString());
         ProjectThread run(&panel, discOf(panel));
@@ -467,7 +468,7 @@ private slots:
         panel.panelid = 69;
         useFactoryCorrections(panel.tests);
         // The disc checks are not what this is about.
-        GlobalVariable::debug_skipiqc = true;
+        Diagnostics::setSkipIqc(true);
         ProjectThread run(&panel, discOf(panel));
         QVERIFY(run.pauseFlag && run.hdlcFlag);
         run.Start();
@@ -496,8 +497,8 @@ private slots:
     {
         QFETCH(int, zeroRegister);
         QFETCH(int, counter);
-        GlobalVariable::gs_nomix = true;
-        GlobalVariable::debug_skipiqc = true;
+        StartMode::setNoMix(true);
+        Diagnostics::setSkipIqc(true);
         DeviceSettingIni::Instance()->setCheckirerr(3);
         m_bench->fpga().setCorrections(quint16(zeroRegister), 26000);
         ProjectInfo panel = plainPanel();

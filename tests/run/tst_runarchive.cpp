@@ -4,12 +4,13 @@
 #include "runbench.h"
 
 #include "config/cfgencrypt.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "run/projectthread.h"
 #include "run/runarchive.h"
 #include "run/testabsb.h"
-#include "shell/globalvariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,8 +221,8 @@ private slots:
         TestRes::sTmpDataPath = kRunFolder;
         ProjectInfo panel = smallPanel();
         ProjectThread run(&panel, discSession(7));
-        GlobalVariable::gs_projecttest = projectTest;
-        GlobalVariable::sOutputMsgType = outputType;
+        StartMode::setProjectTest(projectTest);
+        Diagnostics::setOutputMsgType(outputType);
         QVERIFY(run.savetoTmpData("Na+", "C:140"));
         QVERIFY(run.collector->savetoTmpData("Na+", "I_340:1000"));
         QFile file(appPath(kRunFolder + "/Na+.txt"));
@@ -253,7 +254,7 @@ private slots:
         RunBench bench;
         QVERIFY(bench.started);
         TestRes::sTmpDataPath = kRunFolder;
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         bench.fpga().setCorrections(25000, 26000);
         ProjectInfo panel = smallPanel();
         {
@@ -299,7 +300,7 @@ private slots:
         m_root.reset();
         RunBench bench;
         QVERIFY(bench.started);
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         TestRes::sTmpDataPath = kRunFolder;
         ProjectInfo panel = smallPanel();
         TestSession road = discSession(7);
@@ -318,7 +319,7 @@ private slots:
         run.SaveDevice();
         QVERIFY(deviceLog().contains("patientinfo:age:365,sex:,patientid:P-1"));
 
-        GlobalVariable::gs_projecttest = false;
+        StartMode::setProjectTest(false);
         run.SaveDevice();
         QVERIFY(QFileInfo::exists(appPath("./TmpData/7z/" + RunArchive::archiveName(7, started))));
         QVERIFY(!QFileInfo::exists(appPath(
@@ -334,7 +335,7 @@ private slots:
         RunBench bench;
         QVERIFY(bench.started);
         TestRes::sTmpDataPath = kRunFolder;
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         ProjectInfo panel = smallPanel();
         const QString dark = QStringLiteral("0111");
         {

@@ -4,10 +4,10 @@
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "config/cfgencrypt.h"
+#include "config/startmode.h"
 #include "platform/systempaths.h"
 #include "run/testabsb.h"
 #include "run/testdatafile.h"
-#include "shell/globalvariable.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -144,7 +144,7 @@ private slots:
 
     void writesOneLinePerTestAndCycle()
     {
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         fillCycle(0, {8000, 9000, 5000, 6000, 7000});
         QSignalSpy checked(m_absb.get(), &TestAbsb::absbchked);
         m_absb->Start(0);
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), m_results["TP"].absb_info + "\n");
         QVERIFY(!QFile::exists(SystemPaths::map(TestRes::sTmpDataPath.get() + "/TBIL1.txt")));
-        GlobalVariable::gs_projecttest = false;
+        StartMode::setProjectTest(false);
     }
 
     void linesAreScrambledOutsideProjectTestAndAging()

@@ -8,6 +8,7 @@
 #include "testflow/runerrorcodes.h"
 #include "waituntil.h"
 
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "instrument/barcodectl.h"
 #include "instrument/motorctl.h"
@@ -51,8 +52,8 @@ private slots:
     {
         m_bench = std::make_unique<RunBench>();
         QVERIFY(m_bench->started);
-        GlobalVariable::gs_projecttest = true;
-        GlobalVariable::gs_nomix = false;
+        StartMode::setProjectTest(true);
+        StartMode::setNoMix(false);
         GlobalVariable::gs_motortype = 1;
         ProjectThread::setRemoteControlProbe(nullptr);
         CalibrateInfo::resetInstanceForTest();
@@ -70,7 +71,7 @@ private slots:
         m_run.reset();
         BarCodeCtl::resetInstanceForTest();
         m_bench.reset();
-        GlobalVariable::gs_projecttest = false;
+        StartMode::setProjectTest(false);
     }
 
     void panelResultsMatchTheDisc_data()

@@ -2,9 +2,11 @@
 
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
+#include "store/panellotindex.h"
 #include "testroot.h"
 
 #include <QTest>
@@ -541,7 +543,7 @@ private slots:
     {
         QFETCH(QString, date);
         QFETCH(bool, noted);
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         PanelLotIndex panel30;
         panel30.panelid = 30;
         DravikCode code;
@@ -567,7 +569,7 @@ private slots:
 
     void failedAfterCheckPassesWithTheDebugSwitch()
     {
-        GlobalVariable::debug_skipiqc = true;
+        Diagnostics::setSkipIqc(true);
         MiQC::McuInit();
         QMap<QString, TestRes> runResults;
         TestRes cl;

@@ -1,7 +1,7 @@
 #include "selfcheckbench.h"
 
 #include "config/cfgsettingini.h"
-#include "shell/globalvariable.h"
+#include "config/diagnostics.h"
 
 #include <QTest>
 
@@ -41,7 +41,7 @@ private slots:
         QVector<double> list{1.0};
         QVERIFY(MiQC::OptmodelAdjCompare(index, value, list));
         QCOMPARE(list, QVector<double>({1.0, estimate}));
-        QCOMPARE(GlobalVariable::da_needclean, needsCleaning);
+        QCOMPARE(Diagnostics::needClean(), needsCleaning);
         QCOMPARE(selfchk_code.load(), SELFCHK_9999);
     }
 
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(list, QVector<double>({33, 33}));
         QVERIFY(!MiQC::OptmodelAdjCompare(index, reading, list));
         QCOMPARE(list.size(), 2);
-        QVERIFY(GlobalVariable::da_needclean);
+        QVERIFY(Diagnostics::needClean());
     }
 
     void noFlashCountsAsPollution()
@@ -82,7 +82,7 @@ private slots:
         QVector<double> list;
         QVERIFY(MiQC::OptmodelAdjCompare(index, reading, list));
         QCOMPARE(selfchk_summary.get(), QString("0107 340nm pollution inf"));
-        QVERIFY(GlobalVariable::da_needclean);
+        QVERIFY(Diagnostics::needClean());
     }
 
     void pollutionCheck_data()
@@ -151,7 +151,7 @@ private slots:
         for (int wl = 0; wl < 9; ++wl)
             QCOMPARE(m_bench->fpga.daValue(wl), quint16(15));
         QCOMPARE(selfchk_code.load(), SELFCHK_9999);
-        QVERIFY(!GlobalVariable::da_needclean);
+        QVERIFY(!Diagnostics::needClean());
         QCOMPARE(MiQC::workingParameters().wl340, CfgSettingIni::Instance()->getMcucfg().wl340);
         QVERIFY(MiQC::Load_Parameter());
         for (unsigned char wl = 0; wl < 9; ++wl) {

@@ -2,9 +2,10 @@
 
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "config/diagnostics.h"
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "testroot.h"
 
 #include <QTest>
@@ -667,10 +668,10 @@ private slots:
     // summary the record; the debug switch lets a failed check pass.
     void entryPointsRecordAndObeyTheDebugSwitch()
     {
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         MiQC record;
         QVERIFY(!record.PreTestChk(LightReadings{{0, {149}}}, QVector<int>()));
-        GlobalVariable::debug_skipiqc = true;
+        Diagnostics::setSkipIqc(true);
         QVERIFY(record.PreTestChk(LightReadings{{8, {16383}}}, QVector<int>()));
         QCOMPARE(record.iQCErrType(), IQC_0215 | IQC_0216);
         QCOMPARE(record.iQCSummary().value("0215").toString(), QString("29_340:149"));

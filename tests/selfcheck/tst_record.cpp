@@ -1,7 +1,7 @@
 #include "calc/testres.h"
 #include "config/cfgencrypt.h"
+#include "config/startmode.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "testroot.h"
 
 #include <QFile>
@@ -236,7 +236,7 @@ private slots:
 
     void deviceLogIsPlainForProjectTests()
     {
-        GlobalVariable::gs_projecttest = true;
+        StartMode::setProjectTest(true);
         QStringList lines{"[ERR]0209: DiluentFull:1.07 I3_340:1100 I4_340:6100", ""};
         QVERIFY(MiQC::savetoDevData(lines));
         QCOMPARE(readDeviceLog(), lines);

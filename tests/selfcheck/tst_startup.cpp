@@ -1,7 +1,7 @@
 #include "selfcheckbench.h"
 
 #include "config/cfgsettingini.h"
-#include "shell/globalvariable.h"
+#include "config/diagnostics.h"
 
 #include <QTest>
 
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(MiQC::Load_Parameter());
         MiQC::Set_IRCUV();
         QCOMPARE(selfchk_code.load(), SELFCHK_9999);
-        QVERIFY(!GlobalVariable::da_needclean);
+        QVERIFY(!Diagnostics::needClean());
         QCOMPARE(MiQC::workingParameters().wl340, quint8(40));
     }
 

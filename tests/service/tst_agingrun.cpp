@@ -6,13 +6,13 @@
 #include "servicebench.h"
 
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
 #include "instrument/comdata.h"
 #include "instrument/motorctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/projectinfctl.h"
 #include "service/agingprojectthread.h"
-#include "shell/globalvariable.h"
 
 #include "waituntil.h"
 
@@ -57,11 +57,11 @@ private slots:
     {
         m_bench = std::make_unique<ServiceBench>();
         QVERIFY(m_bench->started);
-        GlobalVariable::sOutputMsgType = 1;
+        Diagnostics::setOutputMsgType(1);
     }
     void cleanup()
     {
-        GlobalVariable::sOutputMsgType = 2;
+        Diagnostics::setOutputMsgType(2);
         m_bench.reset();
     }
 

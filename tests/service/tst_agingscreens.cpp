@@ -9,6 +9,7 @@
 #include "uitest.h"
 #include "waituntil.h"
 
+#include "config/diagnostics.h"
 #include "config/wifipasswd.h"
 #include "disc/dravikcode.h"
 #include "instrument/mcuctl.h"
@@ -131,10 +132,10 @@ private slots:
         screen.updatetime();
         QCOMPARE(screen.GetAgingStatusHttp(), 0);
         QCOMPARE(stateStyle(&screen, "label_AgingState"), QString("background-color: red;"));
-        QCOMPARE(GlobalVariable::sOutputMsgType, 1);
+        QCOMPARE(Diagnostics::outputMsgType(), 1);
         UiTest::saveToGallery(&screen, "service", "agingdialog");
         screen.Exit();
-        QCOMPARE(GlobalVariable::sOutputMsgType, 2);
+        QCOMPARE(Diagnostics::outputMsgType(), 2);
     }
 
     // No scanner, no modem and no saved network: from the drawer test
@@ -223,7 +224,7 @@ private slots:
         menu.show();
         UiTest::saveToGallery(&menu, "service", "debugagingdialog");
         QVERIFY(ModalDriver::pressButton(&menu, "进出舱老化"));
-        QCOMPARE(GlobalVariable::gs_debugagingtype, 1);
+        QCOMPARE(Diagnostics::debugAgingType(), 1);
         QPointer<DAgingDialog> first = menu.runScreen();
         QVERIFY(first && first->isVisible());
         QCOMPARE(gs_dlg_debugaging.data(), first.data());
@@ -237,7 +238,7 @@ private slots:
         UiTest::saveToGallery(first, "service", "dagingdialog");
         // A second choice replaces the run screen.
         QVERIFY(ModalDriver::pressButton(&menu, "整体老化"));
-        QCOMPARE(GlobalVariable::gs_debugagingtype, 5);
+        QCOMPARE(Diagnostics::debugAgingType(), 5);
         QVERIFY(!first);
         menu.runScreen()->Exit();
         QVERIFY(!gs_dlg_debugaging);

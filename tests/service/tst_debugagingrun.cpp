@@ -8,6 +8,7 @@
 #include "servicebench.h"
 
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
@@ -15,7 +16,6 @@
 #include "service/chamberinout.h"
 #include "service/debugagingprojectthread.h"
 #include "service/drawermove.h"
-#include "shell/globalvariable.h"
 #include "sim/simgpio.h"
 
 #include "waituntil.h"
@@ -128,7 +128,7 @@ private slots:
     void cleanup()
     {
         DrawerMove::setStateSource(nullptr);
-        GlobalVariable::gs_debugagingtype = 6;
+        Diagnostics::setDebugAgingType(6);
         m_bench.reset();
     }
 
@@ -148,7 +148,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QStringList, texts);
-        GlobalVariable::gs_debugagingtype = kind;
+        Diagnostics::setDebugAgingType(kind);
         ProjectInfo panel = agingPanel();
         DebugAgingProjectThread run(&panel, nullptr);
         QSignalSpy finished(&run, &DebugAgingProjectThread::daagingfinsh);
@@ -164,7 +164,7 @@ private slots:
 
     void theWholeRunEndsAtItsFirstFailure()
     {
-        GlobalVariable::gs_debugagingtype = 5;
+        Diagnostics::setDebugAgingType(5);
         m_bench->disc().setInserted(false);
         ProjectInfo panel = agingPanel();
         DebugAgingProjectThread run(&panel, nullptr);
@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(double, step);
         QFETCH(bool, logged);
-        GlobalVariable::gs_debugagingtype = 2;
+        Diagnostics::setDebugAgingType(2);
         DebugAgingProjectThread::lengths().exposureCycles = 4;
         fpga().setLampStep(2, step);
         // The lamp's levels, as the start-up self-check leaves them.
@@ -281,7 +281,7 @@ private slots:
     void aStopDuringFailingRestarts()
     {
         DebugAgingProjectThread::lengths().restartPasses = 30;
-        GlobalVariable::gs_debugagingtype = 3;
+        Diagnostics::setDebugAgingType(3);
         board().setRestartTime(-1);
         ProjectInfo panel = agingPanel();
         DebugAgingProjectThread run(&panel, nullptr);
@@ -361,7 +361,7 @@ private slots:
 
     void theSpiStageSkipsPassesOffSpeed()
     {
-        GlobalVariable::gs_debugagingtype = 4;
+        Diagnostics::setDebugAgingType(4);
         DebugAgingProjectThread::lengths().spiPasses = 12;
         // Driven, not reported: the rotor stands for the drawer as the
         // stage's opening waits for, and turns at the low bound after.

@@ -9,6 +9,7 @@
 #include "waituntil.h"
 
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
@@ -16,7 +17,6 @@
 #include "platform/systempaths.h"
 #include "service/engineeringdebug.h"
 #include "service/ui/debugdialog.h"
-#include "shell/globalvariable.h"
 #include "sim/simnetwork.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
@@ -106,7 +106,7 @@ private slots:
         click(&screen, "pushButton_38");
         WAIT_COMPARE(framesOf(board(), 0x31).size(), 1);
         QCOMPARE(framesOf(board(), 0x31).first().mid(2, 2), QByteArray::fromHex("0e10"));
-        QCOMPARE(GlobalVariable::sOutputMsgType, 0);
+        QCOMPARE(Diagnostics::outputMsgType(), 0);
     }
 
     void theConfirmedTemperatureCorrection_data()
@@ -281,7 +281,7 @@ private slots:
         click(&screen, "pushButton_12");
         QCOMPARE(DeviceSettingIni::Instance()->getMachinetype(), storedType);
         QCOMPARE(DeviceSettingIni::Instance()->getFPGA(), storedFpga);
-        QCOMPARE(GlobalVariable::sOutputMsgType, 2);
+        QCOMPARE(Diagnostics::outputMsgType(), 2);
     }
 
     void theStopwatchText()

@@ -9,6 +9,7 @@
 #include "calc/calibrateinfo.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/startmode.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "settings/serviceactions.h"
@@ -16,7 +17,6 @@
 #include "settings/ui/baudratedialog.h"
 #include "settings/ui/deviceinfodialog.h"
 #include "settings/ui/systemsettingdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "store/sqliteinterface.h"
 #include "widgets/vxlpushbutton.h"
@@ -102,7 +102,7 @@ void TestHub::init()
     m_exitCodes.clear();
     HomeServices::instance().endEventLoop = [this](int code) { m_exitCodes << code; };
     UiTest::setLanguage(1);
-    GlobalVariable::gs_starupType = 0;
+    StartMode::setType(0);
 }
 
 void TestHub::cleanup()
@@ -156,7 +156,7 @@ void TestHub::entries()
         return;
     // The screen lists the same (the module is not connected in this test).
     UiTest::setLanguage(language);
-    GlobalVariable::gs_starupType = startType;
+    StartMode::setType(startType);
     SystemSettingDialog hub(nullptr);
     QVector<int> shown;
     for (const Struct_SettingButtonInfo& e : hub.entries())

@@ -7,6 +7,7 @@
 #include "waituntil.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "settings/consent.h"
@@ -54,7 +55,7 @@ private slots:
 private:
     // sqlite3's answer on the result database.
     QString sql(const QString& statement) const;
-    static QString lang() { return GlobalVariable::slanguage == 1 ? "zh" : "en"; }
+    static QString lang() { return InterfaceLanguage::current() == 1 ? "zh" : "en"; }
     static QString shown(const char* context, const char* text)
     {
         return QCoreApplication::translate(context, text);

@@ -9,7 +9,9 @@
 #include "uitest.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
+#include "config/startmode.h"
 #include "instrument/printerctl.h"
 #include "instrument/spidatathread.h"
 #include "links/pcconnect.h"
@@ -26,7 +28,6 @@
 #include "settings/ui/setlanguagedialog.h"
 #include "settings/ui/soundsetdialog.h"
 #include "settings/ui/testlanguagecustomdialog.h"
-#include "shell/globalvariable.h"
 #include "sim/simfpga.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
@@ -123,7 +124,7 @@ void TestSmallPages::init()
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
-    GlobalVariable::gs_starupType = 0;
+    StartMode::setType(0);
 }
 
 void TestSmallPages::cleanup()
@@ -159,7 +160,7 @@ void TestSmallPages::languageOptions()
                                "Русский",    "Deutsch", "Polski",   "Türkçe",   "Português",
                                "Tiếng Việt", "Čeština", "한국어"};
     DeviceSettingIni::Instance()->setLanguage(stored);
-    GlobalVariable::gs_starupType = startType;
+    StartMode::setType(startType);
     QTranslator translator;
     SetLanguageDialog page(&translator);
     page.show();
@@ -190,7 +191,7 @@ void TestSmallPages::languageOptions()
     QCOMPARE(page.pager().languages().size(), ownNames.size());
     page.close();
     QCOMPARE(setting("Language/languagetype"), QString::number(stored));
-    QCOMPARE(GlobalVariable::slanguage, 1);
+    QCOMPARE(InterfaceLanguage::current(), 1);
 }
 
 void TestSmallPages::languageChoiceTakesEffect_data()
@@ -217,13 +218,13 @@ void TestSmallPages::languageChoiceTakesEffect()
     auto* translator = new QTranslator(this);
     QVERIFY(translator->load(LanguageCodes::translationResource(stored)));
     QCoreApplication::installTranslator(translator);
-    GlobalVariable::slanguage = stored;
+    InterfaceLanguage::set(stored);
     SetLanguageDialog page(translator);
     page.show();
     for (int i = 0; i < nextPages; ++i)
         QVERIFY(ModalDriver::pressButton(&page, shown("SetLanguageDialog", "下 一 页")));
     QVERIFY(ModalDriver::pressButton(&page, choice));
-    QCOMPARE(GlobalVariable::slanguage, chosen);
+    QCOMPARE(InterfaceLanguage::current(), chosen);
     QCOMPARE(page.findChild<VXLPushButton*>("pushButton_Back")->text(), back);
     // Not stored before the page closes.
     QCOMPARE(DeviceSettingIni::Instance()->getLanguage(), stored);
@@ -271,7 +272,7 @@ void TestSmallPages::firstStartChooser()
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(setting("Language/languagetype"), language);
     QCOMPARE(setting("unit/unittype"), unit);
-    QCOMPARE(GlobalVariable::slanguage, 1);
+    QCOMPARE(InterfaceLanguage::current(), 1);
 }
 
 void TestSmallPages::databaseExport()

@@ -4,8 +4,8 @@
 #include "uitest.h"
 
 #include "config/devicesettingini.h"
+#include "config/startmode.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "shell/ui/mainwindow.h"
 #include "store/sqliteinterface.h"
@@ -33,7 +33,7 @@ struct HomeBench
         services.endEventLoop = [this](int code) { exitCodes << code; };
         services.startNetworkServices = [this] { ++networkStarts; };
         UiTest::setLanguage(language);
-        GlobalVariable::gs_starupType = startMode;
+        StartMode::setType(startMode);
         // Start-up has ended its self-check; no module has reported.
         selfchk_code = SELFCHK_0000;
         immselfchk_code = 0;

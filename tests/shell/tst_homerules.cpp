@@ -4,7 +4,7 @@
 #include "testroot.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "shell/homerules.h"
 #include "shell/servicecontact.h"
 #include "store/analyzeresult.h"
@@ -207,7 +207,7 @@ void TestHomeRules::contactLines()
 void TestHomeRules::contactMailIsASetting()
 {
     TestRoot root;
-    GlobalVariable::slanguage = GlobalVariable::EN;
+    InterfaceLanguage::set(InterfaceLanguage::EN);
     QCOMPARE(ServiceContact::secondLine(), QStringLiteral("或service@vextal.com"));
     TestRoot::writeFile(root.app("Setting.ini"),
                         "[Machine]\ntype=0\n[service]\nmail=care@example.org\n");

@@ -795,7 +795,7 @@ void TestHomeScreen::successfulUpdateReboots()
     HomeBench bench(1, 0);
     DeviceSettingIni::Instance()->setUpdate_FPGA(QStringLiteral("0303"));
     DeviceSettingIni::Instance()->setUpdate_FPGAsize(77);
-    GlobalVariable::gs_fastboot = true; // no offer at start
+    StartMode::setFastBoot(true); // no offer at start
     MainWindow& home = bench.build();
     QString outcome;
     ModalDriver driver;
@@ -934,4 +934,5 @@ void TestHomeScreen::codeReaders()
 }
 
 QTEST_MAIN(TestHomeScreen)
+#include "config/startmode.h"
 #include "tst_homescreen.moc"

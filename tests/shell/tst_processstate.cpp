@@ -1,6 +1,8 @@
 // Process-wide state and the worklist record.
 #include "testroot.h"
 
+#include "config/diagnostics.h"
+#include "config/interfacelanguage.h"
 #include "links/worklist.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
@@ -17,6 +19,7 @@ private slots:
     void loginUserKeepsNoPassword();
     void worklistRecordClearsAndCopies();
     void sharedTextsAreSafeAcrossThreads();
+    void bootDaTextIsSafeAcrossThreads();
     void resultRecordClearKeepsTheTestTime();
     void timestampsAreEightHoursBehind();
 };
@@ -24,12 +27,12 @@ private slots:
 void TestProcessState::startValues()
 {
     TestRoot root;
-    QCOMPARE(GlobalVariable::slanguage, 1);
+    QCOMPARE(InterfaceLanguage::current(), 1);
     QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
     QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
     QVERIFY(!TestActivity::immune());
-    QCOMPARE(GlobalVariable::gs_debugagingtype, 6);
-    QCOMPARE(GlobalVariable::sOutputMsgType, 2);
+    QCOMPARE(Diagnostics::debugAgingType(), 6);
+    QCOMPARE(Diagnostics::outputMsgType(), 2);
     QCOMPARE(GlobalVariable::gs_LisConnectState, 1);
     const TestSession session;
     QCOMPARE(session.patient.getAge(), -1);
@@ -103,6 +106,25 @@ void TestProcessState::sharedTextsAreSafeAcrossThreads()
     writer->wait();
     delete writer;
     QCOMPARE(values.get().size(), 20000);
+}
+
+// A run thread copies the start-up optical values into its log while a
+// self-check on the GUI thread may rewrite them.
+void TestProcessState::bootDaTextIsSafeAcrossThreads()
+{
+    TestRoot root;
+    QThread* writer = QThread::create([] {
+        for (int i = 0; i < 20000; ++i)
+            Diagnostics::setBootDaValue(QString("boot:DA:340:%1").arg(i));
+    });
+    writer->start();
+    while (!writer->isFinished()) {
+        const QString text = Diagnostics::bootDaValue();
+        QVERIFY(text.isEmpty() || text.startsWith("boot:DA:340:"));
+    }
+    writer->wait();
+    delete writer;
+    QCOMPARE(Diagnostics::bootDaValue(), QString("boot:DA:340:19999"));
 }
 
 void TestProcessState::resultRecordClearKeepsTheTestTime()

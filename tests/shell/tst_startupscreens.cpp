@@ -8,10 +8,11 @@
 #include "uitest.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "instrument/mcuctl.h"
 #include "platform/systempaths.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "shell/startupfault.h"
 #include "shell/ui/poweroffscreen.h"
 #include "shell/ui/progressbarsplashscreen.h"
@@ -184,7 +185,7 @@ void TestStartupScreens::declinedFaultBoxGoesOnRestricted()
     QCOMPARE(MessageBox(), -1);
     QVERIFY(driver.waitDone());
     QVERIFY(shown.join(' ').contains(QStringLiteral("0301")));
-    QCOMPARE(GlobalVariable::gs_starupType, 3);
+    QCOMPARE(StartMode::type(), 3);
     QVERIFY(!StartupFault::selfChkPass());
     QCOMPARE(SqliteCli::run(SystemPaths::map("./database.db3"),
                             "select errcode, summary from MachineErr;"),
@@ -211,7 +212,7 @@ void TestStartupScreens::confirmedFaultBoxPowersOff()
     UiTest::saveToGallery(screen, "shell", "PowerOffScreen");
     QTRY_VERIFY(m_bench->board.countReceived(expectedFrame({0x40, 0, 0})) >= 1);
     QVERIFY(log.captured().indexOf("Analyzer close") < log.captured().indexOf("power cut"));
-    QCOMPARE(GlobalVariable::gs_starupType, 0);
+    QCOMPARE(StartMode::type(), 0);
     QCOMPARE(SqliteCli::run(SystemPaths::map("./database.db3"), "select errcode from MachineErr;"),
              QString("514"));
 }
@@ -237,7 +238,7 @@ void TestStartupScreens::faultBoxGallery()
     driver.expect("myMessageBoxtwo", [](QWidget* box) {
         UiTest::saveToGallery(box, "shell",
                               QString("StartupFaultBox_%1").arg(QTest::currentDataTag()));
-        ModalDriver::pressButton(box, GlobalVariable::slanguage == 1 ? "否" : "No");
+        ModalDriver::pressButton(box, InterfaceLanguage::current() == 1 ? "否" : "No");
     });
     QCOMPARE(MessageBox(), -1);
     QVERIFY(driver.waitDone());

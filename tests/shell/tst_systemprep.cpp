@@ -9,6 +9,8 @@
 #include "config/cfgsettingini.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "links/socketthread.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -171,9 +173,9 @@ void TestSystemPrep::markersSetTheStartMode()
         QVERIFY(TestRoot::writeFile(app(marker), kMarker));
     QVERIFY(TestRoot::writeFile(app("KELset.user"), "not the marker"));
     readMarkers(QString());
-    QCOMPARE(GlobalVariable::gs_starupType, startType);
-    QCOMPARE(GlobalVariable::gs_projecttest, projectTest);
-    QCOMPARE(GlobalVariable::gs_fastboot, fastBoot);
+    QCOMPARE(StartMode::type(), startType);
+    QCOMPARE(StartMode::projectTest(), projectTest);
+    QCOMPARE(StartMode::fastBoot(), fastBoot);
     QCOMPARE(GlobalVariable::gs_mqttserver == QString::fromLatin1(kFactoryLanServer),
              markers.contains("localserver.user"));
     QCOMPARE(DeviceSettingIni::Instance()->getMachinetype(), 0);
@@ -285,7 +287,7 @@ void TestSystemPrep::language()
         QtDebugMsg,
         qPrintable(QString("language %1 translation \":/qm/Language_%2\"").arg(index).arg(code)));
     loadLanguage();
-    QCOMPARE(GlobalVariable::slanguage, slanguage);
+    QCOMPARE(InterfaceLanguage::current(), slanguage);
     if (!sample.isEmpty())
         QCOMPARE(QCoreApplication::translate("myMessageBoxtwo", "是"), sample);
     DeviceSettingIni::Instance()->setLanguage(0);
@@ -311,7 +313,7 @@ void TestSystemPrep::serverHosts()
     QFETCH(int, language);
     QFETCH(QString, calibration);
     QFETCH(QString, download);
-    GlobalVariable::gs_starupType = startType;
+    StartMode::setType(startType);
     DeviceSettingIni::Instance()->setLanguage(language);
     chooseServers();
     QCOMPARE(GlobalVariable::gs_mqttserver, calibration);

@@ -4,6 +4,7 @@
 #include "sqlitecli.h"
 #include "testroot.h"
 
+#include "config/interfacelanguage.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 
@@ -129,12 +130,12 @@ private slots:
         const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
         QVERIFY(storeRun({value("P1", "A", "ALB", 3.5, when)}));
         QVector<QCDisplayStruct> lines;
-        GlobalVariable::slanguage = 1;
+        InterfaceLanguage::set(1);
         SqliteInterface::Instance()->getQCResult(SqlCondition().equals("lot", "A"), lines);
         QCOMPARE(lines.value(0).analyzeDateTime, QStringLiteral("2024-03-05 14:07"));
         QCOMPARE(lines.value(0).result, QStringLiteral("3.5"));
         QCOMPARE(lines.value(0).curvestamp, 11);
-        GlobalVariable::slanguage = 3;
+        InterfaceLanguage::set(3);
         SqliteInterface::Instance()->getQCResult(SqlCondition().equals("lot", "A"), lines);
         QCOMPARE(lines.value(0).analyzeDateTime, QStringLiteral("05/03/2024 14:07"));
         SqliteInterface::Instance()->getQCResult(SqlCondition(), lines);

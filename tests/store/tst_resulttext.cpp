@@ -3,7 +3,7 @@
 #include "testroot.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "store/analyzeresult.h"
 
 #include <QtTest>
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, kind);
         QFETCH(QStringList, lines);
-        GlobalVariable::slanguage = language;
+        InterfaceLanguage::set(language);
         QStringList out{"old"};
         AnalyzeResult::Change(text, kind, out);
         QCOMPARE(out, lines);

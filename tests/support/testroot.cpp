@@ -3,7 +3,10 @@
 #include "config/cfgencrypt.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
+#include "config/interfacelanguage.h"
 #include "config/resultsetini.h"
+#include "config/startmode.h"
 #include "config/syscfg.h"
 #include "instrument/scanrouting.h"
 #include "links/worklist.h"
@@ -52,6 +55,9 @@ TestRoot::TestRoot()
     QDir::setCurrent(SystemPaths::appDir());
     Clock::setNow(QDateTime());
     GlobalVariable::resetInstanceForTest();
+    InterfaceLanguage::resetForTest();
+    StartMode::resetForTest();
+    Diagnostics::resetForTest();
     Worklist::resetInstanceForTest();
     ScanRouting::reset();
     TestActivity::resetForTest();

@@ -1,7 +1,7 @@
 #include "uitest.h"
 
+#include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 
 #include <QCoreApplication>
@@ -17,14 +17,14 @@ namespace UiTest {
 void setLanguage(int language)
 {
     Fonts::install();
-    GlobalVariable::slanguage = language;
+    InterfaceLanguage::set(language);
     static QTranslator* translator = nullptr;
     if (translator) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
         translator = nullptr;
     }
-    if (language == GlobalVariable::CH)
+    if (language == InterfaceLanguage::CH)
         return;
     translator = new QTranslator;
     if (!translator->load(LanguageCodes::translationResource(language)))

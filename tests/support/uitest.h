@@ -8,7 +8,7 @@ class QWidget;
 // interface language, and the gallery of rendered screens.
 namespace UiTest {
 
-// Registers the fonts and sets the language: GlobalVariable::slanguage and
+// Registers the fonts and sets the language: InterfaceLanguage::current() and
 // the installed translation (language 1 uses the source texts). A TestRoot
 // puts the language back to 1, so set it after making one.
 void setLanguage(int language);

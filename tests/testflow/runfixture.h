@@ -13,6 +13,7 @@
 
 #include "calc/calibrateinfo.h"
 #include "cloud/qmqttinstance.h"
+#include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "instrument/printerctl.h"
 #include "platform/clock.h"
@@ -117,7 +118,7 @@ inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truth
                             int panelId = 61)
 {
     HomeServices::resetForTest();
-    GlobalVariable::gs_projecttest = true;
+    StartMode::setProjectTest(true);
     GlobalVariable::gs_motortype = 1;
     CalibrateInfo::resetInstanceForTest();
     DravikCode::resetInstanceForTest();

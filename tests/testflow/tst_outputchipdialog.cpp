@@ -155,7 +155,7 @@ void TestOutputChipDialog::init()
     HomeServices::resetForTest();
     m_powerCuts = 0;
     HomeServices::instance().awaitPowerCut = [this] { ++m_powerCuts; };
-    GlobalVariable::gs_projecttest = true;
+    StartMode::setProjectTest(true);
     m_folder = m_bench->root.path() + "/app/TmpData/run";
     TestRes::sTmpDataPath = m_folder;
     McuCfg cfg = simulatedParameters();
@@ -167,7 +167,7 @@ void TestOutputChipDialog::init()
 void TestOutputChipDialog::cleanup()
 {
     HomeServices::resetForTest();
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     m_bench.reset();
 }
 
@@ -636,4 +636,5 @@ void TestOutputChipDialog::thermalReportWordsInItsLanguage()
 }
 
 QTEST_MAIN(TestOutputChipDialog)
+#include "config/startmode.h"
 #include "tst_outputchipdialog.moc"

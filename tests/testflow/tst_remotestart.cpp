@@ -170,7 +170,7 @@ void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
     for (const QByteArray& row : rows)
         QCOMPARE(row, QByteArray("L777|gangongjiancha"));
 
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
@@ -216,7 +216,7 @@ void TestRemoteStart::remoteCancelReachesTheRunAndItsReport()
     const QString db = bench.root.app(SqliteInterface::kFileName);
     QCOMPARE(run("sqlite3", {db, "select valid from PanelChkResult"}).trimmed(), QByteArray("3"));
 
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
@@ -236,4 +236,5 @@ void TestRemoteStart::cancelBeforeAnyStart()
 }
 
 QTEST_MAIN(TestRemoteStart)
+#include "config/startmode.h"
 #include "tst_remotestart.moc"

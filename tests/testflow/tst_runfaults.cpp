@@ -103,7 +103,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
     QVERIFY(!prepared.project.tests.isEmpty());
     GlobalVariable::gs_nettype = nettype;
     // Scrambled data files, packed into the run archive at the end.
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     // The contact form's keyboard reads the pinyin dictionary.
     QVERIFY(TestRoot::writeFile(bench.root.app("pinyin/ziku"),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
@@ -229,7 +229,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
         QVERIFY(QFileInfo::exists(bench.root.app("TmpData/7z/" + name)));
         QVERIFY(archive.contains(utf16be(name)));
     }
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
@@ -274,10 +274,11 @@ void TestRunFaults::cancelWhileMixing()
     QVERIFY(!watch.outcome.failed);
     QVERIFY(watch.walkEnded);
     QCOMPARE(storedRun(bench).value(0), QByteArray("3"));
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
 
 QTEST_MAIN(TestRunFaults)
+#include "config/startmode.h"
 #include "tst_runfaults.moc"

@@ -160,7 +160,7 @@ void TestRunToReport::biochemistryRunToTheReport()
     const QList<QByteArray> decoded = decodeMessage(message).trimmed().split('\n');
     QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_CHKRESULT));
     QCOMPARE(decoded.value(1), canonicalJson(record.packChkResult()));
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
@@ -224,7 +224,7 @@ void TestRunToReport::qcRunToTheQcTable()
     const QList<QByteArray> decoded = decodeMessage(message).trimmed().split('\n');
     QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_QCRESULT));
     QVERIFY2(decoded.value(1).contains("L123"), decoded.value(1).constData());
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
@@ -287,10 +287,11 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
     }
     QVERIFY2(shownReport.contains(QRegularExpression("\\|APTT#[0-9.]+#" + flag + "#")),
              qPrintable(shownReport));
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
 
 QTEST_MAIN(TestRunToReport)
+#include "config/startmode.h"
 #include "tst_runtoreport.moc"

@@ -103,7 +103,7 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
 {
     FlowBench bench;
     QVERIFY(bench.started);
-    GlobalVariable::gs_projecttest = true;
+    StartMode::setProjectTest(true);
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     settings->setVersion(3);
     settings->setBluefilmPrompt(1);
@@ -171,7 +171,7 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     QVERIFY2(folder.match(TestRes::sTmpDataPath.get()).hasMatch(),
              qPrintable(TestRes::sTmpDataPath.get()));
     QCOMPARE(McuCtl::Instance()->GetChamberState(), quint8(0));
-    GlobalVariable::gs_projecttest = false;
+    StartMode::setProjectTest(false);
 }
 
 void TestTestRoad::noCodeReaderEndsTheRoad()
@@ -406,4 +406,5 @@ void TestTestRoad::retestDiscAsksForItsItems()
 }
 
 QTEST_MAIN(TestTestRoad)
+#include "config/startmode.h"
 #include "tst_testroad.moc"

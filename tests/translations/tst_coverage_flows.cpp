@@ -406,7 +406,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              selfchk_code = SELFCHK_0102;
              MessageBox();
              selfchk_code = SELFCHK_0000;
-             GlobalVariable::gs_starupType = 0;
+             StartMode::setType(0);
          }},
     };
     const Findings findings = Coverage::check(screens, QStringLiteral("_flows"));
@@ -417,4 +417,5 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
 }
 
 QTEST_MAIN(TestFlowCoverage)
+#include "config/startmode.h"
 #include "tst_coverage_flows.moc"

@@ -4,8 +4,8 @@
 #include "catalogue.h"
 #include "testroot.h"
 
+#include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 
 #include <QRawFont>
@@ -55,13 +55,13 @@ void TestTranslationResources::everyResourceHoldsItsCatalogue()
 
 void TestTranslationResources::everyCharacterHasAGlyph()
 {
-    const int saved = GlobalVariable::slanguage;
+    const int saved = InterfaceLanguage::current();
     const QRawFont cjk = QRawFont::fromFont(Fonts::font(QStringLiteral("Noto Sans CJK KR"), 19));
     if (!cjk.familyName().startsWith(QLatin1String("Noto Sans CJK"), Qt::CaseInsensitive))
         QSKIP("the CJK font is not installed here");
     QStringList failed;
     for (int index = 1; index <= LanguageCodes::all().size(); ++index) {
-        GlobalVariable::slanguage = index;
+        InterfaceLanguage::set(index);
         const QRawFont primary = QRawFont::fromFont(Fonts::languageFont(19));
         const QString code = LanguageCodes::codeOf(index);
         if (!primary.familyName().startsWith(QLatin1String("Noto Sans"), Qt::CaseInsensitive)) {
@@ -91,7 +91,7 @@ void TestTranslationResources::everyCharacterHasAGlyph()
                 << QStringLiteral("%1: %2 texts lack glyphs\n    ").arg(code).arg(missing.size()) +
                        missing.mid(0, 8).join(QStringLiteral("\n    "));
     }
-    GlobalVariable::slanguage = saved;
+    InterfaceLanguage::set(saved);
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
 }
 

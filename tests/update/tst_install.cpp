@@ -8,9 +8,9 @@
 #include "../instrument/fpgafixture.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/comdata.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "sim/simgpio.h"
 #include "update/autoupdateinstance.h"
 #include "update/packagestaging.h"
@@ -157,7 +157,7 @@ void TestInstall::software()
     QFETCH(bool, installed);
     TestRoot root;
     init();
-    GlobalVariable::slanguage = GlobalVariable::CH;
+    InterfaceLanguage::set(InterfaceLanguage::CH);
     QVERIFY(TestRoot::writeFile(root.app("CorviantaV4"), kOldProgram));
     QVERIFY(TestRoot::writeFile(root.app("database.db3"), "kept"));
     const QString name = QStringLiteral("CorviantaV4_arm_zh.7z");

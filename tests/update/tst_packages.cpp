@@ -4,7 +4,8 @@
 #include "testroot.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "shell/pendingupdate.h"
 #include "update/autoupdateinstance.h"
 #include "update/updateinterface.h"
@@ -138,7 +139,7 @@ void TestPackages::versionRule()
 void TestPackages::changelogOfTheLanguage()
 {
     QVERIFY(packWithChangelog(*m_root, "VEXTAL_CV4_EN_4.1.38.10_D3.7z", kChangelog));
-    GlobalVariable::slanguage = GlobalVariable::EN;
+    InterfaceLanguage::set(InterfaceLanguage::EN);
     QString notes = QStringLiteral("kept ");
     QVERIFY(updateInterface::SetChangelog(notes));
     QCOMPARE(notes,
@@ -150,7 +151,7 @@ void TestPackages::changelogNeedsTheRightPackage()
     QVERIFY(packWithChangelog(*m_root, "VEXTAL_CV4_EN_4.1.38.10_D3.7z", kChangelog));
     QString notes = QStringLiteral("unchanged");
     // The Chinese interface wants a "ZH" package.
-    GlobalVariable::slanguage = GlobalVariable::CH;
+    InterfaceLanguage::set(InterfaceLanguage::CH);
     QVERIFY(!updateInterface::SetChangelog(notes));
     QCOMPARE(notes, QStringLiteral("unchanged"));
     // Not an archive at all.
@@ -241,7 +242,7 @@ void TestPackages::pendingUpdate()
     settings->setUpdate_h606(keys.at(1));
     settings->setUpdate_FPGA(keys.at(2));
     settings->setFPGA(keys.at(3).toInt());
-    GlobalVariable::gs_fastboot = fastboot;
+    StartMode::setFastBoot(fastboot);
     for (const QString& file : files)
         touch(*m_root, file);
 

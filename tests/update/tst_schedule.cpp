@@ -6,6 +6,7 @@
 #include "waituntil.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -54,7 +55,7 @@ void TestSchedule::init()
     m_server.setFault(TestHttpServer::None);
     m_server.clearLog();
     updateInterface::Instance()->currentType = UPDATE_NONE;
-    GlobalVariable::slanguage = GlobalVariable::EN;
+    InterfaceLanguage::set(InterfaceLanguage::EN);
 }
 
 void TestSchedule::serveVersion(const QString& soft, const QString& h606, const QString& sales)

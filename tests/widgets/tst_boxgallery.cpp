@@ -5,7 +5,7 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/pleasewaitwidget.h"
@@ -20,7 +20,8 @@ namespace {
 // The callers' texts in the language shown (the boxes translate their own captions).
 QString say(const char* chinese, const char* english)
 {
-    return QString::fromUtf8(GlobalVariable::slanguage == GlobalVariable::CH ? chinese : english);
+    return QString::fromUtf8(InterfaceLanguage::current() == InterfaceLanguage::CH ? chinese
+                                                                                   : english);
 }
 
 QString notice()
@@ -42,8 +43,9 @@ void save(QWidget* w, const QString& name)
     QCoreApplication::processEvents();
     const QStringList faults = ScreenFit::labelFaults(w);
     QVERIFY2(faults.isEmpty(), qPrintable(name + ": " + faults.join('\n')));
-    const QString suffix = GlobalVariable::slanguage == GlobalVariable::CH ? QStringLiteral("_zh")
-                                                                           : QStringLiteral("_en");
+    const QString suffix = InterfaceLanguage::current() == InterfaceLanguage::CH
+                               ? QStringLiteral("_zh")
+                               : QStringLiteral("_en");
     UiTest::saveToGallery(w, QStringLiteral("widgets"), name + suffix);
     w->hide();
 }

@@ -4,7 +4,7 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/basestyledialog.h"
 #include "widgets/qcustomcalendarwidget.h"
 
@@ -93,7 +93,7 @@ void TestCalendar::localeByLanguage()
     QFETCH(QLocale::Language, expected);
     QWidget parent;
     parent.setLocale(QLocale(QLocale::Swedish));
-    GlobalVariable::slanguage = language;
+    InterfaceLanguage::set(language);
     QCustomCalendarWidget calendar(&parent);
     QCOMPARE(calendar.locale().language(), expected);
 }

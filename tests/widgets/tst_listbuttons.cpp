@@ -4,7 +4,7 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "shell/globalvariable.h"
+#include "config/startmode.h"
 #include "widgets/basestyledialog.h"
 #include "widgets/vxlpushbutton.h"
 #include "widgets/vxlspecialbutton.h"
@@ -101,12 +101,12 @@ void TestListButtons::init()
 {
     m_root = std::make_unique<TestRoot>();
     UiTest::setLanguage(1);
-    GlobalVariable::gs_starupType = 0;
+    StartMode::setType(0);
 }
 
 void TestListButtons::cleanup()
 {
-    GlobalVariable::gs_starupType = 0;
+    StartMode::setType(0);
     m_root.reset();
 }
 
@@ -361,7 +361,7 @@ void TestListButtons::startTypeChoosesBarsOrNumber()
     QFETCH(int, startType);
     QFETCH(bool, bars);
     QFETCH(bool, number);
-    GlobalVariable::gs_starupType = startType;
+    StartMode::setType(startType);
     VXLWiFiButton entry(QStringLiteral("Clinic"), false, 100);
     const QImage shown = render(&entry);
     const QImage bare = rowPicture(false);
@@ -375,7 +375,7 @@ void TestListButtons::startTypeChoosesBarsOrNumber()
 void TestListButtons::lockOnlyForEncrypted()
 {
     const QRect lock(428, 24, 8, 11);
-    GlobalVariable::gs_starupType = 2; // no bars under the lock
+    StartMode::setType(2); // no bars under the lock
     VXLWiFiButton open(QStringLiteral("Clinic"), false, 60);
     VXLWiFiButton secure(QStringLiteral("Clinic"), true, 60);
     QCOMPARE(changes(render(&open), rowPicture(false), lock).total(), 0);

@@ -3,7 +3,7 @@
 #include "cloud/net3gconfigthread.h"
 #include "cloud/ui/net3gconfiguredialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -44,7 +44,7 @@ NetworkSetDialog::NetworkSetDialog(QWidget* parent) : BaseStyleDialog(parent)
 
 void NetworkSetDialog::InitDialog()
 {
-    const bool chinese = GlobalVariable::slanguage == 1;
+    const bool chinese = InterfaceLanguage::current() == 1;
     m_backCaption = tr("返 回");
     m_back->setPicName(QStringLiteral(":/images_43/menu"));
     m_back->setText(m_backCaption);

@@ -2,6 +2,7 @@
 
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "export/a4handover.h"
 #include "export/reporttext.h"
 #include "export/storedreport.h"
@@ -15,7 +16,6 @@
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -187,7 +187,7 @@ void OutputSelectDialog::slots_checkButton()
 
 void OutputSelectDialog::resultPrint()
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     if (A4HandOver::printerPresent(language)) {
         SaveReport();
         PrintAnswer::tell(printReport() ? PrintAnswer::Outcome::Printed

@@ -1,11 +1,11 @@
 #include "resultoutputdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "export/immanalytes.h"
 #include "export/immreport.h"
 #include "export/storedreport.h"
 #include "export/ui/outputselectdialog.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/reportdelegate.h"
 #include "widgets/reporttablewidget.h"
@@ -96,7 +96,7 @@ QString ResultOutputDialog::Getresulttip(double value, QString name, QVector<dou
 
 void ResultOutputDialog::getTestStr()
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     const int printType = DeviceSettingIni::Instance()->getPrinttype();
     if (recordType != StoredReport::Biochemistry) {
         report.header = ReportText::header(record, language, false);
@@ -112,7 +112,7 @@ void ResultOutputDialog::getTestStr()
 
 void ResultOutputDialog::getErrTestStr()
 {
-    report = StoredReport::errorView(record, GlobalVariable::slanguage,
+    report = StoredReport::errorView(record, InterfaceLanguage::current(),
                                      DeviceSettingIni::Instance()->getPrinttype(), nameMap);
     if (!record.getTestDB().isEmpty()) {
         const TestDB& last = record.getTestDB().constLast();
@@ -324,7 +324,7 @@ void ResultOutputDialog::down()
 
 void ResultOutputDialog::appendPrintResult()
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const QString title = settings->getHosptialinfo().reporttitle;
     ReceiptLines::Receipt receipt;

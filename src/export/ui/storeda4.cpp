@@ -1,13 +1,13 @@
 #include "storeda4.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "export/a4rules.h"
 #include "export/reporttext.h"
 #include "export/storedreport.h"
 #include "export/ui/a4page.h"
 #include "export/ui/immunea4.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "widgets/pleasewaitwidget.h"
 
 #include <QCoreApplication>
@@ -283,7 +283,7 @@ void immunePage(const Page& p)
 void draw(A4Page& page, const AnalyzeResult& record, int recordType,
           const ReportText::Header& header, int& unitType)
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     const Page p{page, record, header, language, language == 1};
     page.setFontSize(16);
     page.band(0, 0, A4Page::kRuleEnd, 60,

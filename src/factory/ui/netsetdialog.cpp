@@ -8,6 +8,8 @@
 #include "common/netaddress.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "config/wifipasswd.h"
 #include "factory/engineeringrecords.h"
 #include "instrument/collectctl.h"
@@ -29,7 +31,6 @@
 #include "service/stabonlythread.h"
 #include "service/stabthread.h"
 #include "service/stabwholethread.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
@@ -307,7 +308,7 @@ void netsetDialog::InitDialog()
     for (QLineEdit* line : {ui->localMAC, ui->lineEdit_month, ui->lineEdit_year})
         line->setFont(latin);
     ui->localMAC->setEnabled(false);
-    ui->pushButton_export->setVisible(GlobalVariable::gs_projecttest);
+    ui->pushButton_export->setVisible(StartMode::projectTest());
 
     m_localAddress = new MyIpAddrEdit(ui->label);
     m_pcAddress = new MyIpAddrEdit(ui->label_2);
@@ -471,7 +472,7 @@ void netsetDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     painter.setFont(chinese
                         ? Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), FONT_SIZE_MIDDLE)
                         : Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_SMALL));

@@ -1,6 +1,8 @@
 #include "immcheckresultdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "export/a4handover.h"
 #include "export/immanalytes.h"
 #include "export/immreport.h"
@@ -34,12 +36,12 @@ namespace {
 
 bool factoryStart()
 {
-    return GlobalVariable::gs_starupType == 1;
+    return StartMode::type() == 1;
 }
 
 bool chinese()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH;
+    return InterfaceLanguage::current() == InterfaceLanguage::CH;
 }
 
 QString printTime()
@@ -102,7 +104,7 @@ ImmCheckResultDialog::ImmCheckResultDialog(TestSession session, ImmRunResult run
         chineseNames.clear();
         AnalyzeResult::setimmchinesename(chineseNames);
         m_report =
-            ImmReport::testReport(m_record, GlobalVariable::slanguage,
+            ImmReport::testReport(m_record, InterfaceLanguage::current(),
                                   DeviceSettingIni::Instance()->getPrinttype(), chineseNames);
         showUIResult();
         QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
@@ -186,7 +188,7 @@ QString ImmCheckResultDialog::Getresulttip(double value, QString name, QVector<d
 QString ImmCheckResultDialog::Geterrcontent() const
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    return ImmReport::Geterrcontent(m_run.faultMask, GlobalVariable::slanguage,
+    return ImmReport::Geterrcontent(m_run.faultMask, InterfaceLanguage::current(),
                                     settings->getMachinetype(), settings->getServiceMail());
 }
 
@@ -351,7 +353,7 @@ void ImmCheckResultDialog::shutdown()
 
 void ImmCheckResultDialog::print()
 {
-    if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
+    if (A4HandOver::printerPresent(InterfaceLanguage::current())) {
         SaveReport();
         PrintAnswer::show(m_printAnswer, printReport());
         return;
@@ -365,7 +367,7 @@ void ImmCheckResultDialog::print()
 
 void ImmCheckResultDialog::printErr()
 {
-    if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
+    if (A4HandOver::printerPresent(InterfaceLanguage::current())) {
         SaveErr();
         PrintAnswer::show(m_printAnswer, printReport());
     } else {
@@ -389,7 +391,7 @@ void ImmCheckResultDialog::appendPrintResult(QStringList& lines, QStringList& it
                                              QStringList& footLines)
 {
     const ReceiptLines::Receipt receipt =
-        ImmReport::resultLines(m_report, GlobalVariable::slanguage, reportTitle());
+        ImmReport::resultLines(m_report, InterfaceLanguage::current(), reportTitle());
     lines = receipt.lines;
     itemLines = receipt.itemLines;
     footLines = receipt.footLines;
@@ -397,14 +399,14 @@ void ImmCheckResultDialog::appendPrintResult(QStringList& lines, QStringList& it
 
 void ImmCheckResultDialog::appendPrintError(QStringList& lines)
 {
-    lines = ImmReport::errorLines(m_faultPatient, Geterrcontent(), GlobalVariable::slanguage,
+    lines = ImmReport::errorLines(m_faultPatient, Geterrcontent(), InterfaceLanguage::current(),
                                   reportTitle());
 }
 
 PrintAnswer::Outcome ImmCheckResultDialog::printReport(QStringList& lines, QStringList& itemLines,
                                                        QStringList& footLines)
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     return PrintAnswer::printThermal({lines, itemLines, footLines},
                                      ReceiptLines::titleLines(reportTitle(), language).size(),
                                      language);
@@ -412,7 +414,7 @@ PrintAnswer::Outcome ImmCheckResultDialog::printReport(QStringList& lines, QStri
 
 PrintAnswer::Outcome ImmCheckResultDialog::printError(QStringList& lines)
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     return PrintAnswer::printThermal(
         {lines, {}, {}}, ReceiptLines::titleLines(reportTitle(), language).size(), language);
 }

@@ -1,9 +1,9 @@
 #include "immcodedialog.h"
 
+#include "config/interfacelanguage.h"
 #include "disc/dravikcode.h"
 #include "immune/immcardcheck.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -61,7 +61,7 @@ void ImmCodeDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
     painter.drawText(QRect(0, 140, 480, 25), Qt::AlignCenter, tr("请扫描检测卡信息"));
 }

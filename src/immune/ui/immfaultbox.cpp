@@ -1,7 +1,7 @@
 #include "immfaultbox.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "shell/servicecontact.h"
 #include "widgets/mymessageboxtwo.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 bool chinese()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH;
+    return InterfaceLanguage::current() == InterfaceLanguage::CH;
 }
 
 // The operating notes that follow a sample fault in Chinese.

@@ -1,6 +1,6 @@
 #include "immselectswatchtypedialog.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -20,7 +20,7 @@ ImmSelectSwatchTypeDialog::ImmSelectSwatchTypeDialog(TestSession& session, QWidg
     pushButton_back->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
     connect(pushButton_back, &VXLPushButton::clicked, this, &QDialog::close);
 
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     struct Row
     {
         VXLPushButton** button;

@@ -1,12 +1,12 @@
 #include "qcresultdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "export/a4handover.h"
 #include "export/thermalsender.h"
 #include "export/ui/a4page.h"
 #include "instrument/printerctl.h"
 #include "records/qcrecords.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -128,7 +128,7 @@ void QCResultDialog::showReport()
     for (int column = 0; column < kColumns; ++column)
         t->setColumnWidth(column, TABLEWIDGET_COLUMN_WIDTH);
 
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     const int printType = DeviceSettingIni::Instance()->getPrinttype();
     if (language == 1 && printType != 0 && printType != 1)
         return t->show();
@@ -174,7 +174,7 @@ void QCResultDialog::print()
     // A lot without stored values has nothing to print.
     if (m_groups.isEmpty() || m_groups.at(m_shown).isEmpty())
         return;
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     if (A4HandOver::printerPresent(language)) {
         myMessageBox ask(tr("是否打印结果报告？"), 2, QString(), this);
         if (ask.exec() != 1)
@@ -204,7 +204,7 @@ void QCResultDialog::SaveQC()
 {
     const QVector<QCDisplayStruct>& g = m_groups.at(m_shown);
     const QCDisplayStruct& first = g.first();
-    const bool chinese = GlobalVariable::slanguage == 1;
+    const bool chinese = InterfaceLanguage::current() == 1;
     A4Page page(this);
     m_busy = page.overlay();
     page.setFontSize(16);

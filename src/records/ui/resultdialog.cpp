@@ -1,6 +1,7 @@
 #include "resultdialog.h"
 
 #include "cloud/qmqttinstance.h"
+#include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "links/pcconnect.h"
@@ -57,7 +58,7 @@ ResultDialog::~ResultDialog()
 void ResultDialog::InitDialog()
 {
     const QVector<int> kinds =
-        RecordsMenu::entries(ImmuneComdata::Instance()->isOpen(), GlobalVariable::slanguage,
+        RecordsMenu::entries(ImmuneComdata::Instance()->isOpen(), InterfaceLanguage::current(),
                              USBCtl::Instance()->USBname());
     const char* const texts[] = {QT_TR_NOOP("生化检测查询"), QT_TR_NOOP("生化质控查询"),
                                  QT_TR_NOOP("免疫检测查询"), QT_TR_NOOP("数据线上传"),

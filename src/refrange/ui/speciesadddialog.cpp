@@ -1,10 +1,10 @@
 #include "refrange/ui/speciesadddialog.h"
 
+#include "config/interfacelanguage.h"
 #include "refrange/referencerangeinterface.h"
 #include "refrange/speciesnaming.h"
 #include "refrange/ui/rrselectagedialog.h"
 #include "refrange/ui/screenparts.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/mymessagebox.h"
@@ -90,9 +90,9 @@ void SpeciesAddDialog::sendtext()
 void SpeciesAddDialog::next()
 {
     ReferenceRangeInterface* store = ReferenceRangeInterface::Instance();
-    const SpeciesNaming::Outcome outcome =
-        SpeciesNaming::check(ui.lineEdit->text(), GlobalVariable::slanguage == GlobalVariable::CH,
-                             store->getSpecies(), store->getbackupSpeciesList(), builtinName);
+    const SpeciesNaming::Outcome outcome = SpeciesNaming::check(
+        ui.lineEdit->text(), InterfaceLanguage::current() == InterfaceLanguage::CH,
+        store->getSpecies(), store->getbackupSpeciesList(), builtinName);
     if (outcome.kind == SpeciesNaming::Outcome::Empty) {
         inform(tr("请输入新增种类名称"));
         return;

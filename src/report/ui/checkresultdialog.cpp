@@ -1,6 +1,8 @@
 #include "checkresultdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "export/a4handover.h"
 #include "export/recordwords.h"
 #include "export/storedreport.h"
@@ -34,7 +36,7 @@ bool httpControl()
 
 bool factoryStart()
 {
-    return GlobalVariable::gs_starupType == 1;
+    return StartMode::type() == 1;
 }
 
 // What an item view keeps free around a cell's text, with some room to spare.
@@ -146,9 +148,9 @@ void CheckResultDialog::showReport()
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     collectRemarks();
     m_report =
-        ReportText::biochemistryView(record, GlobalVariable::slanguage, settings->getPrinttype(),
+        ReportText::biochemistryView(record, InterfaceLanguage::current(), settings->getPrinttype(),
                                      m_type != GlobalVariable::QCTest);
-    m_receipt = ReceiptLines::biochemistry(m_report, record, {}, GlobalVariable::slanguage,
+    m_receipt = ReceiptLines::biochemistry(m_report, record, {}, InterfaceLanguage::current(),
                                            settings->getHosptialinfo().reporttitle,
                                            settings->getPrinttype(), m_remarks);
     showUIResult();
@@ -237,7 +239,7 @@ void CheckResultDialog::printReceipt()
     if (m_printed)
         return;
     m_printed = true;
-    if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
+    if (A4HandOver::printerPresent(InterfaceLanguage::current())) {
         QPointer<PleaseWaitWidget> overlay;
         int unitType = 1;
         StoredA4::save(this, m_record, StoredReport::Biochemistry, m_report.header, unitType,
@@ -251,7 +253,7 @@ void CheckResultDialog::printReceipt()
 PrintAnswer::Outcome
 CheckResultDialog::sendToThermalPrinter(const ReceiptLines::Receipt& receipt) const
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     const QString title = DeviceSettingIni::Instance()->getHosptialinfo().reporttitle;
     return PrintAnswer::printThermal(receipt, int(ReceiptLines::titleLines(title, language).size()),
                                      language);
@@ -260,7 +262,7 @@ CheckResultDialog::sendToThermalPrinter(const ReceiptLines::Receipt& receipt) co
 QStringList CheckResultDialog::faultLines() const
 {
     const AnalyzeResult& record = m_record;
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     const bool groupB = language >= 5 && language <= 13;
     const QString separator(groupB ? 32 : 47, QLatin1Char('-'));
     const QString blank = QStringLiteral("  ");

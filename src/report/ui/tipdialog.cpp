@@ -1,7 +1,7 @@
 #include "tipdialog.h"
 
+#include "config/interfacelanguage.h"
 #include "report/tiptexts.h"
-#include "shell/globalvariable.h"
 #include "shell/servicecontact.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
@@ -13,7 +13,7 @@ TipDialog::TipDialog(QString kind, int brief, QWidget* parent)
       m_exit(new VXLPushButton(this))
 {
     const TipTexts::Tip tip = TipTexts::of(kind, TipTexts::repeatCounter(kind));
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     m_exit->setObjectName(QStringLiteral("pushButton_Exit"));
     m_exit->setPicName(QStringLiteral(":/images_43/menu"));
     m_exit->setText(tr("确 定"));

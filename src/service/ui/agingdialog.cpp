@@ -1,5 +1,6 @@
 #include "agingdialog.h"
 
+#include "config/diagnostics.h"
 #include "config/wifipasswd.h"
 #include "disc/dravikcode.h"
 #include "instrument/qrctrl.h"
@@ -215,7 +216,7 @@ void AgingDialog::cleanUp()
 
 void AgingDialog::Chamer_test()
 {
-    GlobalVariable::gs_debugagingtype = DebugAgingProjectThread::KindDrawer;
+    Diagnostics::setDebugAgingType(DebugAgingProjectThread::KindDrawer);
     m_stage = StageDrawer;
     m_drawerTest.reset(new DebugAgingProjectThread(&m_panel, nullptr));
     m_drawerTest->Start();

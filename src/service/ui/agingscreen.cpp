@@ -1,12 +1,12 @@
 #include "agingscreen.h"
 
 #include "common/numberformat.h"
+#include "config/diagnostics.h"
 #include "instrument/motorctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "service/servicerunthread.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 
@@ -91,7 +91,7 @@ AgingScreen::AgingScreen(QWidget* parent)
     connect(pushButton_bottom, &QPushButton::clicked, this, &AgingScreen::bottom);
     connect(this, &AgingScreen::agingerrinfo, textBrowser_errinfo, &QTextBrowser::insertPlainText);
 
-    GlobalVariable::sOutputMsgType = 1;
+    Diagnostics::setOutputMsgType(1);
     connect(m_clock, &QTimer::timeout, this, &AgingScreen::updatetime);
     m_clock->start(Clock::scaled(kClockMs));
 }
@@ -132,7 +132,7 @@ void AgingScreen::Exit()
     stopThreads();
     TempCtl::Instance()->Halt();
     MotorCtl::Instance()->BLDC_Halt();
-    GlobalVariable::sOutputMsgType = 2;
+    Diagnostics::setOutputMsgType(2);
     close();
 }
 

@@ -1,9 +1,9 @@
 #include "debugagingdialog.h"
 
+#include "config/diagnostics.h"
 #include "disc/dravikcode.h"
 #include "service/agingprojectthread.h"
 #include "service/debugagingprojectthread.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -135,7 +135,7 @@ void DebugAgingDialog::InitDialog()
 
 void DebugAgingDialog::openKind(int kind, const char* logText)
 {
-    GlobalVariable::gs_debugagingtype = kind;
+    Diagnostics::setDebugAgingType(kind);
     m_runScreen.reset(new DAgingDialog(this));
     gs_dlg_debugaging = m_runScreen.data();
     qDebug() << logText;

@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 #include "config/devicesettingini.h"
+#include "config/diagnostics.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
@@ -9,7 +10,6 @@
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
 #include "service/engineeringdebug.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -76,7 +76,7 @@ DebugDialog::DebugDialog(QWidget* parent)
     buildForm();
     move(0, 0);
     setWindowFlags(Qt::FramelessWindowHint);
-    GlobalVariable::sOutputMsgType = 0;
+    Diagnostics::setOutputMsgType(0);
     m_mcuCfg = CfgSettingIni::Instance()->getMcucfg();
     spinBox_ir->setValue(m_mcuCfg.ir);
     spinBox_cuvt->setValue(m_mcuCfg.cuv_t);
@@ -587,6 +587,6 @@ void DebugDialog::exit()
         m_motor->BLDC_Halt();
     DeviceSettingIni::Instance()->setMachinetype(m_machineType);
     DeviceSettingIni::Instance()->setFPGA(m_fpgaType);
-    GlobalVariable::sOutputMsgType = 2;
+    Diagnostics::setOutputMsgType(2);
     close();
 }

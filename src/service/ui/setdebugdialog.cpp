@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/collectctl.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
@@ -13,7 +14,6 @@
 #include "service/coagulationadjust.h"
 #include "service/drawermove.h"
 #include "service/engineeringdebug.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -514,7 +514,7 @@ void SetDebugDialog::contactBox()
     QString text;
     if (settings->getMachinetype() != 0)
         text = tr("请联系当地经销商。");
-    else if (GlobalVariable::slanguage == GlobalVariable::CH)
+    else if (InterfaceLanguage::current() == InterfaceLanguage::CH)
         text = QStringLiteral("请联系官微《Vextal客户服务中心》。");
     else
         text = tr("请联系当地经销商或") + settings->getServiceMail() + QStringLiteral("。");

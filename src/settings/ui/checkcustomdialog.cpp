@@ -1,5 +1,6 @@
 #include "checkcustomdialog.h"
 
+#include "config/interfacelanguage.h"
 #include "instrument/a4printerctl.h"
 #include "platform/systempaths.h"
 #include "refrange/ui/allunitsetdialog.h"
@@ -10,7 +11,6 @@
 #include "settings/ui/organizationcustomdialog.h"
 #include "settings/ui/settingspage.h"
 #include "settings/ui/testlanguagecustomdialog.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/pleasewaitwidget.h"
@@ -51,7 +51,7 @@ void CheckCustomDialog::InitDialog()
     connect(pushButton_testlanguage, &VXLPushButton::clicked, this,
             &CheckCustomDialog::testlanguageCustom);
     connect(pushButton_bun, &VXLPushButton::clicked, this, &CheckCustomDialog::bunCustom);
-    if (GlobalVariable::slanguage == 1)
+    if (InterfaceLanguage::current() == 1)
         return;
     // The test names follow the interface language: the gap closes.
     pushButton_testlanguage->hide();
@@ -83,7 +83,7 @@ void CheckCustomDialog::testlanguageCustom()
 
 void CheckCustomDialog::unitCustom()
 {
-    if (GlobalVariable::slanguage == 1)
+    if (InterfaceLanguage::current() == 1)
         runPage(new AllUnitSetDialog(this));
     else
         runPage(new UnitSetDialog(this));
@@ -96,7 +96,7 @@ void CheckCustomDialog::bunCustom()
 
 void CheckCustomDialog::printTestpage()
 {
-    if (PrintTestPage::useA4Printer(GlobalVariable::slanguage)) {
+    if (PrintTestPage::useA4Printer(InterfaceLanguage::current())) {
         m_wait = new PleaseWaitWidget(tr("打印中"), 0, this);
         m_wait->show();
         QCoreApplication::processEvents();

@@ -1,10 +1,10 @@
 #include "datetimeselectdialog.h"
 
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
 #include "settings/calibrationrecords.h"
 #include "settings/ui/chktypeselectdialog.h"
 #include "settings/ui/settingspage.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
 #include "widgets/qcustomcalendarwidget.h"
@@ -56,8 +56,8 @@ DateTimeSelectDialog::DateTimeSelectDialog(QWidget* parent)
 
 QString DateTimeSelectDialog::dateFormat()
 {
-    return GlobalVariable::slanguage == 1 ? QStringLiteral("yyyy-MM-dd")
-                                          : QStringLiteral("dd/MM/yyyy");
+    return InterfaceLanguage::current() == 1 ? QStringLiteral("yyyy-MM-dd")
+                                             : QStringLiteral("dd/MM/yyyy");
 }
 
 void DateTimeSelectDialog::InitDialog()

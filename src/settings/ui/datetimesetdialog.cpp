@@ -1,6 +1,7 @@
 #include "datetimesetdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
 #include "settings/clocksetting.h"
 #include "shell/globalvariable.h"
@@ -118,7 +119,7 @@ void DateTimeSetDialog::setFonts()
     const QFont buttons = Fonts::languageFont(FONT_SIZE);
     for (VXLPushButton* button : {ui->pushButton_Back, ui->pushButton_save, ui->pushButton_auto})
         button->setFont(buttons, false);
-    const int size = GlobalVariable::slanguage == 1 ? FONT_SIZE : FONT_SMALL;
+    const int size = InterfaceLanguage::current() == 1 ? FONT_SIZE : FONT_SMALL;
     const QFont labels = Fonts::languageFont(size);
     for (QLabel* label :
          {ui->label_date, ui->label_time, ui->label_hour, ui->label_minute, ui->label_second})
@@ -142,7 +143,7 @@ void DateTimeSetDialog::updatetime()
         return;
     const QDateTime now = Clock::now();
     ui->pushButton_date->setText(
-        now.date().toString(ClockSetting::dateFormat(GlobalVariable::slanguage)));
+        now.date().toString(ClockSetting::dateFormat(InterfaceLanguage::current())));
     ui->lineEdit_hour->setText(twoDigits(now.time().hour()));
     ui->lineEdit_minute->setText(twoDigits(now.time().minute()));
     ui->lineEdit_second->setText(twoDigits(now.time().second()));
@@ -166,7 +167,7 @@ void DateTimeSetDialog::setdate()
 void DateTimeSetDialog::Pushclick(QDate date)
 {
     ui->pushButton_date->setText(
-        date.toString(ClockSetting::dateFormat(GlobalVariable::slanguage)));
+        date.toString(ClockSetting::dateFormat(InterfaceLanguage::current())));
     calendar->hide();
 }
 
@@ -180,7 +181,7 @@ void DateTimeSetDialog::settimestate()
 void DateTimeSetDialog::Save()
 {
     const QDate date = QDate::fromString(ui->pushButton_date->text(),
-                                         ClockSetting::dateFormat(GlobalVariable::slanguage));
+                                         ClockSetting::dateFormat(InterfaceLanguage::current()));
     if (!ClockSetting::apply(date, ui->lineEdit_hour->text(), ui->lineEdit_minute->text(),
                              ui->lineEdit_second->text())) {
         myMessageBox box(tr("系统日期及时间异常，请调整至当前日期、时间。"), 1, QString());

@@ -2,6 +2,7 @@
 
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "instrument/usbctl.h"
@@ -46,7 +47,7 @@ QString programFolder()
 DeviceInfoDialog::DeviceInfoDialog(QWidget* parent)
     : BaseStyleDialog(parent), stackedWidget(new QStackedWidget(this)),
       label_syncTime(new QLabel(this)),
-      m_deviceIdX(DeviceInfo::deviceIdX(GlobalVariable::slanguage))
+      m_deviceIdX(DeviceInfo::deviceIdX(InterfaceLanguage::current()))
 {
     setObjectName(QStringLiteral("DeviceInfoDialog"));
     resize(480, 272);
@@ -201,7 +202,7 @@ void DeviceInfoDialog::updateRow(updateType kind)
     const QString program = programFolder();
     const QString stick = USBCtl::Instance()->USBname();
     const DeviceInfo::UpdateKind names = DeviceInfo::updateKind(
-        kind, GlobalVariable::slanguage, DeviceSettingIni::Instance()->getFPGA());
+        kind, InterfaceLanguage::current(), DeviceSettingIni::Instance()->getFPGA());
     const QDir stickFolder(SystemPaths::map(stick + QStringLiteral("updatesoft")));
     const UpdatesFile found =
         updateInterface::FindUpdateFile(stickFolder.path(), names.tag, names.maker, names.language);
@@ -290,7 +291,7 @@ void DeviceInfoDialog::Slots_fileDownloadFinished(updateType kind)
     if (box.exec() == 1) {
         // The installer is told which downloaded package it installs.
         const DeviceInfo::Package package = DeviceInfo::downloadedPackage(
-            kind, GlobalVariable::slanguage, DeviceSettingIni::Instance()->getFPGA());
+            kind, InterfaceLanguage::current(), DeviceSettingIni::Instance()->getFPGA());
         updateInterface* installer = updateInterface::Instance();
         installer->packageFileName = package.fileName;
         installer->expectedMd5 = package.md5;

@@ -1,7 +1,7 @@
 #include "operatesetdialog.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -37,7 +37,7 @@ OperateSetDialog::OperateSetDialog(QWidget* parent)
     connect(pushButton_waterbox, &VXLPushButton::clicked, this, &OperateSetDialog::waterbox_click);
     connect(pushButton_swatchtype, &VXLPushButton::clicked, this,
             &OperateSetDialog::swatchtype_click);
-    if (GlobalVariable::slanguage != 1) {
+    if (InterfaceLanguage::current() != 1) {
         pushButton_swatchtype->hide();
         pushButton_bluefilm->move(POS_X1, POS_Y);
         pushButton_waterbox->move(POS_X2, POS_Y);

@@ -1,8 +1,8 @@
 #include "organizationcustomdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "settings/ui/settingspage.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/quenorim.h"
@@ -34,7 +34,7 @@ QLabel* headerLabel(QWidget* parent, const char* name, const QString& text, int 
 
 int labelSize()
 {
-    switch (GlobalVariable::slanguage) {
+    switch (InterfaceLanguage::current()) {
     case 6:
         return 18;
     case 7:

@@ -1,7 +1,7 @@
 #include "paneltypehelpdialog.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -68,7 +68,7 @@ PanelTypeHelpDialog::~PanelTypeHelpDialog() = default;
 
 void PanelTypeHelpDialog::InitDialog()
 {
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     const bool pages = m_kind == Instructions;
     m_skipText = pages ? tr("跳  过") : tr("否");
     m_backText = tr("上 一 步");
@@ -169,7 +169,7 @@ void PanelTypeHelpDialog::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     if (m_kind == BlueFilm) {
-        const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+        const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
         painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
         painter.drawText(QRect(0, 120, 480, 25), Qt::AlignCenter, tr("盘片是否已撕掉蓝色膜?"));
     }

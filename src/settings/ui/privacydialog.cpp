@@ -1,7 +1,7 @@
 #include "privacydialog.h"
 
+#include "config/interfacelanguage.h"
 #include "settings/consent.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/showlongpicturedialog.h"
 #include "widgets/vxlpushbutton.h"
@@ -30,7 +30,8 @@ PrivacyDialog::PrivacyDialog(QWidget* parent)
     bar->setStyleSheet(QStringLiteral(
         "QScrollBar::vertical {width: 30px; height: 30px; border: 1px solid black;}"));
     textBrowser->setVerticalScrollBar(bar);
-    ShowLongPictureDialog::insertPicture(textBrowser, statementPicture(GlobalVariable::slanguage));
+    ShowLongPictureDialog::insertPicture(textBrowser,
+                                         statementPicture(InterfaceLanguage::current()));
 
     checkBox_AgreePrivacy->setObjectName(QStringLiteral("checkBox_AgreePrivacy"));
     checkBox_AgreePrivacy->setGeometry(20, 240, 441, 22);

@@ -1,12 +1,12 @@
 #include "selectlotdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
 #include "settings/calibrationrecords.h"
 #include "settings/ui/calibritechangedialog.h"
 #include "settings/ui/settingspage.h"
 #include "shell/getpassword.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
@@ -64,7 +64,7 @@ void SelectLotDialog::createButtons()
 
 bool SelectLotDialog::needsAccessCode()
 {
-    return GlobalVariable::slanguage == 1 && DeviceSettingIni::Instance()->getMachinetype() == 0;
+    return InterfaceLanguage::current() == 1 && DeviceSettingIni::Instance()->getMachinetype() == 0;
 }
 
 void SelectLotDialog::buttonClickResponse(int buttonid)

@@ -1,9 +1,9 @@
 #include "setlanguagedialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
 #include "settings/ui/settingspage.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -92,7 +92,7 @@ void SetLanguageDialog::slots_checkButton()
     m_language = type;
     qInfo().noquote() << QStringLiteral("slots_checkButton m_language = %1").arg(type);
     m_pager.UpdateButtonByLanguageType(type);
-    GlobalVariable::slanguage = type;
+    InterfaceLanguage::set(type);
     if (m_translator && !m_translator->load(LanguageCodes::translationResource(type)))
         qWarning() << "no translation for language" << type;
     captionFixedButtons();

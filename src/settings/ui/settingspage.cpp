@@ -1,6 +1,6 @@
 #include "settingspage.h"
 
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/vxlpushbutton.h"
@@ -55,7 +55,7 @@ void drawCaption(QPainter& painter, const QPoint& baseline, const QString& text,
 
 void drawNoRecords(QPainter& painter, const QString& text)
 {
-    const bool chinese = GlobalVariable::slanguage == 1;
+    const bool chinese = InterfaceLanguage::current() == 1;
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.setFont(Fonts::languageFont(chinese ? 19 : 17));

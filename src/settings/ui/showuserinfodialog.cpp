@@ -1,7 +1,7 @@
 #include "showuserinfodialog.h"
 
+#include "config/interfacelanguage.h"
 #include "settings/ui/userregistrationdialog.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -52,8 +52,8 @@ ShowUserInfoDialog::ShowUserInfoDialog(QWidget* parent)
                        "color:rgb(255,255,255);font:%1pt '%2'}")
             .arg(HEADER_FONT_SIZE)
             .arg(Fonts::languageFamily()));
-    m_table->setFont(
-        Fonts::languageFont(GlobalVariable::slanguage == 1 ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
+    m_table->setFont(Fonts::languageFont(InterfaceLanguage::current() == 1 ? FONT_SIZE_MIDDLE
+                                                                           : FONT_SIZE_SMALL));
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &ShowUserInfoDialog::doubleClicked);
 
     auto* row = new QHBoxLayout;

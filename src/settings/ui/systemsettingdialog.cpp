@@ -2,6 +2,8 @@
 
 #include "cloud/ui/networksetdialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "links/ui/inhubsettingdialog.h"
@@ -22,7 +24,6 @@
 #include "settings/ui/setlanguagedialog.h"
 #include "settings/ui/settinguserinfodialog.h"
 #include "settings/ui/soundsetdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/mainwindow.h"
 #include "update/ui/immdeviceinfodialog.h"
 #include "widgets/fonts.h"
@@ -159,8 +160,8 @@ void SystemSettingDialog::translateLanguage()
     m_pageDownText = tr("下 一 页");
     m_entries.clear();
     const bool immuneOpen = ImmuneComdata::Instance()->isOpen();
-    for (int type : SettingHub::entryTypes(GlobalVariable::slanguage, GlobalVariable::gs_starupType,
-                                           immuneOpen))
+    for (int type :
+         SettingHub::entryTypes(InterfaceLanguage::current(), StartMode::type(), immuneOpen))
         m_entries.append(entryOf(type));
     const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
     const QList<QPair<VXLPushButton*, QString>> tops{
@@ -251,7 +252,7 @@ void SystemSettingDialog::slots_checkButton()
     const EntryKind* kind = kindOf(type);
     if (!kind)
         return;
-    if (SettingHub::needsServicePassword(type, GlobalVariable::slanguage) &&
+    if (SettingHub::needsServicePassword(type, InterfaceLanguage::current()) &&
         !servicePasswordAccepted())
         return;
     (this->*kind->slot)();
@@ -295,7 +296,7 @@ void SystemSettingDialog::setDateTime()
 
 void SystemSettingDialog::setCommunication()
 {
-    if (GlobalVariable::slanguage == 1)
+    if (InterfaceLanguage::current() == 1)
         runPage(new NetworkSetDialog(this));
     else
         runPage(new WiFiConfigureDialog(this));

@@ -1,7 +1,7 @@
 #include "userregistrationdialog.h"
 
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
@@ -20,8 +20,8 @@ namespace {
 
 int fieldFontSize()
 {
-    return GlobalVariable::slanguage == 1 ? UserRegistrationDialog::FONT_SIZE_MIDDLE
-                                          : UserRegistrationDialog::FONT_SIZE_SMALL;
+    return InterfaceLanguage::current() == 1 ? UserRegistrationDialog::FONT_SIZE_MIDDLE
+                                             : UserRegistrationDialog::FONT_SIZE_SMALL;
 }
 
 void tell(const QString& text)

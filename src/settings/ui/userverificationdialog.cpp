@@ -1,6 +1,7 @@
 #include "userverificationdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "settings/ui/settingspage.h"
 #include "settings/ui/userregistrationdialog.h"
 #include "shell/globalvariable.h"
@@ -36,7 +37,7 @@ UserVerificationDialog::UserVerificationDialog(QWidget* parent) : BaseStyleDialo
 void UserVerificationDialog::InitDialog()
 {
     const QFont font =
-        Fonts::languageFont(GlobalVariable::slanguage == 1 ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL);
+        Fonts::languageFont(InterfaceLanguage::current() == 1 ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL);
     auto* account = new QLabel(tr("账户"), this);
     m_user = new QPushButton(DeviceSettingIni::Instance()->getLoginUserName(), this);
     m_user->setObjectName(QStringLiteral("pushButton_user"));

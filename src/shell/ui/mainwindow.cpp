@@ -2,6 +2,8 @@
 
 #include "calc/calibrateinfo.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
+#include "config/startmode.h"
 #include "instrument/barcodectl.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/mcuctl.h"
@@ -235,8 +237,8 @@ void MainWindow::keepVersionMark(bool spongeMoved)
 
 void MainWindow::setLanguage(int code)
 {
-    if (code >= GlobalVariable::CH && code <= GlobalVariable::KO)
-        GlobalVariable::slanguage = code;
+    if (code >= InterfaceLanguage::CH && code <= InterfaceLanguage::KO)
+        InterfaceLanguage::set(code);
 }
 
 void MainWindow::setTranslator(QTranslator* value)
@@ -272,7 +274,7 @@ void MainWindow::layoutForStartMode()
     label_user->setVisible(users);
     const QList<QWidget*> service{pushButton_Aging, pushButton_Net, pushButton_Debug,
                                   pushButton_debugAging, pushButton_ErrInfo};
-    switch (GlobalVariable::gs_starupType) {
+    switch (StartMode::type()) {
     case 0:
         for (QWidget* w : service)
             w->hide();
@@ -296,9 +298,9 @@ void MainWindow::layoutForStartMode()
 void MainWindow::rebuildFunctionList(bool immunePresent)
 {
     functionList.clear();
-    if (GlobalVariable::gs_starupType != 3)
+    if (StartMode::type() != 3)
         functionList.append({FUNCTION_BIOCHEMISTRY, tr("生化检测")});
-    if (GlobalVariable::slanguage == GlobalVariable::CH) {
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH) {
         if (immunePresent)
             functionList.append({FUNCTION_IMMUNE, tr("免疫检测")});
         functionList.append({FUNCTION_NEWPRODUCTS, tr("新品介绍")});
@@ -447,7 +449,7 @@ void MainWindow::translateLanguage()
     const QFont pageFont = Fonts::languageFont(FONT_SIZE_BUTTON);
     for (VXLPushButton* button : std::as_const(pageButtons))
         button->setFont(pageFont, false);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     label_2->setFont(plain(Fonts::languageFont(chinese ? FONT_SIZE_NOTICE_CH : FONT_SIZE_LABEL2)));
     label_user->setFont(plain(Fonts::languageFont(FONT_SIZE_LABEL1)));
 }
@@ -489,7 +491,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::updateTime()
 {
     const QDateTime now = Clock::now();
-    label->setText(HomeRules::clockText(now, GlobalVariable::slanguage));
+    label->setText(HomeRules::clockText(now, InterfaceLanguage::current()));
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const bool testing = TestActivity::biochemistry() || TestActivity::immune();
     if (HomeRules::rebootOfferDue(now, testing, settings->getLastReboottime(), startTime)) {
@@ -590,7 +592,7 @@ void MainWindow::paintFault(QPainter& painter)
     QStringList lines{tr("故障码:%1").arg(codes), ServiceContact::firstLine(),
                       ServiceContact::secondLine()};
     lines.removeAll(QString());
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     const QFont font =
         plain(Fonts::languageFont(chinese ? FAULT_FONT_SIZE_CH : FAULT_FONT_SIZE_EN));
     const int pitch = QFontMetrics(font).height();
@@ -610,7 +612,7 @@ void MainWindow::paintFault(QPainter& painter)
 
 void MainWindow::paintNetwork(QPainter& painter)
 {
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     switch (GlobalVariable::gs_nettype.load()) {
     case 0:
         painter.drawPixmap(WIFI_POS_X, WIFI_POS_Y, wifiPicture);

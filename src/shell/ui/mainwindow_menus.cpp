@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/updatesoftconfiguration.h"
 #include "config/wifipasswd.h"
 #include "factory/ui/netsetdialog.h"
@@ -19,7 +20,6 @@
 #include "settings/ui/systemsettingdialog.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/appexit.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "shell/pendingupdate.h"
 #include "shell/ui/dialogreboottip.h"
@@ -113,7 +113,7 @@ void MainWindow::MWAging()
     const bool savedNetworks = getWifiCount() >= 1;
     if (savedNetworks && services.wifi)
         QTimer::singleShot(100, services.wifi, SLOT(AutoConnectToWiFi()));
-    else if (GlobalVariable::slanguage == GlobalVariable::CH && !savedNetworks &&
+    else if (InterfaceLanguage::current() == InterfaceLanguage::CH && !savedNetworks &&
              services.cellular && services.modemRecognised && services.modemRecognised())
         QTimer::singleShot(100, services.cellular, SLOT(ConnectTo3G()));
     auto* aging = new AgingDialog(this);

@@ -1,10 +1,10 @@
 #include "poweroffscreen.h"
 
+#include "config/interfacelanguage.h"
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,8 @@ void showPowerOffScreen()
     auto* text = new QLabel(QCoreApplication::translate("PowerOff", "请关闭电源"), screen);
     text->setGeometry(0, 121, 480, 30);
     text->setAlignment(Qt::AlignCenter);
-    text->setFont(Fonts::languageFont(GlobalVariable::slanguage == GlobalVariable::CH ? 19 : 17));
+    text->setFont(
+        Fonts::languageFont(InterfaceLanguage::current() == InterfaceLanguage::CH ? 19 : 17));
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, QColor(0x1E, 0x2A, 0x35));
     text->setPalette(palette);

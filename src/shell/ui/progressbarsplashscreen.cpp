@@ -1,7 +1,7 @@
 #include "progressbarsplashscreen.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 
 #include <QCoreApplication>
@@ -19,14 +19,14 @@ QString brandPicture()
 {
     if (DeviceSettingIni::Instance()->getMachinetype() != 0)
         return QStringLiteral(":/images_43/initbackground_oem.png");
-    if (GlobalVariable::slanguage == GlobalVariable::CH)
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH)
         return QStringLiteral(":/images_43/initbackground.png");
     return QStringLiteral(":/images_43/initbackground_other.png");
 }
 
 bool chinese()
 {
-    return GlobalVariable::slanguage == GlobalVariable::CH;
+    return InterfaceLanguage::current() == InterfaceLanguage::CH;
 }
 
 void drawLine(QPainter& painter, int y, const QColor& colour, int chineseSize, int otherSize,

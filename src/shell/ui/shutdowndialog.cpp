@@ -1,9 +1,9 @@
 #include "shutdowndialog.h"
 
+#include "config/interfacelanguage.h"
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
@@ -29,7 +29,7 @@ ShutDownDialog::ShutDownDialog(QWidget* parent)
     QPalette ink = label->palette();
     ink.setColor(QPalette::WindowText, QColor(0x1E, 0x2A, 0x35));
     label->setPalette(ink);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     label->setFont(Fonts::languageFont(chinese ? FONT_SIZE_CH : FONT_SIZE_EN));
     label->setText(tr("请关闭电源"));
 }

@@ -1,8 +1,8 @@
 #include "startupfaultbox.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "shell/startupfault.h"
 #include "widgets/mymessageboxtwo.h"
 
@@ -22,8 +22,8 @@ int MessageBox()
     StartupFault::setSelfChkPass(false);
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const StartupFault::BoxTexts texts =
-        StartupFault::boxTexts(selfchk_code, GlobalVariable::slanguage, settings->getMachinetype(),
-                               settings->getServiceMail());
+        StartupFault::boxTexts(selfchk_code, InterfaceLanguage::current(),
+                               settings->getMachinetype(), settings->getServiceMail());
     qDebug().noquote() << "fault box:" << texts.title << texts.info1 << texts.info2;
     myMessageBoxtwo box(texts.title, 2, texts.info1, texts.info2, QString(), QString());
     box.seterr();

@@ -1,7 +1,7 @@
 #include "cancelwaitdialog.h"
 
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -37,7 +37,7 @@ void CancelWaitDialog::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_background);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
     painter.drawText(QRect(0, 140, 480, 25), Qt::AlignCenter, notice());
 }

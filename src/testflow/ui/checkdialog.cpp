@@ -10,6 +10,7 @@
 #include "cloud/qmqttinstance.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
 #include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
@@ -145,7 +146,7 @@ void CheckDialog::paintProgress(QPainter& painter, int remaining, double ratio,
 {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
     painter.drawText(QRect(0, 205, 480, 25), Qt::AlignCenter, tr("检测中"));
     painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_COUNTDOWN));
@@ -190,11 +191,12 @@ void CheckDialog::updatetime()
 void CheckDialog::failedRun()
 {
     const quint32 bits = m_worker->GetiQCErrType();
-    RunErrorCodes::countFailedRun(bits, GlobalVariable::slanguage,
+    RunErrorCodes::countFailedRun(bits, InterfaceLanguage::current(),
                                   DeviceSettingIni::Instance()->getMachinetype());
     m_errorCode = RunErrorCodes::endOfRunCode(bits);
     m_failed = true;
-    if (m_errorCode == QLatin1String("02081") && GlobalVariable::slanguage == GlobalVariable::CH) {
+    if (m_errorCode == QLatin1String("02081") &&
+        InterfaceLanguage::current() == InterfaceLanguage::CH) {
         Finshed();
         return;
     }

@@ -1,7 +1,7 @@
 #include "disccodedialog.h"
 
+#include "config/interfacelanguage.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
@@ -75,7 +75,7 @@ void DiscCodeDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
     painter.drawText(QRect(TEXT_SHOWMSG_GEOMETRY_X, TEXT_SHOWMSG_GEOMETRY_Y,
                            TEXT_SHOWMSG_GEOMETRY_W, TEXT_SHOWMSG_GEOMETRY_H),
@@ -224,7 +224,7 @@ DiscCodeDialog::Outcome DiscCodeDialog::confirm(const DravikCode& code, const QS
     if (answer != 1)
         return Outcome::Back;
     if (DiscCodeCheck::asksDiluent(group) && code.paneltype == 0 &&
-        GlobalVariable::slanguage == GlobalVariable::CH) {
+        InterfaceLanguage::current() == InterfaceLanguage::CH) {
         // Shown only under the Chinese interface, as it stands.
         myMessageBoxtwo box(QStringLiteral("此试剂盘需要加入稀释液进行检测"), 1,
                             QStringLiteral("请确认是否加入合格的灭菌注射用水"), QString(),

@@ -3,6 +3,7 @@
 #include "checkdialog.h"
 #include "testroad.h"
 
+#include "config/interfacelanguage.h"
 #include "instrument/motorspeedrecord.h"
 #include "links/bluetoothconnect.h"
 #include "links/pcconnect.h"
@@ -117,7 +118,7 @@ QTableWidget* HL7CheckDialog::newPage()
     QHeaderView* header = table->horizontalHeader();
     header->setFixedHeight(TABLEWIDGET_GEOMETRY_H);
     header->setSectionsClickable(false);
-    const QString family = GlobalVariable::slanguage == GlobalVariable::CH
+    const QString family = InterfaceLanguage::current() == InterfaceLanguage::CH
                                ? QStringLiteral("Noto Sans SC")
                                : QStringLiteral("Noto Sans");
     header->setStyleSheet(QStringLiteral("QHeaderView::section{background-color: rgb(58, 90, "

@@ -2,8 +2,8 @@
 
 #include "checkcanceldialog.h"
 
+#include "config/interfacelanguage.h"
 #include "run/projectthread.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
@@ -59,10 +59,10 @@ void InputLOTNODialog::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
     painter.setFont(Fonts::languageFont(FONT_SIZE_MIDDLE));
-    const int language = GlobalVariable::slanguage;
-    const int x = language == GlobalVariable::SP   ? NUMBERINPUT_POS_X_SP
-                  : language == GlobalVariable::PO ? NUMBERINPUT_POS_X_PO
-                                                   : NUMBERINPUT_POS_X;
+    const int language = InterfaceLanguage::current();
+    const int x = language == InterfaceLanguage::SP   ? NUMBERINPUT_POS_X_SP
+                  : language == InterfaceLanguage::PO ? NUMBERINPUT_POS_X_PO
+                                                      : NUMBERINPUT_POS_X;
     painter.drawText(QPoint(x, NUMBERINPUT_POS_Y), tr("请输入质控品批号:"));
 }
 

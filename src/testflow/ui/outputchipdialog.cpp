@@ -2,6 +2,7 @@
 
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "disc/dravikcode.h"
 #include "instrument/collectctl.h"
 #include "instrument/mcuctl.h"
@@ -167,7 +168,7 @@ void OutputChipDialog::drawerFault(const char* code, const char* logText)
     qCritical() << logText;
     McuCtl::Instance()->Get_optical();
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const int machine = settings->getMachinetype();
     if (chinese) {

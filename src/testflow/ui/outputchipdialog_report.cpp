@@ -3,6 +3,7 @@
 #include "outputchipdialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "export/a4handover.h"
 #include "export/recordwords.h"
 #include "export/reporttext.h"
@@ -52,7 +53,7 @@ QString OutputChipDialog::Geterrcontent()
 {
     if (DeviceSettingIni::Instance()->getMachinetype() != 0)
         return tr("0304 硬件故障，如重复报错，请中断检测并联系当地经销商。");
-    if (GlobalVariable::slanguage == GlobalVariable::CH) {
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH) {
         // The Chinese contact line is shown as it stands.
         return QStringLiteral(
             "0304 硬件故障，如重复报错，请中断检测并联系官微《Vextal客户服务中心》。");
@@ -63,7 +64,7 @@ QString OutputChipDialog::Geterrcontent()
 QString OutputChipDialog::testTime() const
 {
     const AnalyzeResult& record = m_record;
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     return record.getDate().toString(chinese ? QStringLiteral("yyyy-MM-dd")
                                              : QStringLiteral("dd/MM/yyyy")) +
            QLatin1Char(' ') + record.getTime().toString(QStringLiteral("hh:mm"));
@@ -72,7 +73,7 @@ QString OutputChipDialog::testTime() const
 void OutputChipDialog::appendPrintError(QStringList& lines)
 {
     lines.clear();
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     const AnalyzeResult& record = m_record;
     const bool patient = m_type == GlobalVariable::PatientTest;
     if (patient) {
@@ -101,7 +102,7 @@ void OutputChipDialog::appendPrintError(QStringList& lines)
 
 void OutputChipDialog::printError(QStringList& lines)
 {
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     // Only the patient's report carries the hospital lines at its top.
     const int titles =
         m_type == GlobalVariable::PatientTest
@@ -129,7 +130,7 @@ void OutputChipDialog::SaveErr()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     QPainter painter(&printer);
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     const auto sized = [&](int pt) { painter.setFont(Fonts::languageFont(pt)); };
     const auto rule = [&](int y, bool dashed) {
         QPen pen(Qt::black, 1, Qt::SolidLine);
@@ -198,7 +199,7 @@ void OutputChipDialog::printReport()
 
 void OutputChipDialog::Finshed()
 {
-    if (A4HandOver::printerPresent(GlobalVariable::slanguage)) {
+    if (A4HandOver::printerPresent(InterfaceLanguage::current())) {
         SaveErr();
         A4PrinterCtl::a4PrinterChoose();
         printReport();

@@ -4,6 +4,7 @@
 #include "run/projectthread.h"
 #include "selectsexdialog.h"
 
+#include "config/interfacelanguage.h"
 #include "immune/ui/immselectspeciesdialog.h"
 #include "instrument/barcodectl.h"
 #include "instrument/qrctrl.h"
@@ -11,7 +12,6 @@
 #include "instrument/scanrouting.h"
 #include "refrange/referencerangeinterface.h"
 #include "run/projectthread.h"
-#include "shell/globalvariable.h"
 #include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
@@ -167,7 +167,7 @@ void PatientInformationDialog::InitDialog()
         fieldLabel->setText(text);
         fieldLabel->setFont(font);
     }
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     label->setText(tr("带 * 为必填选项"));
     label->setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
     for (QLabel* required : {label, label_species, label_age})

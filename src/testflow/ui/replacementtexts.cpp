@@ -1,7 +1,7 @@
 #include "replacementtexts.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +11,8 @@ namespace {
 
 QString pick(const char* source, int language)
 {
-    return language == GlobalVariable::CH ? QString::fromUtf8(source)
-                                          : QCoreApplication::translate("CheckDialog", source);
+    return language == InterfaceLanguage::CH ? QString::fromUtf8(source)
+                                             : QCoreApplication::translate("CheckDialog", source);
 }
 
 } // namespace
@@ -20,7 +20,7 @@ QString pick(const char* source, int language)
 QString text(Kind kind, int language, int machineType, const QString& mail)
 {
     const bool dealer = machineType != 0;
-    const bool chinese = language == GlobalVariable::CH;
+    const bool chinese = language == InterfaceLanguage::CH;
     switch (kind) {
     case NoRequest:
         if (dealer)
@@ -58,7 +58,7 @@ QString text(Kind kind, int language, int machineType, const QString& mail)
 QString text(Kind kind)
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    return text(kind, GlobalVariable::slanguage, settings->getMachinetype(),
+    return text(kind, InterfaceLanguage::current(), settings->getMachinetype(),
                 settings->getServiceMail());
 }
 

@@ -1,7 +1,7 @@
 #include "selectswatchtypedialog.h"
 
+#include "config/interfacelanguage.h"
 #include "settings/ui/paneltypehelpdialog.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -68,7 +68,7 @@ void SelectSwatchTypeDialog::choose(const QString& text, int code)
 
 bool SelectSwatchTypeDialog::serumPromptAccepted()
 {
-    if (GlobalVariable::slanguage != GlobalVariable::CH ||
+    if (InterfaceLanguage::current() != InterfaceLanguage::CH ||
         DeviceSettingIni::Instance()->getSwatchtype() == 1)
         return true;
     PanelTypeHelpDialog prompt(PanelTypeHelpDialog::Centrifuged, this);

@@ -1,7 +1,7 @@
 #include "selecttestsdialog.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/vxlpushbutton.h"
@@ -100,7 +100,7 @@ void SelectTestsDialog::InitDialog()
         it.value()->setText(it.key() == QLatin1String("BUN") && urea ? QStringLiteral("UREA")
                                                                      : it.key());
     }
-    const bool chinese = GlobalVariable::slanguage == GlobalVariable::CH;
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     label->setFont(Fonts::languageFont(chinese ? FONT_SIZE_CH : FONT_SIZE_EN));
     if (m_count == 2)
         label->setText(tr("请任意选择两个项目:"));

@@ -1,7 +1,7 @@
 #include "setcompensatedialog.h"
 
 #include "config/devicesettingini.h"
-#include "shell/globalvariable.h"
+#include "config/interfacelanguage.h"
 #include "widgets/fonts.h"
 #include "widgets/formwidgets.h"
 #include "widgets/inputpanelrouter.h"
@@ -45,7 +45,7 @@ SetCompensateDialog::SetCompensateDialog(QWidget* parent) : BaseStyleDialog(pare
         QStringLiteral("border: 0px;\nbackground-color: rgb(230, 230, 230);"));
     connect(pushButton_set, &VXLPushButton::clicked, this, &SetCompensateDialog::Set);
 
-    const int language = GlobalVariable::slanguage;
+    const int language = InterfaceLanguage::current();
     pushButton_set->setPicName(QStringLiteral(":/images_43/menu"));
     pushButton_set->setText(tr("提 交"));
     const bool narrowCaption = language == 3 || language == 6 || language == 7 || language == 9;
@@ -58,7 +58,7 @@ SetCompensateDialog::SetCompensateDialog(QWidget* parent) : BaseStyleDialog(pare
     for (QLineEdit* field : {lineEdit_hospital, lineEdit_phone, lineEdit_dealer})
         field->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE));
     textBrowser->setFont(
-        Fonts::languageFont(language == GlobalVariable::CH ? FONT_SIZE_MIDDLE : FONT_SIZE_HINT));
+        Fonts::languageFont(language == InterfaceLanguage::CH ? FONT_SIZE_MIDDLE : FONT_SIZE_HINT));
 
     setFocus();
     setFocusProxy(lineEdit_hospital);

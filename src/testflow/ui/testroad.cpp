@@ -13,6 +13,7 @@
 
 #include "calc/testres.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/barcodectl.h"
 #include "instrument/mcuctl.h"
 #include "instrument/motorctl.h"
@@ -103,7 +104,7 @@ bool firmwareRefused()
 bool serviceCodeAccepted(QWidget* home)
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    if (GlobalVariable::slanguage != GlobalVariable::CH || settings->getMachinetype() != 0 ||
+    if (InterfaceLanguage::current() != InterfaceLanguage::CH || settings->getMachinetype() != 0 ||
         settings->getCheckerror() != 1)
         return true;
     const QDateTime now = Clock::now();
@@ -197,7 +198,7 @@ bool chooseSampleType(QWidget* home, TestSession& session)
 bool scannerFault()
 {
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
-    if (GlobalVariable::slanguage == GlobalVariable::CH) {
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH) {
         // The Chinese contact line is shown as it stands.
         box.setprompt(
             DeviceSettingIni::Instance()->getMachinetype() == 0

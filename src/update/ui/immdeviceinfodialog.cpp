@@ -1,6 +1,7 @@
 #include "update/ui/immdeviceinfodialog.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "platform/clock.h"
@@ -62,21 +63,21 @@ ImmDeviceInfoDialog::FirmwareRoad ImmDeviceInfoDialog::firmwareRoad(const QStrin
 int ImmDeviceInfoDialog::deviceNumberX(int language)
 {
     switch (language) {
-    case GlobalVariable::FR:
+    case InterfaceLanguage::FR:
         return TEXT_DEVICEID_POS_X_FR;
-    case GlobalVariable::IT:
+    case InterfaceLanguage::IT:
         return TEXT_DEVICEID_POS_X_IT;
-    case GlobalVariable::SP:
+    case InterfaceLanguage::SP:
         return TEXT_DEVICEID_POS_X_SP;
-    case GlobalVariable::RU:
+    case InterfaceLanguage::RU:
         return TEXT_DEVICEID_POS_X_RU;
-    case GlobalVariable::DE:
+    case InterfaceLanguage::DE:
         return TEXT_DEVICEID_POS_X_DE;
-    case GlobalVariable::PO:
+    case InterfaceLanguage::PO:
         return TEXT_DEVICEID_POS_X_PO;
-    case GlobalVariable::TU:
+    case InterfaceLanguage::TU:
         return TEXT_DEVICEID_POS_X_TU;
-    case GlobalVariable::CH:
+    case InterfaceLanguage::CH:
         return TEXT_DEVICEID_POS_X_CH;
     default:
         return TEXT_DEVICEID_POS_X_EN;
@@ -91,7 +92,7 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
       compareTimer(new NetworkReplyTimer(kCompareTimeoutMs, this)),
       uploadTimer(new NetworkReplyTimer(kUploadTimeoutMs, this)),
       resendTimer(new NetworkReplyTimer(kResendTimeoutMs, this)),
-      deviceNumberPosX(deviceNumberX(GlobalVariable::slanguage)), backText(tr("返 回")),
+      deviceNumberPosX(deviceNumberX(InterfaceLanguage::current())), backText(tr("返 回")),
       uploadText(tr("上 传"))
 {
     setWindowTitle(tr("Dialog"));
