@@ -5,6 +5,7 @@
 #include "config/devicesettingini.h"
 #include "config/languagecodes.h"
 #include "config/md5.h"
+#include "config/serverhosts.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
@@ -88,7 +89,7 @@ const Marker kMarkers[] = {
     {"localserver.user",
      [] {
          GlobalVariable::gs_starupType = 2;
-         GlobalVariable::gs_mqttserver = QString::fromLatin1(kFactoryLanServer);
+         ServerHosts::setMqttServer(QString::fromLatin1(kFactoryLanServer));
          qDebug() << "Local Server";
      }},
     {"fastboot.user",
@@ -324,8 +325,8 @@ void chooseServers()
         calibration = download = QString::fromLatin1(kFactoryLanServer);
     else if (index != GlobalVariable::NoLanguage && index != GlobalVariable::CH)
         download = QString::fromLatin1(kInternationalServer);
-    GlobalVariable::gs_mqttserver = calibration;
-    GlobalVariable::gs_downloadserver = download;
+    ServerHosts::setMqttServer(calibration);
+    ServerHosts::setDownloadServer(download);
 }
 
 void clearReportHeader()

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(m_bench->started);
         GlobalVariable::gs_projecttest = true;
         GlobalVariable::gs_nomix = false;
-        GlobalVariable::gs_motortype = 1;
+        MotorCtl::setMotorType(1);
         ProjectThread::setRemoteControlProbe(nullptr);
         CalibrateInfo::resetInstanceForTest();
         DravikCode::resetInstanceForTest();

@@ -9,6 +9,7 @@
 #include "config/cfgsettingini.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "links/socketthread.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -174,7 +175,7 @@ void TestSystemPrep::markersSetTheStartMode()
     QCOMPARE(GlobalVariable::gs_starupType, startType);
     QCOMPARE(GlobalVariable::gs_projecttest, projectTest);
     QCOMPARE(GlobalVariable::gs_fastboot, fastBoot);
-    QCOMPARE(GlobalVariable::gs_mqttserver == QString::fromLatin1(kFactoryLanServer),
+    QCOMPARE(ServerHosts::mqttServer() == QString::fromLatin1(kFactoryLanServer),
              markers.contains("localserver.user"));
     QCOMPARE(DeviceSettingIni::Instance()->getMachinetype(), 0);
 }
@@ -314,8 +315,8 @@ void TestSystemPrep::serverHosts()
     GlobalVariable::gs_starupType = startType;
     DeviceSettingIni::Instance()->setLanguage(language);
     chooseServers();
-    QCOMPARE(GlobalVariable::gs_mqttserver, calibration);
-    QCOMPARE(GlobalVariable::gs_downloadserver, download);
+    QCOMPARE(ServerHosts::mqttServer(), calibration);
+    QCOMPARE(ServerHosts::downloadServer(), download);
 }
 
 void TestSystemPrep::machineIdCopy()

@@ -6,6 +6,7 @@
 
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 
 #include <QDir>
 #include <QtTest>
@@ -72,7 +73,7 @@ private slots:
     {
         m_root.reset(new TestRoot);
         SqliteInterface::resetInstanceForTest();
-        GlobalVariable::g_LoginUser.name = "anna";
+        UserSession::update([](LoginUserInfo& user) { user.name = "anna"; });
     }
     void cleanup()
     {
