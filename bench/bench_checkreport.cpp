@@ -17,7 +17,7 @@
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
-#include "shell/globalvariable.h"
+#include "run/testsession.h"
 #include "store/sqliteinterface.h"
 
 #include <QApplication>
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         timer.start();
         // A run that went well: no fault, no cancel, no remark.
         auto* screen = new CheckResultDialog(worker, panel, results, RunOutcome(), tests,
-                                             GlobalVariable::PatientTest, session, nullptr);
+                                             PatientTest, session, nullptr);
         screen->show();
         QCoreApplication::processEvents();
         report.push_back(timer.nsecsElapsed() / 1e6);

@@ -11,15 +11,16 @@
 #include "testroot.h"
 
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "settings/consent.h"
 #include "settings/ui/deviceinfodialog.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 
@@ -132,7 +133,7 @@ int main(int argc, char** argv)
         std::printf("mosquitto did not start\n");
         return 1;
     }
-    GlobalVariable::gs_downloadserver = "127.0.0.1";
+    ServerHosts::setDownloadServer("127.0.0.1");
     QMqttInstance::setBrokerPortForTest(broker.port());
     Cloud cloud(broker.port());
     QMqttInstance* mqtt = QMqttInstance::Instance();
@@ -141,7 +142,7 @@ int main(int argc, char** argv)
     QMetaObject::invokeMethod(
         mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
     QTest::qWait(500);
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
 
     QVector<double> first, whole;
     for (int round = 0; round < kRounds; ++round) {

@@ -9,8 +9,8 @@
 #include "benchrow.h"
 #include "testroot.h"
 
+#include "config/serverhosts.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "update/packagestaging.h"
 #include "update/updateinterface.h"
 #include "update/updatekeys.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     const QString expected = QString::fromLatin1(
         QCryptographicHash::hash(package, QCryptographicHash::Md5).toHex().toUpper());
     package.clear();
-    GlobalVariable::gs_downloadserver = nginx.host();
+    ServerHosts::setDownloadServer(nginx.host());
     updateInterface* updater = updateInterface::Instance();
     const QString local = SystemPaths::map("./Corvianta_606.7z");
     const QString curlCopy = root.path() + "/curl.7z";

@@ -9,6 +9,7 @@
 #include "immune/ui/immcheckresultdialog.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
 #include "testroot.h"
 #include "uitest.h"
@@ -62,8 +63,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TestRoot root;
     UiTest::setLanguage(2);
-    auto* screen =
-        new ImmCheckResultDialog(prepare(), ImmRunResult(), GlobalVariable::ImmPatientTest);
+    auto* screen = new ImmCheckResultDialog(prepare(), ImmRunResult(), ImmPatientTest);
     const QString pdf = SystemPaths::map(QStringLiteral("./report.pdf"));
 
     std::vector<double> render;

@@ -13,9 +13,9 @@
 #include "cloud/qmqttframe.h"
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 
 #include <QCoreApplication>
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         std::printf("mosquitto did not start\n");
         return 1;
     }
-    GlobalVariable::gs_downloadserver = "127.0.0.1";
+    ServerHosts::setDownloadServer("127.0.0.1");
     QMqttInstance::setBrokerPortForTest(broker.port());
     QMqttInstance* mqtt = QMqttInstance::Instance();
     QMetaObject::invokeMethod(

@@ -182,7 +182,6 @@ bool open(const Screen& screen, Openings& openings)
 
 std::vector<Screen> screens(QTranslator* translator)
 {
-    using GV = GlobalVariable;
     return {
         {"Net3GConfigureDialog", [] { return new Net3GConfigureDialog; }},
         {"NetworkSetDialog", [] { return new NetworkSetDialog; }},
@@ -255,7 +254,7 @@ std::vector<Screen> screens(QTranslator* translator)
         {"ErrInfoDialog", [] { return new ErrInfoDialog; }},
         {"HL7CheckDialog", [] { return new HL7CheckDialog; }},
         {"OutputChipDialog",
-         [] { return new OutputChipDialog(GV::PatientTest, AnalyzeResult(), nullptr); }},
+         [] { return new OutputChipDialog(PatientTest, AnalyzeResult(), nullptr); }},
         {"SelectControlTypeDialog",
          [] { return new SelectControlTypeDialog(scratchSession(), nullptr); }},
         {"SelectSexDialog", [] { return new SelectSexDialog(nullptr); }},

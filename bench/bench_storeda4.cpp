@@ -8,7 +8,6 @@
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "testroot.h"
 #include "uitest.h"
 #include "widgets/pleasewaitwidget.h"

@@ -5,6 +5,7 @@
 #include "common/processinstance.h"
 #include "common/savefile.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
@@ -221,7 +222,7 @@ void CalibrateInfo::setImmuneMachineIdSource(std::function<QString()> source)
 
 CalibrateInfo::CalibrateInfo()
     : m_manager(new QNetworkAccessManager(this)),
-      m_url(QString("http://%1%2").arg(GlobalVariable::gs_mqttserver, kServicePath))
+      m_url(QString("http://%1%2").arg(ServerHosts::mqttServer(), kServicePath))
 {
     loadfromCalfile();
     loadfromImmCalfile();

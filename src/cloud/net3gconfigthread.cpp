@@ -1,5 +1,6 @@
 #include "net3gconfigthread.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
 #include "common/ownthread.h"
@@ -9,7 +10,6 @@
 #include "platform/systempaths.h"
 #include "platform/systemprocess.h"
 #include "platform/termiosport.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 
 #include <QDebug>
@@ -395,7 +395,7 @@ void Net3GConfigThread::ConnectTo3G()
         return;
     }
     m_pppOutput.clear();
-    if (GlobalVariable::gs_nettype == 0) {
+    if (NetworkState::netType() == 0) {
         SystemCommand::execute(QStringLiteral("route"),
                                {QStringLiteral("del"), QStringLiteral("default")});
         QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
@@ -403,7 +403,7 @@ void Net3GConfigThread::ConnectTo3G()
     m_dialTimer->stop();
     m_dialTimer->start(dialTimeoutMs());
     m_isDialling = true;
-    GlobalVariable::gs_netstate = 3;
+    NetworkState::setNetState(3);
     if (!m_pppProcess) {
         qWarning() << "process is not defined";
         return;
@@ -468,7 +468,7 @@ void Net3GConfigThread::Slots_readyReadStandardOutput()
         m_dialResult = failure;
         m_pppOutput.clear();
         m_dialTimer->stop();
-        GlobalVariable::gs_netstate = 5;
+        NetworkState::setNetState(5);
         emit Signals_3gNotConnected();
         stopPppd();
         m_isDialling = false;
@@ -503,16 +503,16 @@ void Net3GConfigThread::Slots_MQTT_Connected()
     m_isDialling = false;
     disconnect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_Connected, this,
                &Net3GConfigThread::Slots_MQTT_Connected);
-    GlobalVariable::gs_netstate = 5;
-    GlobalVariable::gs_nettype = 1;
+    NetworkState::setNetState(5);
+    NetworkState::setNetType(1);
     emit Signals_3gConnected();
 }
 
 void Net3GConfigThread::Slots_Timeout()
 {
     m_isDialling = false;
-    if (GlobalVariable::gs_netstate != 4)
-        GlobalVariable::gs_netstate = 5;
+    if (NetworkState::netState() != 4)
+        NetworkState::setNetState(5);
     m_dialTimer->stop();
     emit Signals_3gTimeout();
     if (getWifiCount() >= 1)

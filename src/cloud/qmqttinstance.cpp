@@ -4,12 +4,13 @@
 
 #include "calc/calibrateinfo.h"
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/networkinterfaces.h"
 #include "platform/securerandom.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "update/autoupdateinstance.h"
 
@@ -37,6 +38,12 @@ std::function<void(const QByteArray&)>& publishTap()
 {
     static std::function<void(const QByteArray&)> tap;
     return tap;
+}
+
+Shared<QString>& loginPasswordValue()
+{
+    static Shared<QString> code;
+    return code;
 }
 
 QMutex& handOverMutex()
@@ -92,6 +99,21 @@ void QMqttInstance::resetInstanceForTest()
     setNetworkHandOver(NetworkHandOver());
 }
 
+QString QMqttInstance::loginPassword()
+{
+    return loginPasswordValue().get();
+}
+
+void QMqttInstance::setLoginPassword(const QString& code)
+{
+    loginPasswordValue() = code;
+}
+
+void QMqttInstance::resetLoginPasswordForTest()
+{
+    setLoginPassword(QString());
+}
+
 void QMqttInstance::setBrokerPortForTest(quint32 port)
 {
     s_brokerPort = port;
@@ -135,7 +157,7 @@ void QMqttInstance::Init()
             [this](bool immune) { immune ? ImmCalibrationTimeUpload() : CalibrationTimeUpload(); },
             Qt::QueuedConnection);
     }
-    m_client->setHost(GlobalVariable::gs_downloadserver);
+    m_client->setHost(ServerHosts::downloadServer());
     m_client->setPort(s_brokerPort);
     m_client->setKeepAlive(kKeepAliveSeconds);
     m_client->setCleansess(true);
@@ -198,9 +220,9 @@ void QMqttInstance::Slots_MQTT_Disconnect()
 void QMqttInstance::Autoconnect()
 {
     ++m_connectFailCount;
-    GlobalVariable::gs_netstate = 4;
+    NetworkState::setNetState(4);
     if (m_connectFailCount >= kMaxConnectAttempts) {
-        GlobalVariable::gs_netstate = 5;
+        NetworkState::setNetState(5);
         m_connectFailCount = 0;
         return;
     }
@@ -274,7 +296,7 @@ void QMqttInstance::Slots_MQTT_Connected()
     m_linkUp = true;
     Subscribe(clientId());
     m_connectFailCount = 0;
-    GlobalVariable::gs_netstate = 5;
+    NetworkState::setNetState(5);
     restartTimers();
     publishOnConnect();
     CheckUpdate();
@@ -287,7 +309,7 @@ void QMqttInstance::publishOnConnect()
     PublishPayload(command(CMD_MACHINEINFO, DeviceVersions::softwarePart(),
                            DeviceVersions::mainBoard(), DeviceVersions::fpga()));
     const QString code = loginCode();
-    GlobalVariable::gs_loginpsd = code;
+    setLoginPassword(code);
     PublishPayload(command(CMD_LOGINPSD, code));
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const unsigned restored = settings->getLastrestoretime();
@@ -345,8 +367,8 @@ void QMqttInstance::Timer1out()
         points = handOver();
     }
     qWarning() << "nothing from the cloud service: dropping the link, type"
-               << GlobalVariable::gs_nettype.load();
-    if (GlobalVariable::gs_nettype == 0) {
+               << NetworkState::netType();
+    if (NetworkState::netType() == 0) {
         if (points.dropWifi)
             points.dropWifi();
         SystemCommand::execute(QStringLiteral("route"),
@@ -363,11 +385,11 @@ void QMqttInstance::Slots_MQTT_Disconnected()
     Unsubscribe(clientId());
     m_heartbeatTimer->stop();
     m_watchdogTimer->stop();
-    if (GlobalVariable::gs_nettype == 0) {
-        GlobalVariable::gs_nettype = 2;
+    if (NetworkState::netType() == 0) {
+        NetworkState::setNetType(2);
         emit Signals_MQTT_wifiDisconnected();
-    } else if (GlobalVariable::gs_nettype == 1) {
-        GlobalVariable::gs_nettype = 3;
+    } else if (NetworkState::netType() == 1) {
+        NetworkState::setNetType(3);
         emit Signals_MQTT_3gDisconnected();
     }
 }

@@ -62,6 +62,12 @@ public:
     // Sees every payload as it leaves, on the connection's thread (tests
     // read the messages of a screen without a broker); null: none.
     static void setPublishTap(std::function<void(const QByteArray&)> tap);
+    // The one-time code the latest connection sent the cloud; the device
+    // information screens show it, the operator's key to this device on the
+    // cloud's site. Empty before the first connection.
+    static QString loginPassword();
+    static void setLoginPassword(const QString& code);
+    static void resetLoginPasswordForTest();
 
     static constexpr char kServerTopic[] = "vextal_mqtt_server";
     static constexpr char kDeviceTag[] = "CorviantaV4";

@@ -10,6 +10,7 @@
 #include "instrument/comdata.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
+#include "platform/clockset.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
@@ -84,7 +85,7 @@ void QMqttInstance::ParseTimeCalibration(QDataStream& in)
     const QString text = time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     SystemCommand::execute(QStringLiteral("date"), {QStringLiteral("-s"), text});
     SystemCommand::execute(QStringLiteral("hwclock"), {QStringLiteral("-w")});
-    GlobalVariable::gs_Datetime = true;
+    ClockSet::markSet();
 }
 
 void QMqttInstance::ParseAdjustTempGet()

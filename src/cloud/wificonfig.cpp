@@ -1,6 +1,7 @@
 #include "wificonfig.h"
 
 #include "cloud/net3gconfigthread.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "common/ownthread.h"
 #include "config/devicesettingini.h"
@@ -325,7 +326,7 @@ void WiFiConfig::processMsg(const char* message)
         m_scanRetryTimer->stop();
         emit Signals_WiFi_scanResults();
     } else if (strncmp(text, "CTRL-EVENT-DISCONNECTED ", 24) == 0) {
-        GlobalVariable::gs_wificonnectname = QString();
+        NetworkState::setWifiName(QString());
         emit Signals_WiFiDisConnected();
     } else if (strncmp(text, "CTRL-EVENT-CONNECTED ", 21) == 0) {
         emit Signals_WiFiConnected();
@@ -372,7 +373,7 @@ void WiFiConfig::connectScanResults()
 
 void WiFiConfig::Scan()
 {
-    GlobalVariable::gs_netstate = 0;
+    NetworkState::setNetState(0);
     if (m_scanAttempts < kMaxScans) {
         openCtrlConnection();
         connectScanResults();
@@ -385,9 +386,9 @@ void WiFiConfig::Scan()
         return;
     }
     qWarning() << "no scan results from wpa_supplicant: scanning given up";
-    if (GlobalVariable::gs_nettype == 0)
+    if (NetworkState::netType() == 0)
         dropWifiLink();
-    GlobalVariable::gs_netstate = 5;
+    NetworkState::setNetState(5);
     m_scanRetryTimer->stop();
     if (Diagnostics::outputMsgType() == 1)
         emit Signals_WiFiTimeout();
@@ -414,7 +415,7 @@ void WiFiConfig::dropWifiLink()
 
 void WiFiConfig::cellularFallback()
 {
-    if (GlobalVariable::gs_nettype == 1 || InterfaceLanguage::current() != 1 ||
+    if (NetworkState::netType() == 1 || InterfaceLanguage::current() != 1 ||
         Net3GConfigThread::recognisedPeer().isEmpty())
         return;
     QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(MannualConnect3G()));
@@ -445,10 +446,10 @@ void WiFiConfig::Slots_WiFiscanResults()
         Scan();
         return;
     }
-    if (GlobalVariable::gs_netstate == 2)
+    if (NetworkState::netState() == 2)
         return;
     if (!m_autoConnect) {
-        GlobalVariable::gs_netstate = 5;
+        NetworkState::setNetState(5);
         emit Signals_WiFi_scanResults(m_scanResults);
         return;
     }
@@ -471,7 +472,7 @@ void WiFiConfig::Slots_WiFiscanResults()
     }
     if (!m_candidates.isEmpty()) {
         m_candidateIndex = 0;
-        if (GlobalVariable::gs_nettype != 1)
+        if (NetworkState::netType() != 1)
             Slots_AutoConnectToNext();
         return;
     }
@@ -481,8 +482,8 @@ void WiFiConfig::Slots_WiFiscanResults()
         return;
     }
     m_autoConnect = false;
-    GlobalVariable::gs_netstate = 5;
-    if (GlobalVariable::gs_nettype == 0)
+    NetworkState::setNetState(5);
+    if (NetworkState::netType() == 0)
         dropWifiLink();
     if (Diagnostics::outputMsgType() == 1)
         emit Signals_WiFiTimeout();
@@ -597,7 +598,7 @@ void WiFiConfig::removeNetwork(const QString& selection)
     char reply[kCommandReply] = {};
     size_t length = kCommandReply;
     ctrlRequest(command.constData(), reply, &length);
-    GlobalVariable::gs_wificonnectname = QString();
+    NetworkState::setWifiName(QString());
 }
 
 void WiFiConfig::setconnect(WifiMessage target, QString password, bool autoConnect)
@@ -652,13 +653,13 @@ void WiFiConfig::connectMqttConnected(bool on)
 void WiFiConfig::ConnectToWifi()
 {
     removeNetwork(QStringLiteral("all"));
-    if (GlobalVariable::gs_nettype == 0) {
+    if (NetworkState::netType() == 0) {
         routeDelDefault();
         QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
     }
     if (paramsFromScanResults(m_target) != Open)
         setpid(m_joiningPassword);
-    GlobalVariable::gs_netstate = m_autoConnect ? 1 : 2;
+    NetworkState::setNetState(m_autoConnect ? 1 : 2);
     m_joiningSsid = m_target.ssid;
     connectConnected(true);
     // Such a key could add lines to the supplicant's configuration.
@@ -675,7 +676,7 @@ void WiFiConfig::ConnectToWifi()
 
 void WiFiConfig::Slots_WiFiconnected()
 {
-    if (GlobalVariable::gs_nettype == 1)
+    if (NetworkState::netType() == 1)
         QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
     if (!m_dhcp)
         m_dhcp = new SystemProcess(this);
@@ -693,7 +694,7 @@ void WiFiConfig::Slots_WiFiDHCP()
                            {QStringLiteral("eth0"), QStringLiteral("down")});
     connectDhcpFinished(false);
     connectMqttConnected(true);
-    GlobalVariable::gs_wificonnectname = m_joiningSsid;
+    NetworkState::setWifiName(m_joiningSsid);
     saveWifiPasswd(m_joiningSsid, m_joiningPassword);
     QMqttInstance* mqtt = QMqttInstance::Instance();
     QMetaObject::invokeMethod(mqtt, "InitSrcIPAddress", Qt::QueuedConnection,
@@ -709,14 +710,14 @@ void WiFiConfig::Slots_MQTT_Connected()
     connectMqttConnected(false);
     m_connectTimer->stop();
     m_autoConnect = false;
-    GlobalVariable::gs_nettype = 0;
-    GlobalVariable::gs_netstate = 5;
+    NetworkState::setNetType(0);
+    NetworkState::setNetState(5);
     emit Signals_UpdateState();
 }
 
 void WiFiConfig::Slots_WiFitimeout()
 {
-    GlobalVariable::gs_netstate = 5;
+    NetworkState::setNetState(5);
     routeDelDefault();
     m_autoConnect = false;
     connectConnected(false);
@@ -736,12 +737,12 @@ void WiFiConfig::AutoConnectToWiFi()
 
 void WiFiConfig::Slots_AutoConnectToNext()
 {
-    if (GlobalVariable::gs_nettype == 0) {
-        const QString current = GlobalVariable::gs_wificonnectname;
+    if (NetworkState::netType() == 0) {
+        const QString current = NetworkState::wifiName();
         for (const auto& candidate : std::as_const(m_candidates)) {
             if (m_scanResults.value(candidate.first).ssid == current) {
                 m_autoConnect = false;
-                GlobalVariable::gs_netstate = 5;
+                NetworkState::setNetState(5);
                 if (Diagnostics::outputMsgType() == 1)
                     emit Signals_WiFiDHCP();
                 return;
@@ -765,10 +766,10 @@ void WiFiConfig::Slots_AutoConnectToNext()
 
 void WiFiConfig::Time2out()
 {
-    if (GlobalVariable::gs_netstate <= 4)
+    if (NetworkState::netState() <= 4)
         return;
     if (getWifiCount() > 0)
         AutoConnectToWiFi();
-    else if (GlobalVariable::gs_nettype != 1)
+    else if (NetworkState::netType() != 1)
         cellularFallback();
 }

@@ -17,6 +17,7 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "refrange/referencerangeinterface.h"
+#include "run/httprunstatus.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
 #include "shell/systempreparation.h"
@@ -197,7 +198,7 @@ QReturn VX_HttpServerModule::RequestParse(const QMap<QString, QVariant>& request
 
 void VX_HttpServerModule::ResetPtrdStatus()
 {
-    GlobalVariable::gs_http_ptrdstatus = HttpProjectStatus::afterReset();
+    HttpRunStatus::set(HttpProjectStatus::afterReset());
 }
 
 void VX_HttpServerModule::handleHeartbeat(const Request&, QReturn& reply)
@@ -260,7 +261,7 @@ void VX_HttpServerModule::handleGetDrawerStatus(const Request&, QReturn& reply)
 
 void VX_HttpServerModule::handleGetProjectStatus(const Request&, QReturn& reply)
 {
-    const HttpProjectStatus state = GlobalVariable::gs_http_ptrdstatus;
+    const HttpProjectStatus state = HttpRunStatus::get();
     QString status = state.status;
     if (status == QLatin1String("DONE")) {
         const QString archive = runArchive(remoteRecord());
@@ -764,7 +765,7 @@ void VX_HttpServerModule::handleSetPatientInfo(const Request& request, QReturn& 
 
 void VX_HttpServerModule::handleGetProjectResult(const Request&, QReturn& reply)
 {
-    const HttpProjectStatus& state = GlobalVariable::gs_http_ptrdstatus;
+    const HttpProjectStatus state = HttpRunStatus::get();
     const AnalyzeResult record = remoteRecord();
     reply.returnValue = 1;
     reply.values.insert(QStringLiteral("machineId"), DeviceSettingIni::Instance()->getDeviceID());

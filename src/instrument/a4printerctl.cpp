@@ -3,10 +3,11 @@
 #include "instrument/usbdevices.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 
 #include <QFile>
 #include <QStringList>
+
+#include <atomic>
 
 const char A4PrinterCtl::kHostPrintout[] = "./a4print.pdf";
 
@@ -23,6 +24,8 @@ struct A4Printer
 // Hewlett-Packard printers by product, and the converter each needs.
 const char kHpVendor[] = "v03F0";
 const A4Printer kPrinters[] = {{"pDF11", 1}, {"p002A", 0}};
+
+std::atomic<int> s_converter{0};
 
 QString printerDevice()
 {
@@ -72,19 +75,35 @@ void A4PrinterCtl::a4PrinterChoose()
             continue;
         for (const A4Printer& printer : kPrinters) {
             if (modalias.contains(QLatin1String(printer.product))) {
-                GlobalVariable::gs_A4printer = printer.converter;
+                setConverter(printer.converter);
                 return;
             }
         }
     }
 }
 
+int A4PrinterCtl::converter()
+{
+    return s_converter.load();
+}
+
+void A4PrinterCtl::setConverter(int kind)
+{
+    s_converter = kind;
+}
+
+void A4PrinterCtl::resetInstanceForTest()
+{
+    setConverter(0);
+}
+
 bool A4PrinterCtl::printReport()
 {
     bool printed = false;
-    if (GlobalVariable::gs_A4printer == 0)
+    const int chosen = converter();
+    if (chosen == 0)
         printed = printWithFoo2zjs();
-    else if (GlobalVariable::gs_A4printer == 1)
+    else if (chosen == 1)
         printed = printWithHpijs();
     else
         return false;

@@ -1,8 +1,8 @@
 #include "comdata.h"
 
 #include "common/processinstance.h"
+#include "instrument/motorctl.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -309,7 +309,7 @@ void Comdata::dispatch(const QByteArray& frame)
         break;
     case MotorTypeReply: {
         const int v = word(d1, d2);
-        GlobalVariable::gs_motortype = (v >= 100 && v <= 350) ? 2 : 1;
+        MotorCtl::setMotorType((v >= 100 && v <= 350) ? 2 : 1);
         break;
     }
     case UpdateHandshake:

@@ -26,6 +26,8 @@ namespace {
 // Created by the first Instance() call of any thread.
 ProcessInstance<MotorCtl> s_instance;
 
+std::atomic<int> s_motorType{0};
+
 } // namespace
 
 MotorCtl* MotorCtl::Instance()
@@ -36,6 +38,21 @@ MotorCtl* MotorCtl::Instance()
 void MotorCtl::resetInstanceForTest()
 {
     delete s_instance.take();
+}
+
+int MotorCtl::motorType()
+{
+    return s_motorType.load();
+}
+
+void MotorCtl::setMotorType(int type)
+{
+    s_motorType = type;
+}
+
+void MotorCtl::resetMotorTypeForTest()
+{
+    s_motorType = 0;
 }
 
 MotorCtl::MotorCtl() : m_link(Comdata::Instance()) {}

@@ -41,6 +41,12 @@ public:
     bool IsRotating() const;
     static char GetCK(QByteArray bytes);
 
+    // The rotor motor's type as the main board reported it (1 or 2; 0 until
+    // it answers). The board's reply arrives on the link's thread.
+    static int motorType();
+    static void setMotorType(int type);
+    static void resetMotorTypeForTest();
+
     unsigned short setSpeed() const { return m_setSpeed; }
     signed char direction() const { return m_direction; }
 

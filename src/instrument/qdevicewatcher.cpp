@@ -1,5 +1,6 @@
 #include "qdevicewatcher.h"
 
+#include "common/processinstance.h"
 #include "instrument/barcodectl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/usbcomctl.h"
@@ -63,7 +64,24 @@ const DeviceKind* kindOf(const QString& identity)
     return nullptr;
 }
 
+// Created by the first Instance() call, on the GUI thread.
+ProcessInstance<QDeviceWatcher> s_instance;
+
 } // namespace
+
+QDeviceWatcher* QDeviceWatcher::Instance()
+{
+    return s_instance.get([] {
+        auto* watcher = new QDeviceWatcher;
+        watcher->start();
+        return watcher;
+    });
+}
+
+void QDeviceWatcher::resetInstanceForTest()
+{
+    delete s_instance.take();
+}
 
 QDeviceWatcher::QDeviceWatcher(QObject* parent)
     : QObject(parent), d(new QDeviceWatcherPrivate(this))

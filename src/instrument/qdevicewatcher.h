@@ -22,6 +22,12 @@ public:
     explicit QDeviceWatcher(QObject* parent = nullptr);
     ~QDeviceWatcher() override;
 
+    // The process's watcher, started by the first call; every home screen
+    // of the process listens to this one.
+    static QDeviceWatcher* Instance();
+    // Stops and deletes it; the next Instance() starts a new one.
+    static void resetInstanceForTest();
+
     bool start();
     bool stop();
     bool isRunning() const { return m_running; }

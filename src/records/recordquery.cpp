@@ -3,6 +3,7 @@
 #include "config/interfacelanguage.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 #include "testflow/runerrorcodes.h"
 
 namespace RecordQuery {
@@ -15,8 +16,9 @@ QString dateFormat()
 
 void addUserFilter(SqlCondition& condition)
 {
-    if (SqliteInterface::GetIsOpenInfo() && GlobalVariable::g_LoginUser.authority != 0)
-        condition.equals(QStringLiteral("test_User"), GlobalVariable::g_LoginUser.name);
+    const LoginUserInfo user = UserSession::user();
+    if (SqliteInterface::GetIsOpenInfo() && user.authority != 0)
+        condition.equals(QStringLiteral("test_User"), user.name);
 }
 
 SqlCondition searchCondition(int kind, const QDate& from, const QDate& to,

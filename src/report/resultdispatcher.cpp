@@ -1,5 +1,6 @@
 #include "resultdispatcher.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "links/hl7msg.h"
 #include "links/pcconnect.h"
@@ -8,7 +9,6 @@
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
 #include "report/immupload.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 
@@ -208,6 +208,6 @@ QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind, const Anal
 
 bool ResultDispatcher::cloudUp()
 {
-    const int net = GlobalVariable::gs_nettype;
+    const int net = NetworkState::netType();
     return net == 0 || net == 1;
 }

@@ -6,6 +6,7 @@
 #include "report/reportrecord.h"
 #include "report/resultdispatcher.h"
 #include "run/projectthread.h"
+#include "run/testsession.h"
 #include "store/sqliteinterface.h"
 
 namespace ResultPipeline {
@@ -49,7 +50,7 @@ bool storeReported(const TestSession& session, AnalyzeResult& record, const Opti
     SqliteInterface* db = SqliteInterface::Instance();
     if (options.factory)
         return db->insertChkResultData_Fac(&record);
-    if (options.type == GlobalVariable::QCTest) {
+    if (options.type == QCTest) {
         const bool stored = db->createQualityControlData(&record);
         dispatchToEveryLink(Kind::QualityControl, record, PatientGet());
         return stored;
@@ -86,8 +87,7 @@ RunResults resultsOf(const ProjectThread& run, const ProjectInfo& panel,
         qc.iQCSummary(), qc.iQCSummary1(), qc.wholeBlood()};
 }
 
-AnalyzeResult completeRecord(const TestSession& session, const RunResults& run,
-                             GlobalVariable::analyzetype type)
+AnalyzeResult completeRecord(const TestSession& session, const RunResults& run, analyzetype type)
 {
     AnalyzeResult record = session.record;
     const PatientInfo& patient = session.patient;
@@ -101,7 +101,7 @@ AnalyzeResult completeRecord(const TestSession& session, const RunResults& run,
                                     limits);
     record.testDB.clear();
     record.setTestDB(ReportRecord::reportedValues(run.panel, run.results, run.tests, limits));
-    if (type == GlobalVariable::QCTest)
+    if (type == QCTest)
         record.qualityControlDB = controlValues(record, run.panel.name);
     return record;
 }

@@ -4,7 +4,6 @@
 #include "run/projectinfo.h"
 #include "run/testsession.h"
 #include "selfcheck/iqcerrtype.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 
 #include <QMap>
@@ -46,7 +45,7 @@ enum class Ending
 
 struct Options
 {
-    GlobalVariable::analyzetype type = GlobalVariable::PatientTest;
+    analyzetype type = PatientTest;
     Ending ending = Ending::Reported;
     // A factory start keeps its results in a table of its own and sends nothing.
     bool factory = false;
@@ -63,8 +62,7 @@ struct Outcome
 
 // The record of the test: patient, disc and run results, the reported
 // values within the species' limits and, for QC, the control values.
-AnalyzeResult completeRecord(const TestSession& session, const RunResults& run,
-                             GlobalVariable::analyzetype type);
+AnalyzeResult completeRecord(const TestSession& session, const RunResults& run, analyzetype type);
 
 // Completes, stores and hands out the record as the test ended. A stored
 // result of a worklist patient takes that entry off the worklist; one the

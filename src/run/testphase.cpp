@@ -4,6 +4,7 @@
 #include "config/devicesettingini.h"
 #include "instrument/collectctl.h"
 #include "instrument/fpgaregisters.h"
+#include "instrument/motorctl.h"
 #include "instrument/spidatathread.h"
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
@@ -14,7 +15,6 @@
 #include "run/runstate.h"
 #include "run/specialtests.h"
 #include "run/testabsb.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -118,7 +118,7 @@ bool TestPhase::finish()
 {
     Clock::sleep(kEndSettleMs);
     XenonFlashCtl::Instance()->Reset();
-    SpecialTests::apply(m_run.resultMap, GlobalVariable::gs_motortype);
+    SpecialTests::apply(m_run.resultMap, MotorCtl::motorType());
     m_run.closeallthread();
     for (const TestInfo& test : m_run.panel->tests) {
         const QString name = test.Name();

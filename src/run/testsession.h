@@ -8,6 +8,20 @@
 
 #include <QString>
 
+// What a biochemistry run tests: a patient's sample or a QC control.
+enum analyzetype
+{
+    PatientTest = 0,
+    QCTest = 1
+};
+
+// The same for an immune run.
+enum immanalyzetype
+{
+    ImmPatientTest = 0,
+    ImmQCTest = 1
+};
+
 // What one test is about, from the road's first screen to its report. The
 // road owns it and fills it from what its screens return; the run and the
 // report each receive a copy, so no other thread reads a screen's choice.

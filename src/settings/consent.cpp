@@ -1,8 +1,8 @@
 #include "consent.h"
 
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 
 #include <QDebug>
 
@@ -26,7 +26,7 @@ bool store(int value)
     const bool stored = SqliteInterface::Instance()->InsertSettingInfo(setting);
     qDebug() << QStringLiteral("AgreePrivac state = %1 name = %2")
                     .arg(value)
-                    .arg(GlobalVariable::g_LoginUser.name);
+                    .arg(UserSession::user().name);
     return stored;
 }
 

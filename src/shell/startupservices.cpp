@@ -2,6 +2,7 @@
 
 #include "calc/calibrateinfo.h"
 #include "cloud/net3gconfigthread.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
 #include "common/netaddress.h"
@@ -71,7 +72,7 @@ void startLocalServerLink()
         return;
     startServiceConnection();
     StartMode::setType(NormalStart);
-    GlobalVariable::gs_nettype = 1;
+    NetworkState::setNetType(1);
     queue(QMqttInstance::Instance(), SLOT(Slots_MQTT_Connect()), kLocalMqttConnectMs);
 }
 

@@ -7,6 +7,7 @@
 #include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
 #include "config/md5.h"
+#include "config/serverhosts.h"
 #include "config/startmode.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -91,7 +92,7 @@ const Marker kMarkers[] = {
     {"localserver.user",
      [] {
          StartMode::setType(2);
-         GlobalVariable::gs_mqttserver = QString::fromLatin1(kFactoryLanServer);
+         ServerHosts::setMqttServer(QString::fromLatin1(kFactoryLanServer));
          qDebug() << "Local Server";
      }},
     {"fastboot.user",
@@ -327,8 +328,8 @@ void chooseServers()
         calibration = download = QString::fromLatin1(kFactoryLanServer);
     else if (index != InterfaceLanguage::NoLanguage && index != InterfaceLanguage::CH)
         download = QString::fromLatin1(kInternationalServer);
-    GlobalVariable::gs_mqttserver = calibration;
-    GlobalVariable::gs_downloadserver = download;
+    ServerHosts::setMqttServer(calibration);
+    ServerHosts::setDownloadServer(download);
 }
 
 void clearReportHeader()

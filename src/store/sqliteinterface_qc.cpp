@@ -6,6 +6,7 @@
 #include "config/interfacelanguage.h"
 #include "shell/globalvariable.h"
 #include "store/dboperation.h"
+#include "store/usersession.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ bool SqliteInterface::createQualityControlData(AnalyzeResult* record)
                          record->getQualityControlDB(), [record](const QualityControlResult&) {
                              return DbOperation::Fields{
                                  {"curvestamp", record->curvestamp},
-                                 {"test_User", GlobalVariable::g_LoginUser.name},
+                                 {"test_User", UserSession::user().name},
                                  {"lastcalibratetime", record->lastcalibratetime}};
                          });
 }

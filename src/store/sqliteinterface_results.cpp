@@ -2,10 +2,10 @@
 // panel and test-name lists; the result search.
 #include "sqliteinterface.h"
 
-#include "shell/globalvariable.h"
 #include "store/dboperation.h"
 #include "store/deviceversions.h"
 #include "store/resultrows.h"
+#include "store/usersession.h"
 
 #include <QSet>
 
@@ -54,7 +54,7 @@ QString rowName(const QString& table, const AnalyzeResult& r)
 
 QString loginUser()
 {
-    return GlobalVariable::g_LoginUser.name;
+    return UserSession::user().name;
 }
 
 // Escapes the LIKE wildcards of a text compared with "escape '\'".

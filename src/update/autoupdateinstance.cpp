@@ -3,6 +3,7 @@
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "config/noticescroll.h"
 #include "config/updatesoftconfiguration.h"
 #include "instrument/immunecomdata.h"
 #include "shell/globalvariable.h"
@@ -75,7 +76,7 @@ void autoUpdateInstance::Slots_compareXMLVersion()
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     if (notice != settings->getMessage()) {
         settings->setMessage(notice);
-        GlobalVariable::gs_messageindex = 0;
+        NoticeScroll::restart();
     }
     for (updateType kind : {UPDATE_SOFT, UPDATE_H606, UPDATE_FPGA}) {
         if (versionCheck->compareXMLVersion(kind))

@@ -2,6 +2,7 @@
 
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "config/serverhosts.h"
 #include "config/updatesoftconfiguration.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/mcuctl.h"
@@ -29,8 +30,8 @@ QString serverValue(const QString& node, const QString& key)
 } // namespace
 
 checkVersion::checkVersion(QObject* parent)
-    : QObject(parent), url(QStringLiteral("http://%1/updatesoft/version.xml")
-                               .arg(GlobalVariable::gs_downloadserver)),
+    : QObject(parent),
+      url(QStringLiteral("http://%1/updatesoft/version.xml").arg(ServerHosts::downloadServer())),
       timeout(new QTimer(this))
 {
     qRegisterMetaType<updateType>("updateType");

@@ -2,6 +2,7 @@
 
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "config/serverhosts.h"
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -33,8 +34,8 @@ updateInterface::NetworkFactory& networkFactory()
 
 updateInterface::updateInterface()
     : frameStream(&frameBuffer),
-      softUrl(QStringLiteral("http://%1/updatesoft/").arg(GlobalVariable::gs_downloadserver)),
-      updatesUrl(QStringLiteral("http://%1/updates/").arg(GlobalVariable::gs_downloadserver)),
+      softUrl(QStringLiteral("http://%1/updatesoft/").arg(ServerHosts::downloadServer())),
+      updatesUrl(QStringLiteral("http://%1/updates/").arg(ServerHosts::downloadServer())),
       stallTimer(new QTimer(this))
 {
     qRegisterMetaType<updateType>("updateType");

@@ -1,5 +1,6 @@
 #include "calc/calibrateinfo.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "messagecapture.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -156,7 +157,7 @@ void CalibrationDownloadTest::init()
     CalibrateInfo::resetInstanceForTest();
     m_server = std::make_unique<CalibrationServer>();
     QVERIFY(m_server->start());
-    GlobalVariable::gs_mqttserver = m_server->host();
+    ServerHosts::setMqttServer(m_server->host());
     QVERIFY(settings()->setDeviceID(kDeviceId));
     QVERIFY(settings()->setLastCalibratetime(kStoredTime));
     m_log = std::make_unique<MessageCapture>();

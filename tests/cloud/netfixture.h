@@ -3,11 +3,13 @@
 #include "brokerfixture.h"
 
 #include "cloud/net3gconfigthread.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
 #include "config/interfacelanguage.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "links/socketthread.h"
 #include "platform/clock.h"
@@ -40,9 +42,9 @@ public:
         Net3GConfigThread::setDialTimeoutForTest(TestWait::beyondBoundMs());
         WiFiConfig::setJoinTimeoutForTest(TestWait::beyondBoundMs());
         root = std::make_unique<TestRoot>();
-        GlobalVariable::gs_netstate = 5;
-        GlobalVariable::gs_nettype = 2;
-        GlobalVariable::gs_wificonnectname = QString();
+        NetworkState::setNetState(5);
+        NetworkState::setNetType(2);
+        NetworkState::setWifiName(QString());
         InterfaceLanguage::set(1);
         Diagnostics::setOutputMsgType(2);
         links = std::make_unique<SimLinks>(root->path());
@@ -56,10 +58,10 @@ public:
         SocketThread::resetInstanceForTest();
         links.reset();
         root.reset();
-        GlobalVariable::gs_netstate = 5;
-        GlobalVariable::gs_nettype = 2;
-        GlobalVariable::gs_wificonnectname = QString();
-        GlobalVariable::gs_downloadserver = QString();
+        NetworkState::setNetState(5);
+        NetworkState::setNetType(2);
+        NetworkState::setWifiName(QString());
+        ServerHosts::setDownloadServer(QString());
         InterfaceLanguage::set(1);
     }
 
@@ -73,7 +75,7 @@ public:
         DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         if (!broker.start())
             return false;
-        GlobalVariable::gs_downloadserver = "127.0.0.1";
+        ServerHosts::setDownloadServer("127.0.0.1");
         QMqttInstance::setBrokerPortForTest(broker.port());
         // No cloud talks here: the heartbeat and the watchdog wait beyond the test.
         QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "sim/simnetwork.h"
 
+#include "cloud/networkstate.h"
 #include "platform/networkinterfaces.h"
 
 #include "waituntil.h"
@@ -167,7 +168,7 @@ private slots:
             QVERIFY(pppUp());
             QVERIFY(acceptOverPpp(log));
             WAIT_VERIFY(!connected.isEmpty());
-            QCOMPARE(GlobalVariable::gs_nettype.load(), 1);
+            QCOMPARE(NetworkState::netType(), 1);
             QCOMPARE(manager->m_signal.load(), 21);
             const Position position = manager->position();
             QCOMPARE(position.lac, 0x1A2Bu);
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(!NetFixture::runningTimeout(manager));
         QCOMPARE(timeout.size(), signal == "timeout" ? 1 : 0);
         QCOMPARE(manager->m_dialResult.load(), code);
-        QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
+        QCOMPARE(NetworkState::netState(), 5);
         QCOMPARE(NetFixture::journal("/mnt/disk/pppd"),
                  QStringList{"/mnt/disk/pppd call wcdma-ttyusb3"});
         QVERIFY(NetFixture::journal("route").isEmpty());
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(scans >= 1);
         NetFixture::fire(dialTimeout);
         WAIT_VERIFY(!timeout.isEmpty());
-        QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
+        QCOMPARE(NetworkState::netType(), 2);
         WAIT_VERIFY(f.requests("SCAN").size() > scans);
     }
 
@@ -247,7 +248,7 @@ private slots:
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         WAIT_VERIFY(!dhcp.isEmpty());
-        WAIT_COMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Lab"));
+        WAIT_COMPARE(NetworkState::wifiName(), QString("Lab"));
     }
 
     // A Wi-Fi join hangs up the cellular link; a dial while on Wi-Fi removes
@@ -261,7 +262,7 @@ private slots:
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         WAIT_COMPARE(manager->m_dialResult.load(), 6);
         QVERIFY(acceptOverPpp(log));
-        WAIT_COMPARE(GlobalVariable::gs_nettype.load(), 1);
+        WAIT_COMPARE(NetworkState::netType(), 1);
         QVERIFY(pppUp());
 
         WiFiConfig* wifi = WiFiConfig::Instance();
@@ -277,7 +278,7 @@ private slots:
         WAIT_VERIFY(!pppUp());
         QVERIFY(NetFixture::journal("route").isEmpty());
 
-        GlobalVariable::gs_nettype = 0;
+        NetworkState::setNetType(0);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         WAIT_COMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 2);
         const QStringList journal = SystemCommand::journal();

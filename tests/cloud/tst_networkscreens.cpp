@@ -7,6 +7,7 @@
 #include "uitest.h"
 #include "waituntil.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/ui/net3gconfiguredialog.h"
 #include "cloud/ui/networksetdialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
@@ -96,7 +97,7 @@ private slots:
         QFETCH(int, language);
         UiTest::setLanguage(language);
         addNetworks(7);
-        GlobalVariable::gs_wificonnectname = QStringLiteral("Net-5");
+        NetworkState::setWifiName(QStringLiteral("Net-5"));
         auto list = openList(7);
         QCOMPARE(entryNames(*list),
                  (QStringList{"Net-5", "Net-1", "Net-2", "Net-3", "Net-4", "Net-6", "Net-7"}));
@@ -193,7 +194,7 @@ private slots:
     {
         addNetworks(1);
         saveWifiPasswd("Net-1", "old-key-123");
-        GlobalVariable::gs_wificonnectname = QStringLiteral("Net-1");
+        NetworkState::setWifiName(QStringLiteral("Net-1"));
         auto list = openList(1);
         ModalDriver driver;
         driver.expect("WiFiPasswordDialog", [&](QWidget* dialog) {
@@ -315,7 +316,7 @@ private slots:
         QMqttInstance* mqtt = QMqttInstance::Instance();
         NetFixture::on(mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); });
         WAIT_VERIFY(mqtt->isLinkUp());
-        GlobalVariable::gs_nettype = 1;
+        NetworkState::setNetType(1);
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
         Net3GConfigureDialog screen;
         screen.show();

@@ -9,13 +9,15 @@
 #include "confinementlayout.h"
 
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
+#include "platform/clockset.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
@@ -81,8 +83,8 @@ private slots:
                                     [] { return QString("AB12345678"); }});
         m_broker = std::make_unique<Broker>(m_root->path());
         QVERIFY(m_broker->start());
-        GlobalVariable::gs_downloadserver = "127.0.0.1";
-        GlobalVariable::gs_nettype = 0;
+        ServerHosts::setDownloadServer("127.0.0.1");
+        NetworkState::setNetType(0);
         QMqttInstance::setBrokerPortForTest(m_broker->port());
         // The test's cloud is silent between its orders: the 120 s heartbeat
         // and the 300 s watchdog wait beyond every test that is not about them.
@@ -120,7 +122,7 @@ private slots:
 
         const QString code = m_cloud->fields(CMD_LOGINPSD).value(0).toString();
         QVERIFY(QRegularExpression("^[0-9A-F]{1,8}$").match(code).hasMatch());
-        QCOMPARE(GlobalVariable::gs_loginpsd.get(), code);
+        QCOMPARE(QMqttInstance::loginPassword(), code);
 
         // A fresh settings file without a cell fix: now, -1, -1 and the stored cell.
         const QVariantList position = m_cloud->fields(CMD_POSITION);
@@ -170,7 +172,7 @@ private slots:
         WAIT_VERIFY(wifiDown.size() == 1);
         QVERIFY2(beatsAtDrop->load() >= 2, qPrintable(QString::number(beatsAtDrop->load())));
         QVERIFY(SystemCommand::journal().join('\n').contains("route del default"));
-        QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
+        QCOMPARE(NetworkState::netType(), 2);
     }
 
     void threeAttemptsWhenTheBrokerIsDown()
@@ -182,7 +184,7 @@ private slots:
         Shared<QList<int>> states;
         connect(
             mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, mqtt,
-            [&states] { states.update([](QList<int>& l) { l << GlobalVariable::gs_netstate; }); },
+            [&states] { states.update([](QList<int>& l) { l << NetworkState::netState(); }); },
             Qt::DirectConnection);
         for (int round = 0; round < 2; ++round) { // a later request gets three attempts again
             QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
@@ -533,7 +535,7 @@ private slots:
             QDateTime::fromMSecsSinceEpoch(ms + 28800000).toString("yyyy-MM-dd hh:mm:ss");
         WAIT_VERIFY(SystemCommand::journal().join('\n').contains("hwclock -w"));
         QVERIFY(SystemCommand::journal().join('\n').contains(expected));
-        QVERIFY(GlobalVariable::gs_Datetime);
+        QVERIFY(ClockSet::wasSet());
     }
 
     // A stamp the clock cannot hold sets nothing; the next command is still answered.

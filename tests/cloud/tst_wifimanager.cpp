@@ -6,9 +6,11 @@
 
 #include "../calc/messagecapture.h"
 
+#include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
+#include "shell/globalvariable.h"
 #include "shell/startupservices.h"
 
 #include "waituntil.h"
@@ -168,7 +170,7 @@ private slots:
         QCOMPARE(results.at(0).signal, QString("72"));
         QCOMPARE(results.at(0).flags, kWpa2);
         QCOMPARE(results.at(1).ssid, QString::fromUtf8("诊所"));
-        QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
+        QCOMPARE(NetworkState::netState(), 5);
         QVERIFY(f.requests("BSS ").size() >= 3);
         QCOMPARE(f.requests("SCAN").size(), 1);
         QCOMPARE(NetFixture::journal("wpa_supplicant"),
@@ -236,7 +238,7 @@ private slots:
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(got.value(i), expected.at(i));
         QVERIFY(f.wifi()->requests().contains("REMOVE_NETWORK all"));
-        QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("Net"));
+        QCOMPARE(NetworkState::wifiName(), QString("Net"));
         QCOMPARE(getWifiPasswd("Net"), key);
         QCOMPARE(NetFixture::journal("udhcpc"), QStringList{"udhcpc -i wlan0"});
         QCOMPARE(NetFixture::journal("ifconfig"), QStringList{"ifconfig eth0 down"});
@@ -280,12 +282,12 @@ private slots:
         QVector<WifiMessage> results;
         scanUntilListed(wifi, results);
         QSignalSpy up(wifi, &WiFiConfig::Signals_UpdateState);
-        GlobalVariable::gs_netstate = 5;
+        NetworkState::setNetState(5);
         wifi->requestJoin(results.first(), "secret-key-1");
         // (The states on the way are the scenario test's; the idle retry may
         // already be scanning again once the cloud is up.)
         WAIT_VERIFY(!up.isEmpty());
-        QCOMPARE(GlobalVariable::gs_nettype.load(), 0);
+        QCOMPARE(NetworkState::netType(), 0);
         WAIT_VERIFY(broker.log().contains("New connection from 127.0.0.3"));
         // The saved network as another INI reader sees it.
         QProcess reader;
@@ -306,8 +308,8 @@ private slots:
         QSignalSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
         QMetaObject::invokeMethod(mqtt, "Timer1out", Qt::QueuedConnection);
         WAIT_VERIFY(!disconnected.isEmpty());
-        QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString());
-        WAIT_COMPARE(GlobalVariable::gs_nettype.load(), 2);
+        QCOMPARE(NetworkState::wifiName(), QString());
+        WAIT_COMPARE(NetworkState::netType(), 2);
         // One removal for the join, one for the drop (the idle retry may join again later).
         QVERIFY(f.requests("REMOVE_NETWORK all").size() >= 2);
         QVERIFY(NetFixture::journal("route").contains("route del default"));
@@ -338,18 +340,18 @@ private slots:
         QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
         WAIT_VERIFY(!dhcp.isEmpty());
-        QCOMPARE(GlobalVariable::gs_netstate.load(), 1);
+        QCOMPARE(NetworkState::netState(), 1);
         QCOMPARE(f.requests("SET_NETWORK 0 ssid"), QStringList{"SET_NETWORK 0 ssid \"A\""});
         if (cloudUp) {
             emit mqtt->Signals_MQTT_Connected();
-            WAIT_COMPARE(GlobalVariable::gs_nettype.load(), 0);
+            WAIT_COMPARE(NetworkState::netType(), 0);
         }
         const auto ssids = [this] { return f.requests("SET_NETWORK").filter(" ssid "); };
         if (cloudUp) {
             QVERIFY(TestWait::pastTimers(wifi, 2 * handOverMs));
             QCOMPARE(ssids().size(), 1);
-            QCOMPARE(GlobalVariable::gs_wificonnectname.get(), QString("A"));
-            WAIT_COMPARE(GlobalVariable::gs_netstate.load(), 5);
+            QCOMPARE(NetworkState::wifiName(), QString("A"));
+            WAIT_COMPARE(NetworkState::netState(), 5);
         } else {
             WAIT_VERIFY(ssids().size() >= 2);
             QVERIFY(ssids().at(1).endsWith("ssid \"C\""));
@@ -378,10 +380,10 @@ private slots:
             {"scan listed", [&] { scanUntilListed(wifi, results); }, [] { return true; }, 5, 2},
             {"operator's join with a wrong key",
              [&] {
-                 GlobalVariable::gs_netstate = 5;
+                 NetworkState::setNetState(5);
                  wifi->requestJoin(results.first(), "wrong-key-1");
              },
-             [] { return GlobalVariable::gs_netstate == 2; }, 2, 2},
+             [] { return NetworkState::netState() == 2; }, 2, 2},
             {"join timed out", [&] { NetFixture::fire(NetFixture::runningTimeout(wifi)); },
              [&] { return timeout.size() == 1; }, 5, 2},
             {"right key, no lease ever",
@@ -397,14 +399,13 @@ private slots:
              },
              [&] { return dhcp.size() == 1; }, 2, 2},
             {"cloud up over Wi-Fi", [&] { emit mqtt->Signals_MQTT_Connected(); },
-             [] { return GlobalVariable::gs_nettype == 0 && GlobalVariable::gs_netstate == 5; }, 5,
-             0},
+             [] { return NetworkState::netType() == 0 && NetworkState::netState() == 5; }, 5, 0},
         };
         for (const Step& step : steps) {
             step.act();
             QVERIFY2(TestWait::until(step.done), step.what);
-            QVERIFY2(GlobalVariable::gs_netstate == step.netstate, step.what);
-            QVERIFY2(GlobalVariable::gs_nettype == step.nettype, step.what);
+            QVERIFY2(NetworkState::netState() == step.netstate, step.what);
+            QVERIFY2(NetworkState::netType() == step.nettype, step.what);
         }
         QVERIFY(NetFixture::journal("route").contains("route del default"));
         QCOMPARE(dhcp.size(), 1);
@@ -417,7 +418,7 @@ private slots:
         f.wifi()->stop();
         WiFiConfig* wifi = startManager();
         wifi->requestScan();
-        WAIT_VERIFY(GlobalVariable::gs_netstate == 5);
+        WAIT_VERIFY(NetworkState::netState() == 5);
         QVERIFY(f.wifi()->requests().isEmpty());
 
         QVERIFY(f.wifi()->start());
@@ -430,7 +431,7 @@ private slots:
         WAIT_VERIFY(!timeout.isEmpty());
         QCOMPARE(f.requests("ADD_NETWORK").size(), 1);
         QVERIFY(f.requests("SET_NETWORK").isEmpty());
-        QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
+        QCOMPARE(NetworkState::netState(), 5);
     }
 
     // Giving up on Wi-Fi dials the cellular link only with a modem and the

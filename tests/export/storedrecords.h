@@ -4,10 +4,10 @@
 #include "modaldriver.h"
 #include "uitest.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 
@@ -100,7 +100,7 @@ struct Bench
         SocketThread::resetInstanceForTest();
         VX_LanManageModule::resetInstanceForTest();
         SqliteInterface::resetInstanceForTest();
-        GlobalVariable::gs_nettype = 2;
+        NetworkState::setNetType(2);
     }
 
     PeripheralBench peripherals;

@@ -10,7 +10,6 @@
 #include "export/thermalsender.h"
 #include "export/ui/thermalraster.h"
 #include "instrument/printerctl.h"
-#include "shell/globalvariable.h"
 #include "sim/simprinter.h"
 #include "sim/simusb.h"
 #include "testroot.h"

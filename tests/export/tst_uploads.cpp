@@ -11,6 +11,8 @@
 #include "waituntil.h"
 
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "export/ui/outputselectdialog.h"
 #include "export/ui/uploadselectdialog.h"
@@ -425,8 +427,8 @@ struct CloudBench : Bench
         DeviceSettingIni::resetInstanceForTest();
         DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         broker = std::make_unique<Broker>(peripherals.root.path());
-        GlobalVariable::gs_downloadserver = "127.0.0.1";
-        GlobalVariable::gs_nettype = 0;
+        ServerHosts::setDownloadServer("127.0.0.1");
+        NetworkState::setNetType(0);
     }
     bool start()
     {

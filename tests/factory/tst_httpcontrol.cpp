@@ -19,6 +19,7 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "refrange/referencerangeinterface.h"
+#include "run/httprunstatus.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
@@ -364,11 +365,12 @@ private slots:
         record.setPanelID(QStringLiteral("7"));
         record.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
         m_server->setRemoteRecord(record);
-        HttpProjectStatus& state = GlobalVariable::gs_http_ptrdstatus;
-        state.status = QStringLiteral("DONE");
-        state.msg = QStringLiteral("检测完成");
-        state.summary = {{"0210", QStringLiteral("样本\"不足\"")}, {"n", 2}};
-        state.errtype = 0x100000000LL;
+        HttpRunStatus::update([](HttpProjectStatus& state) {
+            state.status = QStringLiteral("DONE");
+            state.msg = QStringLiteral("检测完成");
+            state.summary = {{"0210", QStringLiteral("样本\"不足\"")}, {"n", 2}};
+            state.errtype = 0x100000000LL;
+        });
         QByteArray body = pc.ask(named("GetProjectStatus"));
         QVERIFY2(body.contains(R"("status":"ING")"), body.constData());
 
@@ -780,17 +782,18 @@ private slots:
         QVERIFY(QFile::link(m_root->app("x.dvk"), m_root->app("DRAVIK_Project/link.dvk")));
         QSignalSpy started(m_server.get(), &VX_HttpServerModule::Signals_StartHttpProject);
         QSignalSpy cancelled(m_server.get(), &VX_HttpServerModule::Signals_CancelHttpProject);
-        GlobalVariable::gs_http_ptrdstatus.status = QStringLiteral("DONE");
+        HttpRunStatus::update(
+            [](HttpProjectStatus& state) { state.status = QStringLiteral("DONE"); });
         Pc pc(m_server->serverPort());
         QCOMPARE(pc.ask(ask), expected);
         QCOMPARE(started.count(), starts);
         QCOMPARE(cancelled.count(), cancels);
         if (starts) {
-            QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QStringLiteral("IDLE"));
+            QCOMPARE(HttpRunStatus::get().status, QStringLiteral("IDLE"));
             QCOMPARE(m_server->getProjectInfo().dvkFileName,
                      ask.value("param").toMap().value("dvkFileName").toString());
         } else {
-            QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QStringLiteral("DONE"));
+            QCOMPARE(HttpRunStatus::get().status, QStringLiteral("DONE"));
         }
         VX_HttpServerModule::ResetPtrdStatus();
     }

@@ -22,6 +22,7 @@
 #include "instrument/spidatathread.h"
 #include "links/bluetoothcodeframe.h"
 #include "links/bluetoothconnect.h"
+#include "run/testsession.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -462,7 +463,7 @@ void TestFlowScreens::countdownOfATestTakenUp()
     session.card = card;
     session.resumed = true;
     session.record.setDateTime(Clock::now());
-    ImmCheckDialog screen(session, GlobalVariable::ImmPatientTest, nullptr);
+    ImmCheckDialog screen(session, ImmPatientTest, nullptr);
     QCOMPARE(screen.plannedSeconds(), 1234);
     QCOMPARE(screen.remainingText(), QStringLiteral("20:34"));
     screen.show();
@@ -554,7 +555,7 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
             qWarning() << "no power-off";
         report->close();
     });
-    ImmCheckDialog screen(session, GlobalVariable::ImmPatientTest, nullptr);
+    ImmCheckDialog screen(session, ImmPatientTest, nullptr);
     screen.show();
     QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
     QCOMPARE(bench.powerCuts, 1);
@@ -588,8 +589,7 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
                 })
         .press("myMessageBox", yes())
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen =
-        std::make_unique<ImmCheckDialog>(session, GlobalVariable::ImmPatientTest, nullptr);
+    auto screen = std::make_unique<ImmCheckDialog>(session, ImmPatientTest, nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
@@ -617,8 +617,7 @@ void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
         .expect("ImmCheckDialog",
                 [](QWidget* w) { static_cast<ImmCheckDialog*>(w)->thread().Stop(); })
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen =
-        std::make_unique<ImmCheckDialog>(session, GlobalVariable::ImmPatientTest, nullptr);
+    auto screen = std::make_unique<ImmCheckDialog>(session, ImmPatientTest, nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
@@ -653,7 +652,7 @@ void TestFlowScreens::runKeepsItsSession()
     ModalDriver driver(20000);
     driver.ignore("ImmCheckDialog")
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    ImmCheckDialog screen(road, GlobalVariable::ImmPatientTest, nullptr);
+    ImmCheckDialog screen(road, ImmPatientTest, nullptr);
     ImmCodeInfo next = card;
     next.projectindex = 5;
     next.serial = 88;

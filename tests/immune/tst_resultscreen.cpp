@@ -27,6 +27,7 @@
 #include "platform/systempaths.h"
 #include "report/immupload.h"
 #include "run/testactivity.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simpccable.h"
@@ -239,7 +240,7 @@ struct ScreenBench : ImmuneBench
         session.card = c;
         const ImmRunResult run{cancelled, failed, int(thread->GetiQCErrType()),
                                thread->immSummary(), thread->immResult()};
-        screen = new ImmCheckResultDialog(session, run, GlobalVariable::ImmPatientTest);
+        screen = new ImmCheckResultDialog(session, run, ImmPatientTest);
         finished = std::make_unique<QSignalSpy>(screen, &ImmCheckResultDialog::finished);
         QObject::connect(screen, &ImmCheckResultDialog::finished, screen,
                          [this] { nextTestAsked = screen->nextTestAsked(); });

@@ -1,7 +1,7 @@
 // The main-board link's parser and dispatch, fed directly (no board on the line).
 #include "mainboardfixture.h"
 
-#include "shell/globalvariable.h"
+#include "instrument/motorctl.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -275,7 +275,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, type);
         feed(expectedFrame({0xE9, value >> 8, value & 0xFF}));
-        QCOMPARE(GlobalVariable::gs_motortype.load(), type);
+        QCOMPARE(MotorCtl::motorType(), type);
     }
 
     void firmwareUpdateStatus_data()

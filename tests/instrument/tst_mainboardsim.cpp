@@ -2,10 +2,10 @@
 // physics, seen through a raw port and through the program's link.
 #include "mainboardfixture.h"
 
+#include "instrument/motorctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
-#include "shell/globalvariable.h"
 #include "sim/simulator.h"
 #include "waituntil.h"
 
@@ -174,7 +174,7 @@ private slots:
         MotorCtl::Instance()->BLDC_CMD_getAngleOff();
         QTRY_COMPARE(link->opticalState(3), uchar(1));
         QTRY_COMPARE(link->opticalState(4), uchar(0));
-        QTRY_COMPARE(GlobalVariable::gs_motortype.load(), 1);
+        QTRY_COMPARE(MotorCtl::motorType(), 1);
         QTRY_COMPARE(link->angle(), uchar(9));
         send({0xF1, 0xC3, 0x3C});
         QCOMPARE(awaitStatus(), QStringLiteral("hand"));

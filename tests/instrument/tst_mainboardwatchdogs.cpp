@@ -7,7 +7,6 @@
 
 #include "instrument/motormonitor.h"
 #include "instrument/tempmonitor.h"
-#include "shell/globalvariable.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>

@@ -5,7 +5,6 @@
 #include "peripheralsfixture.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,9 +45,9 @@ void TestPrinterA4::choosesTheConverterFromTheBus()
     bench.usb.announce(other); // another maker's product id means nothing
     for (int product : products)
         bench.usb.announce(bench.usb.reserve(SimUsb::Kind::Plain, 0x03F0, quint16(product)));
-    GlobalVariable::gs_A4printer = 7;
+    A4PrinterCtl::setConverter(7);
     A4PrinterCtl::a4PrinterChoose();
-    QCOMPARE(GlobalVariable::gs_A4printer, expected);
+    QCOMPARE(A4PrinterCtl::converter(), expected);
 }
 
 void TestPrinterA4::foo2zjsPathRendersThenConverts()
@@ -62,7 +61,7 @@ void TestPrinterA4::foo2zjsPathRendersThenConverts()
         QPainter painter(&pdf);
         painter.drawText(QPointF(100, 100), "Report");
     }
-    GlobalVariable::gs_A4printer = 0;
+    A4PrinterCtl::setConverter(0);
     A4PrinterCtl::printReport();
     QFile bitmap(SystemPaths::map("./report.pbm"));
     QVERIFY(bitmap.open(QIODevice::ReadOnly));
@@ -76,7 +75,7 @@ void TestPrinterA4::unknownConverterPrintsNothing()
 {
     PeripheralBench bench;
     QVERIFY(TestRoot::writeFile(SystemPaths::map("./report.pdf"), "%PDF-1.4\n"));
-    GlobalVariable::gs_A4printer = 2;
+    A4PrinterCtl::setConverter(2);
     QVERIFY(!A4PrinterCtl::printReport());
     QVERIFY(SystemCommand::journal().isEmpty());
     QVERIFY(!QFile::exists(SystemPaths::map("./report.pbm")));
@@ -102,7 +101,7 @@ void TestPrinterA4::hostKeepsThePageThePrinterGets()
     QVERIFY(TestRoot::writeFile(printout, "%PDF-1.4 earlier page\n"));
     const QByteArray page = "%PDF-1.4 this page\n";
     QVERIFY(TestRoot::writeFile(SystemPaths::map("./report.pdf"), page));
-    GlobalVariable::gs_A4printer = converter;
+    A4PrinterCtl::setConverter(converter);
     QCOMPARE(A4PrinterCtl::printReport(), kept);
     QFile file(printout);
     QVERIFY(file.open(QIODevice::ReadOnly));

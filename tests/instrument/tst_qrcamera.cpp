@@ -4,7 +4,6 @@
 #include "instrument/qrctrl.h"
 #include "instrument/scanrouting.h"
 #include "peripheralsfixture.h"
-#include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "sim/simqrcamera.h"
 

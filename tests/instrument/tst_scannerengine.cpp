@@ -5,7 +5,6 @@
 #include "instrument/scanrouting.h"
 #include "peripheralsfixture.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "sim/simscanner.h"
 #include "waituntil.h"

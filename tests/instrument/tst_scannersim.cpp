@@ -7,7 +7,6 @@
 #include "peripheralsfixture.h"
 #include "platform/simchannel.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "sim/simulator.h"
 
 #include <QScopeGuard>

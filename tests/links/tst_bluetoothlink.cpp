@@ -21,7 +21,6 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "refusedresults.h"
-#include "shell/globalvariable.h"
 #include "shell/startupservices.h"
 #include "sim/simbluetoothclient.h"
 #include "sim/simcodes.h"

@@ -13,7 +13,6 @@
 #include "peerprocess.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "sim/simnetwork.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"

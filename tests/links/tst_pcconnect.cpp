@@ -11,7 +11,6 @@
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
 #include "refusedresults.h"
-#include "shell/globalvariable.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"

@@ -12,6 +12,7 @@
 #include "records/recordquery.h"
 #include "records/resultlist.h"
 #include "shell/globalvariable.h"
+#include "store/usersession.h"
 
 #include <QCryptographicHash>
 #include <QtTest>
@@ -36,8 +37,10 @@ void logIn(const QString& name, int authority, bool loginSwitch)
     setting.settingType = Struct_Setting::LoginRequired;
     setting.settingValue = loginSwitch ? 1 : 0;
     QVERIFY(SqliteInterface::Instance()->InsertIsOpenInfo(setting));
-    GlobalVariable::g_LoginUser.name = name;
-    GlobalVariable::g_LoginUser.authority = authority;
+    UserSession::update([&](LoginUserInfo& user) {
+        user.name = name;
+        user.authority = authority;
+    });
 }
 
 QByteArray sha256(const QString& file)
@@ -130,9 +133,9 @@ void TestLoading::searchFindsWhatTheConditionNames()
     storeResult("42", QDateTime(QDate(2024, 3, 6), QTime(0, 0, 0)), 1, 0, 3);
     storeResult("42", QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)), 1, 0, 4);
     storeResult("43", QDateTime(QDate(2024, 3, 3), QTime(12, 0)), 1, 0, 5);
-    GlobalVariable::g_LoginUser.name = "user2";
+    UserSession::update([](LoginUserInfo& user) { user.name = "user2"; });
     storeResult("42", QDateTime(QDate(2024, 3, 3), QTime(12, 0)), 1, 0, 6);
-    GlobalVariable::g_LoginUser.name = "user1";
+    UserSession::update([](LoginUserInfo& user) { user.name = "user1"; });
 
     ResultList list;
     QCOMPARE(list.load(RecordQuery::Biochemistry,
@@ -203,7 +206,7 @@ void TestLoading::userFilterByLoginAndAuthority()
         else
             QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
     }
-    GlobalVariable::g_LoginUser.name = "user1";
+    UserSession::update([](LoginUserInfo& user) { user.name = "user1"; });
     ResultList list;
     list.load(kind, RecordQuery::searchCondition(kind, kMar1, kMar1, QString()));
     QCOMPARE(list.size(), listed);

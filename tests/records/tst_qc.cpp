@@ -18,7 +18,6 @@
 #include "records/ui/qcdatetimeselectdialog.h"
 #include "records/ui/qcresultdialog.h"
 #include "records/ui/qcselectlotdialog.h"
-#include "shell/globalvariable.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"

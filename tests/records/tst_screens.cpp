@@ -9,6 +9,7 @@
 #include "uitest.h"
 #include "waituntil.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
@@ -22,7 +23,6 @@
 #include "records/ui/querydialog.h"
 #include "records/ui/resultdialog.h"
 #include "records/ui/resulttabledialog.h"
-#include "shell/globalvariable.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"
@@ -398,7 +398,7 @@ void TestScreens::cableUpload()
 // the next press does not ask. No network: the operator is sent to set one up.
 void TestScreens::cloudUploadAsksConsentOnce()
 {
-    GlobalVariable::gs_nettype = 2;
+    NetworkState::setNetType(2);
     ResultDialog menu;
     showAndWait(&menu);
     QStringList texts;

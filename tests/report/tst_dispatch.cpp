@@ -4,6 +4,7 @@
 #include "testroot.h"
 #include "waituntil.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
@@ -14,7 +15,6 @@
 #include "links/vx_tcpclientmodule.h"
 #include "platform/termiosport.h"
 #include "report/resultdispatcher.h"
-#include "shell/globalvariable.h"
 #include "sim/simpccable.h"
 #include "sim/simusb.h"
 
@@ -71,7 +71,7 @@ struct Links
         SocketThread::resetInstanceForTest();
         QMqttInstance::resetInstanceForTest();
         ResultHandOver::take();
-        GlobalVariable::gs_nettype = 2;
+        NetworkState::setNetType(2);
     }
 
     bool openCable()
@@ -162,7 +162,7 @@ void TestDispatch::hl7BuiltOnceForEveryLink()
     Links links;
     QVERIFY(links.openCable());
     QVERIFY(links.connectHub());
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     const QVector<Link> every = {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud};
     const ResultDispatcher dispatcher(sinks(links, every));
 
@@ -187,7 +187,7 @@ void TestDispatch::linkDroppingMidSendIsNotReportedSent()
 {
     Links links;
     QVERIFY(links.openCable());
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     ResultDispatcher::Sink cable = ResultDispatcher::sink(Link::Cable);
     const auto write = cable.send;
     cable.send = [&](const ResultDispatcher::Outgoing& out) {
@@ -245,7 +245,7 @@ void TestDispatch::eachSinkDecidesByItsOwnLink()
     QFETCH(bool, hub);
     QFETCH(QVector<Link>, ready);
     Links links;
-    GlobalVariable::gs_nettype = nettype;
+    NetworkState::setNetType(nettype);
     if (cable)
         QVERIFY(links.openCable());
     if (lis)

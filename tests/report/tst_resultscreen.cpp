@@ -17,12 +17,14 @@
 #include "immune/immcardcheck.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
+#include "instrument/a4printerctl.h"
 #include "links/worklist.h"
 #include "platform/systemcommand.h"
 #include "report/resultpipeline.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
 #include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
@@ -91,7 +93,7 @@ struct FinishedRun
     {
         if (kind == Printer::A4 || kind == Printer::UnknownA4) {
             // No USB printer model is known to the choice: the page has nowhere to go.
-            GlobalVariable::gs_A4printer = kind == Printer::A4 ? 0 : -1;
+            A4PrinterCtl::setConverter(kind == Printer::A4 ? 0 : -1);
             return TestRoot::writeFile(bench.root.sys("/dev/lp0"), {});
         }
         if (kind == Printer::None)
@@ -103,7 +105,7 @@ struct FinishedRun
         return true;
     }
 
-    CheckResultDialog* open(GlobalVariable::analyzetype type = GlobalVariable::PatientTest)
+    CheckResultDialog* open(analyzetype type = PatientTest)
     {
         screen = new CheckResultDialog(*worker, panel, results, outcome, names, type, session);
         screen->show();
@@ -302,9 +304,9 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
         session.patient = run.session.patient;
         session.card = SimImmuneModule::defaultCard(7);
         session.disc = ImmCardCheck::identityOf(session.card);
-        screen = new ImmCheckResultDialog(session, ImmRunResult(), GlobalVariable::ImmPatientTest);
+        screen = new ImmCheckResultDialog(session, ImmRunResult(), ImmPatientTest);
     } else {
-        screen = run.open(road == Road::QC ? GlobalVariable::QCTest : GlobalVariable::PatientTest);
+        screen = run.open(road == Road::QC ? QCTest : PatientTest);
     }
     screen->show();
     // The screen is open before the driver looks: the box is the one new window.
@@ -353,14 +355,14 @@ void TestResultScreen::pipelineWithoutAScreen_data()
     QTest::addColumn<bool>("entryTaken");
     const QString result = "select name, id, panelid, panellot, panelindex, valid "
                            "from PanelChkResult;";
-    const int patient = GlobalVariable::PatientTest;
+    const int patient = PatientTest;
     QTest::newRow("result") << patient << Ending::Reported << result << "Rex|P-17|61|250107|4242|1"
                             << true;
     QTest::newRow("failed run") << patient << Ending::Failed << result
                                 << "Rex|P-17|61|250107|4242|2" << false;
     QTest::newRow("cancelled run")
         << patient << Ending::Cancelled << result << "Rex|P-17|61|250107|4242|3" << false;
-    QTest::newRow("QC run") << int(GlobalVariable::QCTest) << Ending::Reported
+    QTest::newRow("QC run") << int(QCTest) << Ending::Reported
                             << "select distinct lot, analyzeType from QualityControlResult;"
                             << "L9|gangongjiancha" << false;
 }
@@ -384,7 +386,7 @@ void TestResultScreen::pipelineWithoutAScreen()
     Worklist::Instance()->add(worklistEntry());
 
     ResultPipeline::Options options;
-    options.type = GlobalVariable::analyzetype(type);
+    options.type = analyzetype(type);
     options.ending = ending;
     const ResultPipeline::Outcome outcome = ResultPipeline::finish(
         run.session, ResultPipeline::resultsOf(*run.worker, run.panel, run.results, run.names),
@@ -402,8 +404,7 @@ void TestResultScreen::pipelineWithoutAScreen()
         reported << value.name;
     for (const QString& name : std::as_const(run.names))
         QVERIFY2(reported.contains(name), qPrintable(name));
-    QCOMPARE(record.getQualityControlDB().size(),
-             type == GlobalVariable::QCTest ? run.names.size() : 0);
+    QCOMPARE(record.getQualityControlDB().size(), type == QCTest ? run.names.size() : 0);
     QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName), query).trimmed(), row);
     QCOMPARE(Worklist::Instance()->isEmpty(), entryTaken);
 }
@@ -428,8 +429,8 @@ void TestResultScreen::nextRunAfterAnOpenCancelledReportIsClean()
     QCOMPARE(outcome.phClass, 0);
     QCOMPARE(outcome.tempState, 0);
     QVERIFY(outcome.mixError.isEmpty());
-    CheckResultDialog report(next, run.panel, run.results, outcome, run.names,
-                             GlobalVariable::PatientTest, run.session);
+    CheckResultDialog report(next, run.panel, run.results, outcome, run.names, PatientTest,
+                             run.session);
     report.show();
     QVERIFY(report.table());
     QVERIFY(report.remarks().isEmpty());

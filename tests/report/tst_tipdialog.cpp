@@ -9,7 +9,6 @@
 #include "config/devicesettingini.h"
 #include "report/tiptexts.h"
 #include "report/ui/tipdialog.h"
-#include "shell/globalvariable.h"
 
 #include <QLabel>
 #include <QtTest>

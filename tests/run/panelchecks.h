@@ -1,7 +1,6 @@
 #pragma once
 
 #include "run/projectinfo.h"
-#include "shell/globalvariable.h"
 
 #include <QTest>
 

@@ -5,7 +5,6 @@
 
 #include "platform/clock.h"
 #include "run/chipctl.h"
-#include "shell/globalvariable.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,7 +1,6 @@
 #include "disc/dravikcode.h"
 #include "panelchecks.h"
 #include "run/projectinfo.h"
-#include "shell/globalvariable.h"
 #include "store/dbschema.h"
 #include "testroot.h"
 

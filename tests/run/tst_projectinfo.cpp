@@ -2,7 +2,6 @@
 #include "disc/dravikcode.h"
 #include "panelchecks.h"
 #include "run/projectinfo.h"
-#include "shell/globalvariable.h"
 #include "testroot.h"
 
 #include <QTest>

@@ -54,7 +54,7 @@ private slots:
         QVERIFY(m_bench->started);
         StartMode::setProjectTest(true);
         StartMode::setNoMix(false);
-        GlobalVariable::gs_motortype = 1;
+        MotorCtl::setMotorType(1);
         ProjectThread::setRemoteControlProbe(nullptr);
         CalibrateInfo::resetInstanceForTest();
         DravikCode::resetInstanceForTest();

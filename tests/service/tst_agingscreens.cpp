@@ -9,6 +9,7 @@
 #include "uitest.h"
 #include "waituntil.h"
 
+#include "cloud/networkstate.h"
 #include "config/diagnostics.h"
 #include "config/wifipasswd.h"
 #include "disc/dravikcode.h"
@@ -105,7 +106,7 @@ private slots:
         HomeServices::resetForTest();
         DebugAgingProjectThread::lengths() = DebugAgingProjectThread::Lengths();
         DebugAgingProjectThread::lengths().drawerCycles = 1;
-        GlobalVariable::gs_nettype = 2;
+        NetworkState::setNetType(2);
     }
     void cleanup()
     {

@@ -15,7 +15,6 @@
 #include "platform/clock.h"
 #include "service/coagulationadjust.h"
 #include "service/ui/setdebugdialog.h"
-#include "shell/globalvariable.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 

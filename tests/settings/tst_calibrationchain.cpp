@@ -17,7 +17,6 @@
 #include "settings/ui/datetimeselectdialog.h"
 #include "settings/ui/selectlotdialog.h"
 #include "shell/getpassword.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 #include "widgets/mymessageboxtwo.h"

@@ -11,15 +11,16 @@
 #include "waituntil.h"
 
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "settings/consent.h"
 #include "settings/ui/deviceinfodialog.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "store/sqliteinterface.h"
 #include "update/updateinterface.h"
@@ -214,9 +215,9 @@ void TestDeviceInfo::init()
         settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
     }
     DeviceSettingIni::Instance()->setDeviceID("AB12345678");
-    GlobalVariable::gs_loginpsd = QStringLiteral("3F2A");
-    GlobalVariable::gs_downloadserver = "127.0.0.1";
-    GlobalVariable::gs_nettype = 2;
+    QMqttInstance::setLoginPassword(QStringLiteral("3F2A"));
+    ServerHosts::setDownloadServer("127.0.0.1");
+    NetworkState::setNetType(2);
     QVERIFY(TestRoot::writeFile(m_root->app("CorviantaV4"), kOldProgram));
     updateInterface::Instance()->packageFileName.clear();
     updateInterface::Instance()->expectedMd5.clear();
@@ -251,7 +252,7 @@ void TestDeviceInfo::connectCloud()
     WAIT_VERIFY(m_cloud->fake.names().contains(CMD_MACHINEUPDATES));
     m_cloud->fake.spy.clear();
     m_cloud->answering = true;
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
 }
 
 void TestDeviceInfo::readyToUpload(bool configuration)
@@ -522,7 +523,7 @@ void TestDeviceInfo::uploadRefused()
     storeResult(1, 1, false);
     if (linked)
         connectCloud();
-    GlobalVariable::gs_nettype = nettype;
+    NetworkState::setNetType(nettype);
     DeviceInfoDialog page;
     page.show();
     const QStringList texts = press(page, -1, {agree ? "是" : "否"}, 1 + messages.size());

@@ -9,6 +9,7 @@
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
+#include "platform/clockset.h"
 #include "platform/systemcommand.h"
 #include "settings/consent.h"
 #include "settings/ui/datetimesetdialog.h"
@@ -83,7 +84,7 @@ void TestPages::init()
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
-    GlobalVariable::gs_Datetime = false;
+    ClockSet::resetInstanceForTest();
 }
 
 void TestPages::cleanup()
@@ -421,7 +422,7 @@ void TestPages::dateTime()
         saved ? shown("DateTimeSetDialog", "保存成功!")
               : shown("DateTimeSetDialog", "系统日期及时间异常，请调整至当前日期、时间。");
     QVERIFY2(told.contains(expected), qPrintable(told));
-    QCOMPARE(GlobalVariable::gs_Datetime, saved);
+    QCOMPARE(ClockSet::wasSet(), saved);
     const QStringList commands = SystemCommand::journal();
     if (hour == "09") {
         QVERIFY2(commands.size() >= 2, qPrintable(commands.join('\n')));

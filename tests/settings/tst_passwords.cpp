@@ -11,8 +11,8 @@
 #include "settings/ui/inputpassworddialog.h"
 #include "settings/ui/passwordsettdialog.h"
 #include "settings/ui/userverificationdialog.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 #include "widgets/mymessageboxtwo.h"
 
 #include <QLineEdit>
@@ -82,7 +82,7 @@ void TestPasswords::init()
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
     SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
-    GlobalVariable::g_LoginUser = LoginUserInfo();
+    UserSession::setUser(LoginUserInfo());
     g_log.clear();
 }
 
@@ -173,8 +173,8 @@ void TestPasswords::login()
     QVERIFY2(message.contains(refusal), qPrintable(message));
     QCOMPARE(switched.count(), 1);
     const QString loggedIn = refusal.isEmpty() ? account : QStringLiteral("anna");
-    QCOMPARE(GlobalVariable::g_LoginUser.name, loggedIn);
-    QCOMPARE(GlobalVariable::g_LoginUser.authority, loggedIn == "admin" ? 0 : 1);
+    QCOMPARE(UserSession::user().name, loggedIn);
+    QCOMPARE(UserSession::user().authority, loggedIn == "admin" ? 0 : 1);
     QCOMPARE(storedSetting("loginUser/name"), loggedIn);
     const QString log = g_log.join('\n');
     QVERIFY2(log.contains(QStringLiteral("Logon name = %1 eAuthority = %2")
@@ -250,7 +250,7 @@ void TestPasswords::chooseAccount()
     QVERIFY(refusal.waitDone());
     QVERIFY2(message.contains(shown("UserVerificationDialog", "账户和密码不匹配，请确认后重试！")),
              qPrintable(message));
-    QCOMPARE(GlobalVariable::g_LoginUser.name, QString());
+    QCOMPARE(UserSession::user().name, QString());
 }
 
 void TestPasswords::administratorChange_data()

@@ -7,6 +7,8 @@
 #include "waituntil.h"
 
 #include "../store/sqlitecli.h"
+#include "cloud/networkstate.h"
+#include "config/noticescroll.h"
 #include "config/resultsetini.h"
 #include "config/wifipasswd.h"
 #include "instrument/usbcomctl.h"
@@ -17,9 +19,11 @@
 #include "selfcheck/selfchkcode.h"
 #include "service/ui/agingdialog.h"
 #include "settings/ui/datetimesetdialog.h"
+#include "shell/globalvariable.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/analyzeresult.h"
+#include "store/usersession.h"
 #include "update/autoupdateinstance.h"
 #include "update/updateinterface.h"
 
@@ -248,7 +252,7 @@ void TestHomeScreen::noticeScrolls()
     HomeBench bench(1, 0);
     MainWindow& home = bench.build();
     DeviceSettingIni::Instance()->setMessage(QStringLiteral("ABC"));
-    GlobalVariable::gs_messageindex = 0;
+    NoticeScroll::restart();
     QStringList shown;
     for (int i = 0; i < 5; ++i) {
         bench.invoke("updateTime2");
@@ -619,11 +623,11 @@ void TestHomeScreen::switchUser()
     QVERIFY(SqliteInterface::Instance()->AddUserInfo(user));
     user.name = QStringLiteral("vet2");
     QVERIFY(SqliteInterface::Instance()->AddUserInfo(user));
-    GlobalVariable::g_LoginUser = Struct_UserInfo{0, "admin", {}, 0, {}, {}};
+    UserSession::setUser(Struct_UserInfo{0, "admin", {}, 0, {}, {}});
     QVERIFY(bench.connectImmune());
     // As the design shows it: LIS and Wi-Fi up, a notice.
     HomeServices::instance().lisConnected = [] { return true; };
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     DeviceSettingIni::Instance()->setMessage(QStringLiteral("今日盘片库存充足，请按时完成质控。"));
     MainWindow& home = bench.build();
     bench.invoke("updateTime2");
@@ -837,7 +841,7 @@ void TestHomeScreen::networkAndLisIcons()
     QFETCH(QString, cellular);
     HomeBench bench(language, 0);
     HomeServices::instance().lisConnected = [lis] { return lis; };
-    GlobalVariable::gs_nettype = netType;
+    NetworkState::setNetType(netType);
     MainWindow& home = bench.build();
     const QString folder = QStringLiteral(":/images_43/%1.png");
     QVERIFY(showsPicture(home, folder.arg(wifi), {60, 80}));

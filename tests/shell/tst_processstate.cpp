@@ -1,12 +1,17 @@
 // Process-wide state and the worklist record.
 #include "testroot.h"
 
+#include "cloud/networkstate.h"
 #include "config/diagnostics.h"
 #include "config/interfacelanguage.h"
+#include "config/serverhosts.h"
 #include "links/worklist.h"
+#include "platform/clockset.h"
+#include "run/httprunstatus.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "shell/globalvariable.h"
+#include "store/usersession.h"
 
 #include <QtTest>
 
@@ -20,6 +25,8 @@ private slots:
     void worklistRecordClearsAndCopies();
     void sharedTextsAreSafeAcrossThreads();
     void bootDaTextIsSafeAcrossThreads();
+    void recordsReadWhileWrittenAreWhole_data();
+    void recordsReadWhileWrittenAreWhole();
     void resultRecordClearKeepsTheTestTime();
     void timestampsAreEightHoursBehind();
 };
@@ -28,12 +35,12 @@ void TestProcessState::startValues()
 {
     TestRoot root;
     QCOMPARE(InterfaceLanguage::current(), 1);
-    QCOMPARE(GlobalVariable::gs_nettype.load(), 2);
-    QCOMPARE(GlobalVariable::gs_netstate.load(), 5);
+    QCOMPARE(NetworkState::netType(), 2);
+    QCOMPARE(NetworkState::netState(), 5);
     QVERIFY(!TestActivity::immune());
     QCOMPARE(Diagnostics::debugAgingType(), 6);
     QCOMPARE(Diagnostics::outputMsgType(), 2);
-    QCOMPARE(GlobalVariable::gs_LisConnectState, 1);
+    QCOMPARE(NetworkState::lisConnectState(), 1);
     const TestSession session;
     QCOMPARE(session.patient.getAge(), -1);
     QCOMPARE(session.disc.panelid, 0);
@@ -41,16 +48,16 @@ void TestProcessState::startValues()
     QCOMPARE(session.record.getLotNo(), QString("0"));
     QVERIFY(Worklist::Instance()->isEmpty());
     // Empty until the first remote start resets it to "IDLE", "0000".
-    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.status, QString());
-    QCOMPARE(GlobalVariable::gs_http_ptrdstatus.errCode, QString());
-    QVERIFY(!GlobalVariable::gs_mqttserver.isEmpty());
-    QVERIFY(GlobalVariable::gs_watcher == nullptr);
+    QCOMPARE(HttpRunStatus::get().status, QString());
+    QCOMPARE(HttpRunStatus::get().errCode, QString());
+    QVERIFY(!ServerHosts::mqttServer().isEmpty());
 
-    GlobalVariable::gs_Datetime = true;
-    GlobalVariable::gs_wificonnectname = QString("clinic");
-    GlobalVariable::resetInstanceForTest();
-    QVERIFY(!GlobalVariable::gs_Datetime);
-    QVERIFY(GlobalVariable::gs_wificonnectname.get().isEmpty());
+    ClockSet::markSet();
+    NetworkState::setWifiName(QString("clinic"));
+    ClockSet::resetInstanceForTest();
+    NetworkState::resetInstanceForTest();
+    QVERIFY(!ClockSet::wasSet());
+    QVERIFY(NetworkState::wifiName().isEmpty());
 }
 
 void TestProcessState::loginUserKeepsNoPassword()
@@ -60,12 +67,12 @@ void TestProcessState::loginUserKeepsNoPassword()
     row.name = "vet";
     row.password = "s3cret";
     row.authority = 1;
-    GlobalVariable::g_LoginUser = row;
-    QCOMPARE(GlobalVariable::g_LoginUser.name, QString("vet"));
-    QCOMPARE(GlobalVariable::g_LoginUser.id, 7);
-    QCOMPARE(GlobalVariable::g_LoginUser.authority, 1);
-    const QByteArray raw(reinterpret_cast<const char*>(&GlobalVariable::g_LoginUser),
-                         sizeof(LoginUserInfo));
+    UserSession::setUser(row);
+    QCOMPARE(UserSession::user().name, QString("vet"));
+    QCOMPARE(UserSession::user().id, 7);
+    QCOMPARE(UserSession::user().authority, 1);
+    const LoginUserInfo user = UserSession::user();
+    const QByteArray raw(reinterpret_cast<const char*>(&user), sizeof(LoginUserInfo));
     QVERIFY(!raw.contains("s3cret"));
 }
 
@@ -94,13 +101,13 @@ void TestProcessState::sharedTextsAreSafeAcrossThreads()
     Shared<QVector<quint32>> values;
     QThread* writer = QThread::create([&values] {
         for (int i = 0; i < 20000; ++i) {
-            GlobalVariable::gs_wificonnectname = QString("cmd%1:err").arg(i);
+            NetworkState::setWifiName(QString("cmd%1:err").arg(i));
             values.update([i](QVector<quint32>& v) { v.append(i); });
         }
     });
     writer->start();
     while (!writer->isFinished()) {
-        const QString text = GlobalVariable::gs_wificonnectname;
+        const QString text = NetworkState::wifiName();
         QVERIFY(text.isEmpty() || text.endsWith(":err"));
     }
     writer->wait();
@@ -125,6 +132,60 @@ void TestProcessState::bootDaTextIsSafeAcrossThreads()
     writer->wait();
     delete writer;
     QCOMPARE(Diagnostics::bootDaValue(), QString("boot:DA:340:19999"));
+}
+
+using WriteStep = std::function<void(int)>;
+// The two fields of one write, read together; a torn read mixes two writes.
+using ReadPair = std::function<QPair<QString, QString>()>;
+Q_DECLARE_METATYPE(WriteStep)
+Q_DECLARE_METATYPE(ReadPair)
+
+// The HTTP control server reads the run status on its own thread while the
+// run screen writes it; a store reads the user on a run's thread.
+void TestProcessState::recordsReadWhileWrittenAreWhole_data()
+{
+    QTest::addColumn<WriteStep>("write");
+    QTest::addColumn<ReadPair>("read");
+    QTest::newRow("HTTP run status") << WriteStep([](int i) {
+        HttpRunStatus::update([i](HttpProjectStatus& status) {
+            status.status = QString::number(i);
+            status.msg = QString("step %1").arg(i).mid(5);
+        });
+    }) << ReadPair([] {
+        const HttpProjectStatus status = HttpRunStatus::get();
+        return qMakePair(status.status, status.msg);
+    });
+    QTest::newRow("logged-in user") << WriteStep([](int i) {
+        Struct_UserInfo row;
+        row.id = i;
+        row.name = QString::number(i);
+        UserSession::setUser(row);
+    }) << ReadPair([] {
+        const LoginUserInfo user = UserSession::user();
+        return qMakePair(user.name, user.id ? QString::number(user.id) : QString());
+    });
+}
+
+void TestProcessState::recordsReadWhileWrittenAreWhole()
+{
+    QFETCH(WriteStep, write);
+    QFETCH(ReadPair, read);
+    TestRoot root;
+    QThread* writer = QThread::create([&write] {
+        for (int i = 1; i <= 20000; ++i)
+            write(i);
+    });
+    writer->start();
+    int torn = 0;
+    while (!writer->isFinished()) {
+        const QPair<QString, QString> fields = read();
+        if (fields.first != fields.second)
+            ++torn;
+    }
+    writer->wait();
+    delete writer;
+    QCOMPARE(torn, 0);
+    QCOMPARE(read().first, QString("20000"));
 }
 
 void TestProcessState::resultRecordClearKeepsTheTestTime()

@@ -10,6 +10,7 @@
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "config/serverhosts.h"
 #include "config/startmode.h"
 #include "links/socketthread.h"
 #include "platform/systemcommand.h"
@@ -176,7 +177,7 @@ void TestSystemPrep::markersSetTheStartMode()
     QCOMPARE(StartMode::type(), startType);
     QCOMPARE(StartMode::projectTest(), projectTest);
     QCOMPARE(StartMode::fastBoot(), fastBoot);
-    QCOMPARE(GlobalVariable::gs_mqttserver == QString::fromLatin1(kFactoryLanServer),
+    QCOMPARE(ServerHosts::mqttServer() == QString::fromLatin1(kFactoryLanServer),
              markers.contains("localserver.user"));
     QCOMPARE(DeviceSettingIni::Instance()->getMachinetype(), 0);
 }
@@ -316,8 +317,8 @@ void TestSystemPrep::serverHosts()
     StartMode::setType(startType);
     DeviceSettingIni::Instance()->setLanguage(language);
     chooseServers();
-    QCOMPARE(GlobalVariable::gs_mqttserver, calibration);
-    QCOMPARE(GlobalVariable::gs_downloadserver, download);
+    QCOMPARE(ServerHosts::mqttServer(), calibration);
+    QCOMPARE(ServerHosts::downloadServer(), download);
 }
 
 void TestSystemPrep::machineIdCopy()

@@ -12,7 +12,6 @@
 #include "platform/termiosport.h"
 #include "platform/touchsource.h"
 #include "run/projectinfo.h"
-#include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "sim/simcontrol.h"
 #include "sim/simdisc.h"

@@ -5,12 +5,12 @@
 #include "simctlrun.h"
 
 #include "cloud/net3gconfigthread.h"
+#include "cloud/networkstate.h"
 #include "cloud/wificonfig.h"
 #include "platform/networkinterfaces.h"
 #include "platform/simcommandbridge.h"
 #include "platform/systemcommand.h"
 #include "platform/systemprocess.h"
-#include "shell/globalvariable.h"
 #include "sim/simulator.h"
 #include "testroot.h"
 #include "waituntil.h"
@@ -45,9 +45,9 @@ private slots:
         // simulator does, not about a slow host.
         WiFiConfig::setJoinTimeoutForTest(TestWait::beyondBoundMs());
         Net3GConfigThread::setDialTimeoutForTest(TestWait::beyondBoundMs());
-        GlobalVariable::gs_netstate = 5;
-        GlobalVariable::gs_nettype = 2;
-        GlobalVariable::gs_wificonnectname = QString();
+        NetworkState::setNetState(5);
+        NetworkState::setNetType(2);
+        NetworkState::setWifiName(QString());
         m_root = std::make_unique<TestRoot>();
         m_simulator = std::make_unique<Simulator>(m_root->path());
         QVERIFY(m_simulator->start());
@@ -62,7 +62,7 @@ private slots:
         SystemProcess::setHostPlayer(nullptr);
         m_simulator.reset();
         m_root.reset();
-        GlobalVariable::gs_wificonnectname = QString();
+        NetworkState::setWifiName(QString());
     }
 
     void wifiByHand()
@@ -96,7 +96,7 @@ private slots:
 
         QCOMPARE(run("wifi lose Lab"), QStringLiteral("ok"));
         WAIT_VERIFY(!lost.isEmpty());
-        QVERIFY(GlobalVariable::gs_wificonnectname.get().isEmpty());
+        QVERIFY(NetworkState::wifiName().isEmpty());
         QCOMPARE(run("wifi list"), QStringLiteral("ok Guest, joined none"));
         // The manager's thread ends before the spies on its signals.
         WiFiConfig::resetInstanceForTest();

@@ -7,6 +7,7 @@
 #include "config/interfacelanguage.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 
 #include <QDir>
 #include <QtTest>
@@ -73,7 +74,7 @@ private slots:
     {
         m_root.reset(new TestRoot);
         SqliteInterface::resetInstanceForTest();
-        GlobalVariable::g_LoginUser.name = "anna";
+        UserSession::update([](LoginUserInfo& user) { user.name = "anna"; });
     }
     void cleanup()
     {

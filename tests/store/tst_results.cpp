@@ -6,9 +6,9 @@
 
 #include "config/devicesettingini.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 
 #include <QDir>
 #include <QHash>
@@ -139,7 +139,7 @@ private slots:
         DeviceSettingIni::resetInstanceForTest();
         DeviceSettingIni::Instance()->setDeviceID("VX2201708514");
         DeviceVersions::setSources(DeviceVersions::defaultSources());
-        GlobalVariable::g_LoginUser.name = "anna";
+        UserSession::update([](LoginUserInfo& user) { user.name = "anna"; });
         m_db = SqliteInterface::Instance();
     }
     void cleanup()
@@ -153,7 +153,9 @@ private slots:
     {
         AnalyzeResult record = chemistry(5, "230112", 17, kChecked);
         QVERIFY(m_db->insertChkResultData(&record, 1));
-        GlobalVariable::g_LoginUser.name = "bert"; // the user of the moment of storing counts
+        UserSession::update([](LoginUserInfo& user) {
+            user.name = "bert";
+        }); // the user of the moment of storing counts
         QCOMPARE(sql("select panelid, panellot, panelindex, chkdatetime, versionsoft, test_User, "
                      "patientupdate, netupdate, valid, curvestamp, lastcalibratetime, summary1 "
                      "from PanelChkResult;"),
@@ -538,7 +540,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
-        QTest::newRow("stored form") << "2024-03-05T14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
+        QTest::newRow("stored form")
+            << "2024-03-05T14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
         QTest::newRow("blank before the time")
             << "2024-03-05 14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
         QTest::newRow("no such day") << "2024-02-30T14:07:09" << QDate() << QTime();

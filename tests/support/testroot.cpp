@@ -1,19 +1,29 @@
 #include "testroot.h"
 
+#include "cloud/networkstate.h"
+#include "cloud/qmqttinstance.h"
 #include "config/cfgencrypt.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
 #include "config/interfacelanguage.h"
+#include "config/noticescroll.h"
 #include "config/resultsetini.h"
+#include "config/serverhosts.h"
 #include "config/startmode.h"
 #include "config/syscfg.h"
+#include "instrument/a4printerctl.h"
+#include "instrument/motorctl.h"
+#include "instrument/qdevicewatcher.h"
 #include "instrument/scanrouting.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
+#include "platform/clockset.h"
 #include "platform/systempaths.h"
+#include "run/httprunstatus.h"
 #include "run/testactivity.h"
 #include "shell/globalvariable.h"
+#include "store/usersession.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +55,22 @@ const bool fallbackInForce = [] {
     return true;
 }();
 
+// What the network, the servers, the login, the remote run and the
+// hardware last told the process.
+void resetProcessFacts()
+{
+    NetworkState::resetInstanceForTest();
+    ServerHosts::resetInstanceForTest();
+    QMqttInstance::resetLoginPasswordForTest();
+    UserSession::resetInstanceForTest();
+    HttpRunStatus::resetInstanceForTest();
+    ClockSet::resetInstanceForTest();
+    NoticeScroll::resetInstanceForTest();
+    QDeviceWatcher::resetInstanceForTest();
+    MotorCtl::resetMotorTypeForTest();
+    A4PrinterCtl::resetInstanceForTest();
+}
+
 } // namespace
 
 TestRoot::TestRoot()
@@ -58,6 +84,7 @@ TestRoot::TestRoot()
     InterfaceLanguage::resetForTest();
     StartMode::resetForTest();
     Diagnostics::resetForTest();
+    resetProcessFacts();
     Worklist::resetInstanceForTest();
     ScanRouting::reset();
     TestActivity::resetForTest();

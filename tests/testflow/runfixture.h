@@ -12,12 +12,16 @@
 #include "waituntil.h"
 
 #include "calc/calibrateinfo.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/startmode.h"
 #include "disc/dravikcode.h"
+#include "instrument/motorctl.h"
 #include "instrument/printerctl.h"
 #include "platform/clock.h"
+#include "run/testsession.h"
 #include "selfcheck/miqc.h"
+#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simprinter.h"
 #include "testflow/ui/checkdialog.h"
@@ -113,13 +117,13 @@ inline PreparedRun notReady(PreparedRun& prepared, const char* why)
 // unless named) as the road leaves it: patient, disc identity, test time, panel and corrections;
 // the printer open, no A4 printer, the service connection up.
 inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truths,
-                            GlobalVariable::analyzetype type = GlobalVariable::PatientTest,
+                            analyzetype type = PatientTest,
                             const QString& script = QStringLiteral("gangongjiancha"),
                             int panelId = 61)
 {
     HomeServices::resetForTest();
     StartMode::setProjectTest(true);
-    GlobalVariable::gs_motortype = 1;
+    MotorCtl::setMotorType(1);
     CalibrateInfo::resetInstanceForTest();
     DravikCode::resetInstanceForTest();
     DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
@@ -140,7 +144,7 @@ inline PreparedRun readyRun(FlowBench& bench, const QMap<QString, double>& truth
     printer->clearReceived();
     // No A4 printer: the receipt is the thermal one.
     QFile::remove(bench.root.sys("/dev/lp0"));
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
 
     PatientInfo& patient = prepared.session.patient;
     patient.setSpecies(QStringLiteral("狗"));

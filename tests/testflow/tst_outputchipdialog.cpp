@@ -11,6 +11,8 @@
 #include "export/reporttext.h"
 #include "instrument/printerctl.h"
 #include "platform/systemcommand.h"
+#include "run/testsession.h"
+#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simmainboard.h"
 #include "sim/simprinter.h"
@@ -174,14 +176,14 @@ void TestOutputChipDialog::cleanup()
 OutputChipDialog* TestOutputChipDialog::openScreen()
 {
     McuCtl::Instance()->Chamber_Out();
-    return new OutputChipDialog(GlobalVariable::PatientTest, m_record, nullptr);
+    return new OutputChipDialog(PatientTest, m_record, nullptr);
 }
 
 void TestOutputChipDialog::loadsTheDisc()
 {
     McuCtl::Instance()->Chamber_Out();
     QVERIFY(waitForDrawer(1));
-    auto* screen = new OutputChipDialog(GlobalVariable::PatientTest, m_record, nullptr);
+    auto* screen = new OutputChipDialog(PatientTest, m_record, nullptr);
     QSignalSpy darkCollected(screen, &OutputChipDialog::darkCollected);
     ModalDriver driver;
     driver
@@ -303,7 +305,7 @@ void TestOutputChipDialog::darkCurrent()
     }
     ini.sync();
     CfgSettingIni::resetInstanceForTest();
-    OutputChipDialog screen(GlobalVariable::PatientTest, m_record, nullptr);
+    OutputChipDialog screen(PatientTest, m_record, nullptr);
     QCOMPARE(screen.DarkCurrent(), passes);
     const QStringList lines = deviceLog(m_folder);
     if (passes) {
@@ -339,7 +341,7 @@ void TestOutputChipDialog::forcedFlash()
     }
     CfgSettingIni::resetInstanceForTest();
     m_bench->simulator.fpga()->setLampScale(lamp);
-    OutputChipDialog screen(GlobalVariable::PatientTest, m_record, nullptr);
+    OutputChipDialog screen(PatientTest, m_record, nullptr);
     screen.XENONFlash_Force();
     const QStringList lines = deviceLog(m_folder);
     QCOMPARE(lines.size(), 9);
@@ -525,7 +527,7 @@ void TestOutputChipDialog::thermalReportLines()
     SimPrinter* printer = m_bench->simulator.peripherals()->printer();
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
     printer->clearReceived();
-    OutputChipDialog screen(GlobalVariable::analyzetype(type), m_record, nullptr);
+    OutputChipDialog screen(analyzetype(type), m_record, nullptr);
     // Only the report is wanted here, not the drawer.
     screen.findChild<QTimer*>()->stop();
     QStringList lines{QStringLiteral("stale")};
@@ -609,7 +611,7 @@ void TestOutputChipDialog::thermalReportWordsInItsLanguage()
     QVERIFY(PrinterCtl::Instance()->StartComm(printer->tty()));
     printer->clearReceived();
     printer->clearLines();
-    OutputChipDialog screen(GlobalVariable::PatientTest, m_record, nullptr);
+    OutputChipDialog screen(PatientTest, m_record, nullptr);
     screen.findChild<QTimer*>()->stop();
     QStringList lines;
     screen.appendPrintError(lines);

@@ -9,6 +9,8 @@
 #include "links/vx_lanmanagemodule.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
+#include "run/testsession.h"
+#include "shell/globalvariable.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"
 
@@ -127,7 +129,7 @@ void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
 {
     FlowBench bench(1);
     QVERIFY(bench.started);
-    PreparedRun prepared = readyRun(bench, {}, GlobalVariable::QCTest);
+    PreparedRun prepared = readyRun(bench, {}, QCTest);
     QVERIFY(!prepared.project.tests.isEmpty());
     decodedDisc(61, "gangongjiancha");
     // The control PC names the control lot before it starts the run.

@@ -9,10 +9,12 @@
 #include "runfixture.h"
 
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "report/tiptexts.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/runarchive.h"
+#include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"
@@ -101,7 +103,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
     QVERIFY(bench.started);
     PreparedRun prepared = readyRun(bench, kImplausible);
     QVERIFY(!prepared.project.tests.isEmpty());
-    GlobalVariable::gs_nettype = nettype;
+    NetworkState::setNetType(nettype);
     // Scrambled data files, packed into the run archive at the end.
     StartMode::setProjectTest(false);
     // The contact form's keyboard reads the pinyin dictionary.

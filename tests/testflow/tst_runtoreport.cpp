@@ -10,6 +10,8 @@
 #include "config/syscfg.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
+#include "run/testsession.h"
+#include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"
@@ -171,7 +173,7 @@ void TestRunToReport::qcRunToTheQcTable()
 {
     FlowBench bench(2);
     QVERIFY(bench.started);
-    PreparedRun prepared = readyRun(bench, {}, GlobalVariable::QCTest);
+    PreparedRun prepared = readyRun(bench, {}, QCTest);
     QVERIFY(!prepared.project.tests.isEmpty());
     prepared.session.patient.clear();
     Published published;
@@ -248,7 +250,7 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
     QVERIFY(bench.started);
     const QMap<QString, double> truths = {{"APTT", aptt}, {"PT", 12.0}, {"TT", 25.0}};
     PreparedRun prepared =
-        readyRun(bench, truths, GlobalVariable::PatientTest, QStringLiteral("ningxue4xiang"), 84);
+        readyRun(bench, truths, PatientTest, QStringLiteral("ningxue4xiang"), 84);
     QVERIFY(!prepared.project.tests.isEmpty());
 
     MainWindow home;

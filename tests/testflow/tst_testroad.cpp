@@ -16,7 +16,9 @@
 #include "links/worklist.h"
 #include "platform/clock.h"
 #include "run/testactivity.h"
+#include "run/testsession.h"
 #include "selfcheck/miqc.h"
+#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "shell/ui/mainwindow.h"
 #include "sim/simprinter.h"
@@ -161,7 +163,7 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     QCOMPARE(run.project.panelid, 61);
     QCOMPARE(run.project.name, QStringLiteral("gangongjiancha"));
     QCOMPARE(run.corrections.size(), run.project.tests.size());
-    QCOMPARE(run.type, GlobalVariable::PatientTest);
+    QCOMPARE(run.type, PatientTest);
     QCOMPARE(run.session.sampleType, 2);
     QCOMPARE(run.session.disc.panelindex, words.at(7).toInt());
     QVERIFY(!run.session.patient.getSpecies().isEmpty());

@@ -60,7 +60,6 @@
 #include "settings/ui/systemsettingdialog.h"
 #include "settings/ui/testlanguagecustomdialog.h"
 #include "settings/ui/userverificationdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "testflow/ui/errinfodialog.h"

@@ -38,6 +38,7 @@
 #include "report/ui/checkresultdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
+#include "run/testsession.h"
 #include "selfcheck/selfchkcode.h"
 #include "service/ui/debugagingdialog.h"
 #include "settings/ui/calibritechangedialog.h"
@@ -45,6 +46,7 @@
 #include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/selectlotdialog.h"
 #include "settings/ui/userregistrationdialog.h"
+#include "shell/globalvariable.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
 #include "shell/ui/startupfaultbox.h"
@@ -204,7 +206,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
 
     // The report of a run that ended as `error` and `cancel` say.
     const auto biochemistryReport = [&](const char* name, bool error, bool cancel,
-                                        GlobalVariable::analyzetype type) {
+                                        analyzetype type) {
         return made(name, [&, error, cancel, type] {
             RunOutcome outcome;
             outcome.failed = error;
@@ -213,8 +215,8 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                                          bioSession);
         });
     };
-    const auto immuneReport = [&](const char* name, bool error, bool cancel,
-                                  GlobalVariable::immanalyzetype type, int mode = 0) {
+    const auto immuneReport = [&](const char* name, bool error, bool cancel, immanalyzetype type,
+                                  int mode = 0) {
         return made(name, [&, error, cancel, type, mode] {
             TestSession reported = session;
             reported.immuneMode = mode;
@@ -276,21 +278,19 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              }),
         pressing(screen<HL7CheckDialog>("HL7CheckDialog"), "HL7CheckDialog", {"删 除"}),
         made("OutputChipDialog",
-             [] {
-                 return new OutputChipDialog(GlobalVariable::PatientTest, AnalyzeResult(), nullptr);
-             }),
+             [] { return new OutputChipDialog(PatientTest, AnalyzeResult(), nullptr); }),
         made("OutputChipDialog QC",
-             [] { return new OutputChipDialog(GlobalVariable::QCTest, AnalyzeResult(), nullptr); }),
+             [] { return new OutputChipDialog(QCTest, AnalyzeResult(), nullptr); }),
         pressed("CheckDialog",
                 [&] {
-                    return new CheckDialog(lot, false, corrections, panel, testNames,
-                                           GlobalVariable::PatientTest, bioSession);
+                    return new CheckDialog(lot, false, corrections, panel, testNames, PatientTest,
+                                           bioSession);
                 },
                 "CheckDialog", {"取 消 检 测"}),
-        biochemistryReport("CheckResultDialog report", false, false, GlobalVariable::PatientTest),
-        biochemistryReport("CheckResultDialog QC", false, false, GlobalVariable::QCTest),
-        biochemistryReport("CheckResultDialog cancelled", false, true, GlobalVariable::PatientTest),
-        biochemistryReport("CheckResultDialog fault", true, false, GlobalVariable::PatientTest),
+        biochemistryReport("CheckResultDialog report", false, false, PatientTest),
+        biochemistryReport("CheckResultDialog QC", false, false, QCTest),
+        biochemistryReport("CheckResultDialog cancelled", false, true, PatientTest),
+        biochemistryReport("CheckResultDialog fault", true, false, PatientTest),
         // The immune test flow.
         made("ImmScanBarcodeDialog", [&] { return new ImmScanBarcodeDialog(session); }),
         made("ImmBlueScanBarcodeDialog", [&] { return new ImmBlueScanBarcodeDialog(session); }),
@@ -307,19 +307,17 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             "ImmPatientInformationDialog",
             [&] { return new ImmPatientInformationDialog(session.patient, &idleImmune, nullptr); },
             "PatientInformationDialog", {"下 一 步"}),
-        pressed(
-            "ImmCheckDialog",
-            [&] { return new ImmCheckDialog(session, GlobalVariable::ImmPatientTest, nullptr); },
-            "ImmCheckDialog", {"取 消 检 测"}),
+        pressed("ImmCheckDialog",
+                [&] { return new ImmCheckDialog(session, ImmPatientTest, nullptr); },
+                "ImmCheckDialog", {"取 消 检 测"}),
         made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
-        immuneReport("ImmCheckResultDialog report", false, false, GlobalVariable::ImmPatientTest),
+        immuneReport("ImmCheckResultDialog report", false, false, ImmPatientTest),
         // A quick test's report offers the next quick test on the tray-in.
-        pressing(immuneReport("ImmCheckResultDialog quick", false, false,
-                              GlobalVariable::ImmPatientTest, 1),
+        pressing(immuneReport("ImmCheckResultDialog quick", false, false, ImmPatientTest, 1),
                  "ImmCheckResultDialog", {"进 舱"}),
-        immuneReport("ImmCheckResultDialog QC", false, false, GlobalVariable::ImmQCTest),
-        immuneReport("ImmCheckResultDialog cancelled", false, true, GlobalVariable::ImmPatientTest),
-        immuneReport("ImmCheckResultDialog fault", true, false, GlobalVariable::ImmPatientTest),
+        immuneReport("ImmCheckResultDialog QC", false, false, ImmQCTest),
+        immuneReport("ImmCheckResultDialog cancelled", false, true, ImmPatientTest),
+        immuneReport("ImmCheckResultDialog fault", true, false, ImmPatientTest),
         // The immune fault boxes: the link, the tray, and a run's faults by
         // their first bit.
         made("ImmFaultBox 0401", [] { return immuneFault(&ImmFaultBox::communication); }),

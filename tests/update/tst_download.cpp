@@ -5,8 +5,8 @@
 #include "testroot.h"
 #include "waituntil.h"
 
+#include "config/serverhosts.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "update/updateinterface.h"
 #include "update/updatekeys.h"
 
@@ -59,7 +59,7 @@ void TestDownload::initTestCase()
 {
     QVERIFY2(m_server.start(), m_server.output().constData());
     // The controller fixes its URLs when it is made.
-    GlobalVariable::gs_downloadserver = m_server.host();
+    ServerHosts::setDownloadServer(m_server.host());
     updateInterface::Instance();
     QVERIFY(m_server.setFile(QStringLiteral("/updatesoft/Corvianta_606.7z"), kPackage));
 }

@@ -6,8 +6,8 @@
 #include "testroot.h"
 #include "waituntil.h"
 
+#include "config/serverhosts.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "update/checkversion.h"
 #include "update/updateinterface.h"
 #include "update/updatekeys.h"
@@ -118,7 +118,7 @@ void TestDownloadFaults::initTestCase()
     QVERIFY(m_server->isListening());
     QVERIFY(m_server->setFile(QStringLiteral("/updatesoft/Corvianta_606.7z"), kPackage));
     // The controller fixes its URLs when it is made.
-    GlobalVariable::gs_downloadserver = m_server->host();
+    ServerHosts::setDownloadServer(m_server->host());
     updateInterface::Instance();
 }
 
@@ -257,7 +257,7 @@ void TestDownloadFaults::silentServerEndsTheDownload()
 void TestDownloadFaults::silentServerEndsTheVersionRequest()
 {
     QVERIFY(m_server->setFault("silent"));
-    GlobalVariable::gs_downloadserver = m_server->host();
+    ServerHosts::setDownloadServer(m_server->host());
     checkVersion check;
     QSignalSpy done(&check, &checkVersion::Signals_downloadFinished);
     const int limit = Clock::scaled(checkVersion::kRequestTimeoutMs);

@@ -8,12 +8,13 @@
 #include "uitest.h"
 
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
+#include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "instrument/immunecomdata.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "shell/startupservices.h"
 #include "store/sqliteinterface.h"
 #include "update/checkversion.h"
@@ -62,7 +63,7 @@ void TestImmDeviceInfo::init()
     UiTest::setLanguage(1);
     ImmuneComdata::Instance()->hardwareVersion = QStringLiteral("0104");
     ImmuneComdata::Instance()->machineId = QStringLiteral("IMM2403000117");
-    GlobalVariable::gs_loginpsd = QStringLiteral("3F2A");
+    QMqttInstance::setLoginPassword(QStringLiteral("3F2A"));
     m_sentFiles.clear();
     m_sentRecords.clear();
 }
@@ -151,7 +152,7 @@ void TestImmDeviceInfo::comparison()
     QFETCH(QString, server);
     QFETCH(int, nettype);
     QFETCH(QString, message);
-    GlobalVariable::gs_nettype = nettype;
+    NetworkState::setNetType(nettype);
     QVERIFY(TestRoot::writeFile(m_root->app("version.xml"),
                                 versionXml({{"STM32", {{"version", server}}}})));
     ImmDeviceInfoDialog page;
@@ -162,7 +163,7 @@ void TestImmDeviceInfo::comparison()
 
 void TestImmDeviceInfo::uploadSendsPendingRecords()
 {
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     connectCloud(true);
     QVERIFY(TestRoot::writeFile(m_root->app("CfgSetting.ini"), "[mcucfg]\nwl340=1\n"));
     ImmDeviceInfoDialog page;
@@ -186,7 +187,7 @@ void TestImmDeviceInfo::uploadSendsPendingRecords()
 
 void TestImmDeviceInfo::uploadNeedsTheServiceConnection()
 {
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     connectCloud(false);
     ImmDeviceInfoDialog page;
     page.show();
@@ -197,7 +198,7 @@ void TestImmDeviceInfo::uploadNeedsTheServiceConnection()
 
 void TestImmDeviceInfo::cancelledUploadSendsNothing()
 {
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     connectCloud(true);
     ImmDeviceInfoDialog page;
     page.show();
@@ -241,7 +242,7 @@ QString sqlite(const QString& statement)
 // A comparison that never answers ends after 60 s with the network box.
 void TestImmDeviceInfo::comparisonTimeOut()
 {
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     QVERIFY(TestRoot::writeFile(m_root->app("version.xml"),
                                 versionXml({{"STM32", {{"version", "02.00"}}}})));
     ImmDeviceInfoDialog page;
@@ -273,7 +274,7 @@ void TestImmDeviceInfo::comparisonTimeOut()
 // shows nothing more: the prompt's install goes on (no package here: it fails).
 void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
 {
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     UpdateKeys::setVersion(UPDATE_STM32, QStringLiteral("0200"));
     QVERIFY(TestRoot::writeFile(m_root->app("version.xml"),
                                 versionXml({{"STM32", {{"version", "02.00"}}}})));
@@ -307,7 +308,7 @@ void TestImmDeviceInfo::answeredComparisonOutlivesTheTimeOut()
 // closes the page; the records after it are not sent.
 void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
 {
-    GlobalVariable::gs_nettype = 0;
+    NetworkState::setNetType(0);
     connectCloud(true);
     storeResult(1);
     storeResult(2);
@@ -357,8 +358,8 @@ void TestImmDeviceInfo::uploadAcknowledgedByTheCloud()
     QVERIFY(broker.start());
     PyCloud cloud(broker.port(), true);
     QVERIFY(cloud.isReady());
-    GlobalVariable::gs_downloadserver = "127.0.0.1";
-    GlobalVariable::gs_nettype = 0;
+    ServerHosts::setDownloadServer("127.0.0.1");
+    NetworkState::setNetType(0);
     QMqttInstance::setBrokerPortForTest(broker.port());
     // The test's cloud answers uploads only: the heartbeat and the watchdog
     // wait beyond the test.

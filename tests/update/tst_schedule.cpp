@@ -7,6 +7,8 @@
 
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "config/noticescroll.h"
+#include "config/serverhosts.h"
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
@@ -44,14 +46,14 @@ private:
 
 void TestSchedule::initTestCase()
 {
-    GlobalVariable::gs_downloadserver = m_server.host();
+    ServerHosts::setDownloadServer(m_server.host());
     autoUpdateInstance::Instance();
 }
 
 void TestSchedule::init()
 {
     m_root = std::make_unique<TestRoot>();
-    GlobalVariable::gs_downloadserver = m_server.host();
+    ServerHosts::setDownloadServer(m_server.host());
     m_server.setFault(TestHttpServer::None);
     m_server.clearLog();
     updateInterface::Instance()->currentType = UPDATE_NONE;
@@ -138,7 +140,7 @@ void TestSchedule::newerSoftwareIsFetchedFirst()
     serveVersion("4.1.37.10", "99.99", "Spring offer");
     m_server.setFile(QStringLiteral("/updatesoft/CorviantaV4_arm_en.7z"), "package");
     DeviceSettingIni::Instance()->setMessage(QStringLiteral("old notice"));
-    GlobalVariable::gs_messageindex = 7;
+    QVERIFY(NoticeScroll::moveOn(NoticeScroll::position(), 7));
     QSignalSpy ready(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion);
     QVERIFY(checkOnce());
     WAIT_COMPARE(ready.count(), 1);
@@ -147,7 +149,7 @@ void TestSchedule::newerSoftwareIsFetchedFirst()
     // Only the software this time; the firmware waits for a later check.
     QCOMPARE(m_server.log().filter("Corvianta_606").size(), 0);
     QCOMPARE(DeviceSettingIni::Instance()->getMessage(), QStringLiteral("Spring offer"));
-    QCOMPARE(GlobalVariable::gs_messageindex, 0);
+    QCOMPARE(NoticeScroll::position(), 0);
 
     // The same version again: already on the device, nothing fetched.
     m_server.clearLog();

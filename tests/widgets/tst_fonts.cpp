@@ -3,7 +3,6 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 
 #include <QFontInfo>

@@ -6,7 +6,6 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "shell/globalvariable.h"
 #include "widgets/helpdialog.h"
 #include "widgets/showlongpicturedialog.h"
 #include "widgets/vxlpushbutton.h"

@@ -4,7 +4,6 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "shell/globalvariable.h"
 #include "widgets/englishquenorpinyin.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/numberinputpanelcontext.h"

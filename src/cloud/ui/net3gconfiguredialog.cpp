@@ -1,8 +1,8 @@
 #include "net3gconfiguredialog.h"
 
 #include "cloud/net3gconfigthread.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/formwidgets.h"
 #include "widgets/pleasewaitwidget.h"
@@ -17,7 +17,7 @@ namespace {
 
 bool cloudUpOverCellular()
 {
-    return GlobalVariable::gs_nettype == 1 && QMqttInstance::Instance()->isLinkUp();
+    return NetworkState::netType() == 1 && QMqttInstance::Instance()->isLinkUp();
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "wificonfiguredialog.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/ui/wifipassworddialog.h"
 #include "cloud/wifilist.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -26,14 +26,14 @@ const char kCloudPicture[] = ":/images_43/cloud";
 
 bool cloudUpOverWifi()
 {
-    return GlobalVariable::gs_nettype == 0 && QMqttInstance::Instance()->isLinkUp();
+    return NetworkState::netType() == 0 && QMqttInstance::Instance()->isLinkUp();
 }
 
 // The network the Wi-Fi manager has joined, empty when none: read in this
 // one place.
 QString joinedNetwork()
 {
-    return GlobalVariable::gs_wificonnectname;
+    return NetworkState::wifiName();
 }
 
 } // namespace
@@ -275,7 +275,7 @@ void WiFiConfigureDialog::ButtonClicked(int index)
 
 void WiFiConfigureDialog::join(int index)
 {
-    GlobalVariable::gs_netstate = 5;
+    NetworkState::setNetState(5);
     m_current = static_cast<VXLWiFiButton*>(m_group->button(index));
     if (m_current)
         m_current->setConnectFlag(VXLWiFiButton::Connecting);

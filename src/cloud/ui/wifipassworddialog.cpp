@@ -1,11 +1,11 @@
 #include "wifipassworddialog.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
 #include "cloud/wifilist.h"
 #include "config/wifipasswd.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/quenorim.h"
@@ -134,11 +134,11 @@ void WiFiPasswordDialog::Connect()
 void WiFiPasswordDialog::Delete()
 {
     RemoveWifi(m_ssid);
-    if (m_ssid == GlobalVariable::gs_wificonnectname.get()) {
+    if (m_ssid == NetworkState::wifiName()) {
         WiFiConfig::Instance()->removeNetwork(QStringLiteral("all"));
         SystemCommand::execute(QStringLiteral("route"),
                                {QStringLiteral("del"), QStringLiteral("default")});
-        if (GlobalVariable::gs_nettype == 0)
+        if (NetworkState::netType() == 0)
             QTimer::singleShot(1, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
     }
     reject();

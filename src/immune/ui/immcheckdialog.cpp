@@ -8,6 +8,7 @@
 #include "immune/immprojectthread.h"
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
+#include "run/testsession.h"
 #include "store/deviceversions.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/patientformhold.h"
@@ -18,8 +19,7 @@
 
 #include <QPainter>
 
-ImmCheckDialog::ImmCheckDialog(TestSession session, GlobalVariable::immanalyzetype type,
-                               QWidget* parent)
+ImmCheckDialog::ImmCheckDialog(TestSession session, immanalyzetype type, QWidget* parent)
     : BaseStyleDialog(parent), m_thread(std::make_unique<ImmProjectThread>()), m_type(type),
       m_session(std::move(session))
 {

@@ -2,7 +2,6 @@
 
 #include "immune/immresult.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
@@ -27,7 +26,7 @@ class ImmCheckDialog : public BaseStyleDialog
     Q_OBJECT
 
 public:
-    ImmCheckDialog(TestSession session, GlobalVariable::immanalyzetype type, QWidget* parent);
+    ImmCheckDialog(TestSession session, immanalyzetype type, QWidget* parent);
     ~ImmCheckDialog() override;
 
     ImmProjectThread& thread() const { return *m_thread; }
@@ -81,7 +80,7 @@ private:
     int m_planned = 0;
     QTimer m_pollTimer;
     QTimer m_faultTimer;
-    GlobalVariable::immanalyzetype m_type;
+    immanalyzetype m_type;
     QImage m_elapsedPicture;
     QImage m_remainingPicture;
     QString m_cancelText;

@@ -16,7 +16,9 @@
 #include "platform/clock.h"
 #include "report/ui/notstoredbox.h"
 #include "run/testactivity.h"
+#include "run/testsession.h"
 #include "selfcheck/miqc.h"
+#include "shell/globalvariable.h"
 #include "shell/ui/shutdowndialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -77,7 +79,7 @@ enum : int
 } // namespace
 
 ImmCheckResultDialog::ImmCheckResultDialog(TestSession session, ImmRunResult run,
-                                           GlobalVariable::immanalyzetype type, QWidget* parent)
+                                           immanalyzetype type, QWidget* parent)
     : QDialog(parent), m_session(std::move(session)), m_run(std::move(run)), m_type(type)
 {
     if (objectName().isEmpty())

@@ -3,7 +3,7 @@
 #include "export/immreport.h"
 #include "export/ui/printanswer.h"
 #include "immune/immresult.h"
-#include "shell/globalvariable.h"
+#include "run/testsession.h"
 
 #include <QDialog>
 #include <QMap>
@@ -31,7 +31,7 @@ class ImmCheckResultDialog : public QDialog
     Q_OBJECT
 
 public:
-    ImmCheckResultDialog(TestSession session, ImmRunResult run, GlobalVariable::immanalyzetype type,
+    ImmCheckResultDialog(TestSession session, ImmRunResult run, immanalyzetype type,
                          QWidget* parent = nullptr);
     ~ImmCheckResultDialog() override;
 
@@ -104,7 +104,7 @@ private:
     TestSession m_session;
     ImmRunResult m_run;
     AnalyzeResult m_record;
-    GlobalVariable::immanalyzetype m_type;
+    immanalyzetype m_type;
     bool m_nextTest = false;
     QSharedPointer<ReportTableWidget> m_table;
     ImmReport::TestReport m_report;

@@ -4,7 +4,6 @@
 
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/shutdowndialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"

@@ -1,6 +1,5 @@
 #include "twochoicedialog.h"
 
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 

@@ -1,5 +1,6 @@
 #include "resultdialog.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
@@ -14,6 +15,7 @@
 #include "records/ui/querydialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -327,7 +329,7 @@ bool ResultDialog::privacyAccepted()
     SqliteInterface::Instance()->InsertSettingInfo(accepted);
     qInfo() << QStringLiteral("AgreePrivac state = %1 name = %2")
                    .arg(accepted.settingValue)
-                   .arg(GlobalVariable::g_LoginUser.name);
+                   .arg(UserSession::user().name);
     return true;
 }
 
@@ -337,7 +339,7 @@ void ResultDialog::uploadToServer()
         return;
     m_serverUpload = true;
     QMqttInstance* cloud = QMqttInstance::Instance();
-    if (GlobalVariable::gs_nettype > 1 || !cloud->isLinkUp()) {
+    if (NetworkState::netType() > 1 || !cloud->isLinkUp()) {
         tell(tr("请到通信界面配置网络连接"));
         QCoreApplication::processEvents();
         return;

@@ -12,8 +12,11 @@
 #include "report/resultpipeline.h"
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"
+#include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testactivity.h"
+#include "run/testsession.h"
+#include "shell/globalvariable.h"
 #include "testflow/runerrorcodes.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -55,8 +58,7 @@ void clearRepeatCounters()
 CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
                                      const QMap<QString, TestRes>& results,
                                      const RunOutcome& outcome, QStringList& tests,
-                                     GlobalVariable::analyzetype type, const TestSession& session,
-                                     QWidget* parent)
+                                     analyzetype type, const TestSession& session, QWidget* parent)
     : QDialog(parent), m_worker(worker), m_panel(panel), m_results(results), m_outcome(outcome),
       m_tests(tests), m_type(type), m_session(session)
 {
@@ -87,8 +89,8 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     if (httpControl()) {
         // The PC may ask for the result as soon as it reads the status.
         VX_LanManageModule::Instance()->getHttpServer()->setRemoteRecord(m_record);
-        GlobalVariable::gs_http_ptrdstatus.status =
-            m_outcome.failed ? QStringLiteral("ERR") : QStringLiteral("DONE");
+        const QString ended = m_outcome.failed ? QStringLiteral("ERR") : QStringLiteral("DONE");
+        HttpRunStatus::update([&ended](HttpProjectStatus& status) { status.status = ended; });
         // A remote run asks nothing: the drawer goes in once the screen runs.
         QTimer::singleShot(0, this, &CheckResultDialog::Chamber_In);
     }
@@ -147,9 +149,8 @@ void CheckResultDialog::showReport()
     const AnalyzeResult& record = m_record;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     collectRemarks();
-    m_report =
-        ReportText::biochemistryView(record, InterfaceLanguage::current(), settings->getPrinttype(),
-                                     m_type != GlobalVariable::QCTest);
+    m_report = ReportText::biochemistryView(record, InterfaceLanguage::current(),
+                                            settings->getPrinttype(), m_type != QCTest);
     m_receipt = ReceiptLines::biochemistry(m_report, record, {}, InterfaceLanguage::current(),
                                            settings->getHosptialinfo().reporttitle,
                                            settings->getPrinttype(), m_remarks);
@@ -274,7 +275,7 @@ QStringList CheckResultDialog::faultLines() const
     };
     QStringList lines = ReceiptLines::titleLines(
         DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, language);
-    if (m_type != GlobalVariable::QCTest) {
+    if (m_type != QCTest) {
         lines << text("宠物种类: %1").arg(RecordWords::species(record.getPatientSpecies()))
               << text("宠物昵称: %1").arg(record.getPetName())
               << text("主人姓名: %1").arg(record.getMasterName())
@@ -290,7 +291,7 @@ QStringList CheckResultDialog::faultLines() const
                               QLatin1Char(' ') + tip.advice,
                           0, wrapped);
     lines << wrapped << blank << blank << separator << text("报告时间：%1").arg(when);
-    if (m_type != GlobalVariable::QCTest)
+    if (m_type != QCTest)
         lines << text("检验医师: ") << text("审核医师: ");
     return lines;
 }

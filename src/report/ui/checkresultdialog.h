@@ -6,7 +6,6 @@
 #include "run/projectinfo.h"
 #include "run/runoutcome.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 
 #include <QDialog>
 #include <QMap>
@@ -33,8 +32,8 @@ class CheckResultDialog : public QDialog
 public:
     CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
                       const QMap<QString, TestRes>& results, const RunOutcome& outcome,
-                      QStringList& tests, GlobalVariable::analyzetype type,
-                      const TestSession& session, QWidget* parent = nullptr);
+                      QStringList& tests, analyzetype type, const TestSession& session,
+                      QWidget* parent = nullptr);
     ~CheckResultDialog() override;
 
     // The shown report and its receipt.
@@ -87,7 +86,7 @@ private:
     QMap<QString, TestRes> m_results;
     RunOutcome m_outcome;
     QStringList m_tests;
-    GlobalVariable::analyzetype m_type;
+    analyzetype m_type;
     TestSession m_session;
     AnalyzeResult m_record;
     bool m_stored = true;

@@ -1,5 +1,6 @@
 #include "agingdialog.h"
 
+#include "cloud/networkstate.h"
 #include "config/diagnostics.h"
 #include "config/wifipasswd.h"
 #include "disc/dravikcode.h"
@@ -301,14 +302,14 @@ void AgingDialog::Test_3G()
         Test_WiFi();
         return;
     }
-    if (GlobalVariable::gs_nettype == kNetWiFiLast) {
+    if (NetworkState::netType() == kNetWiFiLast) {
         if (services.wifi)
             QMetaObject::invokeMethod(services.wifi, "removeNetwork", Qt::DirectConnection,
                                       Q_ARG(QString, QStringLiteral("all")));
         SystemCommand::execute(QStringLiteral("route"),
                                {QStringLiteral("del"), QStringLiteral("default")});
         queue(services.mqtt, SLOT(Slots_MQTT_Disconnect()));
-    } else if (GlobalVariable::gs_nettype == kNet3G) {
+    } else if (NetworkState::netType() == kNet3G) {
         queue(services.cellular, SLOT(DisconnectTo3G()));
     }
     link(services.mqtt, "Signals_MQTT_Connected()", SIGNAL(Signals_MQTT_Connected()), this,
@@ -357,9 +358,9 @@ void AgingDialog::Test_WiFi()
         return;
     }
     HomeServices& services = HomeServices::instance();
-    if (GlobalVariable::gs_nettype == kNet3G)
+    if (NetworkState::netType() == kNet3G)
         queue(services.cellular, SLOT(DisconnectTo3G()));
-    GlobalVariable::gs_netstate = kNetIdle;
+    NetworkState::setNetState(kNetIdle);
     queue(services.wifi, SLOT(AutoConnectToWiFi()));
     link(services.wifi, "Signals_WiFiTimeout()", SIGNAL(Signals_WiFiTimeout()), this,
          SLOT(WiFiTimeout()));

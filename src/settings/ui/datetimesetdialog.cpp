@@ -3,6 +3,7 @@
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
+#include "platform/clockset.h"
 #include "settings/clocksetting.h"
 #include "shell/globalvariable.h"
 #include "widgets/fonts.h"
@@ -189,7 +190,7 @@ void DateTimeSetDialog::Save()
         return;
     }
     refresh = true;
-    GlobalVariable::gs_Datetime = true;
+    ClockSet::markSet();
     qDebug() << "set datetime";
     myMessageBox box(tr("保存成功!"), 1, QString());
     box.exec();
@@ -197,7 +198,7 @@ void DateTimeSetDialog::Save()
 
 void DateTimeSetDialog::Exit()
 {
-    if (m_mode == 1 && !GlobalVariable::gs_Datetime) {
+    if (m_mode == 1 && !ClockSet::wasSet()) {
         myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
         box.setprompt(tr("系统日期及时间异常，请调整至当前日期、时间。"), 1);
         box.exec();

@@ -1,5 +1,6 @@
 #include "deviceinfodialog.h"
 
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
@@ -158,7 +159,7 @@ void DeviceInfoDialog::paintEvent(QPaintEvent* event)
     painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_LINE));
     painter.drawText(m_deviceIdX, TEXT_DEVICEID_POS_Y,
                      QLatin1Char(' ') + DeviceSettingIni::Instance()->getDeviceID());
-    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, GlobalVariable::gs_loginpsd.get());
+    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, QMqttInstance::loginPassword());
 }
 
 void DeviceInfoDialog::tell(const QString& text)
@@ -227,7 +228,7 @@ void DeviceInfoDialog::updateRow(updateType kind)
             return;
         }
     }
-    if (GlobalVariable::gs_nettype == 0 || GlobalVariable::gs_nettype == 1) {
+    if (NetworkState::netType() == 0 || NetworkState::netType() == 1) {
         m_answered = false;
         showWaitWidget(true, tr("请等待"));
         m_checkTimer.start();
@@ -333,7 +334,7 @@ bool DeviceInfoDialog::consentGiven()
 
 bool DeviceInfoDialog::networkReady() const
 {
-    const int net = GlobalVariable::gs_nettype;
+    const int net = NetworkState::netType();
     QMqttInstance* cloud = QMqttInstance::Instance();
     return (net == 0 || net == 1) && cloud->m_client && cloud->m_client->isConnected();
 }

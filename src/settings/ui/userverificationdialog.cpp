@@ -6,6 +6,7 @@
 #include "settings/ui/userregistrationdialog.h"
 #include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 #include "testflow/ui/selectdialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
@@ -107,7 +108,7 @@ void UserVerificationDialog::Slot_btnClickSave()
         SettingsPage::tell(tr("账户和密码不匹配，请确认后重试！"));
         return;
     }
-    GlobalVariable::g_LoginUser = row;
+    UserSession::setUser(row);
     DeviceSettingIni::Instance()->setLoginUserName(row.name);
     qInfo().noquote()
         << QStringLiteral("Logon name = %1 eAuthority = %2").arg(row.name).arg(row.authority);

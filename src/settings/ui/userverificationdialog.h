@@ -8,10 +8,10 @@ class VXLPushButton;
 
 // The login page: the account, chosen from the user table, and its
 // password (1 to 10 digits). An account and password that the results store
-// accepts become the logged-in user (GlobalVariable::g_LoginUser, without
-// the password), the name is remembered for the next login, switchUser() is
-// emitted and the page is accepted; anything else is refused with a message
-// and the page stays. There is no way back: a login is the way out.
+// accepts become the logged-in user (UserSession, without the password),
+// the name is remembered for the next login, switchUser() is emitted and the
+// page is accepted; anything else is refused with a message and the page
+// stays. There is no way back: a login is the way out.
 // "修改密码" changes the administrator password after proving it.
 class UserVerificationDialog : public BaseStyleDialog
 {

@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
 #include "calc/calibrateinfo.h"
+#include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "config/noticescroll.h"
 #include "config/startmode.h"
 #include "instrument/barcodectl.h"
 #include "instrument/immunecomdata.h"
@@ -24,6 +26,7 @@
 #include "shell/servicecontact.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
+#include "store/usersession.h"
 #include "testflow/ui/testroad.h"
 #include "update/autoupdateinstance.h"
 #include "widgets/fonts.h"
@@ -168,14 +171,11 @@ void MainWindow::connectServices()
 {
     connect(&immResumeTimer, &QTimer::timeout, this, &MainWindow::newImmcheckDialog);
 
-    if (!GlobalVariable::gs_watcher) {
-        GlobalVariable::gs_watcher = new QDeviceWatcher;
-        GlobalVariable::gs_watcher->start();
-    }
-    GlobalVariable::gs_watcher->appendEventReceiver(this);
-    connect(GlobalVariable::gs_watcher, &QDeviceWatcher::Signals_Added_QRmachine, this,
+    QDeviceWatcher* watcher = QDeviceWatcher::Instance();
+    watcher->appendEventReceiver(this);
+    connect(watcher, &QDeviceWatcher::Signals_Added_QRmachine, this,
             &MainWindow::Slots_Added_QRmachine);
-    connect(GlobalVariable::gs_watcher, &QDeviceWatcher::Signals_Removed_QRmachine, this,
+    connect(watcher, &QDeviceWatcher::Signals_Removed_QRmachine, this,
             &MainWindow::Slots_Removed_QRmachine);
 
     HomeServices& services = HomeServices::instance();
@@ -428,7 +428,7 @@ void MainWindow::updateTime1()
 
 QString MainWindow::userText() const
 {
-    return tr("账户") + tr("：") + GlobalVariable::g_LoginUser.name;
+    return tr("账户") + tr("：") + UserSession::user().name;
 }
 
 void MainWindow::translateLanguage()
@@ -507,8 +507,10 @@ void MainWindow::updateTime2()
         label_2->clear();
         return;
     }
-    label_2->setText(HomeRules::noticeLine(DeviceSettingIni::Instance()->getMessage(),
-                                           GlobalVariable::gs_messageindex));
+    int position = NoticeScroll::position();
+    const int shown = position;
+    label_2->setText(HomeRules::noticeLine(DeviceSettingIni::Instance()->getMessage(), position));
+    NoticeScroll::moveOn(shown, position);
 }
 
 void MainWindow::Slots_MQTT_state()
@@ -613,7 +615,7 @@ void MainWindow::paintFault(QPainter& painter)
 void MainWindow::paintNetwork(QPainter& painter)
 {
     const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
-    switch (GlobalVariable::gs_nettype.load()) {
+    switch (NetworkState::netType()) {
     case 0:
         painter.drawPixmap(WIFI_POS_X, WIFI_POS_Y, wifiPicture);
         if (chinese)

@@ -25,8 +25,8 @@
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
 #include "run/testactivity.h"
+#include "run/testsession.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/globalvariable.h"
 #include "shell/homerules.h"
 #include "shell/linkedlist.h"
 #include "store/sqliteinterface.h"
@@ -162,7 +162,7 @@ bool MainWindow::prepareImmuneRun()
 ImmCheckDialog* MainWindow::openImmuneRun()
 {
     TestActivity::setImmune(true);
-    immCheckDialog.reset(new ImmCheckDialog(immSession, GlobalVariable::ImmPatientTest, this),
+    immCheckDialog.reset(new ImmCheckDialog(immSession, ImmPatientTest, this),
                          &QObject::deleteLater);
     connect(immCheckDialog.data(), &ImmCheckDialog::finished, this, &MainWindow::closeAllCheckdlg);
     return immCheckDialog.data();

@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "run/projectthread.h"
 #include "run/testactivity.h"
-#include "shell/globalvariable.h"
+#include "run/testsession.h"
 #include "shell/linkedlist.h"
 #include "testflow/ui/checkcanceldialog.h"
 #include "testflow/ui/checkdialog.h"
@@ -37,7 +37,7 @@ void MainWindow::startRun(PreparedRun& run)
                                                        run.project, run.tests, run.type,
                                                        run.session, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
-    if (run.type == GlobalVariable::QCTest) {
+    if (run.type == QCTest) {
         InputLOTNODialog lot(screen->thread(), screen->session().record, this);
         connect(screen.data(), &CheckDialog::finished, &lot, &QDialog::close);
         if (lot.exec() == QDialog::Accepted)
@@ -136,9 +136,9 @@ void MainWindow::Slots_StartHttpProject()
     QStringList items;
     // No loading screen on this road: no dark values were collected.
     const bool darkCollect = false;
-    QSharedPointer<CheckDialog> screen(new CheckDialog(
-        prepared.lot, darkCollect, prepared.corrections, prepared.project, items,
-        isQC ? GlobalVariable::QCTest : GlobalVariable::PatientTest, session, nullptr));
+    QSharedPointer<CheckDialog> screen(
+        new CheckDialog(prepared.lot, darkCollect, prepared.corrections, prepared.project, items,
+                        isQC ? QCTest : PatientTest, session, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     httpRunThread = screen->worker();
     httpRunOpen = true;

@@ -7,6 +7,7 @@
 
 #include "calc/testres.h"
 #include "cloud/cmdnames.h"
+#include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
@@ -16,7 +17,10 @@
 #include "platform/clock.h"
 #include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
+#include "run/httprunstatus.h"
 #include "run/projectthread.h"
+#include "run/testsession.h"
+#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "testflow/runerrorcodes.h"
 #include "testflow/ui/replacementtexts.h"
@@ -39,9 +43,8 @@ struct CheckDialog::Run
 };
 
 CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& corrections,
-                         ProjectInfo& project, QStringList& testNames,
-                         GlobalVariable::analyzetype type, const TestSession& session,
-                         QWidget* parent)
+                         ProjectInfo& project, QStringList& testNames, analyzetype type,
+                         const TestSession& session, QWidget* parent)
     : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames), m_type(type),
       m_session(session)
 {
@@ -61,8 +64,10 @@ CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& correc
     connect(pushButton_back, &VXLPushButton::clicked, this, &CheckDialog::Exit);
     InitDialog();
 
-    GlobalVariable::gs_http_ptrdstatus.analyzetype = type;
-    GlobalVariable::gs_http_ptrdstatus.countdown = m_planned;
+    HttpRunStatus::update([type, planned = m_planned](HttpProjectStatus& status) {
+        status.analyzetype = type;
+        status.countdown = planned;
+    });
 
     connect(this, &CheckDialog::projectfinished, this, &CheckDialog::showResult);
     connect(&m_pollTimer, &QTimer::timeout, this, &CheckDialog::updatetime);
@@ -99,7 +104,7 @@ void CheckDialog::InitDialog()
     pushButton_back->setText(tr("返 回"));
     pushButton_back->setFont(font, false);
     const ImmuneComdata* immune = ImmuneComdata::Instance();
-    const bool immuneOpen = m_type == GlobalVariable::PatientTest && immune->isOpen();
+    const bool immuneOpen = m_type == PatientTest && immune->isOpen();
     if (!immuneOpen) {
         pushButton_back->hide();
         pushButton_cancel->move(7, 4);
@@ -136,7 +141,7 @@ void CheckDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const int total = m_planned + COUNTDOWN_MARGIN_S;
     const int remaining = qMax(total - m_elapsed, 0);
-    GlobalVariable::gs_http_ptrdstatus.countdown = remaining;
+    HttpRunStatus::update([remaining](HttpProjectStatus& status) { status.countdown = remaining; });
     const double f = total > 0 ? qMin(double(m_elapsed) / total, 1.0) : 1.0;
     paintProgress(painter, remaining, f, m_elapsedPicture, m_remainingPicture);
 }
@@ -261,7 +266,7 @@ void CheckDialog::offerReplacement()
         stopAndWait();
         return;
     }
-    if (GlobalVariable::gs_nettype >= 2) {
+    if (NetworkState::netType() >= 2) {
         prompt(text(NotConnected));
         stopAndWait();
         return;
@@ -375,10 +380,16 @@ void CheckDialog::SetHttpPtrdStatus()
 {
     if (!m_worker)
         return;
-    HttpProjectStatus& status = GlobalVariable::gs_http_ptrdstatus;
-    status.status = RunErrorCodes::httpState(m_worker->GetProjectStep(), status.status);
-    status.msg = m_worker->StepString();
-    status.errCode = GetErrorCode();
-    status.summary = m_worker->iQC().iQCSummary();
-    status.errtype = qint64(quint32(m_worker->GetiQCErrType()));
+    const int step = m_worker->GetProjectStep();
+    const QString msg = m_worker->StepString();
+    const QString errCode = GetErrorCode();
+    const QVariantMap summary = m_worker->iQC().iQCSummary();
+    const qint64 errtype = qint64(quint32(m_worker->GetiQCErrType()));
+    HttpRunStatus::update([&](HttpProjectStatus& status) {
+        status.status = RunErrorCodes::httpState(step, status.status);
+        status.msg = msg;
+        status.errCode = errCode;
+        status.summary = summary;
+        status.errtype = errtype;
+    });
 }

@@ -5,7 +5,6 @@
 #include "run/projectinfo.h"
 #include "run/runoutcome.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
@@ -34,8 +33,8 @@ class CheckDialog : public BaseStyleDialog
 public:
     // `darkCollect`: the loading screen collected dark values for this disc.
     CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& corrections, ProjectInfo& project,
-                QStringList& testNames, GlobalVariable::analyzetype type,
-                const TestSession& session, QWidget* parent = nullptr);
+                QStringList& testNames, analyzetype type, const TestSession& session,
+                QWidget* parent = nullptr);
     ~CheckDialog() override;
 
     // The test as the report will receive it. The road's screens that run
@@ -111,7 +110,7 @@ private:
     std::shared_ptr<Run> m_run;
     std::shared_ptr<ProjectThread> m_worker;
     QStringList m_testNames;
-    GlobalVariable::analyzetype m_type;
+    analyzetype m_type;
     TestSession m_session;
     int m_planned = 0;
     int m_elapsed = 0;

@@ -10,6 +10,7 @@
 #include "links/socketthread.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
+#include "run/testsession.h"
 #include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "testflow/worklistentry.h"
@@ -282,9 +283,9 @@ void HL7CheckDialog::NewCheck(const PatientGet& entry)
         return;
     }
     takePatient(run.session);
-    QSharedPointer<CheckDialog> screen(
-        new CheckDialog(run.lot, run.darkCollect, run.corrections, run.project, run.tests,
-                        GlobalVariable::PatientTest, run.session, this));
+    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.darkCollect, run.corrections,
+                                                       run.project, run.tests, PatientTest,
+                                                       run.session, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);
     connect(screen.data(), &CheckDialog::trdfinished, this, &HL7CheckDialog::Stopspeedrecord);
     InsertLinkedList(screen.data());

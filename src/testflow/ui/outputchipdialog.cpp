@@ -8,8 +8,10 @@
 #include "instrument/mcuctl.h"
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
+#include "run/testsession.h"
 #include "selfcheck/miqc.h"
 #include "settings/ui/paneltypehelpdialog.h"
+#include "shell/globalvariable.h"
 #include "shell/ui/shutdowndialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
@@ -64,8 +66,7 @@ void flashPair(unsigned char first, unsigned char second, bool readSecond, QVect
 
 } // namespace
 
-OutputChipDialog::OutputChipDialog(GlobalVariable::analyzetype type, const AnalyzeResult& record,
-                                   QWidget* parent)
+OutputChipDialog::OutputChipDialog(analyzetype type, const AnalyzeResult& record, QWidget* parent)
     : QDialog(parent), m_type(type), m_record(record)
 {
     setObjectName(QStringLiteral("OutputChipDialog"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/globalvariable.h"
+#include "run/testsession.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -27,8 +27,7 @@ class OutputChipDialog : public QDialog
 
 public:
     // `record` is the test's record as the road has it: its time heads the fault report.
-    OutputChipDialog(GlobalVariable::analyzetype type, const AnalyzeResult& record,
-                     QWidget* parent);
+    OutputChipDialog(analyzetype type, const AnalyzeResult& record, QWidget* parent);
     ~OutputChipDialog() override;
 
     // The dark readings agree with the stored dark values.
@@ -81,7 +80,7 @@ private:
     int m_count = 0;
     QString m_nextText;
     QString m_inText;
-    GlobalVariable::analyzetype m_type;
+    analyzetype m_type;
     const AnalyzeResult m_record;
     QPointer<PleaseWaitWidget> m_wait;
 };

@@ -14,6 +14,8 @@
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "run/testsession.h"
+#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -75,7 +77,7 @@ void OutputChipDialog::appendPrintError(QStringList& lines)
     lines.clear();
     const int language = InterfaceLanguage::current();
     const AnalyzeResult& record = m_record;
-    const bool patient = m_type == GlobalVariable::PatientTest;
+    const bool patient = m_type == PatientTest;
     if (patient) {
         lines << ReceiptLines::titleLines(
             DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, language);
@@ -105,7 +107,7 @@ void OutputChipDialog::printError(QStringList& lines)
     const int language = InterfaceLanguage::current();
     // Only the patient's report carries the hospital lines at its top.
     const int titles =
-        m_type == GlobalVariable::PatientTest
+        m_type == PatientTest
             ? int(ReceiptLines::titleLines(
                       DeviceSettingIni::Instance()->getHosptialinfo().reporttitle, language)
                       .size())
@@ -140,7 +142,7 @@ void OutputChipDialog::SaveErr()
         painter.drawLine(0, y, kPageWidth, y);
     };
     const AnalyzeResult& record = m_record;
-    const bool patient = m_type == GlobalVariable::PatientTest;
+    const bool patient = m_type == PatientTest;
 
     sized(kTitlePt);
     painter.drawText(QRect(0, 0, kPageWidth, kTitleHeight), Qt::AlignCenter,

@@ -1,7 +1,6 @@
 #include "selectspeciesdialog.h"
 
 #include "refrange/referencerangeinterface.h"
-#include "shell/globalvariable.h"
 #include "store/patientinfo.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"

@@ -25,8 +25,10 @@
 #include "instrument/tempctl.h"
 #include "links/bluetoothconnect.h"
 #include "platform/clock.h"
+#include "run/testsession.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "shell/getpassword.h"
+#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "shell/linkedlist.h"
 #include "widgets/mymessagebox.h"
@@ -288,7 +290,7 @@ void walkChain(LinkedList*& head, const std::function<bool()>& ended)
 bool prepareBiochemistry(QWidget* home, PreparedRun& run)
 {
     resetBiochemistry(run.session);
-    run.type = GlobalVariable::PatientTest;
+    run.type = PatientTest;
     if (!chooseSampleType(home, run.session))
         return false;
     if (!codeReaderPresent() || !readDisc(run, home))
@@ -302,7 +304,7 @@ bool prepareBiochemistry(QWidget* home, PreparedRun& run)
 bool prepareQC(QWidget* home, PreparedRun& run)
 {
     resetQC(run.session);
-    run.type = GlobalVariable::QCTest;
+    run.type = QCTest;
     if (!accepted(new SelectControlTypeDialog(run.session, home)))
         return false;
     if (!codeReaderPresent() || !readDisc(run, home))

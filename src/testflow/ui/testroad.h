@@ -3,7 +3,6 @@
 #include "disc/correctinfo.h"
 #include "run/projectinfo.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 
 #include <QStringList>
 
@@ -27,7 +26,7 @@ struct PreparedRun
     ProjectInfo project;
     QVector<CorrectInfo> corrections;
     QStringList tests;
-    GlobalVariable::analyzetype type = GlobalVariable::PatientTest;
+    analyzetype type = PatientTest;
     bool darkCollect = false;
 };
 

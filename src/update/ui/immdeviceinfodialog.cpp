@@ -1,5 +1,7 @@
 #include "update/ui/immdeviceinfodialog.h"
 
+#include "cloud/networkstate.h"
+#include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
@@ -166,7 +168,7 @@ void ImmDeviceInfoDialog::paintEvent(QPaintEvent* event)
     painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_EN));
     painter.drawText(deviceNumberPosX, TEXT_DEVICEID_POS_Y,
                      QLatin1Char(' ') + ImmuneComdata::Instance()->machineId.get());
-    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, GlobalVariable::gs_loginpsd.get());
+    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, QMqttInstance::loginPassword());
 }
 
 void ImmDeviceInfoDialog::showWaitWidget(bool show, const QString& text, int withCancel)
@@ -200,8 +202,7 @@ void ImmDeviceInfoDialog::Slots_HardwareBtnClicked()
     const QString dir = workingDir();
     const QString usb = USBCtl::Instance()->USBname();
     switch (firmwareRoad(usb, dir, UpdateKeys::version(UPDATE_STM32),
-                         ImmuneComdata::Instance()->hardwareVersion,
-                         GlobalVariable::gs_nettype < 2)) {
+                         ImmuneComdata::Instance()->hardwareVersion, NetworkState::netType() < 2)) {
     case UsbPackage:
         showWaitWidget(true, tr("请等待"), 0);
         QFile::remove(dir + QLatin1Char('/') + kPackage);
@@ -298,7 +299,7 @@ void ImmDeviceInfoDialog::Slots_STM32comerr()
 void ImmDeviceInfoDialog::uploadlog()
 {
     cancelled = false;
-    if (GlobalVariable::gs_nettype >= 2 || !UpdateCloudLink::Instance()->isConnected()) {
+    if (NetworkState::netType() >= 2 || !UpdateCloudLink::Instance()->isConnected()) {
         tell(tr("请到通信界面配置网络连接"));
         QCoreApplication::processEvents();
         return;
