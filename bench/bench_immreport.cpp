@@ -10,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "testroot.h"
 #include "uitest.h"
 #include "widgets/pleasewaitwidget.h"

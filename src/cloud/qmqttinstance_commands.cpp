@@ -13,7 +13,6 @@
 #include "platform/clockset.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "update/updateinterface.h"

@@ -13,7 +13,6 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "platform/systemprocess.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QDir>

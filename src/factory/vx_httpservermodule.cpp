@@ -19,7 +19,6 @@
 #include "refrange/referencerangeinterface.h"
 #include "run/httprunstatus.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/globalvariable.h"
 #include "shell/systempreparation.h"
 #include "store/analyzeresult.h"
 #include "update/updateinterface.h"

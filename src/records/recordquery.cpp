@@ -1,7 +1,6 @@
 #include "recordquery.h"
 
 #include "config/interfacelanguage.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
 #include "testflow/runerrorcodes.h"

@@ -19,7 +19,6 @@
 #include "links/vx_lanmanagemodule.h"
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "shell/hardwarebringup.h"
 #include "shell/homeservices.h"
 #include "update/updatecloudlink.h"

@@ -13,7 +13,6 @@
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "shell/getfactory.h"
-#include "shell/globalvariable.h"
 
 #include <QCoreApplication>
 #include <QDebug>

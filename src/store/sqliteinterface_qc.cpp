@@ -4,7 +4,6 @@
 
 #include "common/numberformat.h"
 #include "config/interfacelanguage.h"
-#include "shell/globalvariable.h"
 #include "store/dboperation.h"
 #include "store/usersession.h"
 

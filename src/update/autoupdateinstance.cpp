@@ -6,7 +6,6 @@
 #include "config/noticescroll.h"
 #include "config/updatesoftconfiguration.h"
 #include "instrument/immunecomdata.h"
-#include "shell/globalvariable.h"
 #include "update/checkversion.h"
 #include "update/updateinterface.h"
 #include "update/updatekeys.h"

@@ -8,7 +8,6 @@
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QFile>

@@ -5,7 +5,6 @@
 #include "config/serverhosts.h"
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "update/updatekeys.h"
 
 #include <QDebug>

@@ -14,7 +14,6 @@
 #include "links/socketthread.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
-#include "shell/globalvariable.h"
 #include "sim/simlinks.h"
 #include "testroot.h"
 #include "waituntil.h"

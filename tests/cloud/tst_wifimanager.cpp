@@ -10,7 +10,6 @@
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "shell/startupservices.h"
 
 #include "waituntil.h"

@@ -28,7 +28,6 @@
 #include "report/immupload.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simpccable.h"
 #include "sim/simprinter.h"

@@ -11,7 +11,6 @@
 #include "config/startmode.h"
 #include "records/recordquery.h"
 #include "records/resultlist.h"
-#include "shell/globalvariable.h"
 #include "store/usersession.h"
 
 #include <QCryptographicHash>

@@ -25,7 +25,6 @@
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"

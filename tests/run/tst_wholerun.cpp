@@ -15,7 +15,6 @@
 #include "platform/clock.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
-#include "shell/globalvariable.h"
 #include "sim/simcodes.h"
 #include "sim/simperipherals.h"
 

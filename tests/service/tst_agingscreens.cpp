@@ -20,7 +20,6 @@
 #include "service/ui/agingdialog.h"
 #include "service/ui/chamberinoutagingdialog.h"
 #include "service/ui/debugagingdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 
 #include <QLabel>

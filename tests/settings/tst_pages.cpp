@@ -17,7 +17,6 @@
 #include "settings/ui/privacydialog.h"
 #include "settings/ui/settinguserinfodialog.h"
 #include "settings/ui/showuserinfodialog.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "widgets/qcustomcalendarwidget.h"
 #include "widgets/vxlpushbutton.h"

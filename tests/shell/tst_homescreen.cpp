@@ -19,7 +19,6 @@
 #include "selfcheck/selfchkcode.h"
 #include "service/ui/agingdialog.h"
 #include "settings/ui/datetimesetdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/analyzeresult.h"

@@ -10,7 +10,6 @@
 #include "run/httprunstatus.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "store/usersession.h"
 
 #include <QtTest>

@@ -19,7 +19,6 @@
 #include "shell/appexit.h"
 #include "shell/checkonly.h"
 #include "shell/getpassword.h"
-#include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "shell/startupfault.h"
 #include "shell/startupservices.h"

@@ -5,7 +5,6 @@
 #include "testroot.h"
 
 #include "config/interfacelanguage.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
 

@@ -21,7 +21,6 @@
 #include "platform/clock.h"
 #include "run/testsession.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simprinter.h"
 #include "testflow/ui/checkdialog.h"

@@ -12,7 +12,6 @@
 #include "instrument/printerctl.h"
 #include "platform/systemcommand.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "sim/simmainboard.h"
 #include "sim/simprinter.h"

@@ -14,7 +14,6 @@
 #include "report/tiptexts.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/runarchive.h"
-#include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"

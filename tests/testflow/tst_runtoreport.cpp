@@ -11,7 +11,6 @@
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"

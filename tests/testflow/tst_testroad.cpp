@@ -18,7 +18,6 @@
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "shell/ui/mainwindow.h"
 #include "sim/simprinter.h"

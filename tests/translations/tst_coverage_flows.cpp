@@ -46,7 +46,6 @@
 #include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/selectlotdialog.h"
 #include "settings/ui/userregistrationdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
 #include "shell/ui/startupfaultbox.h"

@@ -11,7 +11,6 @@
 #include "config/serverhosts.h"
 #include "instrument/immunecomdata.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "update/autoupdateinstance.h"
 #include "update/checkversion.h"
 #include "update/updateinterface.h"

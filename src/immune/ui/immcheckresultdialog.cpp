@@ -18,7 +18,6 @@
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "selfcheck/miqc.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/shutdowndialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"

@@ -13,7 +13,6 @@
 #include "records/recordquery.h"
 #include "records/ui/qcdatetimeselectdialog.h"
 #include "records/ui/querydialog.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
 #include "widgets/fonts.h"

@@ -16,7 +16,6 @@
 #include "run/projectthread.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "testflow/runerrorcodes.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"

@@ -10,7 +10,6 @@
 #include "platform/systemcommand.h"
 #include "service/agingprojectthread.h"
 #include "service/debugagingprojectthread.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 
 #include <QCoreApplication>

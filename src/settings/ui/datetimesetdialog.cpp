@@ -5,7 +5,6 @@
 #include "platform/clock.h"
 #include "platform/clockset.h"
 #include "settings/clocksetting.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"

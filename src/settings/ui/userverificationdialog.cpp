@@ -4,7 +4,6 @@
 #include "config/interfacelanguage.h"
 #include "settings/ui/settingspage.h"
 #include "settings/ui/userregistrationdialog.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
 #include "testflow/ui/selectdialog.h"

@@ -20,7 +20,6 @@
 #include "run/testactivity.h"
 #include "selfcheck/selfchkcode.h"
 #include "settings/ui/datetimesetdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/homerules.h"
 #include "shell/homeservices.h"
 #include "shell/servicecontact.h"

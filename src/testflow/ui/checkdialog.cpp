@@ -20,7 +20,6 @@
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "store/deviceversions.h"
 #include "testflow/runerrorcodes.h"
 #include "testflow/ui/replacementtexts.h"

@@ -11,7 +11,6 @@
 #include "links/worklist.h"
 #include "platform/clock.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "shell/linkedlist.h"
 #include "testflow/worklistentry.h"
 #include "widgets/fonts.h"

@@ -11,7 +11,6 @@
 #include "run/testsession.h"
 #include "selfcheck/miqc.h"
 #include "settings/ui/paneltypehelpdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/shutdowndialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"

@@ -15,7 +15,6 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"

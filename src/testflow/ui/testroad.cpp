@@ -28,7 +28,6 @@
 #include "run/testsession.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "shell/getpassword.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "shell/linkedlist.h"
 #include "widgets/mymessagebox.h"

@@ -10,7 +10,6 @@
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
 #include "shell/appexit.h"
-#include "shell/globalvariable.h"
 #include "update/autoupdateinstance.h"
 #include "update/checkversion.h"
 #include "update/updatecloudlink.h"
