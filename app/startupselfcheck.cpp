@@ -1,12 +1,12 @@
 #include "startupselfcheck.h"
 
+#include "app/hardwarebringup.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "selfcheck/miqc.h"
 #include "shell/globalvariable.h"
-#include "shell/hardwarebringup.h"
 #include "shell/startupfault.h"
 #include "shell/ui/progressbarsplashscreen.h"
 #include "shell/ui/startupfaultbox.h"

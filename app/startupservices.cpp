@@ -1,5 +1,6 @@
 #include "startupservices.h"
 
+#include "app/hardwarebringup.h"
 #include "calc/calibrateinfo.h"
 #include "cloud/net3gconfigthread.h"
 #include "cloud/qmqttinstance.h"
@@ -17,7 +18,6 @@
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
 #include "shell/globalvariable.h"
-#include "shell/hardwarebringup.h"
 #include "shell/homeservices.h"
 #include "update/updatecloudlink.h"
 
@@ -234,6 +234,11 @@ void configureWiredNetwork()
         startDhcp(config);
     else if (config.ConnectType == 2)
         setStaticAddress(config);
+}
+
+void provideControlServer()
+{
+    VX_LanManageModule::setControlServerMaker([] { return new VX_HttpServerModule; });
 }
 
 void queueLinkStarts()

@@ -6,10 +6,10 @@
 
 #include "../calc/messagecapture.h"
 
+#include "app/startupservices.h"
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
-#include "shell/startupservices.h"
 
 #include "waituntil.h"
 

@@ -7,6 +7,7 @@
 #include "../calc/messagecapture.h"
 #include "servicebench.h"
 
+#include "app/hardwarebringup.h"
 #include "config/devicesettingini.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
@@ -124,9 +125,11 @@ private slots:
         lengths.restartPasses = 1;
         lengths.spiPasses = 1;
         lengths.spiPassSeconds = 2;
+        DebugAgingProjectThread::setFpgaLoader(FPGA_Load);
     }
     void cleanup()
     {
+        DebugAgingProjectThread::setFpgaLoader({});
         DrawerMove::setStateSource(nullptr);
         GlobalVariable::gs_debugagingtype = 6;
         m_bench.reset();

@@ -1,5 +1,6 @@
 #include "testroot.h"
 
+#include "app/startupservices.h"
 #include "config/cfgencrypt.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
@@ -56,6 +57,8 @@ TestRoot::TestRoot()
     ScanRouting::reset();
     TestActivity::resetForTest();
     resetConfigStores();
+    // A LAN manager gets its control server as in the program.
+    StartupServices::provideControlServer();
 }
 
 // The configuration stores hold their files open: the next use reopens

@@ -7,6 +7,7 @@
 #include "peersilence.h"
 #include "uitest.h"
 
+#include "app/startupservices.h"
 #include "cloud/cmdnames.h"
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
@@ -14,7 +15,6 @@
 #include "instrument/immunecomdata.h"
 #include "platform/systempaths.h"
 #include "shell/globalvariable.h"
-#include "shell/startupservices.h"
 #include "store/sqliteinterface.h"
 #include "update/checkversion.h"
 #include "update/ui/immdeviceinfodialog.h"

@@ -2,6 +2,7 @@
 // and the update prompts.
 #include "mainwindow.h"
 
+#include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "config/updatesoftconfiguration.h"
 #include "config/wifipasswd.h"
@@ -18,7 +19,6 @@
 #include "service/ui/debugdialog.h"
 #include "settings/ui/systemsettingdialog.h"
 #include "settings/ui/userverificationdialog.h"
-#include "shell/appexit.h"
 #include "shell/globalvariable.h"
 #include "shell/homeservices.h"
 #include "shell/pendingupdate.h"
@@ -276,11 +276,7 @@ void MainWindow::Slots_updateSuccessed(updateType type)
 {
     endInstall(type, tr("更新成功!"));
     // Start-up reboots the device into the new version.
-    const auto& end = HomeServices::instance().endEventLoop;
-    if (end)
-        end(AppExit::Reboot);
-    else
-        QCoreApplication::exit(AppExit::Reboot);
+    EventLoopExit::end(EventLoopExit::Reboot);
 }
 
 void MainWindow::Slots_updateFailed(updateType type)

@@ -10,8 +10,8 @@
 #include "cloud/qmqttinstance.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
+#include "factory/vx_httpservermodule.h"
 #include "instrument/immunecomdata.h"
-#include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
 #include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
@@ -111,8 +111,8 @@ void CheckDialog::InitDialog()
 
 bool CheckDialog::underHttpControl()
 {
-    VX_LanManageModule* lan = VX_LanManageModule::Instance();
-    return lan && lan->getHttpServer() && lan->getHttpServer()->isListening();
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
+    return server && server->isListening();
 }
 
 QString CheckDialog::countdownText(int remaining)

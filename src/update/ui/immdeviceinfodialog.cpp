@@ -1,12 +1,12 @@
 #include "update/ui/immdeviceinfodialog.h"
 
+#include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/usbctl.h"
 #include "platform/clock.h"
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
-#include "shell/appexit.h"
 #include "shell/globalvariable.h"
 #include "update/autoupdateinstance.h"
 #include "update/checkversion.h"
@@ -270,7 +270,7 @@ void ImmDeviceInfoDialog::Slots_updateSuccessed(updateType kind)
     tell(tr("更新成功!"));
     showWaitWidget(false);
     versionRow->setText(ImmuneComdata::Instance()->hardwareVersion);
-    QCoreApplication::exit(AppExit::Reboot);
+    QCoreApplication::exit(EventLoopExit::Reboot);
 }
 
 void ImmDeviceInfoDialog::Slots_updateFailed(updateType kind)
