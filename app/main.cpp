@@ -2,6 +2,13 @@
 // its exit code.
 #include "startupselfcheck.h"
 
+#include "app/appexit.h"
+#include "app/appinit.h"
+#include "app/checkonly.h"
+#include "app/hardwarebringup.h"
+#include "app/hostroot.h"
+#include "app/startupservices.h"
+#include "app/systempreparation.h"
 #include "config/devicesettingini.h"
 #include "config/startmode.h"
 #include "config/syscfg.h"
@@ -12,19 +19,14 @@
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/usbctl.h"
+#include "platform/programfile.h"
 #include "platform/simcommandbridge.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/miqc.h"
+#include "service/debugagingprojectthread.h"
 #include "service/ui/agingdialog.h"
 #include "settings/ui/userverificationdialog.h"
-#include "shell/appexit.h"
-#include "shell/checkonly.h"
-#include "shell/hardwarebringup.h"
-#include "shell/hostroot.h"
-#include "shell/startupservices.h"
-#include "shell/systempreparation.h"
-#include "shell/ui/appinit.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/poweroffscreen.h"
 #include "shell/ui/progressbarsplashscreen.h"
@@ -184,6 +186,8 @@ int main(int argc, char** argv)
     MiQC::setShutdownHandler(powerOffDevice);
     PrinterCtl::setRasterPainter(ThermalRaster::paint);
     setColdRoomPrompt(showColdRoomPrompt);
+    DebugAgingProjectThread::setFpgaLoader(FPGA_Load);
+    StartupServices::provideControlServer();
 
     if (calibrationMarkerOnStick())
         return calibrateTouch();

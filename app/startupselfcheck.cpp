@@ -1,5 +1,6 @@
 #include "startupselfcheck.h"
 
+#include "app/hardwarebringup.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
@@ -7,7 +8,6 @@
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "selfcheck/miqc.h"
-#include "shell/hardwarebringup.h"
 #include "shell/startupfault.h"
 #include "shell/ui/progressbarsplashscreen.h"
 #include "shell/ui/startupfaultbox.h"

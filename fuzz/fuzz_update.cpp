@@ -1,9 +1,9 @@
 // What the download server and an update package bring: the version
 // description "version.xml" (the first byte picks the look-up), and the
 // archive listings whose entries must not leave their folder.
+#include "common/archivelisting.h"
 #include "config/updatesoftconfiguration.h"
 #include "fuzzsupport.h"
-#include "shell/systempreparation.h"
 #include "update/packagestaging.h"
 
 #include <QFile>
@@ -38,7 +38,7 @@ void checkDescription(quint8 selector, const QByteArray& text)
 void checkListing(const QByteArray& listing)
 {
     const QStringList staged = PackageStaging::unsafeEntries(listing);
-    const QStringList printer = SystemPreparation::unsafeArchiveEntries(QString::fromUtf8(listing));
+    const QStringList printer = ArchiveListing::unsafeEntries(QString::fromUtf8(listing));
     // 7za writes the line before the entries as it is; the printer's reader
     // looks for it so, the package reader trimmed.
     bool entries = false;

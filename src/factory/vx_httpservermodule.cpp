@@ -13,13 +13,14 @@
 #include "instrument/scanenginectl.h"
 #include "instrument/tempctl.h"
 #include "links/hl7msg.h"
+#include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
+#include "platform/programfile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "refrange/referencerangeinterface.h"
 #include "run/httprunstatus.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/systempreparation.h"
 #include "store/analyzeresult.h"
 #include "update/updateinterface.h"
 #include "update/updatetype.h"
@@ -119,7 +120,7 @@ const VX_HttpServerModule::Command VX_HttpServerModule::kCommands[] = {
 };
 
 VX_HttpServerModule::VX_HttpServerModule(QObject* parent)
-    : QObject(parent), m_heartbeat(new QTimer(this))
+    : LanControlServer(parent), m_heartbeat(new QTimer(this))
 {
     m_heartbeat->setInterval(Clock::scaled(kHeartbeatCheckMs));
     connect(m_heartbeat, &QTimer::timeout, this, &VX_HttpServerModule::slots_OnCheckHeartbeat);
@@ -132,6 +133,11 @@ VX_HttpServerModule::~VX_HttpServerModule()
 {
     delete m_engineeringObject.data();
     delete m_agingObject.data();
+}
+
+VX_HttpServerModule* VX_HttpServerModule::lanServer()
+{
+    return qobject_cast<VX_HttpServerModule*>(VX_LanManageModule::Instance()->getHttpServer());
 }
 
 bool VX_HttpServerModule::setPort(int port)
@@ -646,12 +652,11 @@ void VX_HttpServerModule::slots_DeviceUpdate()
     const QString fpga = DeviceSettingIni::Instance()->getFPGA() == 2
                              ? QStringLiteral("Corvianta_FPGA_LA.7z")
                              : QStringLiteral("Corvianta_FPGA.7z");
-    const Package packages[] = {
-        {QStringLiteral("%1_arm_zh.7z").arg(QLatin1String(SystemPreparation::kProgramFile)),
-         &updateInterface::extractAndChkMd5File_Soft, "Update Software"},
-        {QStringLiteral("Corvianta_606.7z"), &updateInterface::extractAndChkMd5File_H606,
-         "Update 606"},
-        {fpga, &updateInterface::extractAndChkMd5File_FPGA, "Update FPGA"}};
+    const Package packages[] = {{QStringLiteral("%1_arm_zh.7z").arg(QLatin1String(kProgramFile)),
+                                 &updateInterface::extractAndChkMd5File_Soft, "Update Software"},
+                                {QStringLiteral("Corvianta_606.7z"),
+                                 &updateInterface::extractAndChkMd5File_H606, "Update 606"},
+                                {fpga, &updateInterface::extractAndChkMd5File_FPGA, "Update FPGA"}};
     updateInterface* installer = updateInterface::Instance();
     for (const Package& package : packages) {
         const QString uploaded =

@@ -2,6 +2,7 @@
 
 #include "factory/httpscreens.h"
 #include "factory/httpservermodule.h"
+#include "links/lancontrolserver.h"
 #include "run/testsession.h"
 
 #include <QMutex>
@@ -43,7 +44,7 @@ inline constexpr char BACKUPPATH[] = "./Backup/";
 // reply from the handler its "RequestName" names, and keeps the PC's
 // heartbeat: a PC silent for more than 10 s is forgotten, so the next one
 // may connect. Everything runs on the GUI thread.
-class VX_HttpServerModule : public QObject
+class VX_HttpServerModule : public LanControlServer
 {
     Q_OBJECT
 
@@ -51,8 +52,11 @@ public:
     explicit VX_HttpServerModule(QObject* parent = nullptr);
     ~VX_HttpServerModule() override;
 
-    bool setPort(int port);
-    bool isHaveConnect() const { return m_connected; }
+    // The server the LAN manager offers its hub; null before start-up made one.
+    static VX_HttpServerModule* lanServer();
+
+    bool setPort(int port) override;
+    bool isHaveConnect() const override { return m_connected; }
     bool isListening() const { return m_transport.isListening(); }
     quint16 serverPort() const { return m_transport.serverPort(); }
     HttpProjectInfo getProjectInfo() const { return m_project; }
@@ -88,7 +92,7 @@ public:
     static constexpr int kHeartbeatLapseSeconds = 10;
 
 public slots:
-    void slots_OnStartServer();
+    void slots_OnStartServer() override;
 
 signals:
     // Queued to the home screen, so the reply goes out first.

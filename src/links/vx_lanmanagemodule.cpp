@@ -3,7 +3,6 @@
 #include "common/netaddress.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
-#include "factory/httpservermodule.h"
 #include "links/lanenvelope.h"
 #include "links/vx_tcpclientmodule.h"
 #include "platform/clock.h"
@@ -30,10 +29,21 @@ enum DiscoveryType
 ProcessInstance<VX_LanManageModule> s_instance;
 QThread* s_thread = nullptr;
 
+std::function<LanControlServer*()>& controlServerMaker()
+{
+    static std::function<LanControlServer*()> maker;
+    return maker;
+}
+
+LanControlServer* makeControlServer()
+{
+    return controlServerMaker() ? controlServerMaker()() : nullptr;
+}
+
 } // namespace
 
 VX_LanManageModule::VX_LanManageModule(const Config& config)
-    : m_config(config), m_httpServer(new VX_HttpServerModule), m_tcpClient(new VX_TcpClientModule)
+    : m_config(config), m_httpServer(makeControlServer()), m_tcpClient(new VX_TcpClientModule)
 {
     if (!m_config.addresses)
         m_config.addresses = hostAddresses;
@@ -56,6 +66,11 @@ VX_LanManageModule* VX_LanManageModule::Instance()
     });
 }
 
+void VX_LanManageModule::setControlServerMaker(std::function<LanControlServer*()> maker)
+{
+    controlServerMaker() = std::move(maker);
+}
+
 void VX_LanManageModule::resetInstanceForTest()
 {
     VX_LanManageModule* manager = s_instance.take();
@@ -74,7 +89,7 @@ QList<QNetworkAddressEntry> VX_LanManageModule::hostAddresses()
     // listens on loopback, where the simulated instrument's peers are.
     if (SystemPaths::isHostMode()) {
         QNetworkAddressEntry loopback;
-        loopback.setIp(HttpServerModule::listenAddress());
+        loopback.setIp(QHostAddress(QHostAddress::LocalHost));
         loopback.setNetmask(QHostAddress(QStringLiteral("255.0.0.0")));
         return {loopback};
     }
@@ -155,9 +170,9 @@ void VX_LanManageModule::slots_onReceiveUdpData()
 
 void VX_LanManageModule::handleGetDeviceInfo(const QVariant&, const QHostAddress& sender, int port)
 {
-    if (m_httpServer->isHaveConnect())
+    if (!m_httpServer || m_httpServer->isHaveConnect())
         return;
-    VX_HttpServerModule* server = m_httpServer;
+    LanControlServer* server = m_httpServer;
     const int controlPort = m_config.controlPort;
     QTimer::singleShot(Clock::scaled(kStartDelayMs), server, [server, controlPort] {
         server->setPort(controlPort);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "factory/vx_httpservermodule.h"
+#include "links/lancontrolserver.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -41,10 +41,12 @@ public:
 
     static VX_LanManageModule* Instance();
     static void resetInstanceForTest();
+    // Makes the control server of each manager made after it; without a
+    // maker a manager has none and answers no hub.
+    static void setControlServerMaker(std::function<LanControlServer*()> maker);
 
-    VX_HttpServerModule* getHttpServer() const { return m_httpServer; }
+    LanControlServer* getHttpServer() const { return m_httpServer; }
     VX_TcpClientModule* getTcpClient() const { return m_tcpClient; }
-    HttpProjectInfo getProjectInfo() const { return m_httpServer->getProjectInfo(); }
 
     void handleGetDeviceInfo(const QVariant& data, const QHostAddress& sender, int port);
     void handleSendIpAndPort(const QVariant& data, const QHostAddress& sender, int port);
@@ -65,6 +67,6 @@ private:
 
     Config m_config;
     QUdpSocket* m_socket = nullptr;
-    VX_HttpServerModule* m_httpServer;
+    LanControlServer* m_httpServer;
     VX_TcpClientModule* m_tcpClient;
 };

@@ -16,7 +16,6 @@
 #include "run/testabsb.h"
 #include "selfcheck/selfchkcode.h"
 #include "service/drawermove.h"
-#include "shell/hardwarebringup.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -58,6 +57,12 @@ constexpr int kSpiSpinUpSeconds = 25;
 constexpr int kSpiPlanSeconds = 2;
 constexpr int kSpiLowSpeed = 1100;
 constexpr int kSpiHighSpeed = 1299;
+
+std::function<bool()>& fpgaLoader()
+{
+    static std::function<bool()> loader;
+    return loader;
+}
 
 constexpr int kRestartWaitMs = 30000;
 constexpr int kAfterFpgaLoadMs = 20;
@@ -527,7 +532,15 @@ bool DebugAgingProjectThread::Init606()
 
 bool DebugAgingProjectThread::FPGA_Load()
 {
-    return ::FPGA_Load();
+    if (fpgaLoader())
+        return fpgaLoader()();
+    qWarning() << "no FPGA image loader";
+    return false;
+}
+
+void DebugAgingProjectThread::setFpgaLoader(std::function<bool()> loader)
+{
+    fpgaLoader() = std::move(loader);
 }
 
 bool DebugAgingProjectThread::FPGA_test()

@@ -2,6 +2,8 @@
 
 #include "service/servicerunthread.h"
 
+#include <functional>
+
 class SPIdataThread;
 
 // The staged debug aging run: the kind in Diagnostics::debugAgingType()
@@ -53,7 +55,10 @@ public:
     // result; no stage runs it. False when stopped.
     bool HDL_C_test();
 
+    // Loads the board variant's FPGA image through the bring-up's loader,
+    // which start-up hands over; false without one.
     bool FPGA_Load();
+    static void setFpgaLoader(std::function<bool()> loader);
     bool Init606();
     bool FPGA_test();
     bool ChamberOutiQC();

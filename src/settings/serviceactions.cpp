@@ -1,19 +1,17 @@
 #include "serviceactions.h"
 
 #include "calc/calibrateinfo.h"
+#include "common/eventloopexit.h"
 #include "common/json.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "shell/appexit.h"
-#include "shell/homeservices.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 #include "update/updateinterface.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -84,11 +82,7 @@ ImportResult importCalibration(const QString& path)
 
 void endWithReboot()
 {
-    const auto& end = HomeServices::instance().endEventLoop;
-    if (end)
-        end(AppExit::Reboot);
-    else
-        QCoreApplication::exit(AppExit::Reboot);
+    EventLoopExit::end(EventLoopExit::Reboot);
 }
 
 bool acceptsServicePassword(const QString& entered)

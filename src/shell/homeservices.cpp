@@ -1,5 +1,7 @@
 #include "homeservices.h"
 
+#include "common/eventloopexit.h"
+
 HomeServices& HomeServices::instance()
 {
     static HomeServices services;
@@ -9,4 +11,5 @@ HomeServices& HomeServices::instance()
 void HomeServices::resetForTest()
 {
     instance() = HomeServices();
+    EventLoopExit::setEnder({});
 }

@@ -37,11 +37,8 @@ struct HomeServices
     // Waits for the operator to cut the power once the power-off prompt is
     // up; it does not return while the power lasts.
     std::function<void()> awaitPowerCut;
-    // Ends the event loop with an exit code for start-up to act on (651
-    // reboots); unset, the application's loop is ended.
-    std::function<void(int)> endEventLoop;
 
     static HomeServices& instance();
-    // Forgets every service (tests start from none).
+    // Forgets every service and the event loop's ender (tests start from none).
     static void resetForTest();
 };

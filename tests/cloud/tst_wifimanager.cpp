@@ -6,11 +6,11 @@
 
 #include "../calc/messagecapture.h"
 
+#include "app/startupservices.h"
 #include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
-#include "shell/startupservices.h"
 
 #include "waituntil.h"
 

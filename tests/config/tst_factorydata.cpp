@@ -1,8 +1,8 @@
 // Factory data import from config.bin on the USB stick.
 
+#include "app/getfactory.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
-#include "shell/getfactory.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
 #include "tooling.h"

@@ -1044,7 +1044,8 @@ private slots:
         QVERIFY(pc.start("tests/factory/httppc.py",
                          {"discovery=" + QString::number(config.discoveryPort), "device=123456"}));
         QVERIFY_PEER(pc);
-        QCOMPARE(manager.getHttpServer()->serverPort(), quint16(config.controlPort));
+        QCOMPARE(qobject_cast<VX_HttpServerModule*>(manager.getHttpServer())->serverPort(),
+                 quint16(config.controlPort));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "../calc/messagecapture.h"
 #include "common/json.h"
 #include "config/devicesettingini.h"
+#include "factory/vx_httpservermodule.h"
 #include "links/lanenvelope.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
@@ -19,6 +20,11 @@
 #include <QUdpSocket>
 
 namespace {
+
+VX_HttpServerModule* controlServer(const VX_LanManageModule& manager)
+{
+    return qobject_cast<VX_HttpServerModule*>(manager.getHttpServer());
+}
 
 // What a hub written in Python sends: its own JSON and digest.
 QByteArray pythonEnvelope(const QString& payloadJson)
@@ -155,7 +161,7 @@ private slots:
                          {"discovery=" + QString::number(m_discoveryPort), "device=123456",
                           "ip=127.0.0.1", "control=0"}));
         QVERIFY_PEER(hub);
-        WAIT_VERIFY(m_manager->getHttpServer()->isListening());
+        WAIT_VERIFY(controlServer(*m_manager)->isListening());
         QCOMPARE(m_manager->GetDeviceIp(QHostAddress("192.168.9.9")),
                  QString(VX_LanManageModule::kFallbackAddress));
     }
@@ -183,7 +189,7 @@ private slots:
         QVERIFY(LanEnvelope::open(tool.receiveDatagram().data(), &reply));
         QCOMPARE(reply.value("ip").toString(), QString("127.0.0.1"));
         QCOMPARE(reply.value("port").toInt(), config.controlPort);
-        WAIT_VERIFY(manager.getHttpServer()->isListening());
+        WAIT_VERIFY(controlServer(manager)->isListening());
         QTcpSocket control;
         control.connectToHost(reply.value("ip").toString(), quint16(reply.value("port").toInt()));
         WAIT_VERIFY(control.state() == QAbstractSocket::ConnectedState);

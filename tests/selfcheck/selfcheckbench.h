@@ -2,10 +2,10 @@
 
 #include "../instrument/fpgafixture.h"
 
+#include "app/hostroot.h"
 #include "config/cfgsettingini.h"
 #include "instrument/fpgaregisters.h"
 #include "selfcheck/miqc.h"
-#include "shell/hostroot.h"
 
 // The simulated main board and FPGA with a fresh self-check state and the
 // factory thresholds that match the simulated photometer: rails at 30000

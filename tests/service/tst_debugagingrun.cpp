@@ -7,6 +7,7 @@
 #include "../calc/messagecapture.h"
 #include "servicebench.h"
 
+#include "app/hardwarebringup.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
 #include "instrument/tempctl.h"
@@ -124,9 +125,11 @@ private slots:
         lengths.restartPasses = 1;
         lengths.spiPasses = 1;
         lengths.spiPassSeconds = 2;
+        DebugAgingProjectThread::setFpgaLoader(FPGA_Load);
     }
     void cleanup()
     {
+        DebugAgingProjectThread::setFpgaLoader({});
         DrawerMove::setStateSource(nullptr);
         Diagnostics::setDebugAgingType(6);
         m_bench.reset();

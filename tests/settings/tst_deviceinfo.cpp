@@ -5,6 +5,7 @@
 // of records not yet uploaded, and the page's picture.
 #include "../cloud/brokerfixture.h"
 #include "../update/installfixture.h"
+#include "common/eventloopexit.h"
 #include "modaldriver.h"
 #include "peersilence.h"
 #include "uitest.h"
@@ -208,7 +209,7 @@ void TestDeviceInfo::init()
     SqliteInterface::resetInstanceForTest();
     HomeServices::resetForTest();
     m_exitCodes.clear();
-    HomeServices::instance().endEventLoop = [this](int code) { m_exitCodes << code; };
+    EventLoopExit::setEnder([this](int code) { m_exitCodes << code; });
     UiTest::setLanguage(1);
     {
         QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);

@@ -1,6 +1,7 @@
 // The settings hub as an operator meets it: its entries by language, start
 // type and immunoassay module, its pages and hidden service entries, the
 // service password, and the actions it runs itself.
+#include "common/eventloopexit.h"
 #include "modaldriver.h"
 #include "testroot.h"
 #include "uitest.h"
@@ -100,7 +101,7 @@ void TestHub::init()
     SqliteInterface::resetInstanceForTest();
     HomeServices::resetForTest();
     m_exitCodes.clear();
-    HomeServices::instance().endEventLoop = [this](int code) { m_exitCodes << code; };
+    EventLoopExit::setEnder([this](int code) { m_exitCodes << code; });
     UiTest::setLanguage(1);
     StartMode::setType(0);
 }

@@ -3,6 +3,7 @@
 #include "../immune/immunefixture.h"
 #include "uitest.h"
 
+#include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "config/startmode.h"
 #include "selfcheck/selfchkcode.h"
@@ -30,7 +31,7 @@ struct HomeBench
         HomeServices::resetForTest();
         HomeServices& services = HomeServices::instance();
         services.awaitPowerCut = [this] { ++powerCuts; };
-        services.endEventLoop = [this](int code) { exitCodes << code; };
+        EventLoopExit::setEnder([this](int code) { exitCodes << code; });
         services.startNetworkServices = [this] { ++networkStarts; };
         UiTest::setLanguage(language);
         StartMode::setType(startMode);

@@ -4,6 +4,7 @@
 // their faults, the three tries, and the wired port from its file.
 #include "../instrument/fpgafixture.h"
 
+#include "app/hardwarebringup.h"
 #include "config/devicesettingini.h"
 #include "instrument/mcuctl.h"
 #include "platform/clock.h"
@@ -11,7 +12,6 @@
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "service/drawermove.h"
-#include "shell/hardwarebringup.h"
 #include "sim/simgpio.h"
 
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // class letters, trimming, and whole lines from concurrent threads.
 #include "testroot.h"
 
+#include "app/logger.h"
 #include "platform/clock.h"
-#include "shell/logger.h"
 
 #include <QDir>
 #include <QRegularExpression>

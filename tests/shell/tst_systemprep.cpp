@@ -6,6 +6,12 @@
 // the wired network from the settings).
 #include "testroot.h"
 
+#include "app/appexit.h"
+#include "app/checkonly.h"
+#include "app/startupservices.h"
+#include "app/systempreparation.h"
+#include "common/archivelisting.h"
+#include "common/eventloopexit.h"
 #include "config/cfgsettingini.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
@@ -16,13 +22,9 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/appexit.h"
-#include "shell/checkonly.h"
 #include "shell/getpassword.h"
 #include "shell/linkedlist.h"
 #include "shell/startupfault.h"
-#include "shell/startupservices.h"
-#include "shell/systempreparation.h"
 #include "store/sqliteinterface.h"
 
 #include <QCoreApplication>
@@ -237,7 +239,7 @@ void TestSystemPrep::archiveEntriesThatEscape()
     const QString listing = "Listing archive: /x/Printer.7z\n\n--\nPath = /x/Printer.7z\nType = "
                             "7z\n\n----------\n" +
                             entries;
-    QCOMPARE(unsafeArchiveEntries(listing), unsafe);
+    QCOMPARE(ArchiveListing::unsafeEntries(listing), unsafe);
 }
 
 void TestSystemPrep::printerPackage()
@@ -511,7 +513,7 @@ void TestSystemPrep::exitCodes()
     QFETCH(int, exitCode);
     QFETCH(QStringList, journal);
     QCOMPARE(AppExit::afterEventLoop(loopResult), exitCode);
-    if (loopResult == AppExit::Restart)
+    if (loopResult == EventLoopExit::Restart)
         journal.first() += m_root->path();
     QCOMPARE(SystemCommand::journal(), journal);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/hostroot.h"
 #include "config/cfgsettingini.h"
-#include "shell/hostroot.h"
 
 // The photometer parameters that bring the simulated lamp to about 13000
 // counts through an open path, with the simulated dark levels.

@@ -1,5 +1,6 @@
 #include "testroot.h"
 
+#include "app/startupservices.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/cfgencrypt.h"
@@ -89,6 +90,8 @@ TestRoot::TestRoot()
     ScanRouting::reset();
     TestActivity::resetForTest();
     resetConfigStores();
+    // A LAN manager gets its control server as in the program.
+    StartupServices::provideControlServer();
 }
 
 // The configuration stores hold their files open: the next use reopens

@@ -6,7 +6,7 @@
 #include "runfixture.h"
 
 #include "factory/remotestart.h"
-#include "links/vx_lanmanagemodule.h"
+#include "factory/vx_httpservermodule.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
@@ -133,7 +133,7 @@ void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
     QVERIFY(!prepared.project.tests.isEmpty());
     decodedDisc(61, "gangongjiancha");
     // The control PC names the control lot before it starts the run.
-    const QReturn described = VX_LanManageModule::Instance()->getHttpServer()->RequestParse(
+    const QReturn described = VX_HttpServerModule::lanServer()->RequestParse(
         {{"RequestName", "SetPatientInfo"},
          {"cmd", R"({"Type":1,"Chkdatatime":1,"tester":0,"Info":{"QCLot":"L777","QCType":0}})"}});
     QCOMPARE(described.returnValue, 1);

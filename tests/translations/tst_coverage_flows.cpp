@@ -5,6 +5,7 @@
 // screens keep their Chinese texts (untranslated.tsv lists them).
 #include "../export/storedrecords.h"
 #include "../immune/immroadbench.h"
+#include "common/eventloopexit.h"
 #include "coverage.h"
 
 #include "cloud/ui/net3gconfiguredialog.h"
@@ -125,7 +126,7 @@ void TestFlowCoverage::initTestCase()
     m_bench = std::make_unique<ImmRoadBench>();
     QVERIFY(m_bench->flow.started);
     // The home screen neither ends the program nor starts the network.
-    HomeServices::instance().endEventLoop = [](int) {};
+    EventLoopExit::setEnder([](int) {});
     HomeServices::instance().startNetworkServices = [] {};
     QVERIFY(m_bench->connectModule());
     // Each code screen reads its own reader: every one is present.

@@ -7,6 +7,7 @@
 #include "peersilence.h"
 #include "uitest.h"
 
+#include "app/startupservices.h"
 #include "cloud/cmdnames.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
@@ -15,7 +16,6 @@
 #include "config/serviceaccount.h"
 #include "instrument/immunecomdata.h"
 #include "platform/systempaths.h"
-#include "shell/startupservices.h"
 #include "store/sqliteinterface.h"
 #include "update/checkversion.h"
 #include "update/ui/immdeviceinfodialog.h"

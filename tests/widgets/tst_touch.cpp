@@ -6,10 +6,11 @@
 #include "uitest.h"
 #include "waituntil.h"
 
+#include "app/appexit.h"
+#include "common/eventloopexit.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
-#include "shell/appexit.h"
 #include "sim/simtouchpanel.h"
 #include "widgets/touchscreentestdialog.h"
 #include "widgets/tscalibratedialog.h"
@@ -307,7 +308,7 @@ int TestTouch::calibrate(int jitter, QString* pointercal)
 void TestTouch::idealPressesWriteTheReferenceCalibration()
 {
     QString pointercal;
-    QCOMPARE(calibrate(0, &pointercal), AppExit::Reboot);
+    QCOMPARE(calibrate(0, &pointercal), EventLoopExit::Reboot);
     const TsReadRawThread::Calibration& cal = reader()->calibration();
     for (int j = 0; j < 5; ++j) {
         const QPoint raw = SimTouchPanel::rawPoint(kTargets[j].x(), kTargets[j].y());
@@ -333,7 +334,7 @@ void TestTouch::noisyPressesMatchTheReference()
 {
     m_panel->setSeed(7);
     QString pointercal;
-    QCOMPARE(calibrate(6, &pointercal), AppExit::Reboot);
+    QCOMPARE(calibrate(6, &pointercal), EventLoopExit::Reboot);
     QVERIFY(!pointercal.isEmpty());
     QCOMPARE(pointercal.toLatin1(), runPython(kReferenceFit, {}, tablesJson()));
 }

@@ -7,8 +7,8 @@
 #include "export/recordwords.h"
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
+#include "factory/vx_httpservermodule.h"
 #include "instrument/mcuctl.h"
-#include "links/vx_lanmanagemodule.h"
 #include "report/resultpipeline.h"
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"
@@ -32,7 +32,7 @@ namespace {
 
 bool httpControl()
 {
-    VX_HttpServerModule* server = VX_LanManageModule::Instance()->getHttpServer();
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
     return server && server->isListening();
 }
 
@@ -87,7 +87,7 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     TestActivity::setBiochemistry(false);
     if (httpControl()) {
         // The PC may ask for the result as soon as it reads the status.
-        VX_LanManageModule::Instance()->getHttpServer()->setRemoteRecord(m_record);
+        VX_HttpServerModule::lanServer()->setRemoteRecord(m_record);
         const QString ended = m_outcome.failed ? QStringLiteral("ERR") : QStringLiteral("DONE");
         HttpRunStatus::update([&ended](HttpProjectStatus& status) { status.status = ended; });
         // A remote run asks nothing: the drawer goes in once the screen runs.

@@ -2,6 +2,7 @@
 // and the update prompts.
 #include "mainwindow.h"
 
+#include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "config/updatesoftconfiguration.h"
@@ -19,7 +20,6 @@
 #include "service/ui/debugdialog.h"
 #include "settings/ui/systemsettingdialog.h"
 #include "settings/ui/userverificationdialog.h"
-#include "shell/appexit.h"
 #include "shell/homeservices.h"
 #include "shell/pendingupdate.h"
 #include "shell/ui/dialogreboottip.h"
@@ -276,11 +276,7 @@ void MainWindow::Slots_updateSuccessed(updateType type)
 {
     endInstall(type, tr("更新成功!"));
     // Start-up reboots the device into the new version.
-    const auto& end = HomeServices::instance().endEventLoop;
-    if (end)
-        end(AppExit::Reboot);
-    else
-        QCoreApplication::exit(AppExit::Reboot);
+    EventLoopExit::end(EventLoopExit::Reboot);
 }
 
 void MainWindow::Slots_updateFailed(updateType type)

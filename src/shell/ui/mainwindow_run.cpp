@@ -5,9 +5,9 @@
 #include "calc/calibrateinfo.h"
 #include "calc/testres.h"
 #include "factory/remotestart.h"
+#include "factory/vx_httpservermodule.h"
 #include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
-#include "links/vx_lanmanagemodule.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
 #include "run/projectthread.h"
@@ -124,8 +124,8 @@ void MainWindow::Slots_StartHttpProject()
     }
     httpRunThread.reset();
     qInfo() << "PROJECT CLEAR";
-    const QString fileName = VX_LanManageModule::Instance()->getProjectInfo().dvkFileName;
-    VX_HttpServerModule* server = VX_LanManageModule::Instance()->getHttpServer();
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
+    const QString fileName = server ? server->getProjectInfo().dvkFileName : QString();
     const TestSession requested = server ? server->remoteSession() : TestSession();
     RemoteStart::Prepared prepared = RemoteStart::prepare(fileName, requested, isQC);
     ScanRouting::setPatientIds(false);

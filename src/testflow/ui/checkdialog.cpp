@@ -12,8 +12,8 @@
 #include "common/json.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "factory/vx_httpservermodule.h"
 #include "instrument/immunecomdata.h"
-#include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
 #include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
@@ -116,8 +116,8 @@ void CheckDialog::InitDialog()
 
 bool CheckDialog::underHttpControl()
 {
-    VX_LanManageModule* lan = VX_LanManageModule::Instance();
-    return lan && lan->getHttpServer() && lan->getHttpServer()->isListening();
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
+    return server && server->isListening();
 }
 
 QString CheckDialog::countdownText(int remaining)

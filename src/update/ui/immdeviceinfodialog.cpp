@@ -2,6 +2,7 @@
 
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
+#include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "instrument/immunecomdata.h"
@@ -9,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
-#include "shell/appexit.h"
 #include "update/autoupdateinstance.h"
 #include "update/checkversion.h"
 #include "update/updatecloudlink.h"
@@ -271,7 +271,7 @@ void ImmDeviceInfoDialog::Slots_updateSuccessed(updateType kind)
     tell(tr("更新成功!"));
     showWaitWidget(false);
     versionRow->setText(ImmuneComdata::Instance()->hardwareVersion);
-    QCoreApplication::exit(AppExit::Reboot);
+    QCoreApplication::exit(EventLoopExit::Reboot);
 }
 
 void ImmDeviceInfoDialog::Slots_updateFailed(updateType kind)

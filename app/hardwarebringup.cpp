@@ -1,5 +1,6 @@
 #include "hardwarebringup.h"
 
+#include "app/systempreparation.h"
 #include "common/netaddress.h"
 #include "common/numberformat.h"
 #include "config/devicesettingini.h"
@@ -13,7 +14,6 @@
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "service/drawermove.h"
-#include "shell/systempreparation.h"
 #include "update/updatehardware.h"
 
 #include <QDeadlineTimer>

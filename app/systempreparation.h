@@ -15,9 +15,6 @@ extern QTranslator translator;
 // every system command is recorded instead of run.
 namespace SystemPreparation {
 
-// The program's file in the installation folder.
-inline constexpr char kProgramFile[] = "CorviantaV4";
-
 // Deletes "/etc/passwd+" and sets the root account's password (a setting)
 // through chpasswd's standard input; the password is never logged.
 void setRootPassword();
@@ -62,11 +59,6 @@ void removeTemporaryFiles();
 inline constexpr char kFactoryLanServer[] = "192.168.1.200";
 inline constexpr char kCloudServer[] = "203.0.113.10";
 inline constexpr char kInternationalServer[] = "198.51.100.10";
-
-// The entries of a 7z archive that would land outside the folder it is
-// extracted into (absolute paths, "..", symbolic links); `listing` is
-// the text of "7za l -slt".
-QStringList unsafeArchiveEntries(const QString& listing);
 
 } // namespace SystemPreparation
 

@@ -3,11 +3,6 @@
 // What the program does when its event loop has ended.
 namespace AppExit {
 
-// Any screen may end the loop with this code to have the device rebooted
-// (the touch calibration, the update prompts).
-constexpr int Reboot = 651;
-// Ends the loop to have the program started again.
-constexpr int Restart = 773;
 // The process's exit code after a restart was started.
 constexpr int Restarted = 3;
 

@@ -1,10 +1,10 @@
 #include "appinit.h"
 
+#include "app/logger.h"
+#include "app/systempreparation.h"
 #include "instrument/usbctl.h"
 #include "platform/systempaths.h"
 #include "settings/ui/selectlanguagedialog.h"
-#include "shell/logger.h"
-#include "shell/systempreparation.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/numberinputpanelcontext.h"
 

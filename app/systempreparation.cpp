@@ -1,5 +1,7 @@
 #include "systempreparation.h"
 
+#include "app/getfactory.h"
+#include "common/archivelisting.h"
 #include "common/json.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
@@ -9,17 +11,16 @@
 #include "config/md5.h"
 #include "config/serverhosts.h"
 #include "config/startmode.h"
+#include "platform/programfile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/getfactory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 QTranslator translator;
@@ -163,17 +164,6 @@ QString machineIdFile()
     return SystemPaths::map(QStringLiteral("./machineid.json"));
 }
 
-// One entry of a "7za l -slt" listing escapes its folder.
-bool escapes(const QString& path, bool symlink)
-{
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (symlink || path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')) ||
-        drive.match(path).hasMatch())
-        return true;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    return path.split(separators).contains(QStringLiteral(".."));
-}
-
 } // namespace
 
 void setRootPassword()
@@ -225,27 +215,6 @@ void readMarkers(const QString& stickFolder)
     qDebug() << "start type" << StartMode::type();
 }
 
-QStringList unsafeArchiveEntries(const QString& listing)
-{
-    QStringList unsafe;
-    const QStringList lines = listing.split(QLatin1Char('\n'));
-    const int start = lines.indexOf(QStringLiteral("----------"));
-    QString path;
-    for (int i = start + 1; start >= 0 && i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.startsWith(QLatin1String("Path = "))) {
-            path = line.mid(7);
-            if (escapes(path, false))
-                unsafe << path;
-        } else if (line.startsWith(QLatin1String("Attributes = "))) {
-            const QString mode = line.mid(13).section(QLatin1Char(' '), 1, 1);
-            if (mode.startsWith(QLatin1Char('l')) && !unsafe.contains(path))
-                unsafe << path;
-        }
-    }
-    return unsafe;
-}
-
 bool installPrinterPackage(const QString& stickFolder)
 {
     if (stickFolder.isEmpty())
@@ -259,7 +228,7 @@ bool installPrinterPackage(const QString& stickFolder)
         qWarning() << "Printer.7z refused: it cannot be listed";
         return false;
     }
-    const QStringList unsafe = unsafeArchiveEntries(QString::fromUtf8(listing.output));
+    const QStringList unsafe = ArchiveListing::unsafeEntries(QString::fromUtf8(listing.output));
     if (!unsafe.isEmpty()) {
         qWarning() << "Printer.7z refused: entries outside /bin" << unsafe;
         return false;

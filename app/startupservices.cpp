@@ -1,5 +1,6 @@
 #include "startupservices.h"
 
+#include "app/hardwarebringup.h"
 #include "calc/calibrateinfo.h"
 #include "cloud/net3gconfigthread.h"
 #include "cloud/networkstate.h"
@@ -19,7 +20,6 @@
 #include "links/vx_lanmanagemodule.h"
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
-#include "shell/hardwarebringup.h"
 #include "shell/homeservices.h"
 #include "update/updatecloudlink.h"
 
@@ -236,6 +236,11 @@ void configureWiredNetwork()
         startDhcp(config);
     else if (config.ConnectType == 2)
         setStaticAddress(config);
+}
+
+void provideControlServer()
+{
+    VX_LanManageModule::setControlServerMaker([] { return new VX_HttpServerModule; });
 }
 
 void queueLinkStarts()

@@ -3,6 +3,7 @@
 #include "cloud/net3gconfigthread.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
+#include "common/eventloopexit.h"
 #include "config/interfacelanguage.h"
 #include "config/startmode.h"
 #include "platform/systemcommand.h"
@@ -50,12 +51,12 @@ void stopServices()
 
 int afterEventLoop(int exitCode)
 {
-    if (exitCode == Restart) {
+    if (exitCode == EventLoopExit::Restart) {
         qDebug() << "restart";
         restart();
         return Restarted;
     }
-    if (exitCode == Reboot) {
+    if (exitCode == EventLoopExit::Reboot) {
         qDebug() << "reboot";
         SystemCommand::execute(QStringLiteral("reboot"));
     }

@@ -30,5 +30,7 @@ void connectUpdatesToTheCloud();
 void connectNetworkHandOver();
 // The LIS link's set-up once more, and the LAN hub discovery.
 void queueLinkStarts();
+// The LAN manager offers the HTTP control server to its hub.
+void provideControlServer();
 
 } // namespace StartupServices
