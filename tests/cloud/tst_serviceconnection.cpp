@@ -70,7 +70,6 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        SqliteInterface::resetInstanceForTest();
         {
             QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
             settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
@@ -98,7 +97,6 @@ private slots:
         m_cloud.reset();
         m_broker.reset();
         DeviceVersions::setSources(DeviceVersions::defaultSources());
-        SqliteInterface::resetInstanceForTest();
         m_root.reset();
     }
 

@@ -197,7 +197,6 @@ void TestLisLink::init()
     m_network->install();
     m_peerLog = m_root->path() + "/peer.log";
     m_signals.clear();
-    Worklist::resetInstanceForTest();
     QMutexLocker lock(&s_logMutex);
     s_logLines.clear();
 }
@@ -212,8 +211,6 @@ void TestLisLink::cleanup()
     }
     SimNetwork::uninstall();
     m_network.reset();
-    SqliteInterface::resetInstanceForTest();
-    Clock::setNow(QDateTime());
     m_root.reset();
 }
 

@@ -107,14 +107,12 @@ private:
 void TestLoading::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
     GlobalVariable::slanguage = 1;
 }
 
 void TestLoading::cleanup()
 {
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

@@ -94,7 +94,6 @@ private:
 void TestPaging::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
     GlobalVariable::slanguage = 1;
     GlobalVariable::gs_starupType = 0;
@@ -104,7 +103,6 @@ void TestPaging::init()
 void TestPaging::cleanup()
 {
     GlobalVariable::gs_starupType = 0;
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

@@ -72,7 +72,6 @@ private:
 void TestProjectInfo::init()
 {
     m_root = std::make_unique<TestRoot>();
-    DravikCode::resetInstanceForTest();
 }
 
 QString TestProjectInfo::writeScript(const QByteArray& text)

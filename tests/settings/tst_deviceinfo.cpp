@@ -204,8 +204,6 @@ private:
 void TestDeviceInfo::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
-    HomeServices::resetForTest();
     m_exitCodes.clear();
     HomeServices::instance().endEventLoop = [this](int code) { m_exitCodes << code; };
     UiTest::setLanguage(1);
@@ -228,8 +226,6 @@ void TestDeviceInfo::cleanup()
     QMqttInstance::resetInstanceForTest();
     m_cloud.reset();
     m_broker.reset();
-    HomeServices::resetForTest();
-    SqliteInterface::resetInstanceForTest();
 }
 
 void TestDeviceInfo::connectCloud()

@@ -72,7 +72,6 @@ class TestHub : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void entries_data();
     void entries();
     void pagingAndHiddenArea();
@@ -97,18 +96,10 @@ private:
 void TestHub::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
-    HomeServices::resetForTest();
     m_exitCodes.clear();
     HomeServices::instance().endEventLoop = [this](int code) { m_exitCodes << code; };
     UiTest::setLanguage(1);
     GlobalVariable::gs_starupType = 0;
-}
-
-void TestHub::cleanup()
-{
-    HomeServices::resetForTest();
-    SqliteInterface::resetInstanceForTest();
 }
 
 QStringList TestHub::captionsOnPage(SystemSettingDialog& hub)

@@ -71,14 +71,9 @@ private slots:
     void init()
     {
         m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
         GlobalVariable::g_LoginUser.name = "anna";
     }
-    void cleanup()
-    {
-        SqliteInterface::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void storedForms()
     {

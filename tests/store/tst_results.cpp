@@ -135,19 +135,12 @@ private slots:
     void init()
     {
         m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
-        DeviceSettingIni::resetInstanceForTest();
         DeviceSettingIni::Instance()->setDeviceID("VX2201708514");
         DeviceVersions::setSources(DeviceVersions::defaultSources());
         GlobalVariable::g_LoginUser.name = "anna";
         m_db = SqliteInterface::Instance();
     }
-    void cleanup()
-    {
-        SqliteInterface::resetInstanceForTest();
-        DeviceSettingIni::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void storeLoadPackAcknowledge()
     {
@@ -538,7 +531,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
-        QTest::newRow("stored form") << "2024-03-05T14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
+        QTest::newRow("stored form")
+            << "2024-03-05T14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
         QTest::newRow("blank before the time")
             << "2024-03-05 14:07:09" << QDate(2024, 3, 5) << QTime(14, 7, 9);
         QTest::newRow("no such day") << "2024-02-30T14:07:09" << QDate() << QTime();

@@ -1,16 +1,18 @@
 #include "testroot.h"
 
+#include "cloud/net3gconfigthread.h"
+#include "cloud/qmqttinstance.h"
+#include "cloud/qmqttinstanceeth.h"
+#include "cloud/wificonfig.h"
+#include "common/processinstance.h"
 #include "config/cfgencrypt.h"
-#include "config/cfgsettingini.h"
-#include "config/devicesettingini.h"
-#include "config/resultsetini.h"
-#include "config/syscfg.h"
+#include "instrument/qrctrl.h"
 #include "instrument/scanrouting.h"
-#include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/testactivity.h"
 #include "shell/globalvariable.h"
+#include "shell/homeservices.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,44 +44,56 @@ const bool fallbackInForce = [] {
     return true;
 }();
 
+// Process state that is no instance: reset with the instances. The cloud
+// links' resets are here too, because they also undo test settings (ports,
+// time-outs) that a test may make without building the link.
+const bool stateResetsRegistered = [] {
+    for (const ProcessInstanceRegistry::Reset reset : {
+             +[] { Clock::setNow(QDateTime()); },
+             &Net3GConfigThread::resetInstanceForTest,
+             &QMqttInstance::resetInstanceForTest,
+             &QMqttInstanceeth::resetInstanceForTest,
+             &WiFiConfig::resetInstanceForTest,
+             &GlobalVariable::resetInstanceForTest,
+             &HomeServices::resetForTest,
+             &ScanRouting::reset,
+             &QRCtrl::resetForTest,
+             &TestActivity::resetForTest,
+             +[] { CfgEncrypt::setEncryptState(true); },
+         })
+        ProcessInstanceRegistry::addStateReset(reset);
+    return true;
+}();
+
 } // namespace
 
+// The old instances go while their root is still in force: what their
+// destructors write lands there.
 TestRoot::TestRoot()
 {
+    resetProcessState();
     liveRoots().append(this);
     SystemPaths::setRoot(m_dir.path());
     SystemPaths::prepareHostTree();
     QDir::setCurrent(SystemPaths::appDir());
-    Clock::setNow(QDateTime());
-    GlobalVariable::resetInstanceForTest();
-    Worklist::resetInstanceForTest();
-    ScanRouting::reset();
-    TestActivity::resetForTest();
-    resetConfigStores();
 }
 
-// The configuration stores hold their files open: the next use reopens
-// them in this root.
-void TestRoot::resetConfigStores()
-{
-    DeviceSettingIni::resetInstanceForTest();
-    CfgSettingIni::resetInstanceForTest();
-    ResultSetIni::resetInstanceForTest();
-    SysCfg::resetInstanceForTest();
-    CfgEncrypt::setEncryptState(true);
-}
-
-// A test often builds its next root before the last one is dropped
-// (`m_root = std::make_unique<TestRoot>()`), or a local root inside a
-// fixture's: the root in force is always a live one, and the fallback root
-// when none is left.
+// A test often builds its next root before the last one is dropped, or a
+// local root inside a fixture's: the root in force is always a live one,
+// and the fallback root when none is left.
 TestRoot::~TestRoot()
 {
     liveRoots().removeOne(this);
     if (SystemPaths::root() != QDir(m_dir.path()).absolutePath())
         return;
+    resetProcessState();
     SystemPaths::setRoot(liveRoots().isEmpty() ? fallbackRoot() : liveRoots().constLast()->path());
     QDir::setCurrent(SystemPaths::appDir());
+}
+
+void TestRoot::resetProcessState()
+{
+    ProcessInstanceRegistry::resetAll();
 }
 
 QString TestRoot::path() const
