@@ -201,7 +201,7 @@ void logDownload(const QVariantMap& tree, bool immune, const QString& lastUpdate
 }
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<CalibrateInfo> s_instance;
+ProcessInstance<CalibrateInfo> s_instance{&CalibrateInfo::resetInstanceForTest};
 
 } // namespace
 

@@ -16,7 +16,7 @@ namespace {
 
 // The factory dialog and the measuring threads may ask first at the same
 // moment; the connection is built once.
-ProcessInstance<QMqttInstanceeth> s_instance;
+ProcessInstance<QMqttInstanceeth> s_instance{&QMqttInstanceeth::resetInstanceForTest};
 quint32 s_brokerPort = 0;
 
 } // namespace

@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    static inline ProcessInstance<T> s_object;
+    static inline ProcessInstance<T> s_object{&T::resetInstanceForTest};
     // Written once with the object, under its creation lock.
     static inline QThread* s_thread = nullptr;
 };

@@ -131,7 +131,7 @@ template <typename Record> void readLists(QSettings& settings, const char* group
 namespace {
 
 // Created by the first Instance() call of any thread; the store goes at exit.
-ProcessInstance<CfgSettingIni, true> s_instance;
+ProcessInstance<CfgSettingIni, true> s_instance{&CfgSettingIni::resetInstanceForTest};
 
 } // namespace
 

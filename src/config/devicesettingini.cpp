@@ -189,7 +189,7 @@ std::function<QString()>& machineIdSource()
 namespace {
 
 // Created by the first Instance() call of any thread; the store goes at exit.
-ProcessInstance<DeviceSettingIni, true> s_instance;
+ProcessInstance<DeviceSettingIni, true> s_instance{&DeviceSettingIni::resetInstanceForTest};
 
 } // namespace
 

@@ -10,7 +10,7 @@
 namespace {
 
 // Created by the first Instance() call of any thread; the store goes at exit.
-ProcessInstance<ResultSetIni, true> s_instance;
+ProcessInstance<ResultSetIni, true> s_instance{&ResultSetIni::resetInstanceForTest};
 
 } // namespace
 

@@ -18,7 +18,7 @@ const QStringList kWavelengthNames = {"340nm", "405nm", "450nm", "505nm", "546nm
 namespace {
 
 // Created by the first Instance() call of any thread; the store goes at exit.
-ProcessInstance<SysCfg, true> s_instance;
+ProcessInstance<SysCfg, true> s_instance{&SysCfg::resetInstanceForTest};
 
 } // namespace
 

@@ -282,7 +282,7 @@ void DravikCode::clearCurrentCard()
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<DravikCode> s_instance;
+ProcessInstance<DravikCode> s_instance{&DravikCode::resetInstanceForTest};
 
 } // namespace
 

@@ -29,7 +29,7 @@ BarCodeCtl::~BarCodeCtl()
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<BarCodeCtl> s_instance;
+ProcessInstance<BarCodeCtl> s_instance{&BarCodeCtl::resetInstanceForTest};
 
 } // namespace
 

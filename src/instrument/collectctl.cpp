@@ -81,7 +81,7 @@ void CollectCtl::publishCountError(unsigned char code)
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<CollectCtl> s_instance;
+ProcessInstance<CollectCtl> s_instance{&CollectCtl::resetInstanceForTest};
 
 } // namespace
 

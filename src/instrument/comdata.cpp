@@ -92,7 +92,7 @@ template <typename T> void appendKeepingLast(Shared<QVector<T>>& list, T value)
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<Comdata> s_instance;
+ProcessInstance<Comdata> s_instance{&Comdata::resetInstanceForTest};
 
 } // namespace
 

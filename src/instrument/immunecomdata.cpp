@@ -41,7 +41,7 @@ ImmuneComdata::~ImmuneComdata()
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<ImmuneComdata> s_instance;
+ProcessInstance<ImmuneComdata> s_instance{&ImmuneComdata::resetInstanceForTest};
 
 } // namespace
 

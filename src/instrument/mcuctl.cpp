@@ -57,7 +57,7 @@ QString opticalText(int sensor, unsigned char state)
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<McuCtl> s_instance;
+ProcessInstance<McuCtl> s_instance{&McuCtl::resetInstanceForTest};
 
 } // namespace
 

@@ -24,7 +24,7 @@ int repeatCount(bool repeat)
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<MotorCtl> s_instance;
+ProcessInstance<MotorCtl> s_instance{&MotorCtl::resetInstanceForTest};
 
 std::atomic<int> s_motorType{0};
 

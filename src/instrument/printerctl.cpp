@@ -86,7 +86,7 @@ PrinterCtl::~PrinterCtl() = default;
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<PrinterCtl> s_instance;
+ProcessInstance<PrinterCtl> s_instance{&PrinterCtl::resetInstanceForTest};
 
 } // namespace
 

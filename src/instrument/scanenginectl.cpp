@@ -35,7 +35,7 @@ ScanEngineCtl::~ScanEngineCtl()
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<ScanEngineCtl> s_instance;
+ProcessInstance<ScanEngineCtl> s_instance{&ScanEngineCtl::resetInstanceForTest};
 
 } // namespace
 

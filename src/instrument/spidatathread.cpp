@@ -29,7 +29,7 @@ quint16 replyValue(const QVector<unsigned char>& reply)
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<SPIdataThread> s_instance;
+ProcessInstance<SPIdataThread> s_instance{&SPIdataThread::resetInstanceForTest};
 
 } // namespace
 

@@ -32,7 +32,7 @@ constexpr std::array<ItemFault, 5> kItemFaults = {{{5, 3}, {1, 6}, {2, 7}, {3, 4
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<TempCtl> s_instance;
+ProcessInstance<TempCtl> s_instance{&TempCtl::resetInstanceForTest};
 
 } // namespace
 

@@ -61,7 +61,7 @@ USBcomCtl::~USBcomCtl() = default;
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<USBcomCtl> s_instance;
+ProcessInstance<USBcomCtl> s_instance{&USBcomCtl::resetInstanceForTest};
 
 } // namespace
 

@@ -9,13 +9,18 @@
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<USBCtl> s_instance;
+ProcessInstance<USBCtl> s_instance{&USBCtl::resetInstanceForTest};
 
 } // namespace
 
 USBCtl* USBCtl::Instance()
 {
     return s_instance.get([] { return new USBCtl; });
+}
+
+void USBCtl::resetInstanceForTest()
+{
+    delete s_instance.take();
 }
 
 QString USBCtl::USBname()

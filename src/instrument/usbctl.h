@@ -11,6 +11,7 @@ class USBCtl : public QObject
 
 public:
     static USBCtl* Instance();
+    static void resetInstanceForTest();
 
     // The folder with a trailing "/", or an empty text without a stick.
     QString USBname();

@@ -22,7 +22,7 @@ unsigned short settingData(int v)
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<XenonFlashCtl> s_instance;
+ProcessInstance<XenonFlashCtl> s_instance{&XenonFlashCtl::resetInstanceForTest};
 
 } // namespace
 

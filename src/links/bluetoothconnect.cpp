@@ -21,7 +21,7 @@
 
 namespace {
 
-ProcessInstance<BluetoothConnect> s_instance;
+ProcessInstance<BluetoothConnect> s_instance{&BluetoothConnect::resetInstanceForTest};
 
 const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kRange = "MSG_V_TIMESTAMP_";

@@ -1,7 +1,7 @@
 #include "cls_inhubmange.h"
 
 #include "common/netaddress.h"
-#include "common/processinstance.h"
+#include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "config/startmode.h"
 #include "links/hl7msg.h"
@@ -92,8 +92,6 @@ QByteArray masked(QByteArray data, quint8 mask)
     return data;
 }
 
-ProcessInstance<CLS_InhubMange> s_instance;
-
 } // namespace
 
 CLS_InhubMange::CLS_InhubMange(const Config& config)
@@ -138,13 +136,28 @@ CLS_InhubMange::~CLS_InhubMange()
 
 CLS_InhubMange* CLS_InhubMange::Instance()
 {
-    return s_instance.get([] {
-        auto* client = new CLS_InhubMange(Config());
-        auto* thread = new QThread;
-        client->moveToThread(thread);
-        thread->start(QThread::InheritPriority);
-        return client;
-    });
+    return OwnThread<CLS_InhubMange>::get([] { return new CLS_InhubMange(Config()); });
+}
+
+void CLS_InhubMange::resetInstanceForTest()
+{
+    CLS_InhubMange* client = OwnThread<CLS_InhubMange>::peek();
+    if (!client)
+        return;
+    // The sockets and the timers are ended on their own thread; a closed
+    // socket would otherwise start a reconnect.
+    QMetaObject::invokeMethod(
+        client,
+        [client] {
+            client->m_udpSocket->disconnect(client);
+            client->m_tcpSocket->disconnect(client);
+            client->m_udpSocket->close();
+            client->m_tcpSocket->abort();
+            for (QTimer* timer : client->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+                timer->stop();
+        },
+        Qt::BlockingQueuedConnection);
+    OwnThread<CLS_InhubMange>::destroy();
 }
 
 QNetworkAddressEntry CLS_InhubMange::hostInterfaceAddress(const QString& iface)

@@ -45,6 +45,7 @@ public:
     ~CLS_InhubMange() override;
 
     static CLS_InhubMange* Instance();
+    static void resetInstanceForTest();
 
     void SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all);
     static quint16 calculateCRC(const QByteArray& data);

@@ -17,7 +17,7 @@
 
 namespace {
 
-ProcessInstance<HL7msg> s_instance;
+ProcessInstance<HL7msg> s_instance{&HL7msg::resetInstanceForTest};
 std::atomic<quint64> s_built{0};
 
 struct WordRow
@@ -326,6 +326,11 @@ QByteArray qcSegments(const QVector<QcValue>& values, int firstPart, int lastFie
 HL7msg* HL7msg::Instance()
 {
     return s_instance.get([] { return new HL7msg; });
+}
+
+void HL7msg::resetInstanceForTest()
+{
+    delete s_instance.take();
 }
 
 quint64 HL7msg::messagesBuilt()

@@ -42,6 +42,7 @@ public:
     static constexpr char HL7_ERR[] = "ERR";
 
     static HL7msg* Instance();
+    static void resetInstanceForTest();
     // How many result and QC messages this process has built: a record
     // handed to every link is built once, and tests count it.
     static quint64 messagesBuilt();

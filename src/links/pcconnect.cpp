@@ -39,7 +39,7 @@ const struct
     {"中性", "neuter"}, {"Castré", "neuter"},  {"Castrato", "neuter"},
 };
 
-ProcessInstance<pcconnect> s_instance;
+ProcessInstance<pcconnect> s_instance{&pcconnect::resetInstanceForTest};
 
 QString deviceTag()
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-ProcessInstance<QBluetooth> s_instance;
+ProcessInstance<QBluetooth> s_instance{&QBluetooth::resetInstanceForTest};
 
 std::function<std::unique_ptr<BluetoothServer>()>& serverFactory()
 {

@@ -26,7 +26,7 @@ enum DiscoveryType
     Announcement = 3
 };
 
-ProcessInstance<VX_LanManageModule> s_instance;
+ProcessInstance<VX_LanManageModule> s_instance{&VX_LanManageModule::resetInstanceForTest};
 QThread* s_thread = nullptr;
 
 std::function<LanControlServer*()>& controlServerMaker()

@@ -7,7 +7,7 @@
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<Worklist> s_instance;
+ProcessInstance<Worklist> s_instance{&Worklist::resetInstanceForTest};
 
 } // namespace
 

@@ -99,7 +99,7 @@ ReferenceRangeInterface::ReferenceRangeInterface(std::shared_ptr<RangeStoreServi
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<ReferenceRangeInterface> s_instance;
+ProcessInstance<ReferenceRangeInterface> s_instance{&ReferenceRangeInterface::resetInstanceForTest};
 
 } // namespace
 

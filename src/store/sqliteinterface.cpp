@@ -13,7 +13,7 @@
 namespace {
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<SqliteInterface> s_instance;
+ProcessInstance<SqliteInterface> s_instance{&SqliteInterface::resetInstanceForTest};
 
 } // namespace
 

@@ -35,14 +35,19 @@ autoUpdateInstance::autoUpdateInstance(QObject* parent)
 
 namespace {
 
-// Created by the first Instance() call of any thread; never deleted.
-ProcessInstance<autoUpdateInstance> s_instance;
+// Created by the first Instance() call of any thread.
+ProcessInstance<autoUpdateInstance> s_instance{&autoUpdateInstance::resetInstanceForTest};
 
 } // namespace
 
 autoUpdateInstance* autoUpdateInstance::Instance()
 {
     return s_instance.get([] { return new autoUpdateInstance; });
+}
+
+void autoUpdateInstance::resetInstanceForTest()
+{
+    delete s_instance.take();
 }
 
 bool autoUpdateInstance::compareSoftVersion(const QString& a, const QString& b)

@@ -23,6 +23,7 @@ class autoUpdateInstance : public QObject
 
 public:
     static autoUpdateInstance* Instance();
+    static void resetInstanceForTest();
 
     // True when software version `a` is newer than `b`: dot-separated
     // numbers compared from the left, a missing or non-numeric part as 0.

@@ -1,11 +1,24 @@
 #include "updatecloudlink.h"
 
+#include "common/processinstance.h"
+
 #include <QDebug>
+
+namespace {
+
+// Created by the first Instance() call of any thread.
+ProcessInstance<UpdateCloudLink> s_instance{&UpdateCloudLink::resetInstanceForTest};
+
+} // namespace
 
 UpdateCloudLink* UpdateCloudLink::Instance()
 {
-    static UpdateCloudLink* instance = new UpdateCloudLink;
-    return instance;
+    return s_instance.get([] { return new UpdateCloudLink; });
+}
+
+void UpdateCloudLink::resetInstanceForTest()
+{
+    delete s_instance.take();
 }
 
 void UpdateCloudLink::setHandlers(const Handlers& handlers)

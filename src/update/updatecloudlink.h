@@ -40,6 +40,7 @@ public:
     };
 
     static UpdateCloudLink* Instance();
+    static void resetInstanceForTest();
     void setHandlers(const Handlers& handlers);
 
     bool isConnected() const;

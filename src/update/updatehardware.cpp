@@ -73,14 +73,19 @@ UpdateHardWare::~UpdateHardWare() = default;
 
 namespace {
 
-// Created by the first Instance() call of any thread; never deleted.
-ProcessInstance<UpdateHardWare> s_instance;
+// Created by the first Instance() call of any thread.
+ProcessInstance<UpdateHardWare> s_instance{&UpdateHardWare::resetInstanceForTest};
 
 } // namespace
 
 UpdateHardWare* UpdateHardWare::Instance()
 {
     return s_instance.get([] { return new UpdateHardWare; });
+}
+
+void UpdateHardWare::resetInstanceForTest()
+{
+    delete s_instance.take();
 }
 
 quint32 UpdateHardWare::Getval(int pin, int level)

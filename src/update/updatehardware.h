@@ -24,6 +24,7 @@ class UpdateHardWare : public QObject
 
 public:
     static UpdateHardWare* Instance();
+    static void resetInstanceForTest();
     ~UpdateHardWare() override;
 
     static constexpr int kRows = 105;

@@ -26,14 +26,19 @@ QString softwareLanguageCode()
 
 namespace {
 
-// Created by the first Instance() call of any thread; never deleted.
-ProcessInstance<updateInterface> s_instance;
+// Created by the first Instance() call of any thread.
+ProcessInstance<updateInterface> s_instance{&updateInterface::resetInstanceForTest};
 
 } // namespace
 
 updateInterface* updateInterface::Instance()
 {
     return s_instance.get([] { return new updateInterface; });
+}
+
+void updateInterface::resetInstanceForTest()
+{
+    delete s_instance.take();
 }
 
 UpdatesFile updateInterface::AnaylzeFileName(const QString& name)

@@ -39,6 +39,7 @@ class updateInterface : public QObject
 
 public:
     static updateInterface* Instance();
+    static void resetInstanceForTest();
     ~updateInterface() override;
 
     // The fields of a package name; only fileName is set unless the name

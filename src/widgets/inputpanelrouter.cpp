@@ -2,21 +2,34 @@
 
 #include "inputcontext.h"
 
+#include "common/processinstance.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 
+namespace {
+
+// Created by the first call of any thread.
+ProcessInstance<InputPanelRouter> g_router{&InputPanelRouter::resetInstanceForTest};
+
+} // namespace
+
 InputPanelRouter::InputPanelRouter() = default;
 
 InputPanelRouter* InputPanelRouter::instance()
 {
-    static InputPanelRouter* router = [] {
-        auto* r = new InputPanelRouter;
-        qApp->installEventFilter(r);
-        return r;
-    }();
-    return router;
+    return g_router.get([] {
+        auto* router = new InputPanelRouter;
+        qApp->installEventFilter(router);
+        return router;
+    });
+}
+
+void InputPanelRouter::resetInstanceForTest()
+{
+    delete g_router.take();
 }
 
 void InputPanelRouter::setInputContext(QWidget* field, InputContext* context)

@@ -35,6 +35,8 @@ public:
     static QWidget* fieldOf(QWidget* widget);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Forgets every field's context and the application's.
+    static void resetInstanceForTest();
 
 private:
     InputPanelRouter();

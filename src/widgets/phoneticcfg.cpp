@@ -10,7 +10,7 @@ const char* const PhoneticCfg::FILE_NAME = "./pinyin/ziku";
 
 namespace {
 
-ProcessInstance<PhoneticCfg> g_instance;
+ProcessInstance<PhoneticCfg> g_instance{&PhoneticCfg::resetInstanceForTest};
 
 } // namespace
 

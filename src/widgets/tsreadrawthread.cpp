@@ -14,7 +14,7 @@
 
 namespace {
 
-ProcessInstance<TsReadRawThread> g_instance;
+ProcessInstance<TsReadRawThread> g_instance{&TsReadRawThread::resetInstanceForTest};
 
 constexpr int kIdleMs = 10000;
 constexpr qint64 kLongPressMs = 1500;

@@ -85,14 +85,10 @@ void CalibrateInfoTest::init()
 {
     m_root = std::make_unique<TestRoot>();
     Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
-    DeviceSettingIni::resetInstanceForTest();
-    CalibrateInfo::resetInstanceForTest();
 }
 
 void CalibrateInfoTest::cleanup()
 {
-    CalibrateInfo::resetInstanceForTest();
-    DeviceSettingIni::resetInstanceForTest();
     m_root.reset();
 }
 

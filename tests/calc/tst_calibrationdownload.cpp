@@ -153,8 +153,6 @@ void CalibrationDownloadTest::init()
         QSettings file(m_root->app("Setting.ini"), QSettings::IniFormat);
         file.setValue("CalibrateService/password", kProvisionedPassword);
     }
-    DeviceSettingIni::resetInstanceForTest();
-    CalibrateInfo::resetInstanceForTest();
     m_server = std::make_unique<CalibrationServer>();
     QVERIFY(m_server->start());
     ServerHosts::setMqttServer(m_server->host());
@@ -173,7 +171,6 @@ void CalibrationDownloadTest::cleanup()
     }
     m_log.reset();
     CalibrateInfo::resetInstanceForTest();
-    DeviceSettingIni::resetInstanceForTest();
     m_server.reset();
     m_root.reset();
 }

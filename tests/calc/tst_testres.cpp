@@ -141,10 +141,6 @@ void TestResTest::init()
 {
     m_root = std::make_unique<TestRoot>();
     Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
-    CfgSettingIni::resetInstanceForTest();
-    DeviceSettingIni::resetInstanceForTest();
-    CalibrateInfo::resetInstanceForTest();
-    DravikCode::resetInstanceForTest();
     McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
     cfg.wl1id = {100, 110, 120, 130, 140, 150, 160, 170, 180};
     cfg.wl2id = {50, 55, 60, 65, 70, 75, 80, 85, 90};
@@ -155,10 +151,6 @@ void TestResTest::init()
 
 void TestResTest::cleanup()
 {
-    CalibrateInfo::resetInstanceForTest();
-    CfgSettingIni::resetInstanceForTest();
-    DeviceSettingIni::resetInstanceForTest();
-    DravikCode::resetInstanceForTest();
     m_root.reset();
 }
 

@@ -72,7 +72,6 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        SqliteInterface::resetInstanceForTest();
         {
             QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
             settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
@@ -100,7 +99,6 @@ private slots:
         m_cloud.reset();
         m_broker.reset();
         DeviceVersions::setSources(DeviceVersions::defaultSources());
-        SqliteInterface::resetInstanceForTest();
         m_root.reset();
     }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,9 +31,48 @@ struct SlowObject : QObject
         ++g_built;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    static void resetInstanceForTest() { OwnThread<SlowObject>::destroy(); }
 };
 
-ProcessInstance<SlowObject> g_holder;
+ProcessInstance<SlowObject> g_holder{+[] { delete g_holder.take(); }};
+
+// Three holders whose resets write down, in order, the objects they end.
+struct Part
+{
+};
+std::string g_ended;
+std::string g_stateResets;
+
+void end(char name, ProcessInstance<Part>& holder)
+{
+    if (Part* part = holder.take()) {
+        g_ended += name;
+        delete part;
+    }
+}
+
+ProcessInstance<Part> g_base{+[] { end('b', g_base); }};
+ProcessInstance<Part> g_user{+[] { end('u', g_user); }};
+ProcessInstance<Part> g_late{+[] { end('l', g_late); }};
+
+Part* base()
+{
+    return g_base.get([] { return new Part; });
+}
+
+// Built on the base, as an object whose constructor asks another Instance().
+Part* user()
+{
+    return g_user.get([] {
+        base();
+        return new Part;
+    });
+}
+
+Part* late()
+{
+    return g_late.get([] { return new Part; });
+}
 
 // Releases kThreads threads together into `first` and returns what each got.
 std::set<void*> firstCallsTogether(const std::function<void*()>& first)
@@ -90,6 +130,37 @@ private slots:
             QCOMPARE(int(got.size()), 1);
         }
         DravikCode::resetInstanceForTest();
+    }
+
+    // An object goes before the objects it was built on and before older
+    // ones; a reset by hand and a rebuild make it the newest; what resetAll()
+    // ran it forgets, the state resets it keeps.
+    void registryResetsTheNewestFirst()
+    {
+        ProcessInstanceRegistry::resetAll();
+        ProcessInstanceRegistry::addStateReset(+[] { g_stateResets += 's'; });
+        ProcessInstanceRegistry::addStateReset(+[] { g_stateResets += 't'; });
+        g_ended.clear();
+        g_stateResets.clear();
+
+        user();
+        late();
+        ProcessInstanceRegistry::resetAll();
+        QCOMPARE(g_ended, std::string("lub"));
+        QVERIFY(!g_base.peek() && !g_user.peek() && !g_late.peek());
+
+        g_ended.clear();
+        user();
+        late();
+        delete g_base.take();
+        base();
+        ProcessInstanceRegistry::resetAll();
+        QCOMPARE(g_ended, std::string("blu"));
+
+        g_ended.clear();
+        ProcessInstanceRegistry::resetAll();
+        QCOMPARE(g_ended, std::string());
+        QCOMPARE(g_stateResets, std::string("ststst"));
     }
 
     void ownThreadObjectGetsOneThread()

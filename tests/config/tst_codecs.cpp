@@ -215,7 +215,6 @@ void TestCodecs::xxteaKeyPaddingAndZeroCut()
 void TestCodecs::xxteaWithConfiguredKey()
 {
     TestRoot root;
-    DeviceSettingIni::resetInstanceForTest();
     const QString encrypted = pythonEncrypt("CONFIGURED", kKey);
     QCOMPARE(XXTEA::decryptCode(encrypted), QString("CONFIGURED"));
     QVERIFY(TestRoot::writeFile(root.app("Setting.ini"), "[security]\ncodekey=0123456789\n"));

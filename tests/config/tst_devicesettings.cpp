@@ -192,17 +192,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<TestRoot>();
-        DeviceSettingIni::resetInstanceForTest();
-    }
-    void cleanup()
-    {
-        DeviceSettingIni::resetInstanceForTest();
-        SqliteInterface::resetInstanceForTest();
-        root.reset();
-    }
+    void init() { root = std::make_unique<TestRoot>(); }
+    void cleanup() { root.reset(); }
 
     void firstRunWritesTheFullSet();
     void firstRunTakesTheMachineId();

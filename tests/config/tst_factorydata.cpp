@@ -31,16 +31,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<TestRoot>();
-        resetStores();
-    }
-    void cleanup()
-    {
-        resetStores();
-        root.reset();
-    }
+    void init() { root = std::make_unique<TestRoot>(); }
+    void cleanup() { root.reset(); }
 
     void machineIdOnly();
     void everyMember();

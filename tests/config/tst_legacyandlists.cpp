@@ -44,17 +44,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<TestRoot>();
-        resetStores();
-        CfgEncrypt::setEncryptState(true);
-    }
-    void cleanup()
-    {
-        resetStores();
-        root.reset();
-    }
+    void init() { root = std::make_unique<TestRoot>(); }
+    void cleanup() { root.reset(); }
 
     void legacyThreeLines();
     void legacyFourLinesAfterOlderSettings();

@@ -72,16 +72,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<TestRoot>();
-        CfgSettingIni::resetInstanceForTest();
-    }
-    void cleanup()
-    {
-        CfgSettingIni::resetInstanceForTest();
-        root.reset();
-    }
+    void init() { root = std::make_unique<TestRoot>(); }
+    void cleanup() { root.reset(); }
 
     void firstRunFile();
     void existingFileIsNotTouched();

@@ -22,16 +22,8 @@ private:
     QString wifiPath() const { return root->app("wifipasswd.ini"); }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<TestRoot>();
-        ResultSetIni::resetInstanceForTest();
-    }
-    void cleanup()
-    {
-        ResultSetIni::resetInstanceForTest();
-        root.reset();
-    }
+    void init() { root = std::make_unique<TestRoot>(); }
+    void cleanup() { root.reset(); }
 
     void immuneRecordFirstRun();
     void immuneRecordRoundTripAndRemove();

@@ -70,7 +70,6 @@ struct Bench
 {
     Bench() : printer(&usb)
     {
-        PrinterCtl::resetInstanceForTest();
         PrinterCtl::setRasterPainter(ThermalRaster::paint);
         opened = printer.plug() && PrinterCtl::Instance()->StartComm(printer.tty());
         printer.clearReceived();

@@ -18,7 +18,6 @@
 // and the immune link and calibration store starting over.
 struct ImmuneBench
 {
-    ImmuneBench() { resetLinks(); }
     ~ImmuneBench() { resetLinks(); }
 
     static void resetLinks()

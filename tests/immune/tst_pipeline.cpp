@@ -89,14 +89,12 @@ private:
 void TestPipeline::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
     ResultHandOver::take();
 }
 
 void TestPipeline::cleanup()
 {
     ResultHandOver::take();
-    SqliteInterface::resetInstanceForTest();
     StartMode::setType(0);
     m_root.reset();
 }

@@ -31,7 +31,6 @@ struct FpgaBench
 {
     FpgaBench()
     {
-        resetFpgaLink();
         fpga.setNoise(0, 0);
         started = fpga.start();
     }

@@ -27,11 +27,7 @@ inline void resetMainBoardLink()
 // opens against it on first use.
 struct MainBoardBench
 {
-    MainBoardBench()
-    {
-        resetMainBoardLink();
-        board.start();
-    }
+    MainBoardBench() { board.start(); }
     ~MainBoardBench()
     {
         resetMainBoardLink();

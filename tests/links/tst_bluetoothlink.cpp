@@ -159,15 +159,12 @@ private slots:
         m_bench = std::make_unique<ImmuneBench>();
         QVERIFY(QDir().mkpath(SystemPaths::simFile(QString())));
         DeviceSettingIni::Instance()->setDeviceID(kDevice);
-        Worklist::resetInstanceForTest();
         m_link = BluetoothConnect::Instance();
     }
     void cleanup()
     {
         m_client.reset();
         BluetoothConnect::resetInstanceForTest();
-        SqliteInterface::resetInstanceForTest();
-        DravikCode::resetInstanceForTest();
         m_bench.reset();
     }
 

@@ -76,11 +76,7 @@ private slots:
         Clock::setNow(kNow);
         DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
     }
-    void cleanup()
-    {
-        Clock::setNow(QDateTime());
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void resultMessageBytes()
     {

@@ -167,7 +167,6 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        SqliteInterface::resetInstanceForTest();
         TestActivity::setBiochemistry(false);
         StartMode::setType(0);
     }

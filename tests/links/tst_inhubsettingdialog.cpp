@@ -59,7 +59,6 @@ void TestInHubSettingDialog::cleanup()
 {
     m_spy.reset();
     m_dialog.reset();
-    VX_LanManageModule::resetInstanceForTest();
     m_root.reset();
 }
 

@@ -104,7 +104,6 @@ private slots:
     void cleanup()
     {
         m_manager.reset();
-        SqliteInterface::resetInstanceForTest();
         m_root.reset();
     }
 

@@ -145,7 +145,6 @@ void TestLisBatch::cleanup()
     }
     SimNetwork::uninstall();
     m_network.reset();
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

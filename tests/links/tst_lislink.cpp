@@ -196,7 +196,6 @@ void TestLisLink::init()
     m_network->install();
     m_peerLog = m_root->path() + "/peer.log";
     m_signals.clear();
-    Worklist::resetInstanceForTest();
     QMutexLocker lock(&s_logMutex);
     s_logLines.clear();
 }
@@ -211,8 +210,6 @@ void TestLisLink::cleanup()
     }
     SimNetwork::uninstall();
     m_network.reset();
-    SqliteInterface::resetInstanceForTest();
-    Clock::setNow(QDateTime());
     m_root.reset();
 }
 

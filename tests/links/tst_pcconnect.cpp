@@ -89,7 +89,6 @@ private slots:
     {
         pcconnect::resetInstanceForTest();
         m_simulator.reset();
-        SqliteInterface::resetInstanceForTest();
         m_root.reset();
     }
 

@@ -3,6 +3,7 @@
 #include "testroot.h"
 #include "waituntil.h"
 
+#include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
@@ -31,6 +32,7 @@ private slots:
     void rootComesFromArgumentsOrEnvironment();
     void deviceModeKeepsPaths();
     void aReplacedTestRootKeepsHostMode();
+    void aRootStartsAndEndsWithFreshProcessState();
     void clockScalesWaits();
     void awaitedReplyEndsTheWait();
     void networkReplyWaitsKeepTheirLength();
@@ -203,6 +205,25 @@ void TestHostMode::aReplacedTestRootKeepsHostMode()
     QCOMPARE(SystemCommand::runToFile("touch", {probe}, dir.filePath("out")), -2);
     QVERIFY(!QFileInfo::exists(probe));
     SystemPaths::setRoot(fallback);
+}
+
+// What one test leaves in the process-wide instances and state never
+// reaches the next, whether its root is replaced or simply ends.
+void TestHostMode::aRootStartsAndEndsWithFreshProcessState()
+{
+    const QDateTime pinned(QDate(2024, 1, 2), QTime(3, 4));
+    auto root = std::make_unique<TestRoot>();
+    QVERIFY(Worklist::Instance()->add(PatientGet()));
+    Clock::setNow(pinned);
+    root = std::make_unique<TestRoot>();
+    QVERIFY(Worklist::Instance()->entries().isEmpty());
+    QVERIFY(Clock::now() != pinned);
+
+    QVERIFY(Worklist::Instance()->add(PatientGet()));
+    Clock::setNow(pinned);
+    root.reset();
+    QVERIFY(Worklist::Instance()->entries().isEmpty());
+    QVERIFY(Clock::now() != pinned);
 }
 
 void TestHostMode::deviceModeKeepsPaths()

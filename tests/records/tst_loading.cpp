@@ -111,14 +111,12 @@ private:
 void TestLoading::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
     InterfaceLanguage::set(1);
 }
 
 void TestLoading::cleanup()
 {
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

@@ -95,7 +95,6 @@ private:
 void TestPaging::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
     InterfaceLanguage::set(1);
     StartMode::setType(0);
@@ -105,7 +104,6 @@ void TestPaging::init()
 void TestPaging::cleanup()
 {
     StartMode::setType(0);
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

@@ -111,15 +111,12 @@ private:
 void TestQc::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
 }
 
 void TestQc::cleanup()
 {
     ModalDriver::closeAll();
-    pcconnect::resetInstanceForTest();
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

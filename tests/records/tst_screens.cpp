@@ -123,7 +123,6 @@ private:
 void TestScreens::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
 }
@@ -131,8 +130,6 @@ void TestScreens::init()
 void TestScreens::cleanup()
 {
     ModalDriver::closeAll();
-    pcconnect::resetInstanceForTest();
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

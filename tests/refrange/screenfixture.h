@@ -159,8 +159,6 @@ struct Installation
 
     Installation()
     {
-        SqliteInterface::resetInstanceForTest();
-        ReferenceRangeInterface::resetInstanceForTest();
         SqliteInterface::Instance()->addschema();
         ReferenceRangeInterface::Instance();
         // The pinyin keyboard of the species name reads the shipped dictionary.
@@ -168,12 +166,6 @@ struct Installation
                                     TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
         static NumberInputPanelContext* panel = new NumberInputPanelContext;
         InputPanelRouter::setApplicationContext(panel);
-    }
-    ~Installation()
-    {
-        ReferenceRangeInterface::resetInstanceForTest();
-        SqliteInterface::resetInstanceForTest();
-        DeviceSettingIni::resetInstanceForTest();
     }
 
     static ReferenceRangeInterface* store() { return ReferenceRangeInterface::Instance(); }

@@ -183,9 +183,6 @@ void TestExtraSpecies::malformedSpeciesNotMerged()
 void TestExtraSpecies::settingsAndDatabaseOfTheDevice()
 {
     TestRoot root;
-    DeviceSettingIni::resetInstanceForTest();
-    SqliteInterface::resetInstanceForTest();
-    ReferenceRangeInterface::resetInstanceForTest();
     QVERIFY(DeviceSettingIni::Instance()->setUnittype(0));
     SqliteInterface::Instance()->addschema();
     writeExtra({{"version", 2}, {kLizard, extraSpecies()}});

@@ -57,8 +57,6 @@ private slots:
 void TestStoreThreads::lookupsSeeWholeTables()
 {
     TestRoot root;
-    SqliteInterface::resetInstanceForTest();
-    ReferenceRangeInterface::resetInstanceForTest();
     SqliteInterface::Instance()->addschema();
     SysCfg* config = SysCfg::Instance();
     ReferenceRangeInterface* store = ReferenceRangeInterface::Instance();

@@ -21,7 +21,6 @@ struct RunBench
 {
     RunBench()
     {
-        resetRunLinks();
         started = simulator.start();
         simulator.fpga()->setNoise(0, 0);
     }

@@ -255,7 +255,6 @@ private:
 void TestDravikCode::init()
 {
     m_root = std::make_unique<TestRoot>();
-    DravikCode::resetInstanceForTest();
 }
 
 void TestDravikCode::oldFormatFields()

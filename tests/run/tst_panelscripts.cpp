@@ -123,7 +123,6 @@ class TestPanelScripts : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void bundledScriptsMatchThePanelTable();
     void everyScript_data();
     void everyScript();
@@ -142,11 +141,6 @@ private:
 void TestPanelScripts::initTestCase()
 {
     m_root = std::make_unique<TestRoot>();
-}
-
-void TestPanelScripts::init()
-{
-    DravikCode::resetInstanceForTest();
 }
 
 void TestPanelScripts::bundledScriptsMatchThePanelTable()

@@ -71,7 +71,6 @@ private:
 void TestProjectInfo::init()
 {
     m_root = std::make_unique<TestRoot>();
-    DravikCode::resetInstanceForTest();
 }
 
 QString TestProjectInfo::writeScript(const QByteArray& text)

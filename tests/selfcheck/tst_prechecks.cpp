@@ -84,7 +84,6 @@ private slots:
     {
         m_root = std::make_unique<TestRoot>();
         MiQC::resetStateForTest();
-        DravikCode::resetInstanceForTest();
         TestRes::sTmpDataPath = QStringLiteral("./TmpData/run");
     }
     void cleanup() { m_root.reset(); }

@@ -109,8 +109,6 @@ void TestCalibrationChain::init()
     // The keyboards read the pinyin dictionary.
     QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
-    SqliteInterface::resetInstanceForTest();
-    CalibrateInfo::resetInstanceForTest();
     UiTest::setLanguage(1);
     // An own-brand Chinese instrument asks the access code; most tests do not.
     DeviceSettingIni::Instance()->setMachinetype(1);
@@ -120,9 +118,6 @@ void TestCalibrationChain::init()
 void TestCalibrationChain::cleanup()
 {
     ModalDriver::closeAll();
-    Clock::setNow(QDateTime());
-    CalibrateInfo::resetInstanceForTest();
-    SqliteInterface::resetInstanceForTest();
 }
 
 void TestCalibrationChain::storeRun(int panel, const QString& lot, const QDateTime& at,

@@ -206,8 +206,6 @@ private:
 void TestDeviceInfo::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
-    HomeServices::resetForTest();
     m_exitCodes.clear();
     EventLoopExit::setEnder([this](int code) { m_exitCodes << code; });
     UiTest::setLanguage(1);
@@ -230,8 +228,6 @@ void TestDeviceInfo::cleanup()
     QMqttInstance::resetInstanceForTest();
     m_cloud.reset();
     m_broker.reset();
-    HomeServices::resetForTest();
-    SqliteInterface::resetInstanceForTest();
 }
 
 void TestDeviceInfo::connectCloud()

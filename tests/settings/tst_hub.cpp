@@ -73,7 +73,6 @@ class TestHub : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void entries_data();
     void entries();
     void pagingAndHiddenArea();
@@ -98,18 +97,10 @@ private:
 void TestHub::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
-    HomeServices::resetForTest();
     m_exitCodes.clear();
     EventLoopExit::setEnder([this](int code) { m_exitCodes << code; });
     UiTest::setLanguage(1);
     StartMode::setType(0);
-}
-
-void TestHub::cleanup()
-{
-    HomeServices::resetForTest();
-    SqliteInterface::resetInstanceForTest();
 }
 
 QStringList TestHub::captionsOnPage(SystemSettingDialog& hub)

@@ -81,7 +81,6 @@ void TestPages::init()
     // The account field's keyboard needs the pinyin dictionary.
     QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
-    SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
     ClockSet::resetInstanceForTest();
 }
@@ -89,7 +88,6 @@ void TestPages::init()
 void TestPages::cleanup()
 {
     SystemCommand::setHostResponder(nullptr);
-    SqliteInterface::resetInstanceForTest();
 }
 
 QString TestPages::sql(const QString& statement) const

@@ -80,7 +80,6 @@ void TestPasswords::init()
     // The keyboards read the pinyin dictionary.
     QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
-    SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
     UserSession::setUser(LoginUserInfo());
     g_log.clear();
@@ -90,7 +89,6 @@ void TestPasswords::cleanup()
 {
     qInstallMessageHandler(nullptr);
     ModalDriver::closeAll();
-    SqliteInterface::resetInstanceForTest();
 }
 
 void TestPasswords::addUser(const QString& name, const QString& password, int authority)

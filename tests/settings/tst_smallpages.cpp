@@ -122,7 +122,6 @@ void TestSmallPages::init()
     m_root = std::make_unique<TestRoot>();
     QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
-    SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(1);
     StartMode::setType(0);
 }
@@ -130,10 +129,6 @@ void TestSmallPages::init()
 void TestSmallPages::cleanup()
 {
     ModalDriver::closeAll();
-    SqliteInterface::resetInstanceForTest();
-    pcconnect::resetInstanceForTest();
-    PrinterCtl::resetInstanceForTest();
-    SPIdataThread::resetInstanceForTest();
 }
 
 void TestSmallPages::languageOptions_data()

@@ -27,8 +27,6 @@ struct HomeBench
 {
     explicit HomeBench(int language = 1, int startMode = 0)
     {
-        SqliteInterface::resetInstanceForTest();
-        HomeServices::resetForTest();
         HomeServices& services = HomeServices::instance();
         services.awaitPowerCut = [this] { ++powerCuts; };
         EventLoopExit::setEnder([this](int code) { exitCodes << code; });
@@ -40,12 +38,7 @@ struct HomeBench
         immselfchk_code = 0;
         immselfchk_summary = QString();
     }
-    ~HomeBench()
-    {
-        home.reset();
-        HomeServices::resetForTest();
-        SqliteInterface::resetInstanceForTest();
-    }
+    ~HomeBench() { home.reset(); }
 
     // Plugs the module (reporting `code` at its start) and waits for its report.
     bool connectImmune(const QString& code = QStringLiteral("0000"))

@@ -43,7 +43,6 @@ void TestLogger::init()
 void TestLogger::cleanup()
 {
     qInstallMessageHandler(nullptr);
-    Clock::setNow(QDateTime());
     m_root.reset();
 }
 

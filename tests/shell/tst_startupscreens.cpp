@@ -85,10 +85,7 @@ private:
 
 void TestStartupScreens::init()
 {
-    McuCtl::resetInstanceForTest();
-    resetMainBoardLink();
     m_bench = std::make_unique<MainBoardBench>();
-    SqliteInterface::resetInstanceForTest();
     UiTest::setLanguage(2);
     MiQC::resetStateForTest();
     InsertMap();

@@ -107,7 +107,6 @@ private:
 void TestSystemPrep::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
 }
 
 void TestSystemPrep::cleanup()

@@ -58,14 +58,9 @@ private slots:
     void init()
     {
         m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
         Clock::setNow(kNow);
     }
-    void cleanup()
-    {
-        SqliteInterface::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void passwordsAreStoredAsSaltedDigests()
     {

@@ -39,13 +39,11 @@ private slots:
     void init()
     {
         m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
         DeviceVersions::setSources({});
         Clock::setNow(kNow);
     }
     void cleanup()
     {
-        SqliteInterface::resetInstanceForTest();
         DeviceVersions::setSources({});
         m_root.reset();
     }

@@ -109,16 +109,8 @@ class PanelKindsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
-    }
-    void cleanup()
-    {
-        SqliteInterface::resetInstanceForTest();
-        m_root.reset();
-    }
+    void init() { m_root.reset(new TestRoot); }
+    void cleanup() { m_root.reset(); }
 
     void chineseNames()
     {

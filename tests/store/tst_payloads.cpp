@@ -86,15 +86,10 @@ private slots:
     void init()
     {
         m_root.reset(new TestRoot);
-        DeviceSettingIni::resetInstanceForTest();
         DeviceSettingIni::Instance()->setDeviceID("VX2201708514");
         DeviceVersions::setSources(DeviceVersions::defaultSources());
     }
-    void cleanup()
-    {
-        DeviceSettingIni::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void payloadsMatchPythonJson_data()
     {

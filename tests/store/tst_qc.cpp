@@ -72,14 +72,9 @@ private slots:
     void init()
     {
         m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
         UserSession::update([](LoginUserInfo& user) { user.name = "anna"; });
     }
-    void cleanup()
-    {
-        SqliteInterface::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void storedForms()
     {

@@ -59,11 +59,7 @@ class RecordTest : public QObject
 
 private slots:
     void init() { m_root.reset(new TestRoot); }
-    void cleanup()
-    {
-        DeviceSettingIni::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void newAndClearedRecords()
     {

@@ -135,19 +135,12 @@ private slots:
     void init()
     {
         m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
-        DeviceSettingIni::resetInstanceForTest();
         DeviceSettingIni::Instance()->setDeviceID("VX2201708514");
         DeviceVersions::setSources(DeviceVersions::defaultSources());
         UserSession::update([](LoginUserInfo& user) { user.name = "anna"; });
         m_db = SqliteInterface::Instance();
     }
-    void cleanup()
-    {
-        SqliteInterface::resetInstanceForTest();
-        DeviceSettingIni::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void storeLoadPackAcknowledge()
     {

@@ -14,11 +14,7 @@ class ResultTextTest : public QObject
 
 private slots:
     void init() { m_root.reset(new TestRoot); }
-    void cleanup()
-    {
-        DeviceSettingIni::resetInstanceForTest();
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void resultDecimals_data()
     {

@@ -121,16 +121,8 @@ class SchemaTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_root.reset(new TestRoot);
-        SqliteInterface::resetInstanceForTest();
-    }
-    void cleanup()
-    {
-        SqliteInterface::resetInstanceForTest();
-        m_root.reset();
-    }
+    void init() { m_root.reset(new TestRoot); }
+    void cleanup() { m_root.reset(); }
 
     void newFileHasEveryTableAndColumn()
     {

@@ -1,29 +1,30 @@
 #include "testroot.h"
 
 #include "app/startupservices.h"
+#include "cloud/net3gconfigthread.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
+#include "cloud/qmqttinstanceeth.h"
+#include "cloud/wificonfig.h"
+#include "common/processinstance.h"
 #include "config/cfgencrypt.h"
-#include "config/cfgsettingini.h"
-#include "config/devicesettingini.h"
 #include "config/diagnostics.h"
 #include "config/interfacelanguage.h"
 #include "config/noticescroll.h"
-#include "config/resultsetini.h"
 #include "config/serverhosts.h"
 #include "config/startmode.h"
-#include "config/syscfg.h"
 #include "instrument/a4printerctl.h"
 #include "instrument/motorctl.h"
 #include "instrument/qdevicewatcher.h"
+#include "instrument/qrctrl.h"
 #include "instrument/scanrouting.h"
-#include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/clockset.h"
 #include "platform/systempaths.h"
 #include "run/httprunstatus.h"
 #include "run/testactivity.h"
 #include "shell/globalvariable.h"
+#include "shell/homeservices.h"
 #include "store/usersession.h"
 
 #include <QDir>
@@ -56,66 +57,71 @@ const bool fallbackInForce = [] {
     return true;
 }();
 
-// What the network, the servers, the login, the remote run and the
-// hardware last told the process.
-void resetProcessFacts()
-{
-    NetworkState::resetInstanceForTest();
-    ServerHosts::resetInstanceForTest();
-    QMqttInstance::resetLoginPasswordForTest();
-    UserSession::resetInstanceForTest();
-    HttpRunStatus::resetInstanceForTest();
-    ClockSet::resetInstanceForTest();
-    NoticeScroll::resetInstanceForTest();
-    QDeviceWatcher::resetInstanceForTest();
-    MotorCtl::resetMotorTypeForTest();
-    A4PrinterCtl::resetInstanceForTest();
-}
+// Process state that is no instance: reset with the instances. The cloud
+// links' resets are here too, because they also undo test settings (ports,
+// time-outs) that a test may make without building the link.
+const bool stateResetsRegistered = [] {
+    for (const ProcessInstanceRegistry::Reset reset : {
+             +[] { Clock::setNow(QDateTime()); },
+             &Net3GConfigThread::resetInstanceForTest,
+             &QMqttInstance::resetInstanceForTest,
+             &QMqttInstanceeth::resetInstanceForTest,
+             &WiFiConfig::resetInstanceForTest,
+             &GlobalVariable::resetInstanceForTest,
+             &InterfaceLanguage::resetForTest,
+             &StartMode::resetForTest,
+             &Diagnostics::resetForTest,
+             &NetworkState::resetInstanceForTest,
+             &ServerHosts::resetInstanceForTest,
+             &QMqttInstance::resetLoginPasswordForTest,
+             &UserSession::resetInstanceForTest,
+             &HttpRunStatus::resetInstanceForTest,
+             &ClockSet::resetInstanceForTest,
+             &NoticeScroll::resetInstanceForTest,
+             &QDeviceWatcher::resetInstanceForTest,
+             &MotorCtl::resetMotorTypeForTest,
+             &A4PrinterCtl::resetInstanceForTest,
+             &HomeServices::resetForTest,
+             &ScanRouting::reset,
+             &QRCtrl::resetForTest,
+             &TestActivity::resetForTest,
+             +[] { CfgEncrypt::setEncryptState(true); },
+         })
+        ProcessInstanceRegistry::addStateReset(reset);
+    return true;
+}();
 
 } // namespace
 
+// The old instances go while their root is still in force: what their
+// destructors write lands there.
 TestRoot::TestRoot()
 {
+    resetProcessState();
     liveRoots().append(this);
     SystemPaths::setRoot(m_dir.path());
     SystemPaths::prepareHostTree();
     QDir::setCurrent(SystemPaths::appDir());
-    Clock::setNow(QDateTime());
-    GlobalVariable::resetInstanceForTest();
-    InterfaceLanguage::resetForTest();
-    StartMode::resetForTest();
-    Diagnostics::resetForTest();
-    resetProcessFacts();
-    Worklist::resetInstanceForTest();
-    ScanRouting::reset();
-    TestActivity::resetForTest();
-    resetConfigStores();
     // A LAN manager gets its control server as in the program.
     StartupServices::provideControlServer();
 }
 
-// The configuration stores hold their files open: the next use reopens
-// them in this root.
-void TestRoot::resetConfigStores()
-{
-    DeviceSettingIni::resetInstanceForTest();
-    CfgSettingIni::resetInstanceForTest();
-    ResultSetIni::resetInstanceForTest();
-    SysCfg::resetInstanceForTest();
-    CfgEncrypt::setEncryptState(true);
-}
-
-// A test often builds its next root before the last one is dropped
-// (`m_root = std::make_unique<TestRoot>()`), or a local root inside a
-// fixture's: the root in force is always a live one, and the fallback root
-// when none is left.
+// A test often builds its next root before the last one is dropped, or a
+// local root inside a fixture's: the root in force is always a live one,
+// and the fallback root when none is left.
 TestRoot::~TestRoot()
 {
     liveRoots().removeOne(this);
     if (SystemPaths::root() != QDir(m_dir.path()).absolutePath())
         return;
+    resetProcessState();
     SystemPaths::setRoot(liveRoots().isEmpty() ? fallbackRoot() : liveRoots().constLast()->path());
     QDir::setCurrent(SystemPaths::appDir());
+}
+
+void TestRoot::resetProcessState()
+{
+    ProcessInstanceRegistry::resetAll();
 }
 
 QString TestRoot::path() const

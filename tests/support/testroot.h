@@ -5,9 +5,17 @@
 
 // A fresh host-mode root for one test: DIR/app is the installation folder,
 // DIR/sys holds the device paths, DIR/commands.log the recorded commands.
-// Construct it in initTestCase() or in a test; it resets the process-wide
-// state that the tests touch and removes the folder at the end. Outside
-// every TestRoot a test program runs in a fallback root of its own.
+// Construct it in initTestCase() or in a test; it removes the folder at the
+// end. Outside every TestRoot a test program runs in a fallback root of its
+// own.
+//
+// The reset rule: every construction of a root, and the end of the root in
+// force, reset all process-wide state (every instance, the newest first,
+// then the state resets registered in testroot.cpp). A root that replaces
+// another (`m_root = std::make_unique<TestRoot>()`) thus starts its test
+// clean, and no instance outlives the root it worked in. A local root built
+// inside a fixture's root resets the fixture's instances too: such a test
+// builds what it needs after its root.
 class TestRoot
 {
 public:
@@ -21,8 +29,10 @@ public:
     static bool writeFile(const QString& path, const QByteArray& contents);
     static QByteArray readFile(const QString& path);
 
-private:
-    static void resetConfigStores();
+    // Resets all process-wide state now: for a fixture that must end its
+    // links before the simulator they talk to goes.
+    static void resetProcessState();
 
+private:
     QTemporaryDir m_dir;
 };

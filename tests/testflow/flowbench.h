@@ -22,7 +22,6 @@ struct FlowBench
     explicit FlowBench(int language = 1)
     {
         resetAll();
-        GlobalVariable::resetInstanceForTest();
         started = simulator.start();
         simulator.fpga()->setNoise(0, 0);
         UiTest::setLanguage(language);

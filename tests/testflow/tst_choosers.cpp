@@ -85,17 +85,11 @@ private:
 void TestChoosers::init()
 {
     m_root = std::make_unique<TestRoot>();
-    SqliteInterface::resetInstanceForTest();
-    ReferenceRangeInterface::resetInstanceForTest();
-    DeviceSettingIni::resetInstanceForTest();
-    GlobalVariable::resetInstanceForTest();
     UiTest::setLanguage(1);
 }
 
 void TestChoosers::cleanup()
 {
-    ReferenceRangeInterface::resetInstanceForTest();
-    SqliteInterface::resetInstanceForTest();
     m_root.reset();
 }
 

@@ -51,7 +51,6 @@ struct HomeBench
 {
     explicit HomeBench(int firmware = 148)
     {
-        HomeServices::resetForTest();
         if (firmware > 0) {
             boardVersion(bench, firmware);
         } else {

@@ -103,7 +103,6 @@ private:
 void TestWorklist::init()
 {
     root = std::make_unique<TestRoot>();
-    GlobalVariable::resetInstanceForTest();
     UiTest::setLanguage(1);
 }
 

@@ -72,8 +72,6 @@ void TestImmDeviceInfo::cleanup()
 {
     ModalDriver::closeAll();
     UpdateCloudLink::Instance()->setHandlers({});
-    QMqttInstance::resetInstanceForTest();
-    SqliteInterface::resetInstanceForTest();
 }
 
 void TestImmDeviceInfo::connectCloud(bool connected)

@@ -132,7 +132,6 @@ void TestKeyboards::initTestCase()
 {
     m_root = std::make_unique<TestRoot>();
     QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"), fixtureDictionary()));
-    PhoneticCfg::resetInstanceForTest();
     UiTest::setLanguage(1);
     InputPanelRouter::setApplicationContext(new NumberInputPanelContext);
 }
@@ -510,7 +509,6 @@ void TestKeyboards::missingDictionaryIsReportedOnce()
 {
     PromptAnswers prompts(1);
     TestRoot root;
-    PhoneticCfg::resetInstanceForTest();
     {
         QuenorPinyin first;
         QuenorPinyin second;
