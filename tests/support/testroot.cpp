@@ -6,11 +6,14 @@
 #include "config/resultsetini.h"
 #include "config/syscfg.h"
 #include "instrument/scanrouting.h"
+#include "links/pcconnect.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
+#include "refrange/referencerangeinterface.h"
 #include "run/testactivity.h"
 #include "shell/globalvariable.h"
+#include "store/sqliteinterface.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +42,10 @@ const bool fallbackInForce = [] {
     SystemPaths::setRoot(fallbackRoot());
     SystemPaths::prepareHostTree();
     QDir::setCurrent(SystemPaths::appDir());
+    // The sources the application's start-up names.
+    ReferenceRangeInterface::serveSysCfg();
+    SqliteInterface::serveDeviceSettings();
+    pcconnect::takeUsbRole();
     return true;
 }();
 

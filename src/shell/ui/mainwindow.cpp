@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "calc/calibrateinfo.h"
+#include "calc/testres.h"
 #include "config/devicesettingini.h"
 #include "instrument/barcodectl.h"
 #include "instrument/immunecomdata.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     keepVersionMark(remindSponge());
     connectServices();
     Update();
-    speedRecord = new MotorSpeedRecord;
+    speedRecord = new MotorSpeedRecord([] { return TestRes::sTmpDataPath.get(); });
     const int year = Clock::now().date().year();
     if (year == 2000 || year == 1970)
         setDateTime();
