@@ -25,8 +25,6 @@ QString GlobalVariable::gs_downloadserver = GlobalVariable::kDefaultServerHost;
 Shared<QString> GlobalVariable::gs_loginpsd;
 std::atomic<bool> GlobalVariable::gs_Datetime{false};
 int GlobalVariable::gs_datetimestate = 0;
-bool GlobalVariable::gs_LastCalibrateResult = false;
-QString GlobalVariable::gs_LastCalibrateTime;
 int GlobalVariable::gs_messageindex = 0;
 QDeviceWatcher* GlobalVariable::gs_watcher = nullptr;
 HttpProjectStatus GlobalVariable::gs_http_ptrdstatus;
@@ -52,8 +50,6 @@ void GlobalVariable::resetInstanceForTest()
     gs_loginpsd = QString();
     gs_Datetime = false;
     gs_datetimestate = 0;
-    gs_LastCalibrateResult = false;
-    gs_LastCalibrateTime.clear();
     gs_messageindex = 0;
     delete gs_watcher;
     gs_watcher = nullptr;

@@ -116,8 +116,6 @@ public:
     static Shared<QString> gs_loginpsd;
     static std::atomic<bool> gs_Datetime;
     static int gs_datetimestate;
-    static bool gs_LastCalibrateResult;
-    static QString gs_LastCalibrateTime;
     static int gs_messageindex;
     static QDeviceWatcher* gs_watcher;
     static HttpProjectStatus gs_http_ptrdstatus;

@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
-#include "calc/calibrateinfo.h"
 #include "calc/testres.h"
+#include "cloud/calibrationdownload.h"
 #include "config/devicesettingini.h"
 #include "instrument/barcodectl.h"
 #include "instrument/immunecomdata.h"
@@ -517,7 +517,7 @@ void MainWindow::Slots_MQTT_state()
 
 void MainWindow::Slots_requestCalibrateData()
 {
-    CalibrateInfo::Instance()->requestCalibrateData(0);
+    CalibrationDownload::Instance()->requestCalibrateData(0);
 }
 
 void MainWindow::setDateTime()
