@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include "calc/testres.h"
 #include "cloud/calibrationdownload.h"
 #include "config/devicesettingini.h"
 #include "instrument/barcodectl.h"
@@ -92,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     keepVersionMark(remindSponge());
     connectServices();
     Update();
-    speedRecord = new MotorSpeedRecord([] { return TestRes::sTmpDataPath.get(); });
+    speedRecord = TestRoad::newSpeedRecord();
     const int year = Clock::now().date().year();
     if (year == 2000 || year == 1970)
         setDateTime();
