@@ -1,7 +1,7 @@
 #include "calc/calibrateinfo.h"
 #include "cloud/calibrationdownload.h"
 #include "config/devicesettingini.h"
-#include "messagecapture.h"
+#include "../calc/messagecapture.h"
 #include "platform/clock.h"
 #include "shell/globalvariable.h"
 #include "testroot.h"
