@@ -65,8 +65,7 @@ void Eth0SettingFile::setMac(const QString& mac)
 
 QString Eth0SettingFile::value(int line, const QString& key) const
 {
-    const QString text = m_lines.value(line);
-    return text.startsWith(key) ? text.mid(key.size()).trimmed() : QString();
+    return m_lines.value(line).mid(key.size()).trimmed();
 }
 
 void Eth0SettingFile::setValue(int line, const QString& key, const QString& value)

@@ -17,7 +17,8 @@ public:
     // Replaces the whole file at once; false when it could not be written.
     bool save() const;
 
-    // A line without its key holds no value.
+    // A value is its line after the key's length, whatever the line's first
+    // characters: files in the field were read that way.
     QString address() const;
     QString mac() const;
     void setAddress(const QString& address);
