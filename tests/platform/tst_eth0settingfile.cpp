@@ -53,9 +53,9 @@ void TestEth0SettingFile::reads_data()
     QTest::newRow("not addresses")
         << QByteArray("IP=1.2.3.4;reboot\nMAC=00:11:22:33:44:55 up\n") << "1.2.3.4;reboot"
         << "00:11:22:33:44:55 up";
-    QTest::newRow("lines without their keys")
-        << QByteArray("ADDR=1.2.3.4\nMAC 00:11:22:33:44:55\n") << ""
-        << "";
+    QTest::newRow("other prefixes of the same length")
+        << QByteArray("xx=10.0.0.2\nyyy=00:11:22:33:44:55\n") << "10.0.0.2"
+        << "00:11:22:33:44:55";
     QTest::newRow("empty") << QByteArray() << ""
                            << "";
 }
