@@ -40,7 +40,7 @@ void TestEth0SettingFile::reads_data()
         << "00:1A:2b:3C:4d:5E";
     QTest::newRow("mask and gateway after it")
         << QByteArray("IP=192.168.0.9\nMask=255.255.255.0\nGateway=192.168.0.1\n") << "192.168.0.9"
-        << "";
+        << "=255.255.255.0"; // not a hardware address: no ifconfig
     QTest::newRow("one line") << QByteArray("IP=10.0.0.9\n") << "10.0.0.9"
                               << "";
     QTest::newRow("no last newline")
