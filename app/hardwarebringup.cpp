@@ -9,16 +9,15 @@
 #include "instrument/spidatathread.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
+#include "platform/eth0settingfile.h"
 #include "platform/gpiodevice.h"
 #include "platform/systemcommand.h"
-#include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
 #include "service/drawermove.h"
 #include "update/updatehardware.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QFile>
 #include <QThread>
 
 namespace {
@@ -96,11 +95,6 @@ unsigned char drawerState()
 bool awaitDrawer(DrawerMove::State target, DrawerMove::State fault)
 {
     return DrawerMove::await(target, fault) == DrawerMove::Outcome::Reached;
-}
-
-QString secondField(const QString& line, int prefix)
-{
-    return line.mid(prefix).trimmed();
 }
 
 } // namespace
@@ -206,18 +200,14 @@ bool ChkThreeTimes(bool (*check)())
     return false;
 }
 
-// The file's first line is "IP=" and the address, the second "MAC=" and
-// the hardware address. Only well-formed addresses reach ifconfig.
+// Only well-formed addresses reach ifconfig.
 bool Eth0Up()
 {
-    QFile file(SystemPaths::map(QStringLiteral("/etc/eth0-setting")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "Cannot　open　eth0-setting";
+    Eth0SettingFile setting;
+    if (!setting.load())
         return false;
-    }
-    const QString ip = secondField(QString::fromUtf8(file.readLine()), 3);
-    const QString mac = secondField(QString::fromUtf8(file.readLine()), 4);
-    file.close();
+    const QString ip = setting.address();
+    const QString mac = setting.mac();
     const QString eth0 = QStringLiteral("eth0");
     if (NetAddress::isMac(mac))
         SystemCommand::execute(QStringLiteral("ifconfig"),

@@ -19,10 +19,12 @@
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/usbctl.h"
+#include "links/pcconnect.h"
 #include "platform/programfile.h"
 #include "platform/simcommandbridge.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "refrange/referencerangeinterface.h"
 #include "selfcheck/miqc.h"
 #include "service/debugagingprojectthread.h"
 #include "service/ui/agingdialog.h"
@@ -71,6 +73,7 @@ bool calibrationMarkerOnStick()
 void setUpStoresAndScanners()
 {
     SysCfg::Instance();
+    ReferenceRangeInterface::Instance();
     QRCtrl::InitQRCtrl();
     ScanEngineCtl::Instance()->CommCanOpend();
     SqliteInterface::Instance()->addschema();
@@ -177,6 +180,10 @@ int main(int argc, char** argv)
         // A separately started analyzer-sim plays Wi-Fi, DHCP and the modem.
         SimCommandBridge::install();
     }
+    // The sources the lower layers ask, named before any of them is used.
+    ReferenceRangeInterface::serveSysCfg();
+    SqliteInterface::serveDeviceSettings();
+    pcconnect::takeUsbRole();
     if (!checkOnly())
         return kSecondInstance;
     HostRoot::prepare();

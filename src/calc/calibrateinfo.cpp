@@ -4,31 +4,18 @@
 #include "common/numberformat.h"
 #include "common/processinstance.h"
 #include "common/savefile.h"
-#include "config/devicesettingini.h"
-#include "config/serverhosts.h"
-#include "config/serviceaccount.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
-#include "shell/globalvariable.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QThread>
 
 namespace {
-
-std::function<QString()> s_immuneMachineId;
 
 // Older panel scripts and the service name some tests differently.
 const std::pair<const char*, const char*> kTestRenames[] = {
     {"PHOS", "P"}, {"Ca2+", "Ca"}, {"Mg2+", "Mg"}, {"GSP", "FRU"}};
-
-const char kDefaultLastTime[] = "202301010000";
-const int kRequestTimeoutMs = 30000;
 
 // A lot's list; anything but a list reads as an empty one (a text would
 // otherwise convert into a list of its characters).
@@ -171,13 +158,6 @@ bool saveStore(const char* fileName, const QVariantMap& store)
     return true;
 }
 
-// "name=value" with the value percent-encoded (letters, digits and "-._~"
-// stay as they are).
-QByteArray formField(const char* name, const QString& value)
-{
-    return QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
-}
-
 // One diagnostic line per lot of a stored download.
 void logDownload(const QVariantMap& tree, bool immune, const QString& lastUpdate)
 {
@@ -215,18 +195,10 @@ void CalibrateInfo::resetInstanceForTest()
     delete s_instance.take();
 }
 
-void CalibrateInfo::setImmuneMachineIdSource(std::function<QString()> source)
-{
-    s_immuneMachineId = std::move(source);
-}
-
 CalibrateInfo::CalibrateInfo()
-    : m_manager(new QNetworkAccessManager(this)),
-      m_url(QString("http://%1%2").arg(ServerHosts::mqttServer(), kServicePath))
 {
     loadfromCalfile();
     loadfromImmCalfile();
-    connect(m_manager, &QNetworkAccessManager::finished, this, &CalibrateInfo::readNetworkData);
 }
 
 CalibrateInfo::~CalibrateInfo() = default;
@@ -375,99 +347,25 @@ QVariantMap CalibrateInfo::immCalibrations() const
     return m_immCalMap;
 }
 
-void CalibrateInfo::requestCalibrateData(int kind)
+QVariantMap CalibrateInfo::readDownload(QByteArray body, bool* parsed)
 {
-    const QByteArray body = requestBody(kind);
-    // The network manager belongs to the store's thread.
-    QMetaObject::invokeMethod(this, [this, body] { postRequest(body); });
+    return Json::parse(renameTests(std::move(body)), parsed).toMap();
 }
 
-QByteArray CalibrateInfo::requestBody(int kind) const
+bool CalibrateInfo::storeDownload(QVariantMap tree, bool immune, const QString& lastUpdate)
 {
-    DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    const bool biochemistry = kind == 0;
-    QString lastTime;
-    QString machineId;
-    if (biochemistry) {
-        lastTime = settings->getNeedResetCaliTime() == 0 ? QString(kDefaultLastTime)
-                                                         : settings->getLastCalibratetime();
-        machineId = settings->getDeviceID();
-    } else {
-        lastTime = settings->getLastImmCalibratetime();
-        machineId = s_immuneMachineId ? s_immuneMachineId() : QString();
-    }
-    const QList<QByteArray> fields{
-        formField("username", ServiceAccount::userName()),
-        formField("password", ServiceAccount::password()),
-        formField("CMD", "GetCalibrateData"),
-        formField("Lasttime", lastTime),
-        formField("DeviceType", biochemistry ? "CorviantaV4" : "CorviantaRV1"),
-        formField("Checktype", "Dual"),
-        formField("Machineid", machineId),
-    };
-    QByteArray body;
-    for (const QByteArray& field : fields)
-        body += (body.isEmpty() ? "" : "&") + field;
-    return body;
-}
-
-void CalibrateInfo::postRequest(const QByteArray& body)
-{
-    QNetworkRequest request(m_url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    // The calibration server's answer, not a hardware wait.
-    request.setTransferTimeout(Clock::replyWait(kRequestTimeoutMs));
-    m_manager->post(request, body);
-}
-
-void CalibrateInfo::readNetworkData(QNetworkReply* reply)
-{
-    reply->deleteLater();
-    DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    const bool answered = reply->error() == QNetworkReply::NoError;
-    if (answered)
-        settings->setLastCalibrateSuccess(Clock::now().toString("yyyy-MM-dd hh:mm:ss"));
-    GlobalVariable::gs_LastCalibrateResult = answered;
-
-    const QByteArray body = renameTests(reply->readAll());
-    settings->setNeedResetCaliTime(1);
-    bool parsed = false;
-    QVariantMap tree = Json::parse(body, &parsed).toMap();
-
-    const QString lastUpdate = QString::fromUtf8(reply->rawHeader("Last-Update"));
-    if (reply->hasRawHeader("Last-Update"))
-        qDebug() << lastUpdate;
-    else
-        qDebug() << "no Last-Update header";
-    const QString updateTest = QString::fromUtf8(reply->rawHeader("Update-Test"));
-    if (!reply->hasRawHeader("Update-Test"))
-        qDebug() << "no Update-Test header";
-
-    // An error page is never calibration data, whatever its body holds.
-    if (!answered) {
-        qWarning() << "calibration download failed:" << reply->errorString();
-        return;
-    }
-    if (!parsed || tree.isEmpty())
-        return;
     renameCarbonDioxide(tree);
-    mergeDownload(tree, updateTest == "RV", lastUpdate);
-}
-
-void CalibrateInfo::mergeDownload(QVariantMap tree, bool immune, const QString& lastUpdate)
-{
     {
         QMutexLocker lock(&m_mutex);
         QVariantMap& store = immune ? m_immCalMap : m_calMap;
-        merge(store, tree);
-        if (!saveStore(immune ? kImmCalJsonFile : kCalJsonFile, store))
-            return;
+        // As with an entered calibration, lines whose file write failed are
+        // never used by a run.
+        QVariantMap merged = store;
+        merge(merged, tree);
+        if (!saveStore(immune ? kImmCalJsonFile : kCalJsonFile, merged))
+            return false;
+        store = merged;
     }
     logDownload(tree, immune, lastUpdate);
-    DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    if (immune)
-        settings->setLastImmCalibratetime(lastUpdate);
-    else
-        settings->setLastCalibratetime(lastUpdate);
-    emit calibrationTimeUpdated(immune);
+    return true;
 }

@@ -4,13 +4,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 #include <QVariant>
-
-#include <functional>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // The process-wide store of lot calibrations, downloaded from the cloud
 // calibration service or entered on the instrument:
@@ -45,16 +39,10 @@ public:
 
     static constexpr char kCalJsonFile[] = "./calibration_curve.json";
     static constexpr char kImmCalJsonFile[] = "./immcalibration_curve.json";
-    static constexpr char kServicePath[] = "/Calibrate/calibrate.php";
 
-    // Created on first use; start-up creates it on the GUI thread, whose
-    // event loop then carries every download.
     static CalibrateInfo* Instance();
     // Drops the store; the next Instance() loads the current folder's files.
     static void resetInstanceForTest();
-    // Where the immunoassay request takes the module's machine id from (the
-    // immune link, once it has reported one); empty by default.
-    static void setImmuneMachineIdSource(std::function<QString()> source);
 
     ~CalibrateInfo() override;
 
@@ -84,29 +72,18 @@ public:
     QVariantMap calibrations() const;
     QVariantMap immCalibrations() const;
 
-    // Asks the calibration service for data issued since the last download:
-    // kind 0 biochemistry, any other immunoassay. Returns at once; the reply
-    // is merged when it arrives.
-    void requestCalibrateData(int kind);
-
-signals:
-    // A download was stored and its calibration time recorded: the cloud
-    // connection reports the new time.
-    void calibrationTimeUpdated(bool immune);
-
-private slots:
-    void readNetworkData(QNetworkReply* reply);
+    // The tree of a calibration service's answer, with the service's test
+    // names turned into the instrument's; `parsed` false when it is no JSON.
+    static QVariantMap readDownload(QByteArray body, bool* parsed);
+    // Merges a downloaded tree into its store (immunoassay or biochemistry)
+    // and saves it; false, and the store unchanged, when the file could not
+    // be written.
+    bool storeDownload(QVariantMap tree, bool immune, const QString& lastUpdate);
 
 private:
     CalibrateInfo();
 
-    QByteArray requestBody(int kind) const;
-    void postRequest(const QByteArray& body);
-    void mergeDownload(QVariantMap tree, bool immune, const QString& lastUpdate);
-
     mutable QMutex m_mutex;
     QMap<QString, QVariant> m_calMap;
     QMap<QString, QVariant> m_immCalMap;
-    QNetworkAccessManager* m_manager = nullptr;
-    QUrl m_url;
 };

@@ -1,10 +1,8 @@
 #include "calc/testres.h"
 
-#include "calc/calibrateinfo.h"
 #include "calc/i2absb.h"
 #include "calc/statdp.h"
 #include "common/numberformat.h"
-#include "config/cfgsettingini.h"
 #include "disc/wavelen.h"
 #include "platform/clock.h"
 
@@ -109,12 +107,11 @@ double endPoint(const QVector<double>& series, double threshold)
 
 } // namespace
 
-TestRes::TestRes(TestInfo& definition) : TestInfo(definition)
+TestRes::TestRes(TestInfo& definition, const McuCfg& photometer) : TestInfo(definition)
 {
-    const McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
-    for (quint8 v : cfg.wl1id)
+    for (quint8 v : photometer.wl1id)
         dark1.append(v);
-    for (quint8 v : cfg.wl2id)
+    for (quint8 v : photometer.wl2id)
         dark2.append(v);
 }
 
@@ -321,7 +318,9 @@ void TestRes::getk_b()
     double k0 = 0;
     double b0 = 0;
     const QString name = Name();
-    if (IsNameCalibrated(name, lot, k0, b0)) {
+    if (lotLine) {
+        k0 = lotLine->k;
+        b0 = lotLine->b;
         if (name == "CRE")
             CREchange(k0, b0, true);
         qDebug().noquote() << QString("project:%1,name:%2,lot:%3 calibrated k=%4,b=%5")
@@ -335,11 +334,7 @@ void TestRes::getk_b()
         b0 = disc.b;
         if (name == "CRE")
             CREchange(k0, b0, false);
-        // From now on the store answers for this panel, test and lot with
-        // the disc code's own pair.
-        QMap<QString, QVariant> lots{{QString::number(lot), QVariantList{disc.k, disc.b}}};
-        QMap<QString, QVariant> tests{{name, lots}};
-        CalibrateInfo::Instance()->setCalibtrate({{m_pname.get(), tests}});
+        newLotLine = disc;
     }
     k = k0;
     b = b0;
@@ -372,11 +367,6 @@ bool TestRes::getspecialInfection(double firstAbsb)
             return row.above ? firstAbsb > row.limit : firstAbsb < row.limit;
     }
     return false;
-}
-
-bool TestRes::IsNameCalibrated(const QString& name, const int& lot, double& k, double& b)
-{
-    return CalibrateInfo::Instance()->IsTestCalibrated(m_pname, name, QString::number(lot), k, b);
 }
 
 void TestRes::setCorrectInfo(const QVector<CorrectInfo>& list)

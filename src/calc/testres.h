@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/shared.h"
+#include "config/cfgsettingini.h"
 #include "disc/ads_hole.h"
 #include "disc/correctinfo.h"
 #include "disc/testinfo.h"
@@ -8,6 +9,8 @@
 #include <QMap>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 // Slope and intercept of a result line.
 struct kb
@@ -21,7 +24,8 @@ struct kb
 // calls calc(), which keeps the absorbance series and, once the run has
 // set calc_ready, computes the result A * k + b by the test's method (rate,
 // end point, two-phase HDL-C, or a clotting time for the coagulation tests).
-// A value type: the report works on a copy of the run's records.
+// A value type: the report works on a copy of the run's records. It reads
+// no store: the run hands it the lot's calibration and stores what it chose.
 class TestRes : public TestInfo
 {
 public:
@@ -33,7 +37,7 @@ public:
 
     TestRes() = default;
     // Takes the dark values per wavelength from the photometer parameters.
-    explicit TestRes(TestInfo& definition);
+    TestRes(TestInfo& definition, const McuCfg& photometer);
 
     QVector<ads_ad> Getad() const { return ad; }
     void saveMhole(ads_hole sample);
@@ -42,7 +46,6 @@ public:
     void getk_b();
     void CREchange(double& k, double& b, bool calibrated);
     bool getspecialInfection(double firstAbsb);
-    bool IsNameCalibrated(const QString& name, const int& lot, double& k, double& b);
     // Replaces the disc-code correction table; the first entry of a name wins.
     static void setCorrectInfo(const QVector<CorrectInfo>& list);
 
@@ -77,6 +80,12 @@ public:
     bool aptt_v3 = false;
     // "yyMMdd" of the run's own copy of the disc code (the CRE age factor).
     QString discDate;
+    // The store's calibration of the panel, test and lot, as the run took it
+    // before the computation; none when the lot has none.
+    std::optional<kb> lotLine;
+    // The disc code's pair, set when getk_b() fell back to it: the run
+    // stores it as the lot's calibration.
+    std::optional<kb> newLotLine;
 
     // The panel being run: the first key of the calibration store. Set by
     // the run's constructor on the GUI thread, read by the run's thread.

@@ -2,7 +2,7 @@
 // the on-connect messages, heartbeat, receive watchdog and disconnects.
 #include "cloud/qmqttinstance.h"
 
-#include "calc/calibrateinfo.h"
+#include "cloud/calibrationdownload.h"
 #include "cloud/cmdnames.h"
 #include "cloud/networkstate.h"
 #include "config/serverhosts.h"
@@ -153,7 +153,7 @@ void QMqttInstance::Init()
         wireClient();
         // New calibration data are reported on this thread.
         connect(
-            CalibrateInfo::Instance(), &CalibrateInfo::calibrationTimeUpdated, this,
+            CalibrationDownload::Instance(), &CalibrationDownload::calibrationTimeUpdated, this,
             [this](bool immune) { immune ? ImmCalibrationTimeUpload() : CalibrationTimeUpload(); },
             Qt::QueuedConnection);
     }

@@ -15,14 +15,10 @@
 #include "platform/systemprocess.h"
 
 #include <QDebug>
-#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
-
-#include <wpa_ctrl.h>
-
-#include <dirent.h>
 
 #include <atomic>
 #include <cstdio>
@@ -50,17 +46,6 @@ int joinTimeoutMs()
 QString wlan0()
 {
     return QStringLiteral("wlan0");
-}
-
-// The client end of a control connection. On a host its socket goes into
-// the root's own /tmp.
-wpa_ctrl* openControl(const QByteArray& path)
-{
-    if (!SystemPaths::isHostMode())
-        return wpa_ctrl_open(path.constData());
-    const QString clientDir = SystemPaths::map(QStringLiteral("/tmp"));
-    QDir().mkpath(clientDir);
-    return wpa_ctrl_open2(path.constData(), QFile::encodeName(clientDir).constData());
 }
 
 } // namespace
@@ -137,7 +122,6 @@ WiFiConfig::~WiFiConfig()
         m_supplicant->terminate(kProcessWaitMs);
     if (m_dhcp)
         m_dhcp->terminate(kProcessWaitMs);
-    free(m_ctrlIfname);
     free(m_ctrlIfaceDir);
 }
 
@@ -228,52 +212,13 @@ bool WiFiConfig::hasControlCharacter(const QString& key)
 
 void WiFiConfig::closeCtrlConnections()
 {
-    if (m_ctrlConn) {
-        wpa_ctrl_close(m_ctrlConn);
-        m_ctrlConn = nullptr;
-    }
-    if (m_monitorConn) {
-        wpa_ctrl_detach(m_monitorConn);
-        wpa_ctrl_close(m_monitorConn);
-        m_monitorConn = nullptr;
-    }
+    m_control.close();
 }
 
 int WiFiConfig::openCtrlConnection()
 {
-    DIR* dir = opendir(m_ctrlIfaceDir);
-    free(m_ctrlIfname);
-    m_ctrlIfname = nullptr;
-    if (!dir)
+    if (!m_control.open(QByteArray(m_ctrlIfaceDir)))
         return -1;
-    while (dirent* entry = readdir(dir)) {
-        if ((entry->d_type != DT_SOCK && entry->d_type != DT_UNKNOWN) ||
-            strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
-            continue;
-        m_ctrlIfname = strdup(entry->d_name);
-        break;
-    }
-    closedir(dir);
-    if (!m_ctrlIfname)
-        return -1;
-    qDebug("Selected interface '%s'", m_ctrlIfname);
-    const QByteArray path = QByteArray(m_ctrlIfaceDir) + '/' + m_ctrlIfname;
-    closeCtrlConnections();
-    qDebug("Trying to connect to '%s'", path.constData());
-    m_ctrlConn = openControl(path);
-    if (!m_ctrlConn)
-        return -1;
-    m_monitorConn = openControl(path);
-    if (!m_monitorConn) {
-        wpa_ctrl_close(m_ctrlConn);
-        m_ctrlConn = nullptr;
-        return -1;
-    }
-    if (wpa_ctrl_attach(m_monitorConn) != 0) {
-        qWarning("Failed to attach to wpa_supplicant");
-        closeCtrlConnections();
-        return -1;
-    }
     char reply[2048];
     size_t length = sizeof(reply) - 1;
     ctrlRequest("INTERFACES", reply, &length);
@@ -282,9 +227,7 @@ int WiFiConfig::openCtrlConnection()
 
 int WiFiConfig::ctrlRequest(const char* cmd, char* buf, size_t* buflen)
 {
-    if (!m_ctrlConn)
-        return -3;
-    const int result = wpa_ctrl_request(m_ctrlConn, cmd, strlen(cmd), buf, buflen, nullptr);
+    const int result = m_control.request(cmd, buf, buflen);
     // A SET_NETWORK line may carry a key: only its field name is logged.
     const QByteArray shown = strncmp(cmd, "SET_NETWORK", 11) == 0
                                  ? QByteArray(cmd).split(' ').mid(0, 3).join(' ')
@@ -303,13 +246,12 @@ void WiFiConfig::Time3out()
 
 void WiFiConfig::receiveMsgs()
 {
-    while (m_monitorConn && wpa_ctrl_pending(m_monitorConn) > 0) {
-        char buffer[kEventMax + 1];
-        size_t length = kEventMax;
-        if (wpa_ctrl_recv(m_monitorConn, buffer, &length) != 0)
-            break;
+    char buffer[kEventMax + 1];
+    size_t length = kEventMax;
+    while (m_control.nextEvent(buffer, &length)) {
         buffer[length] = '\0';
         processMsg(buffer);
+        length = kEventMax;
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/wpacontrol.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QVector>
 
-struct wpa_ctrl;
 class QTimer;
 class SystemProcess;
 template <typename T> class OwnThread;
@@ -149,10 +150,8 @@ private:
     bool m_newNetwork = false;
     int m_security = Open;
     QString m_passphrase;
-    char* m_ctrlIfname = nullptr;
-    wpa_ctrl* m_ctrlConn = nullptr;
+    WpaControl m_control;
     char* m_ctrlIfaceDir = nullptr;
-    wpa_ctrl* m_monitorConn = nullptr;
     SystemProcess* m_supplicant = nullptr;
     QVector<WifiMessage> m_scanResults;
     QString m_joiningSsid;

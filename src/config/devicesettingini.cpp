@@ -6,7 +6,6 @@
 #include "config/configdefaults.h"
 #include "config/inifile.h"
 #include "platform/systempaths.h"
-#include "store/sqliteinterface.h"
 
 #include <QDebug>
 #include <QFile>
@@ -175,9 +174,8 @@ QVariant readDefaultOf(const char* key)
 
 std::function<QString()>& machineIdSource()
 {
-    static std::function<QString()> source = [] {
-        return SqliteInterface::Instance()->getMachineID();
-    };
+    // What the result database says while it holds no machine id.
+    static std::function<QString()> source = [] { return QStringLiteral("unset"); };
     return source;
 }
 

@@ -96,8 +96,8 @@ public:
     // Drops the instance; the next Instance() opens the current installation
     // folder's file again.
     static void resetInstanceForTest();
-    // Where the first run takes the device id from (the result database's
-    // machine id, "unset" when it holds none).
+    // Where the first run takes the device id from: the result database's
+    // machine id once the start-up names it, "unset" until then.
     static void setMachineIdSource(std::function<QString()> source);
 
     DeviceSettingIni(const DeviceSettingIni&) = delete;

@@ -3,7 +3,6 @@
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "platform/systempaths.h"
-#include "refrange/referencerangeinterface.h"
 
 #include <QFile>
 #include <QTextCodec>
@@ -12,6 +11,12 @@ namespace {
 
 const QStringList kWavelengthNames = {"340nm", "405nm", "450nm", "505nm", "546nm",
                                       "600nm", "630nm", "700nm", "800nm", "WHT"};
+
+SysCfg::ReferenceSource& referenceSource()
+{
+    static SysCfg::ReferenceSource source;
+    return source;
+}
 
 } // namespace
 
@@ -32,11 +37,15 @@ void SysCfg::resetInstanceForTest()
     delete s_instance.take();
 }
 
+void SysCfg::setReferenceSource(ReferenceSource source)
+{
+    referenceSource() = std::move(source);
+}
+
 SysCfg::SysCfg()
 {
     DeviceSettingIni::Instance();
     migrateLegacyFile();
-    ReferenceRangeInterface::Instance();
 }
 
 void SysCfg::migrateLegacyFile()
@@ -64,7 +73,8 @@ QString SysCfg::getWL(int index) const
 
 QString SysCfg::getUnit(QString analyte) const
 {
-    return ReferenceRangeInterface::Instance()->getUnit(analyte);
+    const ReferenceSource& source = referenceSource();
+    return source.unit ? source.unit(analyte) : QString();
 }
 
 QString SysCfg::getUnit_u(QString analyte) const
@@ -80,7 +90,8 @@ QString SysCfg::ageGroup(int age)
 bool SysCfg::getLimitMap(QString species, QString sex, int age, QMap<QString, QVariant>& map) const
 {
     map.clear();
-    return ReferenceRangeInterface::Instance()->getReferenceRange(species, sex, ageGroup(age), map);
+    const ReferenceSource& source = referenceSource();
+    return source.limits && source.limits(species, sex, ageGroup(age), map);
 }
 
 QPair<double, double> SysCfg::getLimitPair(QString species, QString sex, int age,

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // Carries the settings of the legacy "syscfg.cfg" over into "./Setting.ini"
@@ -14,12 +15,26 @@
 class SysCfg
 {
 public:
+    // Where units and limits come from: the reference ranges, a layer above
+    // the settings, name themselves at start-up. Without a source an analyte
+    // has no unit and a patient no limits.
+    struct ReferenceSource
+    {
+        std::function<QString(const QString& analyte)> unit;
+        std::function<bool(const QString& species, const QString& sex, const QString& ageGroup,
+                           QMap<QString, QVariant>& map)>
+            limits;
+    };
+
     static constexpr char kLegacyFile[] = "./syscfg.cfg";
     // Ages (in days) up to this count as "young"; -1 (not given) is "adult".
     static constexpr int kYoungMaxAgeDays = 209;
 
     static SysCfg* Instance();
     static void resetInstanceForTest();
+    // Set once before the run threads start; the instances come and go
+    // without it.
+    static void setReferenceSource(ReferenceSource source);
 
     SysCfg(const SysCfg&) = delete;
     SysCfg& operator=(const SysCfg&) = delete;

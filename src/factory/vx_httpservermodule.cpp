@@ -15,6 +15,7 @@
 #include "links/hl7msg.h"
 #include "links/vx_lanmanagemodule.h"
 #include "platform/clock.h"
+#include "platform/eth0settingfile.h"
 #include "platform/programfile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -29,7 +30,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -38,7 +38,6 @@ constexpr int kHeartbeatCheckMs = 10000;
 // Actions that end the connection wait this long so the reply goes first.
 constexpr int kAfterReplyMs = 500;
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-const QString kEth0Settings = QStringLiteral("/etc/eth0-setting");
 const QString kOpenFailed = QStringLiteral("open file fail");
 const QString kSaveFailed = QStringLiteral("save file fail");
 const QString kAgingNotStarted = QStringLiteral("未开启老化");
@@ -416,14 +415,10 @@ void VX_HttpServerModule::SetMachinePos(int position)
 
 void VX_HttpServerModule::SetIpAddress()
 {
-    QFile file(SystemPaths::map(kEth0Settings));
-    if (file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        QString text = QString::fromUtf8(file.readAll());
-        text.replace(QRegularExpression(QStringLiteral("(IP=)[^\\s]+")),
-                     QStringLiteral("IP=") + m_pendingAddress);
-        file.resize(0);
-        file.write(text.toUtf8());
-        file.close();
+    Eth0SettingFile setting;
+    if (setting.load()) {
+        setting.setAddress(m_pendingAddress);
+        setting.save();
     }
     // The address comes from the settings, checked as IPv4 there.
     SystemCommand::execute(QStringLiteral("ifconfig"),

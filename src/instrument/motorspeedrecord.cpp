@@ -1,6 +1,5 @@
 #include "motorspeedrecord.h"
 
-#include "calc/testres.h"
 #include "common/numberformat.h"
 #include "config/cfgencrypt.h"
 #include "config/startmode.h"
@@ -17,6 +16,11 @@ namespace {
 constexpr int kPauseMs = 50;
 
 } // namespace
+
+MotorSpeedRecord::MotorSpeedRecord(std::function<QString()> runFolder)
+    : m_runFolder(std::move(runFolder))
+{
+}
 
 MotorSpeedRecord::~MotorSpeedRecord()
 {
@@ -60,7 +64,7 @@ void MotorSpeedRecord::savetempData(QString line)
 // Before the first test has named its folder there is nowhere to write.
 void MotorSpeedRecord::appendLine(const QString& fileName, const QString& line)
 {
-    const QString folder = SystemPaths::map(TestRes::sTmpDataPath);
+    const QString folder = SystemPaths::map(m_runFolder());
     if (folder.isEmpty())
         return;
     if (!QDir(folder).exists())

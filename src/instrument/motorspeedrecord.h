@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 // Traces the rotor speed and temperature 1 every 50 ms into "speed.txt" and
 // "temp.txt" of the current run's data folder, one scrambled line a sample.
@@ -12,7 +13,9 @@ class MotorSpeedRecord : public QThread
     Q_OBJECT
 
 public:
-    MotorSpeedRecord() = default;
+    // The run's data folder is asked for at every sample: the test flow
+    // names it while the recorder runs, and empty means nowhere yet.
+    explicit MotorSpeedRecord(std::function<QString()> runFolder);
     ~MotorSpeedRecord() override;
 
     void Start();
@@ -24,7 +27,8 @@ protected:
     void run() override;
 
 private:
-    static void appendLine(const QString& fileName, const QString& line);
+    void appendLine(const QString& fileName, const QString& line);
 
+    const std::function<QString()> m_runFolder;
     std::atomic<bool> m_stop{false};
 };

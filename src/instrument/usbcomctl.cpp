@@ -3,7 +3,6 @@
 #include "common/processinstance.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/printerctl.h"
-#include "links/pcconnect.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>
@@ -13,20 +12,12 @@
 
 namespace {
 
-struct Role
-{
-    QString name;
-    std::function<bool(const QString&)> start;
-    std::function<bool()> isOpen;
-    std::function<void()> close;
-    // The port the role's link is open on, empty while it is closed.
-    std::function<QString()> port;
-};
+using Role = USBcomCtl::Role;
 
 // The roles in the order in which a free port is offered to them.
-const QVector<Role>& roleTable()
+QVector<Role>& roleTable()
 {
-    static const QVector<Role> roles = {
+    static QVector<Role> roles = {
         {QStringLiteral("immune"),
          [](const QString& port) { return ImmuneComdata::Instance()->StartComm(port); },
          [] { return ImmuneComdata::Instance()->isOpen(); },
@@ -37,18 +28,23 @@ const QVector<Role>& roleTable()
          [] { return PrinterCtl::Instance()->isOpen(); },
          [] { PrinterCtl::Instance()->CloseComm(); },
          [] { return PrinterCtl::Instance()->portName(); }},
-        {QStringLiteral("pcconnect"),
-         [](const QString& port) { return pcconnect::Instance()->StartComm(port); },
-         [] { return pcconnect::Instance()->isOpen(); }, [] { pcconnect::Instance()->CloseComm(); },
-         [] {
-             pcconnect* link = pcconnect::Instance();
-             return link->isOpen() ? link->portName : QString();
-         }},
     };
     return roles;
 }
 
 } // namespace
+
+void USBcomCtl::addRole(const Role& role)
+{
+    QVector<Role>& roles = roleTable();
+    for (Role& known : roles) {
+        if (known.name == role.name) {
+            known = role;
+            return;
+        }
+    }
+    roles.append(role);
+}
 
 USBcomCtl::USBcomCtl(bool assign) : m_pending(!assign)
 {

@@ -6,16 +6,34 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 // Gives the PL2303 USB-serial ports their roles: each port without a role is
-// offered to the immunoassay module, the thermal printer and the PC link, in
-// that order, until one of them accepts it; a port that disappears frees its
-// role and closes its link. Runs on the GUI thread.
+// offered to the immunoassay module, the thermal printer and then the links
+// added by the layers above (the PC link), in that order, until one of them
+// accepts it; a port that disappears frees its role and closes its link.
+// Runs on the GUI thread.
 class USBcomCtl : public QObject
 {
     Q_OBJECT
 
 public:
+    // A link that can take a port.
+    struct Role
+    {
+        QString name;
+        std::function<bool(const QString&)> start;
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+        // The port the role's link is open on, empty while it is closed.
+        std::function<QString()> port;
+    };
+
+    // Offers the ports to one more link after the instrument's own two; a
+    // role of the same name is replaced. Called at start-up, before the
+    // first Instance().
+    static void addRole(const Role& role);
+
     ~USBcomCtl() override;
     // The first call assigns the roles of the ports present.
     static USBcomCtl* Instance();

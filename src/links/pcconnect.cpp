@@ -4,6 +4,7 @@
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "instrument/immunecomdata.h"
+#include "instrument/usbcomctl.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/rangecommand.h"
@@ -76,6 +77,17 @@ pcconnect* pcconnect::Instance()
 void pcconnect::resetInstanceForTest()
 {
     delete s_instance.take();
+}
+
+void pcconnect::takeUsbRole()
+{
+    USBcomCtl::addRole({QStringLiteral("pcconnect"),
+                        [](const QString& port) { return Instance()->StartComm(port); },
+                        [] { return Instance()->isOpen(); }, [] { Instance()->CloseComm(); },
+                        [] {
+                            pcconnect* link = Instance();
+                            return link->isOpen() ? link->portName : QString();
+                        }});
 }
 
 bool pcconnect::StartComm(const QString& port)

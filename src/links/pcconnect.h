@@ -36,6 +36,9 @@ public:
     ~pcconnect() override;
     static pcconnect* Instance();
     static void resetInstanceForTest();
+    // Lets the USB port roles offer a free port to this link, after the
+    // instrument's own roles.
+    static void takeUsbRole();
 
     // Opens the link on `port`; true as well when it is open on that port
     // already, false when it is open on another one.

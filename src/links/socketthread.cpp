@@ -9,14 +9,13 @@
 #include "links/rangecommand.h"
 #include "links/worklistreply.h"
 #include "platform/clock.h"
+#include "platform/eth0settingfile.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
-#include "platform/systempaths.h"
 #include "store/sqliteinterface.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -193,12 +192,10 @@ void SocketThread::StartConnect()
 
 bool SocketThread::Loadeth0()
 {
-    QFile file(SystemPaths::map(QStringLiteral("/etc/eth0-setting")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "Cannot　open　eth0-setting";
+    Eth0SettingFile setting;
+    if (!setting.load())
         return false;
-    }
-    eth0Line = QString::fromLocal8Bit(file.readLine()).trimmed();
+    eth0Address = setting.address();
     return true;
 }
 
@@ -207,7 +204,7 @@ void SocketThread::applyStaticEth0(const QString& storedIp)
     if (!storedIp.isEmpty())
         LisSettings::ifconfigEth0(storedIp);
     else if (Loadeth0())
-        LisSettings::ifconfigEth0(eth0Line.mid(3));
+        LisSettings::ifconfigEth0(eth0Address);
 }
 
 // eth0 by the wired settings: a static address, or DHCP (and the stored

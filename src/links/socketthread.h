@@ -162,7 +162,7 @@ private:
     QVector<ResultSearch> searches;
     QVector<AnalyzeResult> sendQueue;
     QMap<int, QVector<QualityControlResult>> qcMap;
-    QString eth0Line;
+    QString eth0Address;
     QTimer* connectTimer;
     QTimer* ackTimer;
     bool linkUp = false;

@@ -1,6 +1,7 @@
 #include "refrange/referencerangeinterface.h"
 
 #include "common/processinstance.h"
+#include "config/syscfg.h"
 #include "refrange/rangefiles.h"
 #include "refrange/rangekeys.h"
 
@@ -102,6 +103,15 @@ namespace {
 ProcessInstance<ReferenceRangeInterface> s_instance{&ReferenceRangeInterface::resetInstanceForTest};
 
 } // namespace
+
+void ReferenceRangeInterface::serveSysCfg()
+{
+    SysCfg::setReferenceSource(
+        {[](const QString& analyte) { return Instance()->getUnit(analyte); },
+         [](const QString& species, const QString& sex, const QString& ageGroup, RangeMap& map) {
+             return Instance()->getReferenceRange(species, sex, ageGroup, map);
+         }});
+}
 
 ReferenceRangeInterface* ReferenceRangeInterface::Instance()
 {

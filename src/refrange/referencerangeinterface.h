@@ -41,6 +41,8 @@ public:
     // once whichever thread asks first.
     static ReferenceRangeInterface* Instance();
     static void resetInstanceForTest();
+    // Makes this store the source of the settings' unit and limit look-ups.
+    static void serveSysCfg();
 
     // Copies of the trees: the user ranges in force, the analyte units
     // (analyte key to [unit text, 0.0, 0.0]) and the factory ranges.

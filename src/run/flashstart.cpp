@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "run/collectionfault.h"
 #include "run/flashsequence.h"
+#include "run/lotcalibration.h"
 #include "run/projectthread.h"
 #include "run/runstate.h"
 
@@ -136,7 +137,7 @@ bool FlashStart::holeReadings()
     m_holeTests.clear();
     for (const TestInfo& test : m_run.panel->tests) {
         TestRes& record = m_run.resultMap[test.Name()];
-        record.getk_b();
+        LotCalibration::choose(record);
         if (record.k == 0 && record.b == 0)
             continue;
         m_run.flashPlan.append({test.hole(), 0, 8});

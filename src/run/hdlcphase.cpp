@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "run/collectionfault.h"
 #include "run/flashsequence.h"
+#include "run/lotcalibration.h"
 #include "run/runstate.h"
 #include "run/testphase.h"
 
@@ -73,7 +74,7 @@ bool HdlcPhase::HDL_C_test()
         const ads_hole control(FlashSequence::readSample(1, controlAddress),
                                FlashSequence::readSample(2, controlAddress), gain, gain);
         record.saveChole(control);
-        record.calc();
+        LotCalibration::compute(record);
         if (!m_run.savetoTmpData(kHdlc, record.absb_info))
             qDebug() << "save absb error!";
         m_run.emitAbsbchked(kHdlc);

@@ -94,13 +94,13 @@ ProjectThread::ProjectThread(ProjectInfo* project, const TestSession& session)
     m_tempMonitor.reset(
         new TempMonitor(kTargetTemp, kTempTolerance, TempMonitor::StopAtFirstFault));
     TestRes::m_pname = panel->name;
+    mcucfg = CfgSettingIni::Instance()->getMcucfg();
     buildResults();
     QStringList line{QStringLiteral("projectInfo:%1").arg(panel->mix)};
     MiQC::savetoDevData(line);
     const int pause = panel->mix.indexOf(kPauseCommand);
     pauseFlag = pause >= 0 && pause + kPauseTail < panel->mix.size();
     buildCollector();
-    mcucfg = CfgSettingIni::Instance()->getMcucfg();
     chkProject();
     m_slotThread = new QThread();
     moveToThread(m_slotThread);
@@ -129,7 +129,7 @@ void ProjectThread::buildResults()
                 panelWavelengths.append(wl);
         if (t.Name() == kHdlcName)
             hdlcFlag = true;
-        TestRes result(t);
+        TestRes result(t, mcucfg);
         result.discDate = discCode.date;
         resultMap.insert(t.Name(), result);
     }

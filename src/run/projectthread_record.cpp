@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "run/lotcalibration.h"
 #include "run/runarchive.h"
 
 #include <QDebug>
@@ -211,7 +212,7 @@ QStringList ProjectThread::resultLines()
 {
     QStringList lines;
     for (auto it = resultMap.begin(); it != resultMap.end(); ++it) {
-        it->getk_b();
+        LotCalibration::choose(*it);
         lines << QStringLiteral("name:%1,lot:%2,k=%3,b=%4")
                      .arg(it.key())
                      .arg(lot)

@@ -4,6 +4,7 @@
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
 #include "run/flashsequence.h"
+#include "run/lotcalibration.h"
 #include "run/runstate.h"
 
 #include <QDebug>
@@ -78,7 +79,7 @@ void ReactionFlash::XENONcrpStart()
         const QPair<double, double> k = FlashSequence::peaks(2 * c + 1);
         record.saveChole(ads_hole(static_cast<unsigned short>(k.first),
                                   static_cast<unsigned short>(k.second), gain, gain));
-        record.calc();
+        LotCalibration::compute(record);
         if (!m_run.savetoTmpData(name, record.absb_info))
             qDebug() << "save absb error!";
     }

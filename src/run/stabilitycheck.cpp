@@ -6,6 +6,7 @@
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
 #include "run/flashsequence.h"
+#include "run/lotcalibration.h"
 #include "run/runstate.h"
 
 #include <QDebug>
@@ -345,7 +346,7 @@ void StabilityCheck::holeJudgement()
         qDebug().noquote()
             << QStringLiteral("%1:%2:%3").arg(name).arg(test.hole()).arg(test.conthole());
         TestRes& record = m_run.resultMap[name];
-        record.getk_b();
+        LotCalibration::choose(record);
         if (record.k == 0 && record.b == 0 && name != QLatin1String("CM"))
             continue;
         if (!reagent.contains(test.hole()))

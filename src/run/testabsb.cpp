@@ -3,6 +3,7 @@
 #include "config/diagnostics.h"
 #include "config/startmode.h"
 #include "run/flashsequence.h"
+#include "run/lotcalibration.h"
 #include "run/projectinfctl.h"
 #include "run/testdatafile.h"
 
@@ -142,7 +143,7 @@ void TestAbsb::measuringPass(int tests)
         TestRes& record = m_results[name];
         if (ProjectInfCtl::isDerivedTest(name)) {
             if (m_cycle == 1)
-                record.getk_b();
+                LotCalibration::choose(record);
             continue;
         }
         const ads_hole reading = readEntry();
@@ -154,7 +155,7 @@ void TestAbsb::measuringPass(int tests)
             test.method() == 1 ? m_firstReadings : m_cycleReadings;
         record.saveChole(
             controls.value(controlKey, ads_hole(0, 0, m_mcucfg.wl340, m_mcucfg.wl340)));
-        record.calc();
+        LotCalibration::compute(record);
         if (m_cycle == kEstimateCycle)
             earlyEstimate(record, name);
         if (!savetoTmpData(name, record.absb_info))
@@ -167,7 +168,7 @@ void TestAbsb::earlyEstimate(TestRes& record, const QString& name)
 {
     if (name != QLatin1String("TP") && name != QLatin1String("ALB"))
         return;
-    record.getk_b();
+    LotCalibration::choose(record);
     if (record.absbs.size() <= 2)
         return;
     if (name == QLatin1String("ALB") && record.k == 0 && record.b == 0)

@@ -43,7 +43,7 @@ AnProjectThread::AnProjectThread(ProjectInfo* project)
             m_hasHdlcTest = true;
             m_hdlcInfo = test;
         } else {
-            m_resMap[test.Name()] = TestRes(test);
+            m_resMap[test.Name()] = TestRes(test, m_mcuCfg);
             withoutHdlc.append(test);
         }
     }
@@ -98,7 +98,7 @@ void AnProjectThread::execute()
         return;
     }
     ProjectInfCtl::PackHoleWaveInf_HDL_C(m_hdlcInfo);
-    m_resMap[m_hdlcInfo.Name()] = TestRes(m_hdlcInfo);
+    m_resMap[m_hdlcInfo.Name()] = TestRes(m_hdlcInfo, m_mcuCfg);
     m_resMap[m_hdlcInfo.Name()].lot = m_lot;
     if (!HDL_C_mix() || !HDL_C_anaInit()) {
         m_step = StepFailed;

@@ -288,7 +288,7 @@ bool DebugAgingProjectThread::exposurePass()
             m_hdlcInfo = t;
             continue;
         }
-        m_resMap.insert(t.Name(), TestRes(t));
+        m_resMap.insert(t.Name(), TestRes(t, m_mcuCfg));
         measured << t;
     }
     // The collector refers to the panel copy: it goes first.

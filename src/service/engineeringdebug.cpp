@@ -1,16 +1,14 @@
 #include "service/engineeringdebug.h"
 
 #include "common/netaddress.h"
-#include "common/savefile.h"
 #include "instrument/comdata.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
+#include "platform/eth0settingfile.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
-#include "platform/systempaths.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QStringList>
 
 #include <cmath>
@@ -19,7 +17,6 @@ namespace EngineeringDebug {
 
 namespace {
 
-const char kSettingFile[] = "/etc/eth0-setting";
 constexpr int kAfterCorrectionMs = 100;
 
 } // namespace
@@ -68,28 +65,16 @@ MacResult setWiredMac(const QString& eth0Mac, const QString& wlan0Mac)
     if (!NetAddress::isMac(wlan0Mac))
         return MacResult::NoWirelessAddress;
     const QString mac = wlan0Mac.toUpper();
-    const QString path = SystemPaths::map(QString::fromLatin1(kSettingFile));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "Cannot　open　eth0-setting";
+    Eth0SettingFile setting;
+    if (!setting.load())
         return MacResult::FileError;
-    }
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    file.close();
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const QString first = lines.value(0);
-    QStringList rewritten{first, QStringLiteral("MAC=") + mac};
-    rewritten << lines.mid(2);
-    if (!SaveFile::writeWhole(path,
-                              (rewritten.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
-        qDebug() << "Cannot　open　eth0-setting";
+    setting.setMac(mac);
+    if (!setting.save())
         return MacResult::FileError;
-    }
     const QString eth0 = QStringLiteral("eth0");
     SystemCommand::execute(QStringLiteral("ifconfig"),
                            {eth0, QStringLiteral("hw"), QStringLiteral("ether"), mac});
-    const QString address = first.mid(3).trimmed();
+    const QString address = setting.address();
     if (NetAddress::isIPv4(address))
         SystemCommand::execute(QStringLiteral("ifconfig"), {eth0, address, QStringLiteral("up")});
     return MacResult::Set;

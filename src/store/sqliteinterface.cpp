@@ -1,6 +1,7 @@
 #include "sqliteinterface.h"
 
 #include "common/processinstance.h"
+#include "config/devicesettingini.h"
 #include "platform/systempaths.h"
 #include "store/dboperation.h"
 #include "store/dbschema.h"
@@ -25,6 +26,11 @@ SqliteInterface* SqliteInterface::Instance()
 void SqliteInterface::resetInstanceForTest()
 {
     delete s_instance.take();
+}
+
+void SqliteInterface::serveDeviceSettings()
+{
+    DeviceSettingIni::setMachineIdSource([] { return Instance()->getMachineID(); });
 }
 
 SqliteInterface::SqliteInterface()

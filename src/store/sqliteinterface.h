@@ -41,6 +41,9 @@ public:
     // Drops the instance so that the next Instance() opens the database of
     // the current installation folder again.
     static void resetInstanceForTest();
+    // Makes this database's machine id the device id the settings' first
+    // run writes.
+    static void serveDeviceSettings();
     ~SqliteInterface() override;
 
     // Opens the calling thread's connection; true when it is open.

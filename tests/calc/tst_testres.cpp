@@ -8,6 +8,7 @@
 #include "disc/dravikcode.h"
 #include "messagecapture.h"
 #include "platform/clock.h"
+#include "run/lotcalibration.h"
 #include "testroot.h"
 
 #include <QtTest>
@@ -47,7 +48,7 @@ TestInfo definitionOf(const Definition& d)
 TestRes recordOf(const Definition& d)
 {
     TestInfo info = definitionOf(d);
-    return TestRes(info);
+    return TestRes(info, CfgSettingIni::Instance()->getMcucfg());
 }
 
 // The disc code's pair for one test.
@@ -513,7 +514,7 @@ void TestResTest::slopeWithoutAnySource()
 {
     TestRes record = recordOf({"GLU"});
     record.lot = kLot;
-    record.getk_b();
+    LotCalibration::choose(record);
     QCOMPARE(record.k, 0.0);
     QCOMPARE(record.b, 0.0);
     QCOMPARE(storedPair("GLU"), (QVariantList{0.0, 0.0}));
@@ -527,13 +528,13 @@ void TestResTest::slopeFromDiscCodeSeedsTheStore()
     TestRes record = recordOf({"ALB"});
     record.lot = kLot;
     MessageCapture log;
-    record.getk_b();
+    LotCalibration::choose(record);
     QCOMPARE(record.k, 1.25);
     QCOMPARE(record.b, -0.5);
     QCOMPARE(storedPair("ALB"), (QVariantList{1.25, -0.5}));
     QVERIFY(!log.all().join('\n').contains("calibrated"));
 
-    record.getk_b();
+    LotCalibration::choose(record);
     QCOMPARE(record.k, 1.25);
     QCOMPARE(log.lines(QtDebugMsg).last(),
              QString("project:Panel A,name:ALB,lot:250312 calibrated k=1.25,b=-0.5"));
@@ -547,13 +548,13 @@ void TestResTest::slopeFromLotCalibration()
     discPair("ALB", 1.25, -0.5);
     TestRes record = recordOf({"ALB"});
     record.lot = kLot;
-    record.getk_b();
+    LotCalibration::choose(record);
     QCOMPARE(record.k, 3.0);
     QCOMPARE(record.b, 0.75);
 
     // Another lot of the same panel and test is not this disc's calibration.
     record.lot = 250401;
-    record.getk_b();
+    LotCalibration::choose(record);
     QCOMPARE(record.k, 1.25);
     QCOMPARE(storedPair("ALB", 250401), (QVariantList{1.25, -0.5}));
     QCOMPARE(storedPair("ALB"), (QVariantList{3.0, 0.75}));
@@ -588,7 +589,7 @@ void TestResTest::creAgeCorrection()
     record.discDate =
         age == 100000 ? QString() : Clock::now().date().addDays(-age).toString("yyMMdd");
     for (int call = 0; call < 2; ++call) {
-        record.getk_b();
+        LotCalibration::choose(record);
         QVERIFY(std::fabs(record.k - 2.0 * factor) < 1e-12);
         QVERIFY(std::fabs(record.b - 0.5 * factor) < 1e-12);
     }

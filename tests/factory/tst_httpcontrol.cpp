@@ -21,7 +21,6 @@
 #include "refrange/referencerangeinterface.h"
 #include "run/httprunstatus.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/globalvariable.h"
 #include "store/analyzeresult.h"
 
 #include <QDir>
@@ -341,7 +340,7 @@ private slots:
     void projectStatusAtStartUpAndAfterReset()
     {
         Pc pc(m_server->serverPort());
-        GlobalVariable::resetInstanceForTest();
+        HttpRunStatus::resetInstanceForTest();
         QCOMPARE(pc.ask(named("GetProjectStatus")),
                  QByteArray(R"({"ReturnValue":1,"countdown":"0","errCode":"","errtype":0,)"
                             R"("msg":"","status":"","summary":"{}"})"));

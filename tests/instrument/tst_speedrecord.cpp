@@ -35,6 +35,11 @@ QStringList unscrambled(const QStringList& lines)
     return out;
 }
 
+QString runFolder()
+{
+    return TestRes::sTmpDataPath.get();
+}
+
 } // namespace
 
 class TestSpeedRecord : public QObject
@@ -57,7 +62,7 @@ private slots:
     {
         m_bench->board.setSilent(true);
         m_bench->board.setReportsEnabled(false);
-        MotorSpeedRecord recorder;
+        MotorSpeedRecord recorder(runFolder);
         recorder.Start();
         QTRY_VERIFY(linesOf("temp.txt").size() >= 3);
         recorder.Stop();
@@ -79,7 +84,7 @@ private slots:
         MotorCtl::Instance()->BLDC_Run(false);
         QTRY_COMPARE(MotorCtl::Instance()->ReadSpeed(), static_cast<unsigned short>(1200));
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 37.05);
-        MotorSpeedRecord recorder;
+        MotorSpeedRecord recorder(runFolder);
         recorder.Start();
         QTRY_VERIFY(linesOf("temp.txt").size() >= 2);
         recorder.Stop();
@@ -93,7 +98,7 @@ private slots:
         SimMainBoard& board = m_bench->board;
         board.setTemperatureOverride(36.5);
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 36.5);
-        MotorSpeedRecord recorder;
+        MotorSpeedRecord recorder(runFolder);
         recorder.Start();
         QTRY_VERIFY(linesOf("temp.txt").size() >= 1);
         board.setTemperatureOverride(37.25);
@@ -109,14 +114,14 @@ private slots:
     {
         const QString file = SystemPaths::map(kRunFolder) + "/speed.txt";
         QVERIFY(TestRoot::writeFile(file, "earlier\n"));
-        MotorSpeedRecord recorder;
+        MotorSpeedRecord recorder(runFolder);
         recorder.savespeedData("5");
         QCOMPARE(TestRoot::readFile(file), "earlier\n" + CfgEncrypt::scramble("5").toUtf8() + "\n");
     }
 
     void newFolderTakesEffectAtOnce()
     {
-        MotorSpeedRecord recorder;
+        MotorSpeedRecord recorder(runFolder);
         recorder.savetempData("37");
         TestRes::sTmpDataPath = QStringLiteral("./TmpData/XYZ#20240306/080000");
         recorder.savetempData("38");
@@ -129,7 +134,7 @@ private slots:
     void noFolderNoFile()
     {
         TestRes::sTmpDataPath = QString();
-        MotorSpeedRecord recorder;
+        MotorSpeedRecord recorder(runFolder);
         recorder.savespeedData("0");
         QVERIFY(!QFile::exists(SystemPaths::map("./speed.txt")));
         QVERIFY(!QFile::exists(m_bench->root.path() + "/speed.txt"));
@@ -138,7 +143,7 @@ private slots:
 
     void restartWithinOnePauseKeepsRecording()
     {
-        MotorSpeedRecord recorder;
+        MotorSpeedRecord recorder(runFolder);
         recorder.Start();
         QTRY_VERIFY(!linesOf("speed.txt").isEmpty());
         recorder.Stop();

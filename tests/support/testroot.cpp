@@ -18,13 +18,15 @@
 #include "instrument/qdevicewatcher.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanrouting.h"
+#include "links/pcconnect.h"
 #include "platform/clock.h"
 #include "platform/clockset.h"
 #include "platform/systempaths.h"
+#include "refrange/referencerangeinterface.h"
 #include "run/httprunstatus.h"
 #include "run/testactivity.h"
-#include "shell/globalvariable.h"
 #include "shell/homeservices.h"
+#include "store/sqliteinterface.h"
 #include "store/usersession.h"
 
 #include <QDir>
@@ -54,6 +56,10 @@ const bool fallbackInForce = [] {
     SystemPaths::setRoot(fallbackRoot());
     SystemPaths::prepareHostTree();
     QDir::setCurrent(SystemPaths::appDir());
+    // The sources the application's start-up names.
+    ReferenceRangeInterface::serveSysCfg();
+    SqliteInterface::serveDeviceSettings();
+    pcconnect::takeUsbRole();
     return true;
 }();
 
@@ -67,7 +73,6 @@ const bool stateResetsRegistered = [] {
              &QMqttInstance::resetInstanceForTest,
              &QMqttInstanceeth::resetInstanceForTest,
              &WiFiConfig::resetInstanceForTest,
-             &GlobalVariable::resetInstanceForTest,
              &InterfaceLanguage::resetForTest,
              &StartMode::resetForTest,
              &Diagnostics::resetForTest,

@@ -5,7 +5,6 @@
 
 #include "links/bluetoothconnect.h"
 #include "refrange/referencerangeinterface.h"
-#include "shell/globalvariable.h"
 #include "sim/simcontrol.h"
 #include "sim/simpanels.h"
 #include "sim/simperipherals.h"

@@ -12,7 +12,6 @@
 #include "run/projectthread.h"
 #include "run/testsession.h"
 #include "settings/ui/paneltypehelpdialog.h"
-#include "shell/globalvariable.h"
 #include "store/sqliteinterface.h"
 #include "testflow/ui/inputlotnodialog.h"
 #include "testflow/ui/selectcontroltypedialog.h"

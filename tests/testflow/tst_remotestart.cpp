@@ -10,7 +10,6 @@
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"
 
@@ -92,7 +91,6 @@ void TestRemoteStart::scriptOfARemoteStart()
     QFETCH(QString, panel);
     TestRoot root;
     FlowBench::resetAll();
-    GlobalVariable::resetInstanceForTest();
     decodedDisc(50, "zonghezhenduan");
     // Loadable scripts inside the project folder, beside it and below it.
     writeScript(root.app("DRAVIK_Project/mine.dvk"), "gangongjiancha");
@@ -227,7 +225,6 @@ void TestRemoteStart::cancelBeforeAnyStart()
 {
     TestRoot root;
     FlowBench::resetAll();
-    GlobalVariable::resetInstanceForTest();
     MainWindow home;
     const QList<QWidget*> before = ModalDriver::openDialogs();
     // No run to cancel: no wait screen, and no test taken for running.

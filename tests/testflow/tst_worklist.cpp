@@ -9,7 +9,6 @@
 
 #include "links/pcconnect.h"
 #include "links/worklist.h"
-#include "shell/globalvariable.h"
 #include "testflow/ui/hl7checkdialog.h"
 #include "testflow/worklistentry.h"
 

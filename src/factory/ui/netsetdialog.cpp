@@ -20,6 +20,7 @@
 #include "instrument/usbctl.h"
 #include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
+#include "platform/eth0settingfile.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -47,7 +48,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -341,8 +341,8 @@ void netsetDialog::readEth0()
     }
     if (!Loadeth0())
         return;
-    const QString mac = m_macLine.mid(4);
-    const QString address = m_addressLine.mid(3);
+    const QString mac = m_mac;
+    const QString address = m_address;
     if (NetAddress::isMac(mac))
         SystemCommand::execute(
             QStringLiteral("ifconfig"),
@@ -356,14 +356,11 @@ void netsetDialog::readEth0()
 
 bool netsetDialog::Loadeth0()
 {
-    QFile file(SystemPaths::map(QStringLiteral("/etc/eth0-setting")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << QStringLiteral("Cannot　open　eth0-setting");
+    Eth0SettingFile setting;
+    if (!setting.load())
         return false;
-    }
-    QTextStream in(&file);
-    m_addressLine = in.readLine();
-    m_macLine = in.readLine();
+    m_address = setting.address();
+    m_mac = setting.mac();
     return true;
 }
 

@@ -197,8 +197,8 @@ private:
     void Savefile(const QByteArray& payload);
 
     Ui_netsetDialog* ui;
-    QString m_addressLine;
-    QString m_macLine;
+    QString m_address;
+    QString m_mac;
     int m_setSpeed = 0;
     ChipCtl* m_mixWorker = nullptr;
     QTimer* m_sampleTimer;

@@ -4,7 +4,7 @@
 #include "links/lissettings.h"
 #include "links/socketthread.h"
 #include "platform/clock.h"
-#include "platform/systempaths.h"
+#include "platform/eth0settingfile.h"
 #include "widgets/fonts.h"
 #include "widgets/formwidgets.h"
 #include "widgets/inputpanelrouter.h"
@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,7 +201,7 @@ void netlisDialog::openEth0()
     dhcpActive = false;
     QString address = eth0.ip;
     if (address.isEmpty() && Loadeth0())
-        address = eth0Line.mid(3);
+        address = eth0Address;
     if (address.isEmpty())
         return;
     LisSettings::ifconfigEth0(address);
@@ -219,12 +218,10 @@ void netlisDialog::openWlan0()
 
 bool netlisDialog::Loadeth0()
 {
-    QFile file(SystemPaths::map(QStringLiteral("/etc/eth0-setting")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "Cannot　open　eth0-setting";
+    Eth0SettingFile setting;
+    if (!setting.load())
         return false;
-    }
-    eth0Line = QString::fromLocal8Bit(file.readLine()).trimmed();
+    eth0Address = setting.address();
     return true;
 }
 

@@ -81,7 +81,7 @@ private:
     void closeWait();
     void setEntriesReadOnly(bool readOnly);
 
-    QString eth0Line;
+    QString eth0Address;
     QString backCaption;
     QString connectCaption;
     QString interfaceName;

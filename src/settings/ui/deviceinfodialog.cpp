@@ -1,5 +1,6 @@
 #include "deviceinfodialog.h"
 
+#include "cloud/calibrationdownload.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
@@ -13,7 +14,6 @@
 #include "settings/consent.h"
 #include "settings/serviceactions.h"
 #include "settings/ui/privacydialog.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/mainwindow.h"
 #include "store/deviceversions.h"
 #include "update/autoupdateinstance.h"
@@ -102,14 +102,14 @@ void DeviceInfoDialog::InitDialog()
     connect(m_h606Row, &VXLSpecialButton::clicked, this, &DeviceInfoDialog::Slots_H606BtnClicked);
     connect(m_fpgaRow, &VXLSpecialButton::clicked, this, &DeviceInfoDialog::Slots_FPGABtnClicked);
     pushButton_privacy->setVisible(DeviceSettingIni::Instance()->getMachinetype() == 0);
-    if (GlobalVariable::gs_LastCalibrateResult)
+    if (CalibrationDownload::Instance()->lastAnswered())
         m_syncTimer.start(SYNC_CLOCK_MS);
     label_syncTime->setText(tr("服务器上次同步时间:%1").arg(syncText()));
 }
 
 QString DeviceInfoDialog::syncText() const
 {
-    if (GlobalVariable::gs_LastCalibrateResult)
+    if (CalibrationDownload::Instance()->lastAnswered())
         return Clock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const QString success = settings->GetLastCalibrateSuccess();

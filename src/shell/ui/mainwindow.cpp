@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "calc/calibrateinfo.h"
+#include "cloud/calibrationdownload.h"
 #include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     keepVersionMark(remindSponge());
     connectServices();
     Update();
-    speedRecord = new MotorSpeedRecord;
+    speedRecord = TestRoad::newSpeedRecord();
     const int year = Clock::now().date().year();
     if (year == 2000 || year == 1970)
         setDateTime();
@@ -519,7 +519,7 @@ void MainWindow::Slots_MQTT_state()
 
 void MainWindow::Slots_requestCalibrateData()
 {
-    CalibrateInfo::Instance()->requestCalibrateData(0);
+    CalibrationDownload::Instance()->requestCalibrateData(0);
 }
 
 void MainWindow::setDateTime()

@@ -2,7 +2,7 @@
 // points where the immune and biochemistry test roads take over.
 #include "mainwindow.h"
 
-#include "calc/calibrateinfo.h"
+#include "cloud/calibrationdownload.h"
 #include "config/resultsetini.h"
 #include "disc/dravikcode.h"
 #include "immune/immcardcheck.h"
@@ -198,7 +198,7 @@ void MainWindow::runImmuneQuick()
 void MainWindow::MWImmNewCheck()
 {
     beginRoad();
-    CalibrateInfo::Instance()->requestCalibrateData(1);
+    CalibrationDownload::Instance()->requestCalibrateData(1);
     ImmuneComdata* immune = ImmuneComdata::Instance();
     if (!immune->isOpen()) {
         noticeTimer.start();

@@ -2,8 +2,8 @@
 // HTTP control server starts and cancels.
 #include "mainwindow.h"
 
-#include "calc/calibrateinfo.h"
 #include "calc/testres.h"
+#include "cloud/calibrationdownload.h"
 #include "factory/remotestart.h"
 #include "factory/vx_httpservermodule.h"
 #include "instrument/scanrouting.h"
@@ -78,7 +78,7 @@ void MainWindow::MWBioNewCheck()
         noticeTimer.start();
         return;
     }
-    CalibrateInfo::Instance()->requestCalibrateData(0);
+    CalibrationDownload::Instance()->requestCalibrateData(0);
     if (!Worklist::Instance()->isEmpty()) {
         QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
         worklist->exec();
@@ -108,7 +108,7 @@ void MainWindow::MWQCChk()
     myMessageBoxtwo confirm(tr("确认进行质控检测？"), 2, tr("如做生化检测请返回主界面"), QString(),
                             QString(), QString());
     if (confirm.exec() == 1) {
-        CalibrateInfo::Instance()->requestCalibrateData(0);
+        CalibrationDownload::Instance()->requestCalibrateData(0);
         PreparedRun run;
         if (TestRoad::prepareQC(this, run))
             startRun(run);

@@ -56,7 +56,7 @@ HL7CheckDialog::HL7CheckDialog(QWidget* parent) : BaseStyleDialog(parent)
     InitDialog();
     displayRDPatient();
     connectLinks();
-    recorder = new MotorSpeedRecord;
+    recorder = TestRoad::newSpeedRecord();
 }
 
 HL7CheckDialog::~HL7CheckDialog()

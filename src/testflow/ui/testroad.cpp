@@ -152,6 +152,11 @@ bool codeReaderPresent()
     return codeSourceReady() || !scannerFault();
 }
 
+MotorSpeedRecord* newSpeedRecord()
+{
+    return new MotorSpeedRecord([] { return TestRes::sTmpDataPath.get(); });
+}
+
 bool spinForDisc(MotorSpeedRecord* recorder)
 {
     MotorCtl* motor = MotorCtl::Instance();

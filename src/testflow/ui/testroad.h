@@ -56,6 +56,8 @@ bool codeReaderPresent();
 // Spins the rotor up at 5000 rpm, starts the speed recorder and looks for a
 // disc; without one the rotor stops.
 bool spinForDisc(MotorSpeedRecord* recorder);
+// A speed recorder that writes into the folder the road names for the run.
+MotorSpeedRecord* newSpeedRecord();
 
 // Resets the test state as a biochemistry test starts.
 void resetBiochemistry(TestSession& session);

@@ -1,9 +1,9 @@
+#include "../calc/messagecapture.h"
 #include "calc/calibrateinfo.h"
+#include "cloud/calibrationdownload.h"
 #include "config/devicesettingini.h"
 #include "config/serverhosts.h"
-#include "messagecapture.h"
 #include "platform/clock.h"
-#include "shell/globalvariable.h"
 #include "testroot.h"
 #include "waituntil.h"
 
@@ -153,6 +153,8 @@ void CalibrationDownloadTest::init()
         QSettings file(m_root->app("Setting.ini"), QSettings::IniFormat);
         file.setValue("CalibrateService/password", kProvisionedPassword);
     }
+
+    CalibrationDownload::resetInstanceForTest();
     m_server = std::make_unique<CalibrationServer>();
     QVERIFY(m_server->start());
     ServerHosts::setMqttServer(m_server->host());
@@ -170,6 +172,7 @@ void CalibrationDownloadTest::cleanup()
             QVERIFY2(!line.contains(password), qPrintable(line));
     }
     m_log.reset();
+    CalibrationDownload::resetInstanceForTest();
     CalibrateInfo::resetInstanceForTest();
     m_server.reset();
     m_root.reset();
@@ -179,7 +182,7 @@ void CalibrationDownloadTest::exchange(int kind, bool firstEver)
 {
     const int before = m_server->bodies.size();
     QVERIFY(settings()->setNeedResetCaliTime(firstEver ? 0 : 2));
-    CalibrateInfo::Instance()->requestCalibrateData(kind);
+    CalibrationDownload::Instance()->requestCalibrateData(kind);
     WAIT_COMPARE(m_server->bodies.size(), before + 1);
     WAIT_COMPARE(settings()->getNeedResetCaliTime(), 1);
 }
@@ -205,10 +208,10 @@ void CalibrationDownloadTest::biochemistryRequest()
 
 void CalibrationDownloadTest::immunoassayRequest()
 {
-    CalibrateInfo::setImmuneMachineIdSource([] { return QString("IMM-00042"); });
+    CalibrationDownload::setImmuneMachineIdSource([] { return QString("IMM-00042"); });
     m_server->reply.body = "{}";
     exchange(1);
-    CalibrateInfo::setImmuneMachineIdSource(nullptr);
+    CalibrationDownload::setImmuneMachineIdSource(nullptr);
     const QMap<QByteArray, QByteArray> fields = formFields(m_server->bodies.first());
     QCOMPARE(fields.value("Lasttime"), QByteArray());
     QCOMPARE(fields.value("DeviceType"), QByteArray("CorviantaRV1"));
@@ -237,7 +240,8 @@ void CalibrationDownloadTest::accountFromSettingsIsEncoded()
 
 void CalibrationDownloadTest::storedDownload()
 {
-    QSignalSpy notices(CalibrateInfo::Instance(), &CalibrateInfo::calibrationTimeUpdated);
+    QSignalSpy notices(CalibrationDownload::Instance(),
+                       &CalibrationDownload::calibrationTimeUpdated);
     m_server->reply.headers = {{"Last-Update", "202406011530"}};
     m_server->reply.body = kBiochemistryData;
     exchange(0);
@@ -250,7 +254,7 @@ void CalibrationDownloadTest::storedDownload()
     QCOMPARE(settings()->getLastCalibratetime(), QString("202406011530"));
     QVERIFY2(stampedDuringTheCase(settings()->GetLastCalibrateSuccess()),
              qPrintable(settings()->GetLastCalibrateSuccess()));
-    QVERIFY(GlobalVariable::gs_LastCalibrateResult);
+    QVERIFY(CalibrationDownload::Instance()->lastAnswered());
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.first().first().toBool(), false);
     QVERIFY(m_log->all().join('\n').contains("Download Calibrate: Panel#P#250501#1.1,0.2"));
@@ -260,7 +264,8 @@ void CalibrationDownloadTest::storedDownload()
 
 void CalibrationDownloadTest::immunoassayReplyGoesToItsStore()
 {
-    QSignalSpy notices(CalibrateInfo::Instance(), &CalibrateInfo::calibrationTimeUpdated);
+    QSignalSpy notices(CalibrationDownload::Instance(),
+                       &CalibrationDownload::calibrationTimeUpdated);
     m_server->reply.headers = {{"Last-Update", "202406020900"}, {"Update-Test", "RV"}};
     m_server->reply.body = "{\"12\":{\"CT\":{\"250601\":[1,2,3,4]}}}";
     exchange(0);
@@ -302,14 +307,15 @@ void CalibrationDownloadTest::missingLastUpdate()
 
 void CalibrationDownloadTest::httpErrorIsNotCalibrationData()
 {
-    QSignalSpy notices(CalibrateInfo::Instance(), &CalibrateInfo::calibrationTimeUpdated);
+    QSignalSpy notices(CalibrationDownload::Instance(),
+                       &CalibrationDownload::calibrationTimeUpdated);
     m_server->reply.status = 500;
     m_server->reply.headers = {{"Last-Update", "202406011530"}};
     m_server->reply.body = kBiochemistryData;
     exchange(0);
     QVERIFY(CalibrateInfo::Instance()->calibrations().isEmpty());
     QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
-    QVERIFY(!GlobalVariable::gs_LastCalibrateResult);
+    QVERIFY(!CalibrationDownload::Instance()->lastAnswered());
     QCOMPARE(settings()->GetLastCalibrateSuccess(), QString());
     QCOMPARE(settings()->getLastCalibratetime(), QString(kStoredTime));
     QCOMPARE(notices.size(), 0);
@@ -317,14 +323,15 @@ void CalibrationDownloadTest::httpErrorIsNotCalibrationData()
 
 void CalibrationDownloadTest::malformedBody()
 {
-    QSignalSpy notices(CalibrateInfo::Instance(), &CalibrateInfo::calibrationTimeUpdated);
+    QSignalSpy notices(CalibrationDownload::Instance(),
+                       &CalibrationDownload::calibrationTimeUpdated);
     m_server->reply.headers = {{"Last-Update", "202406011530"}};
     m_server->reply.body = "<html><body>Service unavailable</body></html>";
     exchange(0);
     QVERIFY(CalibrateInfo::Instance()->calibrations().isEmpty());
     QVERIFY(CalibrateInfo::Instance()->immCalibrations().isEmpty());
     QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
-    QVERIFY(GlobalVariable::gs_LastCalibrateResult);
+    QVERIFY(CalibrationDownload::Instance()->lastAnswered());
     QVERIFY2(stampedDuringTheCase(settings()->GetLastCalibrateSuccess()),
              qPrintable(settings()->GetLastCalibrateSuccess()));
     QCOMPARE(settings()->getLastCalibratetime(), QString(kStoredTime));
@@ -341,7 +348,7 @@ void CalibrationDownloadTest::timeOut()
 {
     m_server->reply.silent = true;
     exchange(0);
-    QVERIFY(!GlobalVariable::gs_LastCalibrateResult);
+    QVERIFY(!CalibrationDownload::Instance()->lastAnswered());
     QCOMPARE(settings()->GetLastCalibrateSuccess(), QString());
     QVERIFY(CalibrateInfo::Instance()->calibrations().isEmpty());
 }
