@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/holewaveinfo.h"
+#include "disc/holewaveinfo.h"
 
 #include <QElapsedTimer>
 #include <QPair>

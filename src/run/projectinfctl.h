@@ -1,7 +1,7 @@
 #pragma once
 
+#include "disc/holewaveinfo.h"
 #include "disc/testinfo.h"
-#include "run/holewaveinfo.h"
 
 #include <QMutex>
 #include <QThread>

@@ -2,11 +2,11 @@
 
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "disc/adgain.h"
 #include "disc/ads_hole.h"
 #include "disc/dravikcode.h"
+#include "disc/holewaveinfo.h"
 #include "disc/testinfo.h"
-#include "run/adgain.h"
-#include "run/holewaveinfo.h"
 #include "run/projectinfo.h"
 #include "selfcheck/miqc.h"
 #include "store/panellotindex.h"

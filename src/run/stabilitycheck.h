@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/cfgsettingini.h"
-#include "run/adgain.h"
+#include "disc/adgain.h"
 #include "run/flashadvec.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
 #include "disc/ads_hole.h"
-#include "run/holewaveinfo.h"
+#include "disc/holewaveinfo.h"
 #include "run/projectinfo.h"
 
 #include <QMap>

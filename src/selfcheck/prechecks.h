@@ -2,9 +2,9 @@
 
 #include "selfcheck/iqcerrtype.h"
 
+#include "disc/adgain.h"
 #include "disc/ads_hole.h"
-#include "run/adgain.h"
-#include "run/holewaveinfo.h"
+#include "disc/holewaveinfo.h"
 
 #include <QMap>
 #include <QPair>

@@ -1,6 +1,6 @@
 #include "disc/ads_hole.h"
+#include "disc/holewaveinfo.h"
 #include "disc/wavelen.h"
-#include "run/holewaveinfo.h"
 
 #include <QMap>
 #include <QTest>
