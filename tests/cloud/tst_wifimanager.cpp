@@ -7,6 +7,7 @@
 #include "../calc/messagecapture.h"
 
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
 #include "shell/startupservices.h"
@@ -475,5 +476,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestWifiManager)
-#include "config/interfacelanguage.h"
 #include "tst_wifimanager.moc"

@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "runfixture.h"
 
+#include "config/startmode.h"
 #include "factory/remotestart.h"
 #include "links/vx_lanmanagemodule.h"
 #include "report/ui/checkresultdialog.h"
@@ -236,5 +237,4 @@ void TestRemoteStart::cancelBeforeAnyStart()
 }
 
 QTEST_MAIN(TestRemoteStart)
-#include "config/startmode.h"
 #include "tst_remotestart.moc"

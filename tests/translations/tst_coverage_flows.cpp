@@ -9,6 +9,7 @@
 
 #include "cloud/ui/net3gconfiguredialog.h"
 #include "cloud/ui/wifipassworddialog.h"
+#include "config/startmode.h"
 #include "export/ui/outputselectdialog.h"
 #include "export/ui/resultoutputdialog.h"
 #include "export/ui/uploadselectdialog.h"
@@ -417,5 +418,4 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
 }
 
 QTEST_MAIN(TestFlowCoverage)
-#include "config/startmode.h"
 #include "tst_coverage_flows.moc"
