@@ -9,6 +9,7 @@
 #include "app/startupservices.h"
 #include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
 
@@ -475,5 +476,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestWifiManager)
-#include "config/interfacelanguage.h"
 #include "tst_wifimanager.moc"

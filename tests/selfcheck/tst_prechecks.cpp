@@ -6,6 +6,7 @@
 #include "config/startmode.h"
 #include "disc/dravikcode.h"
 #include "selfcheck/miqc.h"
+#include "store/panellotindex.h"
 #include "testroot.h"
 
 #include <QTest>

@@ -10,6 +10,7 @@
 #include "cloud/networkstate.h"
 #include "config/noticescroll.h"
 #include "config/resultsetini.h"
+#include "config/startmode.h"
 #include "config/wifipasswd.h"
 #include "instrument/usbcomctl.h"
 #include "platform/clock.h"
@@ -19,6 +20,7 @@
 #include "selfcheck/selfchkcode.h"
 #include "service/ui/agingdialog.h"
 #include "settings/ui/datetimesetdialog.h"
+#include "shell/globalvariable.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/analyzeresult.h"
@@ -937,5 +939,4 @@ void TestHomeScreen::codeReaders()
 }
 
 QTEST_MAIN(TestHomeScreen)
-#include "config/startmode.h"
 #include "tst_homescreen.moc"

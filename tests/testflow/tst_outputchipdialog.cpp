@@ -8,6 +8,7 @@
 #include "../instrument/fpgafixture.h"
 #include "calc/testres.h"
 #include "config/cfgsettingini.h"
+#include "config/startmode.h"
 #include "export/reporttext.h"
 #include "instrument/printerctl.h"
 #include "platform/systemcommand.h"
@@ -637,5 +638,4 @@ void TestOutputChipDialog::thermalReportWordsInItsLanguage()
 }
 
 QTEST_MAIN(TestOutputChipDialog)
-#include "config/startmode.h"
 #include "tst_outputchipdialog.moc"

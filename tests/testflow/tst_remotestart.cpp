@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "runfixture.h"
 
+#include "config/startmode.h"
 #include "factory/remotestart.h"
 #include "factory/vx_httpservermodule.h"
 #include "report/ui/checkresultdialog.h"
@@ -235,5 +236,4 @@ void TestRemoteStart::cancelBeforeAnyStart()
 }
 
 QTEST_MAIN(TestRemoteStart)
-#include "config/startmode.h"
 #include "tst_remotestart.moc"

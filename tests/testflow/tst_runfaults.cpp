@@ -11,6 +11,7 @@
 #include "cloud/cmdnames.h"
 #include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
+#include "config/startmode.h"
 #include "report/tiptexts.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/runarchive.h"
@@ -281,5 +282,4 @@ void TestRunFaults::cancelWhileMixing()
 }
 
 QTEST_MAIN(TestRunFaults)
-#include "config/startmode.h"
 #include "tst_runfaults.moc"

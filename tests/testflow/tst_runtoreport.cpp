@@ -7,6 +7,7 @@
 #include "waituntil.h"
 
 #include "cloud/cmdnames.h"
+#include "config/startmode.h"
 #include "config/syscfg.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
@@ -294,5 +295,4 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
 }
 
 QTEST_MAIN(TestRunToReport)
-#include "config/startmode.h"
 #include "tst_runtoreport.moc"

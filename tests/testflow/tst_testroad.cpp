@@ -9,6 +9,7 @@
 #include "waituntil.h"
 
 #include "calc/testres.h"
+#include "config/startmode.h"
 #include "instrument/comdata.h"
 #include "instrument/printerctl.h"
 #include "instrument/scanrouting.h"
@@ -406,5 +407,4 @@ void TestTestRoad::retestDiscAsksForItsItems()
 }
 
 QTEST_MAIN(TestTestRoad)
-#include "config/startmode.h"
 #include "tst_testroad.moc"

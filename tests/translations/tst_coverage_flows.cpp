@@ -10,6 +10,7 @@
 
 #include "cloud/ui/net3gconfiguredialog.h"
 #include "cloud/ui/wifipassworddialog.h"
+#include "config/startmode.h"
 #include "export/ui/outputselectdialog.h"
 #include "export/ui/resultoutputdialog.h"
 #include "export/ui/uploadselectdialog.h"
@@ -415,5 +416,4 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
 }
 
 QTEST_MAIN(TestFlowCoverage)
-#include "config/startmode.h"
 #include "tst_coverage_flows.moc"
