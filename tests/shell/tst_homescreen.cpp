@@ -20,7 +20,6 @@
 #include "selfcheck/selfchkcode.h"
 #include "service/ui/agingdialog.h"
 #include "settings/ui/datetimesetdialog.h"
-#include "shell/globalvariable.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/analyzeresult.h"
