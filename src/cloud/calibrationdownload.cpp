@@ -28,7 +28,7 @@ QByteArray formField(const char* name, const QString& value)
 }
 
 // Created by the first Instance() call of any thread.
-ProcessInstance<CalibrationDownload> s_instance;
+ProcessInstance<CalibrationDownload> s_instance{&CalibrationDownload::resetInstanceForTest};
 
 } // namespace
 

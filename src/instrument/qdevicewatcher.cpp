@@ -65,7 +65,7 @@ const DeviceKind* kindOf(const QString& identity)
 }
 
 // Created by the first Instance() call, on the GUI thread.
-ProcessInstance<QDeviceWatcher> s_instance;
+ProcessInstance<QDeviceWatcher> s_instance{&QDeviceWatcher::resetInstanceForTest};
 
 } // namespace
 
