@@ -11,6 +11,7 @@
 #include "uitest.h"
 
 #include "calc/testres.h"
+#include "config/cfgsettingini.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "report/resultpipeline.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     QStringList tests;
     double value = 10.0;
     for (TestInfo& t : panel.tests) {
-        TestRes r(t);
+        TestRes r(t, CfgSettingIni::Instance()->getMcucfg());
         r.result = value;
         value += 7.5;
         results.insert(t.Name(), r);

@@ -13,6 +13,7 @@
 
 #include "calc/testres.h"
 #include "cloud/qmqttinstance.h"
+#include "config/cfgsettingini.h"
 #include "config/interfacelanguage.h"
 #include "immune/immcardcheck.h"
 #include "immune/immprojectthread.h"
@@ -67,7 +68,7 @@ struct FinishedRun
         worker = std::make_unique<ProjectThread>(&panel);
         for (TestInfo& test : panel.tests) {
             names << test.Name();
-            TestRes result(test);
+            TestRes result(test, CfgSettingIni::Instance()->getMcucfg());
             result.result = 42;
             results.insert(test.Name(), result);
         }

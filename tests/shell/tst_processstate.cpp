@@ -2,6 +2,7 @@
 #include "testroot.h"
 
 #include "cloud/networkstate.h"
+#include "common/shared.h"
 #include "config/diagnostics.h"
 #include "config/interfacelanguage.h"
 #include "config/serverhosts.h"

@@ -6,6 +6,7 @@
 #include "../export/storedrecords.h"
 #include "../immune/immroadbench.h"
 #include "common/eventloopexit.h"
+#include "config/cfgsettingini.h"
 #include "coverage.h"
 
 #include "cloud/ui/net3gconfiguredialog.h"
@@ -186,7 +187,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     QMap<QString, TestRes> results;
     for (TestInfo& t : panel.tests) {
         testNames << t.Name();
-        TestRes r(t);
+        TestRes r(t, CfgSettingIni::Instance()->getMcucfg());
         r.result = 42;
         results.insert(t.Name(), r);
     }
