@@ -58,9 +58,6 @@ private:
 void TestDownload::initTestCase()
 {
     QVERIFY2(m_server.start(), m_server.output().constData());
-    // The controller fixes its URLs when it is made.
-    ServerHosts::setDownloadServer(m_server.host());
-    updateInterface::Instance();
     QVERIFY(m_server.setFile(QStringLiteral("/updatesoft/Corvianta_606.7z"), kPackage));
 }
 
@@ -68,6 +65,8 @@ void TestDownload::init()
 {
     m_root = std::make_unique<TestRoot>();
     m_server.clearLog();
+    // The controller fixes its URLs when it is made; each root makes a new one.
+    ServerHosts::setDownloadServer(m_server.host());
     updateInterface* updater = updateInterface::Instance();
     updater->currentType = UPDATE_NONE;
     m_finished =

@@ -117,9 +117,6 @@ void TestDownloadFaults::initTestCase()
     m_server = std::make_unique<FaultServer>(m_serverDir.path());
     QVERIFY(m_server->isListening());
     QVERIFY(m_server->setFile(QStringLiteral("/updatesoft/Corvianta_606.7z"), kPackage));
-    // The controller fixes its URLs when it is made.
-    ServerHosts::setDownloadServer(m_server->host());
-    updateInterface::Instance();
 }
 
 void TestDownloadFaults::init()
@@ -127,6 +124,8 @@ void TestDownloadFaults::init()
     m_root = std::make_unique<TestRoot>();
     QVERIFY(m_server->setFault("none"));
     m_server->clearLog();
+    // The controller fixes its URLs when it is made; each root makes a new one.
+    ServerHosts::setDownloadServer(m_server->host());
     updateInterface* updater = updateInterface::Instance();
     updater->currentType = UPDATE_NONE;
     m_finished =
