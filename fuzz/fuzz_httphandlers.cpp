@@ -23,6 +23,7 @@
 namespace {
 
 const QString kEth0Settings = QStringLiteral("etc/eth0-setting");
+const QString kEth0Folder = QStringLiteral("etc");
 
 // Handlers left out, each for its reason.
 const QSet<QString>& excluded()
@@ -132,7 +133,11 @@ void checkAndReset()
     Harness& h = *s_harness;
     FUZZ_CHECK(recordedOnly());
     const QStringList system = h.system->changes();
-    FUZZ_CHECK(system.isEmpty() || system == QStringList{kEth0Settings});
+    // The address file is replaced whole: a new file is renamed into its
+    // folder, which changes the folder too.
+    QStringList files = system;
+    files.removeAll(kEth0Folder);
+    FUZZ_CHECK(files.isEmpty() || files == QStringList{kEth0Settings});
     if (!system.isEmpty())
         h.system->restore();
     if (!h.installation->changes().isEmpty())
