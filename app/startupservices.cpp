@@ -18,6 +18,7 @@
 #include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
+#include "platform/networkinterfaces.h"
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
 #include "shell/homeservices.h"
@@ -98,8 +99,8 @@ void runIfconfig(const QStringList& arguments)
 
 void startDhcp(NetConfig config)
 {
-    const CommandResult result = SystemCommand::run(
-        QStringLiteral("udhcpc"), {QStringLiteral("-i"), QStringLiteral("eth0")}, kDhcpWaitMs);
+    const CommandResult result =
+        NetworkInterfaces::requestLease(QStringLiteral("eth0"), kDhcpWaitMs);
     if (result.exitCode == -1 || result.exitCode == -2)
         return;
     const QString eth0 = QStringLiteral("eth0");

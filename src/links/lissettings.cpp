@@ -65,8 +65,7 @@ void ifconfigEth0(const QString& address, const QString& netmask)
 bool runDhcp(int waitMs)
 {
     const CommandResult lease =
-        SystemCommand::run(QStringLiteral("udhcpc"), {QStringLiteral("-i"), QStringLiteral("eth0")},
-                           Clock::scaled(waitMs));
+        NetworkInterfaces::requestLease(QStringLiteral("eth0"), Clock::scaled(waitMs));
     return lease.exitCode >= 0;
 }
 

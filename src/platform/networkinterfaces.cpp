@@ -131,3 +131,8 @@ NetworkInterfaces::BoundSocket NetworkInterfaces::bindSocket(const QString& addr
     result.descriptor = descriptor;
     return result;
 }
+
+CommandResult NetworkInterfaces::requestLease(const QString& name, int waitMs)
+{
+    return SystemCommand::run(QStringLiteral("udhcpc"), {QStringLiteral("-i"), name}, waitMs);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/systemcommand.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +52,10 @@ public:
     // and bound to `address` with any local port. On failure the
     // descriptor is closed and the step and errno say why.
     static BoundSocket bindSocket(const QString& address, const QString& interfaceName);
+
+    // Asks a DHCP server for the interface's address (udhcpc), waiting at
+    // most `waitMs`; the command's result says whether a lease came.
+    static CommandResult requestLease(const QString& name, int waitMs);
 
     // The simulator's state file of the host-mode network.
     static QString simulatedNetworkFile();

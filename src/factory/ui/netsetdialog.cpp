@@ -327,8 +327,7 @@ void netsetDialog::InitDialog()
 void netsetDialog::readEth0()
 {
     const CommandResult dhcp =
-        SystemCommand::run(QStringLiteral("udhcpc"), {QStringLiteral("-i"), QStringLiteral("eth0")},
-                           Clock::scaled(kDhcpWaitMs));
+        NetworkInterfaces::requestLease(QStringLiteral("eth0"), Clock::scaled(kDhcpWaitMs));
     if (dhcp.exitCode != -1) {
         const NetworkInterfaceInfo eth0 = NetworkInterfaces::find(QStringLiteral("eth0"));
         if (!eth0.exists || eth0.ipv4.isEmpty() || eth0.mac.isEmpty()) {
