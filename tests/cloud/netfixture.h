@@ -33,14 +33,15 @@ class NetFixture
 public:
     void setUp(bool supplicant = true)
     {
+        root = std::make_unique<TestRoot>();
         // The dial and Wi-Fi join time-outs (40 s and 60 s) cover settings
         // writes, processes started and exchanges with the simulated modem,
         // supplicant and cloud: at the suite's scale a busy host overruns
         // them. Here they outlast every test; a test about one of them sets
-        // it or fires it itself.
+        // it or fires it itself. They are set after the root, whose reset
+        // puts them back.
         Net3GConfigThread::setDialTimeoutForTest(TestWait::beyondBoundMs());
         WiFiConfig::setJoinTimeoutForTest(TestWait::beyondBoundMs());
-        root = std::make_unique<TestRoot>();
         NetworkState::setNetState(5);
         NetworkState::setNetType(2);
         NetworkState::setWifiName(QString());

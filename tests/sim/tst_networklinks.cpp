@@ -41,14 +41,15 @@ class TestNetworkLinks : public QObject
 private slots:
     void init()
     {
+        m_root = std::make_unique<TestRoot>();
         // The join and dial time-outs outlast the test: it is about what the
-        // simulator does, not about a slow host.
+        // simulator does, not about a slow host. They are set after the
+        // root, whose reset puts them back.
         WiFiConfig::setJoinTimeoutForTest(TestWait::beyondBoundMs());
         Net3GConfigThread::setDialTimeoutForTest(TestWait::beyondBoundMs());
         NetworkState::setNetState(5);
         NetworkState::setNetType(2);
         NetworkState::setWifiName(QString());
-        m_root = std::make_unique<TestRoot>();
         m_simulator = std::make_unique<Simulator>(m_root->path());
         QVERIFY(m_simulator->start());
         QVERIFY(m_simulator->startLinks());
