@@ -180,6 +180,9 @@ void QMqttInstance::wireClient()
     connect(c, &QMQTT::Client::connected, this, &QMqttInstance::Slots_MQTT_Connected);
     connect(c, &QMQTT::Client::connacked, this, &QMqttInstance::Slots_MQTT_Connacked);
     connect(c, &QMQTT::Client::error, this, &QMqttInstance::Signals_MQTT_error);
+    connect(c, &QMQTT::Client::error, this, [this](QAbstractSocket::SocketError err) {
+        emit error(QStringLiteral("socket error %1").arg(int(err)));
+    });
     connect(c, &QMQTT::Client::published, this, &QMqttInstance::Slots_MQTT_Published);
     connect(c, &QMQTT::Client::pubacked, this, &QMqttInstance::Slots_MQTT_Pubacked);
     connect(c, &QMQTT::Client::received, this, &QMqttInstance::Slots_MQTT_Received);
@@ -209,6 +212,17 @@ void QMqttInstance::Slots_MQTT_Connect()
     if (m_client->isConnected())
         m_client->Disconnect();
     m_client->Connect();
+}
+
+bool QMqttInstance::open()
+{
+    QMetaObject::invokeMethod(this, &QMqttInstance::Slots_MQTT_Connect, Qt::QueuedConnection);
+    return m_client != nullptr;
+}
+
+void QMqttInstance::close()
+{
+    QMetaObject::invokeMethod(this, &QMqttInstance::Slots_MQTT_Disconnect, Qt::QueuedConnection);
 }
 
 void QMqttInstance::Slots_MQTT_Disconnect()
@@ -298,6 +312,7 @@ void QMqttInstance::Slots_MQTT_Connected()
     m_connectFailCount = 0;
     NetworkState::setNetState(5);
     restartTimers();
+    emit connected();
     publishOnConnect();
     CheckUpdate();
     QMetaObject::invokeMethod(autoUpdateInstance::Instance(), "Slots_chkUpdate",
@@ -392,11 +407,13 @@ void QMqttInstance::Slots_MQTT_Disconnected()
         NetworkState::setNetType(3);
         emit Signals_MQTT_3gDisconnected();
     }
+    emit disconnected();
 }
 
 void QMqttInstance::Slots_MQTT_Received(QMQTT::Message message)
 {
     restartTimers();
+    emit received(message.payload());
     handleServerMessage(message.payload());
 }
 

@@ -5,6 +5,7 @@
 #include "common/ownthread.h"
 #include "common/shared.h"
 #include "config/devicesettingini.h"
+#include "links/linkinterface.h"
 #include "store/analyzeresult.h"
 #include "update/updatetype.h"
 
@@ -29,8 +30,9 @@ class QTimer;
 // Publish()/PublishPayload() may be called from any thread; the message
 // leaves on the connection's thread, with a copy of the payload, in the
 // order each caller made it. Everything else is reached through queued
-// calls.
-class QMqttInstance : public QObject
+// calls. As a link, its bytes are the payloads it publishes and hears on
+// its own topic.
+class QMqttInstance : public LinkInterface
 {
     Q_OBJECT
 
@@ -93,6 +95,12 @@ public:
     void Subscribe(const QString& topic);
     void Unsubscribe(const QString& topic);
     static QString GetIPbyInterfacename(QString name);
+    // The link's shape: open and close queue a connect or disconnect to
+    // the connection's thread; open is false before Init.
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return isLinkUp(); }
+
     // A message of the server: its command name, then the rest of the stream
     // to that command's handler. On the connection's thread; false when no
     // handler knows the name. What a handler answers leaves through
@@ -163,6 +171,9 @@ private slots:
     void Slots_MQTT_Disconnected();
     void sendxin();
     void Timer1out();
+
+protected:
+    void writeBytes(const QByteArray& bytes) override { PublishPayload(bytes); }
 
 private:
     QMqttInstance();

@@ -14,6 +14,7 @@
 #include "config/devicesettingini.h"
 #include "config/serverhosts.h"
 #include "config/serviceaccount.h"
+#include "links/linkinterface.h"
 #include "platform/clock.h"
 #include "platform/clockset.h"
 #include "platform/systemcommand.h"
@@ -132,6 +133,34 @@ private slots:
         // The device hears on its own topic.
         m_cloud->command(kClientId, CMD_PING);
         WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+    }
+
+    // The connection in the one shape every link has: open, a send from
+    // another thread that leaves on the connection's thread, what the cloud
+    // says on the device's topic, close.
+    void worksAsALink()
+    {
+        LinkInterface* link = QMqttInstance::Instance();
+        QSignalSpy connected(link, &LinkInterface::connected);
+        QSignalSpy received(link, &LinkInterface::received);
+        QSignalSpy disconnected(link, &LinkInterface::disconnected);
+        QVERIFY(link->open());
+        WAIT_COMPARE(connected.size(), 1);
+        QVERIFY(link->isOpen());
+
+        link->send(QMqttInstance::Instance()->command(CMD_COMMUNICATION));
+        WAIT_COMPARE(m_cloud->named(CMD_COMMUNICATION).size(), 1);
+
+        m_cloud->command(kClientId, CMD_PING);
+        WAIT_VERIFY(!received.isEmpty());
+        LegacyDataStream in(received.first().first().toByteArray());
+        QString name;
+        in >> name;
+        QCOMPARE(name, QString(CMD_PING));
+
+        link->close();
+        WAIT_COMPARE(disconnected.size(), 1);
+        QVERIFY(!link->isOpen());
     }
 
     void heartbeatAndWatchdog()
