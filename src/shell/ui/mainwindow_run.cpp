@@ -4,7 +4,6 @@
 
 #include "cloud/calibrationdownload.h"
 #include "links/worklist.h"
-#include "platform/clock.h"
 #include "run/projectthread.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
