@@ -6,28 +6,23 @@
 #include "config/interfacelanguage.h"
 #include "config/noticescroll.h"
 #include "config/startmode.h"
-#include "instrument/barcodectl.h"
-#include "instrument/immunecomdata.h"
-#include "instrument/mcuctl.h"
-#include "instrument/motorctl.h"
 #include "instrument/motorspeedrecord.h"
-#include "instrument/qdevicewatcher.h"
-#include "instrument/qrctrl.h"
-#include "instrument/scanenginectl.h"
-#include "instrument/usbcomctl.h"
 #include "platform/clock.h"
 #include "report/ui/tipdialog.h"
 #include "run/testactivity.h"
 #include "selfcheck/selfchkcode.h"
 #include "settings/ui/datetimesetdialog.h"
+#include "shell/homedevices.h"
 #include "shell/homerules.h"
 #include "shell/homeservices.h"
+#include "shell/immunestation.h"
 #include "shell/servicecontact.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
+#include "testflow/ui/immuneroad.h"
 #include "testflow/ui/testroad.h"
-#include "update/autoupdateinstance.h"
+#include "update/updateprompts.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -60,7 +55,9 @@ QString picturePath(const char* name)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), immuneStation(new ImmuneStation(this)),
+      updatePrompts(new UpdatePrompts(this)), immuneRoad(std::make_unique<ImmuneRoad>(this))
 {
     // The module's state answer is a hardware wait. The layout below may
     // already start it.
@@ -68,7 +65,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connect(&immWaitTimer, &QTimer::timeout, this, &MainWindow::updateTime1);
     // Listen for the module's start-up code before the layout reads the kept
     // one: a code that comes in between would otherwise reach neither.
-    connect(ImmuneComdata::Instance(), &ImmuneComdata::geterrcode, this, &MainWindow::Geterrcode);
+    connect(immuneStation, &ImmuneStation::reported, this, &MainWindow::Geterrcode);
+    connect(immuneStation, &ImmuneStation::stateAnswered, this, &MainWindow::getState);
     setupUi(this);
     InitDialog();
     InsertMap();
@@ -168,14 +166,10 @@ void MainWindow::setButtonPictures()
 
 void MainWindow::connectServices()
 {
-    connect(&immResumeTimer, &QTimer::timeout, this, &MainWindow::newImmcheckDialog);
-
-    QDeviceWatcher* watcher = QDeviceWatcher::Instance();
-    watcher->appendEventReceiver(this);
-    connect(watcher, &QDeviceWatcher::Signals_Added_QRmachine, this,
-            &MainWindow::Slots_Added_QRmachine);
-    connect(watcher, &QDeviceWatcher::Signals_Removed_QRmachine, this,
-            &MainWindow::Slots_Removed_QRmachine);
+    connectImmuneRoad();
+    devices = new HomeDevices(this);
+    HomeDevices::addEventReceiver(this);
+    connect(devices, &HomeDevices::camerasChanged, this, qOverload<>(&QWidget::update));
 
     HomeServices& services = HomeServices::instance();
     if (QObject* http = services.httpServer) {
@@ -188,9 +182,13 @@ void MainWindow::connectServices()
         connect(http, SIGNAL(signal_showDebug()), this, SLOT(MWDebug()), Qt::QueuedConnection);
     }
 
-    connect(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion, this,
-            &MainWindow::Slots_findNewVersion, Qt::UniqueConnection);
-    connect(USBcomCtl::listenedTo(), &USBcomCtl::getimm, this, &MainWindow::getimm);
+    connect(updatePrompts, &UpdatePrompts::newVersion, this, &MainWindow::Slots_findNewVersion);
+    connect(updatePrompts, &UpdatePrompts::installed, this, &MainWindow::Slots_updateSuccessed);
+    connect(updatePrompts, &UpdatePrompts::installFailed, this, &MainWindow::Slots_updateFailed);
+    connect(updatePrompts, &UpdatePrompts::immuneCableLost, this, &MainWindow::Slots_STM32comclose);
+    connect(updatePrompts, &UpdatePrompts::immuneLinkFaulted, this, &MainWindow::Slots_STM32comerr);
+    updatePrompts->listen();
+    connect(devices, &HomeDevices::immunePortLost, this, &MainWindow::getimm);
     const std::pair<QObject*, const char*> states[] = {
         {services.cellular, SIGNAL(Signals_3gConnected())},
         {services.wifi, SIGNAL(Signals_WiFiDHCP())},
@@ -203,8 +201,14 @@ void MainWindow::connectServices()
             connect(service, signal, this, SLOT(Slots_MQTT_state()), Qt::UniqueConnection);
     }
     if (services.mqtt)
-        connect(services.mqtt, SIGNAL(Signals_findNewVersion(QString)),
-                autoUpdateInstance::Instance(), SLOT(startDownload(QString)), Qt::UniqueConnection);
+        UpdatePrompts::downloadWhenAnnounced(services.mqtt);
+}
+
+void MainWindow::connectImmuneRoad()
+{
+    connect(immuneRoad.get(), &ImmuneRoad::roadBegan, &noticeTimer, &QTimer::stop);
+    connect(immuneRoad.get(), &ImmuneRoad::roadEnded, &noticeTimer, qOverload<>(&QTimer::start));
+    connect(immuneRoad.get(), &ImmuneRoad::immuneButtonEnabled, this, &MainWindow::SetImmShow);
 }
 
 bool MainWindow::remindSponge()
@@ -247,7 +251,7 @@ void MainWindow::setTranslator(QTranslator* value)
 
 void MainWindow::MWinit()
 {
-    const bool immunePresent = ImmuneComdata::Instance()->isOpen();
+    const bool immunePresent = ImmuneStation::present();
     layoutForStartMode();
     rebuildFunctionList(immunePresent);
     updateuserArea();
@@ -255,7 +259,7 @@ void MainWindow::MWinit()
         return;
     // A report is stored and announced when it arrives; here the screen only
     // shows the kept state again.
-    const QString kept = ImmuneComdata::Instance()->errCode;
+    const QString kept = ImmuneStation::keptReport();
     if (kept == QLatin1String("0000"))
         immuneWell();
     else if (!kept.isEmpty())
@@ -562,7 +566,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
 // settings file, whose every opening syncs a lock file to the flash.
 void MainWindow::afterFirstPaint()
 {
-    USBcomCtl::listenedTo()->assignPending();
+    HomeDevices::assignPendingPorts();
     Slots_requestCalibrateData();
 }
 
@@ -656,23 +660,6 @@ bool MainWindow::CheckPanel()
 bool MainWindow::ChkCameraExist()
 {
     return TestRoad::codeSourceReady();
-}
-
-void MainWindow::Slots_Added_QRmachine()
-{
-    if (QRCtrl::GQRCtrlMap.isEmpty())
-        QRCtrl::InitQRCtrl();
-    update();
-}
-
-void MainWindow::Slots_Removed_QRmachine()
-{
-    if (QRCtrl::GQRCtrlMap.size() == 1) {
-        const int key = QRCtrl::GQRCtrlMap.lastKey();
-        delete QRCtrl::GQRCtrlMap.value(key).ctrl;
-        QRCtrl::GQRCtrlMap.remove(key);
-    }
-    update();
 }
 
 void MainWindow::Slots_SetIsQC(bool value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/testsession.h"
+#include "factory/remoterun.h"
 #include "shell/ui/ui_main.h"
 #include "update/updatetype.h"
 
@@ -15,17 +15,17 @@
 #include <memory>
 
 class CheckDialog;
-class ImmCheckDialog;
-class ImmPatientInformationDialog;
-struct ImmCodeInfo;
+class HomeDevices;
+class ImmuneRoad;
+class ImmuneStation;
 struct LinkedList;
 class MotorSpeedRecord;
-class ProjectThread;
 class PleaseWaitWidget;
 struct PreparedRun;
 class QDialog;
 class QStackedWidget;
 class QTranslator;
+class UpdatePrompts;
 
 // The kinds of the home screen's test buttons.
 enum Enum_FunctionType
@@ -48,7 +48,8 @@ struct Struct_FunctionButtonInfo
 // of test buttons, and keeps the timers of the idle device: the clock with
 // the nightly reboot offer, the notice scroller, the periodic calibration
 // download and the immunoassay module's state wait. Every task runs from
-// here as dialogs.
+// here as dialogs; the test roads, the update prompts and the remote runs
+// keep their own state, and the devices are reached through core pieces.
 class MainWindow : public QMainWindow, public Ui::Main
 {
     Q_OBJECT
@@ -148,12 +149,10 @@ private slots:
     void MWErrInfo();
     void MWDebugAging();
     void MWChamberInOutAging();
-    void Slots_Added_QRmachine();
-    void Slots_Removed_QRmachine();
     void MWQCChk();
     void MWHelp();
     void MWSwitchUser();
-    void Slots_findNewVersion(updateType type);
+    void Slots_findNewVersion(updateType type, const QString& notes);
     void Slots_updateSuccessed(updateType type);
     void Slots_updateFailed(updateType type);
     void Slots_Uptate();
@@ -164,9 +163,6 @@ private slots:
     void Slots_STM32comclose();
     void Slots_STM32comerr();
     void Stopspeedrecord();
-    void newImmcheckDialog();
-    void closeAllCheckdlg();
-    void Nexttest();
     void Slots_MQTT_state();
     void updateTime2();
     void Slots_requestCalibrateData();
@@ -191,30 +187,30 @@ private:
     QString userText() const;
     void offerReboot();
     // The immune module's start-up report.
-    void handleImmuneReport(const QString& err);
     void immuneWell();
     void immuneFault(const QString& err);
     // Appends a screen to the biochemistry road's chain and returns its node.
     LinkedList* InsertLinkedList(QDialog* dialog);
-    // The immune test road.
-    void InsertImmLinkedList(QDialog* dialog);
-    void resetImmuneTest(bool withPatient);
-    bool readImmuneCard();
-    void stampImmuneTest(const QDateTime& start);
-    bool prepareImmuneRun();
-    ImmCheckDialog* openImmuneRun();
-    void runImmuneStandard();
-    void runImmuneQuick();
+    void connectImmuneRoad();
     QRect faultBand() const;
     void paintFault(QPainter& painter);
     void paintNetwork(QPainter& painter);
     // The update prompts.
     bool askToUpdate(const QString& text, const QString& notes);
     void startInstall(updateType kind);
-    void endInstall(updateType kind, const QString& message);
-    void disconnectImmuneInstaller();
+    void endInstall(updateType kind, bool succeeded, const QString& message);
     void immuneInstallerLost(const QString& message);
 
+    // Built first: the module's start-up report may come while the screen
+    // is laid out.
+    ImmuneStation* immuneStation;
+    UpdatePrompts* updatePrompts;
+    // A member rather than a child: the run screen it keeps is a child of
+    // this window and must go before the window's children do.
+    std::unique_ptr<ImmuneRoad> immuneRoad;
+    RemoteRun remoteRun;
+    // Built with the services' connections, once the screen is up.
+    HomeDevices* devices = nullptr;
     QTimer clockTimer;
     QSharedPointer<QDialog> currentDialog;
     ulong agingPressTime = 0;
@@ -226,7 +222,6 @@ private:
     MotorSpeedRecord* speedRecord = nullptr;
     bool isQC = false;
     QTimer immWaitTimer;
-    QTimer immResumeTimer;
     QPixmap wifiPicture;
     QPixmap n3gPicture;
     QPixmap wifiOffPicture;
@@ -243,27 +238,8 @@ private:
     // The run screen of the biochemistry test in progress (the new-test
     // button shows it again while the run goes on).
     QSharedPointer<CheckDialog> checkDialog;
-    // The worker of the last remote run; a later cancel stops it.
-    std::shared_ptr<ProjectThread> httpRunThread;
-    // A remote run screen is open: a further start is refused.
-    bool httpRunOpen = false;
     // The biochemistry road's chain, built anew by every road.
     LinkedList* bioChain = nullptr;
-    // The immune road's chain, its run screen (kept after the road while
-    // the test goes on, released when the next one replaces it) and its
-    // patient screen.
-    LinkedList* immChain = nullptr;
-    QSharedPointer<ImmCheckDialog> immCheckDialog;
-    QPointer<ImmPatientInformationDialog> immPatientDialog;
-    bool immResumePending = false;
-    // An immune road is on the stack: a next test or a resume waits for it.
-    bool immRoadOpen = false;
-    // The session the immune road fills from its screens; its run screen
-    // takes a copy when it opens.
-    TestSession immSession;
-    // Who asked for the last immune test: 0 the user, 1 the module (a test
-    // it still held at start-up), 2 none yet.
-    int immRequestedBy = 2;
     bool firstPaint = true;
 };
 

@@ -2,15 +2,10 @@
 // and the update prompts.
 #include "mainwindow.h"
 
-#include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "config/updatesoftconfiguration.h"
 #include "config/wifipasswd.h"
 #include "factory/ui/netsetdialog.h"
-#include "instrument/immunecomdata.h"
-#include "instrument/mcuctl.h"
-#include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "records/ui/resultdialog.h"
@@ -22,12 +17,11 @@
 #include "settings/ui/userverificationdialog.h"
 #include "shell/homeservices.h"
 #include "shell/pendingupdate.h"
+#include "shell/powerdown.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "testflow/ui/errinfodialog.h"
-#include "update/autoupdateinstance.h"
-#include "update/updateinterface.h"
-#include "update/updatekeys.h"
+#include "update/updateprompts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/showlongpicturedialog.h"
@@ -126,7 +120,7 @@ void MainWindow::MWExit()
     myMessageBox box(tr("是否退出程序并关机？"), 2, QString());
     if (box.exec() != 1)
         return;
-    TempCtl::Instance()->Halt();
+    PowerDown::stopHeating();
     shutdown();
 }
 
@@ -169,9 +163,9 @@ void MainWindow::startInstall(updateType kind)
 void MainWindow::Update()
 {
     const PendingUpdate offer =
-        PendingUpdate::find(TempCtl::Instance()->Get606Version(), McuCtl::Instance()->fpgaVersion);
+        PendingUpdate::find(UpdatePrompts::boardVersion(), UpdatePrompts::fpgaVersion());
     if (offer.clearPackages) {
-        updateInterface::Clear7zFiles();
+        UpdatePrompts::clearPackages();
         return;
     }
     QString prompt;
@@ -192,18 +186,13 @@ void MainWindow::Update()
     // A declined package is offered again at the next start.
     if (!askToUpdate(prompt, offer.notes))
         return;
-    updateInterface* updater = updateInterface::Instance();
-    updater->packageFileName = offer.package;
-    updater->expectedMd5 = offer.digest;
+    UpdatePrompts::choosePackage(offer.package, offer.digest);
     startInstall(offer.kind);
 }
 
-void MainWindow::Slots_findNewVersion(updateType type)
+void MainWindow::Slots_findNewVersion(updateType type, const QString& notes)
 {
     updateKind = type;
-    // Each connection prompts once.
-    disconnect(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion, this,
-               &MainWindow::Slots_findNewVersion);
     QString part;
     switch (type) {
     case UPDATE_SOFT:
@@ -221,73 +210,39 @@ void MainWindow::Slots_findNewVersion(updateType type)
     default:
         break;
     }
-    const QString text = part + tr("发现新版本,请更新");
-    QString notes;
-    if (type == UPDATE_STM32) {
-        if (!ImmuneComdata::Instance()->isOpen())
-            return;
-    } else if (type == UPDATE_SOFT && !updateInterface::SetChangelog(notes)) {
-        notes = UpdateSoftConfiguration().getValue(QStringLiteral("Corvianta1"),
-                                                   QStringLiteral("V4soft"), QStringLiteral("ch"));
-    }
-    if (askToUpdate(text, notes))
+    if (askToUpdate(part + tr("发现新版本,请更新"), notes))
         startInstall(type);
 }
 
 void MainWindow::Slots_Uptate()
 {
-    autoUpdateInstance* scheduler = autoUpdateInstance::Instance();
-    connect(scheduler, &autoUpdateInstance::Signals_updateSuccessed, this,
-            &MainWindow::Slots_updateSuccessed, Qt::UniqueConnection);
-    connect(scheduler, &autoUpdateInstance::Signals_updateFailed, this,
-            &MainWindow::Slots_updateFailed, Qt::UniqueConnection);
-    if (updateKind == UPDATE_STM32) {
-        updateInterface* installer = updateInterface::Instance();
-        connect(installer, &updateInterface::Signals_STM32comclose, this,
-                &MainWindow::Slots_STM32comclose, Qt::UniqueConnection);
-        connect(installer, &updateInterface::Signals_STM32comerr, this,
-                &MainWindow::Slots_STM32comerr, Qt::UniqueConnection);
-    }
-    scheduler->extractAndCheMd5File(updateKind);
-}
-
-void MainWindow::disconnectImmuneInstaller()
-{
-    updateInterface* installer = updateInterface::Instance();
-    disconnect(installer, &updateInterface::Signals_STM32comclose, this,
-               &MainWindow::Slots_STM32comclose);
-    disconnect(installer, &updateInterface::Signals_STM32comerr, this,
-               &MainWindow::Slots_STM32comerr);
+    updatePrompts->install(updateKind);
 }
 
 // The package of that kind is used up either way, so it is not offered again.
-void MainWindow::endInstall(updateType kind, const QString& message)
+void MainWindow::endInstall(updateType kind, bool succeeded, const QString& message)
 {
-    if (kind == UPDATE_STM32)
-        disconnectImmuneInstaller();
     myMessageBox box(message, 1, QString());
     box.exec();
-    UpdateKeys::clear(kind);
+    updatePrompts->finish(kind, succeeded);
     if (updateWait)
         updateWait->close();
 }
 
 void MainWindow::Slots_updateSuccessed(updateType type)
 {
-    endInstall(type, tr("更新成功!"));
-    // Start-up reboots the device into the new version.
-    EventLoopExit::end(EventLoopExit::Reboot);
+    endInstall(type, true, tr("更新成功!"));
 }
 
 void MainWindow::Slots_updateFailed(updateType type)
 {
-    endInstall(type, tr("更新失败!"));
+    endInstall(type, false, tr("更新失败!"));
 }
 
 // The immune module's link failed while its firmware was being sent.
 void MainWindow::immuneInstallerLost(const QString& message)
 {
-    disconnectImmuneInstaller();
+    updatePrompts->abandonImmuneInstall();
     myMessageBox box(message, 1, QString());
     box.exec();
     if (updateWait)

@@ -2,14 +2,8 @@
 // HTTP control server starts and cancels.
 #include "mainwindow.h"
 
-#include "calc/testres.h"
 #include "cloud/calibrationdownload.h"
-#include "factory/remotestart.h"
-#include "factory/vx_httpservermodule.h"
-#include "instrument/scanrouting.h"
-#include "instrument/tempctl.h"
 #include "links/worklist.h"
-#include "platform/clock.h"
 #include "run/projectthread.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
@@ -20,7 +14,7 @@
 #include "testflow/ui/inputlotnodialog.h"
 #include "testflow/ui/patientinformationdialog.h"
 #include "testflow/ui/testroad.h"
-#include "update/autoupdateinstance.h"
+#include "update/updateprompts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 
@@ -65,8 +59,7 @@ LinkedList* MainWindow::InsertLinkedList(QDialog* dialog)
 void MainWindow::beginRoad()
 {
     noticeTimer.stop();
-    disconnect(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion, this,
-               &MainWindow::Slots_findNewVersion);
+    updatePrompts->mute();
 }
 
 void MainWindow::MWBioNewCheck()
@@ -118,21 +111,12 @@ void MainWindow::MWQCChk()
 
 void MainWindow::Slots_StartHttpProject()
 {
-    if (httpRunOpen) {
-        qWarning() << "remote start refused: the previous remote run screen is still open";
+    RemoteStart::Prepared prepared;
+    if (!remoteRun.prepare(isQC, prepared))
         return;
-    }
-    httpRunThread.reset();
-    qInfo() << "PROJECT CLEAR";
-    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
-    const QString fileName = server ? server->getProjectInfo().dvkFileName : QString();
-    const TestSession requested = server ? server->remoteSession() : TestSession();
-    RemoteStart::Prepared prepared = RemoteStart::prepare(fileName, requested, isQC);
-    ScanRouting::setPatientIds(false);
     TestSession& session = prepared.session;
     TestRoad::stampTest(prepared.project, session);
-    if (server)
-        server->setRemoteRecord(session.record);
+    remoteRun.stamped(session.record);
     QStringList items;
     // No loading screen on this road: no dark values were collected.
     const bool darkCollect = false;
@@ -140,20 +124,18 @@ void MainWindow::Slots_StartHttpProject()
         new CheckDialog(prepared.lot, darkCollect, prepared.corrections, prepared.project, items,
                         isQC ? QCTest : PatientTest, session, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
-    httpRunThread = screen->worker();
-    httpRunOpen = true;
+    remoteRun.began(screen->worker());
     qInfo() << "Step: CheckStart";
     screen->exec();
     qInfo() << "Step: Stay";
-    httpRunOpen = false;
-    TempCtl::Instance()->SetTemp(36);
+    remoteRun.ended();
 }
 
 void MainWindow::Slots_CancelHttpProject()
 {
-    if (!httpRunThread)
+    ProjectThread* worker = remoteRun.cancel();
+    if (!worker)
         return;
-    httpRunThread->requestCancel();
-    CheckCancelDialog wait(*httpRunThread, nullptr);
+    CheckCancelDialog wait(*worker, nullptr);
     wait.exec();
 }

@@ -1,10 +1,9 @@
 #include "poweroffscreen.h"
 
 #include "config/interfacelanguage.h"
-#include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "platform/powersupply.h"
-#include "platform/systemcommand.h"
+#include "shell/powerdown.h"
 #include "widgets/fonts.h"
 
 #include <QCoreApplication>
@@ -42,8 +41,7 @@ void powerOffDevice()
 {
     qDebug() << "Analyzer close";
     showPowerOffScreen();
-    SystemCommand::execute(QStringLiteral("sync"));
-    McuCtl::Instance()->Chamber_In();
+    PowerDown::settle();
     Clock::sleep(kShowMs);
     QCoreApplication::processEvents();
     PowerSupply::awaitPowerCut();

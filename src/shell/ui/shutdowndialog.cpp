@@ -1,10 +1,9 @@
 #include "shutdowndialog.h"
 
 #include "config/interfacelanguage.h"
-#include "instrument/mcuctl.h"
 #include "platform/clock.h"
-#include "platform/systemcommand.h"
 #include "shell/homeservices.h"
+#include "shell/powerdown.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -37,8 +36,7 @@ ShutDownDialog::ShutDownDialog(QWidget* parent)
 void ShutDownDialog::shutdown()
 {
     qDebug() << "Analyzer close";
-    SystemCommand::execute(QStringLiteral("sync"));
-    McuCtl::Instance()->Chamber_In();
+    PowerDown::settle();
     Clock::sleep(SETTLE_MS);
     raise();
     repaint();

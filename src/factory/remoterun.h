@@ -1,0 +1,34 @@
+#pragma once
+
+#include "factory/remotestart.h"
+
+#include <memory>
+
+class AnalyzeResult;
+class ProjectThread;
+
+// The test the HTTP control server starts and cancels. One remote run screen
+// is open at a time: a start while one is open is refused, because the start
+// lets go of the previous worker. The worker of the last run outlives its
+// screen, so that a later cancel still reaches it.
+class RemoteRun
+{
+public:
+    // What the server's requests left for the next run, read into `prepared`;
+    // false, with nothing changed, while the previous run screen is open.
+    bool prepare(bool isQC, RemoteStart::Prepared& prepared);
+    // The run's record, with its test time, is the one the server reports.
+    void stamped(const AnalyzeResult& record);
+    // The run screen has started `worker`; it is open until ended().
+    void began(std::shared_ptr<ProjectThread> worker);
+    // The screen has closed; the chamber goes back to its idle temperature.
+    void ended();
+    // Asks the last remote worker to stop; null when there is none.
+    ProjectThread* cancel();
+
+    static const int kIdleTemperature = 36;
+
+private:
+    std::shared_ptr<ProjectThread> m_worker;
+    bool m_open = false;
+};
