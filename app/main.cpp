@@ -28,6 +28,7 @@
 #include "selfcheck/miqc.h"
 #include "service/debugagingprojectthread.h"
 #include "service/ui/agingdialog.h"
+#include "settings/tsreadrawthread.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/poweroffscreen.h"
@@ -36,7 +37,6 @@
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
 #include "widgets/tscalibratedialog.h"
-#include "widgets/tsreadrawthread.h"
 
 #include <QApplication>
 #include <QDebug>

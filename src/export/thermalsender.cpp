@@ -73,4 +73,14 @@ void send(const ReceiptLines::Receipt& receipt, int titleLines, int language)
     printer->PFeed(kFeed);
 }
 
+bool printerOpen()
+{
+    return PrinterCtl::Instance()->isOpen();
+}
+
+bool paperOut()
+{
+    return PrinterCtl::Instance()->askPaperOut();
+}
+
 } // namespace ThermalSender

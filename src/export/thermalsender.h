@@ -17,4 +17,9 @@ namespace ThermalSender {
 // `titleLines`: how many of the receipt's first lines are title lines.
 void send(const ReceiptLines::Receipt& receipt, int titleLines, int language);
 
+// The printer's port is open, so that a print can go out.
+bool printerOpen();
+// Asks the printer whether it is out of paper.
+bool paperOut();
+
 } // namespace ThermalSender

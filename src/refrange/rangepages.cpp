@@ -35,11 +35,4 @@ int pageCount(int count, int perPage)
     return (count + perPage - 1) / perPage;
 }
 
-PageButtons pageButtons(int page, int pages)
-{
-    if (pages <= 1)
-        return {};
-    return {page > 0, page < pages - 1};
-}
-
 } // namespace RangePages

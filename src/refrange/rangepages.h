@@ -46,12 +46,4 @@ QString speciesOnButton(const QStringList& species, int index);
 
 int pageCount(int count, int perPage);
 
-// Which page buttons show on `page` of `pages`.
-struct PageButtons
-{
-    bool previous = false;
-    bool next = false;
-};
-PageButtons pageButtons(int page, int pages);
-
 } // namespace RangePages

@@ -2,6 +2,7 @@
 
 #include "common/json.h"
 #include "config/syscfg.h"
+#include "instrument/mcuctl.h"
 #include "links/worklist.h"
 #include "report/reportrecord.h"
 #include "report/resultdispatcher.h"
@@ -121,6 +122,11 @@ Outcome finish(const TestSession& session, const RunResults& run, const Options&
         break;
     }
     return outcome;
+}
+
+void takeDrawerIn()
+{
+    McuCtl::Instance()->Chamber_In();
 }
 
 } // namespace ResultPipeline

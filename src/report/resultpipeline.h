@@ -69,4 +69,7 @@ AnalyzeResult completeRecord(const TestSession& session, const RunResults& run, 
 // database refused keeps it, to be tested again.
 Outcome finish(const TestSession& session, const RunResults& run, const Options& options);
 
+// The disc drawer goes in once the operator has seen the result.
+void takeDrawerIn();
+
 } // namespace ResultPipeline

@@ -2,12 +2,12 @@
 
 #include "messageprompt.h"
 #include "tscalibratedialog.h"
-#include "tsreadrawthread.h"
 #include "vxlpushbutton.h"
 #include "widgets/fonts.h"
 
 #include "config/devicesettingini.h"
 #include "factory/ui/netsetdialog.h"
+#include "settings/touchcalibration.h"
 
 #include <QPushButton>
 #include <QSignalMapper>
@@ -99,7 +99,7 @@ void TouchScreenTestDialog::calibratetouchscreen()
 {
     if (MessagePrompt::show(tr("开始进行屏幕校准？"), 2) != QDialog::Accepted)
         return;
-    TsReadRawThread::Instance()->Start(false);
+    TouchCalibration::startReading();
     auto* calibration = new TsCalibrateDialog(true, this);
     calibration->exec();
     calibration->deleteLater();

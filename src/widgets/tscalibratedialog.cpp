@@ -1,8 +1,7 @@
 #include "tscalibratedialog.h"
 
-#include "tsreadrawthread.h"
-
 #include "platform/clock.h"
+#include "settings/touchcalibration.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,7 +16,8 @@ const QRect kTipBand(0, 146, 480, 50);
 } // namespace
 
 TsCalibrateDialog::TsCalibrateDialog(bool idleClose, QWidget* parent)
-    : QDialog(parent), m_holdTimer(new QTimer(this))
+    : QDialog(parent), m_calibration(new TouchCalibration(idleClose, this)),
+      m_holdTimer(new QTimer(this))
 {
     setFixedSize(480, 272);
     setWindowFlags(Qt::FramelessWindowHint);
@@ -26,17 +26,14 @@ TsCalibrateDialog::TsCalibrateDialog(bool idleClose, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    TsReadRawThread* reader = TsReadRawThread::Instance();
-    const auto unique = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
-    connect(reader, &TsReadRawThread::Signals_touchScreenPressed, this,
-            &TsCalibrateDialog::Slots_touchScreenPressed, unique);
-    connect(reader, &TsReadRawThread::Signals_touchScreenReleased, this,
-            &TsCalibrateDialog::Slots_touchScreenReleased, unique);
-    connect(reader, &TsReadRawThread::Signals_touchScreenClicked, this,
-            &TsCalibrateDialog::Slots_touchScreenClicked, unique);
-    if (idleClose)
-        connect(reader, &TsReadRawThread::Signals_touchScreenLongNoPressed, this,
-                &TsCalibrateDialog::Slots_touchScreenLongNoPressed, unique);
+    connect(m_calibration, &TouchCalibration::pressed, this,
+            &TsCalibrateDialog::Slots_touchScreenPressed);
+    connect(m_calibration, &TouchCalibration::released, this,
+            &TsCalibrateDialog::Slots_touchScreenReleased);
+    connect(m_calibration, &TouchCalibration::clicked, this,
+            &TsCalibrateDialog::Slots_touchScreenClicked);
+    connect(m_calibration, &TouchCalibration::idle, this,
+            &TsCalibrateDialog::Slots_touchScreenLongNoPressed);
     m_holdTimer->setSingleShot(true);
     connect(m_holdTimer, &QTimer::timeout, this, &TsCalibrateDialog::Slots_timeOut);
 }
@@ -45,7 +42,11 @@ TsCalibrateDialog::~TsCalibrateDialog()
 {
     m_holdTimer->stop();
     delete m_holdTimer;
-    TsReadRawThread::Instance()->disconnect(this);
+}
+
+int TsCalibrateDialog::position() const
+{
+    return m_calibration->position();
 }
 
 QString TsCalibrateDialog::tipText(int state)
@@ -69,8 +70,7 @@ QColor TsCalibrateDialog::tipColour(int state)
 
 void TsCalibrateDialog::paintEvent(QPaintEvent*)
 {
-    const QPair<int, int> target = TsReadRawThread::Instance()->targets().value(
-        TsReadRawThread::CalibrationPosition(m_position));
+    const QPair<int, int> target = m_calibration->target();
     QPainter painter(this);
     drawCalibrationShape(&painter, target.first, target.second);
     drawTipsText(&painter, tipText(m_state), tipColour(m_state));
@@ -117,24 +117,18 @@ void TsCalibrateDialog::Slots_touchScreenReleased()
 void TsCalibrateDialog::Slots_touchScreenClicked()
 {
     m_holdTimer->stop();
-    TsReadRawThread* reader = TsReadRawThread::Instance();
-    if (!reader->getpost(TsReadRawThread::CalibrationPosition(m_position))) {
+    switch (m_calibration->accept()) {
+    case TouchCalibration::Step::Retry:
+    case TouchCalibration::Step::NextTarget:
         showState(WaitPress);
         return;
-    }
-    ++m_position;
-    if (m_position < 5) {
-        reader->setCurrentPosition(TsReadRawThread::CalibrationPosition(m_position));
-        showState(WaitPress);
-        return;
-    }
-    m_position = 0;
-    reader->setCurrentPosition(TsReadRawThread::TopLeft);
-    // A calibration that could not be fitted or stored starts again here
-    // rather than rebooting into the old one.
-    if (!reader->performCalibration()) {
+    case TouchCalibration::Step::FitFailed:
+        // A calibration that could not be fitted or stored starts again
+        // here rather than rebooting into the old one.
         showState(Failed);
         return;
+    case TouchCalibration::Step::Fitted:
+        break;
     }
     QCoreApplication::exit(EXIT_REBOOT);
     close();
@@ -142,13 +136,12 @@ void TsCalibrateDialog::Slots_touchScreenClicked()
 
 void TsCalibrateDialog::Slots_touchScreenLongNoPressed()
 {
-    m_position = 0;
-    TsReadRawThread::Instance()->setCurrentPosition(TsReadRawThread::TopLeft);
+    m_calibration->restart();
     close();
 }
 
 void TsCalibrateDialog::closeEvent(QCloseEvent* event)
 {
-    TsReadRawThread::Instance()->Stop();
+    m_calibration->stopReading();
     event->accept();
 }

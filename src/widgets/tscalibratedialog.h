@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QPainter;
+class TouchCalibration;
 class QTimer;
 
 // The five-point touch calibration: one target at a time, held until the
@@ -29,7 +30,7 @@ public:
     TsCalibrateDialog(bool idleClose, QWidget* parent = nullptr);
     ~TsCalibrateDialog() override;
 
-    int position() const { return m_position; }
+    int position() const;
     int state() const { return m_state; }
     // The tip of a display state and its colour.
     static QString tipText(int state);
@@ -51,7 +52,7 @@ private:
     void drawTipsText(QPainter* painter, const QString& text, const QColor& colour);
     void showState(int state);
 
-    int m_position = 0;
+    TouchCalibration* m_calibration;
     int m_state = WaitPress;
     QTimer* m_holdTimer;
 };

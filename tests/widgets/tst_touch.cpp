@@ -11,10 +11,10 @@
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "settings/tsreadrawthread.h"
 #include "sim/simtouchpanel.h"
 #include "widgets/touchscreentestdialog.h"
 #include "widgets/tscalibratedialog.h"
-#include "widgets/tsreadrawthread.h"
 
 #include <QFileInfo>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include "outputselectdialog.h"
 
-#include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "export/a4handover.h"
@@ -11,10 +10,7 @@
 #include "export/ui/printanswer.h"
 #include "export/ui/storeda4.h"
 #include "export/ui/uploadroads.h"
-#include "links/pcconnect.h"
-#include "links/socketthread.h"
-#include "links/vx_lanmanagemodule.h"
-#include "links/vx_tcpclientmodule.h"
+#include "export/uploadlinks.h"
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -49,19 +45,13 @@ OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLine
     pushButton_right = VXLPushButton::formButton(this, "pushButton_right", {243, 4, 112, 63});
     InitDialog();
     connect(pushButton_back, &VXLPushButton::clicked, this, &QDialog::close);
-    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
-            &OutputSelectDialog::cloudAcknowledged);
+    auto* links = new UploadLinks(this);
+    connect(links, &UploadLinks::cloudAcknowledged, this, &OutputSelectDialog::cloudAcknowledged);
     connect(ackTimer, &QTimer::timeout, this, &OutputSelectDialog::Timeout);
-    connect(SocketThread::Instance(), &SocketThread::receiveright, this,
-            &OutputSelectDialog::lisAcknowledged);
-    connect(SocketThread::Instance(), &SocketThread::receiveerror, this,
-            &OutputSelectDialog::ResetSend);
-    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient()) {
-        connect(hub, &VX_TcpClientModule::receiveright, this, &OutputSelectDialog::hubAcknowledged,
-                Qt::UniqueConnection);
-        connect(hub, &VX_TcpClientModule::receiveerror, this, &OutputSelectDialog::hubRefused,
-                Qt::UniqueConnection);
-    }
+    connect(links, &UploadLinks::lisAcknowledged, this, &OutputSelectDialog::lisAcknowledged);
+    connect(links, &UploadLinks::lisRefused, this, &OutputSelectDialog::ResetSend);
+    connect(links, &UploadLinks::hubAcknowledged, this, &OutputSelectDialog::hubAcknowledged);
+    connect(links, &UploadLinks::hubRefused, this, &OutputSelectDialog::hubRefused);
 }
 
 OutputSelectDialog::~OutputSelectDialog()
@@ -245,12 +235,12 @@ void OutputSelectDialog::await(OutputType road)
 
 void OutputSelectDialog::uploadCOM()
 {
-    if (!pcconnect::Instance()->isOpen()) {
+    if (!UploadLinks::cableOpen()) {
         UploadRoads::tell(tr("没有连接数据线!"));
         return;
     }
     startBusy();
-    UploadRoads::sendToCable(record, recordType);
+    UploadLinks::sendToCable(record, recordType);
     endBusy();
     if (UploadRoads::tell(tr("上传完成!")))
         close();
@@ -260,7 +250,7 @@ void OutputSelectDialog::uploadToServer()
 {
     if (!UploadRoads::consentGiven())
         return;
-    if (!UploadRoads::cloudReachable()) {
+    if (!UploadLinks::cloudReachable()) {
         UploadRoads::tell(tr("请到通信界面配置网络连接"));
         QCoreApplication::processEvents();
         return;
@@ -270,7 +260,7 @@ void OutputSelectDialog::uploadToServer()
         ResultSuccess();
         return;
     }
-    if (UploadRoads::sendToCloud(record, recordType))
+    if (UploadLinks::sendToCloud(record, recordType))
         await(Cloud);
     else
         ackTimer->start();
@@ -278,25 +268,25 @@ void OutputSelectDialog::uploadToServer()
 
 void OutputSelectDialog::uploadTcp()
 {
-    if (!UploadRoads::lisConnected()) {
+    if (!UploadLinks::lisConnected()) {
         UploadRoads::tell(tr("未连接至目标网络!"));
         QCoreApplication::processEvents();
         return;
     }
     startBusy();
-    UploadRoads::sendToLis(record, recordType);
+    UploadLinks::sendToLis(record, recordType);
     await(Lis);
 }
 
 void OutputSelectDialog::uploadLan()
 {
-    if (!UploadRoads::hubConnected()) {
+    if (!UploadLinks::hubConnected()) {
         UploadRoads::tell(tr("未连接至目标网络！"));
         QCoreApplication::processEvents();
         return;
     }
     startBusy();
-    UploadRoads::sendToHub(record, recordType);
+    UploadLinks::sendToHub(record, recordType);
     await(Lan);
 }
 
@@ -359,9 +349,9 @@ void OutputSelectDialog::refused(OutputType road)
     }
     ++m_resends;
     if (road == Lis)
-        UploadRoads::sendToLis(record, recordType);
+        UploadLinks::sendToLis(record, recordType);
     else
-        UploadRoads::sendToHub(record, recordType);
+        UploadLinks::sendToHub(record, recordType);
     ackTimer->stop();
     ackTimer->start();
 }

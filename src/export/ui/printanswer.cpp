@@ -2,7 +2,6 @@
 
 #include "export/thermalsender.h"
 #include "export/ui/a4page.h"
-#include "instrument/printerctl.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -32,10 +31,9 @@ QString text(const char* source)
 
 Outcome thermalPrinter()
 {
-    PrinterCtl* printer = PrinterCtl::Instance();
-    if (!printer->isOpen())
+    if (!ThermalSender::printerOpen())
         return Outcome::NoPrinter;
-    return printer->askPaperOut() ? Outcome::PaperOut : Outcome::Printed;
+    return ThermalSender::paperOut() ? Outcome::PaperOut : Outcome::Printed;
 }
 
 void tell(Outcome outcome)
@@ -56,7 +54,7 @@ Outcome printA4(QPointer<PleaseWaitWidget>& overlay)
 
 Outcome printThermal(const ReceiptLines::Receipt& receipt, int titleLines, int language)
 {
-    if (!PrinterCtl::Instance()->isOpen())
+    if (!ThermalSender::printerOpen())
         return Outcome::NoPrinter;
     ThermalSender::send(receipt, titleLines, language);
     return Outcome::Sent;

@@ -1,11 +1,5 @@
 #include "uploadroads.h"
 
-#include "cloud/qmqttinstance.h"
-#include "export/storedreport.h"
-#include "links/socketthread.h"
-#include "links/vx_lanmanagemodule.h"
-#include "links/vx_tcpclientmodule.h"
-#include "report/resultdispatcher.h"
 #include "settings/consent.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -13,26 +7,6 @@
 #include <QCoreApplication>
 
 namespace UploadRoads {
-
-namespace {
-
-VX_TcpClientModule* hubClient()
-{
-    return VX_LanManageModule::Instance()->getTcpClient();
-}
-
-ResultDispatcher::Kind storedKind(int recordType)
-{
-    return recordType == StoredReport::Immune ? ResultDispatcher::Kind::StoredImmuneResult
-                                              : ResultDispatcher::Kind::Result;
-}
-
-bool sendOn(ResultDispatcher::Link link, const AnalyzeResult& record, int recordType)
-{
-    return !ResultDispatcher::of({link}).dispatch(storedKind(recordType), record).isEmpty();
-}
-
-} // namespace
 
 bool consentGiven()
 {
@@ -46,22 +20,6 @@ bool consentGiven()
         return false;
     Consent::store(1);
     return true;
-}
-
-bool cloudReachable()
-{
-    return ResultDispatcher::cloudUp() && QMqttInstance::Instance()->isLinkUp();
-}
-
-bool lisConnected()
-{
-    return SocketThread::Instance()->linkConnected.load();
-}
-
-bool hubConnected()
-{
-    VX_TcpClientModule* hub = hubClient();
-    return hub && hub->getClientIsConnect();
 }
 
 PleaseWaitWidget* showBusy()
@@ -80,28 +38,6 @@ void closeBusy(QPointer<PleaseWaitWidget>& overlay)
     if (overlay)
         overlay->close();
     overlay = nullptr;
-}
-
-bool sendToCable(const AnalyzeResult& record, int recordType)
-{
-    return sendOn(ResultDispatcher::Link::Cable, record, recordType);
-}
-
-bool sendToCloud(const AnalyzeResult& record, int recordType)
-{
-    if (recordType != StoredReport::Biochemistry && recordType != StoredReport::Immune)
-        return false;
-    return sendOn(ResultDispatcher::Link::Cloud, record, recordType);
-}
-
-bool sendToLis(const AnalyzeResult& record, int recordType)
-{
-    return sendOn(ResultDispatcher::Link::Lis, record, recordType);
-}
-
-bool sendToHub(const AnalyzeResult& record, int recordType)
-{
-    return sendOn(ResultDispatcher::Link::Hub, record, recordType);
 }
 
 bool tell(const QString& text)

@@ -1,11 +1,7 @@
 #include "uploadselectdialog.h"
 
-#include "cloud/qmqttinstance.h"
 #include "export/ui/uploadroads.h"
-#include "links/pcconnect.h"
-#include "links/socketthread.h"
-#include "links/vx_lanmanagemodule.h"
-#include "links/vx_tcpclientmodule.h"
+#include "export/uploadlinks.h"
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/pleasewaitwidget.h"
@@ -54,19 +50,13 @@ UploadSelectDialog::UploadSelectDialog(RecordPages pages, int type, QWidget* par
     connect(pushButton_InHubUpload, &VXLPushButton::clicked, this,
             &UploadSelectDialog::slot_uploadToLan);
     InitDialog();
-    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
-            &UploadSelectDialog::ResultSuccess);
+    auto* links = new UploadLinks(this);
+    connect(links, &UploadLinks::cloudAcknowledged, this, &UploadSelectDialog::ResultSuccess);
     connect(ackTimer, &QTimer::timeout, this, &UploadSelectDialog::Timeout);
-    connect(SocketThread::Instance(), &SocketThread::receiveright, this,
-            &UploadSelectDialog::TcpResultSuccess);
-    connect(SocketThread::Instance(), &SocketThread::receiveerror, this,
-            &UploadSelectDialog::ResetSend);
-    if (VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient()) {
-        connect(hub, &VX_TcpClientModule::receiveright, this, &UploadSelectDialog::LanResultSuccess,
-                Qt::UniqueConnection);
-        connect(hub, &VX_TcpClientModule::receiveerror, this, &UploadSelectDialog::LanResetSend,
-                Qt::UniqueConnection);
-    }
+    connect(links, &UploadLinks::lisAcknowledged, this, &UploadSelectDialog::TcpResultSuccess);
+    connect(links, &UploadLinks::lisRefused, this, &UploadSelectDialog::ResetSend);
+    connect(links, &UploadLinks::hubAcknowledged, this, &UploadSelectDialog::LanResultSuccess);
+    connect(links, &UploadLinks::hubRefused, this, &UploadSelectDialog::LanResetSend);
 }
 
 UploadSelectDialog::~UploadSelectDialog()
@@ -114,7 +104,7 @@ void UploadSelectDialog::finished()
 
 void UploadSelectDialog::uploadCOM()
 {
-    if (!pcconnect::Instance()->isOpen()) {
+    if (!UploadLinks::cableOpen()) {
         UploadRoads::tell(tr("没有连接数据线!"));
         return;
     }
@@ -124,7 +114,7 @@ void UploadSelectDialog::uploadCOM()
     while (!page.isEmpty()) {
         for (const AnalyzeResult& record : std::as_const(page)) {
             if (isNormalResult(record))
-                UploadRoads::sendToCable(record, recordType);
+                UploadLinks::sendToCable(record, recordType);
         }
         page = m_pages(next);
         next += page.size();
@@ -139,7 +129,7 @@ void UploadSelectDialog::uploadToServer()
 {
     if (!UploadRoads::consentGiven())
         return;
-    if (!UploadRoads::cloudReachable()) {
+    if (!UploadLinks::cloudReachable()) {
         UploadRoads::tell(tr("请到通信界面配置网络连接"));
         QCoreApplication::processEvents();
         return;
@@ -170,7 +160,7 @@ void UploadSelectDialog::Netdata()
         finished();
         return;
     }
-    UploadRoads::sendToCloud(records.constFirst(), recordType);
+    UploadLinks::sendToCloud(records.constFirst(), recordType);
     ackTimer->stop();
     ackTimer->start();
 }
@@ -205,9 +195,9 @@ void UploadSelectDialog::sendFirst()
 void UploadSelectDialog::sendCurrent()
 {
     if (m_road == Lis)
-        UploadRoads::sendToLis(records.constFirst(), recordType);
+        UploadLinks::sendToLis(records.constFirst(), recordType);
     else
-        UploadRoads::sendToHub(records.constFirst(), recordType);
+        UploadLinks::sendToHub(records.constFirst(), recordType);
     ackTimer->stop();
     ackTimer->start();
 }
@@ -240,7 +230,7 @@ void UploadSelectDialog::resend(Road road)
 
 void UploadSelectDialog::uploadTcp()
 {
-    if (!UploadRoads::lisConnected()) {
+    if (!UploadLinks::lisConnected()) {
         UploadRoads::tell(tr("未连接至目标网络！"));
         QCoreApplication::processEvents();
         return;
@@ -260,7 +250,7 @@ void UploadSelectDialog::ResetSend()
 
 void UploadSelectDialog::slot_uploadToLan()
 {
-    if (!UploadRoads::hubConnected()) {
+    if (!UploadLinks::hubConnected()) {
         UploadRoads::tell(tr("未连接至目标网络！"));
         QCoreApplication::processEvents();
         return;

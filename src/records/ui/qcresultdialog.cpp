@@ -5,7 +5,6 @@
 #include "export/a4handover.h"
 #include "export/thermalsender.h"
 #include "export/ui/a4page.h"
-#include "instrument/printerctl.h"
 #include "records/qcrecords.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -183,7 +182,7 @@ void QCResultDialog::print()
         printReport();
         return;
     }
-    if (!PrinterCtl::Instance()->isOpen()) {
+    if (!ThermalSender::printerOpen()) {
         myMessageBoxtwo box(tr("未发现外接打印机"), 1, tr("请重新插拔打印机数据线"), QString(),
                             QString(), QString(), this);
         box.exec();

@@ -1,22 +1,18 @@
 #include "resultdialog.h"
 
 #include "cloud/networkstate.h"
-#include "cloud/qmqttinstance.h"
 #include "config/interfacelanguage.h"
-#include "instrument/immunecomdata.h"
-#include "instrument/usbctl.h"
-#include "links/pcconnect.h"
-#include "links/socketthread.h"
-#include "links/vx_lanmanagemodule.h"
-#include "links/vx_tcpclientmodule.h"
 #include "platform/networkreplytimer.h"
 #include "records/recordquery.h"
+#include "records/recordsupload.h"
 #include "records/ui/qcdatetimeselectdialog.h"
 #include "records/ui/querydialog.h"
+#include "settings/devicelinks.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -33,7 +29,7 @@ constexpr int kPageSize = 4;
 
 } // namespace
 
-ResultDialog::ResultDialog(QWidget* parent) : BaseStyleDialog(parent)
+ResultDialog::ResultDialog(QWidget* parent) : BaseStyleDialog(parent), m_cursor(kPageSize)
 {
     pushButton_Back = VXLPushButton::formButton(this, "pushButton_Back", {7, 4, 112, 63});
     pushButton_left = VXLPushButton::formButton(this, "pushButton_left", {125, 4, 112, 63});
@@ -45,8 +41,11 @@ ResultDialog::ResultDialog(QWidget* parent) : BaseStyleDialog(parent)
     connect(pushButton_Back, &VXLPushButton::clicked, this, &QDialog::close);
     connect(pushButton_left, &VXLPushButton::clicked, this, &ResultDialog::pageup);
     connect(pushButton_right, &VXLPushButton::clicked, this, &ResultDialog::pagenext);
-    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
-            &ResultDialog::ResultSuccess);
+    m_links = new RecordsUpload(this);
+    connect(m_links, &RecordsUpload::cloudAcknowledged, this, &ResultDialog::ResultSuccess);
+    connect(m_links, &RecordsUpload::lisSent, this, &ResultDialog::TcpResultSuccess);
+    connect(m_links, &RecordsUpload::hubSent, this, &ResultDialog::LanResultSuccess);
+    connect(m_links, &RecordsUpload::timedOut, this, &ResultDialog::Timeout);
     connect(m_ackTimer, &NetworkReplyTimer::timeout, this, &ResultDialog::Timeout);
     InitDialog();
 }
@@ -58,9 +57,8 @@ ResultDialog::~ResultDialog()
 
 void ResultDialog::InitDialog()
 {
-    const QVector<int> kinds =
-        RecordsMenu::entries(ImmuneComdata::Instance()->isOpen(), InterfaceLanguage::current(),
-                             USBCtl::Instance()->USBname());
+    const QVector<int> kinds = RecordsMenu::entries(
+        DeviceLinks::immuneModuleOpen(), InterfaceLanguage::current(), DeviceLinks::stickFolder());
     const char* const texts[] = {QT_TR_NOOP("生化检测查询"), QT_TR_NOOP("生化质控查询"),
                                  QT_TR_NOOP("免疫检测查询"), QT_TR_NOOP("数据线上传"),
                                  QT_TR_NOOP("网络上传"),     QT_TR_NOOP("TCP上传"),
@@ -99,7 +97,7 @@ void ResultDialog::InitDialog()
 
 int ResultDialog::getTotalPage() const
 {
-    return (m_entries.size() + kPageSize - 1) / kPageSize;
+    return m_cursor.pages();
 }
 
 void ResultDialog::HideAllButton()
@@ -111,10 +109,10 @@ void ResultDialog::HideAllButton()
 void ResultDialog::UpdateButtonByPageIndex(int page)
 {
     HideAllButton();
-    m_page = page;
-    const int end = qMin(kPageSize * page + kPageSize, int(m_entries.size()));
-    for (int i = kPageSize * page; i < end; ++i) {
-        VXLPushButton* button = m_pageButtons.at(i - kPageSize * page);
+    m_cursor.setCount(int(m_entries.size()));
+    m_cursor.setPage(page);
+    for (int i = m_cursor.first(); i < m_cursor.end(); ++i) {
+        VXLPushButton* button = m_pageButtons.at(i - m_cursor.first());
         button->setText(m_entries.at(i).text);
         button->setProperty("resultType", m_entries.at(i).resultType);
         button->show();
@@ -124,21 +122,19 @@ void ResultDialog::UpdateButtonByPageIndex(int page)
 
 void ResultDialog::pagenext()
 {
-    if (m_page < getTotalPage() - 1)
-        UpdateButtonByPageIndex(m_page + 1);
+    if (m_cursor.hasNext())
+        UpdateButtonByPageIndex(m_cursor.page() + 1);
 }
 
 void ResultDialog::pageup()
 {
-    if (m_page >= 1)
-        UpdateButtonByPageIndex(m_page - 1);
+    if (m_cursor.hasPrevious())
+        UpdateButtonByPageIndex(m_cursor.page() - 1);
 }
 
 void ResultDialog::paintEvent(QPaintEvent* event)
 {
-    const int pages = getTotalPage();
-    pushButton_left->setVisible(pages >= 2 && m_page != 0);
-    pushButton_right->setVisible(pages >= 2 && m_page != pages - 1);
+    PageButtons::hideAtEnds(pushButton_left, pushButton_right, m_cursor);
     BaseStyleDialog::paintEvent(event);
 }
 
@@ -230,38 +226,31 @@ void ResultDialog::closeBusy()
 
 void ResultDialog::uploadCOM()
 {
-    pcconnect* cable = pcconnect::Instance();
-    if (!cable->isOpen()) {
+    if (!m_links->cableOpen()) {
         tell(tr("没有连接数据线!"));
         return;
     }
     showBusy();
-    cable->Sendwhole();
+    m_links->sendOverCable();
     closeBusy();
     tell(tr("上传完成!"));
 }
 
 void ResultDialog::uploadTcp()
 {
-    SocketThread* lis = SocketThread::Instance();
-    if (!lis->linkConnected) {
+    if (!m_links->lisConnected()) {
         tell(tr("未连接至目标网络!"));
         return;
     }
     showBusy();
     m_lisWaiting = true;
-    connect(lis, &SocketThread::sendend, this, &ResultDialog::TcpResultSuccess,
-            Qt::UniqueConnection);
-    connect(lis, &SocketThread::sendtimeout, this, &ResultDialog::Timeout, Qt::UniqueConnection);
-    lis->Sendwhole();
+    m_links->sendToLis();
 }
 
 void ResultDialog::disconnectLis()
 {
     m_lisWaiting = false;
-    SocketThread* lis = SocketThread::Instance();
-    disconnect(lis, &SocketThread::sendend, this, &ResultDialog::TcpResultSuccess);
-    disconnect(lis, &SocketThread::sendtimeout, this, &ResultDialog::Timeout);
+    m_links->forgetLis();
 }
 
 void ResultDialog::TcpResultSuccess()
@@ -275,28 +264,21 @@ void ResultDialog::TcpResultSuccess()
 
 void ResultDialog::uploadLan()
 {
-    VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient();
-    if (!hub->getClientIsConnect()) {
+    if (!m_links->hubConnected()) {
         tell(tr("未连接至目标网络！"));
         QCoreApplication::processEvents();
         return;
     }
     showBusy();
     m_lanWaiting = true;
-    connect(hub, &VX_TcpClientModule::sendAllData, this, &ResultDialog::LanResultSuccess,
-            Qt::UniqueConnection);
-    connect(hub, &VX_TcpClientModule::sendtimeout, this, &ResultDialog::Timeout,
-            Qt::UniqueConnection);
     const QDate today = QDate::currentDate();
-    hub->SendBiochemicalAndQCDataByDate(today, today, true);
+    m_links->sendToHub(today, today);
 }
 
 void ResultDialog::disconnectLan()
 {
     m_lanWaiting = false;
-    VX_TcpClientModule* hub = VX_LanManageModule::Instance()->getTcpClient();
-    disconnect(hub, &VX_TcpClientModule::sendAllData, this, &ResultDialog::LanResultSuccess);
-    disconnect(hub, &VX_TcpClientModule::sendtimeout, this, &ResultDialog::Timeout);
+    m_links->forgetHub();
 }
 
 void ResultDialog::LanResultSuccess()
@@ -337,8 +319,7 @@ void ResultDialog::uploadToServer()
     if (!privacyAccepted())
         return;
     m_serverUpload = true;
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    if (NetworkState::netType() > 1 || !cloud->isLinkUp()) {
+    if (NetworkState::netType() > 1 || !m_links->cloudUp()) {
         tell(tr("请到通信界面配置网络连接"));
         QCoreApplication::processEvents();
         return;
@@ -352,24 +333,7 @@ void ResultDialog::uploadToServer()
 
 void ResultDialog::Netdata()
 {
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    switch (m_cloud.next()) {
-    case RecordsMenu::CloudQueue::ChkResult:
-        cloud->UploadChkResult(m_cloud.head());
-        break;
-    case RecordsMenu::CloudQueue::ChkErr:
-        cloud->UploadChkerrResult(m_cloud.head());
-        break;
-    case RecordsMenu::CloudQueue::QcResult:
-        cloud->UploadQCResult(m_cloud.head());
-        break;
-    case RecordsMenu::CloudQueue::ImmChkResult:
-        cloud->UploadImmChkResult(m_cloud.head());
-        break;
-    case RecordsMenu::CloudQueue::ImmChkErr:
-        cloud->UploadImmChkerrResult(m_cloud.head());
-        break;
-    case RecordsMenu::CloudQueue::None:
+    if (m_links->uploadNext(m_cloud) == RecordsMenu::CloudQueue::None) {
         closeBusy();
         tell(tr("上传完成!"));
         return;

@@ -2,12 +2,14 @@
 
 #include "records/recordsmenu.h"
 #include "widgets/basestyledialog.h"
+#include "widgets/pagecursor.h"
 
 #include <QPointer>
 #include <QString>
 #include <QVector>
 
 class PleaseWaitWidget;
+class RecordsUpload;
 class NetworkReplyTimer;
 class VXLPushButton;
 
@@ -32,7 +34,7 @@ public:
 
     static const int FONT_SIZE_MIDDLE = 19;
 
-    int currentPage() const { return m_page; }
+    int currentPage() const { return m_cursor.page(); }
     int getTotalPage() const;
     const QVector<Struct_ResultButtonInfo>& buttonInfos() const { return m_entries; }
 
@@ -77,11 +79,12 @@ private:
     QString nextText;
     QVector<Struct_ResultButtonInfo> m_entries;
     QVector<VXLPushButton*> m_pageButtons;
-    int m_page = 0;
+    PageCursor m_cursor;
     bool m_serverUpload = false;
     RecordsMenu::CloudQueue m_cloud;
     QPointer<PleaseWaitWidget> m_wait;
     NetworkReplyTimer* m_ackTimer;
+    RecordsUpload* m_links;
     // A LIS or LAN batch this menu waits for: an end signal queued before
     // the first one was handled is not a second end.
     bool m_lisWaiting = false;

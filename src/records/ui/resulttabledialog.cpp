@@ -11,12 +11,6 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-namespace {
-
-constexpr int kRows = 4;
-
-} // namespace
-
 ResultTableDialog::ResultTableDialog(const SqlCondition& where, int kind, QWidget* parent)
     : BaseStyleDialog(parent), m_where(where), m_kind(kind)
 {
@@ -97,20 +91,14 @@ void ResultTableDialog::displayResult(int step)
     const int n = m_list.size();
     if (n == 0)
         return;
-    if (step == 0) {
-        m_page = 1;
-    } else if (step < 0) {
-        if (m_page <= 1)
-            return;
-        --m_page;
-    } else {
-        if ((n + kRows - 1) / kRows <= m_page)
-            return;
-        ++m_page;
-    }
+    m_cursor.setCount(n);
+    if (step == 0)
+        m_cursor.setPage(0);
+    else if (!m_cursor.step(step < 0 ? -1 : 1))
+        return;
     const QString format = RecordQuery::dateFormat();
     for (int row = 0; row < kRows; ++row) {
-        const int index = row + kRows * (m_page - 1);
+        const int index = m_cursor.itemAt(row);
         if (index >= n) {
             for (int column = 0; column < 3; ++column)
                 tableWidget->setItem(row, column, new QTableWidgetItem(QStringLiteral(" ")));
@@ -141,7 +129,7 @@ void ResultTableDialog::pageDown()
 
 void ResultTableDialog::displayAnalyzeResult(int row, int)
 {
-    const int record = row + kRows * (m_page - 1);
+    const int record = m_cursor.itemAt(row);
     if (row < 0 || record >= m_list.size())
         return;
     const AnalyzeResult r = m_list.row(record);

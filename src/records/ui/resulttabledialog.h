@@ -3,6 +3,7 @@
 #include "records/resultlist.h"
 #include "store/sqlcondition.h"
 #include "widgets/basestyledialog.h"
+#include "widgets/pagecursor.h"
 
 #include <QString>
 
@@ -29,7 +30,8 @@ public:
     // that nothing was found.
     void querysearchResult();
     const ResultList& list() const { return m_list; }
-    int currentPage() const { return m_page; }
+    // The page shown, counted from 1.
+    int currentPage() const { return m_cursor.page() + 1; }
     QTableWidget* table() const { return tableWidget; }
 
 signals:
@@ -53,5 +55,6 @@ private:
     SqlCondition m_where;
     int m_kind;
     ResultList m_list;
-    int m_page = 1;
+    static constexpr int kRows = 4;
+    PageCursor m_cursor{kRows};
 };

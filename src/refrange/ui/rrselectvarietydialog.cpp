@@ -4,6 +4,7 @@
 #include "refrange/ui/rrselectagedialog.h"
 #include "refrange/ui/screenparts.h"
 #include "widgets/fonts.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QButtonGroup>
@@ -70,16 +71,16 @@ void RRSelectVarietyDialog::buttonClicked(int index)
 
 void RRSelectVarietyDialog::pageup()
 {
-    ScreenParts::turnPage(ui.stackedWidget, -1);
+    PageButtons::step(ui.stackedWidget, -1);
 }
 
 void RRSelectVarietyDialog::pagenext()
 {
-    ScreenParts::turnPage(ui.stackedWidget, 1);
+    PageButtons::step(ui.stackedWidget, 1);
 }
 
 void RRSelectVarietyDialog::paintEvent(QPaintEvent* event)
 {
-    ScreenParts::showPageButtons(ui.stackedWidget, ui.pushButton_left, ui.pushButton_right);
+    PageButtons::hideAtEnds(ui.pushButton_left, ui.pushButton_right, ui.stackedWidget);
     BaseStyleDialog::paintEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "refrange/ui/screenparts.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -150,16 +151,16 @@ void RRSetDialog::saveRR()
 
 void RRSetDialog::pageup()
 {
-    ScreenParts::turnPage(ui.stackedWidget, -1);
+    PageButtons::step(ui.stackedWidget, -1);
 }
 
 void RRSetDialog::pagenext()
 {
-    ScreenParts::turnPage(ui.stackedWidget, 1);
+    PageButtons::step(ui.stackedWidget, 1);
 }
 
 void RRSetDialog::paintEvent(QPaintEvent* event)
 {
-    ScreenParts::showPageButtons(ui.stackedWidget, ui.pushButton_left, ui.pushButton_right);
+    PageButtons::hideAtEnds(ui.pushButton_left, ui.pushButton_right, ui.stackedWidget);
     BaseStyleDialog::paintEvent(event);
 }

@@ -58,19 +58,4 @@ void addSpeciesPages(QStackedWidget* stack, const QStringList& species, QButtonG
     stack->setCurrentIndex(0);
 }
 
-void showPageButtons(const QStackedWidget* stack, QWidget* previous, QWidget* next)
-{
-    const RangePages::PageButtons shown =
-        RangePages::pageButtons(stack->currentIndex(), stack->count());
-    previous->setVisible(shown.previous);
-    next->setVisible(shown.next);
-}
-
-void turnPage(QStackedWidget* stack, int step)
-{
-    const int page = stack->currentIndex() + step;
-    if (page >= 0 && page < stack->count())
-        stack->setCurrentIndex(page);
-}
-
 } // namespace ScreenParts

@@ -40,11 +40,6 @@ void markOption(const QList<VXLPushButton*>& options, int chosen);
 void addSpeciesPages(QStackedWidget* stack, const QStringList& species, QButtonGroup* group,
                      QSignalMapper* mapper);
 
-// Shows the previous-page and next-page buttons as the stack's page asks.
-void showPageButtons(const QStackedWidget* stack, QWidget* previous, QWidget* next);
-// Moves the stack one page back (-1) or on (+1), not past its ends.
-void turnPage(QStackedWidget* stack, int step);
-
 // Runs a screen made on the heap and schedules it for deletion when it
 // returns, as every opener of these screens does.
 template <class Screen, class... Args> int runScreen(Args&&... args)

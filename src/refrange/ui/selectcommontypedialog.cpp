@@ -8,6 +8,7 @@
 #include "store/sqliteinterface.h"
 #include "testflow/ui/selectdialog.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
@@ -55,7 +56,7 @@ void SelectCommonTypeDialog::InitDialog()
     initGrid();
     m_shown = CommonSpecies::shown(SqliteInterface::Instance()->GetAllCommonTypeName(),
                                    ReferenceRangeInterface::Instance()->getSpecies());
-    UpdateButtonByPageIndex(m_page);
+    UpdateButtonByPageIndex(m_cursor.page());
 }
 
 // The four species buttons in a 2x2 grid in the lower part of the screen.
@@ -101,10 +102,10 @@ void SelectCommonTypeDialog::HideAllButton()
 void SelectCommonTypeDialog::UpdateButtonByPageIndex(int page)
 {
     HideAllButton();
-    const int first = CommonSpecies::kPerPage * page;
-    const int end = qMin(first + CommonSpecies::kPerPage, int(m_shown.size()));
-    for (int k = first; k < end; ++k) {
-        VXLPushButton* button = m_buttons.at(k - first);
+    m_cursor.setCount(int(m_shown.size()));
+    m_cursor.setPage(page);
+    for (int k = m_cursor.first(); k < m_cursor.end(); ++k) {
+        VXLPushButton* button = m_buttons.at(k - m_cursor.first());
         button->show();
         button->setText(ReferenceRangeInterface::getSpeciesShowName(m_shown.at(k)));
         button->setProperty(kSpeciesProperty, m_shown.at(k));
@@ -113,15 +114,15 @@ void SelectCommonTypeDialog::UpdateButtonByPageIndex(int page)
 
 void SelectCommonTypeDialog::checkPreviousPage()
 {
-    if (m_page > 0)
-        UpdateButtonByPageIndex(--m_page);
+    if (m_cursor.hasPrevious())
+        UpdateButtonByPageIndex(m_cursor.page() - 1);
     update();
 }
 
 void SelectCommonTypeDialog::checkNextPage()
 {
-    if (m_page < getTotalPage() - 1)
-        UpdateButtonByPageIndex(++m_page);
+    if (m_cursor.hasNext())
+        UpdateButtonByPageIndex(m_cursor.page() + 1);
     update();
 }
 
@@ -142,8 +143,7 @@ void SelectCommonTypeDialog::slots_checkButton()
         return;
     }
     m_shown.removeAll(species);
-    m_page = CommonSpecies::pageAfterRemoval(m_page, int(m_shown.size()));
-    UpdateButtonByPageIndex(m_page);
+    UpdateButtonByPageIndex(CommonSpecies::pageAfterRemoval(m_cursor.page(), int(m_shown.size())));
     update();
 }
 
@@ -164,17 +164,13 @@ void SelectCommonTypeDialog::slots_checkAddButton()
         return;
     }
     m_shown.append(chosen);
-    UpdateButtonByPageIndex(m_page);
+    UpdateButtonByPageIndex(m_cursor.page());
     update();
 }
 
 void SelectCommonTypeDialog::paintEvent(QPaintEvent* event)
 {
-    const int pages = getTotalPage();
-    m_previous->setVisible(pages > 1);
-    m_next->setVisible(pages > 1);
-    m_previous->setEnabled(m_page != 0);
-    m_next->setEnabled(m_page != pages - 1);
+    PageButtons::disableAtEnds(m_previous, m_next, m_cursor);
     BaseStyleDialog::paintEvent(event);
     // With none chosen yet the screen says so, above the add button's use.
     if (m_shown.isEmpty())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "refrange/commonspecies.h"
 #include "widgets/basestyledialog.h"
+#include "widgets/pagecursor.h"
 
 #include <QStringList>
 #include <QVector>
@@ -43,6 +45,6 @@ private:
     VXLPushButton* m_add = nullptr;
     VXLPushButton* m_previous = nullptr;
     VXLPushButton* m_next = nullptr;
-    int m_page = 0;
+    PageCursor m_cursor{CommonSpecies::kPerPage};
     QStringList m_shown;
 };

@@ -3,6 +3,7 @@
 #include "refrange/referencerangeinterface.h"
 #include "refrange/ui/screenparts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QButtonGroup>
@@ -77,16 +78,16 @@ void SpeciesDelDialog::buttonClicked(int index)
 
 void SpeciesDelDialog::pageup()
 {
-    ScreenParts::turnPage(m_stack.get(), -1);
+    PageButtons::step(m_stack.get(), -1);
 }
 
 void SpeciesDelDialog::pagenext()
 {
-    ScreenParts::turnPage(m_stack.get(), 1);
+    PageButtons::step(m_stack.get(), 1);
 }
 
 void SpeciesDelDialog::paintEvent(QPaintEvent* event)
 {
-    ScreenParts::showPageButtons(m_stack.get(), ui.pushButton_left, ui.pushButton_right);
+    PageButtons::hideAtEnds(ui.pushButton_left, ui.pushButton_right, m_stack.get());
     BaseStyleDialog::paintEvent(event);
 }

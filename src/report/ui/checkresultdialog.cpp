@@ -8,7 +8,6 @@
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
 #include "factory/vx_httpservermodule.h"
-#include "instrument/mcuctl.h"
 #include "report/resultpipeline.h"
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"
@@ -329,7 +328,7 @@ void CheckResultDialog::Chamber_In()
         printFault();
     else if (!m_outcome.cancelled)
         printReceipt();
-    McuCtl::Instance()->Chamber_In();
+    ResultPipeline::takeDrawerIn();
     TestActivity::setBiochemistry(false);
     emit finished();
     close();

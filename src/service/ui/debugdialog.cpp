@@ -3,12 +3,8 @@
 #include "common/numberformat.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
-#include "instrument/comdata.h"
-#include "instrument/mcuctl.h"
-#include "instrument/motorctl.h"
-#include "instrument/tempctl.h"
-#include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
+#include "service/debugbench.h"
 #include "service/engineeringdebug.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -36,10 +32,6 @@ const QString kUnmarked = QStringLiteral(":/images_43/pushbuttonoption");
 constexpr int kTempMs = 1000;
 constexpr int kStopTickMs = 10;
 constexpr int kStopTicks = 200;
-constexpr int kBeforeDrawerOutMs = 300;
-constexpr int kAfterCollectMs = 10;
-constexpr unsigned char kIrChannel = 10;
-constexpr unsigned char kCuvtChannel = 11;
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
@@ -69,8 +61,8 @@ QFont boldLanguageFont(int size)
 } // namespace
 
 DebugDialog::DebugDialog(QWidget* parent)
-    : QDialog(parent), m_motor(MotorCtl::Instance()), m_mcu(McuCtl::Instance()),
-      m_tempTimer(new QTimer(this)), m_stopTimer(new QTimer(this))
+    : QDialog(parent), m_bench(new DebugBench(this)), m_tempTimer(new QTimer(this)),
+      m_stopTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Debug"));
     buildForm();
@@ -83,14 +75,13 @@ DebugDialog::DebugDialog(QWidget* parent)
     Get_MAC();
     connect(m_tempTimer, &QTimer::timeout, this, &DebugDialog::updateTime);
     m_tempTimer->start(kTempMs);
-    doubleSpinBox_tempadjust->setValue(Comdata::Instance()->tempAdjust() / 100.0);
-    showmotorsta(m_motor->ReadSpeed() != 0);
-    showchambersta(m_mcu->GetChamberState());
-    showhaspansta(m_mcu->HasPanel());
-    connect(Comdata::Instance(), &Comdata::Signal_ChamberChanged, this,
-            &DebugDialog::showchambersta);
-    connect(m_mcu, &McuCtl::Signal_HasPanel, this, &DebugDialog::showhaspansta);
-    connect(Comdata::Instance(), &Comdata::Signal_MotorRotate, this, &DebugDialog::showmotorsta);
+    doubleSpinBox_tempadjust->setValue(m_bench->temperatureCorrection() / 100.0);
+    showmotorsta(m_bench->speed() != 0);
+    showchambersta(m_bench->chamberState());
+    showhaspansta(m_bench->hasPanel());
+    connect(m_bench, &DebugBench::chamberChanged, this, &DebugDialog::showchambersta);
+    connect(m_bench, &DebugBench::panelChanged, this, &DebugDialog::showhaspansta);
+    connect(m_bench, &DebugBench::rotorTurning, this, &DebugDialog::showmotorsta);
     m_stopTimer->setInterval(Clock::scaled(kStopTickMs));
     connect(m_stopTimer, &QTimer::timeout, this, &DebugDialog::updateTime1);
     load();
@@ -323,7 +314,7 @@ void DebugDialog::chooseSpeed(int rpm)
 
 void DebugDialog::BLDC_SetSpeed()
 {
-    m_motor->BLDC_SetSpeed(static_cast<unsigned short>(m_speed), true);
+    m_bench->setSpeed(static_cast<unsigned short>(m_speed));
 }
 
 void DebugDialog::BLDC_SetSpeed1K2()
@@ -348,7 +339,7 @@ void DebugDialog::BLDC_SetSpeed6K()
 
 void DebugDialog::BLDC_Run()
 {
-    if (m_mcu->GetChamberState() != 0 || !m_mcu->HasPanel())
+    if (m_bench->chamberState() != 0 || !m_bench->hasPanel())
         return;
     BLDC_run1();
 }
@@ -356,12 +347,12 @@ void DebugDialog::BLDC_Run()
 void DebugDialog::BLDC_run1()
 {
     BLDC_SetSpeed();
-    m_motor->BLDC_Run(true);
+    m_bench->run();
 }
 
 void DebugDialog::BLDC_Halt()
 {
-    m_motor->BLDC_Halt();
+    m_bench->halt();
 }
 
 void DebugDialog::BLDC_halt1()
@@ -369,7 +360,7 @@ void DebugDialog::BLDC_halt1()
     m_stopTimer->stop();
     m_stopTimer->start();
     m_stopTicks = 0;
-    m_motor->BLDC_Halt();
+    m_bench->halt();
 }
 
 void DebugDialog::updateTime1()
@@ -382,34 +373,31 @@ void DebugDialog::updateTime1()
 
 void DebugDialog::BLDC_Rotate_Clockwise()
 {
-    m_motor->BLDC_Rotate_Clockwise();
+    m_bench->turnClockwise();
 }
 
 void DebugDialog::BLDC_Rotate_Unclockwise()
 {
-    m_motor->BLDC_Rotate_Unclockwise();
+    m_bench->turnAnticlockwise();
 }
 
 void DebugDialog::Chamber_In()
 {
-    if (m_motor->IsRotating())
+    if (m_bench->rotating())
         return;
-    m_motor->BLDC_Slight_Run();
-    m_mcu->Chamber_In();
+    m_bench->drawerIn();
 }
 
 void DebugDialog::Chamber_Out()
 {
-    if (m_motor->IsRotating())
+    if (m_bench->rotating())
         return;
-    TempCtl::Instance()->Halt();
-    Clock::sleep(kBeforeDrawerOutMs);
-    m_mcu->Chamber_Out();
+    m_bench->drawerOut();
 }
 
 void DebugDialog::updateTime()
 {
-    const TempValues temps = TempCtl::Instance()->GetTemp();
+    const TempValues temps = m_bench->temperatures();
     m_temps[0] = temps.temp1;
     m_temps[1] = temps.temp2;
     m_temps[2] = temps.temp3;
@@ -420,12 +408,12 @@ void DebugDialog::updateTime()
 
 void DebugDialog::SetTemp()
 {
-    TempCtl::Instance()->SetTemp(EngineeringDebug::setPointDegrees(doubleSpinBox->value()));
+    m_bench->setTemperature(doubleSpinBox->value());
 }
 
 void DebugDialog::SetTempPowerOff()
 {
-    TempCtl::Instance()->Halt();
+    m_bench->heaterOff();
 }
 
 void DebugDialog::TempAdjust_hand()
@@ -443,11 +431,7 @@ void DebugDialog::TempAdjust_hand()
 
 void DebugDialog::Read_Correction()
 {
-    XenonFlashCtl::Instance()->XENONFlash_Core(5, 10, 11, 1);
-    m_mcu->ForceCollect();
-    Clock::sleep(kAfterCollectMs);
-    QVector<int> values;
-    m_mcu->Read_Correction(values);
+    const QVector<int> values = m_bench->readCorrection();
     if (values.size() < 2) {
         myMessageBox box(tr("没有定位数据"), 1, QString(), this);
         box.exec();
@@ -461,12 +445,12 @@ void DebugDialog::Read_Correction()
 
 void DebugDialog::DA_IR_SetValue()
 {
-    m_mcu->DA_SetValue(kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
+    m_bench->setLevel(DebugBench::kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
 }
 
 void DebugDialog::DA_CUV_T_SetValue()
 {
-    m_mcu->DA_SetValue(kCuvtChannel, static_cast<unsigned short>(spinBox_cuvt->value()));
+    m_bench->setLevel(DebugBench::kCuvtChannel, static_cast<unsigned short>(spinBox_cuvt->value()));
 }
 
 void DebugDialog::Save_Parameter()
@@ -475,7 +459,7 @@ void DebugDialog::Save_Parameter()
     cfg.ir = static_cast<unsigned short>(spinBox_ir->value());
     cfg.cuv_t = static_cast<unsigned short>(spinBox_cuvt->value());
     m_mcuCfg = cfg;
-    m_mcu->Save_Parameter(cfg);
+    m_bench->saveParameters(cfg);
 }
 
 void DebugDialog::Get_MAC()
@@ -566,7 +550,7 @@ void DebugDialog::showmotorsta(bool rotating)
 {
     label_motorState->setStyleSheet(rotating ? bkcolor_green : bkcolor_red);
     if (rotating)
-        showhaspansta(m_mcu->HasPanel());
+        showhaspansta(m_bench->hasPanel());
 }
 
 void DebugDialog::showchambersta(unsigned char state)
@@ -583,8 +567,8 @@ void DebugDialog::showhaspansta(bool present)
 
 void DebugDialog::exit()
 {
-    if (m_motor->IsRotating())
-        m_motor->BLDC_Halt();
+    if (m_bench->rotating())
+        m_bench->halt();
     DeviceSettingIni::Instance()->setMachinetype(m_machineType);
     DeviceSettingIni::Instance()->setFPGA(m_fpgaType);
     Diagnostics::setOutputMsgType(2);

@@ -4,8 +4,7 @@
 
 #include <QDialog>
 
-class McuCtl;
-class MotorCtl;
+class DebugBench;
 class QDoubleSpinBox;
 class QLCDNumber;
 class QLabel;
@@ -87,8 +86,7 @@ private:
     void markType(int type);
     void markFpga(int variant);
 
-    MotorCtl* m_motor;
-    McuCtl* m_mcu;
+    DebugBench* m_bench;
     int m_speed = 0;
     McuCfg m_mcuCfg;
     QString m_eth0Mac;

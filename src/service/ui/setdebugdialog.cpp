@@ -3,16 +3,9 @@
 #include "common/numberformat.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "instrument/collectctl.h"
-#include "instrument/comdata.h"
-#include "instrument/mcuctl.h"
-#include "instrument/motorctl.h"
-#include "instrument/tempctl.h"
-#include "instrument/xenonflashctl.h"
 #include "platform/clock.h"
-#include "run/projectthread.h"
 #include "service/coagulationadjust.h"
-#include "service/drawermove.h"
+#include "service/debugbench.h"
 #include "service/engineeringdebug.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -21,7 +14,6 @@
 #include "widgets/vxlpushbutton.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,17 +26,10 @@ namespace {
 
 constexpr int kRefreshMs = 1000;
 constexpr int kBeforeDrawerOutMs = 300;
-constexpr int kAfterCollectMs = 10;
-constexpr int kAfterReferenceMs = 100;
 constexpr int kLedPauseMs = 3000;
-constexpr int kStopPollMs = 100;
 constexpr int kRotorStandMs = 60000;
 constexpr int kSpinUpMs = 10000;
-constexpr int kFlashWaitMs = 1000;
 constexpr int kVerifyRounds = 3;
-constexpr int kPositions = 30;
-constexpr unsigned char kIrChannel = 10;
-constexpr unsigned short kReferenceLevel = 60;
 constexpr unsigned short kDirectionSpeed = 5000;
 const QString kBoxStyle = QStringLiteral("border-radius: 5px;  border: 1px solid gray;");
 
@@ -56,9 +41,8 @@ QFont valueFont(int size = SetDebugDialog::FONT_SIZE_MIDDLE)
 } // namespace
 
 SetDebugDialog::SetDebugDialog(QWidget* parent)
-    : BaseStyleDialog(parent), m_motorCtl(MotorCtl::Instance()), m_mcuCtl(McuCtl::Instance()),
-      m_timer(new QTimer(this)), m_strBack(tr("返 回")), m_strPageUp(tr("上 一 页")),
-      m_strPageNext(tr("下 一 页"))
+    : BaseStyleDialog(parent), m_bench(new DebugBench(this)), m_timer(new QTimer(this)),
+      m_strBack(tr("返 回")), m_strPageUp(tr("上 一 页")), m_strPageNext(tr("下 一 页"))
 {
     setWindowTitle(tr("Dialog"));
     InitDialog();
@@ -70,7 +54,7 @@ SetDebugDialog::SetDebugDialog(QWidget* parent)
     lineEdit_zero1->setText(QString::number(m_mcuCfg.zero_600));
     connect(m_timer, &QTimer::timeout, this, &SetDebugDialog::updateTime);
     m_timer->start(kRefreshMs);
-    doubleSpinBox_tempadjust->setValue(Comdata::Instance()->tempAdjust() / 100.0);
+    doubleSpinBox_tempadjust->setValue(m_bench->temperatureCorrection() / 100.0);
 }
 
 SetDebugDialog::~SetDebugDialog()
@@ -264,12 +248,12 @@ void SetDebugDialog::box(const QString& text, int type)
 
 void SetDebugDialog::updateTime()
 {
-    const TempValues temps = TempCtl::Instance()->GetTemp();
+    const TempValues temps = m_bench->temperatures();
     m_temps[0] = temps.temp1;
     m_temps[1] = temps.temp2;
     m_temps[2] = temps.temp3;
     label_PT100->setText(NumberFormat::number(m_temps[0], 'g', 6));
-    label_BLDCspeed->setText(QString::number(m_motorCtl->ReadSpeed()));
+    label_BLDCspeed->setText(QString::number(m_bench->speed()));
 }
 
 void SetDebugDialog::pageup()
@@ -288,11 +272,11 @@ void SetDebugDialog::pagenext()
 
 bool SetDebugDialog::readyToSpin()
 {
-    if (m_mcuCtl->GetChamberState() != 0) {
+    if (m_bench->chamberState() != 0) {
         box(tr("请关闭舱门!"));
         return false;
     }
-    if (!m_mcuCtl->HasPanel()) {
+    if (!m_bench->hasPanel()) {
         box(tr("请放入盘片!"));
         return false;
     }
@@ -303,9 +287,7 @@ void SetDebugDialog::spin(unsigned short rpm, int target, int tolerance)
 {
     if (!readyToSpin())
         return;
-    m_motorCtl->BLDC_SetSpeed(rpm, true);
-    m_motorCtl->BLDC_Rotate_Clockwise();
-    m_motorCtl->BLDC_Run(true);
+    m_bench->spin(rpm);
     m_targetSpeed = target;
     m_speedTolerance = tolerance;
 }
@@ -329,44 +311,37 @@ void SetDebugDialog::BLDC_Rotate_Clockwise()
 {
     if (!readyToSpin())
         return;
-    m_motorCtl->BLDC_SetSpeed(kDirectionSpeed, true);
-    m_motorCtl->BLDC_Rotate_Clockwise();
-    m_motorCtl->BLDC_Run(true);
+    m_bench->spin(kDirectionSpeed);
 }
 
 void SetDebugDialog::BLDC_Rotate_Unclockwise()
 {
     if (!readyToSpin())
         return;
-    m_motorCtl->BLDC_SetSpeed(kDirectionSpeed, true);
-    m_motorCtl->BLDC_Rotate_Unclockwise();
-    m_motorCtl->BLDC_Run(true);
+    m_bench->spin(kDirectionSpeed, false);
 }
 
 void SetDebugDialog::BLDC_Halt()
 {
-    m_motorCtl->BLDC_Halt();
+    m_bench->halt();
 }
 
 void SetDebugDialog::Chamber_In()
 {
-    if (m_motorCtl->IsRotating()) {
+    if (m_bench->rotating()) {
         box(tr("请停止电机转动!"));
         return;
     }
-    m_motorCtl->BLDC_Slight_Run();
-    m_mcuCtl->Chamber_In();
+    m_bench->drawerIn();
 }
 
 void SetDebugDialog::Chamber_Out()
 {
-    if (m_motorCtl->IsRotating()) {
+    if (m_bench->rotating()) {
         box(tr("请停止电机转动!"));
         return;
     }
-    TempCtl::Instance()->Halt();
-    Clock::sleep(kBeforeDrawerOutMs);
-    m_mcuCtl->Chamber_Out();
+    m_bench->drawerOut();
 }
 
 void SetDebugDialog::TempAdjust_hand()
@@ -382,7 +357,7 @@ void SetDebugDialog::TempAdjust_hand()
 
 void SetDebugDialog::DA_IR_SetValue()
 {
-    m_mcuCtl->DA_SetValue(kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
+    m_bench->setLevel(DebugBench::kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
     box(tr("设置成功!"));
 }
 
@@ -395,12 +370,7 @@ void SetDebugDialog::Save_Parameter()
     stored.ir = static_cast<unsigned short>(spinBox_ir->value());
     m_mcuCfg.ir = stored.ir;
     settings->setMcucfg(stored);
-    XenonFlashCtl::Instance()->XENONFlash_Core(5, 10, 10, 1);
-    m_mcuCtl->DA_SetValue(kIrChannel, kReferenceLevel);
-    m_mcuCtl->ForceCollect();
-    Clock::sleep(kAfterReferenceMs);
-    const int reading = CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-    m_mcuCtl->DA_SetValue(kIrChannel, stored.ir);
+    const int reading = m_bench->irReference(stored.ir);
     FacInf factory = settings->getFacInf();
     factory.IR_threshold = static_cast<quint16>(reading);
     settings->setFacInf(factory);
@@ -410,30 +380,20 @@ void SetDebugDialog::Save_Parameter()
 
 void SetDebugDialog::XENONFlash_Force()
 {
-    XenonFlashCtl* flash = XenonFlashCtl::Instance();
-    flash->XENONFlash_Core(5, 0, 8, 10);
-    flash->XENONFlash_Force();
+    m_bench->forceFlash();
 }
 
 bool SetDebugDialog::rotorStands(int pauseMs)
 {
-    QDeadlineTimer deadline(Clock::replyWait(kRotorStandMs));
-    while (m_motorCtl->IsRotating()) {
-        if (deadline.hasExpired()) {
-            box(tr("请停止电机转动!"));
-            return false;
-        }
-        m_motorCtl->BLDC_Halt();
-        Clock::sleep(pauseMs);
-    }
-    return true;
+    if (m_bench->haltUntilStanding(pauseMs, kRotorStandMs))
+        return true;
+    box(tr("请停止电机转动!"));
+    return false;
 }
 
 bool SetDebugDialog::drawerOut()
 {
-    m_mcuCtl->Chamber_Out();
-    if (DrawerMove::await(DrawerMove::DrawerOut, DrawerMove::DrawerOutFault) ==
-        DrawerMove::Outcome::Reached)
+    if (m_bench->moveDrawerOut() == DrawerMove::Outcome::Reached)
         return true;
     box(tr("故障码：0202!"));
     return false;
@@ -441,10 +401,7 @@ bool SetDebugDialog::drawerOut()
 
 bool SetDebugDialog::drawerIn()
 {
-    m_motorCtl->BLDC_Slight_Run();
-    m_mcuCtl->Chamber_In();
-    if (DrawerMove::await(DrawerMove::DrawerIn, DrawerMove::DrawerInFault) ==
-        DrawerMove::Outcome::Reached)
+    if (m_bench->moveDrawerIn() == DrawerMove::Outcome::Reached)
         return true;
     box(tr("故障码：0203!"));
     return false;
@@ -459,38 +416,26 @@ void SetDebugDialog::LEDChk()
     const McuCfg fresh = settings->getMcucfg();
     if (!rotorStands(kLedPauseMs))
         return;
-    m_mcuCtl->Chamber_Out();
-    if (DrawerMove::await(DrawerMove::DrawerOut, DrawerMove::DrawerOutFault) !=
-        DrawerMove::Outcome::Reached) {
-        box(tr("故障码：0202!"));
+    if (!drawerOut())
         return;
-    }
-    m_mcuCtl->DA_SetValue(kIrChannel, kReferenceLevel);
-    XenonFlashCtl::Instance()->XENONFlash_Core(5, 10, 10, 1);
-    const bool collected = m_mcuCtl->ForceCollect();
-    if (collected) {
-        label_currect->setText(QString::number(CollectCtl::Instance()->ReadAD1Max_FPGA(0)));
+    const std::optional<int> reading = m_bench->ledReading(fresh.ir);
+    if (reading) {
+        label_currect->setText(QString::number(*reading));
         label_facinf->setText(QString::number(factory.IR_threshold));
     }
-    m_mcuCtl->DA_SetValue(kIrChannel, fresh.ir);
-    m_mcuCtl->Chamber_In();
-    if (!collected)
+    if (!reading)
         box(tr("故障码：0214!"));
 }
 
 void SetDebugDialog::Read_Correction()
 {
     textEdit->clear();
-    const int speed = m_motorCtl->ReadSpeed();
+    const int speed = m_bench->speed();
     if (speed < m_targetSpeed - m_speedTolerance || speed > m_targetSpeed + m_speedTolerance) {
         box(speed == 0 ? tr("请启动电机!") : tr("电机异常!"));
         return;
     }
-    XenonFlashCtl::Instance()->XENONFlash_Core(5, 10, 11, 1);
-    m_mcuCtl->ForceCollect();
-    Clock::sleep(kAfterCollectMs);
-    const QVector<int> values =
-        CoagulationAdjust::rotatePositions(ProjectThread::readLocations(kPositions));
+    const QVector<int> values = m_bench->positionList();
     QStringList texts;
     for (int v : values)
         texts << QString::number(v);
@@ -499,12 +444,7 @@ void SetDebugDialog::Read_Correction()
 
 int SetDebugDialog::Readcorrection()
 {
-    XenonFlashCtl::Instance()->XENONFlash_Core(5, 10, 11, 1);
-    m_mcuCtl->ForceCollect();
-    Clock::sleep(kAfterCollectMs);
-    QVector<int> values;
-    m_mcuCtl->Read_Correction(values);
-    return values.value(0);
+    return m_bench->readCorrection().value(0);
 }
 
 void SetDebugDialog::contactBox()
@@ -553,7 +493,7 @@ bool SetDebugDialog::coagulationIr(McuCfg& cfg)
             return false;
         }
         level += reading < kReadingLow ? 1 : -1;
-        m_mcuCtl->DA_SetValue(kIrChannel, static_cast<unsigned short>(level));
+        m_bench->setLevel(DebugBench::kIrChannel, static_cast<unsigned short>(level));
         reading = Readcorrection();
     }
     cfg.ir = static_cast<unsigned short>(level);
@@ -563,12 +503,12 @@ bool SetDebugDialog::coagulationIr(McuCfg& cfg)
 void SetDebugDialog::Coagulation_autotest()
 {
     using namespace CoagulationAdjust;
-    if (!boardFirmwareReady(TempCtl::Instance()->Get606Version())) {
+    if (!boardFirmwareReady(m_bench->boardVersion())) {
         versionBox(tr("当前硬件1版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件1"
                       "版本升级。"));
         return;
     }
-    if (!fpgaImageReady(m_mcuCtl->GetLastFPGAVersion(), DeviceSettingIni::Instance()->getFPGA())) {
+    if (!fpgaImageReady(m_bench->fpgaVersion(), DeviceSettingIni::Instance()->getFPGA())) {
         versionBox(tr("当前硬件2版本不是最新版，为不影响使用，请前往“系统设置”→“设备信息”完成硬件2"
                       "版本升级。"));
         return;
@@ -576,48 +516,37 @@ void SetDebugDialog::Coagulation_autotest()
     m_waitWidget = new PleaseWaitWidget(tr("请等待"), 0);
     m_waitWidget->show();
     QCoreApplication::processEvents();
-    if (m_motorCtl->IsRotating()) {
+    if (m_bench->rotating()) {
         box(tr("请停止电机转动!"));
         closeWaitWidget();
         return;
     }
     if (!exchangeDisc(tr("请放入盘片!")))
         return;
-    if (!m_mcuCtl->HasPanel()) {
+    if (!m_bench->hasPanel()) {
         box(tr("未放入盘片!"));
         closeWaitWidget();
         return;
     }
-    m_motorCtl->BLDC_SetSpeed(1200, true);
-    m_motorCtl->BLDC_Rotate_Clockwise();
-    m_motorCtl->BLDC_Run(true);
+    m_bench->spin(1200);
     Clock::sleep(kSpinUpMs);
     McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
     if (!coagulationIr(cfg))
         return;
-    m_motorCtl->BLDC_SetSpeed(600, true);
-    m_motorCtl->BLDC_Rotate_Clockwise();
-    m_motorCtl->BLDC_Run(true);
+    m_bench->spin(600);
     Clock::sleep(kSpinUpMs);
     cfg.zero_600 = static_cast<unsigned short>(Readcorrection() - kZeroBelowReading);
-    XenonFlashCtl* flash = XenonFlashCtl::Instance();
-    flash->XENONFlash_Zero(cfg.zero_600);
-    const auto flashMaximum = [flash] {
-        flash->XENONFlash_Core(28, 0, 8, 1);
-        flash->XENONFlash_Start();
-        Clock::sleep(kFlashWaitMs);
-        return CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-    };
+    m_bench->flashZero(cfg.zero_600);
     QMap<int, int> scan;
     for (int d = kDelayFirst; d <= kDelayLast; d += kDelayStep) {
-        flash->XENONFlash_Delay(static_cast<unsigned short>(d));
-        scan.insert(d, flashMaximum());
+        m_bench->flashDelay(static_cast<unsigned short>(d));
+        scan.insert(d, m_bench->flashMaximum());
     }
     cfg.xdelay_600 = static_cast<unsigned short>(chooseDelay(scan, cfg.xdelay_600));
-    flash->XENONFlash_Delay(cfg.xdelay_600);
+    m_bench->flashDelay(cfg.xdelay_600);
     QVector<int> maxima;
     for (int round = 0; round < kVerifyRounds; ++round)
-        maxima << flashMaximum();
+        maxima << m_bench->flashMaximum();
     if (!verified(maxima, cfg.wl1id)) {
         contactBox();
         Coagulation_Stop();
@@ -635,11 +564,7 @@ void SetDebugDialog::Coagulation_autotest()
 
 void SetDebugDialog::Coagulation_Stop()
 {
-    m_motorCtl->BLDC_Halt();
-    QDeadlineTimer deadline(Clock::replyWait(kRotorStandMs));
-    while (m_motorCtl->IsRotating() && !deadline.hasExpired())
-        Clock::sleep(kStopPollMs);
-    if (m_motorCtl->IsRotating()) {
+    if (!m_bench->stopAndWait(kRotorStandMs)) {
         box(tr("请停止电机转动!"));
         closeWaitWidget();
         return;
@@ -678,8 +603,8 @@ void SetDebugDialog::Coagulation_mantest()
 
 void SetDebugDialog::exit()
 {
-    if (m_motorCtl->IsRotating())
-        m_motorCtl->BLDC_Halt();
+    if (m_bench->rotating())
+        m_bench->halt();
     emit finsh();
     close();
 }

@@ -5,8 +5,7 @@
 
 #include <QPointer>
 
-class McuCtl;
-class MotorCtl;
+class DebugBench;
 class PleaseWaitWidget;
 class QDoubleSpinBox;
 class QLabel;
@@ -88,8 +87,7 @@ private:
     void closeWaitWidget();
     static void box(const QString& text, int type = 1);
 
-    MotorCtl* m_motorCtl;
-    McuCtl* m_mcuCtl;
+    DebugBench* m_bench;
     McuCfg m_mcuCfg;
     QTimer* m_timer;
     double m_temps[3] = {255.0, 255.0, 255.0};

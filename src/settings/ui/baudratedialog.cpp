@@ -1,7 +1,7 @@
 #include "baudratedialog.h"
 
 #include "config/devicesettingini.h"
-#include "links/pcconnect.h"
+#include "settings/devicelinks.h"
 #include "settings/ui/settingspage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
@@ -95,11 +95,6 @@ void BaudrateDialog::click_9600()
 void BaudrateDialog::closeEvent(QCloseEvent* event)
 {
     DeviceSettingIni::Instance()->setRate(m_rate);
-    pcconnect* link = pcconnect::Instance();
-    if (link->isOpen()) {
-        const QString port = link->portName;
-        link->CloseComm();
-        link->StartComm(port);
-    }
+    DeviceLinks::reopenPcCable();
     event->accept();
 }

@@ -7,6 +7,7 @@
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -84,13 +85,13 @@ void CalibriteChangeDialog::updateTest()
 
 void CalibriteChangeDialog::pageup()
 {
-    SettingsPage::stepPage(stackedWidget, -1);
+    PageButtons::step(stackedWidget, -1);
     updatePageButtons();
 }
 
 void CalibriteChangeDialog::pagenext()
 {
-    SettingsPage::stepPage(stackedWidget, 1);
+    PageButtons::step(stackedWidget, 1);
     updatePageButtons();
 }
 
@@ -102,8 +103,7 @@ void CalibriteChangeDialog::paintEvent(QPaintEvent* event)
 
 void CalibriteChangeDialog::updatePageButtons()
 {
-    SettingsPage::showPageButtons(pushButton_left, pushButton_right, stackedWidget->currentIndex(),
-                                  stackedWidget->count());
+    PageButtons::hideAtEnds(pushButton_left, pushButton_right, stackedWidget);
 }
 
 bool CalibriteChangeDialog::readCoefficients(QMap<QString, double>& out) const

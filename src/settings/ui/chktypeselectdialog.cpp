@@ -5,6 +5,7 @@
 #include "settings/ui/settingspage.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QButtonGroup>
@@ -80,12 +81,12 @@ void ChkTypeSelectDialog::ButtonClicked(int index)
 
 void ChkTypeSelectDialog::pagedown()
 {
-    SettingsPage::stepPage(stackedWidget, 1);
+    PageButtons::step(stackedWidget, 1);
 }
 
 void ChkTypeSelectDialog::pageup()
 {
-    SettingsPage::stepPage(stackedWidget, -1);
+    PageButtons::step(stackedWidget, -1);
 }
 
 void ChkTypeSelectDialog::paintEvent(QPaintEvent* event)

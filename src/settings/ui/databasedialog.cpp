@@ -1,8 +1,8 @@
 #include "databasedialog.h"
 
-#include "instrument/usbctl.h"
 #include "platform/systemcommand.h"
 #include "settings/databaseactions.h"
+#include "settings/devicelinks.h"
 #include "settings/ui/settingspage.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -29,7 +29,7 @@ DatabaseDialog::DatabaseDialog(QWidget* parent) : BaseStyleDialog(parent)
 
 void DatabaseDialog::databaseExport()
 {
-    const QString stick = USBCtl::Instance()->USBname();
+    const QString stick = DeviceLinks::stickFolder();
     if (stick.isEmpty()) {
         SettingsPage::tell(tr("请插入U盘"));
         return;

@@ -5,13 +5,12 @@
 #include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "instrument/mcuctl.h"
-#include "instrument/tempctl.h"
-#include "instrument/usbctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "settings/consent.h"
+#include "settings/deviceinfocloud.h"
+#include "settings/devicelinks.h"
 #include "settings/serviceactions.h"
 #include "settings/ui/privacydialog.h"
 #include "shell/ui/mainwindow.h"
@@ -85,10 +84,10 @@ void DeviceInfoDialog::InitDialog()
     page->setObjectName(QStringLiteral("page"));
     m_softRow =
         new VXLSpecialButton(tr("软件版本:"), DeviceVersions::kSoftwareVersion, update, icon, page);
-    m_h606Row = new VXLSpecialButton(tr("硬件版本1:"), TempCtl::Instance()->Get606Version(), update,
-                                     icon, page);
+    m_h606Row =
+        new VXLSpecialButton(tr("硬件版本1:"), DeviceLinks::boardVersion(), update, icon, page);
     m_fpgaRow =
-        new VXLSpecialButton(tr("硬件版本2:"), McuCtl::Instance()->fpgaVersion, update, icon, page);
+        new VXLSpecialButton(tr("硬件版本2:"), DeviceLinks::fpgaVersion(), update, icon, page);
     auto* rows = new QVBoxLayout(page);
     rows->setSpacing(0);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -124,12 +123,13 @@ void DeviceInfoDialog::connectServices()
     connect(pushButton_upload, &VXLPushButton::clicked, this, &DeviceInfoDialog::uploadlog);
     connect(pushButton_Back, &VXLPushButton::clicked, this, &QDialog::close);
     connect(pushButton_privacy, &VXLPushButton::clicked, this, &DeviceInfoDialog::Privacy);
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    connect(cloud, qOverload<updateType>(&QMqttInstance::Signals_findNewVersion), this,
-            &DeviceInfoDialog::Slots_findNewVersion, Qt::UniqueConnection);
-    connect(cloud, &QMqttInstance::Signals_AlreadyLatest, this,
-            &DeviceInfoDialog::Slots_AlreadyLatest, Qt::UniqueConnection);
-    connect(this, &DeviceInfoDialog::Signals_checkUpdate, cloud, &QMqttInstance::Slots_checkUpdate,
+    m_cloud = new DeviceInfoCloud(this);
+    connect(m_cloud, &DeviceInfoCloud::logSent, this, &DeviceInfoDialog::SendLogFileSuccess);
+    connect(m_cloud, &DeviceInfoCloud::updateFound, this, &DeviceInfoDialog::Slots_findNewVersion,
+            Qt::UniqueConnection);
+    connect(m_cloud, &DeviceInfoCloud::alreadyLatest, this, &DeviceInfoDialog::Slots_AlreadyLatest,
+            Qt::UniqueConnection);
+    connect(this, &DeviceInfoDialog::Signals_checkUpdate, m_cloud, &DeviceInfoCloud::checkUpdate,
             Qt::UniqueConnection);
     updateInterface* installer = updateInterface::Instance();
     connect(installer, &updateInterface::Signals_updateSuccessed, this,
@@ -138,8 +138,7 @@ void DeviceInfoDialog::connectServices()
             &DeviceInfoDialog::Slots_updateFailed, Qt::UniqueConnection);
     connect(&m_fileTimer, &NetworkReplyTimer::timeout, this,
             &DeviceInfoDialog::Slots_chkUploadLogFail);
-    connect(cloud, &QMqttInstance::Signals_MQTT_ResultSuccess, this,
-            &DeviceInfoDialog::ResultSuccess);
+    connect(m_cloud, &DeviceInfoCloud::recordAcknowledged, this, &DeviceInfoDialog::ResultSuccess);
     connect(&m_recordTimer, &NetworkReplyTimer::timeout, this, &DeviceInfoDialog::Timeout);
     connect(&m_checkTimer, &NetworkReplyTimer::timeout, this, &DeviceInfoDialog::timeout);
     connect(&m_syncTimer, &QTimer::timeout, this, &DeviceInfoDialog::Slots_GetCurrentTime);
@@ -201,7 +200,7 @@ void DeviceInfoDialog::Slots_FPGABtnClicked()
 void DeviceInfoDialog::updateRow(updateType kind)
 {
     const QString program = programFolder();
-    const QString stick = USBCtl::Instance()->USBname();
+    const QString stick = DeviceLinks::stickFolder();
     const DeviceInfo::UpdateKind names = DeviceInfo::updateKind(
         kind, InterfaceLanguage::current(), DeviceSettingIni::Instance()->getFPGA());
     const QDir stickFolder(SystemPaths::map(stick + QStringLiteral("updatesoft")));
@@ -307,9 +306,9 @@ void DeviceInfoDialog::Slots_updateSuccessed(updateType kind)
     tell(tr("更新成功!"));
     showWaitWidget(false);
     if (kind == UPDATE_H606)
-        m_h606Row->setText(TempCtl::Instance()->Get606Version());
+        m_h606Row->setText(DeviceLinks::boardVersion());
     else if (kind == UPDATE_FPGA)
-        m_fpgaRow->setText(McuCtl::Instance()->GetLastFPGAVersion());
+        m_fpgaRow->setText(DeviceLinks::lastFpgaVersion());
     ServiceActions::endWithReboot();
 }
 
@@ -335,8 +334,7 @@ bool DeviceInfoDialog::consentGiven()
 bool DeviceInfoDialog::networkReady() const
 {
     const int net = NetworkState::netType();
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    return (net == 0 || net == 1) && cloud->m_client && cloud->m_client->isConnected();
+    return (net == 0 || net == 1) && m_cloud->connected();
 }
 
 void DeviceInfoDialog::uploadlog()
@@ -359,17 +357,13 @@ void DeviceInfoDialog::uploadlog()
         return;
     m_wait->Setshow(tr("正在上传"));
     QCoreApplication::processEvents();
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    connect(cloud, &QMqttInstance::Signals_MQTT_logSendCompleted, this,
-            &DeviceInfoDialog::SendLogFileSuccess, Qt::UniqueConnection);
-    cloud->Slots_MQTT_logSendToServer(program + QDir::separator() + m_archive);
+    m_cloud->sendLog(program + QDir::separator() + m_archive);
     m_fileTimer.start();
 }
 
 void DeviceInfoDialog::SendLogFileSuccess(QString name)
 {
-    disconnect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_logSendCompleted, this,
-               &DeviceInfoDialog::SendLogFileSuccess);
+    m_cloud->forgetLog();
     m_fileTimer.stop();
     QFile::remove(programFolder() + QLatin1Char('/') + name);
     Netdata();
@@ -387,8 +381,7 @@ void DeviceInfoDialog::cancel()
 {
     m_cancelled = true;
     m_fileTimer.stop();
-    disconnect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_logSendCompleted, this,
-               &DeviceInfoDialog::SendLogFileSuccess);
+    m_cloud->forgetLog();
     QFile::remove(programFolder() + QLatin1Char('/') + m_archive);
     showWaitWidget(false);
 }
@@ -397,28 +390,10 @@ void DeviceInfoDialog::Netdata()
 {
     if (m_cancelled)
         return;
-    AnalyzeResult record;
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    switch (m_queue.next(record)) {
-    case DeviceInfo::UploadQueue::None:
+    if (m_cloud->uploadNext(m_queue) == DeviceInfo::UploadQueue::None) {
         showWaitWidget(false);
         tell(tr("上传成功!"));
         return;
-    case DeviceInfo::UploadQueue::ChkResult:
-        cloud->UploadChkResult(record);
-        break;
-    case DeviceInfo::UploadQueue::ChkErrResult:
-        cloud->UploadChkerrResult(record);
-        break;
-    case DeviceInfo::UploadQueue::QCResult:
-        cloud->UploadQCResult(record);
-        break;
-    case DeviceInfo::UploadQueue::ImmChkResult:
-        cloud->UploadImmChkResult(record);
-        break;
-    case DeviceInfo::UploadQueue::ImmChkErrResult:
-        cloud->UploadImmChkerrResult(record);
-        break;
     }
     m_recordTimer.start();
 }

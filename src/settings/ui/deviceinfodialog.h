@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class DeviceInfoCloud;
 class PleaseWaitWidget;
 class QLabel;
 class QStackedWidget;
@@ -87,6 +88,7 @@ private:
     VXLSpecialButton* m_softRow;
     VXLSpecialButton* m_h606Row;
     VXLSpecialButton* m_fpgaRow;
+    DeviceInfoCloud* m_cloud = nullptr;
     QPointer<PleaseWaitWidget> m_wait;
     QString m_archive;
     bool m_answered = false;

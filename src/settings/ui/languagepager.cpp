@@ -3,6 +3,7 @@
 #include "config/languagecodes.h"
 #include "settings/ui/settingspage.h"
 #include "widgets/fonts.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@ void LanguagePager::build(QWidget* page, const QVector<int>& languages, const QS
                           int chosen)
 {
     m_languages = languages;
+    m_cursor.setCount(int(languages.size()));
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
     for (int i = 0; i < kPerPage && i < m_languages.size(); ++i) {
@@ -34,7 +36,7 @@ void LanguagePager::build(QWidget* page, const QVector<int>& languages, const QS
 
 int LanguagePager::getTotalPage() const
 {
-    return (int(m_languages.size()) + kPerPage - 1) / kPerPage;
+    return m_cursor.pages();
 }
 
 bool LanguagePager::HideAllButton()
@@ -49,10 +51,9 @@ bool LanguagePager::HideAllButton()
 bool LanguagePager::UpdateButtonByPageIndex(int page)
 {
     HideAllButton();
-    const int first = page * kPerPage;
-    const int end = qMin((page + 1) * kPerPage, int(m_languages.size()));
-    for (int p = first; p < end; ++p) {
-        VXLPushButton* button = m_buttons.at(p - first);
+    m_cursor.setPage(page);
+    for (int p = m_cursor.first(); p < m_cursor.end(); ++p) {
+        VXLPushButton* button = m_buttons.at(p - m_cursor.first());
         button->show();
         button->setText(LanguageCodes::captionOf(m_languages.at(p)));
         button->setProperty("languageType", m_languages.at(p));
@@ -62,11 +63,9 @@ bool LanguagePager::UpdateButtonByPageIndex(int page)
 
 bool LanguagePager::step(int delta)
 {
-    const int next = m_page + delta;
-    if (next < 0 || next >= getTotalPage())
+    if (!m_cursor.step(delta))
         return false;
-    m_page = next;
-    return UpdateButtonByPageIndex(m_page);
+    return UpdateButtonByPageIndex(m_cursor.page());
 }
 
 bool LanguagePager::UpdateButtonByLanguageType(int language)
@@ -83,5 +82,5 @@ bool LanguagePager::UpdateButtonByLanguageType(int language)
 
 void LanguagePager::showPageButtons(VXLPushButton* previous, VXLPushButton* next) const
 {
-    SettingsPage::showPageButtons(previous, next, m_page, getTotalPage());
+    PageButtons::hideAtEnds(previous, next, m_cursor);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagecursor.h"
+
 #include <QVector>
 
 class QBoxLayout;
@@ -19,7 +21,7 @@ public:
     void build(QWidget* page, const QVector<int>& languages, const QString& picture, int chosen);
 
     int getTotalPage() const;
-    int pageIndex() const { return m_page; }
+    int pageIndex() const { return m_cursor.page(); }
     const QVector<int>& languages() const { return m_languages; }
     const QVector<VXLPushButton*>& buttons() const { return m_buttons; }
 
@@ -35,5 +37,5 @@ public:
 private:
     QVector<int> m_languages;
     QVector<VXLPushButton*> m_buttons;
-    int m_page = 0;
+    PageCursor m_cursor{kPerPage};
 };

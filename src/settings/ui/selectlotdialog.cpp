@@ -9,6 +9,7 @@
 #include "shell/getpassword.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QButtonGroup>
@@ -101,13 +102,13 @@ void SelectLotDialog::openEditor(const QString& lot)
 
 void SelectLotDialog::pagedown()
 {
-    SettingsPage::stepPage(stackedWidget, 1);
+    PageButtons::step(stackedWidget, 1);
     updatePageButtons();
 }
 
 void SelectLotDialog::pageup()
 {
-    SettingsPage::stepPage(stackedWidget, -1);
+    PageButtons::step(stackedWidget, -1);
     updatePageButtons();
 }
 
@@ -122,6 +123,5 @@ void SelectLotDialog::paintEvent(QPaintEvent* event)
 
 void SelectLotDialog::updatePageButtons()
 {
-    SettingsPage::showPageButtons(pushButton_left, pushButton_right, stackedWidget->currentIndex(),
-                                  stackedWidget->count());
+    PageButtons::hideAtEnds(pushButton_left, pushButton_right, stackedWidget);
 }

@@ -6,7 +6,6 @@
 #include "widgets/vxlpushbutton.h"
 
 #include <QPainter>
-#include <QStackedWidget>
 
 namespace SettingsPage {
 
@@ -60,19 +59,6 @@ void drawNoRecords(QPainter& painter, const QString& text)
     painter.setBrush(Qt::NoBrush);
     painter.setFont(Fonts::languageFont(chinese ? 19 : 17));
     painter.drawText(QRect(0, 140, 480, 25), Qt::AlignCenter, text);
-}
-
-void showPageButtons(VXLPushButton* previous, VXLPushButton* next, int page, int pages)
-{
-    previous->setVisible(pages >= 2 && page > 0);
-    next->setVisible(pages >= 2 && page < pages - 1);
-}
-
-void stepPage(QStackedWidget* stack, int step)
-{
-    const int next = stack->currentIndex() + step;
-    if (next >= 0 && next < stack->count())
-        stack->setCurrentIndex(next);
 }
 
 } // namespace SettingsPage

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QPainter;
-class QStackedWidget;
 class QWidget;
 class VXLPushButton;
 
@@ -33,10 +32,5 @@ bool confirmed(const QString& question);
 void drawCaption(QPainter& painter, const QPoint& baseline, const QString& text, int size);
 // The paged screens' empty-list text (their "没有相关记录！") in the middle of the screen.
 void drawNoRecords(QPainter& painter, const QString& text);
-// Page buttons of a paged list: both hidden with one page, else each hidden
-// at its end.
-void showPageButtons(VXLPushButton* previous, VXLPushButton* next, int page, int pages);
-// Shows the next (+1) or previous (-1) page of a stack; nothing at its ends.
-void stepPage(QStackedWidget* stack, int step);
 
 } // namespace SettingsPage

@@ -5,6 +5,7 @@
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QHBoxLayout>
@@ -93,9 +94,10 @@ void ShowUserInfoDialog::queryUserInfo()
     for (const Struct_UserInfo& user : SqliteInterface::Instance()->GetAllUserInfo())
         if (user.authority != Authority_Administrator)
             m_users.append(user);
-    if (m_pageIndex >= getTotalPage())
-        m_pageIndex = getTotalPage() - 1;
-    UpdatetTableItemByPageIndex(m_pageIndex);
+    // The pages leave room for one more account after the last.
+    m_cursor.setCount(int(m_users.size()) + 1);
+    m_cursor.keepPageInRange();
+    UpdatetTableItemByPageIndex(m_cursor.page());
 }
 
 void ShowUserInfoDialog::UpdatetTableItemByPageIndex(int page)
@@ -116,25 +118,20 @@ void ShowUserInfoDialog::UpdatetTableItemByPageIndex(int page)
 
 void ShowUserInfoDialog::paintEvent(QPaintEvent* event)
 {
-    const int total = getTotalPage();
-    const bool paged = !(total < 2 && m_pageIndex == 0);
-    pushButton_up->setVisible(paged);
-    pushButton_down->setVisible(paged);
-    pushButton_up->setEnabled(m_pageIndex != 0);
-    pushButton_down->setEnabled(m_pageIndex < total - 1);
+    PageButtons::disableAtEnds(pushButton_up, pushButton_down, m_cursor);
     BaseStyleDialog::paintEvent(event);
 }
 
 void ShowUserInfoDialog::checkPreviousPage()
 {
-    if (m_pageIndex > 0)
-        UpdatetTableItemByPageIndex(--m_pageIndex);
+    if (m_cursor.step(-1))
+        UpdatetTableItemByPageIndex(m_cursor.page());
 }
 
 void ShowUserInfoDialog::checkNextPage()
 {
-    if (m_pageIndex < getTotalPage() - 1)
-        UpdatetTableItemByPageIndex(++m_pageIndex);
+    if (m_cursor.step(1))
+        UpdatetTableItemByPageIndex(m_cursor.page());
 }
 
 Struct_UserInfo ShowUserInfoDialog::shownAccount(const QString& name) const

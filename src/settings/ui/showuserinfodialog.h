@@ -2,6 +2,7 @@
 
 #include "store/dbrecords.h"
 #include "widgets/basestyledialog.h"
+#include "widgets/pagecursor.h"
 
 #include <QVector>
 
@@ -25,7 +26,7 @@ public:
     static QString getAuthorityShowText(Enum_Authority authority);
     // Pages for n accounts: always room for one more.
     static int pageCount(int accounts);
-    int currentPage() const { return m_pageIndex; }
+    int currentPage() const { return m_cursor.page(); }
 
     static const int ROWS_PER_PAGE = 4;
     static const int FONT_SIZE_MIDDLE = 19;
@@ -50,5 +51,5 @@ private:
     VXLPushButton* pushButton_down;
     QTableWidget* m_table;
     QVector<Struct_UserInfo> m_users;
-    int m_pageIndex = 0;
+    PageCursor m_cursor{ROWS_PER_PAGE};
 };

@@ -2,8 +2,6 @@
 
 #include "settings/ui/twooptiondialog.h"
 
-class SPIdataThread;
-
 // The prompt tones: "静音" (sound/volume 0) or "提示音" (1); choosing the
 // tones sounds a 300 ms test beep on the FPGA's beeper.
 class SoundSetDialog : public TwoOptionDialog
@@ -20,6 +18,4 @@ private slots:
 private:
     int readValue() const override;
     void writeValue(int value) override;
-
-    SPIdataThread* m_spi;
 };

@@ -4,14 +4,14 @@
 #include "cloud/ui/wificonfiguredialog.h"
 #include "config/interfacelanguage.h"
 #include "config/startmode.h"
-#include "instrument/immunecomdata.h"
-#include "instrument/usbctl.h"
 #include "links/ui/inhubsettingdialog.h"
 #include "links/ui/netlisdialog.h"
 #include "platform/systempaths.h"
 #include "service/ui/setdebugdialog.h"
+#include "settings/devicelinks.h"
 #include "settings/serviceactions.h"
 #include "settings/settinghub.h"
+#include "settings/touchcalibration.h"
 #include "settings/ui/baudratedialog.h"
 #include "settings/ui/checkcustomdialog.h"
 #include "settings/ui/databasedialog.h"
@@ -28,10 +28,10 @@
 #include "update/ui/immdeviceinfodialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/showlongpicturedialog.h"
 #include "widgets/tscalibratedialog.h"
-#include "widgets/tsreadrawthread.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QApplication>
@@ -150,7 +150,7 @@ void SystemSettingDialog::InitDialog()
     column->addStretch(3);
     column->addLayout(grid, 2);
     column->addStretch(1);
-    UpdateButtonByPageIndex(m_pageIndex);
+    UpdateButtonByPageIndex(m_cursor.page());
 }
 
 void SystemSettingDialog::translateLanguage()
@@ -159,7 +159,7 @@ void SystemSettingDialog::translateLanguage()
     m_pageUpText = tr("上 一 页");
     m_pageDownText = tr("下 一 页");
     m_entries.clear();
-    const bool immuneOpen = ImmuneComdata::Instance()->isOpen();
+    const bool immuneOpen = DeviceLinks::immuneModuleOpen();
     for (int type :
          SettingHub::entryTypes(InterfaceLanguage::current(), StartMode::type(), immuneOpen))
         m_entries.append(entryOf(type));
@@ -180,14 +180,19 @@ int SystemSettingDialog::getTotalPage() const
     return SettingHub::pageCount(m_entries.size());
 }
 
+int SystemSettingDialog::currentPage() const
+{
+    return m_cursor.page();
+}
+
 void SystemSettingDialog::UpdateButtonByPageIndex(int page)
 {
     for (VXLPushButton* button : std::as_const(m_buttons))
         button->hide();
-    const int first = page * SettingHub::kButtonsPerPage;
-    const int end = qMin(first + SettingHub::kButtonsPerPage, int(m_entries.size()));
-    for (int i = first; i < end; ++i) {
-        VXLPushButton* button = m_buttons.at(i - first);
+    m_cursor.setCount(int(m_entries.size()));
+    m_cursor.setPage(page);
+    for (int i = m_cursor.first(); i < m_cursor.end(); ++i) {
+        VXLPushButton* button = m_buttons.at(i - m_cursor.first());
         button->setText(m_entries.at(i).text);
         button->setProperty("settingType", m_entries.at(i).settingType);
         button->show();
@@ -197,21 +202,19 @@ void SystemSettingDialog::UpdateButtonByPageIndex(int page)
 
 void SystemSettingDialog::pagenext()
 {
-    if (m_pageIndex < getTotalPage() - 1)
-        UpdateButtonByPageIndex(++m_pageIndex);
+    if (m_cursor.hasNext())
+        UpdateButtonByPageIndex(m_cursor.page() + 1);
 }
 
 void SystemSettingDialog::pageup()
 {
-    if (m_pageIndex > 0)
-        UpdateButtonByPageIndex(--m_pageIndex);
+    if (m_cursor.hasPrevious())
+        UpdateButtonByPageIndex(m_cursor.page() - 1);
 }
 
 void SystemSettingDialog::paintEvent(QPaintEvent* event)
 {
-    const int pages = getTotalPage();
-    m_pageUp->setVisible(pages >= 2 && m_pageIndex != 0);
-    m_pageDown->setVisible(pages >= 2 && m_pageIndex != pages - 1);
+    PageButtons::hideAtEnds(m_pageUp, m_pageDown, m_cursor);
     BaseStyleDialog::paintEvent(event);
 }
 
@@ -226,7 +229,7 @@ void SystemSettingDialog::mousePressEvent(QMouseEvent* event)
             if (!listed)
                 m_entries.append(entryOf(type));
         }
-        UpdateButtonByPageIndex(m_pageIndex);
+        UpdateButtonByPageIndex(m_cursor.page());
     }
     BaseStyleDialog::mousePressEvent(event);
 }
@@ -235,7 +238,7 @@ void SystemSettingDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         translateLanguage();
-        UpdateButtonByPageIndex(m_pageIndex);
+        UpdateButtonByPageIndex(m_cursor.page());
         emit changeLanguage();
     }
     BaseStyleDialog::changeEvent(event);
@@ -384,7 +387,7 @@ void SystemSettingDialog::setReset()
 
 void SystemSettingDialog::setUpdatecalibrate()
 {
-    const QString stick = USBCtl::Instance()->USBname();
+    const QString stick = DeviceLinks::stickFolder();
     if (stick.isEmpty()) {
         tell(tr("请插入U盘"));
         return;
@@ -433,7 +436,7 @@ void SystemSettingDialog::calibratetouchscreen()
 {
     if (!confirmed(tr("开始进行屏幕校准？")))
         return;
-    TsReadRawThread::Instance()->Start(false);
+    TouchCalibration::startReading();
     runPage(new TsCalibrateDialog(true, this));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "settings/serviceactions.h"
+#include "settings/settinghub.h"
 #include "widgets/basestyledialog.h"
+#include "widgets/pagecursor.h"
 
 #include <QPointer>
 #include <QString>
@@ -33,7 +35,7 @@ public:
     explicit SystemSettingDialog(QTranslator* translator, QWidget* parent = nullptr);
 
     int getTotalPage() const;
-    int currentPage() const { return m_pageIndex; }
+    int currentPage() const;
     const QVector<Struct_SettingButtonInfo>& entries() const { return m_entries; }
 
     static const int FONT_SIZE_MIDDLE = 19;
@@ -108,5 +110,5 @@ private:
     QString m_pageDownText;
     QVector<Struct_SettingButtonInfo> m_entries;
     QVector<VXLPushButton*> m_buttons;
-    int m_pageIndex = 0;
+    PageCursor m_cursor{SettingHub::kButtonsPerPage};
 };

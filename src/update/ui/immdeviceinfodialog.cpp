@@ -5,11 +5,10 @@
 #include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "instrument/immunecomdata.h"
-#include "instrument/usbctl.h"
 #include "platform/clock.h"
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
+#include "settings/devicelinks.h"
 #include "update/autoupdateinstance.h"
 #include "update/checkversion.h"
 #include "update/updatecloudlink.h"
@@ -147,7 +146,7 @@ void ImmDeviceInfoDialog::InitDialog()
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    versionRow = new VXLSpecialButton(tr("硬件版本:"), ImmuneComdata::Instance()->hardwareVersion,
+    versionRow = new VXLSpecialButton(tr("硬件版本:"), DeviceLinks::immuneHardwareVersion(),
                                       tr("更新"), QStringLiteral("updateimage"), page);
     layout->addStretch();
     layout->addWidget(versionRow, 0, Qt::AlignCenter);
@@ -166,7 +165,7 @@ void ImmDeviceInfoDialog::paintEvent(QPaintEvent* event)
     painter.drawText(TEXT_DEVICENUMBER_POS_X_CH, TEXT_DEVICENUMBER_POS_Y_CH, tr("设备编号:"));
     painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_EN));
     painter.drawText(deviceNumberPosX, TEXT_DEVICEID_POS_Y,
-                     QLatin1Char(' ') + ImmuneComdata::Instance()->machineId.get());
+                     QLatin1Char(' ') + DeviceLinks::immuneMachineId());
     painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, QMqttInstance::loginPassword());
 }
 
@@ -199,9 +198,9 @@ QString ImmDeviceInfoDialog::workingDir() const
 void ImmDeviceInfoDialog::Slots_HardwareBtnClicked()
 {
     const QString dir = workingDir();
-    const QString usb = USBCtl::Instance()->USBname();
+    const QString usb = DeviceLinks::stickFolder();
     switch (firmwareRoad(usb, dir, UpdateKeys::version(UPDATE_STM32),
-                         ImmuneComdata::Instance()->hardwareVersion, NetworkState::netType() < 2)) {
+                         DeviceLinks::immuneHardwareVersion(), NetworkState::netType() < 2)) {
     case UsbPackage:
         showWaitWidget(true, tr("请等待"), 0);
         QFile::remove(dir + QLatin1Char('/') + kPackage);
@@ -270,7 +269,7 @@ void ImmDeviceInfoDialog::Slots_updateSuccessed(updateType kind)
     UpdateKeys::clear(UPDATE_STM32);
     tell(tr("更新成功!"));
     showWaitWidget(false);
-    versionRow->setText(ImmuneComdata::Instance()->hardwareVersion);
+    versionRow->setText(DeviceLinks::immuneHardwareVersion());
     QCoreApplication::exit(EventLoopExit::Reboot);
 }
 

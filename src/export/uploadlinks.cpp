@@ -1,0 +1,85 @@
+#include "uploadlinks.h"
+
+#include "cloud/qmqttinstance.h"
+#include "export/storedreport.h"
+#include "links/pcconnect.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+#include "report/resultdispatcher.h"
+
+namespace {
+
+VX_TcpClientModule* hubClient()
+{
+    return VX_LanManageModule::Instance()->getTcpClient();
+}
+
+ResultDispatcher::Kind storedKind(int recordType)
+{
+    return recordType == StoredReport::Immune ? ResultDispatcher::Kind::StoredImmuneResult
+                                              : ResultDispatcher::Kind::Result;
+}
+
+bool sendOn(ResultDispatcher::Link link, const AnalyzeResult& record, int recordType)
+{
+    return !ResultDispatcher::of({link}).dispatch(storedKind(recordType), record).isEmpty();
+}
+
+} // namespace
+
+UploadLinks::UploadLinks(QObject* parent) : QObject(parent)
+{
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
+            &UploadLinks::cloudAcknowledged);
+    SocketThread* lis = SocketThread::Instance();
+    connect(lis, &SocketThread::receiveright, this, &UploadLinks::lisAcknowledged);
+    connect(lis, &SocketThread::receiveerror, this, &UploadLinks::lisRefused);
+    if (VX_TcpClientModule* hub = hubClient()) {
+        connect(hub, &VX_TcpClientModule::receiveright, this, &UploadLinks::hubAcknowledged);
+        connect(hub, &VX_TcpClientModule::receiveerror, this, &UploadLinks::hubRefused);
+    }
+}
+
+bool UploadLinks::cableOpen()
+{
+    return pcconnect::Instance()->isOpen();
+}
+
+bool UploadLinks::cloudReachable()
+{
+    return ResultDispatcher::cloudUp() && QMqttInstance::Instance()->isLinkUp();
+}
+
+bool UploadLinks::lisConnected()
+{
+    return SocketThread::Instance()->linkConnected.load();
+}
+
+bool UploadLinks::hubConnected()
+{
+    VX_TcpClientModule* hub = hubClient();
+    return hub && hub->getClientIsConnect();
+}
+
+bool UploadLinks::sendToCable(const AnalyzeResult& record, int recordType)
+{
+    return sendOn(ResultDispatcher::Link::Cable, record, recordType);
+}
+
+bool UploadLinks::sendToCloud(const AnalyzeResult& record, int recordType)
+{
+    if (recordType != StoredReport::Biochemistry && recordType != StoredReport::Immune)
+        return false;
+    return sendOn(ResultDispatcher::Link::Cloud, record, recordType);
+}
+
+bool UploadLinks::sendToLis(const AnalyzeResult& record, int recordType)
+{
+    return sendOn(ResultDispatcher::Link::Lis, record, recordType);
+}
+
+bool UploadLinks::sendToHub(const AnalyzeResult& record, int recordType)
+{
+    return sendOn(ResultDispatcher::Link::Hub, record, recordType);
+}

@@ -1,0 +1,105 @@
+#include "recordsupload.h"
+
+#include "cloud/qmqttinstance.h"
+#include "links/pcconnect.h"
+#include "links/socketthread.h"
+#include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
+
+namespace {
+
+VX_TcpClientModule* hub()
+{
+    return VX_LanManageModule::Instance()->getTcpClient();
+}
+
+} // namespace
+
+RecordsUpload::RecordsUpload(QObject* parent) : QObject(parent)
+{
+    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
+            &RecordsUpload::cloudAcknowledged);
+}
+
+bool RecordsUpload::cableOpen()
+{
+    return pcconnect::Instance()->isOpen();
+}
+
+void RecordsUpload::sendOverCable()
+{
+    pcconnect::Instance()->Sendwhole();
+}
+
+bool RecordsUpload::lisConnected()
+{
+    return SocketThread::Instance()->linkConnected;
+}
+
+void RecordsUpload::sendToLis()
+{
+    SocketThread* lis = SocketThread::Instance();
+    connect(lis, &SocketThread::sendend, this, &RecordsUpload::lisSent, Qt::UniqueConnection);
+    connect(lis, &SocketThread::sendtimeout, this, &RecordsUpload::timedOut, Qt::UniqueConnection);
+    lis->Sendwhole();
+}
+
+void RecordsUpload::forgetLis()
+{
+    SocketThread* lis = SocketThread::Instance();
+    disconnect(lis, &SocketThread::sendend, this, &RecordsUpload::lisSent);
+    disconnect(lis, &SocketThread::sendtimeout, this, &RecordsUpload::timedOut);
+}
+
+bool RecordsUpload::hubConnected()
+{
+    return hub()->getClientIsConnect();
+}
+
+void RecordsUpload::sendToHub(const QDate& from, const QDate& to)
+{
+    VX_TcpClientModule* client = hub();
+    connect(client, &VX_TcpClientModule::sendAllData, this, &RecordsUpload::hubSent,
+            Qt::UniqueConnection);
+    connect(client, &VX_TcpClientModule::sendtimeout, this, &RecordsUpload::timedOut,
+            Qt::UniqueConnection);
+    client->SendBiochemicalAndQCDataByDate(from, to, true);
+}
+
+void RecordsUpload::forgetHub()
+{
+    VX_TcpClientModule* client = hub();
+    disconnect(client, &VX_TcpClientModule::sendAllData, this, &RecordsUpload::hubSent);
+    disconnect(client, &VX_TcpClientModule::sendtimeout, this, &RecordsUpload::timedOut);
+}
+
+bool RecordsUpload::cloudUp()
+{
+    return QMqttInstance::Instance()->isLinkUp();
+}
+
+RecordsMenu::CloudQueue::Sender RecordsUpload::uploadNext(RecordsMenu::CloudQueue& queue)
+{
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    const RecordsMenu::CloudQueue::Sender sender = queue.next();
+    switch (sender) {
+    case RecordsMenu::CloudQueue::ChkResult:
+        cloud->UploadChkResult(queue.head());
+        break;
+    case RecordsMenu::CloudQueue::ChkErr:
+        cloud->UploadChkerrResult(queue.head());
+        break;
+    case RecordsMenu::CloudQueue::QcResult:
+        cloud->UploadQCResult(queue.head());
+        break;
+    case RecordsMenu::CloudQueue::ImmChkResult:
+        cloud->UploadImmChkResult(queue.head());
+        break;
+    case RecordsMenu::CloudQueue::ImmChkErr:
+        cloud->UploadImmChkerrResult(queue.head());
+        break;
+    case RecordsMenu::CloudQueue::None:
+        break;
+    }
+    return sender;
+}

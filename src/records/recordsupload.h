@@ -1,0 +1,45 @@
+#pragma once
+
+#include "records/recordsmenu.h"
+
+#include <QDate>
+#include <QObject>
+
+// The records menu's hand-over of stored records to the PC cable, the LIS,
+// the LAN hub and the cloud. The menu decides what to send and tells the
+// operator; the links and what they answer are reached only here.
+class RecordsUpload : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RecordsUpload(QObject* parent = nullptr);
+
+    bool cableOpen();
+    // Sends every record over the cable; returns when they are written.
+    void sendOverCable();
+
+    bool lisConnected();
+    // Hands every record to the LIS; lisSent or timedOut follows.
+    void sendToLis();
+    // Neither lisSent nor a LIS timedOut after this.
+    void forgetLis();
+
+    bool hubConnected();
+    // Hands the biochemistry and QC records of the days to the hub; hubSent
+    // or timedOut follows.
+    void sendToHub(const QDate& from, const QDate& to);
+    // Neither hubSent nor a hub timedOut after this.
+    void forgetHub();
+
+    bool cloudUp();
+    // Sends the queue's head record to the cloud; None (nothing sent) once
+    // the queue is empty. cloudAcknowledged follows each record sent.
+    RecordsMenu::CloudQueue::Sender uploadNext(RecordsMenu::CloudQueue& queue);
+
+signals:
+    void lisSent();
+    void hubSent();
+    void timedOut();
+    void cloudAcknowledged();
+};

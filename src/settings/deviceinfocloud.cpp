@@ -1,0 +1,61 @@
+#include "deviceinfocloud.h"
+
+#include "cloud/qmqttinstance.h"
+
+DeviceInfoCloud::DeviceInfoCloud(QObject* parent) : QObject(parent)
+{
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    connect(cloud, qOverload<updateType>(&QMqttInstance::Signals_findNewVersion), this,
+            &DeviceInfoCloud::updateFound);
+    connect(cloud, &QMqttInstance::Signals_AlreadyLatest, this, &DeviceInfoCloud::alreadyLatest);
+    connect(this, &DeviceInfoCloud::checkUpdate, cloud, &QMqttInstance::Slots_checkUpdate);
+    connect(cloud, &QMqttInstance::Signals_MQTT_ResultSuccess, this,
+            &DeviceInfoCloud::recordAcknowledged);
+}
+
+bool DeviceInfoCloud::connected() const
+{
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    return cloud->m_client && cloud->m_client->isConnected();
+}
+
+void DeviceInfoCloud::sendLog(const QString& path)
+{
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    connect(cloud, &QMqttInstance::Signals_MQTT_logSendCompleted, this, &DeviceInfoCloud::logSent,
+            Qt::UniqueConnection);
+    cloud->Slots_MQTT_logSendToServer(path);
+}
+
+void DeviceInfoCloud::forgetLog()
+{
+    disconnect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_logSendCompleted, this,
+               &DeviceInfoCloud::logSent);
+}
+
+DeviceInfo::UploadQueue::Upload DeviceInfoCloud::uploadNext(DeviceInfo::UploadQueue& queue)
+{
+    AnalyzeResult record;
+    QMqttInstance* cloud = QMqttInstance::Instance();
+    const DeviceInfo::UploadQueue::Upload kind = queue.next(record);
+    switch (kind) {
+    case DeviceInfo::UploadQueue::None:
+        break;
+    case DeviceInfo::UploadQueue::ChkResult:
+        cloud->UploadChkResult(record);
+        break;
+    case DeviceInfo::UploadQueue::ChkErrResult:
+        cloud->UploadChkerrResult(record);
+        break;
+    case DeviceInfo::UploadQueue::QCResult:
+        cloud->UploadQCResult(record);
+        break;
+    case DeviceInfo::UploadQueue::ImmChkResult:
+        cloud->UploadImmChkResult(record);
+        break;
+    case DeviceInfo::UploadQueue::ImmChkErrResult:
+        cloud->UploadImmChkerrResult(record);
+        break;
+    }
+    return kind;
+}
