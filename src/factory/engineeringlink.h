@@ -46,6 +46,8 @@ public:
     AnProjectThread* runThread() const;
     // The measurement, mixing and run threads the link holds.
     QList<QThread*> workers() const;
+    // The command table of every job, ascending by opcode.
+    const QList<EngineeringCommand>& commands() const { return m_commands; }
 
     // The software version the PC is told on connecting.
     static constexpr char kVersionText[] = "2.2.0.9";

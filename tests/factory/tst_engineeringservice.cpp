@@ -35,6 +35,7 @@ private slots:
     }
     void cleanup() { m_bench.reset(); }
 
+    void commandTable();
     void takesDottedAddressesOnly_data();
     void takesDottedAddressesOnly();
     void commandsWithoutAScreen();
@@ -55,6 +56,27 @@ private:
 
     std::unique_ptr<EngineeringBench> m_bench;
 };
+
+// Every opcode of the protocol, once, with the bytes it must carry: a row
+// lost or doubled between the jobs would go unanswered or run the wrong job.
+void TestEngineeringService::commandTable()
+{
+    // Opcode and length; 0x14 ... 0x1D are the DA values of the wavelength channels.
+    const QList<std::pair<int, int>> expected{
+        {0x01, 3}, {0x02, 1},  {0x03, 1}, {0x04, 3}, {0x05, 1}, {0x06, 1}, {0x07, 1}, {0x08, 1},
+        {0x09, 1}, {0x0A, 1},  {0x0B, 1}, {0x0C, 1}, {0x0D, 9}, {0x0E, 5}, {0x10, 1}, {0x11, 1},
+        {0x12, 1}, {0x14, 2},  {0x15, 2}, {0x16, 2}, {0x17, 2}, {0x18, 2}, {0x19, 2}, {0x1A, 2},
+        {0x1B, 2}, {0x1C, 2},  {0x1D, 2}, {0x21, 3}, {0x22, 3}, {0x23, 3}, {0x25, 1}, {0x26, 1},
+        {0x27, 2}, {0x29, 10}, {0x2B, 1}, {0x2D, 1}, {0x2E, 3}, {0x30, 1}, {0x35, 1}, {0x39, 1},
+        {0x41, 1}, {0x42, 2},  {0x43, 1}, {0x45, 1}, {0x46, 8}, {0x47, 8}, {0x48, 8}, {0x49, 1},
+        {0x4A, 1}, {0x4B, 1},  {0x4C, 1}, {0x4D, 1}, {0x4E, 1}, {0x51, 2}, {0x52, 1}, {0x53, 1},
+        {0x56, 1}, {0x57, 5},  {0x58, 1}, {0x72, 1}, {0x73, 3}, {0x7B, 3}, {0x7C, 2}};
+    EngineeringLink link;
+    QList<std::pair<int, int>> table;
+    for (const EngineeringCommand& row : link.commands())
+        table.append({row.opcode, row.minimumLength});
+    QCOMPARE(table, expected);
+}
 
 void TestEngineeringService::takesDottedAddressesOnly_data()
 {
