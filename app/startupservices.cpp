@@ -18,7 +18,7 @@
 #include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
-#include "platform/networkinterfaces.h"
+#include "platform/eth0settingfile.h"
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
 #include "shell/homeservices.h"
@@ -99,9 +99,7 @@ void runIfconfig(const QStringList& arguments)
 
 void startDhcp(NetConfig config)
 {
-    const CommandResult result =
-        NetworkInterfaces::requestLease(QStringLiteral("eth0"), kDhcpWaitMs);
-    if (result.exitCode == -1 || result.exitCode == -2)
+    if (!Eth0SettingFile::useDhcp(kDhcpWaitMs))
         return;
     const QString eth0 = QStringLiteral("eth0");
     config.IP = SocketThread::GetIPbyInterfacename(eth0);

@@ -9,6 +9,21 @@ namespace EngineeringRecords {
 
 const char kPanelFolder[] = "./DRAVIK_Project";
 
+unsigned char byteAt(const QByteArray& payload, int i)
+{
+    return static_cast<unsigned char>(payload.at(i));
+}
+
+int word(const QByteArray& payload, int i)
+{
+    return byteAt(payload, i) << 8 | byteAt(payload, i + 1);
+}
+
+QByteArray tagged(unsigned char tag)
+{
+    return QByteArray(1, static_cast<char>(tag));
+}
+
 QByteArray u16(int v)
 {
     QByteArray out;

@@ -3,10 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // What the engineering PC sends and gets back, apart from the screen that
 // runs its commands: the number encodings of the reply records and the
 // files the PC may read and replace.
 namespace EngineeringRecords {
+
+// Payload byte i as a number.
+unsigned char byteAt(const QByteArray& payload, int i);
+// Payload bytes i and i + 1, high byte first.
+int word(const QByteArray& payload, int i);
+// A record of the tag alone.
+QByteArray tagged(unsigned char tag);
 
 // Two bytes, high byte first.
 QByteArray u16(int v);
@@ -29,3 +38,15 @@ QString fileFor(const QString& name);
 QString panelScript(const QString& name);
 
 } // namespace EngineeringRecords
+
+// One row of the engineering command table: the opcode, the bytes a command
+// must carry (opcode included) and what runs it.
+struct EngineeringCommand
+{
+    unsigned char opcode;
+    int minimumLength;
+    std::function<void(const QByteArray& payload)> run;
+};
+
+// How a job hands a reply record to the link, from any thread.
+using EngineeringReply = std::function<void(const QByteArray& record)>;

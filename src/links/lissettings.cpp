@@ -2,6 +2,7 @@
 
 #include "common/netaddress.h"
 #include "platform/clock.h"
+#include "platform/eth0settingfile.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -64,9 +65,7 @@ void ifconfigEth0(const QString& address, const QString& netmask)
 
 bool runDhcp(int waitMs)
 {
-    const CommandResult lease =
-        NetworkInterfaces::requestLease(QStringLiteral("eth0"), Clock::scaled(waitMs));
-    return lease.exitCode >= 0;
+    return Eth0SettingFile::useDhcp(waitMs);
 }
 
 void addRoute(const QString& target, const QString& gateway, const QString& device, int waitMs)

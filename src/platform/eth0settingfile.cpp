@@ -1,5 +1,7 @@
 #include "platform/eth0settingfile.h"
 
+#include "platform/clock.h"
+#include "platform/networkinterfaces.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>
@@ -12,6 +14,13 @@ const QString kAddressKey = QStringLiteral("IP=");
 const QString kMacKey = QStringLiteral("MAC=");
 
 } // namespace
+
+bool Eth0SettingFile::useDhcp(int waitMs)
+{
+    const CommandResult lease =
+        NetworkInterfaces::requestLease(QStringLiteral("eth0"), Clock::scaled(waitMs));
+    return lease.exitCode >= 0;
+}
 
 bool Eth0SettingFile::load()
 {

@@ -12,6 +12,13 @@ class Eth0SettingFile
 public:
     static constexpr char kPath[] = "/etc/eth0-setting";
 
+    // The one decision between DHCP and the stored static address of the
+    // wired port: asks DHCP (udhcpc) for eth0's address, waiting at most
+    // `waitMs` (scaled). True when the request ended in time, whatever the
+    // server said: eth0 carries what DHCP gave it. False when udhcpc did not
+    // start, crashed or ran out of time: the static address applies.
+    static bool useDhcp(int waitMs);
+
     // False, with a log line, when the file cannot be read.
     bool load();
     // Replaces the whole file at once; false when it could not be written.
