@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -23,11 +24,8 @@ class TermiosPort;
 // held for a whole transfer, so a records-menu upload and a transfer the PC
 // asked for never interleave.
 //
-// A result the PC refuses ("ACK^R01" with "MSA|AE") goes out again, byte
-// for byte as it went the first time. A refusal cannot name its message
-// (every one carries the control id "1"); it is taken for the last result
-// handed over, which the link keeps itself: when the refusal comes after
-// the next test has begun, the refused result is still the one sent.
+// The protocol is the PC session's; this link adds the patient edits only
+// the cable carries, and the pause the PC software needs between messages.
 class pcconnect : public QThread
 {
     Q_OBJECT
@@ -89,10 +87,16 @@ public:
     static constexpr int kMaxPending = 2000;
 
     QString portName;
-    QVector<AnalyzeResult> resultVec;
-    QMap<int, QVector<QualityControlResult>> qcResultMap;
-    QVector<AnalyzeResult> immResultVec;
-    QMap<int, QVector<ImmQualityControlResult>> immQcResultMap;
+
+private:
+    PcSession m_session;
+
+public:
+    // The records of the transfer in progress (the session's).
+    QVector<AnalyzeResult>& resultVec = m_session.results;
+    QMap<int, QVector<QualityControlResult>>& qcResultMap = m_session.qcGroups;
+    QVector<AnalyzeResult>& immResultVec = m_session.immResults;
+    QMap<int, QVector<ImmQualityControlResult>>& immQcResultMap = m_session.immQcGroups;
 
 signals:
     void getpatient();
@@ -102,26 +106,15 @@ protected:
 
 private:
     pcconnect();
-    enum class Written
-    {
-        Reply,   // an answer to the PC: no pause after it
-        Message, // the pause between messages after it
-        Result,  // paused, and kept for a refusal
-    };
-    bool writeFrame(const QByteArray& message, Written kind);
-    void resendRefusedResult();
+    PcSession::Written write(const QByteArray& bytes, PcSession::Sent kind);
     void writeText(const QString& text);
-    void transfer(const QDate& from, const QDate& to, bool all);
     void handleFrames();
-    void handleTimestamps();
     void handlePatientEdits();
     void applyPatientEdit(const QVariantMap& record);
 
     std::unique_ptr<TermiosPort> myCom;
     QMutex m_writeLock;
-    QMutex m_transferLock;
     QByteArray recvBuf;
-    QByteArray m_sentResult; // guarded by m_writeLock
     std::atomic<bool> stopped{false};
     std::atomic<bool> paused{false};
 };

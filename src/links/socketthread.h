@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/lisbatch.h"
+#include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
 #include <QAbstractSocket>
@@ -28,11 +30,9 @@ template <typename T> class OwnThread;
 // connection alive. It lives on a thread of its own; every request another
 // thread makes is queued to that thread in the order it was made.
 //
-// A batch (the records screen's upload, "MSG_ERGODIC", "MSG_M_TIMESTAMP_")
-// sends one message at a time, each after the acknowledgement of the one
-// before; the link never marks anything as delivered itself. It reads its
-// results from the store a page at a time and builds each message while the
-// LIS answers the one before.
+// The worklist replies and the acknowledgements are read by the PC session;
+// a batch (the records screen's upload, "MSG_ERGODIC", "MSG_M_TIMESTAMP_")
+// goes out by LisBatch, one acknowledged message at a time.
 class SocketThread : public QObject
 {
     Q_OBJECT
@@ -81,10 +81,8 @@ public:
 
     // The most `recvBuffer` holds.
     static constexpr int kMaxReceived = 1 << 20;
-    // Negative acknowledgements a batch message is repeated for.
-    static constexpr int kMaxRepeats = 3;
-    // The results a batch reads from the store at once.
-    static constexpr int kPageRows = 64;
+    static constexpr int kMaxRepeats = LisBatch::kMaxRepeats;
+    static constexpr int kPageRows = LisBatch::kPageRows;
 
 public slots:
     void Init();
@@ -128,50 +126,23 @@ private:
     void setKeepAlive();
     void handshake();
     void post(const QByteArray& body);
-    void sendBlock(const QByteArray& message, const QByteArray& httpPrefix);
+    PcSession::Written write(const QByteArray& block, PcSession::Sent kind);
     void handleBlock(const QByteArray& block);
     void boundReceived();
     void takeErgodic();
     bool takeRange();
-    bool queueBatch(const QDate& from, const QDate& to, bool whole);
-    // Reads the next page of the searches while fewer than two results are
-    // in hand; false when no result is left.
-    bool resultsLeft();
-    // The batch message after the one sent, built ahead (empty for none).
-    QByteArray nextMessage();
-    void sendNext();
-    void sendCurrent();
-    void acknowledged();
-    void rejected();
-    void endBatch();
     // Runs `work` on the link's thread: at once there, queued from elsewhere.
     template <typename F> void onLinkThread(F work);
 
-    // The results of a batch's search still to be read from the store.
-    struct ResultSearch
-    {
-        QDate from;
-        QDate to;
-        bool whole;
-        qint64 lastRowId; // the newest row when the search was asked for
-        int offset;
-    };
-
     MyTcpSocket* socket = nullptr;
     QByteArray recvBuffer;
-    QVector<ResultSearch> searches;
-    QVector<AnalyzeResult> sendQueue;
-    QMap<int, QVector<QualityControlResult>> qcMap;
+    PcSession m_session;
+    LisBatch* m_batch;
     QString eth0Address;
     QTimer* connectTimer;
-    QTimer* ackTimer;
     bool linkUp = false;
     QTimer* linkCheckTimer;
     QTimer* replyTimer;
     QNetworkAccessManager* netManager;
     QByteArray postBody;
-    int repeats = 0;
-    QByteArray currentMessage; // the batch message sent last, kept for repeats
-    bool currentIsQc = false;
-    QByteArray preparedMessage; // the one after it, built while the LIS answers
 };
