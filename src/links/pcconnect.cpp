@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QTextCodec>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +59,8 @@ pcconnect::pcconnect()
            }},
           {SqliteInterface::ResultRuns::Valid, true, false, false})
 {
+    m_thread.setObjectName(QStringLiteral("pcconnect"));
+    moveToThread(&m_thread);
 }
 
 pcconnect::~pcconnect()
@@ -104,15 +107,38 @@ bool pcconnect::StartComm(const QString& port)
     }
     portName = port;
     Start();
+    emit connected();
     return true;
 }
 
 bool pcconnect::CloseComm()
 {
     StopThread();
-    QMutexLocker lock(&m_writeLock);
-    myCom.reset();
+    bool wasOpen = false;
+    {
+        QMutexLocker lock(&m_writeLock);
+        wasOpen = myCom != nullptr;
+        myCom.reset();
+    }
+    if (wasOpen)
+        emit disconnected();
     return true;
+}
+
+bool pcconnect::open()
+{
+    return !portName.isEmpty() && StartComm(portName);
+}
+
+void pcconnect::close()
+{
+    CloseComm();
+}
+
+void pcconnect::writeBytes(const QByteArray& bytes)
+{
+    if (!write(bytes, PcSession::Sent::Reply).whole)
+        emit error(QStringLiteral("PC cable: %1 bytes not written").arg(bytes.size()));
 }
 
 bool pcconnect::isOpen() const
@@ -124,8 +150,10 @@ void pcconnect::Start()
 {
     stopped = false;
     paused = false;
-    if (!isRunning())
-        start(QThread::InheritPriority);
+    if (m_thread.isRunning())
+        return;
+    m_thread.start(QThread::InheritPriority);
+    QMetaObject::invokeMethod(this, &pcconnect::startPasses, Qt::QueuedConnection);
 }
 
 void pcconnect::Stop()
@@ -138,23 +166,49 @@ void pcconnect::Pause()
     paused = true;
 }
 
+// Waits for the pass in progress, without a time limit.
 void pcconnect::StopThread()
 {
     stopped = true;
-    wait();
+    if (!m_thread.isRunning())
+        return;
+    QMetaObject::invokeMethod(this, &pcconnect::endPasses, Qt::QueuedConnection);
+    m_thread.wait();
 }
 
-void pcconnect::run()
+void pcconnect::startPasses()
 {
-    for (;;) {
-        Clock::sleep(kPollMs);
-        if (stopped)
-            return;
-        if (paused)
-            continue;
+    if (!m_passTimer) {
+        m_passTimer = new QTimer(this);
+        m_passTimer->setSingleShot(true);
+        connect(m_passTimer, &QTimer::timeout, this, &pcconnect::pass);
+    }
+    m_passTimer->setInterval(Clock::scaled(kPollMs));
+    m_passTimer->start();
+}
+
+// A request left over from a thread that ended by itself does not end the
+// next one.
+void pcconnect::endPasses()
+{
+    if (!stopped)
+        return;
+    if (m_passTimer)
+        m_passTimer->stop();
+    m_thread.quit();
+}
+
+void pcconnect::pass()
+{
+    if (stopped) {
+        endPasses();
+        return;
+    }
+    if (!paused) {
         readMyCom();
         handleReceived();
     }
+    m_passTimer->start();
 }
 
 void pcconnect::readMyCom()
@@ -162,8 +216,10 @@ void pcconnect::readMyCom()
     QMutexLocker lock(&m_writeLock);
     if (!myCom)
         return;
-    for (QByteArray chunk = myCom->read(); !chunk.isEmpty(); chunk = myCom->read())
+    for (QByteArray chunk = myCom->read(); !chunk.isEmpty(); chunk = myCom->read()) {
+        emit received(chunk);
         recvBuf += chunk;
+    }
 }
 
 void pcconnect::handleBytes(const QByteArray& bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/linkinterface.h"
 #include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
@@ -14,19 +15,24 @@
 #include <atomic>
 #include <memory>
 
+class QTimer;
 class TermiosPort;
 
 // The serial PC link to the Tessivane PC software over the USB-serial adapter
-// with the role "pcconnect". Its thread polls the line every 2000 ms and
-// answers the PC's commands (handshake, transfers, patient edits, worklist
-// replies); the send operations run on the caller's thread. Every message is
+// with the role "pcconnect". The link lives on a thread of its own, which
+// reads the line 2000 ms after the end of each pass and answers the PC's
+// commands (handshake, transfers, patient edits, worklist replies); the
+// send operations run on the caller's thread. Every message is
 // one MLLP block written in one call under the write lock, and one lock is
 // held for a whole transfer, so a records-menu upload and a transfer the PC
 // asked for never interleave.
 //
 // The protocol is the PC session's; this link adds the patient edits only
 // the cable carries, and the pause the PC software needs between messages.
-class pcconnect : public QThread
+//
+// As a link it opens on the port it was last opened on, and what it is
+// given to send goes out as it is, unframed and without a pause.
+class pcconnect : public LinkInterface
 {
     Q_OBJECT
 
@@ -43,7 +49,9 @@ public:
     bool StartComm(const QString& port);
     bool CloseComm();
     // The link's serial port exists and is open.
-    bool isOpen() const;
+    bool isOpen() const override;
+    bool open() override;
+    void close() override;
 
     void Start();
     void Stop();
@@ -102,10 +110,14 @@ signals:
     void getpatient();
 
 protected:
-    void run() override;
+    void writeBytes(const QByteArray& bytes) override;
 
 private:
     pcconnect();
+    // The link's thread: one pass, and the next one scheduled.
+    void pass();
+    void startPasses();
+    void endPasses();
     PcSession::Written write(const QByteArray& bytes, PcSession::Sent kind);
     void writeText(const QString& text);
     void handleFrames();
@@ -117,4 +129,6 @@ private:
     QByteArray recvBuf;
     std::atomic<bool> stopped{false};
     std::atomic<bool> paused{false};
+    QThread m_thread;
+    QTimer* m_passTimer = nullptr; // the link thread's
 };

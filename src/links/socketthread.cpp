@@ -197,8 +197,7 @@ void SocketThread::haveInputNetwork()
         return;
     if (!NetworkInterfaces::find(QStringLiteral("eth0")).carrier) {
         linkUp = false;
-        if (linkConnected.exchange(false))
-            emit netdisconnect();
+        markDown();
         connectTimer->stop();
         return;
     }
@@ -393,24 +392,33 @@ void SocketThread::slotConnect()
     if (storedNet().way == TcpWay)
         connectTimer->stop();
     replyTimer->stop();
-    if (!linkConnected.exchange(true))
+    if (!linkConnected.exchange(true)) {
         emit connectsuccuss();
+        emit connected();
+    }
     if (storedNet().type == Wired) {
         linkUp = true;
         linkCheckTimer->start();
     }
 }
 
+void SocketThread::markDown()
+{
+    if (!linkConnected.exchange(false))
+        return;
+    emit netdisconnect();
+    emit disconnected();
+}
+
 void SocketThread::slotdisConnect()
 {
-    if (linkConnected.exchange(false))
-        emit netdisconnect();
+    markDown();
     connectTimer->start();
 }
 
-void SocketThread::slots_socketerror(QAbstractSocket::SocketError error)
+void SocketThread::slots_socketerror(QAbstractSocket::SocketError)
 {
-    Q_UNUSED(error)
+    emit error(socket->errorString());
     if (storedNet().way == TcpWay)
         slotdisConnect();
 }
@@ -448,10 +456,37 @@ void SocketThread::post(const QByteArray& body)
     netManager->post(request, postBody);
 }
 
-// The HTTP way names what it posts: a worklist answer or a result.
+bool SocketThread::open()
+{
+    onLinkThread([this] { Connect(); });
+    return storedNet().way != NoWay;
+}
+
+void SocketThread::close()
+{
+    onLinkThread([this] { DisconnectLis(storedNet().way); });
+}
+
+bool SocketThread::isOpen() const
+{
+    return linkConnected;
+}
+
+void SocketThread::writeBytes(const QByteArray& bytes)
+{
+    if (!write(bytes, PcSession::Sent::Message).taken)
+        emit error(QStringLiteral("LIS link not set up: %1 bytes not sent").arg(bytes.size()));
+}
+
+// The HTTP way names what it posts: a worklist answer or a result. A TCP
+// link that was never set up has no socket to write to.
 PcSession::Written SocketThread::write(const QByteArray& block, PcSession::Sent kind)
 {
     if (storedNet().way == TcpWay) {
+        if (!socket) {
+            qDebug() << "LIS link not set up:" << block.size() << "bytes not sent";
+            return {};
+        }
         socket->write(block);
         socket->flush();
     } else {
@@ -494,9 +529,11 @@ void SocketThread::readNetworkData(QNetworkReply* reply)
     // An error page or a failed request is no answer.
     if (reply->error() != QNetworkReply::NoError) {
         qDebug().noquote() << "LIS reply:" << reply->errorString();
+        emit error(reply->errorString());
         return;
     }
     const QByteArray body = reply->readAll();
+    emit received(body);
     if (body.contains("ReturnConnect")) {
         slotConnect();
         return;
@@ -509,8 +546,11 @@ void SocketThread::readNetworkData(QNetworkReply* reply)
 
 void SocketThread::readyread()
 {
-    if (storedNet().way == TcpWay && socket)
-        recvBuffer += socket->readAll();
+    if (storedNet().way == TcpWay && socket) {
+        const QByteArray bytes = socket->readAll();
+        emit received(bytes);
+        recvBuffer += bytes;
+    }
     boundReceived();
     // Each complete block in turn; what stands outside the blocks stays.
     QByteArray block;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/linkinterface.h"
 #include "links/lisbatch.h"
 #include "links/pcsession.h"
 #include "store/analyzeresult.h"
@@ -9,7 +10,6 @@
 #include <QDate>
 #include <QHostInfo>
 #include <QMap>
-#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -33,7 +33,11 @@ template <typename T> class OwnThread;
 // The worklist replies and the acknowledgements are read by the PC session;
 // a batch (the records screen's upload, "MSG_ERGODIC", "MSG_M_TIMESTAMP_")
 // goes out by LisBatch, one acknowledged message at a time.
-class SocketThread : public QObject
+//
+// As a link it opens with the stored settings and closes as the operator's
+// disconnect does; what it is given to send is a framed block, written as a
+// result is (posted as one on the HTTP way).
+class SocketThread : public LinkInterface
 {
     Q_OBJECT
 
@@ -81,6 +85,10 @@ public:
 
     // The most `recvBuffer` holds.
     static constexpr int kMaxReceived = 1 << 20;
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+
     static constexpr int kMaxRepeats = LisBatch::kMaxRepeats;
     static constexpr int kPageRows = LisBatch::kPageRows;
 
@@ -125,6 +133,8 @@ private:
     void connectTcp(const QHostAddress& address, const QString& interfaceName);
     void setKeepAlive();
     void handshake();
+    void writeBytes(const QByteArray& bytes) override;
+    void markDown();
     void post(const QByteArray& body);
     PcSession::Written write(const QByteArray& block, PcSession::Sent kind);
     void handleBlock(const QByteArray& block);
