@@ -48,7 +48,7 @@ public:
     // Ends the link and its thread (tests).
     static void resetInstanceForTest();
 
-    // Network interface queries; any thread, no state.
+    // Network interface queries (lisinterfacequeries.cpp); any thread, no state.
     // The interface's IPv4 address when it is up and has a hardware address.
     static QString GetIPbyInterfacename(const QString& name);
     // The netmask of the interface's first IPv4 address, dotted.
