@@ -22,10 +22,10 @@ class TermiosPort;
 // with the role "pcconnect". The link lives on a thread of its own, which
 // reads the line 2000 ms after the end of each pass and answers the PC's
 // commands (handshake, transfers, patient edits, worklist replies); the
-// send operations run on the caller's thread. Every message is
-// one MLLP block written in one call under the write lock, and one lock is
-// held for a whole transfer, so a records-menu upload and a transfer the PC
-// asked for never interleave.
+// send operations run on the caller's thread. Every message is one MLLP
+// block written in one call under the write lock, and one lock is held for
+// a whole transfer, so a records-menu upload and a transfer the PC asked
+// for never interleave.
 //
 // The protocol is the PC session's; this link adds the patient edits only
 // the cable carries, and the pause the PC software needs between messages.

@@ -12,7 +12,6 @@
 #include "platform/eth0settingfile.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
-#include "store/sqliteinterface.h"
 
 #include <QCoreApplication>
 #include <QDebug>

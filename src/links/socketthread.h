@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QHostInfo>
-#include <QMap>
 #include <QString>
 #include <QVector>
 
