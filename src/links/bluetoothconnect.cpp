@@ -3,50 +3,27 @@
 #include "common/json.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
-#include "instrument/immunecomdata.h"
 #include "instrument/scannedcode.h"
 #include "links/bluetoothcodeframe.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/qbluetooth.h"
-#include "links/rangecommand.h"
 #include "links/worklistreply.h"
-#include "platform/clock.h"
-#include "store/deviceversions.h"
-#include "store/sqliteinterface.h"
 
 #include <QDebug>
-#include <QTextCodec>
 #include <QVariantMap>
 
 namespace {
 
 ProcessInstance<BluetoothConnect> s_instance{&BluetoothConnect::resetInstanceForTest};
 
-const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kRange = "MSG_V_TIMESTAMP_";
-const QByteArray kConnect = "MSG_CONNECT";
-const QByteArray kConnectEnd = "END";
 const QString kUnsetDevice = QStringLiteral("unset");
 const QString kUnnamedAdapter = QStringLiteral("Bluetooth");
 
 QString deviceId()
 {
     return DeviceSettingIni::Instance()->getDeviceID();
-}
-
-// Sends every entry of a list (a vector, or a map in key order), then its
-// last entry once more; the PC software has always been sent the last one
-// twice. False as soon as a message does not go out.
-template <typename List, typename Pack, typename Send>
-bool sendList(const List& list, Pack pack, Send send)
-{
-    if (list.isEmpty())
-        return true;
-    for (const auto& entry : list)
-        if (!send(pack(entry)))
-            return false;
-    return send(pack(list.last()));
 }
 
 } // namespace
@@ -62,7 +39,17 @@ void BluetoothConnect::resetInstanceForTest()
     QBluetooth::resetInstanceForTest();
 }
 
-BluetoothConnect::BluetoothConnect() : bluetooth(QBluetooth::getInstance())
+// Every stored run goes out, each list ends with its last entry once more
+// (the PC software has always been sent it twice), and a transfer that
+// loses its client (or one that stops reading) ends at once.
+BluetoothConnect::BluetoothConnect()
+    : m_session({[this](const QByteArray& bytes, PcSession::Sent) { return write(bytes); },
+                 [this](const PatientGet& patient) {
+                     if (WorklistReply::list(patient))
+                         emit getpatient();
+                 }},
+                {SqliteInterface::ResultRuns::Every, false, true, true}),
+      bluetooth(QBluetooth::getInstance())
 {
     connect(bluetooth, &QBluetooth::message, this, &BluetoothConnect::logStatus);
     bluetooth->open();
@@ -106,7 +93,7 @@ void BluetoothConnect::readBT(QByteArray data)
 {
     rxBuffer.append(data);
     handleBlock();
-    handleCommands();
+    m_session.handleCommands(rxBuffer, kRange);
     if (rxBuffer.isEmpty())
         return;
     scanFrames();
@@ -120,40 +107,10 @@ void BluetoothConnect::handleBlock()
     int count = 0;
     if (!MllpFrame::trailingBlock(rxBuffer, &first, &count))
         return;
-    if (rxBuffer.contains("DSR^Q03"))
-        sendMessage(HL7msg::Instance()->ackmessage(GetPatient() == 1));
-    if (rxBuffer.contains("ACK^R01") && rxBuffer.contains("MSA|AE"))
-        resendRefusedResult();
+    // The whole buffer is read as the peer's message, as it always was.
+    if (m_session.answer(rxBuffer) == PcSession::Answer::Refusal)
+        m_session.resendRefused();
     rxBuffer.remove(first, count);
-}
-
-void BluetoothConnect::handleCommands()
-{
-    if (rxBuffer.contains(kErgodic)) {
-        Sendwhole();
-        rxBuffer.remove(rxBuffer.indexOf(kErgodic), kErgodic.size());
-    }
-    QDate from;
-    QDate to;
-    switch (RangeCommand::take(rxBuffer, kRange, &from, &to)) {
-    case RangeCommand::Taken::Range:
-        transfer(from, to, false);
-        break;
-    case RangeCommand::Taken::Invalid:
-        qDebug() << "bluetooth range command without time stamps ignored";
-        break;
-    case RangeCommand::Taken::None:
-    case RangeCommand::Taken::Incomplete:
-        break;
-    }
-    const int at = int(rxBuffer.indexOf(kConnect));
-    if (at >= 0) {
-        static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
-        const QString tag = DeviceVersions::lastSix(deviceId());
-        bluetooth->send(codec->fromUnicode(QString::fromLatin1(kConnect) + tag +
-                                           QString::fromLatin1(kConnectEnd)));
-        rxBuffer.remove(at, kConnect.size());
-    }
 }
 
 // Every 0xFC of the buffer is a candidate start. A complete frame with a
@@ -217,12 +174,7 @@ void BluetoothConnect::handleRequest(const QByteArray& payload)
 
 int BluetoothConnect::GetPatient()
 {
-    PatientGet entry;
-    if (!WorklistReply::parse(rxBuffer, &entry))
-        return 0;
-    if (WorklistReply::list(entry))
-        emit getpatient();
-    return 1;
+    return m_session.takePatient(rxBuffer) ? 1 : 0;
 }
 
 QVector<unsigned char> BluetoothConnect::GetCRC16(QVector<unsigned char> data, int len)
@@ -233,113 +185,73 @@ QVector<unsigned char> BluetoothConnect::GetCRC16(QVector<unsigned char> data, i
     return {static_cast<unsigned char>(crc & 0xFF), static_cast<unsigned char>(crc >> 8)};
 }
 
-bool BluetoothConnect::sendMessage(const QByteArray& message)
+// A client takes only what it reads whole.
+PcSession::Written BluetoothConnect::write(const QByteArray& bytes)
 {
-    const QByteArray block = MllpFrame::frame(message);
-    return bluetooth->send(block) == block.size();
+    const bool whole = bluetooth->send(bytes) == bytes.size();
+    return {whole, whole};
 }
 
 bool BluetoothConnect::sendBT(const AnalyzeResult* result, int kind, const QByteArray& message)
 {
     HL7msg* builder = HL7msg::Instance();
-    const QByteArray hl7 = !message.isEmpty() ? message
-                           : kind == 1        ? builder->packmessage(*result)
-                                              : builder->packimmmessage(*result);
-    if (!sendMessage(hl7))
-        return false;
-    sentResult = hl7;
-    return true;
-}
-
-// Nothing goes out when no result went out: the refusal is about none.
-void BluetoothConnect::resendRefusedResult()
-{
-    if (!sentResult.isEmpty())
-        sendMessage(sentResult);
+    return m_session.sendResult(!message.isEmpty() ? message
+                                : kind == 1        ? builder->packmessage(*result)
+                                                   : builder->packimmmessage(*result));
 }
 
 bool BluetoothConnect::sendQCBT(QVector<QualityControlResult> values, const QByteArray& message)
 {
-    return sendMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values) : message);
+    return m_session.sendMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values)
+                                                   : message);
 }
 
 void BluetoothConnect::sendImmQCBT(QVector<ImmQualityControlResult> values)
 {
-    sendMessage(HL7msg::Instance()->packimmqcmessage(values));
+    m_session.sendMessage(HL7msg::Instance()->packimmqcmessage(values));
 }
 
 void BluetoothConnect::Sendwhole()
 {
-    const QDate today = Clock::now().date();
-    transfer(today, today, true);
-}
-
-// A transfer that loses its client (or one that stops reading) ends at once.
-void BluetoothConnect::transfer(const QDate& from, const QDate& to, bool whole)
-{
-    querysearchResult(from, to, whole);
-    querysearchQCResult(from, to, whole);
-    if (!sendwholeResultToTessivane() || !sendwholeQCResultToTessivane())
-        return;
-    if (!ImmuneComdata::Instance()->isOpen())
-        return;
-    querysearchimmResult(from, to, whole);
-    querysearchimmQCResult(from, to, whole);
-    if (sendwholeImmResultToTessivane())
-        sendwholeImmQCResultToTessivane();
+    m_session.transferAll();
 }
 
 void BluetoothConnect::querysearchResult(QDate from, QDate to, bool whole)
 {
-    SqliteInterface::Instance()->querysearchResult(resultVec, from, to, whole,
-                                                   SqliteInterface::ResultRuns::Every);
+    m_session.queryResults(from, to, whole);
 }
 
 void BluetoothConnect::querysearchimmResult(QDate from, QDate to, bool whole)
 {
-    SqliteInterface::Instance()->querysearchImmResult(immResultVec, from, to, whole);
+    m_session.queryImmResults(from, to, whole);
 }
 
 void BluetoothConnect::querysearchQCResult(QDate from, QDate to, bool whole)
 {
-    SqliteInterface::Instance()->querysearchQCResult(qcMap, from, to, whole);
+    m_session.queryQc(from, to, whole);
 }
 
 void BluetoothConnect::querysearchimmQCResult(QDate from, QDate to, bool whole)
 {
-    SqliteInterface::Instance()->querysearchImmQCResult(immQcMap, from, to, whole);
+    m_session.queryImmQc(from, to, whole);
 }
 
 bool BluetoothConnect::sendwholeResultToTessivane()
 {
-    return sendList(
-        resultVec, [](const AnalyzeResult& r) { return HL7msg::Instance()->packmessage(r); },
-        [this](const QByteArray& m) { return sendMessage(m); });
+    return m_session.sendResults();
 }
 
 bool BluetoothConnect::sendwholeImmResultToTessivane()
 {
-    return sendList(
-        immResultVec, [](const AnalyzeResult& r) { return HL7msg::Instance()->packimmmessage(r); },
-        [this](const QByteArray& m) { return sendMessage(m); });
+    return m_session.sendImmResults();
 }
 
 bool BluetoothConnect::sendwholeQCResultToTessivane()
 {
-    return sendList(
-        qcMap,
-        [](const QVector<QualityControlResult>& group) {
-            return HL7msg::Instance()->packqcmessage(group);
-        },
-        [this](const QByteArray& m) { return sendMessage(m); });
+    return m_session.sendQc();
 }
 
 bool BluetoothConnect::sendwholeImmQCResultToTessivane()
 {
-    return sendList(
-        immQcMap,
-        [](const QVector<ImmQualityControlResult>& group) {
-            return HL7msg::Instance()->packimmqcmessage(group);
-        },
-        [this](const QByteArray& m) { return sendMessage(m); });
+    return m_session.sendImmQc();
 }

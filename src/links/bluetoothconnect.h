@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -23,9 +24,8 @@ class QBluetooth;
 // whatever a client leaves when it goes or the next one comes. Each command
 // is acted on once per call, so a second copy waits for the next chunk.
 //
-// A refused result ("ACK^R01" with "MSA|AE") goes out again as it went the
-// first time: the last result that went out, which the link keeps itself
-// (a refusal cannot name its message; every one carries the control id "1").
+// The PC software's protocol is the PC session's; this link adds the code
+// frames only Bluetooth carries.
 class BluetoothConnect : public QObject
 {
     Q_OBJECT
@@ -72,10 +72,15 @@ public:
     bool sendwholeQCResultToTessivane();
     bool sendwholeImmQCResultToTessivane();
 
-    QVector<AnalyzeResult> resultVec;
-    QMap<int, QVector<QualityControlResult>> qcMap;
-    QVector<AnalyzeResult> immResultVec;
-    QMap<int, QVector<ImmQualityControlResult>> immQcMap;
+private:
+    PcSession m_session;
+
+public:
+    // The records of the last transfer (the session's).
+    QVector<AnalyzeResult>& resultVec = m_session.results;
+    QMap<int, QVector<QualityControlResult>>& qcMap = m_session.qcGroups;
+    QVector<AnalyzeResult>& immResultVec = m_session.immResults;
+    QMap<int, QVector<ImmQualityControlResult>>& immQcMap = m_session.immQcGroups;
 
     // 1 while a client is connected: it counts as a code scanner, and the
     // test flows then read codes from it.
@@ -101,17 +106,13 @@ private slots:
 private:
     BluetoothConnect();
     void handleBlock();
-    void handleCommands();
     void scanFrames();
     // The complete code frame with a correct CRC starting at `at`, or none.
     QByteArray frameAt(qsizetype at) const;
     void dropPending(const char* what);
     void handleRequest(const QByteArray& payload);
-    bool sendMessage(const QByteArray& message);
-    void resendRefusedResult();
-    void transfer(const QDate& from, const QDate& to, bool whole);
+    PcSession::Written write(const QByteArray& bytes);
 
     QByteArray rxBuffer;
-    QByteArray sentResult;
     QBluetooth* bluetooth = nullptr;
 };

@@ -3,19 +3,17 @@
 #include "common/json.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
-#include "instrument/immunecomdata.h"
 #include "instrument/usbcomctl.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
-#include "links/rangecommand.h"
 #include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/termiosport.h"
-#include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
 #include <QTextCodec>
+#include <QTimer>
 
 namespace {
 
@@ -24,9 +22,7 @@ const int kRates[] = {115200, 57600, 38400, 19200, 9600};
 constexpr int kPollMs = 2000;
 constexpr int kMessagePauseMs = 300;
 
-const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kTimestamp = "MSG_V_TIMESTAMP_";
-const QByteArray kConnect = "MSG_CONNECT";
 const QByteArray kUpdate = "MSG_V_UPDATE";
 
 // The sex words a patient edit may carry, and what is stored for them.
@@ -42,11 +38,6 @@ const struct
 
 ProcessInstance<pcconnect> s_instance{&pcconnect::resetInstanceForTest};
 
-QString deviceTag()
-{
-    return DeviceVersions::lastSix(DeviceSettingIni::Instance()->getDeviceID());
-}
-
 QString storedSex(const QString& received)
 {
     for (const auto& word : kSexWords)
@@ -55,14 +46,22 @@ QString storedSex(const QString& received)
     return received;
 }
 
-bool immuneModuleOpen()
-{
-    return ImmuneComdata::Instance()->isOpen();
-}
-
 } // namespace
 
-pcconnect::pcconnect() = default;
+// The PC software files a record under the seven-part identification and
+// has never been sent a list's last entry twice.
+pcconnect::pcconnect()
+    : m_session(
+          {[this](const QByteArray& bytes, PcSession::Sent kind) { return write(bytes, kind); },
+           [this](const PatientGet& patient) {
+               if (WorklistReply::list(patient))
+                   emit getpatient();
+           }},
+          {SqliteInterface::ResultRuns::Valid, true, false, false})
+{
+    m_thread.setObjectName(QStringLiteral("pcconnect"));
+    moveToThread(&m_thread);
+}
 
 pcconnect::~pcconnect()
 {
@@ -108,15 +107,38 @@ bool pcconnect::StartComm(const QString& port)
     }
     portName = port;
     Start();
+    emit connected();
     return true;
 }
 
 bool pcconnect::CloseComm()
 {
     StopThread();
-    QMutexLocker lock(&m_writeLock);
-    myCom.reset();
+    bool wasOpen = false;
+    {
+        QMutexLocker lock(&m_writeLock);
+        wasOpen = myCom != nullptr;
+        myCom.reset();
+    }
+    if (wasOpen)
+        emit disconnected();
     return true;
+}
+
+bool pcconnect::open()
+{
+    return !portName.isEmpty() && StartComm(portName);
+}
+
+void pcconnect::close()
+{
+    CloseComm();
+}
+
+void pcconnect::writeBytes(const QByteArray& bytes)
+{
+    if (!write(bytes, PcSession::Sent::Reply).whole)
+        emit error(QStringLiteral("PC cable: %1 bytes not written").arg(bytes.size()));
 }
 
 bool pcconnect::isOpen() const
@@ -128,8 +150,10 @@ void pcconnect::Start()
 {
     stopped = false;
     paused = false;
-    if (!isRunning())
-        start(QThread::InheritPriority);
+    if (m_thread.isRunning())
+        return;
+    m_thread.start(QThread::InheritPriority);
+    QMetaObject::invokeMethod(this, &pcconnect::startPasses, Qt::QueuedConnection);
 }
 
 void pcconnect::Stop()
@@ -142,23 +166,49 @@ void pcconnect::Pause()
     paused = true;
 }
 
+// Waits for the pass in progress, without a time limit.
 void pcconnect::StopThread()
 {
     stopped = true;
-    wait();
+    if (!m_thread.isRunning())
+        return;
+    QMetaObject::invokeMethod(this, &pcconnect::endPasses, Qt::QueuedConnection);
+    m_thread.wait();
 }
 
-void pcconnect::run()
+void pcconnect::startPasses()
 {
-    for (;;) {
-        Clock::sleep(kPollMs);
-        if (stopped)
-            return;
-        if (paused)
-            continue;
+    if (!m_passTimer) {
+        m_passTimer = new QTimer(this);
+        m_passTimer->setSingleShot(true);
+        connect(m_passTimer, &QTimer::timeout, this, &pcconnect::pass);
+    }
+    m_passTimer->setInterval(Clock::scaled(kPollMs));
+    m_passTimer->start();
+}
+
+// A request left over from a thread that ended by itself does not end the
+// next one.
+void pcconnect::endPasses()
+{
+    if (!stopped)
+        return;
+    if (m_passTimer)
+        m_passTimer->stop();
+    m_thread.quit();
+}
+
+void pcconnect::pass()
+{
+    if (stopped) {
+        endPasses();
+        return;
+    }
+    if (!paused) {
         readMyCom();
         handleReceived();
     }
+    m_passTimer->start();
 }
 
 void pcconnect::readMyCom()
@@ -166,8 +216,10 @@ void pcconnect::readMyCom()
     QMutexLocker lock(&m_writeLock);
     if (!myCom)
         return;
-    for (QByteArray chunk = myCom->read(); !chunk.isEmpty(); chunk = myCom->read())
+    for (QByteArray chunk = myCom->read(); !chunk.isEmpty(); chunk = myCom->read()) {
+        emit received(chunk);
         recvBuf += chunk;
+    }
 }
 
 void pcconnect::handleBytes(const QByteArray& bytes)
@@ -179,17 +231,7 @@ void pcconnect::handleBytes(const QByteArray& bytes)
 void pcconnect::handleReceived()
 {
     handleFrames();
-    const int ergodic = recvBuf.indexOf(kErgodic);
-    if (ergodic >= 0) {
-        Sendwhole();
-        recvBuf.remove(recvBuf.indexOf(kErgodic), kErgodic.size());
-    }
-    handleTimestamps();
-    const int connect = recvBuf.indexOf(kConnect);
-    if (connect >= 0) {
-        writeText(QString::fromLatin1(kConnect) + deviceTag() + "END");
-        recvBuf.remove(connect, kConnect.size());
-    }
+    m_session.handleCommands(recvBuf, kTimestamp);
     if (recvBuf.contains(kUpdate))
         handlePatientEdits();
     if (recvBuf.size() > kMaxPending) {
@@ -203,20 +245,9 @@ void pcconnect::handleReceived()
 void pcconnect::handleFrames()
 {
     QByteArray message;
-    while (MllpFrame::takeFrame(recvBuf, &message)) {
-        if (message.contains("DSR^Q03"))
-            writeFrame(HL7msg::Instance()->ackmessage(GetPatient(message)), Written::Reply);
-        if (message.contains("ACK^R01") && message.contains("MSA|AE"))
-            resendRefusedResult();
-    }
-}
-
-void pcconnect::handleTimestamps()
-{
-    QDate from;
-    QDate to;
-    if (RangeCommand::take(recvBuf, kTimestamp, &from, &to) == RangeCommand::Taken::Range)
-        sendRange(from, to);
+    while (MllpFrame::takeFrame(recvBuf, &message))
+        if (m_session.answer(message) == PcSession::Answer::Refusal)
+            m_session.resendRefused();
 }
 
 void pcconnect::handlePatientEdits()
@@ -241,7 +272,7 @@ void pcconnect::applyPatientEdit(const QVariantMap& record)
 {
     const QString machine = record.value("machineid").toString();
     const qint64 stamp = record.value("chkdatetime").toLongLong();
-    if (machine != deviceTag() || stamp == 0)
+    if (machine != PcSession::deviceTag() || stamp == 0)
         return;
     const bool stored = SqliteInterface::Instance()->updatePatientData(
         record.value("species").toString(), record.value("name").toString(),
@@ -254,145 +285,98 @@ void pcconnect::applyPatientEdit(const QVariantMap& record)
 
 bool pcconnect::GetPatient(const QByteArray& reply)
 {
-    PatientGet entry;
-    if (!WorklistReply::parse(reply, &entry))
-        return false;
-    if (WorklistReply::list(entry))
-        emit getpatient();
-    return true;
+    return m_session.takePatient(reply);
 }
 
-// A result is kept under the lock of its write, so the one kept is always
-// the one written last.
-bool pcconnect::writeFrame(const QByteArray& message, Written kind)
+// An answer goes out at once; the PC software needs a pause after every
+// other message.
+PcSession::Written pcconnect::write(const QByteArray& bytes, PcSession::Sent kind)
 {
-    const QByteArray block = MllpFrame::frame(message);
-    bool written = false;
+    PcSession::Written written;
     {
         QMutexLocker lock(&m_writeLock);
         if (myCom) {
-            written = myCom->write(block) == block.size();
-            if (kind == Written::Result)
-                m_sentResult = message;
+            written.taken = true;
+            written.whole = myCom->write(bytes) == bytes.size();
         }
     }
-    if (kind != Written::Reply)
+    if (kind != PcSession::Sent::Reply)
         Clock::sleep(kMessagePauseMs);
     return written;
-}
-
-// Nothing goes out when no result was sent: the refusal is about none.
-void pcconnect::resendRefusedResult()
-{
-    QByteArray message;
-    {
-        QMutexLocker lock(&m_writeLock);
-        message = m_sentResult;
-    }
-    if (!message.isEmpty())
-        writeFrame(message, Written::Message);
 }
 
 void pcconnect::writeText(const QString& text)
 {
     static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
-    QMutexLocker lock(&m_writeLock);
-    if (myCom)
-        myCom->write(codec->fromUnicode(text));
+    write(codec->fromUnicode(text), PcSession::Sent::Reply);
 }
 
 bool pcconnect::sendMyCom(const AnalyzeResult* result, int kind, const QByteArray& message)
 {
     if (!message.isEmpty())
-        return writeFrame(message, Written::Result);
+        return m_session.sendResult(message);
     HL7msg* builder = HL7msg::Instance();
-    return writeFrame(kind == 1 ? builder->packmessage(*result) : builder->packimmmessage(*result),
-                      Written::Result);
+    return m_session.sendResult(kind == 1 ? builder->packmessage(*result)
+                                          : builder->packimmmessage(*result));
 }
 
 bool pcconnect::sendQCMyCom(QVector<QualityControlResult> values, const QByteArray& message)
 {
-    return writeFrame(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values) : message,
-                      Written::Message);
+    return m_session.sendMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values)
+                                                   : message);
 }
 
 void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
 {
-    writeFrame(HL7msg::Instance()->packimmqcmessage(values), Written::Message);
+    m_session.sendMessage(HL7msg::Instance()->packimmqcmessage(values));
 }
 
 void pcconnect::Sendwhole()
 {
-    const QDate today = Clock::now().date();
-    transfer(today, today, true);
+    m_session.transferAll();
 }
 
 void pcconnect::sendRange(const QDate& from, const QDate& to)
 {
-    transfer(from, to, false);
-}
-
-void pcconnect::transfer(const QDate& from, const QDate& to, bool all)
-{
-    QMutexLocker lock(&m_transferLock);
-    querysearchResult(from, to, all);
-    querysearchQCResult(from, to, all);
-    sendwholeResultToTessivane();
-    sendwholeQCResultToTessivane();
-    if (!immuneModuleOpen())
-        return;
-    querysearchimmResult(from, to, all);
-    querysearchimmQCResult(from, to, all);
-    sendwholeImmResultToTessivane();
-    sendwholeImmQCResultToTessivane();
+    m_session.transfer(from, to, false);
 }
 
 void pcconnect::querysearchResult(QDate from, QDate to, bool all)
 {
-    SqliteInterface::Instance()->querysearchResult(resultVec, from, to, all);
-    // The PC software files a record under the seven-part identification.
-    const QString tag = deviceTag();
-    for (AnalyzeResult& r : resultVec)
-        r.setDiscType(AnalyzeResult::discIdentity({tag, r.versionsoft, r.versionh606, r.versionfpga,
-                                                   AnalyzeResult::twoDigitPanel(r.getPanelID()),
-                                                   r.panellot, QString::number(r.panelindex)}));
+    m_session.queryResults(from, to, all);
 }
 
 void pcconnect::querysearchimmResult(QDate from, QDate to, bool all)
 {
-    SqliteInterface::Instance()->querysearchImmResult(immResultVec, from, to, all);
+    m_session.queryImmResults(from, to, all);
 }
 
 void pcconnect::querysearchQCResult(QDate from, QDate to, bool all)
 {
-    SqliteInterface::Instance()->querysearchQCResult(qcResultMap, from, to, all);
+    m_session.queryQc(from, to, all);
 }
 
 void pcconnect::querysearchimmQCResult(QDate from, QDate to, bool all)
 {
-    SqliteInterface::Instance()->querysearchImmQCResult(immQcResultMap, from, to, all);
+    m_session.queryImmQc(from, to, all);
 }
 
 void pcconnect::sendwholeResultToTessivane()
 {
-    for (const AnalyzeResult& r : qAsConst(resultVec))
-        writeFrame(HL7msg::Instance()->packmessage(r), Written::Message);
+    m_session.sendResults();
 }
 
 void pcconnect::sendwholeImmResultToTessivane()
 {
-    for (const AnalyzeResult& r : qAsConst(immResultVec))
-        writeFrame(HL7msg::Instance()->packimmmessage(r), Written::Message);
+    m_session.sendImmResults();
 }
 
 void pcconnect::sendwholeQCResultToTessivane()
 {
-    for (const auto& group : qAsConst(qcResultMap))
-        writeFrame(HL7msg::Instance()->packqcmessage(group), Written::Message);
+    m_session.sendQc();
 }
 
 void pcconnect::sendwholeImmQCResultToTessivane()
 {
-    for (const auto& group : qAsConst(immQcResultMap))
-        writeFrame(HL7msg::Instance()->packimmqcmessage(group), Written::Message);
+    m_session.sendImmQc();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/linkinterface.h"
+#include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -13,22 +15,24 @@
 #include <atomic>
 #include <memory>
 
+class QTimer;
 class TermiosPort;
 
 // The serial PC link to the Tessivane PC software over the USB-serial adapter
-// with the role "pcconnect". Its thread polls the line every 2000 ms and
-// answers the PC's commands (handshake, transfers, patient edits, worklist
-// replies); the send operations run on the caller's thread. Every message is
-// one MLLP block written in one call under the write lock, and one lock is
-// held for a whole transfer, so a records-menu upload and a transfer the PC
-// asked for never interleave.
+// with the role "pcconnect". The link lives on a thread of its own, which
+// reads the line 2000 ms after the end of each pass and answers the PC's
+// commands (handshake, transfers, patient edits, worklist replies); the
+// send operations run on the caller's thread. Every message is one MLLP
+// block written in one call under the write lock, and one lock is held for
+// a whole transfer, so a records-menu upload and a transfer the PC asked
+// for never interleave.
 //
-// A result the PC refuses ("ACK^R01" with "MSA|AE") goes out again, byte
-// for byte as it went the first time. A refusal cannot name its message
-// (every one carries the control id "1"); it is taken for the last result
-// handed over, which the link keeps itself: when the refusal comes after
-// the next test has begun, the refused result is still the one sent.
-class pcconnect : public QThread
+// The protocol is the PC session's; this link adds the patient edits only
+// the cable carries, and the pause the PC software needs between messages.
+//
+// As a link it opens on the port it was last opened on, and what it is
+// given to send goes out as it is, unframed and without a pause.
+class pcconnect : public LinkInterface
 {
     Q_OBJECT
 
@@ -45,7 +49,9 @@ public:
     bool StartComm(const QString& port);
     bool CloseComm();
     // The link's serial port exists and is open.
-    bool isOpen() const;
+    bool isOpen() const override;
+    bool open() override;
+    void close() override;
 
     void Start();
     void Stop();
@@ -89,39 +95,40 @@ public:
     static constexpr int kMaxPending = 2000;
 
     QString portName;
-    QVector<AnalyzeResult> resultVec;
-    QMap<int, QVector<QualityControlResult>> qcResultMap;
-    QVector<AnalyzeResult> immResultVec;
-    QMap<int, QVector<ImmQualityControlResult>> immQcResultMap;
+
+private:
+    PcSession m_session;
+
+public:
+    // The records of the transfer in progress (the session's).
+    QVector<AnalyzeResult>& resultVec = m_session.results;
+    QMap<int, QVector<QualityControlResult>>& qcResultMap = m_session.qcGroups;
+    QVector<AnalyzeResult>& immResultVec = m_session.immResults;
+    QMap<int, QVector<ImmQualityControlResult>>& immQcResultMap = m_session.immQcGroups;
 
 signals:
     void getpatient();
 
 protected:
-    void run() override;
+    void writeBytes(const QByteArray& bytes) override;
 
 private:
     pcconnect();
-    enum class Written
-    {
-        Reply,   // an answer to the PC: no pause after it
-        Message, // the pause between messages after it
-        Result,  // paused, and kept for a refusal
-    };
-    bool writeFrame(const QByteArray& message, Written kind);
-    void resendRefusedResult();
+    // The link's thread: one pass, and the next one scheduled.
+    void pass();
+    void startPasses();
+    void endPasses();
+    PcSession::Written write(const QByteArray& bytes, PcSession::Sent kind);
     void writeText(const QString& text);
-    void transfer(const QDate& from, const QDate& to, bool all);
     void handleFrames();
-    void handleTimestamps();
     void handlePatientEdits();
     void applyPatientEdit(const QVariantMap& record);
 
     std::unique_ptr<TermiosPort> myCom;
     QMutex m_writeLock;
-    QMutex m_transferLock;
     QByteArray recvBuf;
-    QByteArray m_sentResult; // guarded by m_writeLock
     std::atomic<bool> stopped{false};
     std::atomic<bool> paused{false};
+    QThread m_thread;
+    QTimer* m_passTimer = nullptr; // the link thread's
 };

@@ -46,11 +46,11 @@ void QBluetooth::runScript(const char* script)
     SystemCommand::execute(QStringLiteral("sh"), {QString::fromLatin1(script)});
 }
 
-void QBluetooth::open()
+bool QBluetooth::open()
 {
     if (!closed) {
         emit message(QStringLiteral("bluetooth already opened"));
-        return;
+        return true;
     }
     closed = false;
     emit message(QStringLiteral("bluetooth opening..."));
@@ -59,11 +59,13 @@ void QBluetooth::open()
     thread = new QBluetoothThread(factory ? factory() : BluetoothServer::create());
     connect(thread, &QBluetoothThread::message, this, &QBluetooth::message);
     connect(thread, &QBluetoothThread::recv, this, &QBluetooth::recv);
+    connect(thread, &QBluetoothThread::recv, this, &QBluetooth::received);
     connect(thread, &QBluetoothThread::connected, this, &QBluetooth::connected);
     connect(thread, &QBluetoothThread::disconnected, this, &QBluetooth::disconnected);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
     emit message(QStringLiteral("bluetooth opened success"));
+    return true;
 }
 
 void QBluetooth::close()
@@ -89,6 +91,17 @@ void QBluetooth::setName(const QString& name)
     const QStringList arguments{QStringLiteral("hci0"), QStringLiteral("name"), adapterName};
     SystemCommand::execute(QStringLiteral("hciconfig"), arguments);
     emit message(QStringLiteral("hciconfig ") + arguments.join(QLatin1Char(' ')));
+}
+
+bool QBluetooth::isOpen() const
+{
+    return !closed;
+}
+
+void QBluetooth::writeBytes(const QByteArray& bytes)
+{
+    if (send(bytes) != bytes.size())
+        emit error(QStringLiteral("bluetooth: %1 bytes not written").arg(bytes.size()));
 }
 
 int QBluetooth::send(const QByteArray& data)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "links/linkinterface.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -15,7 +16,10 @@ class QBluetoothThread;
 // adapter on with the system's script and starts the server; the thread's
 // status texts, received chunks and client changes come out of this object's
 // signals. It knows nothing of what the bytes mean (BluetoothConnect does).
-class QBluetooth : public QObject
+//
+// As a link, what it is sent is written to the client from this object's
+// thread; the protocol's own writes call send() and learn how much went out.
+class QBluetooth : public LinkInterface
 {
     Q_OBJECT
 
@@ -33,22 +37,29 @@ public:
 
     ~QBluetooth() override;
 
-    void open();
+    // True once the adapter is on and the server thread started (now or
+    // before).
+    bool open() override;
     // Stops the server thread (it is gone when this returns) and switches
     // the adapter off.
-    void close();
+    void close() override;
+    bool isOpen() const override;
     // Names adapter hci0; the name is one argument of hciconfig, cut to
     // kMaxNameLength characters.
     void setName(const QString& name);
-    // Writes to the connected client: the count written, -1 without a client
-    // or when the write failed or stalled, 0 without a server thread.
+    // Writes to the connected client now, on the caller's thread: the count
+    // written, -1 without a client or when the write failed or stalled, 0
+    // without a server thread. It stands for the link's queued send here,
+    // because the protocol needs the count; the queued one is reached
+    // through LinkInterface.
     int send(const QByteArray& data);
 
 signals:
     void message(QString text);
     void recv(QByteArray data);
-    void connected();
-    void disconnected();
+
+protected:
+    void writeBytes(const QByteArray& bytes) override;
 
 private:
     QBluetooth() = default;

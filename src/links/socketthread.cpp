@@ -12,7 +12,6 @@
 #include "platform/eth0settingfile.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
-#include "store/sqliteinterface.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,7 +19,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -32,7 +30,6 @@
 namespace {
 
 constexpr int kConnectMs = 20000;
-constexpr int kAckMs = 10000;
 constexpr int kLinkCheckMs = 20000;
 constexpr int kReplyMs = 5000;
 constexpr int kConnectWaitMs = 10000;
@@ -59,6 +56,24 @@ const QByteArray kPatientBody = "ReturnPatient=";
 NetLIS storedNet()
 {
     return DeviceSettingIni::Instance()->getNet();
+}
+
+struct WiredSetting
+{
+    bool dhcp = false;
+    int autoip = 0;
+    QString ip;
+};
+
+// The one place the link reads whether the wired interface takes its
+// address by DHCP or keeps a static one.
+WiredSetting storedWired()
+{
+    int dhcp = 0;
+    WiredSetting wired;
+    DeviceSettingIni::Instance()->getEth0Setting(dhcp, wired.autoip, wired.ip);
+    wired.dhcp = dhcp != 0;
+    return wired;
 }
 
 QString interfaceOf(int type)
@@ -100,28 +115,45 @@ void SocketThread::resetInstanceForTest()
             link->socket = nullptr;
             delete link->netManager;
             link->netManager = nullptr;
-            for (QTimer* timer :
-                 {link->connectTimer, link->ackTimer, link->linkCheckTimer, link->replyTimer})
+            for (QTimer* timer : {link->connectTimer, link->linkCheckTimer, link->replyTimer})
                 timer->stop();
+            link->m_batch->stop();
         },
         Qt::BlockingQueuedConnection);
     OwnThread<SocketThread>::destroy();
 }
 
+// The LIS takes no transfer by the PC session: its batches wait for each
+// acknowledgement. The worklist belongs to the GUI thread, which lists a
+// patient read here.
 SocketThread::SocketThread()
-    : connectTimer(new QTimer(this)), ackTimer(new QTimer(this)), linkCheckTimer(new QTimer(this)),
+    : m_session(
+          {[this](const QByteArray& block, PcSession::Sent kind) { return write(block, kind); },
+           [this](const PatientGet& patient) {
+               QMetaObject::invokeMethod(
+                   QCoreApplication::instance(),
+                   [this, patient] {
+                       if (WorklistReply::list(patient))
+                           emit getpatient();
+                   },
+                   Qt::QueuedConnection);
+           }},
+          {}),
+      m_batch(new LisBatch([this](const QByteArray& message) { m_session.sendMessage(message); },
+                           this)),
+      connectTimer(new QTimer(this)), linkCheckTimer(new QTimer(this)),
       replyTimer(new QTimer(this)), netManager(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<QHostInfo>("QHostInfo");
     connectTimer->setInterval(Clock::scaled(kConnectMs));
-    // The acknowledgement and the handshake's answer come from the LIS: on
-    // a busy host they take longer than the scaled time to arrive.
-    ackTimer->setInterval(Clock::replyWait(kAckMs));
+    // The handshake's answer comes from the LIS: on a busy host it takes
+    // longer than the scaled time to arrive.
     linkCheckTimer->setInterval(Clock::scaled(kLinkCheckMs));
     replyTimer->setInterval(Clock::replyWait(kReplyMs));
     replyTimer->setSingleShot(true);
     connect(connectTimer, &QTimer::timeout, this, &SocketThread::Connect);
-    connect(ackTimer, &QTimer::timeout, this, &SocketThread::Timeout);
+    connect(m_batch, &LisBatch::ended, this, &SocketThread::sendend);
+    connect(m_batch, &LisBatch::timedOut, this, &SocketThread::sendtimeout);
     connect(linkCheckTimer, &QTimer::timeout, this, &SocketThread::haveInputNetwork);
     connect(replyTimer, &QTimer::timeout, this, &SocketThread::slotdisConnect);
 }
@@ -163,8 +195,7 @@ void SocketThread::haveInputNetwork()
         return;
     if (!NetworkInterfaces::find(QStringLiteral("eth0")).carrier) {
         linkUp = false;
-        if (linkConnected.exchange(false))
-            emit netdisconnect();
+        markDown();
         connectTimer->stop();
         return;
     }
@@ -212,16 +243,9 @@ void SocketThread::applyStaticEth0(const QString& storedIp)
 // address or hardware address: no attempt then.
 bool SocketThread::prepareEth0()
 {
-    int dhcp = 0;
-    int autoip = 0;
-    QString ip;
-    DeviceSettingIni::Instance()->getEth0Setting(dhcp, autoip, ip);
-    if (dhcp == 0) {
-        applyStaticEth0(ip);
-        return true;
-    }
-    if (!LisSettings::runDhcp(kDhcpWaitMs)) {
-        applyStaticEth0(ip);
+    const WiredSetting wired = storedWired();
+    if (!wired.dhcp || !LisSettings::runDhcp(kDhcpWaitMs)) {
+        applyStaticEth0(wired.ip);
         return true;
     }
     const NetworkInterfaceInfo eth0 = NetworkInterfaces::find(QStringLiteral("eth0"));
@@ -229,8 +253,8 @@ bool SocketThread::prepareEth0()
         qDebug() << "mac ioctl error\n";
         return false;
     }
-    if (autoip == 0)
-        LisSettings::ifconfigEth0(ip);
+    if (wired.autoip == 0)
+        LisSettings::ifconfigEth0(wired.ip);
     return true;
 }
 
@@ -242,14 +266,8 @@ QString SocketThread::prepareRoute(const QString& address)
     const QString name = interfaceOf(type);
     if (name.isEmpty())
         return name;
-    if (type == Wired) {
-        int dhcp = 0;
-        int autoip = 0;
-        QString ip;
-        DeviceSettingIni::Instance()->getEth0Setting(dhcp, autoip, ip);
-        if (dhcp == 0)
-            return name;
-    }
+    if (type == Wired && !storedWired().dhcp)
+        return name;
     LisSettings::addRoute(address, getGateway(name), name, kRouteWaitMs);
     if (type == Wired)
         SystemCommand::run(
@@ -372,24 +390,33 @@ void SocketThread::slotConnect()
     if (storedNet().way == TcpWay)
         connectTimer->stop();
     replyTimer->stop();
-    if (!linkConnected.exchange(true))
+    if (!linkConnected.exchange(true)) {
         emit connectsuccuss();
+        emit connected();
+    }
     if (storedNet().type == Wired) {
         linkUp = true;
         linkCheckTimer->start();
     }
 }
 
+void SocketThread::markDown()
+{
+    if (!linkConnected.exchange(false))
+        return;
+    emit netdisconnect();
+    emit disconnected();
+}
+
 void SocketThread::slotdisConnect()
 {
-    if (linkConnected.exchange(false))
-        emit netdisconnect();
+    markDown();
     connectTimer->start();
 }
 
-void SocketThread::slots_socketerror(QAbstractSocket::SocketError error)
+void SocketThread::slots_socketerror(QAbstractSocket::SocketError)
 {
-    Q_UNUSED(error)
+    emit error(socket->errorString());
     if (storedNet().way == TcpWay)
         slotdisConnect();
 }
@@ -427,15 +454,43 @@ void SocketThread::post(const QByteArray& body)
     netManager->post(request, postBody);
 }
 
-void SocketThread::sendBlock(const QByteArray& message, const QByteArray& httpPrefix)
+bool SocketThread::open()
 {
-    const QByteArray block = MllpFrame::frame(message);
+    onLinkThread([this] { Connect(); });
+    return storedNet().way != NoWay;
+}
+
+void SocketThread::close()
+{
+    onLinkThread([this] { DisconnectLis(storedNet().way); });
+}
+
+bool SocketThread::isOpen() const
+{
+    return linkConnected;
+}
+
+void SocketThread::writeBytes(const QByteArray& bytes)
+{
+    if (!write(bytes, PcSession::Sent::Message).taken)
+        emit error(QStringLiteral("LIS link not set up: %1 bytes not sent").arg(bytes.size()));
+}
+
+// The HTTP way names what it posts: a worklist answer or a result. A TCP
+// link that was never set up has no socket to write to.
+PcSession::Written SocketThread::write(const QByteArray& block, PcSession::Sent kind)
+{
     if (storedNet().way == TcpWay) {
+        if (!socket) {
+            qDebug() << "LIS link not set up:" << block.size() << "bytes not sent";
+            return {};
+        }
         socket->write(block);
         socket->flush();
     } else {
-        post(httpPrefix + block);
+        post((kind == PcSession::Sent::Reply ? kPatientBody : kResultBody) + block);
     }
+    return {true, true};
 }
 
 void SocketThread::sendMyTcp(AnalyzeResult* result)
@@ -445,25 +500,25 @@ void SocketThread::sendMyTcp(AnalyzeResult* result)
 
 void SocketThread::slots_sendmytcp(AnalyzeResult result)
 {
-    sendBlock(HL7msg::Instance()->packmessage(result), kResultBody);
+    m_session.sendMessage(HL7msg::Instance()->packmessage(result));
 }
 
 void SocketThread::sendImmMyTcp(AnalyzeResult* result)
 {
     onLinkThread([this, record = *result] {
-        sendBlock(HL7msg::Instance()->packimmmessage(record), kResultBody);
+        m_session.sendMessage(HL7msg::Instance()->packimmmessage(record));
     });
 }
 
 void SocketThread::sendQCMyTcp(QVector<QualityControlResult> group)
 {
     onLinkThread(
-        [this, group] { sendBlock(HL7msg::Instance()->packqcmessage(group), kResultBody); });
+        [this, group] { m_session.sendMessage(HL7msg::Instance()->packqcmessage(group)); });
 }
 
 void SocketThread::sendHl7(const QByteArray& message)
 {
-    onLinkThread([this, message] { sendBlock(message, kResultBody); });
+    onLinkThread([this, message] { m_session.sendMessage(message); });
 }
 
 void SocketThread::readNetworkData(QNetworkReply* reply)
@@ -472,9 +527,11 @@ void SocketThread::readNetworkData(QNetworkReply* reply)
     // An error page or a failed request is no answer.
     if (reply->error() != QNetworkReply::NoError) {
         qDebug().noquote() << "LIS reply:" << reply->errorString();
+        emit error(reply->errorString());
         return;
     }
     const QByteArray body = reply->readAll();
+    emit received(body);
     if (body.contains("ReturnConnect")) {
         slotConnect();
         return;
@@ -487,8 +544,11 @@ void SocketThread::readNetworkData(QNetworkReply* reply)
 
 void SocketThread::readyread()
 {
-    if (storedNet().way == TcpWay && socket)
-        recvBuffer += socket->readAll();
+    if (storedNet().way == TcpWay && socket) {
+        const QByteArray bytes = socket->readAll();
+        emit received(bytes);
+        recvBuffer += bytes;
+    }
     boundReceived();
     // Each complete block in turn; what stands outside the blocks stays.
     QByteArray block;
@@ -515,37 +575,23 @@ void SocketThread::boundReceived()
 
 void SocketThread::handleBlock(const QByteArray& block)
 {
-    if (block.contains("DSR^Q03")) {
-        const QByteArray saved = std::exchange(recvBuffer, block);
-        const bool taken = GetPatient();
-        recvBuffer = saved;
-        sendBlock(HL7msg::Instance()->ackmessage(taken), kPatientBody);
-    }
-    if (!block.contains("ACK^R01"))
-        return;
-    if (block.contains("MSA|AE")) {
+    switch (m_session.answer(block)) {
+    case PcSession::Answer::Refusal:
         emit receiveerror();
-        rejected();
-    } else if (block.contains("MSA|AA")) {
+        m_batch->rejected();
+        break;
+    case PcSession::Answer::Acceptance:
         emit receiveright();
-        acknowledged();
+        m_batch->acknowledged();
+        break;
+    case PcSession::Answer::None:
+        break;
     }
 }
 
 bool SocketThread::GetPatient()
 {
-    PatientGet patient;
-    if (!WorklistReply::parse(recvBuffer, &patient))
-        return false;
-    // The worklist belongs to the GUI thread: it lists the patient there.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, patient] {
-            if (WorklistReply::list(patient))
-                emit getpatient();
-        },
-        Qt::QueuedConnection);
-    return true;
+    return m_session.takePatient(recvBuffer);
 }
 
 // ---------------------------------------------------------------------------
@@ -553,50 +599,14 @@ bool SocketThread::GetPatient()
 
 void SocketThread::querysearchQCResult(QDate from, QDate to, bool whole)
 {
-    // Groups of a running batch stay in front of the new ones.
-    QMap<int, QVector<QualityControlResult>> groups;
-    SqliteInterface::Instance()->querysearchQCResult(groups, from, to, whole);
-    int key = qcMap.isEmpty() ? 0 : qcMap.lastKey() + 1;
-    for (QVector<QualityControlResult>& group : groups)
-        qcMap.insert(key++, std::move(group));
-}
-
-bool SocketThread::resultsLeft()
-{
-    while (sendQueue.size() < 2 && !searches.isEmpty()) {
-        ResultSearch& search = searches.first();
-        const int read = SqliteInterface::Instance()->querysearchResultPage(
-            sendQueue, search.from, search.to, search.whole, search.lastRowId, search.offset,
-            kPageRows);
-        search.offset += read;
-        if (read < kPageRows)
-            searches.removeFirst();
-    }
-    return !sendQueue.isEmpty();
-}
-
-// Queues the results and QC groups of the days (or all) behind a running
-// batch; an idle link sends the first message. False when nothing is queued.
-bool SocketThread::queueBatch(const QDate& from, const QDate& to, bool whole)
-{
-    const bool idle = currentMessage.isEmpty();
-    searches.append({from, to, whole, SqliteInterface::Instance()->lastResultRowId(), 0});
-    querysearchQCResult(from, to, whole);
-    // The new results go before the QC groups: what was built ahead may
-    // no longer come next.
-    preparedMessage.clear();
-    if (!resultsLeft() && qcMap.isEmpty())
-        return false;
-    if (idle)
-        sendNext();
-    return true;
+    m_batch->queueQc(from, to, whole);
 }
 
 void SocketThread::Sendwhole()
 {
     onLinkThread([this] {
         const QDate today = Clock::now().date();
-        if (!queueBatch(today, today, true))
+        if (!m_batch->queue(today, today, true))
             emit sendend();
     });
 }
@@ -605,7 +615,7 @@ void SocketThread::takeErgodic()
 {
     recvBuffer.remove(recvBuffer.indexOf(kErgodic), kErgodic.size());
     const QDate today = Clock::now().date();
-    queueBatch(today, today, true);
+    m_batch->queue(today, today, true);
 }
 
 // False while the command is not complete.
@@ -623,156 +633,11 @@ bool SocketThread::takeRange()
     case RangeCommand::Taken::Range:
         break;
     }
-    queueBatch(from, to, false);
+    m_batch->queue(from, to, false);
     return true;
-}
-
-// Sends the batch's current message, then builds the next one while the LIS
-// answers; a repetition sends the bytes already built, so the peer gets the
-// same message (time stamp included).
-void SocketThread::sendCurrent()
-{
-    if (repeats == 0) {
-        QByteArray message = std::exchange(preparedMessage, QByteArray());
-        if (resultsLeft())
-            currentIsQc = false;
-        else if (!qcMap.isEmpty())
-            currentIsQc = true;
-        else
-            return;
-        if (message.isEmpty())
-            message = currentIsQc ? HL7msg::Instance()->packqcmessage(qcMap.first())
-                                  : HL7msg::Instance()->packmessage(sendQueue.first());
-        currentMessage = message;
-    }
-    sendBlock(currentMessage, kResultBody);
-    ackTimer->start();
-    if (repeats == 0)
-        preparedMessage = nextMessage();
-}
-
-QByteArray SocketThread::nextMessage()
-{
-    if (!currentIsQc && sendQueue.size() >= 2)
-        return HL7msg::Instance()->packmessage(sendQueue.at(1));
-    auto group = qcMap.cbegin();
-    if (currentIsQc && group != qcMap.cend())
-        ++group;
-    return group == qcMap.cend() ? QByteArray() : HL7msg::Instance()->packqcmessage(*group);
-}
-
-void SocketThread::sendNext()
-{
-    repeats = 0;
-    sendCurrent();
-}
-
-void SocketThread::acknowledged()
-{
-    if (currentMessage.isEmpty())
-        return; // no batch: the answer to a single message
-    if (currentIsQc)
-        qcMap.erase(qcMap.begin());
-    else
-        sendQueue.removeFirst();
-    if (!resultsLeft() && qcMap.isEmpty()) {
-        endBatch();
-        emit sendend();
-        return;
-    }
-    sendNext();
-}
-
-void SocketThread::rejected()
-{
-    if (currentMessage.isEmpty())
-        return;
-    if (++repeats > kMaxRepeats) {
-        qDebug() << "LIS rejected a batch message" << kMaxRepeats + 1 << "times";
-        Timeout();
-        return;
-    }
-    sendCurrent();
 }
 
 void SocketThread::Timeout()
 {
-    endBatch();
-    emit sendtimeout();
-}
-
-void SocketThread::endBatch()
-{
-    ackTimer->stop();
-    searches.clear();
-    sendQueue.clear();
-    qcMap.clear();
-    currentMessage.clear();
-    preparedMessage.clear();
-    repeats = 0;
-}
-
-// ---------------------------------------------------------------------------
-// Network interface queries
-
-QString SocketThread::GetIPbyInterfacename(const QString& name)
-{
-    return NetworkInterfaces::linkAddress(name);
-}
-
-QString SocketThread::getSubNetIpAddress(const QString& name)
-{
-    const NetworkInterfaceInfo info = NetworkInterfaces::find(name);
-    for (const QString& address : info.ipv4) {
-        if (!QHostAddress(address).isNull() && address != QLatin1String("127.0.0.1"))
-            return info.netmask;
-    }
-    return QString();
-}
-
-QString SocketThread::getSubnetMask(const QString& name)
-{
-    const QString mask = getSubNetIpAddress(name);
-    return mask.isEmpty() ? QString() : QString::number(calculatePrefixLength(mask));
-}
-
-int SocketThread::calculatePrefixLength(const QString& mask)
-{
-    const QHostAddress address(mask);
-    if (address.protocol() != QAbstractSocket::IPv4Protocol)
-        return 0;
-    quint32 bits = address.toIPv4Address();
-    int length = 0;
-    while (length < 32 && (bits & 0x80000000u)) {
-        ++length;
-        bits <<= 1;
-    }
-    return length;
-}
-
-QString SocketThread::getGateway(const QString& name)
-{
-    const CommandResult shown = SystemCommand::run(
-        QStringLiteral("ip"),
-        {QStringLiteral("route"), QStringLiteral("show"), QStringLiteral("dev"), name},
-        Clock::scaled(kRouteWaitMs));
-    QByteArray output = shown.output;
-    const int zero = output.indexOf('\0');
-    if (zero >= 0)
-        output.truncate(zero);
-    for (const QString& line : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
-        if (!line.contains(QLatin1String("via")))
-            continue;
-        const QStringList parts = line.trimmed().split(QLatin1Char(' '));
-        const int via = parts.indexOf(QStringLiteral("via"));
-        if (via >= 0 && via + 1 < parts.size())
-            return parts.at(via + 1);
-    }
-    return QString();
-}
-
-QString SocketThread::extractIPAddressFromURL(const QString& url)
-{
-    static const QRegularExpression dotted(QStringLiteral("\\b(?:\\d{1,3}\\.){3}\\d{1,3}\\b"));
-    return dotted.match(url).captured(0);
+    m_batch->timeOut();
 }

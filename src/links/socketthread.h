@@ -1,13 +1,14 @@
 #pragma once
 
+#include "links/linkinterface.h"
+#include "links/lisbatch.h"
+#include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QDate>
 #include <QHostInfo>
-#include <QMap>
-#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -28,12 +29,14 @@ template <typename T> class OwnThread;
 // connection alive. It lives on a thread of its own; every request another
 // thread makes is queued to that thread in the order it was made.
 //
-// A batch (the records screen's upload, "MSG_ERGODIC", "MSG_M_TIMESTAMP_")
-// sends one message at a time, each after the acknowledgement of the one
-// before; the link never marks anything as delivered itself. It reads its
-// results from the store a page at a time and builds each message while the
-// LIS answers the one before.
-class SocketThread : public QObject
+// The worklist replies and the acknowledgements are read by the PC session;
+// a batch (the records screen's upload, "MSG_ERGODIC", "MSG_M_TIMESTAMP_")
+// goes out by LisBatch, one acknowledged message at a time.
+//
+// As a link it opens with the stored settings and closes as the operator's
+// disconnect does; what it is given to send is a framed block, written as a
+// result is (posted as one on the HTTP way).
+class SocketThread : public LinkInterface
 {
     Q_OBJECT
 
@@ -44,7 +47,7 @@ public:
     // Ends the link and its thread (tests).
     static void resetInstanceForTest();
 
-    // Network interface queries; any thread, no state.
+    // Network interface queries (lisinterfacequeries.cpp); any thread, no state.
     // The interface's IPv4 address when it is up and has a hardware address.
     static QString GetIPbyInterfacename(const QString& name);
     // The netmask of the interface's first IPv4 address, dotted.
@@ -81,10 +84,12 @@ public:
 
     // The most `recvBuffer` holds.
     static constexpr int kMaxReceived = 1 << 20;
-    // Negative acknowledgements a batch message is repeated for.
-    static constexpr int kMaxRepeats = 3;
-    // The results a batch reads from the store at once.
-    static constexpr int kPageRows = 64;
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+
+    static constexpr int kMaxRepeats = LisBatch::kMaxRepeats;
+    static constexpr int kPageRows = LisBatch::kPageRows;
 
 public slots:
     void Init();
@@ -127,51 +132,26 @@ private:
     void connectTcp(const QHostAddress& address, const QString& interfaceName);
     void setKeepAlive();
     void handshake();
+    void writeBytes(const QByteArray& bytes) override;
+    void markDown();
     void post(const QByteArray& body);
-    void sendBlock(const QByteArray& message, const QByteArray& httpPrefix);
+    PcSession::Written write(const QByteArray& block, PcSession::Sent kind);
     void handleBlock(const QByteArray& block);
     void boundReceived();
     void takeErgodic();
     bool takeRange();
-    bool queueBatch(const QDate& from, const QDate& to, bool whole);
-    // Reads the next page of the searches while fewer than two results are
-    // in hand; false when no result is left.
-    bool resultsLeft();
-    // The batch message after the one sent, built ahead (empty for none).
-    QByteArray nextMessage();
-    void sendNext();
-    void sendCurrent();
-    void acknowledged();
-    void rejected();
-    void endBatch();
     // Runs `work` on the link's thread: at once there, queued from elsewhere.
     template <typename F> void onLinkThread(F work);
 
-    // The results of a batch's search still to be read from the store.
-    struct ResultSearch
-    {
-        QDate from;
-        QDate to;
-        bool whole;
-        qint64 lastRowId; // the newest row when the search was asked for
-        int offset;
-    };
-
     MyTcpSocket* socket = nullptr;
     QByteArray recvBuffer;
-    QVector<ResultSearch> searches;
-    QVector<AnalyzeResult> sendQueue;
-    QMap<int, QVector<QualityControlResult>> qcMap;
+    PcSession m_session;
+    LisBatch* m_batch;
     QString eth0Address;
     QTimer* connectTimer;
-    QTimer* ackTimer;
     bool linkUp = false;
     QTimer* linkCheckTimer;
     QTimer* replyTimer;
     QNetworkAccessManager* netManager;
     QByteArray postBody;
-    int repeats = 0;
-    QByteArray currentMessage; // the batch message sent last, kept for repeats
-    bool currentIsQc = false;
-    QByteArray preparedMessage; // the one after it, built while the LIS answers
 };

@@ -1,8 +1,8 @@
 #include "netlisdialog.h"
 
 #include "config/devicesettingini.h"
+#include "links/lislinkcontrol.h"
 #include "links/lissettings.h"
-#include "links/socketthread.h"
 #include "platform/clock.h"
 #include "platform/eth0settingfile.h"
 #include "widgets/fonts.h"
@@ -95,18 +95,18 @@ void Ui_netlisDialog::setupUi(QDialog* dialog)
 }
 
 netlisDialog::netlisDialog(QWidget* parent)
-    : BaseStyleDialog(parent), timer(new QTimer(this)), ui(new Ui_netlisDialog)
+    : BaseStyleDialog(parent), timer(new QTimer(this)), link(new LisLinkControl(this)),
+      ui(new Ui_netlisDialog)
 {
     ui->setupUi(this);
     // The link's success waits for the LIS to take the connection.
     timer->setInterval(Clock::replyWait(kConnectWaitMs));
     InitDialog();
-    SocketThread* link = SocketThread::Instance();
-    connect(this, &netlisDialog::ConnecttoLis, link, &SocketThread::Connect);
-    connect(link, &SocketThread::connectsuccuss, this, &netlisDialog::slots_connectSuccess);
+    connect(this, &netlisDialog::ConnecttoLis, link, &LisLinkControl::connectLink);
+    connect(link, &LisLinkControl::connected, this, &netlisDialog::slots_connectSuccess);
     connect(timer, &QTimer::timeout, this, &netlisDialog::Timeout);
-    connect(this, &netlisDialog::disconnectLis, link, &SocketThread::DisconnectLis);
-    connect(link, &SocketThread::netdisconnect, this, &netlisDialog::Timeout);
+    connect(this, &netlisDialog::disconnectLis, link, &LisLinkControl::disconnectLink);
+    connect(link, &LisLinkControl::disconnected, this, &netlisDialog::Timeout);
     connect(ui->pushButton_Back, &VXLPushButton::clicked, this, &QDialog::reject);
     connect(ui->pushButton_Connect, &VXLPushButton::clicked, this, &netlisDialog::Connect);
     connect(ui->pushButton_DHCP, &QPushButton::clicked, this, &netlisDialog::eth0Dhcp);
@@ -155,7 +155,7 @@ void netlisDialog::InitDialog()
     ui->lineEdit_TargetIP->setText(net.ip);
     (net.way == 2 ? ui->radioButton_Http : ui->radioButton_Tcp)->click();
 
-    if (SocketThread::Instance()->linkConnected) {
+    if (link->isConnected()) {
         const bool wired = net.type == 1;
         interfaceName = wired ? QStringLiteral("eth0") : QStringLiteral("wlan0");
         const QString address = LisSettings::interfaceAddress(interfaceName);
@@ -242,7 +242,7 @@ void netlisDialog::sendtext()
 
 void netlisDialog::Connect()
 {
-    if (SocketThread::Instance()->linkConnected) {
+    if (link->isConnected()) {
         disconnectLink();
         return;
     }
@@ -300,13 +300,12 @@ bool netlisDialog::applyWiredAddress()
         settings->setEth0Param(dhcpActive, dhcpActive, typed);
         return true;
     }
-    const QString gateway = dhcpActive ? SocketThread::getGateway(eth0) : QString();
-    LisSettings::ifconfigEth0(typed, SocketThread::getSubNetIpAddress(eth0));
+    const QString gateway = dhcpActive ? LisLinkControl::gateway(eth0) : QString();
+    LisSettings::ifconfigEth0(typed, LisLinkControl::netmask(eth0));
     if (dhcpActive) {
-        const QString target =
-            ui->radioButton_Tcp->isChecked()
-                ? ui->lineEdit_TargetIP->text()
-                : SocketThread::extractIPAddressFromURL(ui->lineEdit_TargetIP->text());
+        const QString target = ui->radioButton_Tcp->isChecked()
+                                   ? ui->lineEdit_TargetIP->text()
+                                   : LisLinkControl::addressInUrl(ui->lineEdit_TargetIP->text());
         if (!target.isEmpty())
             LisSettings::addRoute(target, gateway, eth0, kRouteWaitMs);
     }
@@ -332,7 +331,6 @@ void netlisDialog::disconnectLink()
     // The request carries the way in force now; what is stored below cannot change it.
     emit disconnectLis(net.way);
     showDisconnected(interfaceName == QLatin1String("eth0"));
-    SocketThread::Instance()->linkConnected = false;
     net.type = 0;
     net.way = 0;
     DeviceSettingIni::Instance()->setNet(net);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class LisLinkControl;
 class PleaseWaitWidget;
 class QGroupBox;
 class QLabel;
@@ -86,6 +87,7 @@ private:
     QString connectCaption;
     QString interfaceName;
     QTimer* timer;
+    LisLinkControl* link;
     QPointer<PleaseWaitWidget> waitWidget;
     bool dhcpActive = false;
     Ui_netlisDialog* ui;
