@@ -102,6 +102,13 @@ void NetworkManager::start()
         QTimer::singleShot(kFirstJoinMs, wifi(), SLOT(AutoConnectToWiFi()));
 }
 
+void NetworkManager::stop()
+{
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH)
+        QTimer::singleShot(kQueueMs, cellular(), SLOT(DisconnectTo3G()));
+    QTimer::singleShot(kQueueMs, wifi(), SLOT(TerminateProcess()));
+}
+
 void NetworkManager::scanWifi()
 {
     wifi()->requestScan();

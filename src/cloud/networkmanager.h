@@ -34,6 +34,9 @@ public:
     // cellular link is dialled first (Chinese interface with a recognised
     // modem) or, with saved networks, Wi-Fi joins one of them.
     static void start();
+    // Their last steps once the main loop has ended: the cellular link hung
+    // up (Chinese interface), the supplicant stopped.
+    static void stop();
 
     // The Wi-Fi list's search and join.
     static void scanWifi();
