@@ -35,11 +35,11 @@ namespace StartupServices {
 void connectNetworkHandOver()
 {
     QMqttInstance::NetworkHandOver points;
-    points.dropWifi = [] { WiFiConfig::Instance()->removeNetwork(QStringLiteral("all")); };
+    points.dropWifi = [] { NetworkManager::wifi()->removeNetwork(QStringLiteral("all")); };
     points.hangUpCellular = [] {
-        QTimer::singleShot(1, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
+        QTimer::singleShot(1, NetworkManager::cellular(), SLOT(DisconnectTo3G()));
     };
-    points.cellularPosition = [] { return Net3GConfigThread::Instance()->position(); };
+    points.cellularPosition = [] { return NetworkManager::cellular()->position(); };
     QMqttInstance::setNetworkHandOver(points);
 }
 
@@ -181,7 +181,7 @@ void publishToHomeScreen(bool serviceConnection)
     if (serviceConnection)
         home.mqtt = QMqttInstance::Instance();
     home.wifi = wifiWithLisLink();
-    home.cellular = Net3GConfigThread::Instance();
+    home.cellular = NetworkManager::cellular();
     home.modemRecognised = NetworkManager::modemRecognised;
     home.startNetworkServices = startCloudLinks;
     home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
