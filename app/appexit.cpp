@@ -1,10 +1,8 @@
 #include "appexit.h"
 
-#include "cloud/net3gconfigthread.h"
+#include "cloud/networkmanager.h"
 #include "cloud/qmqttinstance.h"
-#include "cloud/wificonfig.h"
 #include "common/eventloopexit.h"
-#include "config/interfacelanguage.h"
 #include "config/startmode.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -12,13 +10,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaObject>
-#include <QTimer>
 
 namespace AppExit {
 
 namespace {
-
-constexpr int kQueueMs = 1;
 
 // The restart's arguments; on a host the new copy runs in the same root.
 QStringList restartArguments()
@@ -44,9 +39,7 @@ void stopServices()
         return;
     QMetaObject::invokeMethod(QMqttInstance::Instance(), "Slots_MQTT_Disconnect",
                               Qt::AutoConnection);
-    if (InterfaceLanguage::current() == InterfaceLanguage::CH)
-        QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
-    QTimer::singleShot(kQueueMs, WiFiConfig::Instance(), SLOT(TerminateProcess()));
+    NetworkManager::stop();
 }
 
 int afterEventLoop(int exitCode)

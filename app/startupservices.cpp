@@ -3,14 +3,13 @@
 #include "app/hardwarebringup.h"
 #include "calc/calibrateinfo.h"
 #include "cloud/net3gconfigthread.h"
+#include "cloud/networkmanager.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
 #include "common/netaddress.h"
 #include "config/devicesettingini.h"
-#include "config/interfacelanguage.h"
 #include "config/startmode.h"
-#include "config/wifipasswd.h"
 #include "factory/vx_httpservermodule.h"
 #include "instrument/cls_comcyclethread.h"
 #include "instrument/usbcomctl.h"
@@ -36,18 +35,17 @@ namespace StartupServices {
 void connectNetworkHandOver()
 {
     QMqttInstance::NetworkHandOver points;
-    points.dropWifi = [] { WiFiConfig::Instance()->removeNetwork(QStringLiteral("all")); };
+    points.dropWifi = [] { NetworkManager::wifi()->removeNetwork(QStringLiteral("all")); };
     points.hangUpCellular = [] {
-        QTimer::singleShot(1, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
+        QTimer::singleShot(1, NetworkManager::cellular(), SLOT(DisconnectTo3G()));
     };
-    points.cellularPosition = [] { return Net3GConfigThread::Instance()->position(); };
+    points.cellularPosition = [] { return NetworkManager::cellular()->position(); };
     QMqttInstance::setNetworkHandOver(points);
 }
 
 namespace {
 
 constexpr int kInitMs = 1;
-constexpr int kDialMs = 100;
 constexpr int kLocalMqttConnectMs = 15000;
 constexpr int kDiscoveryMs = 100;
 constexpr int kDhcpWaitMs = 5000;
@@ -76,20 +74,30 @@ void startLocalServerLink()
     queue(QMqttInstance::Instance(), SLOT(Slots_MQTT_Connect()), kLocalMqttConnectMs);
 }
 
+// The LIS link set to run over Wi-Fi follows the Wi-Fi manager: it drops
+// its connection when the network goes and reconnects once an address is
+// obtained. Made here, the Wi-Fi manager is told to the LIS link before it
+// starts.
+WiFiConfig* wifiWithLisLink()
+{
+    WiFiConfig* wifi = NetworkManager::wifi();
+    SocketThread* lis = SocketThread::Instance();
+    QObject::connect(wifi, &WiFiConfig::Signals_WiFiDisConnected, lis,
+                     &SocketThread::slot_wifidisconnected, Qt::UniqueConnection);
+    QObject::connect(wifi, &WiFiConfig::Signals_ReconnectLis, lis, &SocketThread::slot_startConnect,
+                     Qt::UniqueConnection);
+    return wifi;
+}
+
 // The Wi-Fi and the cellular manager make their own threads when they are
 // first asked for; the cellular one reads the modem's port table here, on
 // the GUI thread.
 void startCloudLinks()
 {
     startServiceConnection();
-    queue(WiFiConfig::Instance(), SLOT(Init()), kInitMs);
-    queue(Net3GConfigThread::Instance(), SLOT(Init()), kInitMs);
+    wifiWithLisLink();
     connectNetworkHandOver();
-    if (InterfaceLanguage::current() == InterfaceLanguage::CH &&
-        !Net3GConfigThread::recognisedPeer().isEmpty())
-        queue(Net3GConfigThread::Instance(), SLOT(ConnectTo3G()), kDialMs);
-    else if (getWifiCount() > 0)
-        queue(WiFiConfig::Instance(), SLOT(AutoConnectToWiFi()), kDialMs);
+    NetworkManager::start();
 }
 
 void runIfconfig(const QStringList& arguments)
@@ -170,9 +178,9 @@ void publishToHomeScreen(bool serviceConnection)
     home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connectState != 0; };
     if (serviceConnection)
         home.mqtt = QMqttInstance::Instance();
-    home.wifi = WiFiConfig::Instance();
-    home.cellular = Net3GConfigThread::Instance();
-    home.modemRecognised = [] { return !Net3GConfigThread::recognisedPeer().isEmpty(); };
+    home.wifi = wifiWithLisLink();
+    home.cellular = NetworkManager::cellular();
+    home.modemRecognised = NetworkManager::modemRecognised;
     home.startNetworkServices = startCloudLinks;
     home.httpServer = VX_LanManageModule::Instance()->getHttpServer();
     home.awaitPowerCut = PowerSupply::awaitPowerCut;

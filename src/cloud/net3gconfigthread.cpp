@@ -2,7 +2,6 @@
 
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
-#include "cloud/wificonfig.h"
 #include "common/ownthread.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
@@ -143,11 +142,6 @@ int Net3GConfigThread::failureCode(const QString& output)
             return failure.code;
     }
     return 0;
-}
-
-Net3GConfigThread* Net3GConfigThread::Instance()
-{
-    return OwnThread<Net3GConfigThread>::get([] { return new Net3GConfigThread(); });
 }
 
 Net3GConfigThread* Net3GConfigThread::peek()
@@ -491,8 +485,7 @@ void Net3GConfigThread::Slots_readyReadStandardOutput()
         QTimer::singleShot(Clock::scaled(kMqttConnectDelayMs), mqtt, SLOT(Slots_MQTT_Connect()));
     } else {
         stopPppd();
-        QTimer::singleShot(Clock::scaled(kWifiDelayMs), WiFiConfig::Instance(),
-                           SLOT(AutoConnectToWiFi()));
+        emit Signals_3gYieldsToWifi();
     }
     m_isFirstDial = false;
 }
@@ -515,7 +508,4 @@ void Net3GConfigThread::Slots_Timeout()
         NetworkState::setNetState(5);
     m_dialTimer->stop();
     emit Signals_3gTimeout();
-    if (getWifiCount() >= 1)
-        QTimer::singleShot(Clock::scaled(kWifiDelayMs), WiFiConfig::Instance(),
-                           SLOT(AutoConnectToWiFi()));
 }

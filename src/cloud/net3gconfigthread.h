@@ -21,6 +21,10 @@ template <typename T> class OwnThread;
 // with pppd, reads the dial transcript for the signal value, the cell and
 // the outcome, and hands a new link to the service connection bound to ppp0.
 //
+// It knows nothing of Wi-Fi: when its first dial finds saved Wi-Fi networks
+// it hangs up and says so, and the network manager (NetworkManager) decides
+// what follows that and a dial's time-out.
+//
 // It is created on the thread that first asks for it (the GUI thread during
 // start-up, so the port table is read there) and then lives on a thread of
 // its own; other threads reach it through queued calls and read only
@@ -30,6 +34,8 @@ class Net3GConfigThread : public QObject
     Q_OBJECT
 
 public:
+    // The one manager, made (and tied to the Wi-Fi manager) by the network
+    // manager on first use.
     static Net3GConfigThread* Instance();
     // The manager or null when it has not been created.
     static Net3GConfigThread* peek();
@@ -49,7 +55,6 @@ public:
     static constexpr int kAtWaitMs = 500;
     static constexpr int kProcessWaitMs = 30000;
     static constexpr int kMqttConnectDelayMs = 100;
-    static constexpr int kWifiDelayMs = 100;
 
     // A row of the modem identity table.
     struct ModemIdentity
@@ -97,6 +102,9 @@ signals:
     void Signals_3gConnected();
     void Signals_3gNotConnected();
     void Signals_3gTimeout();
+    // The first dial came up while saved Wi-Fi networks exist: the link was
+    // hung up for Wi-Fi to take.
+    void Signals_3gYieldsToWifi();
 
 private slots:
     void Slots_readyReadStandardOutput();

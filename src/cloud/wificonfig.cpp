@@ -1,15 +1,13 @@
 #include "wificonfig.h"
 
-#include "cloud/net3gconfigthread.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
-#include "config/interfacelanguage.h"
 #include "config/wifipasswd.h"
-#include "links/socketthread.h"
 #include "platform/clock.h"
+#include "platform/dhcprequest.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "platform/systemprocess.h"
@@ -49,11 +47,6 @@ QString wlan0()
 }
 
 } // namespace
-
-WiFiConfig* WiFiConfig::Instance()
-{
-    return OwnThread<WiFiConfig>::get([] { return new WiFiConfig(); });
-}
 
 WiFiConfig* WiFiConfig::peek()
 {
@@ -109,9 +102,6 @@ WiFiConfig::WiFiConfig()
     m_eventTimer->setInterval(Clock::scaled(kEventPollMs));
     connect(m_eventTimer, &QTimer::timeout, this, &WiFiConfig::Time3out);
     m_eventTimer->start();
-    SocketThread* lis = SocketThread::Instance();
-    connect(this, &WiFiConfig::Signals_WiFiDisConnected, lis, &SocketThread::slot_wifidisconnected);
-    connect(this, &WiFiConfig::Signals_ReconnectLis, lis, &SocketThread::slot_startConnect);
     qRegisterMetaType<QVector<WifiMessage>>("QVector<WifiMessage>");
 }
 
@@ -131,81 +121,6 @@ bool WiFiConfig::onOwnThread(const std::function<void()>& call)
         return false;
     QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
     return true;
-}
-
-// ---------------------------------------------------------------- pure parts
-
-int WiFiConfig::securityKind(const QString& flags)
-{
-    if (flags.contains(QLatin1String("[WPA2-EAP")))
-        return Wpa2Eap;
-    if (flags.contains(QLatin1String("[WPA-EAP")))
-        return WpaEap;
-    if (flags.contains(QLatin1String("[WPA2-PSK")))
-        return Wpa2Psk;
-    if (flags.contains(QLatin1String("[WPA-PSK")))
-        return WpaPsk;
-    if (!flags.contains(QLatin1String("-CCMP")) && !flags.contains(QLatin1String("-TKIP")) &&
-        flags.contains(QLatin1String("WEP")))
-        return Wep;
-    return Open;
-}
-
-int WiFiConfig::signalOfLevel(const QString& level)
-{
-    bool ok = false;
-    const int value = level.toInt(&ok);
-    const int signal = ok ? static_cast<int>(value * 1.8) : 0;
-    return qBound(0, signal, 100);
-}
-
-QString WiFiConfig::decodeSsid(const QString& reported)
-{
-    const QString escape = QStringLiteral("\\x");
-    if (!reported.contains(escape))
-        return reported;
-    const QStringList pieces = reported.split(escape);
-    const int escapes = pieces.size() - 1;
-    if (escapes % 3 != 0)
-        return reported;
-    QString name = pieces.first();
-    for (int i = 1; i + 2 < pieces.size(); i += 3) {
-        QByteArray bytes;
-        for (int k = 0; k < 3; ++k)
-            bytes += static_cast<char>(pieces.at(i + k).left(2).toInt(nullptr, 16));
-        name += QString::fromUtf8(bytes) + pieces.at(i + 2).mid(2);
-    }
-    return name;
-}
-
-WifiMessage WiFiConfig::parseBss(const QByteArray& reply)
-{
-    WifiMessage message;
-    const QStringList lines = QString::fromUtf8(reply).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const int at = line.indexOf(QLatin1Char('='));
-        if (at < 0)
-            continue;
-        const QString value = line.mid(at + 1);
-        if (line.startsWith(QLatin1String("freq=")))
-            message.freq = value;
-        else if (line.startsWith(QLatin1String("level=")))
-            message.signal = QString::number(signalOfLevel(value));
-        else if (line.startsWith(QLatin1String("flags=")))
-            message.flags = value;
-        else if (line.startsWith(QLatin1String("ssid=")))
-            message.ssid = decodeSsid(value);
-    }
-    return message;
-}
-
-bool WiFiConfig::hasControlCharacter(const QString& key)
-{
-    for (const QChar c : key) {
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
 }
 
 // ------------------------------------------------------- control interface
@@ -280,8 +195,7 @@ void WiFiConfig::Init()
 {
     if (!m_supplicant)
         m_supplicant = new SystemProcess(this);
-    if (!m_dhcp)
-        m_dhcp = new SystemProcess(this);
+    dhcp();
     m_supplicant->start(QStringLiteral("wpa_supplicant"),
                         {QStringLiteral("-D"), QStringLiteral("wext"), QStringLiteral("-iwlan0"),
                          QStringLiteral("-c"), QStringLiteral("/etc/wpa_supplicant.conf"),
@@ -335,7 +249,7 @@ void WiFiConfig::Scan()
         emit Signals_WiFiTimeout();
     if (m_autoConnect) {
         m_autoConnect = false;
-        cellularFallback();
+        emit Signals_WiFiUnavailable();
     }
 }
 
@@ -354,14 +268,6 @@ void WiFiConfig::dropWifiLink()
     QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
 }
 
-void WiFiConfig::cellularFallback()
-{
-    if (NetworkState::netType() == 1 || InterfaceLanguage::current() != 1 ||
-        Net3GConfigThread::recognisedPeer().isEmpty())
-        return;
-    QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(MannualConnect3G()));
-}
-
 void WiFiConfig::Slots_WiFiscanResults()
 {
     disconnect(this, qOverload<>(&WiFiConfig::Signals_WiFi_scanResults), this,
@@ -375,12 +281,7 @@ void WiFiConfig::Slots_WiFiscanResults()
         if (ctrlRequest(command.constData(), reply, &length) < 0 || length == 0 ||
             strncmp(reply, "FAIL", 4) == 0)
             break;
-        const WifiMessage message = parseBss(QByteArray(reply, static_cast<int>(length)));
-        const bool known =
-            std::any_of(m_scanResults.begin(), m_scanResults.end(),
-                        [&](const WifiMessage& m) { return m.ssid == message.ssid; });
-        if (!known)
-            m_scanResults.append(message);
+        WifiScan::addUnlisted(m_scanResults, parseBss(QByteArray(reply, static_cast<int>(length))));
     }
     if (m_scanResults.isEmpty()) {
         m_scanAttempts = 0;
@@ -397,20 +298,7 @@ void WiFiConfig::Slots_WiFiscanResults()
     emit Signals_WiFi_scanResults(m_scanResults);
     QVector<WiFiConnectedInfo> saved;
     getAllConnectedWiFiInfo(saved);
-    for (const WiFiConnectedInfo& network : saved) {
-        if (network.ssid.isEmpty())
-            continue;
-        // Such a key could add lines to the supplicant's configuration.
-        if (hasControlCharacter(network.passwd)) {
-            qWarning().noquote() << "saved Wi-Fi key of" << network.ssid
-                                 << "holds a control character: network skipped";
-            continue;
-        }
-        for (int i = 0; i < m_scanResults.size(); ++i) {
-            if (m_scanResults.at(i).ssid == network.ssid)
-                m_candidates.append({i, network.passwd});
-        }
-    }
+    m_candidates = WifiJoinPolicy::candidates(m_scanResults, saved);
     if (!m_candidates.isEmpty()) {
         m_candidateIndex = 0;
         if (NetworkState::netType() != 1)
@@ -428,7 +316,7 @@ void WiFiConfig::Slots_WiFiscanResults()
         dropWifiLink();
     if (Diagnostics::outputMsgType() == 1)
         emit Signals_WiFiTimeout();
-    cellularFallback();
+    emit Signals_WiFiUnavailable();
 }
 
 // ----------------------------------------------------------------- joining
@@ -569,17 +457,6 @@ void WiFiConfig::connectConnected(bool on)
                    &WiFiConfig::Slots_WiFiconnected);
 }
 
-void WiFiConfig::connectDhcpFinished(bool on)
-{
-    if (!m_dhcp)
-        return;
-    if (on)
-        connect(m_dhcp, &SystemProcess::finished, this, &WiFiConfig::Slots_WiFiDHCP,
-                Qt::UniqueConnection);
-    else
-        disconnect(m_dhcp, &SystemProcess::finished, this, &WiFiConfig::Slots_WiFiDHCP);
-}
-
 void WiFiConfig::connectMqttConnected(bool on)
 {
     QMqttInstance* mqtt = QMqttInstance::Instance();
@@ -615,17 +492,20 @@ void WiFiConfig::ConnectToWifi()
     }
 }
 
+DhcpRequest* WiFiConfig::dhcp()
+{
+    if (!m_dhcp) {
+        m_dhcp = new DhcpRequest(wlan0(), this);
+        connect(m_dhcp, &DhcpRequest::leased, this, &WiFiConfig::Slots_WiFiDHCP);
+    }
+    return m_dhcp;
+}
+
 void WiFiConfig::Slots_WiFiconnected()
 {
-    if (NetworkState::netType() == 1)
-        QTimer::singleShot(kQueueMs, Net3GConfigThread::Instance(), SLOT(DisconnectTo3G()));
-    if (!m_dhcp)
-        m_dhcp = new SystemProcess(this);
+    emit Signals_WiFiAssociated();
     // A client still running from an earlier join ends without counting as a lease.
-    connectDhcpFinished(false);
-    m_dhcp->terminate(kProcessWaitMs);
-    connectDhcpFinished(true);
-    m_dhcp->start(QStringLiteral("udhcpc"), {QStringLiteral("-i"), wlan0()});
+    dhcp()->start(kProcessWaitMs);
     connectConnected(false);
 }
 
@@ -633,7 +513,7 @@ void WiFiConfig::Slots_WiFiDHCP()
 {
     SystemCommand::execute(QStringLiteral("ifconfig"),
                            {QStringLiteral("eth0"), QStringLiteral("down")});
-    connectDhcpFinished(false);
+    m_dhcp->ignore();
     connectMqttConnected(true);
     NetworkState::setWifiName(m_joiningSsid);
     saveWifiPasswd(m_joiningSsid, m_joiningPassword);
@@ -662,10 +542,11 @@ void WiFiConfig::Slots_WiFitimeout()
     routeDelDefault();
     m_autoConnect = false;
     connectConnected(false);
-    connectDhcpFinished(false);
+    if (m_dhcp)
+        m_dhcp->ignore();
     connectMqttConnected(false);
     emit Signals_WiFiTimeout();
-    cellularFallback();
+    emit Signals_WiFiUnavailable();
 }
 
 void WiFiConfig::AutoConnectToWiFi()
@@ -679,15 +560,13 @@ void WiFiConfig::AutoConnectToWiFi()
 void WiFiConfig::Slots_AutoConnectToNext()
 {
     if (NetworkState::netType() == 0) {
-        const QString current = NetworkState::wifiName();
-        for (const auto& candidate : std::as_const(m_candidates)) {
-            if (m_scanResults.value(candidate.first).ssid == current) {
-                m_autoConnect = false;
-                NetworkState::setNetState(5);
-                if (Diagnostics::outputMsgType() == 1)
-                    emit Signals_WiFiDHCP();
-                return;
-            }
+        if (WifiJoinPolicy::joinedIsCandidate(m_candidates, m_scanResults,
+                                              NetworkState::wifiName())) {
+            m_autoConnect = false;
+            NetworkState::setNetState(5);
+            if (Diagnostics::outputMsgType() == 1)
+                emit Signals_WiFiDHCP();
+            return;
         }
         dropWifiLink();
     }
@@ -712,5 +591,5 @@ void WiFiConfig::Time2out()
     if (getWifiCount() > 0)
         AutoConnectToWiFi();
     else if (NetworkState::netType() != 1)
-        cellularFallback();
+        emit Signals_WiFiUnavailable();
 }

@@ -1,40 +1,27 @@
 #pragma once
 
+#include "cloud/wifijoinpolicy.h"
+#include "cloud/wifiscan.h"
 #include "platform/wpacontrol.h"
 
-#include <QMetaType>
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QVector>
 
+class DhcpRequest;
 class QTimer;
 class SystemProcess;
 template <typename T> class OwnThread;
-
-// One scanned Wi-Fi network as the list shows it.
-struct WifiMessage
-{
-    QString ssid;
-    QString freq;
-    QString signal; // 0 to 100, decimal
-    QString flags;  // "[WPA2-PSK-CCMP][ESS]"
-
-    bool operator==(const WifiMessage& other) const
-    {
-        return ssid == other.ssid && freq == other.freq && signal == other.signal &&
-               flags == other.flags;
-    }
-};
-Q_DECLARE_METATYPE(WifiMessage)
 
 // The Wi-Fi manager: owns wlan0 through wpa_supplicant's control interface
 // (the wpa_ctrl client library) in "/var/run/wpa_supplicant". It scans,
 // joins the network the operator chose or, unattended, one of the saved
 // networks of "wifipasswd.ini", runs the DHCP client and then hands the link
-// to the service connection (bound to wlan0) and, when the LIS link runs
-// over Wi-Fi, to the LIS link. With no saved network in reach and a Chinese
-// interface it hands over to the cellular manager.
+// to the service connection (bound to wlan0). It knows neither the cellular
+// manager nor the LIS link: it says when no Wi-Fi network can carry the
+// link, when a join has associated and when the LIS link may reconnect, and
+// the network manager (NetworkManager) and the composition root decide what
+// follows.
 //
 // It lives on a thread of its own. The requests of other threads
 // (setconnect, removeNetwork, requestScan, requestJoin) are queued to that
@@ -44,6 +31,8 @@ class WiFiConfig : public QObject
     Q_OBJECT
 
 public:
+    // The one manager, made (and tied to the cellular manager) by the
+    // network manager on first use.
     static WiFiConfig* Instance();
     // The manager or null when it has not been created.
     static WiFiConfig* peek();
@@ -58,12 +47,12 @@ public:
 
     enum SecurityKind
     {
-        Open = 0,
-        Wep = 1,
-        WpaPsk = 4,
-        WpaEap = 5,
-        Wpa2Psk = 6,
-        Wpa2Eap = 7
+        Open = WifiScan::Open,
+        Wep = WifiScan::Wep,
+        WpaPsk = WifiScan::WpaPsk,
+        WpaEap = WifiScan::WpaEap,
+        Wpa2Psk = WifiScan::Wpa2Psk,
+        Wpa2Eap = WifiScan::Wpa2Eap
     };
 
     static constexpr char kControlDir[] = "/var/run/wpa_supplicant";
@@ -77,16 +66,15 @@ public:
     static constexpr int kProcessWaitMs = 30000;
     static constexpr int kMqttConnectDelayMs = 100;
 
-    // The security kind of a network's capability words.
-    static int securityKind(const QString& flags);
-    // One "BSS n" reply as a network (name decoded, signal computed).
-    static WifiMessage parseBss(const QByteArray& reply);
-    // A name as wpa_supplicant prints it, with three-byte UTF-8 escapes decoded.
-    static QString decodeSsid(const QString& reported);
-    // The signal strength 0 to 100 of a "level=" text.
-    static int signalOfLevel(const QString& level);
-    // A key that must never reach SET_NETWORK: one holding a control character.
-    static bool hasControlCharacter(const QString& key);
+    // The scan readings of WifiScan, under the manager's name.
+    static int securityKind(const QString& flags) { return WifiScan::securityKind(flags); }
+    static WifiMessage parseBss(const QByteArray& reply) { return WifiScan::parseBss(reply); }
+    static QString decodeSsid(const QString& reported) { return WifiScan::decodeSsid(reported); }
+    static int signalOfLevel(const QString& level) { return WifiScan::signalOfLevel(level); }
+    static bool hasControlCharacter(const QString& key)
+    {
+        return WifiScan::hasControlCharacter(key);
+    }
 
     // Direct operations; from another thread they are queued to the
     // manager's thread.
@@ -130,6 +118,11 @@ signals:
     void Signals_WiFiDHCP();
     void Signals_UpdateState();
     void Signals_ReconnectLis();
+    // No Wi-Fi network carries the link: scanning or the unattended join gave
+    // up, a join timed out, or the idle retry found no saved network.
+    void Signals_WiFiUnavailable();
+    // A join waiting for its network has associated; its address is asked next.
+    void Signals_WiFiAssociated();
 
 private:
     WiFiConfig();
@@ -139,12 +132,12 @@ private:
     void processMsg(const char* message);
     void closeCtrlConnections();
     void dropWifiLink();
-    void cellularFallback();
     void routeDelDefault();
     bool onOwnThread(const std::function<void()>& call);
     void connectScanResults();
     void connectConnected(bool on);
-    void connectDhcpFinished(bool on);
+    // The Wi-Fi address request, made with its lease listened to.
+    DhcpRequest* dhcp();
     void connectMqttConnected(bool on);
 
     bool m_newNetwork = false;
@@ -156,11 +149,11 @@ private:
     QVector<WifiMessage> m_scanResults;
     QString m_joiningSsid;
     QString m_joiningPassword;
-    QVector<QPair<int, QString>> m_candidates;
+    QVector<WifiJoinPolicy::Candidate> m_candidates;
     QTimer* m_connectTimer;
     QTimer* m_scanRetryTimer;
     QTimer* m_idleTimer;
-    SystemProcess* m_dhcp = nullptr;
+    DhcpRequest* m_dhcp = nullptr;
     bool m_autoConnect = false;
     int m_scanAttempts = 0;
     int m_autoPasses = 0;

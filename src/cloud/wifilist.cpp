@@ -25,7 +25,7 @@ bool isEncrypted(const WifiMessage& network)
 
 bool keyAcceptable(const QString& key)
 {
-    return key.size() >= kMinKey && key.size() <= kMaxKey && !WiFiConfig::hasControlCharacter(key);
+    return key.size() >= kMinKey && key.size() <= kMaxKey && !WifiScan::hasControlCharacter(key);
 }
 
 } // namespace WifiList

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/wificonfig.h"
+#include "cloud/wifiscan.h"
 
 #include <QString>
 #include <QVector>

@@ -1,7 +1,7 @@
 #include "net3gconfiguredialog.h"
 
 #include "cloud/net3gconfigthread.h"
-#include "cloud/networkstate.h"
+#include "cloud/networkmanager.h"
 #include "cloud/qmqttinstance.h"
 #include "widgets/fonts.h"
 #include "widgets/formwidgets.h"
@@ -11,16 +11,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
-
-namespace {
-
-bool cloudUpOverCellular()
-{
-    return NetworkState::netType() == 1 && QMqttInstance::Instance()->isLinkUp();
-}
-
-} // namespace
 
 Net3GConfigureDialog::Net3GConfigureDialog(QWidget* parent) : BaseStyleDialog(parent)
 {
@@ -55,20 +45,20 @@ void Net3GConfigureDialog::InitDialog()
     m_connect->setText(tr("连  接"));
     m_connect->setFont(caption, false);
     m_cloudText->setFont(Fonts::languageFont(FONT_SIZE_CLOUDCONNECT));
-    if (cloudUpOverCellular()) {
+    if (NetworkManager::cloudUpOverCellular()) {
         showConnected();
     } else {
         m_cloudText->setText(tr("没有连接网络"));
         m_connect->show();
     }
-    Net3GConfigThread* manager = Net3GConfigThread::Instance();
+    Net3GConfigThread* manager = NetworkManager::cellular();
     connect(manager, &Net3GConfigThread::Signals_3gNotConnected, this,
             &Net3GConfigureDialog::Slots_net3GNotConnected);
     connect(manager, &Net3GConfigThread::Signals_3gTimeout, this,
             &Net3GConfigureDialog::Slots_Timeout);
     connect(manager, &Net3GConfigThread::Signals_3gConnected, this,
             &Net3GConfigureDialog::Slots_MQTT_Connected);
-    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_3gDisconnected, this,
+    connect(NetworkManager::cloud(), &QMqttInstance::Signals_MQTT_3gDisconnected, this,
             &Net3GConfigureDialog::Slots_MQTT_Disconnected);
 }
 
@@ -97,13 +87,13 @@ void Net3GConfigureDialog::net3G_connect()
     m_cloudIcon->setPixmap(QPixmap());
     m_back->hide();
     QCoreApplication::processEvents();
-    QTimer::singleShot(1, Net3GConfigThread::Instance(), SLOT(MannualConnect3G()));
+    NetworkManager::dialCellular();
 }
 
 void Net3GConfigureDialog::Slots_MQTT_Connected()
 {
     closeWait();
-    if (!cloudUpOverCellular())
+    if (!NetworkManager::cloudUpOverCellular())
         return;
     showConnected();
     m_back->show();
@@ -135,9 +125,8 @@ void Net3GConfigureDialog::mousePressEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     if (at.x() > HIDDEN_POS_X0 && at.x() < HIDDEN_POS_X1 && at.y() > HIDDEN_POS_Y0 &&
         at.y() < HIDDEN_POS_Y1) {
-        Net3GConfigThread* manager = Net3GConfigThread::Instance();
-        m_signal->setText(QString::number(manager->m_signal.load()));
-        m_state->setText(QString::number(manager->m_dialResult.load()));
+        m_signal->setText(QString::number(NetworkManager::cellularSignal()));
+        m_state->setText(QString::number(NetworkManager::cellularDialResult()));
     }
     BaseStyleDialog::mousePressEvent(event);
 }

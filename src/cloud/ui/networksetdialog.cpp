@@ -1,6 +1,6 @@
 #include "networksetdialog.h"
 
-#include "cloud/net3gconfigthread.h"
+#include "cloud/networkmanager.h"
 #include "cloud/ui/net3gconfiguredialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
 #include "config/interfacelanguage.h"
@@ -54,7 +54,7 @@ void NetworkSetDialog::InitDialog()
     m_cellular->setText(tr("蜂窝网络"));
     m_cellular->setIcon(QIcon(QStringLiteral(":/images_43/cell.png")));
     m_cellular->setIconSize(QSize(27, 44));
-    if (chinese && Net3GConfigThread::recognisedPeer().isEmpty()) {
+    if (chinese && !NetworkManager::modemRecognised()) {
         m_cellular->setStyleSheet(QLatin1String(kGreyStyle));
         m_cellular->setEnabled(false);
     }

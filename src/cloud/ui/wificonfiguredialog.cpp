@@ -1,5 +1,6 @@
 #include "wificonfiguredialog.h"
 
+#include "cloud/networkmanager.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/ui/wifipassworddialog.h"
@@ -24,11 +25,6 @@ namespace {
 const char kMenuPicture[] = ":/images_43/menu";
 const char kCloudPicture[] = ":/images_43/cloud";
 
-bool cloudUpOverWifi()
-{
-    return NetworkState::netType() == 0 && QMqttInstance::Instance()->isLinkUp();
-}
-
 // The network the Wi-Fi manager has joined, empty when none: read in this
 // one place.
 QString joinedNetwork()
@@ -43,8 +39,8 @@ WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("WiFiConfigureDialog"));
     buildForm();
-    WiFiConfig* wifi = WiFiConfig::Instance();
-    QMqttInstance* mqtt = QMqttInstance::Instance();
+    WiFiConfig* wifi = NetworkManager::wifi();
+    QMqttInstance* mqtt = NetworkManager::cloud();
     connect(wifi, &WiFiConfig::Signals_WiFiTimeout, this, &WiFiConfigureDialog::Slots_WiFitimeout);
     connect(wifi, &WiFiConfig::Signals_WiFiDHCP, this, &WiFiConfigureDialog::Slots_WiFiDHCP);
     connect(wifi, &WiFiConfig::Signals_UpdateState, this, &WiFiConfigureDialog::UpdateState);
@@ -54,7 +50,7 @@ WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
             &WiFiConfigureDialog::Slots_MQTT_Disconnected);
     connect(m_timer, &QTimer::timeout, this, &WiFiConfigureDialog::Timeout);
     connect(m_group, &QButtonGroup::idClicked, this, &WiFiConfigureDialog::ButtonClicked);
-    if (cloudUpOverWifi())
+    if (NetworkManager::cloudUpOverWifi())
         showCloud(true);
     else if (joinedNetwork().isEmpty())
         m_cloudText->setText(tr("没有连接网络"));
@@ -123,7 +119,7 @@ int WiFiConfigureDialog::pageCount() const
 
 void WiFiConfigureDialog::listenForResults(bool on)
 {
-    WiFiConfig* wifi = WiFiConfig::Instance();
+    WiFiConfig* wifi = NetworkManager::wifi();
     const auto signal = qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults);
     if (on)
         connect(wifi, signal, this, &WiFiConfigureDialog::Slots_WiFiscanResults,
@@ -145,7 +141,7 @@ void WiFiConfigureDialog::resetscan()
     m_wait = new PleaseWaitWidget(tr("请等待"), 0);
     m_wait->show();
     listenForResults(true);
-    WiFiConfig::Instance()->requestScan();
+    NetworkManager::scanWifi();
     m_timer->stop();
     m_timer->start();
 }
@@ -279,14 +275,14 @@ void WiFiConfigureDialog::join(int index)
     m_current = static_cast<VXLWiFiButton*>(m_group->button(index));
     if (m_current)
         m_current->setConnectFlag(VXLWiFiButton::Connecting);
-    WiFiConfig::Instance()->requestJoin(m_shown.at(index), m_password);
+    NetworkManager::joinWifi(m_shown.at(index), m_password);
 }
 
 void WiFiConfigureDialog::Slots_WiFiDHCP()
 {
     if (m_current)
         m_current->setConnectFlag(VXLWiFiButton::Connected);
-    if (!cloudUpOverWifi())
+    if (!NetworkManager::cloudUpOverWifi())
         m_cloudText->clear();
     m_shown = WifiList::ordered(m_shown, joinedNetwork());
     rebuild();
@@ -317,7 +313,7 @@ void WiFiConfigureDialog::UpdateState()
 
 void WiFiConfigureDialog::Slots_MQTT_Connected()
 {
-    if (cloudUpOverWifi())
+    if (NetworkManager::cloudUpOverWifi())
         showCloud(true);
 }
 

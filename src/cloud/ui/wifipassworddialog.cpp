@@ -1,11 +1,8 @@
 #include "wifipassworddialog.h"
 
-#include "cloud/networkstate.h"
-#include "cloud/qmqttinstance.h"
-#include "cloud/wificonfig.h"
+#include "cloud/networkmanager.h"
 #include "cloud/wifilist.h"
 #include "config/wifipasswd.h"
-#include "platform/systemcommand.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/quenorim.h"
@@ -14,7 +11,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -133,14 +129,7 @@ void WiFiPasswordDialog::Connect()
 
 void WiFiPasswordDialog::Delete()
 {
-    RemoveWifi(m_ssid);
-    if (m_ssid == NetworkState::wifiName()) {
-        WiFiConfig::Instance()->removeNetwork(QStringLiteral("all"));
-        SystemCommand::execute(QStringLiteral("route"),
-                               {QStringLiteral("del"), QStringLiteral("default")});
-        if (NetworkState::netType() == 0)
-            QTimer::singleShot(1, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
-    }
+    NetworkManager::forgetWifi(m_ssid);
     reject();
 }
 

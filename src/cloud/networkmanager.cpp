@@ -1,0 +1,167 @@
+#include "networkmanager.h"
+
+#include "cloud/net3gconfigthread.h"
+#include "cloud/networkstate.h"
+#include "cloud/qmqttinstance.h"
+#include "cloud/wificonfig.h"
+#include "common/ownthread.h"
+#include "config/interfacelanguage.h"
+#include "config/wifipasswd.h"
+#include "platform/clock.h"
+#include "platform/systemcommand.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kStartMs = 1;
+constexpr int kFirstJoinMs = 100;
+constexpr int kCellularType = 1;
+constexpr int kWifiType = 0;
+
+void fallBackToCellular()
+{
+    if (!NetworkManager::cellularTakesOver(NetworkState::netType(), InterfaceLanguage::current(),
+                                           NetworkManager::modemRecognised()))
+        return;
+    QTimer::singleShot(NetworkManager::kQueueMs, Net3GConfigThread::Instance(),
+                       SLOT(MannualConnect3G()));
+}
+
+void hangUpCellular()
+{
+    if (NetworkState::netType() == kCellularType)
+        QTimer::singleShot(NetworkManager::kQueueMs, Net3GConfigThread::Instance(),
+                           SLOT(DisconnectTo3G()));
+}
+
+void rejoinWifi()
+{
+    QTimer::singleShot(Clock::scaled(NetworkManager::kWifiRejoinMs), WiFiConfig::Instance(),
+                       SLOT(AutoConnectToWiFi()));
+}
+
+// The reactions run on the reporting manager's thread, as the report is made.
+void tie(WiFiConfig* wifi)
+{
+    QObject::connect(wifi, &WiFiConfig::Signals_WiFiUnavailable, wifi, fallBackToCellular);
+    QObject::connect(wifi, &WiFiConfig::Signals_WiFiAssociated, wifi, hangUpCellular);
+}
+
+void tie(Net3GConfigThread* cellular)
+{
+    QObject::connect(cellular, &Net3GConfigThread::Signals_3gYieldsToWifi, cellular, rejoinWifi);
+    QObject::connect(cellular, &Net3GConfigThread::Signals_3gTimeout, cellular, [] {
+        if (getWifiCount() >= 1)
+            rejoinWifi();
+    });
+}
+
+} // namespace
+
+WiFiConfig* WiFiConfig::Instance()
+{
+    return OwnThread<WiFiConfig>::get([] {
+        auto* wifi = new WiFiConfig();
+        tie(wifi);
+        return wifi;
+    });
+}
+
+Net3GConfigThread* Net3GConfigThread::Instance()
+{
+    return OwnThread<Net3GConfigThread>::get([] {
+        auto* cellular = new Net3GConfigThread();
+        tie(cellular);
+        return cellular;
+    });
+}
+
+WiFiConfig* NetworkManager::wifi()
+{
+    return WiFiConfig::Instance();
+}
+
+Net3GConfigThread* NetworkManager::cellular()
+{
+    return Net3GConfigThread::Instance();
+}
+
+QMqttInstance* NetworkManager::cloud()
+{
+    return QMqttInstance::Instance();
+}
+
+void NetworkManager::start()
+{
+    QTimer::singleShot(kStartMs, wifi(), SLOT(Init()));
+    QTimer::singleShot(kStartMs, cellular(), SLOT(Init()));
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH && modemRecognised())
+        QTimer::singleShot(kFirstJoinMs, cellular(), SLOT(ConnectTo3G()));
+    else if (getWifiCount() > 0)
+        QTimer::singleShot(kFirstJoinMs, wifi(), SLOT(AutoConnectToWiFi()));
+}
+
+void NetworkManager::stop()
+{
+    if (InterfaceLanguage::current() == InterfaceLanguage::CH)
+        QTimer::singleShot(kQueueMs, cellular(), SLOT(DisconnectTo3G()));
+    QTimer::singleShot(kQueueMs, wifi(), SLOT(TerminateProcess()));
+}
+
+void NetworkManager::scanWifi()
+{
+    wifi()->requestScan();
+}
+
+void NetworkManager::joinWifi(const WifiMessage& target, const QString& key)
+{
+    wifi()->requestJoin(target, key);
+}
+
+void NetworkManager::forgetWifi(const QString& ssid)
+{
+    RemoveWifi(ssid);
+    if (ssid != NetworkState::wifiName())
+        return;
+    wifi()->removeNetwork(QStringLiteral("all"));
+    SystemCommand::execute(QStringLiteral("route"),
+                           {QStringLiteral("del"), QStringLiteral("default")});
+    if (NetworkState::netType() == kWifiType)
+        QTimer::singleShot(kQueueMs, cloud(), SLOT(Slots_MQTT_Disconnect()));
+}
+
+void NetworkManager::dialCellular()
+{
+    QTimer::singleShot(kQueueMs, cellular(), SLOT(MannualConnect3G()));
+}
+
+bool NetworkManager::modemRecognised()
+{
+    return !Net3GConfigThread::recognisedPeer().isEmpty();
+}
+
+bool NetworkManager::cloudUpOverWifi()
+{
+    return NetworkState::netType() == kWifiType && cloud()->isLinkUp();
+}
+
+bool NetworkManager::cloudUpOverCellular()
+{
+    return NetworkState::netType() == kCellularType && cloud()->isLinkUp();
+}
+
+int NetworkManager::cellularSignal()
+{
+    return cellular()->m_signal.load();
+}
+
+int NetworkManager::cellularDialResult()
+{
+    return cellular()->m_dialResult.load();
+}
+
+bool NetworkManager::cellularTakesOver(int netType, int language, bool modemRecognised)
+{
+    return netType != kCellularType && language == InterfaceLanguage::CH && modemRecognised;
+}
