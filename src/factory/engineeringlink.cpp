@@ -1,7 +1,7 @@
 #include "factory/engineeringlink.h"
 
+#include "cloud/networkmanager.h"
 #include "cloud/qmqttinstanceeth.h"
-#include "cloud/wificonfig.h"
 #include "common/netaddress.h"
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
@@ -168,6 +168,6 @@ void EngineeringLink::statusRelay()
 
 void EngineeringLink::WiFitest()
 {
-    WiFiConfig::Instance();
+    NetworkManager::wifi();
     Senddata(QByteArray::fromHex(getWifiCount() > 0 ? "7301" : "7300"));
 }

@@ -2,7 +2,6 @@
 
 #include "common/netaddress.h"
 #include "platform/clock.h"
-#include "platform/eth0settingfile.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -61,11 +60,6 @@ void ifconfigEth0(const QString& address, const QString& netmask)
         arguments << QStringLiteral("netmask") << netmask;
     arguments << QStringLiteral("up");
     SystemCommand::execute(QStringLiteral("ifconfig"), arguments);
-}
-
-bool runDhcp(int waitMs)
-{
-    return Eth0SettingFile::useDhcp(waitMs);
 }
 
 void addRoute(const QString& target, const QString& gateway, const QString& device, int waitMs)

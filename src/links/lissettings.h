@@ -29,8 +29,6 @@ QString interfaceAddress(const QString& name);
 
 // "ifconfig eth0 ADDRESS [netmask MASK] up".
 void ifconfigEth0(const QString& address, const QString& netmask = QString());
-// "udhcpc -i eth0", waited for up to `waitMs` (scaled); true when it ended in time.
-bool runDhcp(int waitMs);
 // "ip route add N/24 via GATEWAY dev DEVICE", N the target with its last
 // byte 0, waited for up to `waitMs` (scaled).
 void addRoute(const QString& target, const QString& gateway, const QString& device, int waitMs);

@@ -244,7 +244,7 @@ void SocketThread::applyStaticEth0(const QString& storedIp)
 bool SocketThread::prepareEth0()
 {
     const WiredSetting wired = storedWired();
-    if (!wired.dhcp || !LisSettings::runDhcp(kDhcpWaitMs)) {
+    if (!wired.dhcp || !Eth0SettingFile::useDhcp(kDhcpWaitMs)) {
         applyStaticEth0(wired.ip);
         return true;
     }

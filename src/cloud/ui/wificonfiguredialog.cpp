@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
 #include "widgets/vxlwifibutton.h"
@@ -200,14 +201,12 @@ void WiFiConfigureDialog::rebuild()
 
 void WiFiConfigureDialog::pageup()
 {
-    if (m_pages->currentIndex() > 0)
-        m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
+    PageButtons::step(m_pages, -1);
 }
 
 void WiFiConfigureDialog::pagedown()
 {
-    if (m_pages->currentIndex() < m_pages->count() - 1)
-        m_pages->setCurrentIndex(m_pages->currentIndex() + 1);
+    PageButtons::step(m_pages, 1);
 }
 
 void WiFiConfigureDialog::paintEvent(QPaintEvent* event)

@@ -190,7 +190,7 @@ void netlisDialog::openEth0()
         ui->lineEdit_DeviceIP->setText(eth0.ip);
         return;
     }
-    if (LisSettings::runDhcp(kOpenDhcpWaitMs)) {
+    if (Eth0SettingFile::useDhcp(kOpenDhcpWaitMs)) {
         dhcpActive = true;
         ui->lineEdit_DeviceIP->setReadOnly(true);
         const QString address = eth0.autoip == 0 ? eth0.ip : getEthIPaddress();
@@ -347,7 +347,7 @@ void netlisDialog::eth0Dhcp()
     waitWidget->show();
     QCoreApplication::processEvents();
     const QString before = getEthIPaddress();
-    if (LisSettings::runDhcp(kButtonDhcpWaitMs)) {
+    if (Eth0SettingFile::useDhcp(kButtonDhcpWaitMs)) {
         dhcpActive = true;
         const QString address = getEthIPaddress();
         if (!address.isEmpty())
