@@ -54,8 +54,6 @@ public:
     static const int FONT_SIZE_MIDDLE = 19;
     static const int POLL_MS = 200;
     static const int POLL_LIMIT = 60;
-    static const int DARK_TOLERANCE = 7;
-    static const int SATURATED = 15000;
 
 signals:
     // The dark check failed (readings off the stored values, or none taken);
