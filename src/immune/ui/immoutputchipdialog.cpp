@@ -2,7 +2,7 @@
 
 #include "immfaultbox.h"
 
-#include "instrument/immunecomdata.h"
+#include "immune/immtray.h"
 #include "platform/clock.h"
 #include "shell/ui/shutdowndialog.h"
 #include "widgets/fonts.h"
@@ -36,13 +36,11 @@ ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent) : QDialog(parent)
     label->setText(tr("出舱中..."));
     setBackground(":/images_43/mainwindow_background.png");
 
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    if (immune->isOpen())
-        immune->Chamber_Out();
-    else
+    m_tray = new ImmTray(this);
+    if (!ImmTray::moveOut())
         QTimer::singleShot(Clock::scaled(POLL_MS), this, &ImmOutputChipDialog::getclose);
-    connect(immune, &ImmuneComdata::getchamberout, this, &ImmOutputChipDialog::chamberout_ack);
-    connect(immune, &ImmuneComdata::geterr, this, &ImmOutputChipDialog::geterr);
+    connect(m_tray, &ImmTray::movedOut, this, &ImmOutputChipDialog::chamberout_ack);
+    connect(m_tray, &ImmTray::noAnswer, this, &ImmOutputChipDialog::geterr);
     pushButton_Next->hide();
     // Each poll reads the state the module answered to the one before: the
     // interval is the wait for that answer.
@@ -60,8 +58,7 @@ void ImmOutputChipDialog::setBackground(const char* picture)
 
 void ImmOutputChipDialog::chamberout_ack()
 {
-    disconnect(ImmuneComdata::Instance(), &ImmuneComdata::getchamberout, this,
-               &ImmOutputChipDialog::chamberout_ack);
+    disconnect(m_tray, &ImmTray::movedOut, this, &ImmOutputChipDialog::chamberout_ack);
     connect(&m_timer, &QTimer::timeout, this, &ImmOutputChipDialog::updatetime_ChamberOut,
             Qt::UniqueConnection);
     m_timer.start();
@@ -69,10 +66,7 @@ void ImmOutputChipDialog::chamberout_ack()
 
 void ImmOutputChipDialog::askTrayState()
 {
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    if (immune->isOpen())
-        immune->GetChamberState();
-    else
+    if (!ImmTray::askState())
         getclose();
     repaint();
 }
@@ -80,8 +74,7 @@ void ImmOutputChipDialog::askTrayState()
 void ImmOutputChipDialog::updatetime_ChamberOut()
 {
     ++m_count;
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    if (immune->chamberState != ImmuneProtocol::TrayIsOut) {
+    if (!ImmTray::isOut()) {
         if (m_count != POLLS_PER_MOVE) {
             askTrayState();
             return;
@@ -93,19 +86,18 @@ void ImmOutputChipDialog::updatetime_ChamberOut()
         }
     }
     m_timer.stop();
-    if (!immune->isOpen()) {
+    if (!ImmTray::linkOpen()) {
         QTimer::singleShot(Clock::scaled(POLL_MS), this, &ImmOutputChipDialog::getclose);
         return;
     }
-    connect(immune, &ImmuneComdata::getvolume, this, &ImmOutputChipDialog::volume_ack,
+    connect(m_tray, &ImmTray::volumeSet, this, &ImmOutputChipDialog::volume_ack,
             Qt::UniqueConnection);
-    immune->Set_volume();
+    ImmTray::setVolume();
 }
 
 void ImmOutputChipDialog::volume_ack()
 {
-    disconnect(ImmuneComdata::Instance(), &ImmuneComdata::getvolume, this,
-               &ImmOutputChipDialog::volume_ack);
+    disconnect(m_tray, &ImmTray::volumeSet, this, &ImmOutputChipDialog::volume_ack);
     label->setText(tr("请将检测卡放入机器"));
     setBackground(":/images_43/background.png");
     pushButton_Next->setPicName(QStringLiteral(":/images_43/menu"));
@@ -118,21 +110,17 @@ void ImmOutputChipDialog::startTimer()
     m_count = 0;
     label->setText(tr("进舱中..."));
     setBackground(":/images_43/mainwindow_background.png");
-    ImmuneComdata* immune = ImmuneComdata::Instance();
     pushButton_Next->hide();
-    connect(immune, &ImmuneComdata::getchamberin, this, &ImmOutputChipDialog::chamberin_ack,
+    connect(m_tray, &ImmTray::movedIn, this, &ImmOutputChipDialog::chamberin_ack,
             Qt::UniqueConnection);
-    if (immune->isOpen())
-        immune->Chamber_In();
-    else
+    if (!ImmTray::moveIn())
         getclose();
     repaint();
 }
 
 void ImmOutputChipDialog::chamberin_ack()
 {
-    disconnect(ImmuneComdata::Instance(), &ImmuneComdata::getchamberin, this,
-               &ImmOutputChipDialog::chamberin_ack);
+    disconnect(m_tray, &ImmTray::movedIn, this, &ImmOutputChipDialog::chamberin_ack);
     disconnect(&m_timer, &QTimer::timeout, this, &ImmOutputChipDialog::updatetime_ChamberOut);
     connect(&m_timer, &QTimer::timeout, this, &ImmOutputChipDialog::updatetime_ChamberIn,
             Qt::UniqueConnection);
@@ -142,7 +130,7 @@ void ImmOutputChipDialog::chamberin_ack()
 void ImmOutputChipDialog::updatetime_ChamberIn()
 {
     ++m_count;
-    if (ImmuneComdata::Instance()->chamberState == ImmuneProtocol::TrayIsIn) {
+    if (ImmTray::isIn()) {
         m_timer.stop();
         accept();
         return;

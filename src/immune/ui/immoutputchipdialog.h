@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 
+class ImmTray;
 class QLabel;
 class VXLPushButton;
 
@@ -46,6 +47,7 @@ private:
 
     VXLPushButton* pushButton_Next = nullptr;
     QLabel* label = nullptr;
+    ImmTray* m_tray = nullptr;
     QTimer m_timer;
     int m_count = 0;
     bool m_faultShown = false;
