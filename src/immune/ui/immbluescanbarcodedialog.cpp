@@ -10,12 +10,12 @@ ImmBlueScanBarcodeDialog::ImmBlueScanBarcodeDialog(TestSession& session, QWidget
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmBlueScanBarcodeDialog::reject);
     connect(m_reader.get(), &CodeReader::read, this, &ImmBlueScanBarcodeDialog::next);
-    rescan();
+    scanAgain();
 }
 
 ImmBlueScanBarcodeDialog::~ImmBlueScanBarcodeDialog() = default;
 
-void ImmBlueScanBarcodeDialog::rescan()
+void ImmBlueScanBarcodeDialog::scanAgain()
 {
     DravikCode::clearCurrentCard();
     m_reader->arm();

@@ -15,7 +15,7 @@ ImmCaScanBarcodeDialog::ImmCaScanBarcodeDialog(TestSession& session, QWidget* pa
                 &ImmCaScanBarcodeDialog::DecodeQRCodeSuccess);
         connect(m_camera, &QRCtrl::getimmwrongcode, this, &ImmCaScanBarcodeDialog::getwrongcode);
         // A disc code stops the camera as a card would; it must read on.
-        connect(m_camera, &QRCtrl::DecodeSuccess, this, &ImmCaScanBarcodeDialog::rescan);
+        connect(m_camera, &QRCtrl::DecodeSuccess, this, &ImmCaScanBarcodeDialog::scanAgain);
         m_camera->Start();
     }
     resetScan();
@@ -30,7 +30,7 @@ void ImmCaScanBarcodeDialog::resetScan()
         m_camera->QRCtrlSetCamara();
 }
 
-void ImmCaScanBarcodeDialog::rescan()
+void ImmCaScanBarcodeDialog::scanAgain()
 {
     if (m_camera)
         m_camera->Start();

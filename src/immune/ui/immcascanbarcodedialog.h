@@ -23,7 +23,7 @@ private slots:
     void Close();
 
 protected:
-    void rescan() override;
+    void scanAgain() override;
 
 private:
     QRCtrl* m_camera = nullptr;

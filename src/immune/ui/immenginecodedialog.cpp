@@ -11,7 +11,7 @@ ImmEnginecodeDialog::ImmEnginecodeDialog(TestSession& session, QWidget* parent)
     m_reader = std::make_unique<CodeReader>(CodeReader::ScanEngine, CodeReader::CardCode);
     connect(m_reader.get(), &CodeReader::read, this, &ImmEnginecodeDialog::displayCode);
     connect(m_reader.get(), &CodeReader::misread, this, &ImmEnginecodeDialog::resetScan);
-    connect(m_reader.get(), &CodeReader::otherCode, this, &ImmEnginecodeDialog::rescan);
+    connect(m_reader.get(), &CodeReader::otherCode, this, &ImmEnginecodeDialog::scanAgain);
     resetScan();
 }
 
@@ -23,7 +23,7 @@ void ImmEnginecodeDialog::resetScan()
     m_reader->arm();
 }
 
-void ImmEnginecodeDialog::rescan()
+void ImmEnginecodeDialog::scanAgain()
 {
     DravikCode::clearCurrentCard();
     m_reader->restart();

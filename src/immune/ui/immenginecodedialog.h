@@ -23,7 +23,7 @@ private slots:
     void resetScan();
 
 protected:
-    void rescan() override;
+    void scanAgain() override;
 
 private:
     std::unique_ptr<CodeReader> m_reader;

@@ -4,44 +4,23 @@
 
 #include "immune/immtray.h"
 #include "platform/clock.h"
-#include "shell/ui/shutdowndialog.h"
-#include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
-#include <QLabel>
 
-ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent) : QDialog(parent)
+ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent)
+    : DrawerScreen("ImmOutputChipDialog", parent)
 {
-    setObjectName(QStringLiteral("ImmOutputChipDialog"));
-    resize(480, 272);
     setWindowTitle(tr("Dialog"));
-    pushButton_Next = VXLPushButton::formButton(this, "pushButton_Next", QRect(7, 4, 112, 63));
     connect(pushButton_Next, &VXLPushButton::clicked, this, &ImmOutputChipDialog::startTimer);
-    label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(0, 120, 480, 25);
-    label->setAlignment(Qt::AlignCenter);
-    setWindowFlags(Qt::FramelessWindowHint);
-    move(0, 0);
-
-    m_nextText = tr("下 一 步");
-    m_inText = tr("进 舱");
-    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
-    pushButton_Next->setPicName(QStringLiteral(":/images_43/menu"));
-    pushButton_Next->setText(m_nextText);
-    pushButton_Next->setFont(font, false);
-    label->setFont(font);
-    label->setText(tr("出舱中..."));
-    setBackground(":/images_43/mainwindow_background.png");
+    dress(tr("下 一 步"), tr("进 舱"), tr("出舱中..."));
 
     m_tray = new ImmTray(this);
     if (!ImmTray::moveOut())
         QTimer::singleShot(Clock::scaled(POLL_MS), this, &ImmOutputChipDialog::getclose);
     connect(m_tray, &ImmTray::movedOut, this, &ImmOutputChipDialog::chamberout_ack);
     connect(m_tray, &ImmTray::noAnswer, this, &ImmOutputChipDialog::geterr);
-    pushButton_Next->hide();
     // Each poll reads the state the module answered to the one before: the
     // interval is the wait for that answer.
     m_timer.setInterval(Clock::replyWait(POLL_MS));
@@ -49,12 +28,6 @@ ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent) : QDialog(parent)
 }
 
 ImmOutputChipDialog::~ImmOutputChipDialog() = default;
-
-void ImmOutputChipDialog::setBackground(const char* picture)
-{
-    setStyleSheet(QStringLiteral("QDialog#ImmOutputChipDialog{background-image: url(%1);}")
-                      .arg(QLatin1String(picture)));
-}
 
 void ImmOutputChipDialog::chamberout_ack()
 {
@@ -98,18 +71,14 @@ void ImmOutputChipDialog::updatetime_ChamberOut()
 void ImmOutputChipDialog::volume_ack()
 {
     disconnect(m_tray, &ImmTray::volumeSet, this, &ImmOutputChipDialog::volume_ack);
-    label->setText(tr("请将检测卡放入机器"));
-    setBackground(":/images_43/background.png");
-    pushButton_Next->setPicName(QStringLiteral(":/images_43/menu"));
-    pushButton_Next->setText(m_inText);
-    pushButton_Next->show();
+    showOpen(tr("请将检测卡放入机器"));
+    offerDrawerIn();
 }
 
 void ImmOutputChipDialog::startTimer()
 {
     m_count = 0;
-    label->setText(tr("进舱中..."));
-    setBackground(":/images_43/mainwindow_background.png");
+    showMoving(tr("进舱中..."));
     pushButton_Next->hide();
     connect(m_tray, &ImmTray::movedIn, this, &ImmOutputChipDialog::chamberin_ack,
             Qt::UniqueConnection);
@@ -185,11 +154,4 @@ void ImmOutputChipDialog::getclose()
     box.exec();
     m_faultShown = false;
     close();
-}
-
-void ImmOutputChipDialog::shutdown()
-{
-    auto* screen = new ShutDownDialog(this);
-    screen->show();
-    screen->shutdown();
 }

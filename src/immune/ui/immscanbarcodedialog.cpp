@@ -10,12 +10,12 @@ ImmScanBarcodeDialog::ImmScanBarcodeDialog(TestSession& session, QWidget* parent
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmScanBarcodeDialog::reject);
     connect(m_reader.get(), &CodeReader::read, this, &ImmScanBarcodeDialog::next);
-    rescan();
+    scanAgain();
 }
 
 ImmScanBarcodeDialog::~ImmScanBarcodeDialog() = default;
 
-void ImmScanBarcodeDialog::rescan()
+void ImmScanBarcodeDialog::scanAgain()
 {
     DravikCode::clearCurrentCard();
     m_reader->arm();

@@ -17,7 +17,7 @@ public:
     ~ImmScanBarcodeDialog() override;
 
 protected:
-    void rescan() override;
+    void scanAgain() override;
 
 private:
     std::unique_ptr<CodeReader> m_reader;

@@ -17,7 +17,7 @@ BlueScanBarcodeDialog::BlueScanBarcodeDialog(int& ignored, int& lot, ProjectInfo
 
 BlueScanBarcodeDialog::~BlueScanBarcodeDialog() = default;
 
-void BlueScanBarcodeDialog::rearm()
+void BlueScanBarcodeDialog::scanAgain()
 {
     m_reader->arm();
 }

@@ -20,7 +20,7 @@ public:
     ~BlueScanBarcodeDialog() override;
 
 protected:
-    void rearm() override;
+    void scanAgain() override;
 
 private:
     std::unique_ptr<CodeReader> m_reader;

@@ -31,7 +31,7 @@ void CaScanBarcodeDialog::resetScan()
         m_camera->QRCtrlSetCamara();
 }
 
-void CaScanBarcodeDialog::rearm()
+void CaScanBarcodeDialog::scanAgain()
 {
     if (m_camera)
         m_camera->Start();

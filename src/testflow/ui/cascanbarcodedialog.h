@@ -24,7 +24,7 @@ private slots:
     void Close();
 
 protected:
-    void rearm() override;
+    void scanAgain() override;
 
 private:
     QRCtrl* m_camera = nullptr;

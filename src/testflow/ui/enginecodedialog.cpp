@@ -18,7 +18,7 @@ EnginecodeDialog::EnginecodeDialog(int& ignored, int& lot, ProjectInfo& project,
 
 EnginecodeDialog::~EnginecodeDialog() = default;
 
-void EnginecodeDialog::rearm()
+void EnginecodeDialog::scanAgain()
 {
     m_reader->restart();
 }

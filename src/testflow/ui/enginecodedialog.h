@@ -26,7 +26,7 @@ private slots:
     void getwrongcode();
 
 protected:
-    void rearm() override;
+    void scanAgain() override;
 
 private:
     std::unique_ptr<CodeReader> m_reader;

@@ -6,65 +6,27 @@
 #include "platform/clock.h"
 #include "run/testsession.h"
 #include "settings/ui/paneltypehelpdialog.h"
-#include "shell/ui/shutdowndialog.h"
 #include "testflow/chipoutput.h"
-#include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
-#include <QLabel>
 #include <QTimer>
 
-namespace {
-
-QString styleFor(const char* picture)
-{
-    return QStringLiteral("QDialog#OutputChipDialog{background-image: url(%1);}")
-        .arg(QLatin1String(picture));
-}
-
-} // namespace
-
 OutputChipDialog::OutputChipDialog(analyzetype type, const AnalyzeResult& record, QWidget* parent)
-    : QDialog(parent), m_type(type), m_record(record)
+    : DrawerScreen("OutputChipDialog", parent), m_type(type), m_record(record)
 {
-    setObjectName(QStringLiteral("OutputChipDialog"));
-    resize(480, 272);
-    pushButton_Next = VXLPushButton::formButton(this, "pushButton_Next", QRect(7, 4, 112, 63));
-    label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(TEXT_SHOWMSG_GEOMETRY_X, TEXT_SHOWMSG_GEOMETRY_Y, TEXT_SHOWMSG_GEOMETRY_W,
-                       TEXT_SHOWMSG_GEOMETRY_H);
-    label->setAlignment(Qt::AlignCenter);
     setWindowTitle(tr("Dialog"));
     connect(pushButton_Next, &VXLPushButton::clicked, this, &OutputChipDialog::startTimer);
-    setWindowFlags(Qt::FramelessWindowHint);
-    move(0, 0);
-
-    m_nextText = tr("下 一 步");
-    m_inText = tr("进 舱");
-    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
-    pushButton_Next->setPicName(QStringLiteral(":/images_43/menu"));
-    pushButton_Next->setText(m_nextText);
-    pushButton_Next->setFont(font, false);
-    label->setFont(font);
-    label->setText(tr("出舱中..."));
-    setBackground(":/images_43/mainwindow_background.png");
+    dress(tr("下 一 步"), tr("进 舱"), tr("出舱中..."));
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &OutputChipDialog::updatetime_ChamberOut);
-    pushButton_Next->hide();
     m_timer->start(Clock::scaled(POLL_MS));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
 OutputChipDialog::~OutputChipDialog() = default;
-
-void OutputChipDialog::setBackground(const char* picture)
-{
-    setStyleSheet(styleFor(picture));
-}
 
 void OutputChipDialog::updatetime_ChamberOut()
 {
@@ -72,8 +34,7 @@ void OutputChipDialog::updatetime_ChamberOut()
     const int state = ChipOutput::drawerState();
     if (state == ChipOutput::DrawerOut) {
         m_timer->stop();
-        label->setText(tr("请将盘片放入机器"));
-        setBackground(":/images_43/background.png");
+        showOpen(tr("请将盘片放入机器"));
         if (!DarkCurrent())
             emit darkCollected();
         XENONFlash_Force();
@@ -97,8 +58,7 @@ void OutputChipDialog::startTimer()
             return;
     }
     m_count = 0;
-    label->setText(tr("进舱中..."));
-    setBackground(":/images_43/mainwindow_background.png");
+    showMoving(tr("进舱中..."));
     ChipOutput::drawerIn();
     pushButton_Next->hide();
     disconnect(m_timer, &QTimer::timeout, this, &OutputChipDialog::updatetime_ChamberOut);
@@ -149,13 +109,6 @@ void OutputChipDialog::drawerFault(const char* code, const char* logText)
         repaint();
 }
 
-void OutputChipDialog::shutdown()
-{
-    auto* screen = new ShutDownDialog(this);
-    screen->show();
-    screen->shutdown();
-}
-
 bool OutputChipDialog::DarkCurrent()
 {
     return ChipOutput::darkCurrentMatches();
@@ -164,7 +117,5 @@ bool OutputChipDialog::DarkCurrent()
 void OutputChipDialog::XENONFlash_Force()
 {
     ChipOutput::lampCheck();
-    pushButton_Next->show();
-    pushButton_Next->setPicName(QStringLiteral(":/images_43/menu"));
-    pushButton_Next->setText(m_inText);
+    offerDrawerIn();
 }

@@ -18,7 +18,7 @@ ScanBarcodeDialog::ScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& projec
 
 ScanBarcodeDialog::~ScanBarcodeDialog() = default;
 
-void ScanBarcodeDialog::rearm()
+void ScanBarcodeDialog::scanAgain()
 {
     m_reader->arm();
 }

@@ -21,7 +21,7 @@ public:
     ~ScanBarcodeDialog() override;
 
 protected:
-    void rearm() override;
+    void scanAgain() override;
 
 private:
     std::unique_ptr<CodeReader> m_reader;
