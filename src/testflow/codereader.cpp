@@ -1,6 +1,7 @@
 #include "codereader.h"
 
 #include "instrument/barcodectl.h"
+#include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "links/bluetoothconnect.h"
 
@@ -17,8 +18,31 @@ template <typename Reader> auto codeSignal(CodeReader::Code code)
 CodeReader::CodeReader(Source source, Code code, QObject* parent)
     : QObject(parent), m_source(source), m_code(code)
 {
-    if (m_source != ScanEngine)
+    if (m_source == QrCamera)
+        listenToCamera();
+    else if (m_source == ScanEngine)
+        listenToEngine();
+}
+
+void CodeReader::listenToCamera()
+{
+    if (!QRCtrl::GQRCtrlMap.isEmpty())
+        m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
+    if (!m_camera)
         return;
+    if (m_code == DiscCode) {
+        connect(m_camera, &QRCtrl::DecodeSuccess, this, &CodeReader::read);
+        connect(m_camera, &QRCtrl::getwrongcode, this, &CodeReader::misread);
+    } else {
+        connect(m_camera, &QRCtrl::ImmDecodeSuccess, this, &CodeReader::read);
+        connect(m_camera, &QRCtrl::getimmwrongcode, this, &CodeReader::misread);
+        connect(m_camera, &QRCtrl::DecodeSuccess, this, &CodeReader::otherCode);
+    }
+    m_camera->Start();
+}
+
+void CodeReader::listenToEngine()
+{
     ScanEngineCtl* engine = ScanEngineCtl::Instance();
     connect(engine, codeSignal<ScanEngineCtl>(m_code), this, &CodeReader::read);
     if (m_code == DiscCode) {
@@ -53,6 +77,10 @@ void CodeReader::arm()
         connect(BluetoothConnect::Instance(), codeSignal<BluetoothConnect>(m_code), this,
                 &CodeReader::take, Qt::UniqueConnection);
         break;
+    case QrCamera:
+        if (m_camera)
+            m_camera->QRCtrlSetCamara();
+        break;
     case ScanEngine: {
         ScanEngineCtl* engine = ScanEngineCtl::Instance();
         if (m_code == DiscCode)
@@ -67,7 +95,15 @@ void CodeReader::restart()
 {
     if (m_source == ScanEngine)
         ScanEngineCtl::Instance()->StartThread();
+    else if (m_source == QrCamera && m_camera)
+        m_camera->Start();
     arm();
+}
+
+void CodeReader::stopCamera()
+{
+    if (m_camera)
+        m_camera->Stop();
 }
 
 void CodeReader::take()

@@ -61,8 +61,8 @@ private slots:
     void cleanup();
     void listensFromArmToTheFirstCode_data();
     void listensFromArmToTheFirstCode();
-    void engineSortsWhatItReads_data();
-    void engineSortsWhatItReads();
+    void triggeredSourcesSortWhatTheyRead_data();
+    void triggeredSourcesSortWhatTheyRead();
     void releasesItsSource();
     void roadPrefersTheSources_data();
     void roadPrefersTheSources();
@@ -139,34 +139,50 @@ void TestCodeReader::listensFromArmToTheFirstCode()
     QCOMPARE(read.count(), 2);
 }
 
-void TestCodeReader::engineSortsWhatItReads_data()
+void TestCodeReader::triggeredSourcesSortWhatTheyRead_data()
 {
+    QTest::addColumn<CodeReader::Source>("source");
     QTest::addColumn<CodeReader::Code>("code");
     QTest::addColumn<QByteArray>("reading");
     QTest::addColumn<QByteArray>("signal");
     const QByteArray disc = codeReading(CodeReader::DiscCode);
     const QByteArray card = codeReading(CodeReader::CardCode);
     const QByteArray garbage = "NOTACODE\r\n";
-    QTest::newRow("disc reader, disc") << CodeReader::DiscCode << disc << QByteArray("read");
-    QTest::newRow("disc reader, garbage")
-        << CodeReader::DiscCode << garbage << QByteArray("misread");
-    QTest::newRow("card reader, card") << CodeReader::CardCode << card << QByteArray("read");
-    QTest::newRow("card reader, disc") << CodeReader::CardCode << disc << QByteArray("otherCode");
-    QTest::newRow("card reader, garbage")
-        << CodeReader::CardCode << garbage << QByteArray("misread");
+    const std::pair<CodeReader::Source, const char*> sources[] = {
+        {CodeReader::ScanEngine, "engine"}, {CodeReader::QrCamera, "camera"}};
+    for (const auto& [source, name] : sources) {
+        const auto row = [name = name](const char* what) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, what)));
+        };
+        row("disc reader, disc") << source << CodeReader::DiscCode << disc << QByteArray("read");
+        row("disc reader, garbage")
+            << source << CodeReader::DiscCode << garbage << QByteArray("misread");
+        row("card reader, card") << source << CodeReader::CardCode << card << QByteArray("read");
+        row("card reader, disc") << source << CodeReader::CardCode << disc
+                                 << QByteArray("otherCode");
+        row("card reader, garbage")
+            << source << CodeReader::CardCode << garbage << QByteArray("misread");
+    }
 }
 
-// The engine reads only when triggered; a restart after a taken code makes
-// it read again. A card reader hears a disc code apart, so that its screen
-// can start the engine again.
-void TestCodeReader::engineSortsWhatItReads()
+// The camera and the engine read only when triggered; a restart after a
+// taken code makes them read again. A card reader hears a disc code apart,
+// so that its screen can start the source again.
+void TestCodeReader::triggeredSourcesSortWhatTheyRead()
 {
+    QFETCH(CodeReader::Source, source);
     QFETCH(CodeReader::Code, code);
     QFETCH(QByteArray, reading);
     QFETCH(QByteArray, signal);
-    QCOMPARE(m_bench->sim("plug engine1"), QByteArray("ok"));
-    QVERIFY(ScanEngineCtl::Instance()->CommCanOpend());
-    CodeReader reader(CodeReader::ScanEngine, code);
+    const bool engine = source == CodeReader::ScanEngine;
+    if (engine) {
+        QCOMPARE(m_bench->sim("plug engine1"), QByteArray("ok"));
+        QVERIFY(ScanEngineCtl::Instance()->CommCanOpend());
+    } else {
+        QCOMPARE(m_bench->sim("plug camera"), QByteArray("ok"));
+        QVERIFY(QRCtrl::InitQRCtrl() >= 1);
+    }
+    CodeReader reader(source, code);
     QSignalSpy read(&reader, &CodeReader::read);
     QSignalSpy misread(&reader, &CodeReader::misread);
     QSignalSpy other(&reader, &CodeReader::otherCode);
@@ -174,7 +190,7 @@ void TestCodeReader::engineSortsWhatItReads()
         {"read", &read}, {"misread", &misread}, {"otherCode", &other}};
 
     for (int round = 1; round <= 2; ++round) {
-        QVERIFY(m_bench->simulator.peripherals()->deliver("engine", reading));
+        QVERIFY(m_bench->simulator.peripherals()->deliver(engine ? "engine" : "camera", reading));
         if (round == 1)
             reader.arm();
         else
@@ -183,10 +199,11 @@ void TestCodeReader::engineSortsWhatItReads()
     }
     // A quiet poll of a running engine counts as a misread too, so only the
     // codes are exclusive.
-    for (const QByteArray& code : {QByteArray("read"), QByteArray("otherCode")}) {
-        if (code != signal)
-            QVERIFY2(spies.value(code)->isEmpty(), code.constData());
+    for (const QByteArray& kind : {QByteArray("read"), QByteArray("otherCode")}) {
+        if (kind != signal)
+            QVERIFY2(spies.value(kind)->isEmpty(), kind.constData());
     }
+    reader.stopCamera();
 }
 
 // The scanner's port closes with its reader (the next test opens it again);

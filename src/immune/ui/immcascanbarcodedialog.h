@@ -2,7 +2,9 @@
 
 #include "immune/ui/immcodedialog.h"
 
-class QRCtrl;
+#include <memory>
+
+class CodeReader;
 
 // The card-code screen of the QR camera. The camera stops reading after
 // every code it decodes; after a refused card, and after a code that was
@@ -18,7 +20,6 @@ public:
 
 private slots:
     void DecodeQRCodeSuccess();
-    void getwrongcode();
     void resetScan();
     void Close();
 
@@ -26,5 +27,5 @@ protected:
     void scanAgain() override;
 
 private:
-    QRCtrl* m_camera = nullptr;
+    std::unique_ptr<CodeReader> m_reader;
 };

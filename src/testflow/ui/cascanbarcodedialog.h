@@ -2,7 +2,9 @@
 
 #include "testflow/ui/disccodedialog.h"
 
-class QRCtrl;
+#include <memory>
+
+class CodeReader;
 
 // The disc-code screen of the QR camera. The camera's reader stops itself
 // after each decoded code; a rescan starts it again.
@@ -27,5 +29,5 @@ protected:
     void scanAgain() override;
 
 private:
-    QRCtrl* m_camera = nullptr;
+    std::unique_ptr<CodeReader> m_reader;
 };
