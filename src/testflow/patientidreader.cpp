@@ -9,6 +9,9 @@ PatientIdReader::PatientIdReader(QObject* parent) : QObject(parent) {}
 
 void PatientIdReader::start()
 {
+    // Before any reader is triggered: a camera or engine that answers at
+    // once would otherwise have the ID judged as a disc code, and lost.
+    ScanRouting::setPatientIds(true);
     BarCodeCtl* barcode = BarCodeCtl::Instance();
     ScanEngineCtl* engine = ScanEngineCtl::Instance();
     if (barcode->CommCanOpend()) {

@@ -16,7 +16,8 @@ class PatientIdReader : public QObject
 public:
     explicit PatientIdReader(QObject* parent = nullptr);
 
-    // Takes a reader and starts it; none serving leaves the routing as it was.
+    // Switches the readers to patient IDs, then takes a reader and starts
+    // it; none serving leaves the reader routing as it was.
     void start();
     // Releases the reader this one took.
     void stop();

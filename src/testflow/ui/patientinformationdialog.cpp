@@ -80,7 +80,6 @@ PatientInformationDialog::PatientInformationDialog(PatientInfo& patient, int spe
     buildForm();
     InitDialog();
     chooseReader();
-    ScanRouting::setPatientIds(true);
 }
 
 PatientInformationDialog::~PatientInformationDialog()
