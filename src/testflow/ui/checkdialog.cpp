@@ -7,7 +7,6 @@
 
 #include "calc/testres.h"
 #include "cloud/networkstate.h"
-#include "common/json.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "factory/vx_httpservermodule.h"
@@ -17,7 +16,6 @@
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
-#include "store/deviceversions.h"
 #include "testflow/replacementrequest.h"
 #include "testflow/roaddevices.h"
 #include "testflow/runerrorcodes.h"
@@ -277,21 +275,12 @@ void CheckDialog::offerReplacement()
 
 bool CheckDialog::sendReplacementRequest()
 {
-    AnalyzeResult& record = m_session.record;
-    record.setPanelID(QString::number(m_run->panel.panelid));
-    record.panellot = m_session.disc.panellot;
-    record.panelindex = m_session.disc.panelindex;
-    record.setPanelErrcode(int(m_worker->GetiQCErrType()));
-    record.setswatchType(m_session.patient.getSwatchType());
-    record.versionsoft = DeviceVersions::softwarePart();
-    record.versionh606 = DeviceVersions::mainBoard();
-    record.versionfpga = DeviceVersions::fpga();
-    record.summary = QString::fromUtf8(Json::serialize(QVariant(m_worker->iQC().iQCSummary())));
+    ReplacementRequest::complete(m_session, m_run->panel.panelid, *m_worker);
 
     m_wait = new PleaseWaitWidget(tr("提交中"), 0, this);
     m_wait->show();
     QCoreApplication::processEvents();
-    m_replacement->send(record);
+    m_replacement->send(m_session.record);
     m_requestPending = true;
     m_requestTimer.start();
     return true;
