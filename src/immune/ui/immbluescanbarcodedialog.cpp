@@ -1,33 +1,22 @@
 #include "immbluescanbarcodedialog.h"
 
 #include "disc/dravikcode.h"
-#include "links/bluetoothconnect.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmBlueScanBarcodeDialog::ImmBlueScanBarcodeDialog(TestSession& session, QWidget* parent)
-    : ImmCodeDialog(session, parent)
+    : ImmCodeDialog(session, parent),
+      m_reader(std::make_unique<CodeReader>(CodeReader::Bluetooth, CodeReader::CardCode))
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmBlueScanBarcodeDialog::reject);
-    resetScan();
+    connect(m_reader.get(), &CodeReader::read, this, &ImmBlueScanBarcodeDialog::next);
+    scanAgain();
 }
 
 ImmBlueScanBarcodeDialog::~ImmBlueScanBarcodeDialog() = default;
 
-void ImmBlueScanBarcodeDialog::resetScan()
+void ImmBlueScanBarcodeDialog::scanAgain()
 {
     DravikCode::clearCurrentCard();
-    connect(BluetoothConnect::Instance(), &BluetoothConnect::getimmcode, this,
-            &ImmBlueScanBarcodeDialog::displayCode, Qt::UniqueConnection);
-}
-
-void ImmBlueScanBarcodeDialog::rescan()
-{
-    resetScan();
-}
-
-void ImmBlueScanBarcodeDialog::displayCode()
-{
-    disconnect(BluetoothConnect::Instance(), &BluetoothConnect::getimmcode, this,
-               &ImmBlueScanBarcodeDialog::displayCode);
-    next();
+    m_reader->arm();
 }

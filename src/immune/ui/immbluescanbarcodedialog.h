@@ -2,6 +2,10 @@
 
 #include "immune/ui/immcodedialog.h"
 
+#include <memory>
+
+class CodeReader;
+
 // The card-code screen of a Bluetooth scanner: the link decodes the card
 // text a connected peer sends and signals a card.
 class ImmBlueScanBarcodeDialog : public ImmCodeDialog
@@ -12,10 +16,9 @@ public:
     ImmBlueScanBarcodeDialog(TestSession& session, QWidget* parent = nullptr);
     ~ImmBlueScanBarcodeDialog() override;
 
-private slots:
-    void displayCode();
-    void resetScan();
-
 protected:
-    void rescan() override;
+    void scanAgain() override;
+
+private:
+    std::unique_ptr<CodeReader> m_reader;
 };

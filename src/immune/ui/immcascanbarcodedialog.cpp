@@ -1,23 +1,18 @@
 #include "immcascanbarcodedialog.h"
 
 #include "disc/dravikcode.h"
-#include "instrument/qrctrl.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmCaScanBarcodeDialog::ImmCaScanBarcodeDialog(TestSession& session, QWidget* parent)
     : ImmCodeDialog(session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmCaScanBarcodeDialog::Close);
-    if (!QRCtrl::GQRCtrlMap.isEmpty())
-        m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
-    if (m_camera) {
-        connect(m_camera, &QRCtrl::ImmDecodeSuccess, this,
-                &ImmCaScanBarcodeDialog::DecodeQRCodeSuccess);
-        connect(m_camera, &QRCtrl::getimmwrongcode, this, &ImmCaScanBarcodeDialog::getwrongcode);
-        // A disc code stops the camera as a card would; it must read on.
-        connect(m_camera, &QRCtrl::DecodeSuccess, this, &ImmCaScanBarcodeDialog::rescan);
-        m_camera->Start();
-    }
+    m_reader = std::make_unique<CodeReader>(CodeReader::QrCamera, CodeReader::CardCode);
+    connect(m_reader.get(), &CodeReader::read, this, &ImmCaScanBarcodeDialog::DecodeQRCodeSuccess);
+    connect(m_reader.get(), &CodeReader::misread, this, &ImmCaScanBarcodeDialog::resetScan);
+    // A disc code stops the camera as a card would; it must read on.
+    connect(m_reader.get(), &CodeReader::otherCode, this, &ImmCaScanBarcodeDialog::scanAgain);
     resetScan();
 }
 
@@ -26,20 +21,13 @@ ImmCaScanBarcodeDialog::~ImmCaScanBarcodeDialog() = default;
 void ImmCaScanBarcodeDialog::resetScan()
 {
     DravikCode::clearCurrentCard();
-    if (m_camera)
-        m_camera->QRCtrlSetCamara();
+    m_reader->arm();
 }
 
-void ImmCaScanBarcodeDialog::rescan()
+void ImmCaScanBarcodeDialog::scanAgain()
 {
-    if (m_camera)
-        m_camera->Start();
-    resetScan();
-}
-
-void ImmCaScanBarcodeDialog::getwrongcode()
-{
-    resetScan();
+    DravikCode::clearCurrentCard();
+    m_reader->restart();
 }
 
 void ImmCaScanBarcodeDialog::DecodeQRCodeSuccess()
@@ -50,7 +38,6 @@ void ImmCaScanBarcodeDialog::DecodeQRCodeSuccess()
 
 void ImmCaScanBarcodeDialog::Close()
 {
-    if (m_camera)
-        m_camera->Stop();
+    m_reader->stopCamera();
     reject();
 }

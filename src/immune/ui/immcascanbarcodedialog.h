@@ -2,7 +2,9 @@
 
 #include "immune/ui/immcodedialog.h"
 
-class QRCtrl;
+#include <memory>
+
+class CodeReader;
 
 // The card-code screen of the QR camera. The camera stops reading after
 // every code it decodes; after a refused card, and after a code that was
@@ -18,13 +20,12 @@ public:
 
 private slots:
     void DecodeQRCodeSuccess();
-    void getwrongcode();
     void resetScan();
     void Close();
 
 protected:
-    void rescan() override;
+    void scanAgain() override;
 
 private:
-    QRCtrl* m_camera = nullptr;
+    std::unique_ptr<CodeReader> m_reader;
 };

@@ -6,7 +6,7 @@
 
 #include "config/resultsetini.h"
 #include "immune/immprojectthread.h"
-#include "instrument/immunecomdata.h"
+#include "immune/immtray.h"
 #include "platform/clock.h"
 #include "run/testsession.h"
 #include "store/deviceversions.h"
@@ -138,9 +138,8 @@ void ImmCheckDialog::recordTest()
 {
     const AnalyzeResult& test = m_session.record;
     const PatientInfo& patient = m_session.patient;
-    ImmuneComdata* immune = ImmuneComdata::Instance();
     ResultInfo info;
-    info.machineid = immune->machineId.get();
+    info.machineid = ImmTray::machineId();
     info.chkdate = qint32(test.getDateTime().toMSecsSinceEpoch() / 1000);
     info.qrcode = test.qrcode;
     info.species = patient.getSpecies();
@@ -151,7 +150,7 @@ void ImmCheckDialog::recordTest()
     info.sex = patient.getSex();
     info.swatchtype = patient.getSwatchType();
     info.versionsoft = DeviceVersions::softwarePart();
-    info.versionhardware = immune->hardwareVersion.get();
+    info.versionhardware = ImmTray::hardwareVersion();
     ResultSetIni::Instance()->setDeviceID(info);
 }
 

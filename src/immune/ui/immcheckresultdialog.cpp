@@ -8,17 +8,14 @@
 #include "export/immreport.h"
 #include "export/ui/a4page.h"
 #include "export/ui/immunea4.h"
-#include "instrument/barcodectl.h"
-#include "instrument/immunecomdata.h"
-#include "instrument/qrctrl.h"
-#include "instrument/scanenginectl.h"
-#include "instrument/scanrouting.h"
+#include "immune/immtray.h"
 #include "platform/clock.h"
 #include "report/ui/notstoredbox.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "selfcheck/miqc.h"
 #include "shell/ui/shutdowndialog.h"
+#include "testflow/patientidreader.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -151,23 +148,7 @@ void ImmCheckResultDialog::tellIfNotStored(bool stored)
 
 void ImmCheckResultDialog::releaseScanner()
 {
-    switch (ScanRouting::reader()) {
-    case ScanRouting::BarcodeReader:
-        BarCodeCtl::Instance()->CloseComm();
-        break;
-    case ScanRouting::QrCamera:
-        if (!QRCtrl::GQRCtrlMap.isEmpty()) {
-            m_qrCtrl = QRCtrl::GQRCtrlMap.first().ctrl;
-            if (m_qrCtrl)
-                m_qrCtrl->Stop();
-        }
-        break;
-    case ScanRouting::ScanEngine:
-        ScanEngineCtl::Instance()->StopThread();
-        break;
-    default:
-        break;
-    }
+    PatientIdReader::stopRouted();
 }
 
 void ImmCheckResultDialog::hidePaging()
@@ -326,9 +307,7 @@ void ImmCheckResultDialog::Chamber_In()
             return;
         }
     }
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    if (immune->isOpen()) {
-        immune->Chamber_In();
+    if (ImmTray::moveIn()) {
         endTest();
         return;
     }

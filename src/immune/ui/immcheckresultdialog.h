@@ -15,7 +15,6 @@
 class A4Page;
 class PleaseWaitWidget;
 class QLabel;
-class QRCtrl;
 class ReportTableWidget;
 class VXLPushButton;
 
@@ -110,7 +109,6 @@ private:
     ImmReport::TestReport m_report;
     ImmReport::PatientFields m_faultPatient;
     QMap<QString, QString> chineseNames;
-    QRCtrl* m_qrCtrl = nullptr;
     QPointer<PleaseWaitWidget> m_printWait;
     QString m_captionUp;
     QString m_captionDown;

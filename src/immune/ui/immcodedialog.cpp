@@ -1,6 +1,5 @@
 #include "immcodedialog.h"
 
-#include "config/interfacelanguage.h"
 #include "disc/dravikcode.h"
 #include "immune/immcardcheck.h"
 #include "platform/clock.h"
@@ -9,8 +8,6 @@
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
-
-#include <QPainter>
 
 namespace {
 
@@ -24,10 +21,8 @@ bool rescanAsked(const QString& text)
 } // namespace
 
 ImmCodeDialog::ImmCodeDialog(TestSession& session, QWidget* parent)
-    : BaseStyleDialog(parent), m_session(session)
+    : CodeScreen(QRect(7, 4, 118, 66), parent), m_session(session)
 {
-    resize(480, 272);
-    pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 118, 66));
     setWindowTitle(tr("Dialog"));
     InitDialog();
     InsertProjectENZHHash();
@@ -40,14 +35,15 @@ void ImmCodeDialog::InitDialog()
 {
     m_backText = tr("返 回");
     m_cancelText = tr("取 消 检 测");
-    pushButton_back->setPicName(QStringLiteral(":/images_43/menu"));
+    VXLPushButton* back = backButton();
+    back->setPicName(QStringLiteral(":/images_43/menu"));
     if (m_session.immuneMode != 0) {
-        pushButton_back->setText(m_cancelText);
-        pushButton_back->move(361, 4);
+        back->setText(m_cancelText);
+        back->move(361, 4);
     } else {
-        pushButton_back->setText(m_backText);
+        back->setText(m_backText);
     }
-    pushButton_back->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
+    back->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
 }
 
 void ImmCodeDialog::InsertProjectENZHHash()
@@ -55,44 +51,12 @@ void ImmCodeDialog::InsertProjectENZHHash()
     m_projects = ImmCardCheck::projectNames();
 }
 
-void ImmCodeDialog::paintEvent(QPaintEvent* event)
+QString ImmCodeDialog::prompt() const
 {
-    BaseStyleDialog::paintEvent(event);
-    QPainter painter(this);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(Qt::black);
-    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
-    painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
-    painter.drawText(QRect(0, 140, 480, 25), Qt::AlignCenter, tr("请扫描检测卡信息"));
+    return tr("请扫描检测卡信息");
 }
 
-void ImmCodeDialog::beep()
-{
-    m_beeper.beep();
-}
-
-void ImmCodeDialog::next()
-{
-    // A source that signals again while a box is open starts no second check.
-    if (m_checking)
-        return;
-    m_checking = true;
-    const Outcome outcome = check();
-    m_checking = false;
-    switch (outcome) {
-    case Outcome::Rescan:
-        rescan();
-        break;
-    case Outcome::Back:
-        close();
-        break;
-    case Outcome::Accept:
-        accept();
-        break;
-    }
-}
-
-ImmCodeDialog::Outcome ImmCodeDialog::check()
+ImmCodeDialog::Outcome ImmCodeDialog::checkDecoded()
 {
     const DravikCode decoded = DravikCode::current();
     m_session.card = decoded.imminfo;

@@ -1,41 +1,32 @@
 #include "immenginecodedialog.h"
 
 #include "disc/dravikcode.h"
-#include "instrument/scanenginectl.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmEnginecodeDialog::ImmEnginecodeDialog(TestSession& session, QWidget* parent)
     : ImmCodeDialog(session, parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmEnginecodeDialog::reject);
-    ScanEngineCtl* engine = ScanEngineCtl::Instance();
-    connect(engine, &ScanEngineCtl::getimmcode, this, &ImmEnginecodeDialog::displayCode);
-    connect(engine, &ScanEngineCtl::getimmwrongcode, this, &ImmEnginecodeDialog::getwrongcode);
-    connect(engine, &ScanEngineCtl::getcode, this, &ImmEnginecodeDialog::rescan);
-    engine->StartThread();
+    m_reader = std::make_unique<CodeReader>(CodeReader::ScanEngine, CodeReader::CardCode);
+    connect(m_reader.get(), &CodeReader::read, this, &ImmEnginecodeDialog::displayCode);
+    connect(m_reader.get(), &CodeReader::misread, this, &ImmEnginecodeDialog::resetScan);
+    connect(m_reader.get(), &CodeReader::otherCode, this, &ImmEnginecodeDialog::scanAgain);
     resetScan();
 }
 
-ImmEnginecodeDialog::~ImmEnginecodeDialog()
-{
-    ScanEngineCtl::Instance()->StopThread();
-}
+ImmEnginecodeDialog::~ImmEnginecodeDialog() = default;
 
 void ImmEnginecodeDialog::resetScan()
 {
     DravikCode::clearCurrentCard();
-    ScanEngineCtl::Instance()->SetScan();
+    m_reader->arm();
 }
 
-void ImmEnginecodeDialog::rescan()
+void ImmEnginecodeDialog::scanAgain()
 {
-    ScanEngineCtl::Instance()->StartThread();
-    resetScan();
-}
-
-void ImmEnginecodeDialog::getwrongcode()
-{
-    resetScan();
+    DravikCode::clearCurrentCard();
+    m_reader->restart();
 }
 
 void ImmEnginecodeDialog::displayCode()

@@ -2,6 +2,10 @@
 
 #include "immune/ui/immcodedialog.h"
 
+#include <memory>
+
+class CodeReader;
+
 // The card-code screen of the built-in scan engine. The engine reads only
 // when triggered and its reader stops after each decoded code; a reading
 // that was no card triggers it again.
@@ -17,8 +21,10 @@ public:
 private slots:
     void displayCode();
     void resetScan();
-    void getwrongcode();
 
 protected:
-    void rescan() override;
+    void scanAgain() override;
+
+private:
+    std::unique_ptr<CodeReader> m_reader;
 };

@@ -2,48 +2,25 @@
 
 #include "immfaultbox.h"
 
-#include "instrument/immunecomdata.h"
+#include "immune/immtray.h"
 #include "platform/clock.h"
-#include "shell/ui/shutdowndialog.h"
-#include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
-#include <QLabel>
 
-ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent) : QDialog(parent)
+ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent)
+    : DrawerScreen("ImmOutputChipDialog", parent)
 {
-    setObjectName(QStringLiteral("ImmOutputChipDialog"));
-    resize(480, 272);
     setWindowTitle(tr("Dialog"));
-    pushButton_Next = VXLPushButton::formButton(this, "pushButton_Next", QRect(7, 4, 112, 63));
     connect(pushButton_Next, &VXLPushButton::clicked, this, &ImmOutputChipDialog::startTimer);
-    label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(0, 120, 480, 25);
-    label->setAlignment(Qt::AlignCenter);
-    setWindowFlags(Qt::FramelessWindowHint);
-    move(0, 0);
+    dress(tr("下 一 步"), tr("进 舱"), tr("出舱中..."));
 
-    m_nextText = tr("下 一 步");
-    m_inText = tr("进 舱");
-    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
-    pushButton_Next->setPicName(QStringLiteral(":/images_43/menu"));
-    pushButton_Next->setText(m_nextText);
-    pushButton_Next->setFont(font, false);
-    label->setFont(font);
-    label->setText(tr("出舱中..."));
-    setBackground(":/images_43/mainwindow_background.png");
-
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    if (immune->isOpen())
-        immune->Chamber_Out();
-    else
+    m_tray = new ImmTray(this);
+    if (!ImmTray::moveOut())
         QTimer::singleShot(Clock::scaled(POLL_MS), this, &ImmOutputChipDialog::getclose);
-    connect(immune, &ImmuneComdata::getchamberout, this, &ImmOutputChipDialog::chamberout_ack);
-    connect(immune, &ImmuneComdata::geterr, this, &ImmOutputChipDialog::geterr);
-    pushButton_Next->hide();
+    connect(m_tray, &ImmTray::movedOut, this, &ImmOutputChipDialog::chamberout_ack);
+    connect(m_tray, &ImmTray::noAnswer, this, &ImmOutputChipDialog::geterr);
     // Each poll reads the state the module answered to the one before: the
     // interval is the wait for that answer.
     m_timer.setInterval(Clock::replyWait(POLL_MS));
@@ -52,16 +29,9 @@ ImmOutputChipDialog::ImmOutputChipDialog(QWidget* parent) : QDialog(parent)
 
 ImmOutputChipDialog::~ImmOutputChipDialog() = default;
 
-void ImmOutputChipDialog::setBackground(const char* picture)
-{
-    setStyleSheet(QStringLiteral("QDialog#ImmOutputChipDialog{background-image: url(%1);}")
-                      .arg(QLatin1String(picture)));
-}
-
 void ImmOutputChipDialog::chamberout_ack()
 {
-    disconnect(ImmuneComdata::Instance(), &ImmuneComdata::getchamberout, this,
-               &ImmOutputChipDialog::chamberout_ack);
+    disconnect(m_tray, &ImmTray::movedOut, this, &ImmOutputChipDialog::chamberout_ack);
     connect(&m_timer, &QTimer::timeout, this, &ImmOutputChipDialog::updatetime_ChamberOut,
             Qt::UniqueConnection);
     m_timer.start();
@@ -69,10 +39,7 @@ void ImmOutputChipDialog::chamberout_ack()
 
 void ImmOutputChipDialog::askTrayState()
 {
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    if (immune->isOpen())
-        immune->GetChamberState();
-    else
+    if (!ImmTray::askState())
         getclose();
     repaint();
 }
@@ -80,8 +47,7 @@ void ImmOutputChipDialog::askTrayState()
 void ImmOutputChipDialog::updatetime_ChamberOut()
 {
     ++m_count;
-    ImmuneComdata* immune = ImmuneComdata::Instance();
-    if (immune->chamberState != ImmuneProtocol::TrayIsOut) {
+    if (!ImmTray::isOut()) {
         if (m_count != POLLS_PER_MOVE) {
             askTrayState();
             return;
@@ -93,46 +59,37 @@ void ImmOutputChipDialog::updatetime_ChamberOut()
         }
     }
     m_timer.stop();
-    if (!immune->isOpen()) {
+    if (!ImmTray::linkOpen()) {
         QTimer::singleShot(Clock::scaled(POLL_MS), this, &ImmOutputChipDialog::getclose);
         return;
     }
-    connect(immune, &ImmuneComdata::getvolume, this, &ImmOutputChipDialog::volume_ack,
+    connect(m_tray, &ImmTray::volumeSet, this, &ImmOutputChipDialog::volume_ack,
             Qt::UniqueConnection);
-    immune->Set_volume();
+    ImmTray::setVolume();
 }
 
 void ImmOutputChipDialog::volume_ack()
 {
-    disconnect(ImmuneComdata::Instance(), &ImmuneComdata::getvolume, this,
-               &ImmOutputChipDialog::volume_ack);
-    label->setText(tr("请将检测卡放入机器"));
-    setBackground(":/images_43/background.png");
-    pushButton_Next->setPicName(QStringLiteral(":/images_43/menu"));
-    pushButton_Next->setText(m_inText);
-    pushButton_Next->show();
+    disconnect(m_tray, &ImmTray::volumeSet, this, &ImmOutputChipDialog::volume_ack);
+    showOpen(tr("请将检测卡放入机器"));
+    offerDrawerIn();
 }
 
 void ImmOutputChipDialog::startTimer()
 {
     m_count = 0;
-    label->setText(tr("进舱中..."));
-    setBackground(":/images_43/mainwindow_background.png");
-    ImmuneComdata* immune = ImmuneComdata::Instance();
+    showMoving(tr("进舱中..."));
     pushButton_Next->hide();
-    connect(immune, &ImmuneComdata::getchamberin, this, &ImmOutputChipDialog::chamberin_ack,
+    connect(m_tray, &ImmTray::movedIn, this, &ImmOutputChipDialog::chamberin_ack,
             Qt::UniqueConnection);
-    if (immune->isOpen())
-        immune->Chamber_In();
-    else
+    if (!ImmTray::moveIn())
         getclose();
     repaint();
 }
 
 void ImmOutputChipDialog::chamberin_ack()
 {
-    disconnect(ImmuneComdata::Instance(), &ImmuneComdata::getchamberin, this,
-               &ImmOutputChipDialog::chamberin_ack);
+    disconnect(m_tray, &ImmTray::movedIn, this, &ImmOutputChipDialog::chamberin_ack);
     disconnect(&m_timer, &QTimer::timeout, this, &ImmOutputChipDialog::updatetime_ChamberOut);
     connect(&m_timer, &QTimer::timeout, this, &ImmOutputChipDialog::updatetime_ChamberIn,
             Qt::UniqueConnection);
@@ -142,7 +99,7 @@ void ImmOutputChipDialog::chamberin_ack()
 void ImmOutputChipDialog::updatetime_ChamberIn()
 {
     ++m_count;
-    if (ImmuneComdata::Instance()->chamberState == ImmuneProtocol::TrayIsIn) {
+    if (ImmTray::isIn()) {
         m_timer.stop();
         accept();
         return;
@@ -197,11 +154,4 @@ void ImmOutputChipDialog::getclose()
     box.exec();
     m_faultShown = false;
     close();
-}
-
-void ImmOutputChipDialog::shutdown()
-{
-    auto* screen = new ShutDownDialog(this);
-    screen->show();
-    screen->shutdown();
 }

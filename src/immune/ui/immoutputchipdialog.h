@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "testflow/ui/drawerscreen.h"
+
 #include <QTimer>
 
-class QLabel;
-class VXLPushButton;
+class ImmTray;
 
 // The card tray of the immunoassay module: moves it out, waits until the
 // module reports it out, sets the module's volume, asks for the card and,
@@ -12,7 +12,7 @@ class VXLPushButton;
 // Accepted when the tray is in; a tray fault (0004) or a closed link (0402)
 // confirmed by the operator rejects it. A module that stops answering
 // (0401) leads to the power-off. The dialog deletes itself when closed.
-class ImmOutputChipDialog : public QDialog
+class ImmOutputChipDialog : public DrawerScreen
 {
     Q_OBJECT
 
@@ -23,9 +23,6 @@ public:
     static const int POLL_MS = 500;
     // Polls of one move before the tray counts as stuck (12 s).
     static const int POLLS_PER_MOVE = 24;
-    static const int FONT_SIZE_MIDDLE = 19;
-
-    void shutdown();
 
 private slots:
     void startTimer();
@@ -38,17 +35,13 @@ private slots:
     void volume_ack();
 
 private:
-    void setBackground(const char* picture);
     // The tray fault box after the last poll of a move; true on "是".
     bool trayFault(const char* move);
     // Asks the module for the tray state; a closed link shows its fault.
     void askTrayState();
 
-    VXLPushButton* pushButton_Next = nullptr;
-    QLabel* label = nullptr;
+    ImmTray* m_tray = nullptr;
     QTimer m_timer;
     int m_count = 0;
     bool m_faultShown = false;
-    QString m_nextText;
-    QString m_inText;
 };

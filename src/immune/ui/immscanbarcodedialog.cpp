@@ -1,46 +1,22 @@
 #include "immscanbarcodedialog.h"
 
 #include "disc/dravikcode.h"
-#include "instrument/barcodectl.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 ImmScanBarcodeDialog::ImmScanBarcodeDialog(TestSession& session, QWidget* parent)
-    : ImmCodeDialog(session, parent)
+    : ImmCodeDialog(session, parent),
+      m_reader(std::make_unique<CodeReader>(CodeReader::SerialScanner, CodeReader::CardCode))
 {
     connect(backButton(), &VXLPushButton::clicked, this, &ImmScanBarcodeDialog::reject);
-    resetScan();
+    connect(m_reader.get(), &CodeReader::read, this, &ImmScanBarcodeDialog::next);
+    scanAgain();
 }
 
-ImmScanBarcodeDialog::~ImmScanBarcodeDialog()
-{
-    BarCodeCtl::Instance()->CloseComm();
-}
+ImmScanBarcodeDialog::~ImmScanBarcodeDialog() = default;
 
-void ImmScanBarcodeDialog::resetScan()
+void ImmScanBarcodeDialog::scanAgain()
 {
     DravikCode::clearCurrentCard();
-    connect(BarCodeCtl::Instance(), &BarCodeCtl::getimmcode, this,
-            &ImmScanBarcodeDialog::displayCode, Qt::UniqueConnection);
-}
-
-void ImmScanBarcodeDialog::rescan()
-{
-    resetScan();
-}
-
-void ImmScanBarcodeDialog::getwrongcode()
-{
-    resetScan();
-}
-
-void ImmScanBarcodeDialog::clearbarcode()
-{
-    resetScan();
-}
-
-void ImmScanBarcodeDialog::displayCode()
-{
-    disconnect(BarCodeCtl::Instance(), &BarCodeCtl::getimmcode, this,
-               &ImmScanBarcodeDialog::displayCode);
-    next();
+    m_reader->arm();
 }

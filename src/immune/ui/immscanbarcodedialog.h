@@ -2,6 +2,10 @@
 
 #include "immune/ui/immcodedialog.h"
 
+#include <memory>
+
+class CodeReader;
+
 // The card-code screen of the serial barcode reader. Its reader is closed
 // when the screen goes; the home screen's scanner check opens it again.
 class ImmScanBarcodeDialog : public ImmCodeDialog
@@ -12,12 +16,9 @@ public:
     ImmScanBarcodeDialog(TestSession& session, QWidget* parent = nullptr);
     ~ImmScanBarcodeDialog() override;
 
-private slots:
-    void displayCode();
-    void resetScan();
-    void getwrongcode();
-    void clearbarcode();
-
 protected:
-    void rescan() override;
+    void scanAgain() override;
+
+private:
+    std::unique_ptr<CodeReader> m_reader;
 };

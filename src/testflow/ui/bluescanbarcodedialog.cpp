@@ -1,6 +1,6 @@
 #include "bluescanbarcodedialog.h"
 
-#include "links/bluetoothconnect.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 BlueScanBarcodeDialog::BlueScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
@@ -10,20 +10,14 @@ BlueScanBarcodeDialog::BlueScanBarcodeDialog(int& ignored, int& lot, ProjectInfo
 {
     connect(backButton(), &VXLPushButton::clicked, this, &BlueScanBarcodeDialog::reject);
     DravikCode::clearCurrentDisc();
-    resetScan();
+    m_reader = std::make_unique<CodeReader>(CodeReader::Bluetooth, CodeReader::DiscCode);
+    connect(m_reader.get(), &CodeReader::read, this, &BlueScanBarcodeDialog::next);
+    m_reader->arm();
 }
 
 BlueScanBarcodeDialog::~BlueScanBarcodeDialog() = default;
 
-void BlueScanBarcodeDialog::resetScan()
+void BlueScanBarcodeDialog::scanAgain()
 {
-    connect(BluetoothConnect::Instance(), &BluetoothConnect::getcode, this,
-            &BlueScanBarcodeDialog::displayCode, Qt::UniqueConnection);
-}
-
-void BlueScanBarcodeDialog::displayCode()
-{
-    disconnect(BluetoothConnect::Instance(), &BluetoothConnect::getcode, this,
-               &BlueScanBarcodeDialog::displayCode);
-    next();
+    m_reader->arm();
 }

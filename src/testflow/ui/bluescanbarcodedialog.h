@@ -2,6 +2,10 @@
 
 #include "testflow/ui/disccodedialog.h"
 
+#include <memory>
+
+class CodeReader;
+
 // The disc-code screen of a Bluetooth scanner. The link decodes whatever
 // arrives, so the screen stops listening while the check runs; its
 // refusals ask whether to scan again or go back.
@@ -15,10 +19,9 @@ public:
                           QWidget* parent = nullptr);
     ~BlueScanBarcodeDialog() override;
 
-private slots:
-    void displayCode();
-    void resetScan();
-
 protected:
-    void rearm() override { resetScan(); }
+    void scanAgain() override;
+
+private:
+    std::unique_ptr<CodeReader> m_reader;
 };

@@ -1,6 +1,6 @@
 #include "cascanbarcodedialog.h"
 
-#include "instrument/qrctrl.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 CaScanBarcodeDialog::CaScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
@@ -10,15 +10,10 @@ CaScanBarcodeDialog::CaScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& pr
                      parent)
 {
     connect(backButton(), &VXLPushButton::clicked, this, &CaScanBarcodeDialog::Close);
-    if (!QRCtrl::GQRCtrlMap.isEmpty())
-        m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
-    if (m_camera) {
-        connect(m_camera, &QRCtrl::DecodeSuccess, this, &CaScanBarcodeDialog::DecodeQRCodeSuccess);
-        connect(m_camera, &QRCtrl::getwrongcode, this, &CaScanBarcodeDialog::getwrongcode);
-    }
     DravikCode::clearCurrentDisc();
-    if (m_camera)
-        m_camera->Start();
+    m_reader = std::make_unique<CodeReader>(CodeReader::QrCamera, CodeReader::DiscCode);
+    connect(m_reader.get(), &CodeReader::read, this, &CaScanBarcodeDialog::DecodeQRCodeSuccess);
+    connect(m_reader.get(), &CodeReader::misread, this, &CaScanBarcodeDialog::getwrongcode);
     resetScan();
 }
 
@@ -27,15 +22,13 @@ CaScanBarcodeDialog::~CaScanBarcodeDialog() = default;
 void CaScanBarcodeDialog::resetScan()
 {
     DravikCode::clearCurrentDisc();
-    if (m_camera)
-        m_camera->QRCtrlSetCamara();
+    m_reader->arm();
 }
 
-void CaScanBarcodeDialog::rearm()
+void CaScanBarcodeDialog::scanAgain()
 {
-    if (m_camera)
-        m_camera->Start();
-    resetScan();
+    DravikCode::clearCurrentDisc();
+    m_reader->restart();
 }
 
 void CaScanBarcodeDialog::getwrongcode()
@@ -52,7 +45,6 @@ void CaScanBarcodeDialog::DecodeQRCodeSuccess()
 
 void CaScanBarcodeDialog::Close()
 {
-    if (m_camera)
-        m_camera->Stop();
+    m_reader->stopCamera();
     reject();
 }

@@ -2,7 +2,9 @@
 
 #include "testflow/ui/disccodedialog.h"
 
-class QRCtrl;
+#include <memory>
+
+class CodeReader;
 
 // The disc-code screen of the QR camera. The camera's reader stops itself
 // after each decoded code; a rescan starts it again.
@@ -24,8 +26,8 @@ private slots:
     void Close();
 
 protected:
-    void rearm() override;
+    void scanAgain() override;
 
 private:
-    QRCtrl* m_camera = nullptr;
+    std::unique_ptr<CodeReader> m_reader;
 };

@@ -6,21 +6,18 @@
 #include "setcompensatedialog.h"
 
 #include "calc/testres.h"
-#include "cloud/cmdnames.h"
 #include "cloud/networkstate.h"
-#include "cloud/qmqttinstance.h"
-#include "common/json.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "factory/vx_httpservermodule.h"
-#include "instrument/immunecomdata.h"
 #include "platform/clock.h"
 #include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
-#include "store/deviceversions.h"
+#include "testflow/replacementrequest.h"
+#include "testflow/roaddevices.h"
 #include "testflow/runerrorcodes.h"
 #include "testflow/ui/replacementtexts.h"
 #include "widgets/fonts.h"
@@ -82,8 +79,9 @@ CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& correc
     TestRes::setCorrectInfo(corrections);
     m_worker->Start();
 
-    connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_CompensateSuccess, this,
-            &CheckDialog::CompensateSuccess, Qt::QueuedConnection);
+    m_replacement = new ReplacementRequest(this);
+    connect(m_replacement, &ReplacementRequest::acknowledged, this,
+            &CheckDialog::CompensateSuccess);
     connect(&m_requestTimer, &NetworkReplyTimer::timeout, this, &CheckDialog::updatetime1);
 }
 
@@ -102,8 +100,7 @@ void CheckDialog::InitDialog()
     pushButton_back->setPicName(menu);
     pushButton_back->setText(tr("返 回"));
     pushButton_back->setFont(font, false);
-    const ImmuneComdata* immune = ImmuneComdata::Instance();
-    const bool immuneOpen = m_type == PatientTest && immune->isOpen();
+    const bool immuneOpen = m_type == PatientTest && RoadDevices::immuneModuleOpen();
     if (!immuneOpen) {
         pushButton_back->hide();
         pushButton_cancel->move(7, 4);
@@ -278,22 +275,12 @@ void CheckDialog::offerReplacement()
 
 bool CheckDialog::sendReplacementRequest()
 {
-    AnalyzeResult& record = m_session.record;
-    record.setPanelID(QString::number(m_run->panel.panelid));
-    record.panellot = m_session.disc.panellot;
-    record.panelindex = m_session.disc.panelindex;
-    record.setPanelErrcode(int(m_worker->GetiQCErrType()));
-    record.setswatchType(m_session.patient.getSwatchType());
-    record.versionsoft = DeviceVersions::softwarePart();
-    record.versionh606 = DeviceVersions::mainBoard();
-    record.versionfpga = DeviceVersions::fpga();
-    record.summary = QString::fromUtf8(Json::serialize(QVariant(m_worker->iQC().iQCSummary())));
+    ReplacementRequest::complete(m_session, m_run->panel.panelid, *m_worker);
 
     m_wait = new PleaseWaitWidget(tr("提交中"), 0, this);
     m_wait->show();
     QCoreApplication::processEvents();
-    QMqttInstance* mqtt = QMqttInstance::Instance();
-    mqtt->PublishPayload(mqtt->command(CMD_COMPENSATE, record.packCompensate()));
+    m_replacement->send(m_session.record);
     m_requestPending = true;
     m_requestTimer.start();
     return true;

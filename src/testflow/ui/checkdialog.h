@@ -18,6 +18,7 @@
 class PleaseWaitWidget;
 class QPainter;
 class ProjectThread;
+class ReplacementRequest;
 class VXLPushButton;
 
 // The screen of one running biochemistry or QC disc run. It owns the run:
@@ -117,6 +118,7 @@ private:
     QString m_errorCode;
     bool m_stopping = false;
     bool m_requestPending = false;
+    ReplacementRequest* m_replacement = nullptr;
     bool m_reported = false;
     bool m_failed = false;
     bool m_walkEnded = false;

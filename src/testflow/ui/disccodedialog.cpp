@@ -3,14 +3,12 @@
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
 #include "store/sqliteinterface.h"
-#include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
-#include <QPainter>
 
 using DiscCodeCheck::PanelGroup;
 using DiscCodeCheck::Refusal;
@@ -42,11 +40,9 @@ int upgradePrompt(const QString& text)
 DiscCodeDialog::DiscCodeDialog(BoxKinds kinds, int& ignored, int& lot, ProjectInfo& project,
                                QVector<CorrectInfo>& corrections, TestSession& session,
                                QWidget* parent)
-    : BaseStyleDialog(parent), m_project(project), m_ignored(ignored), m_lot(lot),
+    : CodeScreen(QRect(7, 4, 112, 63), parent), m_project(project), m_ignored(ignored), m_lot(lot),
       m_corrections(corrections), m_session(session), m_kinds(kinds)
 {
-    resize(480, 272);
-    pushButton_back = VXLPushButton::formButton(this, "pushButton_back", QRect(7, 4, 112, 63));
     setWindowTitle(tr("Dialog"));
     InitDialog();
     SqliteInterface::Instance()->getProjectName(m_names);
@@ -59,9 +55,9 @@ DiscCodeDialog::~DiscCodeDialog() = default;
 void DiscCodeDialog::InitDialog()
 {
     m_backText = tr("返 回");
-    pushButton_back->setPicName(QStringLiteral(":/images_43/menu"));
-    pushButton_back->setText(m_backText);
-    pushButton_back->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
+    backButton()->setPicName(QStringLiteral(":/images_43/menu"));
+    backButton()->setText(m_backText);
+    backButton()->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
 }
 
 QString DiscCodeDialog::getProjectName(int id) const
@@ -69,22 +65,9 @@ QString DiscCodeDialog::getProjectName(int id) const
     return DiscCodeCheck::scriptPath(id, m_names, m_codeVersion);
 }
 
-void DiscCodeDialog::paintEvent(QPaintEvent* event)
+QString DiscCodeDialog::prompt() const
 {
-    BaseStyleDialog::paintEvent(event);
-    QPainter painter(this);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(Qt::black);
-    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
-    painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
-    painter.drawText(QRect(TEXT_SHOWMSG_GEOMETRY_X, TEXT_SHOWMSG_GEOMETRY_Y,
-                           TEXT_SHOWMSG_GEOMETRY_W, TEXT_SHOWMSG_GEOMETRY_H),
-                     Qt::AlignCenter, tr("请扫描盘片信息"));
-}
-
-void DiscCodeDialog::beep()
-{
-    m_beeper.beep();
+    return tr("请扫描盘片信息");
 }
 
 bool DiscCodeDialog::codeTakenSinceMisread()
@@ -92,25 +75,9 @@ bool DiscCodeDialog::codeTakenSinceMisread()
     return DravikCode::current().valid;
 }
 
-void DiscCodeDialog::next()
+DiscCodeDialog::Outcome DiscCodeDialog::checkDecoded()
 {
-    // A source that signals again while a box is open starts no second check.
-    if (m_checking)
-        return;
-    m_checking = true;
-    const Outcome outcome = check(DravikCode::current());
-    m_checking = false;
-    switch (outcome) {
-    case Outcome::Rescan:
-        rearm();
-        break;
-    case Outcome::Back:
-        close();
-        break;
-    case Outcome::Accept:
-        accept();
-        break;
-    }
+    return check(DravikCode::current());
 }
 
 DiscCodeDialog::Outcome DiscCodeDialog::check(const DravikCode& code)

@@ -1,6 +1,6 @@
 #include "enginecodedialog.h"
 
-#include "instrument/scanenginectl.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 EnginecodeDialog::EnginecodeDialog(int& ignored, int& lot, ProjectInfo& project,
@@ -10,35 +10,23 @@ EnginecodeDialog::EnginecodeDialog(int& ignored, int& lot, ProjectInfo& project,
 {
     connect(backButton(), &VXLPushButton::clicked, this, &EnginecodeDialog::reject);
     DravikCode::clearCurrentDisc();
-    ScanEngineCtl* engine = ScanEngineCtl::Instance();
-    connect(engine, &ScanEngineCtl::getcode, this, &EnginecodeDialog::displayCode);
-    connect(engine, &ScanEngineCtl::getwrongcode, this, &EnginecodeDialog::getwrongcode);
-    engine->StartThread();
-    resetScan();
+    m_reader = std::make_unique<CodeReader>(CodeReader::ScanEngine, CodeReader::DiscCode);
+    connect(m_reader.get(), &CodeReader::read, this, &EnginecodeDialog::displayCode);
+    connect(m_reader.get(), &CodeReader::misread, this, &EnginecodeDialog::getwrongcode);
+    m_reader->arm();
 }
 
-EnginecodeDialog::~EnginecodeDialog()
-{
-    ScanEngineCtl::Instance()->StopThread();
-}
+EnginecodeDialog::~EnginecodeDialog() = default;
 
-void EnginecodeDialog::resetScan()
+void EnginecodeDialog::scanAgain()
 {
-    ScanEngineCtl* engine = ScanEngineCtl::Instance();
-    engine->ClearBarCodeInfo();
-    engine->SetScan();
-}
-
-void EnginecodeDialog::rearm()
-{
-    ScanEngineCtl::Instance()->StartThread();
-    resetScan();
+    m_reader->restart();
 }
 
 void EnginecodeDialog::getwrongcode()
 {
     if (!codeTakenSinceMisread())
-        resetScan();
+        m_reader->arm();
 }
 
 void EnginecodeDialog::displayCode()

@@ -2,6 +2,10 @@
 
 #include "testflow/ui/disccodedialog.h"
 
+#include <memory>
+
+class CodeReader;
+
 // The disc-code screen of the built-in scan engine. The engine reads only
 // when triggered and its reader stops after each decoded code, so a code
 // scanned while a box is open is never read.
@@ -18,10 +22,12 @@ public:
 
 private slots:
     void displayCode();
-    void resetScan();
     // A reading that did not decode triggers the engine again.
     void getwrongcode();
 
 protected:
-    void rearm() override;
+    void scanAgain() override;
+
+private:
+    std::unique_ptr<CodeReader> m_reader;
 };

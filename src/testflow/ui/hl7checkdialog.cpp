@@ -5,14 +5,12 @@
 
 #include "config/interfacelanguage.h"
 #include "instrument/motorspeedrecord.h"
-#include "links/bluetoothconnect.h"
-#include "links/pcconnect.h"
-#include "links/socketthread.h"
 #include "links/worklist.h"
 #include "platform/clock.h"
 #include "run/testsession.h"
 #include "shell/linkedlist.h"
 #include "testflow/worklistentry.h"
+#include "testflow/worklistfeed.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -83,16 +81,10 @@ void HL7CheckDialog::InitDialog()
     }
 }
 
-// The LIS link and the serial PC link deliver on their own threads: the
-// refresh then comes queued to this screen's thread. A link built without
-// worklist replies has no such signal.
 void HL7CheckDialog::connectLinks()
 {
-    const QList<QObject*> links = {pcconnect::Instance(), BluetoothConnect::Instance(),
-                                   SocketThread::Instance()};
-    for (QObject* link : links)
-        if (link->metaObject()->indexOfSignal("getpatient()") >= 0)
-            connect(link, SIGNAL(getpatient()), this, SLOT(displayRDPatient()));
+    connect(new WorklistFeed(this), &WorklistFeed::changed, this,
+            &HL7CheckDialog::displayRDPatient);
 }
 
 QTableWidget* HL7CheckDialog::currentTable() const

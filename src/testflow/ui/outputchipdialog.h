@@ -2,14 +2,13 @@
 
 #include "run/testsession.h"
 
-#include <QDialog>
+#include "testflow/ui/drawerscreen.h"
+
 #include <QPointer>
 #include <QStringList>
 
 class PleaseWaitWidget;
-class QLabel;
 class QTimer;
-class VXLPushButton;
 
 // The disc loading screen. The caller has sent the drawer out; the screen
 // waits for the board to report it out, runs the optical checks while the
@@ -21,7 +20,7 @@ class VXLPushButton;
 // system: it reports the hardware fault "0304" of the current test on the
 // A4 printer (language 1 or 2 with "/dev/lp0") or the thermal printer, asks
 // for the disc to be taken out, closes the drawer and rejects.
-class OutputChipDialog : public QDialog
+class OutputChipDialog : public DrawerScreen
 {
     Q_OBJECT
 
@@ -47,15 +46,8 @@ public:
     // Sends "./report.pdf" to the A4 printer and closes the busy indicator.
     void printReport();
 
-    static const int TEXT_SHOWMSG_GEOMETRY_X = 0;
-    static const int TEXT_SHOWMSG_GEOMETRY_Y = 120;
-    static const int TEXT_SHOWMSG_GEOMETRY_W = 480;
-    static const int TEXT_SHOWMSG_GEOMETRY_H = 25;
-    static const int FONT_SIZE_MIDDLE = 19;
     static const int POLL_MS = 200;
     static const int POLL_LIMIT = 60;
-    static const int DARK_TOLERANCE = 7;
-    static const int SATURATED = 15000;
 
 signals:
     // The dark check failed (readings off the stored values, or none taken);
@@ -69,17 +61,11 @@ private slots:
     void Finshed();
 
 private:
-    void setBackground(const char* picture);
     void drawerFault(const char* code, const char* logText);
-    void shutdown();
     QString testTime() const;
 
-    VXLPushButton* pushButton_Next = nullptr;
-    QLabel* label = nullptr;
     QTimer* m_timer = nullptr;
     int m_count = 0;
-    QString m_nextText;
-    QString m_inText;
     analyzetype m_type;
     const AnalyzeResult m_record;
     QPointer<PleaseWaitWidget> m_wait;

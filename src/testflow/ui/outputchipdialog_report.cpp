@@ -9,12 +9,12 @@
 #include "export/reporttext.h"
 #include "export/thermalsender.h"
 #include "instrument/a4printerctl.h"
-#include "instrument/mcuctl.h"
-#include "instrument/printerctl.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "run/testsession.h"
+#include "testflow/chipoutput.h"
+#include "testflow/roaddevices.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -204,14 +204,14 @@ void OutputChipDialog::Finshed()
         SaveErr();
         A4PrinterCtl::a4PrinterChoose();
         printReport();
-    } else if (PrinterCtl::Instance()->isOpen()) {
+    } else if (RoadDevices::thermalPrinterOpen()) {
         QStringList lines;
         appendPrintError(lines);
         printError(lines);
     }
     myMessageBox box(tr("请取出盘片"), 1, QString());
     if (box.exec() == 1) {
-        McuCtl::Instance()->Chamber_In();
+        ChipOutput::drawerIn();
         reject();
     }
 }

@@ -6,12 +6,10 @@
 
 #include "config/interfacelanguage.h"
 #include "immune/ui/immselectspeciesdialog.h"
-#include "instrument/barcodectl.h"
-#include "instrument/qrctrl.h"
-#include "instrument/scanenginectl.h"
 #include "instrument/scanrouting.h"
 #include "refrange/referencerangeinterface.h"
 #include "run/projectthread.h"
+#include "testflow/patientidreader.h"
 #include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
@@ -82,7 +80,6 @@ PatientInformationDialog::PatientInformationDialog(PatientInfo& patient, int spe
     buildForm();
     InitDialog();
     chooseReader();
-    ScanRouting::setPatientIds(true);
 }
 
 PatientInformationDialog::~PatientInformationDialog()
@@ -194,48 +191,15 @@ void PatientInformationDialog::InitDialog()
 
 void PatientInformationDialog::chooseReader()
 {
-    BarCodeCtl* barcode = BarCodeCtl::Instance();
-    ScanEngineCtl* engine = ScanEngineCtl::Instance();
-    if (barcode->CommCanOpend()) {
-        connect(barcode, &BarCodeCtl::getcode_ID, this, &PatientInformationDialog::settext,
-                Qt::UniqueConnection);
-        ScanRouting::setReader(ScanRouting::BarcodeReader);
-    } else if (!QRCtrl::GQRCtrlMap.isEmpty() && QRCtrl::GQRCtrlMap.first().ctrl) {
-        m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
-        connect(m_camera, &QRCtrl::getcode_QRCtrl_ID, this,
-                &PatientInformationDialog::settext_qrctrl, Qt::UniqueConnection);
-        connect(m_camera, &QRCtrl::getwrongcode_ID, this, &PatientInformationDialog::continue_scan,
-                Qt::UniqueConnection);
-        m_camera->Start();
-        m_camera->QRCtrlSetCamara();
-        ScanRouting::setReader(ScanRouting::QrCamera);
-    } else if (engine->isOpen()) {
-        engine->StartThread();
-        connect(engine, &ScanEngineCtl::getcode_ID, this, &PatientInformationDialog::settext_qrctrl,
-                Qt::UniqueConnection);
-        connect(engine, &ScanEngineCtl::getwrongcode_ID, this,
-                &PatientInformationDialog::engine_continue_scan, Qt::UniqueConnection);
-        engine->SetScan();
-        ScanRouting::setReader(ScanRouting::ScanEngine);
-    }
+    m_reader = new PatientIdReader(this);
+    connect(m_reader, &PatientIdReader::typed, this, &PatientInformationDialog::settext);
+    connect(m_reader, &PatientIdReader::scanned, this, &PatientInformationDialog::settext_qrctrl);
+    m_reader->start();
 }
 
 void PatientInformationDialog::stopReader()
 {
-    switch (ScanRouting::reader()) {
-    case ScanRouting::BarcodeReader:
-        BarCodeCtl::Instance()->CloseComm();
-        break;
-    case ScanRouting::QrCamera:
-        if (m_camera)
-            m_camera->Stop();
-        break;
-    case ScanRouting::ScanEngine:
-        ScanEngineCtl::Instance()->StopThread();
-        break;
-    default:
-        break;
-    }
+    m_reader->stop();
 }
 
 void PatientInformationDialog::paintEvent(QPaintEvent* event)
@@ -265,17 +229,6 @@ void PatientInformationDialog::settext_qrctrl(QString text)
 void PatientInformationDialog::setvolume()
 {
     ScanBeep::stop();
-}
-
-void PatientInformationDialog::continue_scan()
-{
-    if (m_camera)
-        m_camera->QRCtrlSetCamara();
-}
-
-void PatientInformationDialog::engine_continue_scan()
-{
-    ScanEngineCtl::Instance()->SetScan();
 }
 
 void PatientInformationDialog::setCommitString(QString text)

@@ -2,12 +2,12 @@
 
 #include "widgets/basestyledialog.h"
 
+class PatientIdReader;
 class PatientInfo;
 class ProjectThread;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRCtrl;
 class QStackedWidget;
 class VXLPushButton;
 
@@ -58,8 +58,6 @@ private slots:
     void settext(QString text);
     void settext_qrctrl(QString text);
     void setvolume();
-    void continue_scan();
-    void engine_continue_scan();
     void setCommitString(QString text);
     void sendsystext();
     void sendtext();
@@ -93,7 +91,7 @@ private:
     PatientInfo& m_patient;
     int m_speciesMode = 0;
     ProjectThread* m_run = nullptr;
-    QRCtrl* m_camera = nullptr;
+    PatientIdReader* m_reader = nullptr;
     QString m_upText;
     QString m_nextText;
     QString m_cancelText;

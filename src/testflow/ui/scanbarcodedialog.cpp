@@ -1,6 +1,6 @@
 #include "scanbarcodedialog.h"
 
-#include "instrument/barcodectl.h"
+#include "testflow/codereader.h"
 #include "widgets/vxlpushbutton.h"
 
 ScanBarcodeDialog::ScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& project,
@@ -11,29 +11,14 @@ ScanBarcodeDialog::ScanBarcodeDialog(int& ignored, int& lot, ProjectInfo& projec
     logScriptPath = true;
     connect(backButton(), &VXLPushButton::clicked, this, &ScanBarcodeDialog::reject);
     DravikCode::clearCurrentDisc();
-    resetScan();
+    m_reader = std::make_unique<CodeReader>(CodeReader::SerialScanner, CodeReader::DiscCode);
+    connect(m_reader.get(), &CodeReader::read, this, &ScanBarcodeDialog::next);
+    m_reader->arm();
 }
 
-ScanBarcodeDialog::~ScanBarcodeDialog()
-{
-    BarCodeCtl::Instance()->CloseComm();
-}
+ScanBarcodeDialog::~ScanBarcodeDialog() = default;
 
-void ScanBarcodeDialog::resetScan()
+void ScanBarcodeDialog::scanAgain()
 {
-    BarCodeCtl* reader = BarCodeCtl::Instance();
-    reader->ClearBarCodeInfo();
-    connect(reader, &BarCodeCtl::getcode, this, &ScanBarcodeDialog::displayCode,
-            Qt::UniqueConnection);
-}
-
-void ScanBarcodeDialog::clearbarcode()
-{
-    resetScan();
-}
-
-void ScanBarcodeDialog::displayCode()
-{
-    disconnect(BarCodeCtl::Instance(), &BarCodeCtl::getcode, this, &ScanBarcodeDialog::displayCode);
-    next();
+    m_reader->arm();
 }

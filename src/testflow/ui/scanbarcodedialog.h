@@ -2,6 +2,10 @@
 
 #include "testflow/ui/disccodedialog.h"
 
+#include <memory>
+
+class CodeReader;
+
 // The disc-code screen of the serial barcode scanner. The scanner keeps
 // reading while the check's boxes are open; the screen stops listening to
 // it until the check asks for another code.
@@ -16,11 +20,9 @@ public:
     // Closes the scanner's port: the caller opens it again for the next test.
     ~ScanBarcodeDialog() override;
 
-private slots:
-    void displayCode();
-    void clearbarcode();
-    void resetScan();
-
 protected:
-    void rearm() override { resetScan(); }
+    void scanAgain() override;
+
+private:
+    std::unique_ptr<CodeReader> m_reader;
 };

@@ -14,22 +14,15 @@
 #include "calc/testres.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "instrument/barcodectl.h"
-#include "instrument/mcuctl.h"
-#include "instrument/motorctl.h"
 #include "instrument/motorspeedrecord.h"
-#include "instrument/printerctl.h"
-#include "instrument/qrctrl.h"
-#include "instrument/scanenginectl.h"
 #include "instrument/scanrouting.h"
-#include "instrument/tempctl.h"
-#include "links/bluetoothconnect.h"
 #include "platform/clock.h"
 #include "run/testsession.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "shell/getpassword.h"
 #include "shell/homeservices.h"
 #include "shell/linkedlist.h"
+#include "testflow/roaddevices.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 
@@ -91,9 +84,7 @@ bool loadingScreen(PreparedRun& run, QWidget* home)
 
 bool firmwareRefused()
 {
-    bool number = false;
-    const int version = TempCtl::Instance()->Get606Version().toInt(&number);
-    if (number && version >= 148)
+    if (RoadDevices::firmwareCurrent())
         return false;
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
     box.setprompt(HomeText::tr("当前硬件版本1不是最新版，为不影响使用，请前往“系统设置”→“设备信息”"
@@ -129,11 +120,10 @@ bool serviceCodeAccepted(QWidget* home)
 
 void checkPaper()
 {
-    PrinterCtl* printer = PrinterCtl::Instance();
     const int tips = DeviceSettingIni::Instance()->getPrinttips();
-    if (!printer->isOpen() || (tips != 0 && tips != 1))
+    if (!RoadDevices::thermalPrinterOpen() || (tips != 0 && tips != 1))
         return;
-    if (printer->askPaperOut()) {
+    if (RoadDevices::paperOut()) {
         myMessageBox box(HomeText::tr("纸已用完，请更换打印纸"), 1, QString());
         box.exec();
     }
@@ -141,10 +131,7 @@ void checkPaper()
 
 bool codeSourceReady()
 {
-    const auto& bluetooth = HomeServices::instance().bluetoothConnected;
-    return BarCodeCtl::Instance()->CommCanOpend() || (bluetooth && bluetooth()) ||
-           BluetoothConnect::Instance()->connectState || !QRCtrl::GQRCtrlMap.isEmpty() ||
-           ScanEngineCtl::Instance()->isOpen();
+    return RoadDevices::codeSourceReady(HomeServices::instance().bluetoothConnected);
 }
 
 bool codeReaderPresent()
@@ -159,17 +146,7 @@ MotorSpeedRecord* newSpeedRecord()
 
 bool spinForDisc(MotorSpeedRecord* recorder)
 {
-    MotorCtl* motor = MotorCtl::Instance();
-    motor->BLDC_Rotate_Clockwise();
-    McuCtl::Instance()->ClearPanel();
-    motor->BLDC_SetSpeed(5000, true);
-    motor->BLDC_Run(true);
-    if (recorder && !recorder->isRunning())
-        recorder->Start();
-    if (McuCtl::Instance()->ChkPanel())
-        return true;
-    motor->BLDC_Halt();
-    return false;
+    return RoadDevices::spinForDisc(recorder);
 }
 
 void resetBiochemistry(TestSession& session)
@@ -224,16 +201,20 @@ bool scannerFault()
 QDialog* discCodeScreen(PreparedRun& run, int& ignored, QWidget* home)
 {
     TestSession& session = run.session;
-    if (BarCodeCtl::Instance()->isOpen())
+    switch (RoadDevices::discCodeSource()) {
+    case RoadDevices::CodeSource::SerialScanner:
         return new ScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session, home);
-    if (BluetoothConnect::Instance()->connectState)
+    case RoadDevices::CodeSource::Bluetooth:
         return new BlueScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session,
                                          home);
-    if (!QRCtrl::GQRCtrlMap.isEmpty())
+    case RoadDevices::CodeSource::QrCamera:
         return new CaScanBarcodeDialog(ignored, run.lot, run.project, run.corrections, session,
                                        home);
-    if (ScanEngineCtl::Instance()->isOpen())
+    case RoadDevices::CodeSource::ScanEngine:
         return new EnginecodeDialog(ignored, run.lot, run.project, run.corrections, session, home);
+    case RoadDevices::CodeSource::None:
+        break;
+    }
     scannerFault();
     return nullptr;
 }
@@ -266,7 +247,7 @@ void stampTest(const ProjectInfo& project, TestSession& session)
 
 bool loadDisc(PreparedRun& run, QWidget* home)
 {
-    McuCtl::Instance()->Chamber_Out();
+    RoadDevices::drawerOut();
     return loadingScreen(run, home);
 }
 
@@ -313,7 +294,7 @@ bool prepareQC(QWidget* home, PreparedRun& run)
         return false;
     if (!codeReaderPresent() || !readDisc(run, home))
         return false;
-    McuCtl::Instance()->Chamber_Out();
+    RoadDevices::drawerOut();
     stampTest(run.project, run.session);
     return loadingScreen(run, home);
 }
