@@ -7,8 +7,6 @@
 #include "store/resultrows.h"
 #include "store/usersession.h"
 
-#include <QSet>
-
 namespace {
 
 using Fields = DbOperation::Fields;
@@ -64,9 +62,6 @@ QString likeLiteral(const QString& text)
     escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
     return escaped;
 }
-
-const QSet<QString> kComputedItems = {"GLO",  "A/G",     "BUN/CRE", "Na+/K+",
-                                      "IBIL", "AST/ALT", "Ca*P",    "AG"};
 
 QString storedTestName(const QString& name)
 {
@@ -397,7 +392,9 @@ void SqliteInterface::getTestName(const SqlCondition& where, QVector<QString>& n
         AnalyzeResult::decodeTestDB(query.value(0).toByteArray(), tests);
         for (const TestDB& test : tests) {
             const QString name = storedTestName(test.name);
-            if (!kComputedItems.contains(test.name) && !names.contains(name))
+            // Only measured tests have coefficients the calibration screen can edit.
+            const bool measured = !isComputedItem(test.name) && !isDerivedTest(test.name);
+            if (measured && !names.contains(name))
                 names.append(name);
         }
     }
