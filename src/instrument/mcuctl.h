@@ -23,6 +23,9 @@ public:
     // DA channels: 0 to 8 the wavelengths 340 to 800 nm, 9 white, 10 IR
     // LED, 11 cuv_t, 12 to 14 the self-check channels.
     using DA_ID = unsigned char;
+    // The IR LED's channel: the disc check, the self-check and the service
+    // screens light it.
+    static constexpr DA_ID kIrChannel = 10;
 
     static McuCtl* Instance();
     static void resetInstanceForTest();
