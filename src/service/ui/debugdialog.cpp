@@ -38,7 +38,6 @@ constexpr int kStopTickMs = 10;
 constexpr int kStopTicks = 200;
 constexpr int kBeforeDrawerOutMs = 300;
 constexpr int kAfterCollectMs = 10;
-constexpr unsigned char kIrChannel = 10;
 constexpr unsigned char kCuvtChannel = 11;
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
@@ -461,7 +460,7 @@ void DebugDialog::Read_Correction()
 
 void DebugDialog::DA_IR_SetValue()
 {
-    m_mcu->DA_SetValue(kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
+    m_mcu->DA_SetValue(McuCtl::kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
 }
 
 void DebugDialog::DA_CUV_T_SetValue()

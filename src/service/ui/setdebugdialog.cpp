@@ -43,7 +43,6 @@ constexpr int kSpinUpMs = 10000;
 constexpr int kFlashWaitMs = 1000;
 constexpr int kVerifyRounds = 3;
 constexpr int kPositions = 30;
-constexpr unsigned char kIrChannel = 10;
 constexpr unsigned short kReferenceLevel = 60;
 constexpr unsigned short kDirectionSpeed = 5000;
 const QString kBoxStyle = QStringLiteral("border-radius: 5px;  border: 1px solid gray;");
@@ -382,7 +381,7 @@ void SetDebugDialog::TempAdjust_hand()
 
 void SetDebugDialog::DA_IR_SetValue()
 {
-    m_mcuCtl->DA_SetValue(kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
+    m_mcuCtl->DA_SetValue(McuCtl::kIrChannel, static_cast<unsigned short>(spinBox_ir->value()));
     box(tr("设置成功!"));
 }
 
@@ -396,11 +395,11 @@ void SetDebugDialog::Save_Parameter()
     m_mcuCfg.ir = stored.ir;
     settings->setMcucfg(stored);
     XenonFlashCtl::Instance()->XENONFlash_Core(5, 10, 10, 1);
-    m_mcuCtl->DA_SetValue(kIrChannel, kReferenceLevel);
+    m_mcuCtl->DA_SetValue(McuCtl::kIrChannel, kReferenceLevel);
     m_mcuCtl->ForceCollect();
     Clock::sleep(kAfterReferenceMs);
     const int reading = CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-    m_mcuCtl->DA_SetValue(kIrChannel, stored.ir);
+    m_mcuCtl->DA_SetValue(McuCtl::kIrChannel, stored.ir);
     FacInf factory = settings->getFacInf();
     factory.IR_threshold = static_cast<quint16>(reading);
     settings->setFacInf(factory);
@@ -465,14 +464,14 @@ void SetDebugDialog::LEDChk()
         box(tr("故障码：0202!"));
         return;
     }
-    m_mcuCtl->DA_SetValue(kIrChannel, kReferenceLevel);
+    m_mcuCtl->DA_SetValue(McuCtl::kIrChannel, kReferenceLevel);
     XenonFlashCtl::Instance()->XENONFlash_Core(5, 10, 10, 1);
     const bool collected = m_mcuCtl->ForceCollect();
     if (collected) {
         label_currect->setText(QString::number(CollectCtl::Instance()->ReadAD1Max_FPGA(0)));
         label_facinf->setText(QString::number(factory.IR_threshold));
     }
-    m_mcuCtl->DA_SetValue(kIrChannel, fresh.ir);
+    m_mcuCtl->DA_SetValue(McuCtl::kIrChannel, fresh.ir);
     m_mcuCtl->Chamber_In();
     if (!collected)
         box(tr("故障码：0214!"));
@@ -553,7 +552,7 @@ bool SetDebugDialog::coagulationIr(McuCfg& cfg)
             return false;
         }
         level += reading < kReadingLow ? 1 : -1;
-        m_mcuCtl->DA_SetValue(kIrChannel, static_cast<unsigned short>(level));
+        m_mcuCtl->DA_SetValue(McuCtl::kIrChannel, static_cast<unsigned short>(level));
         reading = Readcorrection();
     }
     cfg.ir = static_cast<unsigned short>(level);
