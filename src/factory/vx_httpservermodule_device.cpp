@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr unsigned char kIrChannel = 10;
 constexpr unsigned short kIrTestLevel = 60;
 constexpr unsigned char kFlashHole = 5;
 // The board answers a temperature adjustment at once; the wait ends with the
@@ -128,18 +127,19 @@ Outcome irSetting(const QVariantMap& cmd)
         return std::nullopt;
     const auto level = static_cast<unsigned short>(value);
     McuCtl* mcu = McuCtl::Instance();
-    mcu->DA_SetValue(kIrChannel, level);
+    mcu->DA_SetValue(McuCtl::kIrChannel, level);
     if (cmd.value(QStringLiteral("Param2")).toInt() != 1)
         return DeviceReply{};
     McuCfg cfg = store->getMcucfg();
     cfg.ir = level;
     const bool levelSaved = store->setMcucfg(cfg);
-    XenonFlashCtl::Instance()->XENONFlash_Core(kFlashHole, kIrChannel, kIrChannel, 1);
-    mcu->DA_SetValue(kIrChannel, kIrTestLevel);
+    XenonFlashCtl::Instance()->XENONFlash_Core(kFlashHole, McuCtl::kIrChannel, McuCtl::kIrChannel,
+                                               1);
+    mcu->DA_SetValue(McuCtl::kIrChannel, kIrTestLevel);
     mcu->ForceCollect();
     Clock::sleep(kCollectPauseMs);
     const unsigned short ad = CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-    mcu->DA_SetValue(kIrChannel, level);
+    mcu->DA_SetValue(McuCtl::kIrChannel, level);
     FacInf factory = store->getFacInf();
     factory.IR_threshold = ad;
     if (!store->setFacInf(factory) || !levelSaved)
@@ -217,11 +217,12 @@ Outcome ledCheck(const QVariantMap&)
     if (!drawerOut())
         return refused("0202");
     McuCtl* mcu = McuCtl::Instance();
-    mcu->DA_SetValue(kIrChannel, kIrTestLevel);
-    XenonFlashCtl::Instance()->XENONFlash_Core(kFlashHole, kIrChannel, kIrChannel, 1);
+    mcu->DA_SetValue(McuCtl::kIrChannel, kIrTestLevel);
+    XenonFlashCtl::Instance()->XENONFlash_Core(kFlashHole, McuCtl::kIrChannel, McuCtl::kIrChannel,
+                                               1);
     const bool collected = mcu->ForceCollect();
     const unsigned short ad = collected ? CollectCtl::Instance()->ReadAD1Max_FPGA(0) : 0;
-    mcu->DA_SetValue(kIrChannel, cfg.ir);
+    mcu->DA_SetValue(McuCtl::kIrChannel, cfg.ir);
     mcu->Chamber_In();
     if (!collected)
         return refused("0214");

@@ -32,8 +32,6 @@ constexpr int kOtherVariantFirstScaled = 227;
 
 // The disc-check entry: hole 5 lit by the IR LED on channel 1, channel 11 on channel 2.
 constexpr unsigned char kPanelHole = 5;
-constexpr unsigned char kIrChannel = 10;
-constexpr unsigned char kCuvChannel = 11;
 
 constexpr std::array<const char*, 4> kSensorNames = {"one", "two", "three", "four"};
 

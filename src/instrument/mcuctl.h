@@ -23,6 +23,11 @@ public:
     // DA channels: 0 to 8 the wavelengths 340 to 800 nm, 9 white, 10 IR
     // LED, 11 cuv_t, 12 to 14 the self-check channels.
     using DA_ID = unsigned char;
+    // The IR LED's channel: the disc check, the self-check and the service
+    // screens light it.
+    static constexpr DA_ID kIrChannel = 10;
+    // The cuvette-temperature channel (cuv_t).
+    static constexpr DA_ID kCuvChannel = 11;
 
     static McuCtl* Instance();
     static void resetInstanceForTest();

@@ -14,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -22,50 +21,6 @@ const char ResultList::kStickFile[] = "database_cv.db3";
 const char ResultList::kStickConnection[] = "db2";
 
 namespace {
-
-// The columns a record is filled from; a column a source lacks keeps the
-// empty record's value.
-enum Column
-{
-    MachineId,
-    PanelId,
-    PanelLot,
-    PanelIndex,
-    CheckTime,
-    VersionSoft,
-    ErrCode,
-    Species,
-    PetName,
-    OwnerName,
-    PatientId,
-    Age,
-    Sex,
-    SampleType,
-    Result,
-    VersionH606,
-    VersionFpga,
-    VersionHardware,
-    PanelMark,
-    Grade,
-    NetUpdate,
-    CurveStamp,
-    Summary,
-    Valid,
-    BloodType,
-    LastCalibrateTime,
-    Summary1,
-    CheckType,
-    ColumnCount
-};
-
-const char* const kColumnNames[ColumnCount] = {
-    "machineid",   "panelid",           "panellot",  "panelindex",
-    "chkdatetime", "versionsoft",       "errcode",   "patientspecies",
-    "name",        "mastername",        "id",        "age",
-    "sex",         "sampletype",        "result",    "versionh606",
-    "versionfpga", "versionhardware",   "panelmark", "grade",
-    "netupdate",   "curvestamp",        "summary",   "valid",
-    "bloodtype",   "lastcalibratetime", "summary1",  "checktype"};
 
 // The columns of the stick's tables, with those added after the first layout.
 const char kStickChkColumns[] =
@@ -75,95 +30,6 @@ const char kStickChkColumns[] =
 const char* const kStickChkAdded[] = {"panelmark varchar(20)", "grade int", "netupdate int",
                                       "curvestamp int"};
 const char* const kStickImmAdded[] = {"checktype int", "netupdate int"};
-
-class RowReader
-{
-public:
-    RowReader(const QSqlQuery& query, int kind)
-    {
-        const QSqlRecord fields = query.record();
-        for (int c = 0; c < ColumnCount; ++c)
-            m_index[c] = fields.indexOf(QLatin1String(kColumnNames[c]));
-        // Error records are read without their summary and upload state.
-        if (kind == RecordQuery::Errors)
-            m_index[Summary] = m_index[NetUpdate] = -1;
-    }
-
-    AnalyzeResult read(const QSqlQuery& q) const
-    {
-        AnalyzeResult r;
-        setText(q, MachineId, r.machineid);
-        setText(q, PanelId, r.panelID);
-        setText(q, PanelLot, r.panellot);
-        setInt(q, PanelIndex, r.panelindex);
-        if (m_index[CheckTime] >= 0)
-            SqliteInterface::textDateAndTime(q.value(m_index[CheckTime]).toString(), &r.date,
-                                             &r.time);
-        setText(q, VersionSoft, r.versionsoft);
-        setInt(q, ErrCode, r.panelErrcode);
-        setText(q, Species, r.patientSpecies);
-        setText(q, PetName, r.petName);
-        setText(q, OwnerName, r.masterName);
-        setText(q, PatientId, r.patientId);
-        setInt(q, Age, r.patientAge);
-        setText(q, Sex, r.patientSex);
-        setText(q, SampleType, r.swatchType);
-        setText(q, VersionH606, r.versionh606);
-        setText(q, VersionFpga, r.versionfpga);
-        setText(q, VersionHardware, r.versionhardware);
-        setText(q, PanelMark, r.panelmark);
-        setInt(q, Grade, r.panelGrade);
-        setInt(q, NetUpdate, r.netupdate);
-        setStamp(q, CurveStamp, r.curvestamp);
-        setText(q, Summary, r.summary);
-        setInt(q, Valid, r.valid);
-        setText(q, BloodType, r.bloodtype);
-        setStamp(q, LastCalibrateTime, r.lastcalibratetime);
-        setText(q, Summary1, r.summary1);
-        setInt(q, CheckType, r.checktype);
-        return r;
-    }
-
-    QByteArray blob(const QSqlQuery& q) const
-    {
-        return m_index[Result] >= 0 ? q.value(m_index[Result]).toByteArray() : QByteArray();
-    }
-
-private:
-    void setText(const QSqlQuery& q, Column c, QString& field) const
-    {
-        if (m_index[c] >= 0)
-            field = q.value(m_index[c]).toString();
-    }
-    void setInt(const QSqlQuery& q, Column c, int& field) const
-    {
-        if (m_index[c] >= 0)
-            field = q.value(m_index[c]).toInt();
-    }
-    void setStamp(const QSqlQuery& q, Column c, quint32& field) const
-    {
-        if (m_index[c] >= 0)
-            field = q.value(m_index[c]).toUInt();
-    }
-
-    int m_index[ColumnCount];
-};
-
-// The parts joined with "-"; written out, as a list per row costs more
-// than the row's reading for a large list.
-QString identity(const AnalyzeResult& r, int kind, const QString& machineTag)
-{
-    const QChar dash = QLatin1Char('-');
-    QString text;
-    text.reserve(48);
-    if (kind == RecordQuery::Immune)
-        text += r.machineid + dash + r.versionsoft + dash + r.versionhardware;
-    else
-        text += machineTag + dash + r.versionsoft + dash + r.versionh606 + dash + r.versionfpga;
-    text += dash + AnalyzeResult::twoDigitPanel(r.panelID) + dash + r.panellot + dash +
-            QString::number(r.panelindex);
-    return text;
-}
 
 // Copies the stick's file whole into `copy`; false when a read or a write
 // fails or the file ends early (a stick pulled during the copy).
@@ -340,11 +206,15 @@ void ResultList::readRows(QSqlQuery& query, const QString& tag) const
 {
     if (!query.isActive())
         return;
-    const RowReader reader(query, m_kind);
+    using namespace ResultRows;
+    const Identity identity =
+        m_kind == RecordQuery::Immune ? Identity::Immune : Identity::Chemistry;
+    // Error records are read without their summary and upload state.
+    const Reader reader = m_kind == RecordQuery::Errors
+                              ? Reader(query, identity, tag, {Summary, NetUpdate})
+                              : Reader(query, identity, tag);
     while (query.next()) {
-        AnalyzeResult r = reader.read(query);
-        r.discType = identity(r, m_kind, tag);
-        m_records.append(std::move(r));
+        m_records.append(reader.read(query));
         m_blobs.append(reader.blob(query));
     }
 }
@@ -395,15 +265,7 @@ void ResultList::readPage(const DbOperation& operation, int index, const QString
 
 void ResultList::decode(int index, AnalyzeResult& record) const
 {
-    const QByteArray& blob = m_blobs.at(index - m_heldFirst);
-    if (blob.isEmpty())
-        return;
-    const bool ok = m_kind == RecordQuery::Immune
-                        ? AnalyzeResult::decodeImmTestDB(blob, record.immTestDB)
-                        : AnalyzeResult::decodeTestDB(blob, record.testDB);
-    if (!ok)
-        qWarning() << "corrupt result blob of" << record.panelID << record.panellot
-                   << record.panelindex;
+    ResultRows::decodeTests(m_blobs.at(index - m_heldFirst), m_kind == RecordQuery::Immune, record);
 }
 
 AnalyzeResult ResultList::row(int index) const

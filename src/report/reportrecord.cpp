@@ -30,19 +30,6 @@ bool isHelperEntry(const QString& name)
     return helpers.contains(name);
 }
 
-const QVector<ComputedItem>& computedItemTable()
-{
-    static const QVector<ComputedItem> table = {
-        {"BUN/CRE", ComputedItem::Ratio, {"BUN", "CRE"}, true},
-        {"Na+/K+", ComputedItem::Ratio, {"Na+", "K+"}, false},
-        {"A/G", ComputedItem::Ratio, {"ALB", "GLO"}, false},
-        {"AST/ALT", ComputedItem::Ratio, {"AST", "ALT"}, false},
-        {"Ca*P", ComputedItem::Product, {"Ca", "P"}, false},
-        {"AG", ComputedItem::AnionGap, {"Na+", "K+", "Cl-", "tCO2"}, false},
-    };
-    return table;
-}
-
 QVector<TestDB> computedItems(const QVector<TestDB>& reported)
 {
     QVector<TestDB> items;

@@ -3,6 +3,7 @@
 #include "calc/testres.h"
 #include "run/projectinfo.h"
 #include "store/analyzeresult.h"
+#include "store/computeditems.h"
 #include "store/panellotindex.h"
 #include "store/patientinfo.h"
 
@@ -19,22 +20,6 @@ namespace ReportRecord {
 // Entries of a panel that only help compute another test; never reported.
 bool isHelperEntry(const QString& name);
 
-// One computed item: a ratio or product of two reported values, or the
-// anion gap of four. `conventional` takes the inputs in conventional units
-// so that the item reads alike in both unit systems.
-struct ComputedItem
-{
-    const char* name;
-    enum Kind
-    {
-        Ratio,
-        Product,
-        AnionGap
-    } kind;
-    QStringList inputs;
-    bool conventional;
-};
-const QVector<ComputedItem>& computedItemTable();
 // The computed items whose inputs were all reported, in table order.
 QVector<TestDB> computedItems(const QVector<TestDB>& reported);
 

@@ -29,8 +29,6 @@ constexpr int kDarkLimit = 129;
 constexpr quint8 kDarkReplacement = 100;
 constexpr int kRailChannelSpread = 500;
 constexpr int kRailThresholdDistance = 2000;
-constexpr unsigned char kIrChannel = 10;
-constexpr unsigned char kCuvChannel = 11;
 constexpr unsigned short kLedTestDa = 60;
 constexpr unsigned char kPlus12Channel = 12;
 constexpr unsigned char kMinus12Channel = 13;
@@ -235,13 +233,13 @@ bool MiQC::DAChk()
 
 bool MiQC::LEDChk()
 {
-    McuCtl::Instance()->DA_SetValue(kIrChannel, kLedTestDa);
-    selfCheckEntry(kIrChannel, kIrChannel);
+    McuCtl::Instance()->DA_SetValue(McuCtl::kIrChannel, kLedTestDa);
+    selfCheckEntry(McuCtl::kIrChannel, McuCtl::kIrChannel);
     if (!McuCtl::Instance()->ForceCollect())
         return false;
     const int ad = CollectCtl::Instance()->ReadAD1Max_FPGA(0);
     const int thr = facinf.IR_threshold;
-    McuCtl::Instance()->DA_SetValue(kIrChannel, mcucfg.ir);
+    McuCtl::Instance()->DA_SetValue(McuCtl::kIrChannel, mcucfg.ir);
     if (std::abs(ad - thr) <= thr * 0.5)
         return true;
     const QString text =
@@ -258,7 +256,7 @@ bool MiQC::Load_Parameter()
 
 void MiQC::Set_IRCUV()
 {
-    selfCheckEntry(kCuvChannel, kIrChannel);
+    selfCheckEntry(McuCtl::kCuvChannel, McuCtl::kIrChannel);
     if (!McuCtl::Instance()->ForceCollect())
         return;
     CollectCtl::Instance()->ReadAD1Max_FPGA(0);

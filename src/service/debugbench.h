@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/cfgsettingini.h"
+#include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "service/drawermove.h"
 
@@ -22,8 +23,8 @@ class DebugBench : public QObject
     Q_OBJECT
 
 public:
-    static constexpr unsigned char kIrChannel = 10;
-    static constexpr unsigned char kCuvtChannel = 11;
+    static constexpr unsigned char kIrChannel = McuCtl::kIrChannel;
+    static constexpr unsigned char kCuvtChannel = McuCtl::kCuvChannel;
     // The IR level the reference reading is taken at.
     static constexpr unsigned short kReferenceLevel = 60;
 

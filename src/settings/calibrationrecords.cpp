@@ -1,8 +1,10 @@
 #include "calibrationrecords.h"
 
 #include "calc/calibrateinfo.h"
+#include "store/panelkinds.h"
 #include "store/panelscripttable.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -47,64 +49,13 @@ const int kEditablePanels[] = {50, 51, 52,  55,  57,  60,  61,  62,  63,  64,  6
                                84, 85, 86,  87,  88,  89,  90,  91,  92,  93,  94,  95, 96, 97,
                                98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 109, 110};
 
-const PanelRow kCaptions[] = {
-    {50, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "演示盘片")},
-    {51, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "手术前检测盘片")},
-    {52, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "急重症检测盘片")},
-    {55, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "健康检查盘片")},
-    {57, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "电解质检测盘片")},
-    {60, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "肝肾检查盘片")},
-    {61, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "肝功检查盘片")},
-    {62, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "肾功检查盘片")},
-    {63, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "手术前+检查盘片")},
-    {64, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "复查两项盘片")},
-    {65, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "复查三项盘片")},
-    {66, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "大动物检测盘片")},
-    {67, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "血氨检查盘片")},
-    {68, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "异宠健康检查盘片")},
-    {69, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "糖脂同型半胱氨酸检测盘片")},
-    {70, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "电解质pH值检测盘片")},
-    {71, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "胰腺炎检测盘片")},
-    {72, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "血气检测盘片")},
-    {73, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "糖尿病检测盘片")},
-    {74, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "肾功检测盘片")},
-    {75, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "马检测盘片")},
-    {76, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "电解质4项检测盘片")},
-    {77, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "健康19项检查盘片")},
-    {79, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "总胆汁酸检测盘片")},
-    {80, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "综合23项检查盘片")},
-    {81, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "综合24项检查盘片")},
-    {82, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "综合24项检查盘片")},
-    {83, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "犬炎症检查盘片")},
-    {84, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "凝血四项检查盘片")},
-    {85, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "猫炎症检查盘片")},
-    {86, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "血气检测盘片")},
-    {87, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "炎症检查盘片")},
-    {88, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "健康检查盘片")},
-    {89, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "综合检查盘片(20+7)")},
-    {90, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "综合检查盘片(20+5)")},
-    {91, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "血气检查盘片(13+4)")},
-    {92, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "肝功检查盘片(11+4)")},
-    {93, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "肾功检查盘片(11+6)")},
-    {94, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "手术前＋检查盘片(10+4)")},
-    {95, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "马检查盘片(15+4)")},
-    {96, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "电解质检查盘片(4+2)")},
-    {97, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "综合检查盘片(19+5)")},
-    {98, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "健康+检查盘片(15+5)")},
-    {99, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "健康检查盘片(14+5)")},
-    {100, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "糖尿病检查盘片(4)")},
-    {101, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "异宠检查盘片(12+4)")},
-    {102, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "大动物检查盘片(10+3)")},
-    {103, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "犬炎症检查盘片(7+2)")},
-    {104, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "猫炎症检查盘片(10+3)")},
-    {105, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "凝血检查盘片(4)")},
-    {106, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "肝肾检查盘片(9+4)")},
-    {107, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "炎症检查盘片(6+2)")},
-    {108, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "大综合检查盘片(25+7)")},
-    {109, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "健康检查盘片(13+4)")},
+// The chooser's captions are the store's display names but for two: it
+// writes 110 its own way, and it translates the internal disc's name.
+const char kOwnContext[] = "ChkTypeSelectDialog";
+const PanelRow kOwnCaptions[] = {
     {110, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "手术前检查盘片(7+3)")},
-    {111, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "手术前+检查盘片(9+2)")},
-    {999, QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "电解质内部检测盘片")},
+    {PanelKinds::kInternalElectrolyteId,
+     QT_TRANSLATE_NOOP("ChkTypeSelectDialog", "电解质内部检测盘片")},
 };
 
 template <std::size_t N> const char* lookup(const PanelRow (&table)[N], int id)
@@ -131,7 +82,20 @@ QString projectname(int id)
 
 const char* projectnameChange(int id)
 {
-    return lookup(kCaptions, id);
+    if (const char* own = lookup(kOwnCaptions, id))
+        return own;
+    for (const PanelKinds::DisplayName& name : PanelKinds::displayNames())
+        if (name.id == id)
+            return name.source;
+    return nullptr;
+}
+
+QString caption(int id)
+{
+    if (const char* own = lookup(kOwnCaptions, id))
+        return QCoreApplication::translate(kOwnContext, own);
+    const char* source = projectnameChange(id);
+    return source ? QCoreApplication::translate(PanelKinds::kContext, source) : QString();
 }
 
 QStringList distinctCaptions(const QStringList& captions, const QVector<int>& ids)

@@ -24,9 +24,13 @@ SqlCondition withLot(SqlCondition condition, const QString& lot);
 // The panel script name of a panel id (the calibration store's panel key);
 // empty for an id the table does not list.
 QString projectname(int id);
-// The source text of a panel button's caption, translated in the context
-// "ChkTypeSelectDialog"; null for an id the table does not list.
+// The source text of a panel button's caption; null for an id the table
+// does not list.
 const char* projectnameChange(int id);
+// The caption in the interface language: the store's display name of the
+// panel, or the chooser's own text where it has one; empty for an id the
+// table does not list.
+QString caption(int id);
 // The captions of panel buttons shown together, `captions[i]` being that of
 // `ids[i]`: a caption two of them share (72 and 86 both read "血气检测盘片")
 // is followed by " #" and the panel id, so that the buttons can be told apart.

@@ -153,12 +153,6 @@ quint32 stampOfSetting(const QString& text, const QString& format)
 
 } // namespace
 
-bool isComputedItem(const QString& name)
-{
-    static const QStringList computed = {"BUN/CRE", "Na+/K+", "A/G", "AST/ALT", "Ca*P", "AG"};
-    return computed.contains(name);
-}
-
 bool atUpperLimit(const TestDB& test)
 {
     return test.value >= test.upperLimit && !(test.upperLimit <= 0 && isComputedItem(test.name));

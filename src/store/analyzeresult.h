@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/computeditems.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QDate>
@@ -22,9 +24,6 @@ struct TestDB
     double value = 0;
 };
 
-// The items computed from other values of the record: the ratios, the
-// calcium-phosphorus product and the anion gap.
-bool isComputedItem(const QString& name);
 // Whether a value is at or above its upper report limit and so shown as
 // that limit. A computed item is stored without report limits: its limit
 // of 0 caps nothing.

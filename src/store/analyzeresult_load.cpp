@@ -8,10 +8,12 @@
 
 namespace {
 
-template <typename Build> void readAll(QSqlQuery rows, QVector<AnalyzeResult>& out, Build build)
+void readAll(QSqlQuery rows, QVector<AnalyzeResult>& out, ResultRows::Identity identity,
+             const QString& tag, std::initializer_list<ResultRows::Column> unread = {})
 {
+    const ResultRows::Reader reader(rows, identity, tag, unread);
     while (rows.next())
-        out.append(build(rows));
+        out.append(reader.readWhole(rows));
 }
 
 // One record per disc identification (ascending), holding that disc's QC
@@ -44,13 +46,15 @@ void AnalyzeResult::GetAll(QVector<AnalyzeResult>& results, QVector<AnalyzeResul
     SqliteInterface* db = SqliteInterface::Instance();
     const SqlCondition every;
 
-    readAll(db->queryPatientData_new(every, false), results,
-            [&tag](const QSqlQuery& row) { return ResultRows::chkResult(row, tag); });
-    readAll(db->queryPatientErr_new(every), errors,
-            [&tag](const QSqlQuery& row) { return ResultRows::chkErr(row, tag); });
+    using ResultRows::Identity;
+    // Every column the query hands out but the last calibration time, which
+    // a record loaded for its upload does not carry.
+    readAll(db->queryPatientData_new(every, false), results, Identity::Chemistry, tag,
+            {ResultRows::LastCalibrateTime});
+    readAll(db->queryPatientErr_new(every), errors, Identity::Chemistry, tag);
     QVector<QualityControlResult> qcValues;
     db->getQCResult(every, qcValues);
     groupQcDiscs(qcValues, qcRecords);
-    readAll(db->queryImmData(every, false), immResults, ResultRows::immResult);
-    readAll(db->queryImmPatientErr_new(every), immErrors, ResultRows::immErr);
+    readAll(db->queryImmData(every, false), immResults, Identity::Immune, tag);
+    readAll(db->queryImmPatientErr_new(every), immErrors, Identity::Immune, tag);
 }

@@ -5,10 +5,13 @@
 // Display names and groupings of the biochemistry panel kinds.
 namespace PanelKinds {
 
+// The translation context of the display names.
+inline constexpr char kContext[] = "SqliteInterface";
+
 struct DisplayName
 {
     int id;
-    const char* source; // Chinese source text, translated in the context "SqliteInterface"
+    const char* source; // Chinese source text, translated in kContext
 };
 
 // The kind whose display name is never translated (the internal electrolyte disc).

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace ResultRows {
 
@@ -29,139 +30,120 @@ const char kImmErrColumns[] =
 
 namespace {
 
-// Columns of a row read from `first` on: disc, check time and software version.
-void readDisc(const QSqlQuery& row, int first, AnalyzeResult& r)
-{
-    r.panelID = row.value(first).toString();
-    r.panellot = row.value(first + 1).toString();
-    r.panelindex = row.value(first + 2).toInt();
-    SqliteInterface::textDateAndTime(row.value(first + 3).toString(), &r.date, &r.time);
-    r.versionsoft = row.value(first + 4).toString();
-}
-
-// The patient columns species, name, owner, id, age, sex and sample type from `first` on.
-void readPatient(const QSqlQuery& row, int first, AnalyzeResult& r)
-{
-    r.patientSpecies = row.value(first).toString();
-    r.petName = row.value(first + 1).toString();
-    r.masterName = row.value(first + 2).toString();
-    r.patientId = row.value(first + 3).toString();
-    r.patientAge = row.value(first + 4).toInt();
-    r.patientSex = row.value(first + 5).toString();
-    r.swatchType = row.value(first + 6).toString();
-}
-
-void readTests(const QVariant& blob, AnalyzeResult& r)
-{
-    if (!AnalyzeResult::decodeTestDB(blob.toByteArray(), r.testDB))
-        qWarning() << "corrupt result blob of" << r.panelID << r.panellot << r.panelindex;
-}
-
-void readImmTests(const QVariant& blob, AnalyzeResult& r)
-{
-    if (!AnalyzeResult::decodeImmTestDB(blob.toByteArray(), r.immTestDB))
-        qWarning() << "corrupt immune result blob of" << r.panelID << r.panellot << r.panelindex;
-}
-
-QString chkIdentity(const AnalyzeResult& r, const QString& tag)
-{
-    return AnalyzeResult::discIdentity({tag, r.versionsoft, r.versionh606, r.versionfpga,
-                                        AnalyzeResult::twoDigitPanel(r.panelID), r.panellot,
-                                        QString::number(r.panelindex)});
-}
-
-QString immIdentity(const AnalyzeResult& r)
-{
-    return AnalyzeResult::discIdentity({r.machineid, r.versionsoft, r.versionhardware,
-                                        AnalyzeResult::twoDigitPanel(r.panelID), r.panellot,
-                                        QString::number(r.panelindex)});
-}
-
-// The disc, patient, tests and board versions of a biochemistry result row.
-AnalyzeResult chkResultCore(const QSqlQuery& row)
-{
-    AnalyzeResult r;
-    readDisc(row, 0, r);
-    r.panelErrcode = row.value(5).toInt();
-    readPatient(row, 6, r);
-    readTests(row.value(13), r);
-    r.versionh606 = row.value(14).toString();
-    r.versionfpga = row.value(15).toString();
-    return r;
-}
+const char* const kColumnNames[ColumnCount] = {
+    "machineid",   "panelid",           "panellot",  "panelindex",
+    "chkdatetime", "versionsoft",       "errcode",   "patientspecies",
+    "name",        "mastername",        "id",        "age",
+    "sex",         "sampletype",        "result",    "versionh606",
+    "versionfpga", "versionhardware",   "panelmark", "grade",
+    "netupdate",   "curvestamp",        "summary",   "valid",
+    "bloodtype",   "lastcalibratetime", "summary1",  "checktype"};
 
 } // namespace
 
-AnalyzeResult chkResult(const QSqlQuery& row, const QString& machineTag)
+Reader::Reader(const QSqlQuery& query, Identity identity, const QString& machineTag,
+               std::initializer_list<Column> unread)
+    : m_identity(identity), m_machineTag(machineTag)
 {
-    AnalyzeResult r = chkResultCore(row);
-    r.panelmark = row.value(17).toString();
-    r.panelGrade = row.value(18).toInt();
-    r.netupdate = row.value(19).toInt();
-    r.curvestamp = row.value(kChkResultCurveStamp).toUInt();
-    r.summary = row.value(21).toString();
-    r.valid = row.value(kChkResultValid).toInt();
-    r.bloodtype = row.value(23).toString();
-    r.summary1 = row.value(25).toString();
-    r.discType = chkIdentity(r, machineTag);
-    return r;
+    const QSqlRecord fields = query.record();
+    for (int c = 0; c < ColumnCount; ++c)
+        m_index[c] = fields.indexOf(QLatin1String(kColumnNames[c]));
+    for (Column c : unread)
+        m_index[c] = -1;
 }
 
-AnalyzeResult chkResultForSearch(const QSqlQuery& row, const QString& machineTag)
-{
-    AnalyzeResult r = chkResultCore(row);
-    r.discType = AnalyzeResult::discIdentity({machineTag, r.versionsoft,
-                                              AnalyzeResult::twoDigitPanel(r.panelID), r.panellot,
-                                              QString::number(r.panelindex)});
-    return r;
-}
-
-AnalyzeResult chkErr(const QSqlQuery& row, const QString& machineTag)
+AnalyzeResult Reader::read(const QSqlQuery& q) const
 {
     AnalyzeResult r;
-    readDisc(row, 0, r);
-    r.swatchType = row.value(5).toString();
-    r.panelErrcode = row.value(6).toInt();
-    r.summary = row.value(7).toString();
-    r.versionh606 = row.value(8).toString();
-    r.versionfpga = row.value(9).toString();
-    readTests(row.value(10), r);
-    r.panelmark = row.value(11).toString();
-    r.panelGrade = row.value(12).toInt();
-    r.netupdate = row.value(13).toInt();
-    r.curvestamp = row.value(14).toUInt();
-    r.discType = chkIdentity(r, machineTag);
+    setText(q, MachineId, r.machineid);
+    setText(q, PanelId, r.panelID);
+    setText(q, PanelLot, r.panellot);
+    setInt(q, PanelIndex, r.panelindex);
+    if (m_index[CheckTime] >= 0)
+        SqliteInterface::textDateAndTime(q.value(m_index[CheckTime]).toString(), &r.date, &r.time);
+    setText(q, VersionSoft, r.versionsoft);
+    setInt(q, ErrCode, r.panelErrcode);
+    setText(q, Species, r.patientSpecies);
+    setText(q, PetName, r.petName);
+    setText(q, OwnerName, r.masterName);
+    setText(q, PatientId, r.patientId);
+    setInt(q, Age, r.patientAge);
+    setText(q, Sex, r.patientSex);
+    setText(q, SampleType, r.swatchType);
+    setText(q, VersionH606, r.versionh606);
+    setText(q, VersionFpga, r.versionfpga);
+    setText(q, VersionHardware, r.versionhardware);
+    setText(q, PanelMark, r.panelmark);
+    setInt(q, Grade, r.panelGrade);
+    setInt(q, NetUpdate, r.netupdate);
+    setStamp(q, CurveStamp, r.curvestamp);
+    setText(q, Summary, r.summary);
+    setInt(q, Valid, r.valid);
+    setText(q, BloodType, r.bloodtype);
+    setStamp(q, LastCalibrateTime, r.lastcalibratetime);
+    setText(q, Summary1, r.summary1);
+    setInt(q, CheckType, r.checktype);
+    r.discType = identity(r);
     return r;
 }
 
-AnalyzeResult immResult(const QSqlQuery& row)
+QByteArray Reader::blob(const QSqlQuery& q) const
 {
-    AnalyzeResult r;
-    r.machineid = row.value(0).toString();
-    readDisc(row, 1, r);
-    r.panelErrcode = row.value(6).toInt();
-    readPatient(row, 7, r);
-    readImmTests(row.value(14), r);
-    r.versionhardware = row.value(15).toString();
-    r.checktype = row.value(17).toInt();
-    r.netupdate = row.value(18).toInt();
-    r.discType = immIdentity(r);
+    return m_index[Result] >= 0 ? q.value(m_index[Result]).toByteArray() : QByteArray();
+}
+
+AnalyzeResult Reader::readWhole(const QSqlQuery& row) const
+{
+    AnalyzeResult r = read(row);
+    decodeTests(blob(row), immune(), r);
     return r;
 }
 
-AnalyzeResult immErr(const QSqlQuery& row)
+// Written out, as a list per row costs more than the row's reading for a
+// large list.
+QString Reader::identity(const AnalyzeResult& r) const
 {
-    AnalyzeResult r;
-    r.machineid = row.value(0).toString();
-    readDisc(row, 1, r);
-    r.swatchType = row.value(6).toString();
-    r.panelErrcode = row.value(7).toInt();
-    r.summary = row.value(8).toString();
-    r.versionhardware = row.value(9).toString();
-    r.checktype = row.value(10).toInt();
-    r.netupdate = row.value(11).toInt();
-    r.discType = immIdentity(r);
-    return r;
+    const QChar dash = QLatin1Char('-');
+    QString text;
+    text.reserve(48);
+    if (m_identity == Identity::Immune)
+        text += r.machineid + dash + r.versionsoft + dash + r.versionhardware;
+    else if (m_identity == Identity::ChemistrySearch)
+        text += m_machineTag + dash + r.versionsoft;
+    else
+        text += m_machineTag + dash + r.versionsoft + dash + r.versionh606 + dash + r.versionfpga;
+    text += dash + AnalyzeResult::twoDigitPanel(r.panelID) + dash + r.panellot + dash +
+            QString::number(r.panelindex);
+    return text;
+}
+
+void Reader::setText(const QSqlQuery& q, Column c, QString& field) const
+{
+    if (m_index[c] >= 0)
+        field = q.value(m_index[c]).toString();
+}
+
+void Reader::setInt(const QSqlQuery& q, Column c, int& field) const
+{
+    if (m_index[c] >= 0)
+        field = q.value(m_index[c]).toInt();
+}
+
+void Reader::setStamp(const QSqlQuery& q, Column c, quint32& field) const
+{
+    if (m_index[c] >= 0)
+        field = q.value(m_index[c]).toUInt();
+}
+
+void decodeTests(const QByteArray& blob, bool immune, AnalyzeResult& record)
+{
+    if (blob.isEmpty())
+        return;
+    const bool ok = immune ? AnalyzeResult::decodeImmTestDB(blob, record.immTestDB)
+                           : AnalyzeResult::decodeTestDB(blob, record.testDB);
+    if (!ok)
+        qWarning() << (immune ? "corrupt immune result blob of" : "corrupt result blob of")
+                   << record.panelID << record.panellot << record.panelindex;
 }
 
 } // namespace ResultRows

@@ -2,9 +2,12 @@
 
 #include "store/analyzeresult.h"
 
+#include <initializer_list>
+
 class QSqlQuery;
 
-// The columns the result queries hand out, and records built from their rows.
+// The columns the result queries hand out, and the one reader that builds
+// records from their rows, whichever table and layout they come from.
 namespace ResultRows {
 
 extern const char kChkResultColumns[];    // 26, PanelChkResult without test_User
@@ -14,17 +17,82 @@ extern const char kImmResultColumns[];    // 19, ImmChkResult
 extern const char kImmResultFacColumns[]; // 17, ImmChkResult_Fac
 extern const char kImmErrColumns[];       // 12, ImmChkErr
 
-// A row of the biochemistry result query, every field the loaders read.
-AnalyzeResult chkResult(const QSqlQuery& row, const QString& machineTag);
-// The same for the result search: patient, disc and versions only, and the
-// five-part disc identification.
-AnalyzeResult chkResultForSearch(const QSqlQuery& row, const QString& machineTag);
-AnalyzeResult chkErr(const QSqlQuery& row, const QString& machineTag);
-AnalyzeResult immResult(const QSqlQuery& row);
-AnalyzeResult immErr(const QSqlQuery& row);
+// The columns a record is filled from. patientupdate is never read.
+enum Column
+{
+    MachineId,
+    PanelId,
+    PanelLot,
+    PanelIndex,
+    CheckTime,
+    VersionSoft,
+    ErrCode,
+    Species,
+    PetName,
+    OwnerName,
+    PatientId,
+    Age,
+    Sex,
+    SampleType,
+    Result,
+    VersionH606,
+    VersionFpga,
+    VersionHardware,
+    PanelMark,
+    Grade,
+    NetUpdate,
+    CurveStamp,
+    Summary,
+    Valid,
+    BloodType,
+    LastCalibrateTime,
+    Summary1,
+    CheckType,
+    ColumnCount
+};
 
-// The indexes of the curve stamp and the valid mark in a biochemistry result row.
-constexpr int kChkResultCurveStamp = 20;
+// How a record names its disc, the parts joined with "-".
+enum class Identity
+{
+    // Machine tag, software, main board, FPGA, panel, lot, index.
+    Chemistry,
+    // The same without the two board versions (the result search's five parts).
+    ChemistrySearch,
+    // The row's own machine id, software, module hardware, panel, lot, index.
+    Immune
+};
+
+// Reads the rows of one query by their column names: a column the query
+// lacks, or one the caller leaves unread, keeps the empty record's value.
+class Reader
+{
+public:
+    Reader(const QSqlQuery& query, Identity identity, const QString& machineTag,
+           std::initializer_list<Column> unread = {});
+
+    // The record with its disc identity; its test values stay in the blob.
+    AnalyzeResult read(const QSqlQuery& row) const;
+    QByteArray blob(const QSqlQuery& row) const;
+    // The record with its test values decoded.
+    AnalyzeResult readWhole(const QSqlQuery& row) const;
+    bool immune() const { return m_identity == Identity::Immune; }
+
+private:
+    QString identity(const AnalyzeResult& r) const;
+    void setText(const QSqlQuery& q, Column c, QString& field) const;
+    void setInt(const QSqlQuery& q, Column c, int& field) const;
+    void setStamp(const QSqlQuery& q, Column c, quint32& field) const;
+
+    Identity m_identity;
+    QString m_machineTag;
+    int m_index[ColumnCount];
+};
+
+// Decodes a row's test values into the record's biochemistry or immune
+// list; a corrupt blob is logged and leaves what could be read.
+void decodeTests(const QByteArray& blob, bool immune, AnalyzeResult& record);
+
+// The index of the valid mark in a biochemistry result row.
 constexpr int kChkResultValid = 22;
 
 } // namespace ResultRows

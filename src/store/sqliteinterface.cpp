@@ -163,7 +163,8 @@ void SqliteInterface::initProjectENZHHash()
 {
     m_projectNames.clear();
     for (const PanelKinds::DisplayName& name : PanelKinds::displayNames())
-        m_projectNames.insert(name.id, QCoreApplication::translate("SqliteInterface", name.source));
+        m_projectNames.insert(name.id,
+                              QCoreApplication::translate(PanelKinds::kContext, name.source));
     m_projectNames.insert(PanelKinds::kInternalElectrolyteId,
                           QString::fromUtf8(PanelKinds::kInternalElectrolyteName));
 }

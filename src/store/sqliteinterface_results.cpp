@@ -7,8 +7,6 @@
 #include "store/resultrows.h"
 #include "store/usersession.h"
 
-#include <QSet>
-
 namespace {
 
 using Fields = DbOperation::Fields;
@@ -64,9 +62,6 @@ QString likeLiteral(const QString& text)
     escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
     return escaped;
 }
-
-const QSet<QString> kComputedItems = {"GLO",  "A/G",     "BUN/CRE", "Na+/K+",
-                                      "IBIL", "AST/ALT", "Ca*P",    "AG"};
 
 QString storedTestName(const QString& name)
 {
@@ -397,7 +392,9 @@ void SqliteInterface::getTestName(const SqlCondition& where, QVector<QString>& n
         AnalyzeResult::decodeTestDB(query.value(0).toByteArray(), tests);
         for (const TestDB& test : tests) {
             const QString name = storedTestName(test.name);
-            if (!kComputedItems.contains(test.name) && !names.contains(name))
+            // Only measured tests have coefficients the calibration screen can edit.
+            const bool measured = !isComputedItem(test.name) && !isDerivedTest(test.name);
+            if (measured && !names.contains(name))
                 names.append(name);
         }
     }
@@ -413,17 +410,27 @@ SqlCondition searchDays(const QDate& from, const QDate& to, bool all)
     return where;
 }
 
-void appendSearchRow(const QSqlQuery& rows, SqliteInterface::ResultRuns runs, const QString& tag,
-                     QVector<AnalyzeResult>& out)
+// The search's record: the disc, the patient and the versions; every run
+// also carries its curve stamp.
+ResultRows::Reader searchReader(const QSqlQuery& rows, SqliteInterface::ResultRuns runs,
+                                const QString& tag)
 {
-    if (runs == SqliteInterface::ResultRuns::Every) {
-        out.append(ResultRows::chkResultForSearch(rows, tag));
-        out.last().curvestamp = rows.value(ResultRows::kChkResultCurveStamp).toUInt();
-        return;
-    }
+    using namespace ResultRows;
+    if (runs == SqliteInterface::ResultRuns::Every)
+        return Reader(
+            rows, Identity::ChemistrySearch, tag,
+            {PanelMark, Grade, NetUpdate, Summary, Valid, BloodType, LastCalibrateTime, Summary1});
+    return Reader(rows, Identity::ChemistrySearch, tag,
+                  {PanelMark, Grade, NetUpdate, CurveStamp, Summary, Valid, BloodType,
+                   LastCalibrateTime, Summary1});
+}
+
+void appendSearchRow(const QSqlQuery& rows, const ResultRows::Reader& reader,
+                     SqliteInterface::ResultRuns runs, QVector<AnalyzeResult>& out)
+{
     const int valid = rows.value(ResultRows::kChkResultValid).toInt();
-    if (valid != 2 && valid != 3)
-        out.append(ResultRows::chkResultForSearch(rows, tag));
+    if (runs == SqliteInterface::ResultRuns::Every || (valid != 2 && valid != 3))
+        out.append(reader.readWhole(rows));
 }
 
 } // namespace
@@ -434,8 +441,9 @@ void SqliteInterface::querysearchResult(QVector<AnalyzeResult>& out, const QDate
     out.clear();
     const QString tag = AnalyzeResult::machineTag();
     QSqlQuery rows = queryPatientData_new(searchDays(from, to, all), false);
+    const ResultRows::Reader reader = searchReader(rows, runs, tag);
     while (rows.next())
-        appendSearchRow(rows, runs, tag, out);
+        appendSearchRow(rows, reader, runs, out);
 }
 
 int SqliteInterface::querysearchResultPage(QVector<AnalyzeResult>& out, const QDate& from,
@@ -446,9 +454,10 @@ int SqliteInterface::querysearchResultPage(QVector<AnalyzeResult>& out, const QD
     where.where(QStringLiteral("rowid"), SqlCondition::LessOrEqual, lastRowId);
     const QString tag = AnalyzeResult::machineTag();
     QSqlQuery rows = queryPatientData_new(where, false, count, offset);
+    const ResultRows::Reader reader = searchReader(rows, ResultRuns::Valid, tag);
     int read = 0;
     for (; rows.next(); ++read)
-        appendSearchRow(rows, ResultRuns::Valid, tag, out);
+        appendSearchRow(rows, reader, ResultRuns::Valid, out);
     return read;
 }
 
@@ -466,6 +475,7 @@ void SqliteInterface::querysearchImmResult(QVector<AnalyzeResult>& out, const QD
 {
     out.clear();
     QSqlQuery rows = queryImmData(searchDays(from, to, all), false);
+    const ResultRows::Reader reader(rows, ResultRows::Identity::Immune, QString());
     while (rows.next())
-        out.append(ResultRows::immResult(rows));
+        out.append(reader.readWhole(rows));
 }

@@ -342,6 +342,74 @@ private slots:
         QCOMPARE(log.lines(QtWarningMsg).filter("without a frame end").size(), 1);
     }
 
+    // A sync the hub asks for: the day's results first, then its QC groups,
+    // one per acknowledgement; a failure answer brings the same item again,
+    // and the last acknowledgement ends the transfer.
+    void hubSyncSendsResultsThenQcGroups()
+    {
+        const QDateTime tested(QDate::currentDate(), QTime(8, 0));
+        AnalyzeResult result;
+        result.setDateTime(tested);
+        result.setPanelID("5");
+        result.setTestDB({{"GLU", 1, 2, "mg/dL", 0, 9, 1}});
+        QVERIFY(SqliteInterface::Instance()->insertChkResultData(&result, 1));
+        AnalyzeResult qc;
+        qc.setDateTime(tested);
+        QualityControlResult value;
+        value.lot = "Q1";
+        value.analyzeType = "QCPANEL";
+        value.name = "ALB";
+        value.result = 3;
+        value.analyzeDate = tested.date();
+        value.analyzeTime = tested.time();
+        qc.qualityControlDB = {value};
+        QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
+
+        QTcpServer hub;
+        QVERIFY(hub.listen(QHostAddress::LocalHost, 0));
+        VX_TcpClientModule client;
+        QSignalSpy done(&client, &VX_TcpClientModule::sendAllData);
+        client.setServerIpAndPort("127.0.0.1", hub.serverPort());
+        client.slots_OnConnectServer();
+        WAIT_VERIFY(hub.hasPendingConnections());
+        QTcpSocket* socket = hub.nextPendingConnection();
+        QByteArray buffer;
+        // The next message that is no heartbeat.
+        auto next = [&] {
+            QVariantMap payload;
+            const bool got = TestWait::until([&] {
+                buffer += socket->readAll();
+                for (int end = buffer.indexOf(LanEnvelope::kFrameEnd); end >= 0;
+                     end = buffer.indexOf(LanEnvelope::kFrameEnd)) {
+                    payload.clear();
+                    LanEnvelope::open(buffer.left(end), &payload);
+                    buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
+                    if (payload.value("type").toInt() != 2)
+                        return true;
+                }
+                return false;
+            });
+            return got ? payload : QVariantMap();
+        };
+        auto send = [&](const QVariantMap& payload) {
+            socket->write(LanEnvelope::build(payload) + LanEnvelope::kFrameEnd);
+        };
+        QCOMPARE(next().value("type").toInt(), 1);
+        const QString day = tested.date().toString("yyyy-MM-dd");
+        send({{"beginTime", day}, {"endTime", day}, {"type", 3}});
+        const QString first = next().value("dataInfo").toString();
+        QVERIFY2(first.contains("GLU"), qPrintable(first));
+        send({{"result", 1}, {"type", 5}});
+        QCOMPARE(next().value("dataInfo").toString(), first);
+        send({{"result", 0}, {"type", 5}});
+        const QString group = next().value("dataInfo").toString();
+        QVERIFY2(group.contains("Q1") && !group.contains("GLU"), qPrintable(group));
+        QCOMPARE(client.transferState(), int(VX_TcpClientModule::HubBatch));
+        send({{"result", 0}, {"type", 5}});
+        WAIT_COMPARE(done.count(), 1);
+        QCOMPARE(client.transferState(), int(VX_TcpClientModule::Idle));
+    }
+
 private:
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<VX_LanManageModule> m_manager;

@@ -2,8 +2,6 @@
 
 #include "config/devicesettingini.h"
 #include "links/inhubsettings.h"
-#include "links/vx_lanmanagemodule.h"
-#include "links/vx_tcpclientmodule.h"
 #include "widgets/fonts.h"
 #include "widgets/formwidgets.h"
 #include "widgets/mymessagebox.h"
@@ -105,11 +103,8 @@ void InHubSettingDialog::SetSoltFunction()
             &InHubSettingDialog::Slot_OnRadioAutoClicked);
     connect(ui->radioButton_Manual, &QRadioButton::clicked, this,
             &InHubSettingDialog::Slot_OnRadioManualClicked);
-    VX_LanManageModule* manager = VX_LanManageModule::Instance();
-    connect(this, &InHubSettingDialog::Signal_ConnectTypeChanged, manager,
-            &VX_LanManageModule::Slot_OnConnectTypeChanged, Qt::UniqueConnection);
-    connect(manager->getTcpClient(), &VX_TcpClientModule::Signal_SendIpAndPort, this,
-            &InHubSettingDialog::Slot_OnGetNetInHub, Qt::UniqueConnection);
+    InHubSettings::joinLanManager(this, &InHubSettingDialog::Signal_ConnectTypeChanged,
+                                  &InHubSettingDialog::Slot_OnGetNetInHub);
 }
 
 bool InHubSettingDialog::SetEditEnable(bool enable)

@@ -40,7 +40,7 @@ void ChkTypeSelectDialog::InitDialog()
     const QFont font = Fonts::languageFont(15);
     QStringList captions;
     for (int id : std::as_const(m_ids))
-        captions << tr(CalibrationRecords::projectnameChange(id));
+        captions << CalibrationRecords::caption(id);
     captions = CalibrationRecords::distinctCaptions(captions, m_ids);
     for (int p = 0; p < pages; ++p) {
         auto* page = new QWidget;
