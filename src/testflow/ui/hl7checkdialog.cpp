@@ -12,6 +12,7 @@
 #include "testflow/worklistentry.h"
 #include "testflow/worklistfeed.h"
 #include "widgets/fonts.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QCheckBox>
@@ -172,14 +173,12 @@ void HL7CheckDialog::displayRDPatient()
 
 void HL7CheckDialog::pageUp()
 {
-    if (stackedWidget->currentIndex() > 0)
-        stackedWidget->setCurrentIndex(stackedWidget->currentIndex() - 1);
+    PageButtons::step(stackedWidget, -1);
 }
 
 void HL7CheckDialog::pageDown()
 {
-    if (stackedWidget->currentIndex() < stackedWidget->count() - 1)
-        stackedWidget->setCurrentIndex(stackedWidget->currentIndex() + 1);
+    PageButtons::step(stackedWidget, 1);
 }
 
 void HL7CheckDialog::displayPatient(int row, int column)

@@ -1,6 +1,7 @@
 #include "selectdialog.h"
 
 #include "widgets/fonts.h"
+#include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QGridLayout>
@@ -19,6 +20,7 @@ void SelectDialog::Form::setupUi(SelectDialog* dialog)
 SelectDialog::SelectDialog(QVector<Struct_SelectButtonInfo> items, QWidget* parent)
     : BaseStyleDialog(parent), m_items(std::move(items))
 {
+    m_cursor.setCount(int(m_items.size()));
     ui.setupUi(this);
     InitDialog();
     SetSoltFunction();
@@ -28,7 +30,7 @@ SelectDialog::~SelectDialog() = default;
 
 int SelectDialog::getTotalPage() const
 {
-    return (m_items.size() + BUTTONS_PER_PAGE - 1) / BUTTONS_PER_PAGE;
+    return m_cursor.pages();
 }
 
 void SelectDialog::InitDialog()
@@ -43,7 +45,7 @@ void SelectDialog::InitDialog()
         button->setFont(font, false);
     }
     initItemButtons(font);
-    UpdateButtonByPageIndex(m_page);
+    UpdateButtonByPageIndex(m_cursor.page());
 }
 
 // The four item buttons in a 2x2 grid in the lower part of the screen.
@@ -99,17 +101,17 @@ bool SelectDialog::UpdateButtonByPageIndex(int page)
 
 void SelectDialog::checkPreviousPage()
 {
-    if (m_page < 1)
+    if (!m_cursor.step(-1))
         return;
-    UpdateButtonByPageIndex(--m_page);
+    UpdateButtonByPageIndex(m_cursor.page());
     update();
 }
 
 void SelectDialog::checkNextPage()
 {
-    if (m_page >= getTotalPage() - 1)
+    if (!m_cursor.step(1))
         return;
-    UpdateButtonByPageIndex(++m_page);
+    UpdateButtonByPageIndex(m_cursor.page());
     update();
 }
 
@@ -126,11 +128,7 @@ void SelectDialog::slots_checkButton()
 
 void SelectDialog::updatePageButtons()
 {
-    const bool paged = getTotalPage() >= 2;
-    ui.pushButton_up->setVisible(paged);
-    ui.pushButton_down->setVisible(paged);
-    ui.pushButton_up->setEnabled(m_page != 0);
-    ui.pushButton_down->setEnabled(m_page != getTotalPage() - 1);
+    PageButtons::disableAtEnds(ui.pushButton_up, ui.pushButton_down, m_cursor);
 }
 
 void SelectDialog::paintEvent(QPaintEvent* event)

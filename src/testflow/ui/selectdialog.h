@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/basestyledialog.h"
+#include "widgets/pagecursor.h"
 
 #include <QString>
 #include <QVariant>
@@ -60,7 +61,7 @@ private:
 
     Form ui;
     QVector<VXLPushButton*> m_buttons;
-    int m_page = 0;
+    PageCursor m_cursor{BUTTONS_PER_PAGE};
     QVector<Struct_SelectButtonInfo> m_items;
     QVariant m_choice;
 };
