@@ -1,12 +1,13 @@
 #pragma once
 
 #include "factory/httpcommand.h"
-#include "service/agingsequencer.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+
+class AgingSequencer;
 
 // "StartAging", "StopAging" and "GetAgingStatus": the burn-in a PC runs
 // without a screen. A start makes the sequencer when there is none and
@@ -28,8 +29,6 @@ public:
     static void setMaker(Maker maker);
 
     void registerIn(HttpCommandTable& table);
-    // The aging the PC started; null when there is none.
-    AgingSequencer* aging() const { return m_aging; }
 
 private:
     void start(const HttpRequest& request, QReturn& reply);

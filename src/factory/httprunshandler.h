@@ -42,8 +42,8 @@ private:
     void setPatientInfo(const HttpRequest& request, QReturn& reply);
     void projectStatus(const HttpRequest& request, QReturn& reply);
     void projectResult(const HttpRequest& request, QReturn& reply);
-    // Takes the patient or control described in `info`; false when its
-    // keys are incomplete.
+    // Takes the patient (type 0) or the control (type 1) the details
+    // describe; false when their keys are incomplete.
     bool describe(int type, const QVariantMap& details);
 
     HttpProjectInfo m_project;

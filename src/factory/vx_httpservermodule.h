@@ -44,8 +44,6 @@ public:
     HttpProjectInfo getProjectInfo() const { return m_runs.project(); }
     void setProjectInfo(const HttpProjectInfo& project) { m_runs.setProject(project); }
     HttpServerModule& transport() { return m_transport; }
-    // The aging a PC started; null when there is none.
-    AgingSequencer* aging() const { return m_aging.aging(); }
 
     void RestartServer();
     QReturn RequestParse(const QMap<QString, QVariant>& request);

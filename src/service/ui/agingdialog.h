@@ -28,7 +28,6 @@ public:
     static int statusOfStage(int stage) { return AgingSequencer::statusOfStage(stage); }
 
     int stage() const { return m_sequencer.stage(); }
-    AgingSequencer& sequencer() { return m_sequencer; }
 
 public slots:
     void startAging() override;
