@@ -13,6 +13,7 @@
 #include "config/startmode.h"
 #include "config/syscfg.h"
 #include "export/ui/thermalraster.h"
+#include "factory/httpaginghandler.h"
 #include "factory/httpscreens.h"
 #include "factory/ui/netsetdialog.h"
 #include "instrument/printerctl.h"
@@ -98,10 +99,12 @@ bool loggedIn()
     return login.exec() == QDialog::Accepted;
 }
 
-// The screens the HTTP control server opens, hidden, for a factory PC.
+// The screen the HTTP control server opens, hidden, for a factory PC, and
+// the burn-in it runs with the home screen's network services.
 void registerHttpScreens()
 {
-    HttpScreens::setMakers([] { return new AgingDialog; }, [] { return new netsetDialog; });
+    HttpScreens::setMakers([] { return new netsetDialog; });
+    HttpAgingHandler::setMaker([] { return new AgingSequencer(&AgingDialog::homeNetwork); });
 }
 
 void removeTemporaryRunData()

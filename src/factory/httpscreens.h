@@ -6,23 +6,6 @@
 
 class QObject;
 
-// What the HTTP control server needs of the burn-in screen it opens for a
-// PC: the screen lives in the user interface, the server in the core, so
-// the application (or a test) registers how to make one.
-class HttpAgingScreen
-{
-public:
-    virtual ~HttpAgingScreen() = default;
-    // One press of the start button.
-    virtual void StartAgingHttp() = 0;
-    // Stops the burn-in and closes the screen; it is idle afterwards.
-    virtual void StopAgingHttp() = 0;
-    // The stage as the PC reads it: 0 idle, 1 to 5 the stages, -1 other.
-    virtual int GetAgingStatusHttp() const = 0;
-    // The screen itself, which the server deletes.
-    virtual QObject* screenObject() = 0;
-};
-
 // What the HTTP control server needs of the factory engineering screen
 // that carries the engineering link to a PC.
 class HttpEngineeringScreen
@@ -39,15 +22,13 @@ public:
     virtual QObject* screenObject() = 0;
 };
 
-// The makers of the two screens, without parent and not shown; a maker
-// that is not registered (or returns null) means the screen cannot be made.
+// The maker of the screen, without parent and not shown; a maker that is
+// not registered (or returns null) means the screen cannot be made.
 namespace HttpScreens {
 
-using AgingMaker = std::function<HttpAgingScreen*()>;
 using EngineeringMaker = std::function<HttpEngineeringScreen*()>;
 
-void setMakers(AgingMaker aging, EngineeringMaker engineering);
-HttpAgingScreen* makeAging();
+void setMakers(EngineeringMaker engineering);
 HttpEngineeringScreen* makeEngineering();
 
 } // namespace HttpScreens

@@ -1,6 +1,6 @@
 // The HTTP control commands that act on the instrument, against the
 // simulated main board and FPGA: "SetDeviceParam" and its sub-commands,
-// the burn-in screen a PC starts and stops, and "ConnectToPC" opening the
+// the burn-in a PC starts and stops, and "ConnectToPC" opening the
 // engineering link to a PC in Python on a real broker.
 #include "engineeringbench.h"
 #include "simulatedparameters.h"
@@ -9,13 +9,14 @@
 #include "config/cfgsettingini.h"
 #include "config/diagnostics.h"
 #include "config/startmode.h"
+#include "factory/httpaginghandler.h"
 #include "factory/httpscreens.h"
 #include "factory/vx_httpservermodule.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
-#include "service/ui/agingdialog.h"
+#include "service/agingsequencer.h"
 
 #include "waituntil.h"
 
@@ -69,7 +70,8 @@ private slots:
     void cleanup()
     {
         m_server.reset();
-        HttpScreens::setMakers({}, {});
+        HttpScreens::setMakers({});
+        HttpAgingHandler::setMaker({});
         m_engineering.reset();
         m_hw.reset();
         StartMode::setType(0);
@@ -323,7 +325,7 @@ private slots:
         QTRY_VERIFY(board().drawerIn());
     }
 
-    // The burn-in screen made on "StartAging" and deleted on "StopAging".
+    // The burn-in made on "StartAging", without a screen, and deleted on "StopAging".
     void agingCycle()
     {
         const QByteArray notStarted = R"({"ReturnValue":-1,"msg":"未开启老化"})";
@@ -332,18 +334,18 @@ private slots:
         QCOMPARE(ask("StopAging"), notStarted);
 
         QCOMPARE(ask("StartAging"), called);
-        QCOMPARE(m_agingScreens.size(), 1);
-        QPointer<AgingDialog> screen = m_agingScreens.first();
-        QVERIFY(screen->isRunning());
-        QVERIFY(!screen->isVisible());
+        QCOMPARE(m_agings.size(), 1);
+        QPointer<AgingSequencer> aging = m_agings.first();
+        QVERIFY(aging->isRunning());
+        QCOMPARE(Diagnostics::outputMsgType(), 1);
         QCOMPARE(ask("GetAgingStatus"),
                  QByteArray(R"({"ReturnValue":1,"msg":"调用成功","status":0})"));
-        WAIT_COMPARE(screen->GetAgingStatusHttp(), 1);
+        WAIT_COMPARE(aging->status(), 1);
         QCOMPARE(ask("GetAgingStatus"),
                  QByteArray(R"({"ReturnValue":1,"msg":"调用成功","status":1})"));
 
         QCOMPARE(ask("StopAging"), called);
-        QTRY_VERIFY(screen.isNull());
+        QTRY_VERIFY(aging.isNull());
         QCOMPARE(Diagnostics::outputMsgType(), 2);
         QCOMPARE(ask("GetAgingStatus"), notStarted);
         QCOMPARE(ask("StopAging"), notStarted);
@@ -351,11 +353,11 @@ private slots:
         // A second start without a stop is a second press: the flag clears.
         QCOMPARE(ask("StartAging"), called);
         QCOMPARE(ask("StartAging"), called);
-        QCOMPARE(m_agingScreens.size(), 2);
-        QVERIFY(!m_agingScreens.last()->isRunning());
+        QCOMPARE(m_agings.size(), 2);
+        QVERIFY(!m_agings.last()->isRunning());
         QCOMPARE(ask("StopAging"), called);
 
-        HttpScreens::setMakers({}, {});
+        HttpAgingHandler::setMaker({});
         QCOMPARE(ask("StartAging"), QByteArray(R"({"ReturnValue":-1,"msg":"内存不足"})"));
     }
 
@@ -454,19 +456,18 @@ private:
     void startServer()
     {
         m_server = std::make_unique<VX_HttpServerModule>();
-        m_agingScreens.clear();
+        m_agings.clear();
         m_engineeringScreens.clear();
-        HttpScreens::setMakers(
-            [this] {
-                auto* screen = new AgingDialog;
-                m_agingScreens << screen;
-                return screen;
-            },
-            [this] {
-                auto* screen = new netsetDialog;
-                m_engineeringScreens << screen;
-                return screen;
-            });
+        HttpAgingHandler::setMaker([this] {
+            auto* aging = new AgingSequencer({});
+            m_agings << aging;
+            return aging;
+        });
+        HttpScreens::setMakers([this] {
+            auto* screen = new netsetDialog;
+            m_engineeringScreens << screen;
+            return screen;
+        });
     }
     // The engineering bench brings its own simulated instrument and root.
     void openEngineeringBench()
@@ -506,7 +507,7 @@ private:
     std::unique_ptr<FpgaBench> m_hw;
     std::unique_ptr<EngineeringBench> m_engineering;
     std::unique_ptr<VX_HttpServerModule> m_server;
-    QList<QPointer<AgingDialog>> m_agingScreens;
+    QList<QPointer<AgingSequencer>> m_agings;
     QList<QPointer<QWidget>> m_engineeringScreens;
 };
 

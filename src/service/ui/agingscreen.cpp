@@ -1,11 +1,9 @@
 #include "agingscreen.h"
 
-#include "common/numberformat.h"
 #include "config/diagnostics.h"
-#include "instrument/motorctl.h"
-#include "instrument/tempctl.h"
 #include "platform/clock.h"
 #include "platform/systempaths.h"
+#include "service/aginginstrument.h"
 #include "service/servicerunthread.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -114,11 +112,7 @@ void AgingScreen::setRunning(bool running)
 
 void AgingScreen::updatetime()
 {
-    const TempValues temps = TempCtl::Instance()->GetTemp();
-    const QString gap = QStringLiteral("   ");
-    label->setText(NumberFormat::number(temps.temp1, 'g', 6) + gap +
-                   NumberFormat::number(temps.temp2, 'g', 6) + gap +
-                   NumberFormat::number(temps.temp3, 'g', 6));
+    label->setText(AgingInstrument::temperatureLine());
     tick();
 }
 
@@ -130,8 +124,7 @@ void AgingScreen::Exit()
         m_clock = nullptr;
     }
     stopThreads();
-    TempCtl::Instance()->Halt();
-    MotorCtl::Instance()->BLDC_Halt();
+    AgingInstrument::halt();
     Diagnostics::setOutputMsgType(2);
     close();
 }

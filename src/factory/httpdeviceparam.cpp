@@ -1,6 +1,6 @@
 // "SetDeviceParam": single functions of the photometer and the centrifuge,
 // run on the controller singletons while the PC waits for the reply.
-#include "vx_httpservermodule.h"
+#include "httpdevicehandler.h"
 
 #include "config/cfgsettingini.h"
 #include "instrument/collectctl.h"
@@ -256,11 +256,11 @@ const std::pair<const char*, Outcome (*)(const QVariantMap&)> kSubCommands[] = {
 
 } // namespace
 
-void VX_HttpServerModule::handleSetDeviceParam(const Request& request, QReturn& reply)
+void HttpDeviceHandler::deviceParam(const HttpRequest& request, QReturn& reply)
 {
     QVariantMap cmd;
-    if (!jsonObject(request, "cmd", cmd))
-        return missing(request, reply);
+    if (!HttpReply::jsonObject(request, "cmd", cmd))
+        return HttpReply::missing(request, reply);
     const QString name = cmd.value(QStringLiteral("CMD")).toString();
     for (const auto& [command, run] : kSubCommands) {
         if (name != QLatin1String(command))
@@ -275,5 +275,5 @@ void VX_HttpServerModule::handleSetDeviceParam(const Request& request, QReturn& 
         reply.values.insert(QLatin1String(outcome->errorKey), outcome->error);
         return;
     }
-    missing(request, reply);
+    HttpReply::missing(request, reply);
 }

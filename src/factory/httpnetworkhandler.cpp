@@ -1,0 +1,130 @@
+#include "httpnetworkhandler.h"
+
+#include "config/devicesettingini.h"
+#include "config/startmode.h"
+#include "factory/httpscreens.h"
+#include "platform/eth0settingfile.h"
+#include "platform/systemcommand.h"
+
+#include <QDebug>
+
+namespace {
+
+// How long "ConnectToPC" waits for the engineering link, in seconds.
+constexpr int kConnectSeconds = 3;
+// A link the server could not make.
+const QString kNoScreen = QStringLiteral("内存不足");
+
+} // namespace
+
+using namespace HttpReply;
+
+HttpNetworkHandler::HttpNetworkHandler(std::function<void()> restartServer, QObject* parent)
+    : QObject(parent), m_restartServer(std::move(restartServer))
+{
+}
+
+// A link a PC left open goes with the server.
+HttpNetworkHandler::~HttpNetworkHandler()
+{
+    delete m_engineeringObject.data();
+}
+
+void HttpNetworkHandler::registerIn(HttpCommandTable& table)
+{
+    table.add("SetMachinePos", this, &HttpNetworkHandler::setMachinePos);
+    table.add("ConnectToPC", this, &HttpNetworkHandler::connectToPc);
+    table.add("GetConnectPCStatus", this, &HttpNetworkHandler::connectPcStatus);
+}
+
+void HttpNetworkHandler::setMachinePos(const HttpRequest& request, QReturn& reply)
+{
+    if (!require(request, "pos", reply))
+        return;
+    accepted(reply, "指令接收成功");
+    static const QStringList kPositions = {"01", "02", "03", "04"};
+    moveTo(kPositions.indexOf(request.value(QStringLiteral("pos")).toString()) + 1);
+}
+
+void HttpNetworkHandler::moveTo(int position)
+{
+    const int stored = position >= 1 && position <= 4 ? position : 0;
+    DeviceSettingIni* settings = DeviceSettingIni::Instance();
+    m_pendingAddress = settings->getRackAddress(stored);
+    settings->setHttpServerPos(stored);
+    afterReply(this, [this] { setAddress(); });
+}
+
+void HttpNetworkHandler::setAddress()
+{
+    Eth0SettingFile setting;
+    if (setting.load()) {
+        setting.setAddress(m_pendingAddress);
+        setting.save();
+    }
+    // The address comes from the settings, checked as IPv4 there.
+    SystemCommand::execute(QStringLiteral("ifconfig"),
+                           {QStringLiteral("eth0"), m_pendingAddress, QStringLiteral("up")});
+    m_restartServer();
+}
+
+void HttpNetworkHandler::connectPcStatus(const HttpRequest&, QReturn& reply)
+{
+    reply.returnValue = 1;
+    reply.values.insert(kStatus, StartMode::type() == 1 ? 1 : 0);
+}
+
+HttpEngineeringScreen* HttpNetworkHandler::engineering()
+{
+    if (m_engineeringObject)
+        return m_engineering;
+    m_engineering = HttpScreens::makeEngineering();
+    if (!m_engineering)
+        return nullptr;
+    StartMode::setProjectTest(true);
+    m_engineeringObject = m_engineering->screenObject();
+    m_engineering->whenDisconnected(this, [this] { linkClosed(); });
+    return m_engineering;
+}
+
+// Opens ("CMD" 1) or closes the engineering link.
+void HttpNetworkHandler::connectToPc(const HttpRequest& request, QReturn& reply)
+{
+    QVariantMap param;
+    if (!jsonObject(request, "param", param) || !param.contains(QStringLiteral("CMD")))
+        return missing(request, reply);
+    const bool connecting = param.value(QStringLiteral("CMD")).toInt() == 1;
+    if (connecting && !param.contains(QStringLiteral("server")))
+        return missing(request, reply);
+    HttpEngineeringScreen* link = engineering();
+    if (!link) {
+        refused(reply, kNoScreen);
+        return;
+    }
+    if (!connecting) {
+        link->stopConnect();
+        accepted(reply, "调用成功");
+        return;
+    }
+    if (StartMode::type() == 1) {
+        refused(reply, QStringLiteral("已经处于调试状态"));
+        return;
+    }
+    link->setServIp(param.value(QStringLiteral("server")).toString());
+    if (!link->startConnect(kConnectSeconds)) {
+        refused(reply, QStringLiteral("请先启动mqtt服务"));
+        return;
+    }
+    StartMode::setType(1);
+    accepted(reply, "调用成功");
+    qDebug() << "MqttConnect";
+}
+
+void HttpNetworkHandler::linkClosed()
+{
+    qDebug() << "MqttDisconnect";
+    delete m_engineeringObject.data();
+    m_engineering = nullptr;
+    StartMode::setType(0);
+    StartMode::setProjectTest(false);
+}
