@@ -14,8 +14,6 @@
 #include "config/syscfg.h"
 #include "export/ui/thermalraster.h"
 #include "factory/httpaginghandler.h"
-#include "factory/httpscreens.h"
-#include "factory/ui/netsetdialog.h"
 #include "instrument/printerctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
@@ -99,11 +97,10 @@ bool loggedIn()
     return login.exec() == QDialog::Accepted;
 }
 
-// The screen the HTTP control server opens, hidden, for a factory PC, and
-// the burn-in it runs with the home screen's network services.
-void registerHttpScreens()
+// The burn-in the HTTP control server runs for a factory PC, with the home
+// screen's network services.
+void registerHttpAging()
 {
-    HttpScreens::setMakers([] { return new netsetDialog; });
     HttpAgingHandler::setMaker([] { return new AgingSequencer(&AgingDialog::homeNetwork); });
 }
 
@@ -216,7 +213,7 @@ int main(int argc, char** argv)
     if (!loggedIn())
         return 0;
     TsReadRawThread::Instance()->Stop();
-    registerHttpScreens();
+    registerHttpAging();
     StartupServices::start();
     StartupServices::configureWiredNetwork();
     StartupServices::queueLinkStarts();

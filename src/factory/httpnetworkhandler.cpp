@@ -2,7 +2,7 @@
 
 #include "config/devicesettingini.h"
 #include "config/startmode.h"
-#include "factory/httpscreens.h"
+#include "factory/engineeringlink.h"
 #include "platform/eth0settingfile.h"
 #include "platform/systemcommand.h"
 
@@ -12,8 +12,12 @@ namespace {
 
 // How long "ConnectToPC" waits for the engineering link, in seconds.
 constexpr int kConnectSeconds = 3;
-// A link the server could not make.
-const QString kNoScreen = QStringLiteral("内存不足");
+
+HttpNetworkHandler::LinkMaker& linkMaker()
+{
+    static HttpNetworkHandler::LinkMaker maker;
+    return maker;
+}
 
 } // namespace
 
@@ -27,7 +31,12 @@ HttpNetworkHandler::HttpNetworkHandler(std::function<void()> restartServer, QObj
 // A link a PC left open goes with the server.
 HttpNetworkHandler::~HttpNetworkHandler()
 {
-    delete m_engineeringObject.data();
+    delete m_engineering.data();
+}
+
+void HttpNetworkHandler::setLinkMaker(LinkMaker maker)
+{
+    linkMaker() = std::move(maker);
 }
 
 void HttpNetworkHandler::registerIn(HttpCommandTable& table)
@@ -74,16 +83,14 @@ void HttpNetworkHandler::connectPcStatus(const HttpRequest&, QReturn& reply)
     reply.values.insert(kStatus, StartMode::type() == 1 ? 1 : 0);
 }
 
-HttpEngineeringScreen* HttpNetworkHandler::engineering()
+EngineeringLink* HttpNetworkHandler::engineering()
 {
-    if (m_engineeringObject)
+    if (m_engineering)
         return m_engineering;
-    m_engineering = HttpScreens::makeEngineering();
-    if (!m_engineering)
-        return nullptr;
+    m_engineering = linkMaker() ? linkMaker()() : new EngineeringLink;
     StartMode::setProjectTest(true);
-    m_engineeringObject = m_engineering->screenObject();
-    m_engineering->whenDisconnected(this, [this] { linkClosed(); });
+    connect(m_engineering, &EngineeringLink::disconnected, this, &HttpNetworkHandler::linkClosed,
+            Qt::QueuedConnection);
     return m_engineering;
 }
 
@@ -96,11 +103,7 @@ void HttpNetworkHandler::connectToPc(const HttpRequest& request, QReturn& reply)
     const bool connecting = param.value(QStringLiteral("CMD")).toInt() == 1;
     if (connecting && !param.contains(QStringLiteral("server")))
         return missing(request, reply);
-    HttpEngineeringScreen* link = engineering();
-    if (!link) {
-        refused(reply, kNoScreen);
-        return;
-    }
+    EngineeringLink* link = engineering();
     if (!connecting) {
         link->stopConnect();
         accepted(reply, "调用成功");
@@ -123,8 +126,7 @@ void HttpNetworkHandler::connectToPc(const HttpRequest& request, QReturn& reply)
 void HttpNetworkHandler::linkClosed()
 {
     qDebug() << "MqttDisconnect";
-    delete m_engineeringObject.data();
-    m_engineering = nullptr;
+    delete m_engineering.data();
     StartMode::setType(0);
     StartMode::setProjectTest(false);
 }

@@ -7,11 +7,11 @@
 
 #include <functional>
 
-class HttpEngineeringScreen;
+class EngineeringLink;
 
 // "SetMachinePos", "ConnectToPC" and "GetConnectPCStatus": the rack
 // position with the wired address it brings, and the engineering link to a
-// PC, opened through the hidden factory engineering screen.
+// PC, which the server opens and closes without any screen.
 class HttpNetworkHandler : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,11 @@ public:
     // `restartServer` starts the control server again on the new address.
     explicit HttpNetworkHandler(std::function<void()> restartServer, QObject* parent = nullptr);
     ~HttpNetworkHandler() override;
+
+    // Makes the link on a PC's first "ConnectToPC"; unset, a plain
+    // EngineeringLink (tests keep hold of the links they make).
+    using LinkMaker = std::function<EngineeringLink*()>;
+    static void setLinkMaker(LinkMaker maker);
 
     void registerIn(HttpCommandTable& table);
     QString pendingAddress() const { return m_pendingAddress; }
@@ -32,13 +37,11 @@ private:
     // it once the reply has gone out.
     void moveTo(int position);
     void setAddress();
-    // The link, made on first use; null when it cannot be made.
-    HttpEngineeringScreen* engineering();
+    // The link, made on first use.
+    EngineeringLink* engineering();
     void linkClosed();
 
     std::function<void()> m_restartServer;
     QString m_pendingAddress;
-    // The screen's object tracks its lifetime.
-    HttpEngineeringScreen* m_engineering = nullptr;
-    QPointer<QObject> m_engineeringObject;
+    QPointer<EngineeringLink> m_engineering;
 };

@@ -26,7 +26,9 @@ QString runArchive(const AnalyzeResult& record)
 // The sample names stay translated as the control server's own.
 QString sampleName(int sample)
 {
-    static const char* const kSamples[] = {"血清", "血浆", "全血"};
+    static const char* const kSamples[] = {QT_TRANSLATE_NOOP("VX_HttpServerModule", "血清"),
+                                           QT_TRANSLATE_NOOP("VX_HttpServerModule", "血浆"),
+                                           QT_TRANSLATE_NOOP("VX_HttpServerModule", "全血")};
     return sample >= 0 && sample < 3
                ? QCoreApplication::translate("VX_HttpServerModule", kSamples[sample])
                : QString();

@@ -10,7 +10,8 @@
 #include "config/diagnostics.h"
 #include "config/startmode.h"
 #include "factory/httpaginghandler.h"
-#include "factory/httpscreens.h"
+#include "factory/engineeringlink.h"
+#include "factory/httpnetworkhandler.h"
 #include "factory/vx_httpservermodule.h"
 #include "instrument/comdata.h"
 #include "instrument/mcuctl.h"
@@ -70,7 +71,7 @@ private slots:
     void cleanup()
     {
         m_server.reset();
-        HttpScreens::setMakers({});
+        HttpNetworkHandler::setLinkMaker({});
         HttpAgingHandler::setMaker({});
         m_engineering.reset();
         m_hw.reset();
@@ -378,13 +379,13 @@ private slots:
         const QReturn reply = m_server->RequestParse(request);
         QCOMPARE(reply.returnValue, -3);
         QCOMPARE(reply.values.value("Missing Required Parameter").toMap(), request);
-        QVERIFY(m_engineeringScreens.isEmpty());
+        QVERIFY(m_engineeringLinks.isEmpty());
         QVERIFY(!StartMode::projectTest());
     }
 
-    // The engineering link through the hidden factory screen: up, refused a
+    // The engineering link the server opens without a screen: up, refused a
     // second time, a PC command answered, and closed from either side, each
-    // close deleting the screen and leaving the debug state.
+    // close deleting the link and leaving the debug state.
     void connectToPc()
     {
         openEngineeringBench();
@@ -392,9 +393,9 @@ private slots:
         const QByteArray called = R"({"ReturnValue":1,"msg":"调用成功"})";
         const QString connect = R"({"CMD":1,"server":"127.0.0.1"})";
         QCOMPARE(connectToPc(connect), called);
-        QCOMPARE(m_engineeringScreens.size(), 1);
-        QPointer<QWidget> screen = m_engineeringScreens.first();
-        QVERIFY(!screen->isVisible());
+        QCOMPARE(m_engineeringLinks.size(), 1);
+        QPointer<EngineeringLink> link = m_engineeringLinks.first();
+        QCOMPARE(link->linkState(), 1);
         QCOMPARE(StartMode::type(), 1);
         QVERIFY(StartMode::projectTest());
         QCOMPARE(ask("GetConnectPCStatus"), QByteArray(R"({"ReturnValue":1,"status":1})"));
@@ -406,7 +407,7 @@ private slots:
                  QList<QByteArray>{QByteArray::fromHex("3700")});
 
         QCOMPARE(connectToPc(R"({"CMD":0})"), called);
-        QTRY_VERIFY(screen.isNull());
+        QTRY_VERIFY(link.isNull());
         QCOMPARE(StartMode::type(), 0);
         QVERIFY(!StartMode::projectTest());
         QTRY_VERIFY(bench.pc->replies().last().raw.startsWith("CMD_DISCONNECT"));
@@ -415,23 +416,23 @@ private slots:
         // (it greets the PC when it listens).
         const int greetings = bench.pc->tagged(0x4F).size();
         QCOMPARE(connectToPc(connect), called);
-        screen = m_engineeringScreens.last();
+        link = m_engineeringLinks.last();
         bench.topic = QMqttInstanceeth::Instance()->clientId();
         WAIT_VERIFY(bench.pc->tagged(0x4F).size() > greetings);
         bench.pc->send(bench.topic, QByteArray::fromHex("03"));
-        QTRY_VERIFY(screen.isNull());
+        QTRY_VERIFY(link.isNull());
         QCOMPARE(StartMode::type(), 0);
         QCOMPARE(ask("GetConnectPCStatus"), QByteArray(R"({"ReturnValue":1,"status":0})"));
 
-        // A close without a screen makes one and closes it at once.
+        // A close without a link makes one and closes it at once.
         QCOMPARE(connectToPc(R"({"CMD":0})"), called);
-        screen = m_engineeringScreens.last();
-        QCOMPARE(m_engineeringScreens.size(), 3);
-        QTRY_VERIFY(screen.isNull());
+        link = m_engineeringLinks.last();
+        QCOMPARE(m_engineeringLinks.size(), 3);
+        QTRY_VERIFY(link.isNull());
         QVERIFY(!StartMode::projectTest());
     }
 
-    // Without a broker the link does not come up; the screen stays until a close.
+    // Without a broker the link does not come up; it stays until a close.
     void connectToPcWithoutBroker()
     {
         openEngineeringBench();
@@ -440,11 +441,11 @@ private slots:
                  QByteArray(R"({"ReturnValue":-1,"msg":"请先启动mqtt服务"})"));
         QCOMPARE(StartMode::type(), 0);
         QVERIFY(StartMode::projectTest());
-        QPointer<QWidget> screen = m_engineeringScreens.first();
-        QVERIFY(!screen.isNull());
+        QPointer<EngineeringLink> link = m_engineeringLinks.first();
+        QVERIFY(!link.isNull());
         QCOMPARE(connectToPc(R"({"CMD":0})"), QByteArray(R"({"ReturnValue":1,"msg":"调用成功"})"));
-        QTRY_VERIFY(screen.isNull());
-        QCOMPARE(m_engineeringScreens.size(), 1);
+        QTRY_VERIFY(link.isNull());
+        QCOMPARE(m_engineeringLinks.size(), 1);
         QVERIFY(!StartMode::projectTest());
     }
 
@@ -457,16 +458,16 @@ private:
     {
         m_server = std::make_unique<VX_HttpServerModule>();
         m_agings.clear();
-        m_engineeringScreens.clear();
+        m_engineeringLinks.clear();
         HttpAgingHandler::setMaker([this] {
             auto* aging = new AgingSequencer({});
             m_agings << aging;
             return aging;
         });
-        HttpScreens::setMakers([this] {
-            auto* screen = new netsetDialog;
-            m_engineeringScreens << screen;
-            return screen;
+        HttpNetworkHandler::setLinkMaker([this] {
+            auto* link = new EngineeringLink;
+            m_engineeringLinks << link;
+            return link;
         });
     }
     // The engineering bench brings its own simulated instrument and root.
@@ -508,7 +509,7 @@ private:
     std::unique_ptr<EngineeringBench> m_engineering;
     std::unique_ptr<VX_HttpServerModule> m_server;
     QList<QPointer<AgingSequencer>> m_agings;
-    QList<QPointer<QWidget>> m_engineeringScreens;
+    QList<QPointer<EngineeringLink>> m_engineeringLinks;
 };
 
 QTEST_MAIN(TestHttpHardware)

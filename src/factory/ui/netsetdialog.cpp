@@ -167,11 +167,6 @@ void netsetDialog::stopConnect()
     m_link->stopConnect();
 }
 
-void netsetDialog::whenDisconnected(QObject* context, std::function<void()> then)
-{
-    connect(this, &netsetDialog::mqttDisconnect, context, std::move(then), Qt::QueuedConnection);
-}
-
 void netsetDialog::Connect()
 {
     m_link->setServIp(m_pcAddress->text());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "factory/engineeringlink.h"
-#include "factory/httpscreens.h"
 #include "widgets/basestyledialog.h"
 
 #include <QString>
@@ -42,7 +41,7 @@ public:
 // engineering PC's address and the engineering link to it (which runs the
 // PC's commands without the screen), and three factory jobs against a USB
 // stick.
-class netsetDialog : public BaseStyleDialog, public HttpEngineeringScreen
+class netsetDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
@@ -50,12 +49,10 @@ public:
     explicit netsetDialog(QWidget* parent = nullptr);
     ~netsetDialog() override;
 
-    void setServIp(QString address) override;
+    void setServIp(QString address);
     // Connect(), then up to `seconds` x 100 pauses of 10 ms for the link.
-    bool startConnect(int seconds) override;
-    void stopConnect() override;
-    void whenDisconnected(QObject* context, std::function<void()> then) override;
-    QObject* screenObject() override { return this; }
+    bool startConnect(int seconds);
+    void stopConnect();
 
     EngineeringLink* link() const { return m_link; }
     // 0 not connected yet, 1 connected, 2 connection closed.
