@@ -38,7 +38,7 @@ QString hl7Text(const QByteArray& message)
 } // namespace
 
 VX_TcpClientModule::VX_TcpClientModule(QObject* parent)
-    : QObject(parent), m_heartbeatTimer(new QTimer(this)), m_checkTimer(new QTimer(this)),
+    : LinkInterface(parent), m_heartbeatTimer(new QTimer(this)), m_checkTimer(new QTimer(this)),
       m_ackTimer(new QTimer(this))
 {
     m_heartbeatTimer->setInterval(Clock::scaled(kHeartbeatMs));
@@ -69,13 +69,35 @@ void VX_TcpClientModule::slots_OnConnectServer()
                 Qt::UniqueConnection);
         connect(m_socket, &QTcpSocket::readyRead, this, &VX_TcpClientModule::slots_OnReadyRead,
                 Qt::UniqueConnection);
+        connect(m_socket, &QTcpSocket::errorOccurred, this,
+                [this] { emit error(m_socket->errorString()); });
     }
     m_socket->abort();
     m_stream.clear();
     m_connected = false;
-    if (m_port < 0 || m_port > 65535)
+    const int port = m_port;
+    if (port < 0 || port > 65535)
         return;
-    m_socket->connectToHost(QHostAddress(m_ip), static_cast<quint16>(m_port));
+    m_socket->connectToHost(QHostAddress(m_ip), static_cast<quint16>(port));
+}
+
+bool VX_TcpClientModule::open()
+{
+    QMetaObject::invokeMethod(this, &VX_TcpClientModule::slots_OnConnectServer,
+                              Qt::QueuedConnection);
+    const int port = m_port;
+    return port >= 0 && port <= 65535;
+}
+
+void VX_TcpClientModule::close()
+{
+    QMetaObject::invokeMethod(this, &VX_TcpClientModule::slots_OnDisConnect, Qt::QueuedConnection);
+}
+
+void VX_TcpClientModule::writeBytes(const QByteArray& bytes)
+{
+    if (!sendData(bytes))
+        emit error(QStringLiteral("not connected to the hub"));
 }
 
 void VX_TcpClientModule::slots_OnConnect()
@@ -96,6 +118,7 @@ void VX_TcpClientModule::slots_OnConnect()
                  {"deviceId", DeviceVersions::lastSix(settings->getDeviceID())},
                  {"softVersion", DeviceVersions::kSoftwareVersion},
                  {"type", Identification}});
+    emit connected();
 }
 
 void VX_TcpClientModule::slots_OnDisConnect()
@@ -104,15 +127,20 @@ void VX_TcpClientModule::slots_OnDisConnect()
     m_heartbeatTimer->stop();
     m_checkTimer->stop();
     m_ackTimer->stop();
-    m_connected = false;
+    // Aborting the socket comes back here once more; the line ends once.
+    const bool wasConnected = m_connected.exchange(false);
     if (m_socket)
         m_socket->abort();
+    if (wasConnected)
+        emit disconnected();
 }
 
 void VX_TcpClientModule::slots_OnReadyRead()
 {
-    for (const QByteArray& frame : m_stream.take(m_socket->readAll()))
+    for (const QByteArray& frame : m_stream.take(m_socket->readAll())) {
+        emit received(frame);
         AnalysisData(frame);
+    }
     if (m_stream.pending() > 0)
         qDebug() << "not findEnd";
 }

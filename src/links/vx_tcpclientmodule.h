@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/lanenvelope.h"
+#include "links/linkinterface.h"
 #include "store/analyzeresult.h"
 
 #include <QByteArray>
@@ -21,8 +22,10 @@ class QTimer;
 // The analyzer's TCP link to the LAN hub: identification, heartbeats both
 // ways, and results and QC groups as HL7 text in LAN envelopes, one at a time,
 // each acknowledged by the hub. It lives on the GUI thread; the LAN manager
-// hands it the hub address through queued calls.
-class VX_TcpClientModule : public QObject
+// hands it the hub address through queued calls. As a link, its bytes are
+// whole LAN envelopes: what it sends gets the frame end, what it hears is
+// each envelope cut from the stream.
+class VX_TcpClientModule : public LinkInterface
 {
     Q_OBJECT
 
@@ -42,6 +45,13 @@ public:
     // Safe from any thread.
     bool getClientIsConnect() const { return m_connected; }
     int transferState() const { return m_state; }
+
+    // The link's shape: open and close queue a connect to the address set
+    // last, or a drop of the line, to the client's thread; open is false
+    // without a valid port.
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return m_connected; }
 
     // The hand-over points of the finished-test report and the output dialogs.
     void SendSingleData(AnalyzeResult result);
@@ -81,6 +91,9 @@ private slots:
     void slots_OnCheckHeartbeat();
     void slots_OnTimeOutReceiveData();
 
+protected:
+    void writeBytes(const QByteArray& bytes) override;
+
 private:
     bool sendPayload(const QVariantMap& payload);
     // Sends the first pending result, else the first pending QC group.
@@ -90,7 +103,8 @@ private:
 
     QTcpSocket* m_socket = nullptr;
     QString m_ip;
-    int m_port = -1;
+    // Read by open() on the caller's thread.
+    std::atomic<int> m_port{-1};
     LanEnvelope::StreamCutter m_stream;
     QTimer* m_heartbeatTimer;
     QTimer* m_checkTimer;
