@@ -58,6 +58,19 @@ QMqttInstanceeth::QMqttInstanceeth()
     connect(c, &QMQTT::Client::pong, this, &QMqttInstanceeth::Slots_MQTT_Pong);
     // A clean session forgets the subscriptions: the next connection subscribes again.
     connect(c, &QMQTT::Client::disconnected, this, [this] { m_subscribedTopics.clear(); });
+    connect(c, &QMQTT::Client::connected, this, [this] {
+        m_linkUp = true;
+        emit connected();
+    });
+    connect(c, &QMQTT::Client::disconnected, this, [this] {
+        m_linkUp = false;
+        emit disconnected();
+    });
+    connect(c, &QMQTT::Client::received, this,
+            [this](const QMQTT::Message& message) { emit received(message.payload()); });
+    connect(c, &QMQTT::Client::error, this, [this](QAbstractSocket::SocketError err) {
+        emit error(QStringLiteral("socket error %1").arg(int(err)));
+    });
     // The FPGA counting routine reports a failed engineering measurement here.
     CollectCtl::setEngineeringLink(
         {[this] { return clientId(); },
@@ -119,6 +132,33 @@ void QMqttInstanceeth::Connect()
 {
     if (!m_client->isConnected())
         m_client->Connect();
+}
+
+bool QMqttInstanceeth::open()
+{
+    if (clientId().isEmpty())
+        return false;
+    QMetaObject::invokeMethod(this, &QMqttInstanceeth::Connect, Qt::QueuedConnection);
+    return true;
+}
+
+void QMqttInstanceeth::close()
+{
+    QMetaObject::invokeMethod(this, &QMqttInstanceeth::Disconnect, Qt::QueuedConnection);
+}
+
+// On this thread, in the queue of the replies handed over from other
+// threads, so it publishes at once: taking the publish lock here would
+// wait for an own-thread sender that is letting this very call through.
+void QMqttInstanceeth::writeBytes(const QByteArray& bytes)
+{
+    if (!m_linkUp) {
+        emit error(QStringLiteral("not connected to the engineering PC"));
+        return;
+    }
+    QMQTT::Message message = *m_message;
+    message.setPayload(bytes);
+    m_client->publish(message);
 }
 
 void QMqttInstanceeth::Disconnect()

@@ -2,6 +2,7 @@
 
 #include "cloud/qmqttclient.h"
 #include "common/shared.h"
+#include "links/linkinterface.h"
 
 #include <QAbstractSocket>
 #include <QList>
@@ -10,11 +11,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // The engineering connection: an MQTT client to a broker on the
 // technician's PC. It lives on the thread that first asks for it (the
 // factory dialog's); replies may be published from any thread and leave on
-// that thread, one at a time and in the order they were sent.
-class QMqttInstanceeth : public QObject
+// that thread, one at a time and in the order they were sent. As a link,
+// its bytes are the payloads it publishes to the PC and hears from it.
+class QMqttInstanceeth : public LinkInterface
 {
     Q_OBJECT
 
@@ -53,6 +57,12 @@ public:
     // The client id of the latest InitMqtt (any thread).
     QString clientId() const { return m_clientId.get(); }
 
+    // The link's shape: open and close queue a connect or disconnect to the
+    // connection's thread; open is false before InitMqtt.
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return m_linkUp; }
+
 signals:
     void Signals_MQTT_Connected();
     void Signals_MQTT_error(QAbstractSocket::SocketError err);
@@ -69,6 +79,9 @@ private slots:
     void Slots_MQTT_unsubacked(quint16 msgid);
     void Slots_MQTT_Pong();
 
+protected:
+    void writeBytes(const QByteArray& bytes) override;
+
 private:
     QMqttInstanceeth();
     ~QMqttInstanceeth() override;
@@ -77,4 +90,5 @@ private:
     QMQTT::Will* m_will = nullptr;
     Shared<QString> m_clientId;
     QMutex m_publishMutex;
+    std::atomic<bool> m_linkUp{false};
 };
