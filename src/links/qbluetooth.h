@@ -20,9 +20,10 @@ class QBluetoothThread;
 //
 // As a link, what it is sent is written to the client from this object's
 // thread; the protocol's own writes call send() and learn how much went out.
-// open() and close() may be called from any one thread at a time, and
-// send() from any thread meanwhile: the server thread it writes through is
-// swapped and forgotten under a lock.
+// open() and close() are called on one thread, the one the server threads
+// are made (and later deleted) on; send() may be called from any thread
+// meanwhile, since the server thread it writes through is swapped and
+// forgotten under a lock.
 class QBluetooth : public LinkInterface
 {
     Q_OBJECT
