@@ -11,7 +11,11 @@
 #include "links/worklistreply.h"
 
 #include <QDebug>
+#include <QMutexLocker>
+#include <QSemaphore>
 #include <QVariantMap>
+
+#include <memory>
 
 namespace {
 
@@ -45,11 +49,13 @@ void BluetoothConnect::resetInstanceForTest()
 BluetoothConnect::BluetoothConnect()
     : m_session({[this](const QByteArray& bytes, PcSession::Sent) { return write(bytes); },
                  [this](const PatientGet& patient) {
-                     if (WorklistReply::list(patient))
-                         emit getpatient();
+                     onHomeThread([this, patient] {
+                         if (WorklistReply::list(patient))
+                             emit getpatient();
+                     });
                  }},
                 {SqliteInterface::ResultRuns::Every, false, true, true}),
-      bluetooth(QBluetooth::getInstance())
+      bluetooth(QBluetooth::getInstance()), m_home(new QObject)
 {
     connect(bluetooth, &QBluetooth::message, this, &BluetoothConnect::logStatus);
     bluetooth->open();
@@ -57,6 +63,55 @@ BluetoothConnect::BluetoothConnect()
     connect(bluetooth, &QBluetooth::recv, this, &BluetoothConnect::readBT);
     connect(bluetooth, &QBluetooth::connected, this, &BluetoothConnect::connected);
     connect(bluetooth, &QBluetooth::disconnected, this, &BluetoothConnect::disconnected);
+    m_thread.setObjectName(QStringLiteral("bluetooth"));
+    bluetooth->moveToThread(&m_thread);
+    moveToThread(&m_thread);
+    m_thread.start(QThread::InheritPriority);
+}
+
+// The adapter outlives the link (its own reset forgets it), so it goes back
+// to this thread before the link's thread ends. What the link left queued
+// for the screens is dropped with it.
+BluetoothConnect::~BluetoothConnect()
+{
+    m_ending = true;
+    QThread* home = m_home->thread();
+    QMetaObject::invokeMethod(
+        bluetooth,
+        [this, home] {
+            bluetooth->moveToThread(home);
+            moveToThread(home);
+            m_thread.quit();
+        },
+        Qt::QueuedConnection);
+    m_thread.wait();
+    delete m_home;
+}
+
+void BluetoothConnect::onHomeThread(std::function<void()> job)
+{
+    QMetaObject::invokeMethod(m_home, std::move(job), Qt::AutoConnection);
+}
+
+// Waits in slices, so that a link being destroyed by the thread it waits
+// for stops waiting.
+void BluetoothConnect::onHomeThreadAndWait(std::function<void()> job)
+{
+    if (QThread::currentThread() == m_home->thread()) {
+        job();
+        return;
+    }
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        m_home,
+        [job = std::move(job), done] {
+            job();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    while (!done->tryAcquire(1, kHomeWaitSliceMs))
+        if (m_ending)
+            return;
 }
 
 void BluetoothConnect::SetBluename()
@@ -72,14 +127,22 @@ void BluetoothConnect::logStatus(const QString& text)
 
 void BluetoothConnect::connected()
 {
+    QMutexLocker lock(&m_rxLock);
     dropPending("left by the last client");
     connectState = 1;
 }
 
 void BluetoothConnect::disconnected()
 {
+    QMutexLocker lock(&m_rxLock);
     dropPending("left by the client");
     connectState = 0;
+}
+
+int BluetoothConnect::pending() const
+{
+    QMutexLocker lock(&m_rxLock);
+    return int(rxBuffer.size());
 }
 
 void BluetoothConnect::dropPending(const char* what)
@@ -89,16 +152,25 @@ void BluetoothConnect::dropPending(const char* what)
     rxBuffer.clear();
 }
 
+// The codes are handled once the buffer is let go, since the screens' thread
+// may be waiting for the lock. The link waits for each: what it answers
+// next goes out after the code was taken, as when one thread did both.
 void BluetoothConnect::readBT(QByteArray data)
 {
-    rxBuffer.append(data);
-    handleBlock();
-    m_session.handleCommands(rxBuffer, kRange);
-    if (rxBuffer.isEmpty())
-        return;
-    scanFrames();
-    if (rxBuffer.size() > kMaxPending)
-        dropPending("past the limit");
+    QByteArrayList requests;
+    {
+        QMutexLocker lock(&m_rxLock);
+        rxBuffer.append(data);
+        handleBlock();
+        m_session.handleCommands(rxBuffer, kRange);
+        if (rxBuffer.isEmpty())
+            return;
+        requests = takeFrames();
+        if (rxBuffer.size() > kMaxPending)
+            dropPending("past the limit");
+    }
+    for (const QByteArray& payload : requests)
+        onHomeThreadAndWait([this, payload] { handleRequest(payload); });
 }
 
 void BluetoothConnect::handleBlock()
@@ -114,13 +186,14 @@ void BluetoothConnect::handleBlock()
 }
 
 // Every 0xFC of the buffer is a candidate start. A complete frame with a
-// correct CRC leaves the buffer and is handled. A start whose length no
+// correct CRC leaves the buffer to be handled. A start whose length no
 // frame can have, whose frame fails its CRC, or whose frame is still
 // incomplete, is looked at again on the next call, and the scan goes on at
 // the next byte: a stray 0xFC hides no frame behind it. What is not
 // consumed stays until the buffer is dropped.
-void BluetoothConnect::scanFrames()
+QByteArrayList BluetoothConnect::takeFrames()
 {
+    QByteArrayList payloads;
     const char start = char(BluetoothCodeFrame::kStart);
     for (qsizetype at = rxBuffer.indexOf(start); at >= 0; at = rxBuffer.indexOf(start, at)) {
         const QByteArray frame = frameAt(at);
@@ -129,8 +202,9 @@ void BluetoothConnect::scanFrames()
             continue;
         }
         rxBuffer.remove(at, frame.size());
-        handleRequest(frame.mid(3, frame.size() - 5));
+        payloads.append(frame.mid(3, frame.size() - 5));
     }
+    return payloads;
 }
 
 QByteArray BluetoothConnect::frameAt(qsizetype at) const
@@ -174,6 +248,7 @@ void BluetoothConnect::handleRequest(const QByteArray& payload)
 
 int BluetoothConnect::GetPatient()
 {
+    QMutexLocker lock(&m_rxLock);
     return m_session.takePatient(rxBuffer) ? 1 : 0;
 }
 

@@ -6,8 +6,13 @@
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QThread>
 #include <QVector>
+
+#include <atomic>
+#include <functional>
 
 class QBluetooth;
 
@@ -16,8 +21,15 @@ class QBluetooth;
 // "MSG_CONNECT", "MSG_ERGODIC", "MSG_V_TIMESTAMP_", worklist patients and
 // result acknowledgements in HL7) or a code-scanning client (code frames:
 // 0xFC, a big-endian length, a JSON payload, a CRC-16/MODBUS low byte first).
-// Everything runs on the GUI thread: received chunks arrive queued from the
-// server thread, and transfers the PC asks for run inside readBT().
+// The link lives on a thread of its own, beside the server thread: received
+// chunks arrive there queued, and the PC's commands and the transfers they
+// ask for run there inside readBT(), so a transfer never holds a screen.
+// What a chunk means for the screens (a scanned code taken, a worklist
+// patient listed, and the signals saying so) happens on the thread that
+// made the link, as it always did, because the code and the worklist are
+// that thread's. The sending functions run on the caller's thread; the
+// session's locks and the adapter's write lock keep them apart from the
+// link's own writes.
 //
 // Received bytes stay in rxBuffer until a step consumes them; more than
 // kMaxPending unconsumed bytes are dropped at the end of a call, and so is
@@ -36,10 +48,14 @@ public:
     // A longer one could be taken only when it came in one read, and no code
     // a client scans comes near it; a length above it is a stray 0xFC.
     static constexpr int kMaxPayload = kMaxPending - 5;
+    // How often a wait for the screens' thread looks whether the link ends.
+    static constexpr int kHomeWaitSliceMs = 50;
 
     static BluetoothConnect* Instance();
     // Forgets the link and its adapter (tests).
     static void resetInstanceForTest();
+    // Ends the link's thread; the adapter goes back to this thread.
+    ~BluetoothConnect() override;
 
     // Names the adapter after the device ID ("Bluetooth" while it is "unset").
     void SetBluename();
@@ -83,11 +99,11 @@ public:
     QMap<int, QVector<ImmQualityControlResult>>& immQcMap = m_session.immQcGroups;
 
     // 1 while a client is connected: it counts as a code scanner, and the
-    // test flows then read codes from it.
-    unsigned char connectState = 0;
+    // test flows then read codes from it (from any thread).
+    std::atomic<unsigned char> connectState{0};
 
     // The received bytes not yet consumed.
-    int pending() const { return int(rxBuffer.size()); }
+    int pending() const;
 
 public slots:
     void connected();
@@ -105,14 +121,26 @@ private slots:
 
 private:
     BluetoothConnect();
+    // Run `job` on the thread that made the link: at once when called
+    // there, else queued (and the second one waits until it ran).
+    void onHomeThread(std::function<void()> job);
+    void onHomeThreadAndWait(std::function<void()> job);
     void handleBlock();
-    void scanFrames();
+    // Takes every complete code frame out of rxBuffer; their payloads.
+    QByteArrayList takeFrames();
     // The complete code frame with a correct CRC starting at `at`, or none.
     QByteArray frameAt(qsizetype at) const;
     void dropPending(const char* what);
     void handleRequest(const QByteArray& payload);
     PcSession::Written write(const QByteArray& bytes);
 
+    // Guards rxBuffer: chunks arrive on the link's thread, and a caller may
+    // hand some over itself.
+    mutable QMutex m_rxLock;
     QByteArray rxBuffer;
     QBluetooth* bluetooth = nullptr;
+    QThread m_thread;
+    // Lives on the thread that made the link; the screens' part runs there.
+    QObject* m_home = nullptr;
+    std::atomic<bool> m_ending{false};
 };

@@ -5,6 +5,8 @@
 #include "platform/bluetoothserver.h"
 #include "platform/systemcommand.h"
 
+#include <utility>
+
 namespace {
 
 ProcessInstance<QBluetooth> s_instance{&QBluetooth::resetInstanceForTest};
@@ -34,11 +36,18 @@ void QBluetooth::setServerFactoryForTest(std::function<std::unique_ptr<Bluetooth
 
 QBluetooth::~QBluetooth()
 {
-    if (!thread)
+    QBluetoothThread* ended = takeThread();
+    if (!ended)
         return;
-    thread->stop();
-    thread->wait();
-    delete thread.data();
+    ended->stop();
+    ended->wait();
+    delete ended;
+}
+
+QBluetoothThread* QBluetooth::takeThread()
+{
+    QMutexLocker lock(&m_threadLock);
+    return std::exchange(thread, nullptr);
 }
 
 void QBluetooth::runScript(const char* script)
@@ -56,14 +65,28 @@ bool QBluetooth::open()
     emit message(QStringLiteral("bluetooth opening..."));
     runScript(kOpenScript);
     const auto& factory = serverFactory();
-    thread = new QBluetoothThread(factory ? factory() : BluetoothServer::create());
-    connect(thread, &QBluetoothThread::message, this, &QBluetooth::message);
-    connect(thread, &QBluetoothThread::recv, this, &QBluetooth::recv);
-    connect(thread, &QBluetoothThread::recv, this, &QBluetooth::received);
-    connect(thread, &QBluetoothThread::connected, this, &QBluetooth::connected);
-    connect(thread, &QBluetoothThread::disconnected, this, &QBluetooth::disconnected);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::InheritPriority);
+    auto* server = new QBluetoothThread(factory ? factory() : BluetoothServer::create());
+    connect(server, &QBluetoothThread::message, this, &QBluetooth::message);
+    connect(server, &QBluetoothThread::recv, this, &QBluetooth::recv);
+    connect(server, &QBluetoothThread::recv, this, &QBluetooth::received);
+    connect(server, &QBluetoothThread::connected, this, &QBluetooth::connected);
+    connect(server, &QBluetoothThread::disconnected, this, &QBluetooth::disconnected);
+    // Forgotten before it is deleted, on the thread that ends, so a send()
+    // never reaches a deleted thread.
+    connect(
+        server, &QThread::finished, this,
+        [this, server] {
+            QMutexLocker lock(&m_threadLock);
+            if (thread == server)
+                thread = nullptr;
+        },
+        Qt::DirectConnection);
+    connect(server, &QThread::finished, server, &QObject::deleteLater);
+    {
+        QMutexLocker lock(&m_threadLock);
+        thread = server;
+    }
+    server->start(QThread::InheritPriority);
     emit message(QStringLiteral("bluetooth opened success"));
     return true;
 }
@@ -76,10 +99,9 @@ void QBluetooth::close()
     }
     closed = true;
     emit message(QStringLiteral("bluetooth closing..."));
-    if (thread) {
-        thread->stop();
-        thread->wait();
-        thread = nullptr;
+    if (QBluetoothThread* ended = takeThread()) {
+        ended->stop();
+        ended->wait();
     }
     runScript(kCloseScript);
     emit message(QStringLiteral("bluetooth closed success"));
@@ -106,5 +128,6 @@ void QBluetooth::writeBytes(const QByteArray& bytes)
 
 int QBluetooth::send(const QByteArray& data)
 {
+    QMutexLocker lock(&m_threadLock);
     return thread ? thread->send(data) : 0;
 }

@@ -3,9 +3,10 @@
 #include "links/linkinterface.h"
 
 #include <QByteArray>
-#include <QPointer>
+#include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,10 @@ class QBluetoothThread;
 //
 // As a link, what it is sent is written to the client from this object's
 // thread; the protocol's own writes call send() and learn how much went out.
+// open() and close() are called on one thread, the one the server threads
+// are made (and later deleted) on; send() may be called from any thread
+// meanwhile, since the server thread it writes through is swapped and
+// forgotten under a lock.
 class QBluetooth : public LinkInterface
 {
     Q_OBJECT
@@ -64,8 +69,11 @@ protected:
 private:
     QBluetooth() = default;
     void runScript(const char* script);
+    // Takes the server thread out of reach of send(); null when none runs.
+    QBluetoothThread* takeThread();
 
-    bool closed = true;
-    // Null once the thread has ended and deleted itself.
-    QPointer<QBluetoothThread> thread;
+    std::atomic<bool> closed{true};
+    QMutex m_threadLock;
+    // Null once the thread has ended (it then deletes itself) or was taken.
+    QBluetoothThread* thread = nullptr; // guarded by m_threadLock
 };

@@ -8,49 +8,21 @@
 #include <QMutexLocker>
 
 #include <poll.h>
-#include <sys/select.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace {
-
-enum class Ready
-{
-    Nothing,
-    Readable,
-    Failed
-};
-
-Ready pollReadable(int fd)
-{
-    fd_set set;
-    FD_ZERO(&set);
-    FD_SET(fd, &set);
-    timeval zero{0, 0};
-    const int n = ::select(fd + 1, &set, nullptr, nullptr, &zero);
-    if (n < 0)
-        return errno == EINTR ? Ready::Nothing : Ready::Failed;
-    return n > 0 ? Ready::Readable : Ready::Nothing;
-}
-
-void tick()
-{
-    // The poll interval is the loop's own pace, not a hardware wait: scaled
-    // down it would only spin the processor.
-    QThread::msleep(QBluetoothThread::kPollMs);
-}
-
-} // namespace
-
 QBluetoothThread::QBluetoothThread(std::unique_ptr<BluetoothServer> server)
-    : m_server(std::move(server))
+    : m_server(std::move(server)), m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
 QBluetoothThread::~QBluetoothThread()
 {
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
     emit message(QStringLiteral("bluetooth thread cleaned"));
 }
 
@@ -58,6 +30,28 @@ void QBluetoothThread::stop()
 {
     m_stopAsked = true;
     running = false;
+    const quint64 one = 1;
+    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof(one)) < 0)
+        qWarning() << "bluetooth: cannot wake the server thread:" << strerror(errno);
+}
+
+// Without a wake-up descriptor the wait falls back to short slices, so
+// stop() still ends it.
+QBluetoothThread::Ready QBluetoothThread::waitReadable(int fd)
+{
+    pollfd fds[2] = {{fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    const nfds_t count = m_wakeFd >= 0 ? 2 : 1;
+    const int timeout = m_wakeFd >= 0 ? -1 : kBackOffMs;
+    while (running) {
+        const int n = ::poll(fds, count, timeout);
+        if (n < 0 && errno != EINTR)
+            return Ready::Failed;
+        if (n > 0 && (fds[0].revents & POLLNVAL) != 0)
+            return Ready::Failed;
+        if (n > 0 && fds[0].revents != 0)
+            return Ready::Readable;
+    }
+    return Ready::Stopped;
 }
 
 int QBluetoothThread::send(const QByteArray& data)
@@ -101,11 +95,9 @@ void QBluetoothThread::run()
     clientFd = -1;
     if (openServer()) {
         while (running) {
-            const Ready ready = pollReadable(serverFd);
-            if (ready == Ready::Nothing) {
-                tick();
-                continue;
-            }
+            const Ready ready = waitReadable(serverFd);
+            if (ready == Ready::Stopped)
+                break;
             if (ready == Ready::Failed) {
                 emit message(QStringLiteral("srv_sockfd select failed"));
                 Clock::sleep(kBackOffMs);
@@ -124,7 +116,6 @@ void QBluetoothThread::run()
             emit message(QStringLiteral("accepted connection from %1").arg(address));
             emit connected();
             serveClient();
-            tick();
         }
     }
     closeAll();
@@ -157,11 +148,9 @@ void QBluetoothThread::serveClient()
 {
     char buffer[kReceiveSize];
     while (running) {
-        const Ready ready = pollReadable(clientFd);
-        if (ready == Ready::Nothing) {
-            tick();
-            continue;
-        }
+        const Ready ready = waitReadable(clientFd);
+        if (ready == Ready::Stopped)
+            return;
         if (ready == Ready::Failed) {
             emit message(QStringLiteral("cli_sockfd select failed"));
             Clock::sleep(kBackOffMs);
@@ -175,7 +164,6 @@ void QBluetoothThread::serveClient()
             return;
         }
         emit recv(QByteArray(buffer, int(n)));
-        tick();
     }
 }
 

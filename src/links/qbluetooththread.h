@@ -12,8 +12,9 @@ class BluetoothServer;
 
 // The RFCOMM server loop of the Bluetooth link: it listens on channel 1,
 // serves one client at a time and hands every chunk it reads (at most 2048
-// bytes) to the GUI thread with recv(). Both loops poll with a zero-timeout
-// select() and a 1 ms sleep, so stop() ends the thread within one poll.
+// bytes) to the link's thread with recv(). Both loops block in poll() on
+// their socket and a wake-up descriptor, which stop() signals, so the
+// thread sleeps while the line is quiet and ends as soon as it is asked.
 //
 // The client's socket belongs to this thread: only run() opens and closes
 // it. send() writes to it from the caller's thread under the same lock the
@@ -26,10 +27,9 @@ class QBluetoothThread : public QThread
 public:
     static constexpr int kReceiveSize = 2048;
     // A write that makes no progress for this long gives up: a client that
-    // stops reading must not hold the GUI thread. Real time, not scaled: it
+    // stops reading must not hold the caller. Real time, not scaled: it
     // judges a real peer, whose speed the time scale does not change.
     static constexpr int kStallMs = 2000;
-    static constexpr int kPollMs = 1;
     static constexpr int kBackOffMs = 100;
 
     explicit QBluetoothThread(std::unique_ptr<BluetoothServer> server);
@@ -53,7 +53,16 @@ protected:
     void run() override;
 
 private:
+    enum class Ready
+    {
+        Readable,
+        Stopped,
+        Failed
+    };
+
     bool openServer();
+    // Blocks until `fd` can be read, stop() is called or the wait fails.
+    Ready waitReadable(int fd);
     void serveClient();
     void closeClient();
     void closeAll();
@@ -63,5 +72,7 @@ private:
     std::atomic<bool> m_stopAsked{false};
     int serverFd = -1;
     int clientFd = -1;
+    // Written by stop() to end a wait; created with the thread object.
+    int m_wakeFd = -1;
     QMutex m_clientLock;
 };
