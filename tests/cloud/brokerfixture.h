@@ -2,10 +2,12 @@
 
 #include "cloud/qmqttclient.h"
 #include "common/legacydatastream.h"
+#include "config/serviceaccount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -25,6 +27,14 @@ public:
     static constexpr char kPassword[] = "Broker-Pass-0123456"; // 19 characters
 
     explicit Broker(const QString& folder) : m_folder(folder) {}
+
+    // Makes the broker's account the device's service account: its password
+    // goes into the settings file `settingsFile` (a root's "Setting.ini").
+    static void becomeServiceAccount(const QString& settingsFile)
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue(ServiceAccount::kPasswordKey, kPassword);
+    }
     ~Broker() { stop(); }
 
     static quint16 freePort()

@@ -68,10 +68,7 @@ public:
     // The service connection set up (not connected) against the broker.
     bool initCloudConnection(Broker& broker)
     {
-        {
-            QSettings settings(root->app("Setting.ini"), QSettings::IniFormat);
-            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-        }
+        Broker::becomeServiceAccount(root->app("Setting.ini"));
         DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         if (!broker.start())
             return false;

@@ -73,10 +73,7 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        {
-            QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
-            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-        }
+        Broker::becomeServiceAccount(m_root->app("Setting.ini"));
         DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         DeviceVersions::setSources({[] { return QString("0312"); }, [] { return QString("0302"); },
                                     [] { return QString("M01"); }, [] { return QString("H1"); },

@@ -420,10 +420,7 @@ struct CloudBench : Bench
 {
     CloudBench()
     {
-        {
-            QSettings settings(peripherals.root.app("Setting.ini"), QSettings::IniFormat);
-            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-        }
+        Broker::becomeServiceAccount(peripherals.root.app("Setting.ini"));
         DeviceSettingIni::resetInstanceForTest();
         DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         broker = std::make_unique<Broker>(peripherals.root.path());

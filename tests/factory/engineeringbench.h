@@ -161,9 +161,9 @@ struct EngineeringBench
 {
     EngineeringBench()
     {
+        Broker::becomeServiceAccount(root().app("Setting.ini"));
         {
             QSettings settings(root().app("Setting.ini"), QSettings::IniFormat);
-            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
             settings.setValue("factory/pcaddress", "127.0.0.1");
         }
         MessagePrompt::setHandler([this](const QString& text, int) {

@@ -23,10 +23,7 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
-        {
-            QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
-            settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-        }
+        Broker::becomeServiceAccount(m_root->app("Setting.ini"));
         m_broker = std::make_unique<Broker>(m_root->path());
         QVERIFY(m_broker->start());
         QMqttInstanceeth::setBrokerPortForTest(m_broker->port());

@@ -209,10 +209,7 @@ void TestDeviceInfo::init()
     m_exitCodes.clear();
     EventLoopExit::setEnder([this](int code) { m_exitCodes << code; });
     UiTest::setLanguage(1);
-    {
-        QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
-        settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-    }
+    Broker::becomeServiceAccount(m_root->app("Setting.ini"));
     DeviceSettingIni::Instance()->setDeviceID("AB12345678");
     QMqttInstance::setLoginPassword(QStringLiteral("3F2A"));
     ServerHosts::setDownloadServer("127.0.0.1");

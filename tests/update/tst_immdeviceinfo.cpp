@@ -347,10 +347,7 @@ void TestImmDeviceInfo::unacknowledgedRecordTimesOut()
 // pending record acknowledged by the cloud service, the rows marked.
 void TestImmDeviceInfo::uploadAcknowledgedByTheCloud()
 {
-    {
-        QSettings settings(m_root->app("Setting.ini"), QSettings::IniFormat);
-        settings.setValue(ServiceAccount::kPasswordKey, Broker::kPassword);
-    }
+    Broker::becomeServiceAccount(m_root->app("Setting.ini"));
     DeviceSettingIni::Instance()->setDeviceID("AB12345678");
     Broker broker(m_root->path());
     QVERIFY(broker.start());
