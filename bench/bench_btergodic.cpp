@@ -1,7 +1,8 @@
 // The PC asks over Bluetooth for every stored result ("MSG_ERGODIC") on a
 // device with 10,000 stored results; a client on the simulated RFCOMM
-// socket reads everything at once. The transfer runs on the GUI thread, so
-// its whole time is time the screen is blocked. Beside it: the same records
+// socket reads everything at once. The bench calls the link's reader
+// directly and times the whole transfer, which in the product runs on the
+// link's own thread. Beside it: the same records
 // read, built with HL7msg, framed and written to a socket whose other end a
 // thread drains. Prints its figures.
 #include "benchresults.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
     const double linkSeconds = clock.elapsed() / 1000.0;
 
     std::printf("MSG_ERGODIC over %d stored results, client reading at once\n", kResults);
-    std::printf("  GUI thread blocked by the transfer: %.3f s (%d messages)\n", linkSeconds,
+    std::printf("  transfer: %.3f s (%d messages)\n", linkSeconds,
                 int(link->resultVec.size()) + 1);
     std::printf("  direct: read %.3f s + build and write %.3f s = %.3f s (%.1f MB)\n", querySeconds,
                 directSeconds, querySeconds + directSeconds, directBytes / 1048576.0);
