@@ -106,8 +106,7 @@ int main(int argc, char** argv)
     const double linkSeconds = clock.elapsed() / 1000.0;
 
     std::printf("MSG_ERGODIC over %d stored results, client reading at once\n", kResults);
-    std::printf("  transfer: %.3f s (%d messages)\n", linkSeconds,
-                int(link->resultVec.size()) + 1);
+    std::printf("  transfer: %.3f s (%d messages)\n", linkSeconds, int(link->resultVec.size()) + 1);
     std::printf("  direct: read %.3f s + build and write %.3f s = %.3f s (%.1f MB)\n", querySeconds,
                 directSeconds, querySeconds + directSeconds, directBytes / 1048576.0);
     std::printf("  ratio:  %.2f (target at most 2)\n",
