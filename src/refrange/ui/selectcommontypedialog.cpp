@@ -7,13 +7,13 @@
 #include "refrange/ui/screenparts.h"
 #include "store/sqliteinterface.h"
 #include "testflow/ui/selectdialog.h"
+#include "widgets/choosergrid.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -62,8 +62,7 @@ void SelectCommonTypeDialog::InitDialog()
 // The four species buttons in a 2x2 grid in the lower part of the screen.
 void SelectCommonTypeDialog::initGrid()
 {
-    auto* grid = new QGridLayout;
-    grid->setSpacing(3);
+    QGridLayout* grid = ChooserGrid::make(this, 2);
     for (int i = 0; i < CommonSpecies::kPerPage; ++i) {
         VXLPushButton* button =
             ScreenParts::button(this, "speciesButton", 0, 0, ScreenParts::kButton);
@@ -75,12 +74,6 @@ void SelectCommonTypeDialog::initGrid()
         grid->addWidget(button, i / 2, i % 2);
         m_buttons.append(button);
     }
-    auto* column = new QVBoxLayout(this);
-    // Two 230-pixel buttons and the spacing leave 17 pixels of the 480.
-    column->setContentsMargins(8, 0, 9, 0);
-    column->addStretch(3);
-    column->addLayout(grid, 2);
-    column->addStretch(1);
 }
 
 void SelectCommonTypeDialog::SetSoltFunction()

@@ -2,21 +2,20 @@
 
 #include "config/languagecodes.h"
 #include "settings/ui/settingspage.h"
+#include "widgets/choosergrid.h"
 #include "widgets/fonts.h"
 #include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 void LanguagePager::build(QWidget* page, const QVector<int>& languages, const QString& picture,
                           int chosen)
 {
     m_languages = languages;
     m_cursor.setCount(int(languages.size()));
-    auto* grid = new QGridLayout;
-    grid->setSpacing(3);
+    QGridLayout* grid = ChooserGrid::make(page, 6);
     for (int i = 0; i < kPerPage && i < m_languages.size(); ++i) {
         const int language = m_languages.at(i);
         auto* button = new VXLPushButton(page);
@@ -28,10 +27,6 @@ void LanguagePager::build(QWidget* page, const QVector<int>& languages, const QS
         grid->addWidget(button, i / 2, i % 2);
         m_buttons.append(button);
     }
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(3);
-    column->addLayout(grid, 6);
-    column->addStretch(1);
 }
 
 int LanguagePager::getTotalPage() const

@@ -26,6 +26,7 @@
 #include "settings/ui/soundsetdialog.h"
 #include "shell/ui/mainwindow.h"
 #include "update/ui/immdeviceinfodialog.h"
+#include "widgets/choosergrid.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pagebuttons.h"
@@ -39,7 +40,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 
 const SystemSettingDialog::EntryKind* SystemSettingDialog::kindOf(int type)
 {
@@ -135,8 +135,7 @@ SystemSettingDialog::SystemSettingDialog(QTranslator* translator, QWidget* paren
 void SystemSettingDialog::InitDialog()
 {
     translateLanguage();
-    auto* grid = new QGridLayout;
-    grid->setSpacing(3);
+    QGridLayout* grid = ChooserGrid::make(this, 2);
     for (int i = 0; i < SettingHub::kButtonsPerPage; ++i) {
         auto* button = new VXLPushButton(this);
         button->setPicName(QStringLiteral(":/images_43/button"));
@@ -146,10 +145,6 @@ void SystemSettingDialog::InitDialog()
                 Qt::UniqueConnection);
         m_buttons.append(button);
     }
-    auto* column = new QVBoxLayout(this);
-    column->addStretch(3);
-    column->addLayout(grid, 2);
-    column->addStretch(1);
     UpdateButtonByPageIndex(m_cursor.page());
 }
 

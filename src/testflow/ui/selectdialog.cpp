@@ -1,11 +1,11 @@
 #include "selectdialog.h"
 
+#include "widgets/choosergrid.h"
 #include "widgets/fonts.h"
 #include "widgets/pagebuttons.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -51,8 +51,7 @@ void SelectDialog::InitDialog()
 // The four item buttons in a 2x2 grid in the lower part of the screen.
 void SelectDialog::initItemButtons(const QFont& font)
 {
-    auto* grid = new QGridLayout;
-    grid->setSpacing(3);
+    QGridLayout* grid = ChooserGrid::make(this, 2);
     for (int i = 0; i < BUTTONS_PER_PAGE; ++i) {
         auto* button = new VXLPushButton(this);
         button->setPicName(QStringLiteral(":/images_43/button"));
@@ -60,13 +59,6 @@ void SelectDialog::initItemButtons(const QFont& font)
         grid->addWidget(button, i / 2, i % 2);
         m_buttons.append(button);
     }
-    auto* column = new QVBoxLayout(this);
-    // Two 230-pixel buttons and the spacing leave 17 pixels of the 480:
-    // the platform's default margins would widen the screen.
-    column->setContentsMargins(8, 0, 9, 0);
-    column->addStretch(3);
-    column->addLayout(grid, 2);
-    column->addStretch(1);
 }
 
 void SelectDialog::SetSoltFunction()
