@@ -1,11 +1,7 @@
 #include "immunestation.h"
 
 #include "config/resultsetini.h"
-#include "instrument/barcodectl.h"
 #include "instrument/immunecomdata.h"
-#include "instrument/qrctrl.h"
-#include "instrument/scanenginectl.h"
-#include "links/bluetoothconnect.h"
 
 ImmuneStation::ImmuneStation(QObject* parent) : QObject(parent)
 {
@@ -25,19 +21,6 @@ QString ImmuneStation::keptReport()
 bool ImmuneStation::holdsTest(const ResultInfo& running)
 {
     return running.chkdate != 0 && running.machineid == ImmuneComdata::Instance()->machineId.get();
-}
-
-ImmuneStation::CardReader ImmuneStation::cardReader()
-{
-    if (BarCodeCtl::Instance()->isOpen())
-        return SerialScanner;
-    if (BluetoothConnect::Instance()->connectState)
-        return BluetoothScanner;
-    if (!QRCtrl::GQRCtrlMap.isEmpty())
-        return QrCamera;
-    if (ScanEngineCtl::Instance()->isOpen())
-        return ScanEngine;
-    return NoCardReader;
 }
 
 // The answers before the first question are not the home screen's: the

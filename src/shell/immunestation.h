@@ -14,16 +14,6 @@ class ImmuneStation : public QObject
     Q_OBJECT
 
 public:
-    // The readers of a card code, in the order the road tries them.
-    enum CardReader
-    {
-        NoCardReader,
-        SerialScanner,
-        BluetoothScanner,
-        QrCamera,
-        ScanEngine
-    };
-
     // Relays the module's start-up reports from the moment it is built, so
     // that a report arriving while the home screen is built is not lost.
     explicit ImmuneStation(QObject* parent = nullptr);
@@ -34,8 +24,6 @@ public:
     static QString keptReport();
     // The module that answers now is the one that ran the recorded test.
     static bool holdsTest(const ResultInfo& running);
-    // The first ready reader of a card code.
-    static CardReader cardReader();
 
     // Asks the module for its state; from then on every state answer is
     // relayed as stateAnswered.

@@ -21,6 +21,7 @@
 #include "run/testactivity.h"
 #include "shell/immunestation.h"
 #include "shell/linkedlist.h"
+#include "testflow/roaddevices.h"
 
 #include <QDateTime>
 #include <QScopedPointer>
@@ -79,20 +80,20 @@ bool ImmuneRoad::readImmuneCard()
     if (!TestRoad::codeReaderPresent())
         return false;
     QDialog* screen = nullptr;
-    switch (ImmuneStation::cardReader()) {
-    case ImmuneStation::SerialScanner:
+    switch (RoadDevices::discCodeSource()) {
+    case RoadDevices::CodeSource::SerialScanner:
         screen = new ImmScanBarcodeDialog(immSession, home);
         break;
-    case ImmuneStation::BluetoothScanner:
+    case RoadDevices::CodeSource::Bluetooth:
         screen = new ImmBlueScanBarcodeDialog(immSession, home);
         break;
-    case ImmuneStation::QrCamera:
+    case RoadDevices::CodeSource::QrCamera:
         screen = new ImmCaScanBarcodeDialog(immSession, home);
         break;
-    case ImmuneStation::ScanEngine:
+    case RoadDevices::CodeSource::ScanEngine:
         screen = new ImmEnginecodeDialog(immSession, home);
         break;
-    case ImmuneStation::NoCardReader:
+    case RoadDevices::CodeSource::None:
         TestRoad::scannerFault();
         return false;
     }
