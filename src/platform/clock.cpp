@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cmath>
 
+#include <sys/prctl.h>
+
 namespace {
 
 // Round trip of a frame through a pseudo-terminal or socket to the simulator
@@ -25,6 +27,7 @@ int replyLatencyFloorMs()
 }
 // How often a wait for an answer looks again.
 constexpr int kAnswerPollMs = 2;
+constexpr qint64 kFastestAnswerPollUs = 20;
 
 QMutex offsetMutex;
 qint64 offsetMs = 0;
@@ -100,19 +103,40 @@ void pause(int ms)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+// Sleeps before a wait for an answer looks again: kAnswerPollMs, or what is
+// left of the wait; at the fastest scale a few microseconds, for the
+// simulator answers within tens of them.
+void pauseBeforeLook(const QDeadlineTimer& deadline)
+{
+    if (Clock::timeScale() <= kFastestScale) {
+        const qint64 leftUs = deadline.remainingTimeNSecs() / 1000;
+        QThread::usleep(static_cast<unsigned long>(qBound<qint64>(1, leftUs, kFastestAnswerPollUs)));
+        return;
+    }
+    pause(static_cast<int>(qBound(qint64(1), deadline.remainingTime(), qint64(kAnswerPollMs))));
+}
+
 } // namespace
 
 // At the fastest scale a wait sleeps its scaled microseconds: a start-up's
 // hundreds of short hardware waits would otherwise each take a whole
-// millisecond, a thousand times what the simulated instrument needs.
+// millisecond, a thousand times what the simulated instrument needs. A wait
+// of a microsecond or less only yields, since waking from any sleep takes
+// longer, and the thread's timer slack (50 us by default, set once per
+// thread) would stretch each of the others many times over.
 // Slower scales keep scaled()'s whole milliseconds.
 void Clock::sleep(int ms)
 {
     if (ms <= 0 || timeScale() > kFastestScale) {
         pause(scaled(ms));
     } else {
+        thread_local const bool tight = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+        Q_UNUSED(tight);
         const double us = std::round(ms * timeScale() * 1000.0);
-        QThread::usleep(us < 1 ? 1UL : static_cast<unsigned long>(us));
+        if (us <= 1)
+            QThread::yieldCurrentThread();
+        else
+            QThread::usleep(static_cast<unsigned long>(us));
     }
     ClockWaits::note(ms);
 }
@@ -137,7 +161,7 @@ bool Clock::awaitWithin(int waitMs, int ms, const std::function<bool()>& answere
             ClockWaits::note(ms);
             return false;
         }
-        pause(static_cast<int>(qBound(qint64(1), deadline.remainingTime(), qint64(kAnswerPollMs))));
+        pauseBeforeLook(deadline);
     }
     return true;
 }
@@ -158,7 +182,7 @@ bool Clock::awaitReplyGrace(int ms, const std::function<bool()>& answered)
     while (!grace.hasExpired()) {
         if (answered())
             return true;
-        pause(static_cast<int>(qBound(qint64(1), grace.remainingTime(), qint64(kAnswerPollMs))));
+        pauseBeforeLook(grace);
     }
     return false;
 }
