@@ -21,15 +21,22 @@ bool isNumberField(QWidget* widget)
 
 } // namespace
 
-NumberInputPanelContext::NumberInputPanelContext()
-    : InputContext(nullptr), m_panel(new NumberInputPanel)
+NumberInputPanelContext::NumberInputPanelContext() : InputContext(nullptr) {}
+
+// Made at the first field that asks for it: start-up sets the context before
+// any screen shows, and the panel's pictures need not be decoded by then.
+NumberInputPanel* NumberInputPanelContext::panel()
 {
+    if (m_panel)
+        return m_panel;
+    m_panel = new NumberInputPanel;
     m_panel->move(0, 0);
     // The panel is a window of its own over a form that is often a modal
     // dialog: without modality of its own its keys would be blocked.
     m_panel->setWindowModality(Qt::ApplicationModal);
     connect(m_panel, &NumberInputPanel::sendNumber, this, &NumberInputPanelContext::sendCharacter,
             Qt::DirectConnection);
+    return m_panel;
 }
 
 QString NumberInputPanelContext::identifierName()
@@ -52,7 +59,8 @@ bool NumberInputPanelContext::isComposing() const
 bool NumberInputPanelContext::filterEvent(const QEvent* event)
 {
     if (event->type() == QEvent::CloseSoftwareInputPanel) {
-        m_panel->hide();
+        if (m_panel)
+            m_panel->hide();
         return true;
     }
     if (event->type() != QEvent::RequestSoftwareInputPanel)
@@ -62,10 +70,11 @@ bool NumberInputPanelContext::filterEvent(const QEvent* event)
         qDebug() << "filterEvent return false";
         return false;
     }
-    m_panel->setEchoMode(FieldText::echoMode(field));
-    m_panel->setlinetext(FieldText::text(field));
-    m_panel->setVisible(true);
-    m_panel->SelectAll();
+    NumberInputPanel* shown = panel();
+    shown->setEchoMode(FieldText::echoMode(field));
+    shown->setlinetext(FieldText::text(field));
+    shown->setVisible(true);
+    shown->SelectAll();
     return true;
 }
 

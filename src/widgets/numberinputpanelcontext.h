@@ -19,7 +19,7 @@ public:
     bool isComposing() const override;
     bool filterEvent(const QEvent* event) override;
 
-    NumberInputPanel* panel() const { return m_panel; }
+    NumberInputPanel* panel();
     // The key code of the key event that carries a confirmed text: the text
     // read as a whole number, or 0 when it is none or would name a special
     // key (Return, Escape, the arrows ... are 0x01000000 and above).
@@ -29,5 +29,5 @@ public slots:
     void sendCharacter(QString character);
 
 private:
-    NumberInputPanel* m_panel;
+    NumberInputPanel* m_panel = nullptr;
 };
