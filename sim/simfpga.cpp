@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -53,10 +54,19 @@ double dark(int channel, int wl)
     return channel == 1 ? 60 + 3 * wl : 70 + 2 * wl;
 }
 
+// A block's pulse, worked out once: every flash of a run and of a
+// self-check fills a block with it.
 double pulseShape(int sample)
 {
-    const double x = (sample - kPeakSample) / kPeakWidth;
-    return std::exp(-x * x);
+    static const auto shape = [] {
+        std::array<double, Fpga::kBlockSamples> values{};
+        for (int i = 0; i < Fpga::kBlockSamples; ++i) {
+            const double x = (i - kPeakSample) / kPeakWidth;
+            values[static_cast<size_t>(i)] = std::exp(-x * x);
+        }
+        return values;
+    }();
+    return shape[static_cast<size_t>(sample)];
 }
 
 } // namespace
