@@ -52,7 +52,8 @@ QByteArray encodeSteps(const QVector<SpiDevice::Step>& steps)
     return request;
 }
 
-bool decodeSteps(const QByteArray& request, QVector<SpiDevice::Step>* steps)
+// True when every step header of the request fits what follows it.
+bool wellFormed(const QByteArray& request)
 {
     for (qsizetype at = 0; at < request.size();) {
         if (request.size() - at < kStepHeader)
@@ -60,8 +61,6 @@ bool decodeSteps(const QByteArray& request, QVector<SpiDevice::Step>* steps)
         const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
         if (size > static_cast<quint32>(request.size() - at - kStepHeader))
             return false;
-        steps->append(
-            {request.mid(at + kStepHeader, size), (request.at(at) & kStopOnIdleWord) != 0});
         at += kStepHeader + size;
     }
     return true;
@@ -160,18 +159,27 @@ QVector<QByteArray> SpiDevice::transferSteps(const QVector<Step>& steps)
     });
 }
 
+// Walks the request in place: a block read is two hundred steps, and the
+// simulator answers one after every flash of a self-check.
 QByteArray SpiDevice::serveSteps(const QByteArray& request,
                                  const std::function<QByteArray(const QByteArray&)>& transfer)
 {
-    QVector<Step> steps;
-    if (!decodeSteps(request, &steps))
+    if (!wellFormed(request))
         return QByteArray("");
     QByteArray reply;
-    for (const QByteArray& rx : runSteps(steps, [&](const QByteArray& tx) {
-             const QByteArray out = transfer(tx);
-             return out.size() == tx.size() ? out : QByteArray();
-         }))
+    reply.reserve(request.size());
+    for (qsizetype at = 0; at < request.size();) {
+        const bool stopOnIdleWord = (request.at(at) & kStopOnIdleWord) != 0;
+        const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
+        const QByteArray tx(request.constData() + at + kStepHeader, static_cast<qsizetype>(size));
+        at += kStepHeader + size;
+        QByteArray rx = transfer(tx);
+        if (rx.size() != tx.size())
+            rx.clear();
         reply.append(rx.isEmpty() ? '\0' : '\1').append(rx);
+        if (rx.isEmpty() || (stopOnIdleWord && endsIdle(rx)))
+            break;
+    }
     return reply;
 }
 
