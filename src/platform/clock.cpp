@@ -110,7 +110,8 @@ void pauseBeforeLook(const QDeadlineTimer& deadline)
 {
     if (Clock::timeScale() <= kFastestScale) {
         const qint64 leftUs = deadline.remainingTimeNSecs() / 1000;
-        QThread::usleep(static_cast<unsigned long>(qBound<qint64>(1, leftUs, kFastestAnswerPollUs)));
+        QThread::usleep(
+            static_cast<unsigned long>(qBound<qint64>(1, leftUs, kFastestAnswerPollUs)));
         return;
     }
     pause(static_cast<int>(qBound(qint64(1), deadline.remainingTime(), qint64(kAnswerPollMs))));
