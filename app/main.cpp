@@ -17,6 +17,7 @@
 #include "instrument/printerctl.h"
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
+#include "instrument/usbcomctl.h"
 #include "instrument/usbctl.h"
 #include "links/pcconnect.h"
 #include "platform/programfile.h"
@@ -41,6 +42,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -206,6 +208,11 @@ int main(int argc, char** argv)
     if (!runSelfCheck(*splash))
         return kPoweredOff;
 
+    // The ports are offered to their links while the stores open and the
+    // operator logs in; the services' start waits for it, and so does every
+    // way out of the start-up.
+    USBcomCtl::assignInBackground();
+    const auto portsAssigned = qScopeGuard([] { USBcomCtl::awaitAssignment(); });
     setUpStoresAndScanners();
     installStagedAndRestoredFiles();
     if (TsReadRawThread::Instance()->startupLongPressed())

@@ -46,13 +46,16 @@ void USBcomCtl::addRole(const Role& role)
     roles.append(role);
 }
 
-USBcomCtl::USBcomCtl(bool assign) : m_pending(!assign)
+USBcomCtl::USBcomCtl(bool assignNow) : m_pending(!assignNow)
 {
-    if (assign)
+    if (assignNow)
         Add_comm();
 }
 
-USBcomCtl::~USBcomCtl() = default;
+USBcomCtl::~USBcomCtl()
+{
+    finishBackground();
+}
 
 namespace {
 
@@ -70,13 +73,49 @@ USBcomCtl* USBcomCtl::Instance()
 
 USBcomCtl* USBcomCtl::listenedTo()
 {
-    return s_instance.get([] { return new USBcomCtl(false); });
+    USBcomCtl* instance = s_instance.get([] { return new USBcomCtl(false); });
+    instance->finishBackground();
+    return instance;
 }
 
 void USBcomCtl::assignPending()
 {
+    finishBackground();
     if (m_pending.exchange(false))
-        Add_comm();
+        assign();
+}
+
+// Each role's link is made here, before the thread starts, so that it
+// belongs to this thread and not to one that ends.
+void USBcomCtl::assignInBackground()
+{
+    USBcomCtl* instance = listenedTo();
+    if (!instance->m_pending.exchange(false))
+        return;
+    for (const Role& role : roleTable())
+        role.isOpen();
+    instance->m_background.reset(QThread::create([instance] { instance->assign(); }));
+    instance->m_background->setObjectName(QStringLiteral("USB ports"));
+    instance->m_background->start();
+}
+
+void USBcomCtl::awaitAssignment()
+{
+    listenedTo();
+}
+
+void USBcomCtl::finishBackground()
+{
+    if (!m_background)
+        return;
+    m_background->wait();
+    m_background.reset();
+}
+
+QMap<QString, QString> USBcomCtl::roles()
+{
+    finishBackground();
+    return m_roles;
 }
 
 void USBcomCtl::resetInstanceForTest()
@@ -110,7 +149,13 @@ QVector<QString> USBcomCtl::getcomm()
 // other roles would open it a second time and talk over the link's line.
 void USBcomCtl::Add_comm()
 {
+    finishBackground();
     m_pending = false;
+    assign();
+}
+
+void USBcomCtl::assign()
+{
     const QVector<QString> present = getcomm();
     for (const Role& role : roleTable()) {
         const QString held = role.port();
@@ -132,6 +177,7 @@ void USBcomCtl::Add_comm()
 
 void USBcomCtl::Remove_comm()
 {
+    finishBackground();
     const QVector<QString> present = getcomm();
     const QStringList assigned = m_roles.keys();
     for (const QString& port : assigned) {

@@ -3,16 +3,19 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QVector>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // Gives the PL2303 USB-serial ports their roles: each port without a role is
 // offered to the immunoassay module, the thermal printer and then the links
 // added by the layers above (the PC link), in that order, until one of them
 // accepts it; a port that disappears frees its role and closes its link.
-// Runs on the GUI thread.
+// Runs on the GUI thread, except start-up's first assignment (see
+// assignInBackground()).
 class USBcomCtl : public QObject
 {
     Q_OBJECT
@@ -45,20 +48,30 @@ public:
     static void resetInstanceForTest();
     // The first assignment, when listenedTo() left it to be done.
     void assignPending();
+    // Start-up's first assignment, on a thread of its own while start-up
+    // goes on: offering a port to the immunoassay module waits for the
+    // module's answer (seconds, on a port the printer or the PC cable sits
+    // on). Every member called after it, and awaitAssignment(), first waits
+    // for it to end; called on the thread that uses the instance.
+    static void assignInBackground();
+    static void awaitAssignment();
 
     // The PL2303 ports present, in the kernel's order ("ttyUSB0", ...).
     QVector<QString> getcomm();
     void Add_comm();
     void Remove_comm();
     // Port name to role name ("immune", "print", "pcconnect").
-    QMap<QString, QString> roles() const { return m_roles; }
+    QMap<QString, QString> roles();
 
 signals:
     void getimm();
 
 private:
-    explicit USBcomCtl(bool assign);
+    explicit USBcomCtl(bool assignNow);
+    void assign();
+    void finishBackground();
 
     QMap<QString, QString> m_roles;
     std::atomic<bool> m_pending{false};
+    std::unique_ptr<QThread> m_background;
 };

@@ -52,6 +52,7 @@ private slots:
     void rolesForAdapterSets();
     void cableOpensAtTheStoredRate_data();
     void cableOpensAtTheStoredRate();
+    void backgroundAssignmentLeavesTheCallerFree();
     void assignedPortIsNotProbedAgain();
     void linkOpenBeforeTheAssignmentKeepsItsPort();
     void removalClosesTheLinkAndFreesTheRole();
@@ -98,23 +99,26 @@ void TestUsbRoles::rolesForAdapterSets_data()
 {
     QTest::addColumn<QStringList>("adapters");
     QTest::addColumn<QStringList>("roles"); // by port number
-    QTest::newRow("module, printer, cable")
-        << QStringList{"module", "printer", "cable"} << QStringList{"immune", "print", "pcconnect"};
-    QTest::newRow("cable, printer, module")
-        << QStringList{"cable", "printer", "module"} << QStringList{"pcconnect", "print", "immune"};
-    QTest::newRow("printer, module")
-        << QStringList{"printer", "module"} << QStringList{"print", "immune"};
-    QTest::newRow("two printers") << QStringList{"printer", "printer"}
-                                  << QStringList{"print", "pcconnect"};
-    QTest::newRow("two cables") << QStringList{"cable", "cable"} << QStringList{"pcconnect", ""};
-    QTest::newRow("product 23a3") << QStringList{"printer23a3"} << QStringList{"print"};
-    QTest::newRow("product 2304 is not a PL2303") << QStringList{"printer2304"} << QStringList{""};
+    QTest::addColumn<bool>("background");   // start-up's assignment
+    const auto row = [](const char* name, const QStringList& adapters, const QStringList& roles) {
+        for (const bool background : {false, true})
+            QTest::newRow(qPrintable(QString(name) + (background ? ", in the background" : "")))
+                << adapters << roles << background;
+    };
+    row("module, printer, cable", {"module", "printer", "cable"}, {"immune", "print", "pcconnect"});
+    row("cable, printer, module", {"cable", "printer", "module"}, {"pcconnect", "print", "immune"});
+    row("printer, module", {"printer", "module"}, {"print", "immune"});
+    row("two printers", {"printer", "printer"}, {"print", "pcconnect"});
+    row("two cables", {"cable", "cable"}, {"pcconnect", ""});
+    row("product 23a3", {"printer23a3"}, {"print"});
+    row("product 2304 is not a PL2303", {"printer2304"}, {""});
 }
 
 void TestUsbRoles::rolesForAdapterSets()
 {
     QFETCH(QStringList, adapters);
     QFETCH(QStringList, roles);
+    QFETCH(bool, background);
     PeripheralBench bench;
     std::vector<std::unique_ptr<SimSerialDevice>> devices;
     for (const QString& kind : adapters) {
@@ -126,6 +130,8 @@ void TestUsbRoles::rolesForAdapterSets()
         if (!roles.at(i).isEmpty())
             expected.insert(devices.at(i)->tty(), roles.at(i));
     }
+    if (background)
+        USBcomCtl::assignInBackground();
     QCOMPARE(USBcomCtl::Instance()->roles(), expected);
     QCOMPARE(ImmuneComdata::Instance()->isOpen(), roles.contains("immune"));
     QCOMPARE(PrinterCtl::Instance()->isOpen(), roles.contains("print"));
@@ -167,6 +173,28 @@ void TestUsbRoles::cableOpensAtTheStoredRate()
     ::close(fd);
     QCOMPARE(read, 0);
     QCOMPARE(uint(cfgetospeed(&tio)), speed);
+}
+
+// The module's handshake waits for an answer on the printer's port; the
+// caller goes on meanwhile, and the module's link stays with the caller's
+// thread.
+void TestUsbRoles::backgroundAssignmentLeavesTheCallerFree()
+{
+    PeripheralBench bench;
+    SimPrinter printer(&bench.usb);
+    QVERIFY(printer.plug());
+    QElapsedTimer returned;
+    returned.start();
+    USBcomCtl::assignInBackground();
+    const qint64 returnedMs = returned.elapsed();
+    USBcomCtl::awaitAssignment();
+    QVERIFY2(
+        returnedMs * 4 < returned.elapsed(),
+        qPrintable(QString("returned after %1 of %2 ms").arg(returnedMs).arg(returned.elapsed())));
+    QVERIFY(PrinterCtl::Instance()->isOpen());
+    QVERIFY(!ImmuneComdata::Instance()->isOpen());
+    QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
+    QCOMPARE(ImmuneComdata::Instance()->thread(), QThread::currentThread());
 }
 
 void TestUsbRoles::assignedPortIsNotProbedAgain()
