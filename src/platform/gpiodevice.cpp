@@ -32,11 +32,13 @@ private:
 
 // Pin writes travel to the simulator in batches (a bitstream load is
 // millions of them): a request carries up to kBatchWords ioctl arguments
-// and is sent when full and when the device is closed.
+// and is sent when full and when the device is closed. A start-up's image
+// then takes a few round trips: each one waits for the simulator's thread
+// to wake.
 class SimGpioDevice : public GpioDevice
 {
 public:
-    static constexpr int kBatchWords = 4096;
+    static constexpr int kBatchWords = 65536;
 
     explicit SimGpioDevice(const QString& socketPath) : m_channel(socketPath) {}
     ~SimGpioDevice() override { flush(); }
