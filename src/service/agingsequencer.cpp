@@ -170,7 +170,9 @@ void AgingSequencer::tick()
 }
 
 // The run flag was cleared: a run still going is asked to stop at every
-// tick; once it has ended the aging goes back to idle.
+// tick; once it has ended the aging goes back to idle. A stage without its
+// thread has nothing to wait for: the run not yet made, or one that a tick
+// released after it ended, before its fault was told.
 void AgingSequencer::stopping()
 {
     QThread* thread = nullptr;
@@ -179,8 +181,6 @@ void AgingSequencer::stopping()
     else if (m_stage == StageDiscRuns)
         thread = m_run.data();
     else if (m_stage == StageIdle)
-        return;
-    if ((m_stage == StageDrawer || m_stage == StageDiscRuns) && !thread)
         return;
     if (thread && thread->isRunning()) {
         if (m_stage == StageDrawer)

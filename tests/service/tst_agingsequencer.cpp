@@ -13,6 +13,7 @@
 #include "service/agingsequencer.h"
 #include "service/debugagingprojectthread.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,6 +112,29 @@ private slots:
         QCOMPARE(running.last(), QVariantList{false});
         QCOMPARE(Diagnostics::outputMsgType(), 2);
         WAIT_VERIFY(!m_bench->board().rotorRunning() && !m_bench->board().heaterOn());
+    }
+
+    // The disc run ends in a drawer fault, and a tick releases it before the
+    // fault reaches the aging: the stop the fault makes still ends the aging.
+    void aRunReleasedBeforeItsFaultIsToldStillEnds()
+    {
+        AgingSequencer aging([] { return AgingNetwork(); });
+        MessageCapture log;
+        aging.press();
+        QTRY_COMPARE_WITH_TIMEOUT(aging.status(), 5, 60000);
+        m_bench->board().setDrawerFault(true);
+        // The tick that makes the run logs it; from then on the run's
+        // signals wait until the tick below has seen the run end.
+        QDeadlineTimer made(60000);
+        while (!log.lines(QtDebugMsg).contains("Aging project ready") && !made.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QDeadlineTimer faulted(60000);
+        while (!log.lines(QtWarningMsg).contains("Aging ChamberOut 0202") && !faulted.hasExpired())
+            QThread::msleep(5);
+        QThread::msleep(100);
+        aging.tick();
+        QTRY_COMPARE_WITH_TIMEOUT(aging.status(), 0, 60000);
+        QVERIFY(!aging.isRunning());
     }
 
 private:
