@@ -2,8 +2,9 @@
 //
 // Ten rounds, alternating: the bare program (one 480x272 QDialog) and the
 // analyzer in a fresh root against an analyzer-sim already running there,
-// both offscreen at time scale 0 (every instrument wait a millisecond, an
-// unanswered wait for the simulator 5 ms).
+// both offscreen at time scale 0 (every instrument timer a millisecond,
+// every instrument sleep a few microseconds or less, an unanswered wait for
+// the simulator 5 ms).
 // Each is timed from its launch to its first paint ("painted", or the
 // analyzer's "home screen painted") and its peak resident memory (VmHWM)
 // is read at that moment. Both run with every sync call made a no-op (the

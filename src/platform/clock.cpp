@@ -34,7 +34,8 @@ qint64 offsetMs = 0;
 bool pinned = false;
 
 // Scale 0 asks for the fastest time the simulated instrument keeps up with:
-// every wait of the program becomes a millisecond.
+// every timer of the program becomes a millisecond, every sleep a few
+// microseconds or less.
 constexpr double kFastestScale = 0.0001;
 
 double validScale(double scale)

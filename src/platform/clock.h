@@ -27,7 +27,7 @@ public:
     // `ms` scaled; a positive wait never becomes 0.
     static int scaled(int ms);
     // Sleeps for scaled(ms); at the fastest scale for `ms` scaled to the
-    // microsecond (a positive wait never vanishes).
+    // microsecond, where a wait of a microsecond or less only yields.
     static void sleep(int ms);
 
     // A wait for a peer's answer (a board's echo, a reply frame, a device
