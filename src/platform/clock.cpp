@@ -7,8 +7,6 @@
 #include <atomic>
 #include <cmath>
 
-#include <sys/prctl.h>
-
 namespace {
 
 // Round trip of a frame through a pseudo-terminal or socket to the simulator
@@ -123,17 +121,14 @@ void pauseBeforeLook(const QDeadlineTimer& deadline)
 // At the fastest scale a wait sleeps its scaled microseconds: a start-up's
 // hundreds of short hardware waits would otherwise each take a whole
 // millisecond, a thousand times what the simulated instrument needs. A wait
-// of a microsecond or less only yields, since waking from any sleep takes
-// longer, and the thread's timer slack (50 us by default, set once per
-// thread) would stretch each of the others many times over.
+// of a microsecond or less only yields: waking from any sleep takes tens of
+// microseconds.
 // Slower scales keep scaled()'s whole milliseconds.
 void Clock::sleep(int ms)
 {
     if (ms <= 0 || timeScale() > kFastestScale) {
         pause(scaled(ms));
     } else {
-        thread_local const bool tight = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
-        Q_UNUSED(tight);
         const double us = std::round(ms * timeScale() * 1000.0);
         if (us <= 1)
             QThread::yieldCurrentThread();
