@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -166,20 +167,27 @@ QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
     unsigned char readWord[4];
     ulong2array(Fpga::word(Fpga::ReadWord, dataRegister), readWord);
     const QByteArray readTx(reinterpret_cast<const char*>(readWord), 4);
+    // A block is two hundred steps and a self-check reads hundreds of
+    // blocks: the address words share one buffer, which outlives the steps.
+    QByteArray addressWords(4 * count, Qt::Uninitialized);
     QVector<SpiDevice::Step> steps;
+    steps.reserve(2 * count);
     for (int i = 0; i < count; ++i) {
         unsigned char addressWord[4];
         ulong2array(Fpga::word(Fpga::WriteWord, addressRegister, static_cast<quint16>(first + i)),
                     addressWord);
-        steps.append({QByteArray(reinterpret_cast<const char*>(addressWord), 4), false});
+        memcpy(addressWords.data() + 4 * i, addressWord, 4);
+        steps.append({QByteArray::fromRawData(addressWords.constData() + 4 * i, 4), false});
         steps.append({readTx, true});
     }
+    values.reserve(count);
+    QVector<unsigned char> reply;
     QMutexLocker pairLock(&pairMutex);
     for (int at = 0; at < steps.size();) {
         QVector<QByteArray> replies;
         {
             QMutexLocker lock(&spimutex);
-            replies = descriptor->transferSteps(steps.mid(at));
+            replies = descriptor->transferSteps(at == 0 ? steps : steps.mid(at));
         }
         for (const QByteArray& rx : replies) {
             const bool isRead = (at++ % 2) == 1;
@@ -189,11 +197,11 @@ QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
                     qDebug() << "SPI write error";
                 continue;
             }
-            QVector<unsigned char> reply{0, 0};
-            if (rx.size() == 4)
-                reply = {static_cast<unsigned char>(rx.at(2)),
-                         static_cast<unsigned char>(rx.at(3))};
-            else
+            reply.resize(2);
+            const bool whole = rx.size() == 4;
+            reply[0] = whole ? static_cast<unsigned char>(rx.at(2)) : 0;
+            reply[1] = whole ? static_cast<unsigned char>(rx.at(3)) : 0;
+            if (!whole)
                 qDebug() << "can't send spi message";
             // The sequence stopped here: the remaining tries of readMySPI().
             for (int i = 1; i < kReadTries && !replyAccepted(readWord, reply, 0); ++i)

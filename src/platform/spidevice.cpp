@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <linux/spi/spidev.h>
 #include <sys/ioctl.h>
@@ -42,12 +44,16 @@ QVector<QByteArray> runSteps(const QVector<SpiDevice::Step>& steps, Transfer tra
 
 QByteArray encodeSteps(const QVector<SpiDevice::Step>& steps)
 {
-    QByteArray request;
+    qsizetype size = 0;
+    for (const SpiDevice::Step& step : steps)
+        size += kStepHeader + step.tx.size();
+    QByteArray request(size, Qt::Uninitialized);
+    char* at = request.data();
     for (const SpiDevice::Step& step : steps) {
-        char header[kStepHeader];
-        header[0] = step.stopOnIdleWord ? kStopOnIdleWord : 0;
-        qToBigEndian<quint32>(static_cast<quint32>(step.tx.size()), header + 1);
-        request.append(header, kStepHeader).append(step.tx);
+        at[0] = step.stopOnIdleWord ? kStopOnIdleWord : 0;
+        qToBigEndian<quint32>(static_cast<quint32>(step.tx.size()), at + 1);
+        memcpy(at + kStepHeader, step.tx.constData(), static_cast<size_t>(step.tx.size()));
+        at += kStepHeader + step.tx.size();
     }
     return request;
 }
@@ -71,6 +77,7 @@ bool decodeReplies(const QByteArray& reply, const QVector<SpiDevice::Step>& step
                    QVector<QByteArray>* replies)
 {
     qsizetype at = 0;
+    replies->reserve(steps.size());
     for (const SpiDevice::Step& step : steps) {
         if (at == reply.size())
             break;
