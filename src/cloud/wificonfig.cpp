@@ -130,8 +130,11 @@ void WiFiConfig::closeCtrlConnections()
     m_control.close();
 }
 
+// Reopening closes the event connection: what the supplicant already
+// reported on it (a disconnect just before a scan) is handled first.
 int WiFiConfig::openCtrlConnection()
 {
+    receiveMsgs();
     if (!m_control.open(QByteArray(m_ctrlIfaceDir)))
         return -1;
     char reply[2048];

@@ -245,6 +245,27 @@ private slots:
         QVERIFY(QFile::exists(f.root->sys("/etc/wpa_supplicant.conf")));
     }
 
+    // The supplicant reports a disconnect on the event connection before it
+    // answers the removal; a scan that reopens the connections right after
+    // still tells it.
+    void aDisconnectReportedBeforeAScanIsTold()
+    {
+        f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
+        WiFiConfig* wifi = startManager();
+        QVector<WifiMessage> results;
+        scanUntilListed(wifi, results);
+        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        wifi->requestJoin(results.first(), "secret-key-1");
+        WAIT_VERIFY(!dhcp.isEmpty());
+        QSignalSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
+        NetFixture::on(wifi, [wifi] {
+            wifi->removeNetwork("all");
+            wifi->Scan();
+        });
+        WAIT_VERIFY(!disconnected.isEmpty());
+        QCOMPARE(NetworkState::wifiName(), QString());
+    }
+
     // A key with a control character never reaches SET_NETWORK: the
     // operator's join adds nothing, an unattended join skips the network.
     void keyWithControlCharacterIsRefused()
