@@ -101,7 +101,7 @@ void USBcomCtl::assignInBackground()
 
 void USBcomCtl::awaitAssignment()
 {
-    listenedTo();
+    listenedTo()->finishBackground();
 }
 
 void USBcomCtl::finishBackground()
