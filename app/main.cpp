@@ -45,12 +45,14 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr int kSecondInstance = 2;
 constexpr int kPoweredOff = 4;
+constexpr int kNotOnTheInstrument = 64;
 
 // The touch calibration instead of the home screen; the device reboots after it.
 int calibrateTouch()
@@ -165,10 +167,30 @@ void scheduleQuit(const QStringList& arguments)
                        [code] { QCoreApplication::exit(code); });
 }
 
+// Out of host mode the start-up sets the root password, takes system
+// folders' write rights and more: only the instrument's own program may, and
+// before it needs a screen.
+bool startsHere(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    SystemPaths::initFromArguments(arguments);
+    if (SystemPaths::isHostMode() || SystemPaths::isInstalledProgram())
+        return true;
+    std::fprintf(stderr,
+                 "%s is not the instrument's installed %s: start it with --root DIR (see the "
+                 "README)\n",
+                 argc > 0 ? argv[0] : "analyzer", kProgramFile);
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (!startsHere(argc, argv))
+        return kNotOnTheInstrument;
     // The screens are laid out for the panel's 72 dpi, where a 19 pt caption
     // is 19 pixels high; hosts report 96 and more.
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))

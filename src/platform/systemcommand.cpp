@@ -41,7 +41,7 @@ SystemCommand::Route SystemCommand::route(const QString& program)
         return Route::Run;
     if (SystemPaths::isHostMode())
         return Route::Record;
-    if (qEnvironmentVariableIsSet("ANALYZER_HOST_ONLY")) {
+    if (qEnvironmentVariableIsSet("ANALYZER_HOST_ONLY") || !SystemPaths::isInstalledProgram()) {
         qWarning().noquote() << "refused outside host mode:" << program;
         return Route::Refuse;
     }

@@ -1,5 +1,7 @@
 #include "systempaths.h"
 
+#include "programfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,13 @@ void SystemPaths::setRoot(const QString& root)
 bool SystemPaths::isHostMode()
 {
     return !rootRef().isEmpty();
+}
+
+bool SystemPaths::isInstalledProgram()
+{
+    // Asked before the application object exists, too.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName() ==
+           QLatin1String(kProgramFile);
 }
 
 QString SystemPaths::root()

@@ -20,6 +20,11 @@ public:
     static void setRoot(const QString& root);
 
     static bool isHostMode();
+    // True when this process is the instrument's program, the file named
+    // CorviantaV4 in its installation folder. Anything else out of host
+    // mode (a build's analyzer, a test) must not drive the machine it runs
+    // on as if it were the instrument.
+    static bool isInstalledProgram();
     // The host-mode root folder; empty in device mode.
     static QString root();
     // The installation folder (the program's working folder, its "./").

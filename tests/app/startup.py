@@ -50,6 +50,23 @@ class Startup(unittest.TestCase):
         self.assertTrue(any(re.match(r"main\.cpp main \d+ start in ", line)
                             for line in instrument.log()), instrument.log()[:5])
 
+    def test_a_build_without_a_root_refuses_at_once(self):
+        # Out of host mode the start-up drives the machine as the instrument
+        # (root password, system folders' rights): a build's program ends
+        # first, in a folder of its own so that nothing it might write lands
+        # beside the build.
+        if not APP:
+            self.skipTest("ANALYZER_APP must name the program")
+        with tempfile.TemporaryDirectory() as folder:
+            env = dict(os.environ)
+            env.pop("ANALYZER_ROOT", None)
+            started = time.monotonic()
+            done = subprocess.run([APP], cwd=folder, env=env, capture_output=True, timeout=30)
+            self.assertLess(time.monotonic() - started, 10)
+            self.assertEqual(done.returncode, 64, done.stderr[-2000:])
+            self.assertIn(b"is not the instrument's installed CorviantaV4", done.stderr)
+            self.assertEqual(os.listdir(folder), [])
+
     def test_second_instance_exits_2_at_once(self):
         instrument = Instrument(self)
         instrument.start_sim()

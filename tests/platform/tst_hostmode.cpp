@@ -204,6 +204,14 @@ void TestHostMode::aReplacedTestRootKeepsHostMode()
     QVERIFY(!SystemCommand::startDetached("touch", {probe}));
     QCOMPARE(SystemCommand::runToFile("touch", {probe}, dir.filePath("out")), -2);
     QVERIFY(!QFileInfo::exists(probe));
+    // So does any program but the instrument's installed one, even when
+    // nothing said it is a test.
+    QVERIFY(!SystemPaths::isInstalledProgram());
+    qunsetenv("ANALYZER_HOST_ONLY");
+    QCOMPARE(SystemCommand::execute("touch", {probe}), -2);
+    QVERIFY(!SystemCommand::startDetached("touch", {probe}));
+    qputenv("ANALYZER_HOST_ONLY", "1");
+    QVERIFY(!QFileInfo::exists(probe));
     SystemPaths::setRoot(fallback);
 }
 
