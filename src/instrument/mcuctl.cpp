@@ -110,11 +110,7 @@ bool McuCtl::HasPanel()
 
 bool McuCtl::ForceCollect()
 {
-    XenonFlashCtl* flash = XenonFlashCtl::Instance();
-    flash->armPulse();
-    flash->writeRegister(Fpga::FlashMode, XenonFlashCtl::ForcedCollection);
-    Clock::sleep(kForcePauseMs);
-    flash->startEdge();
+    XenonFlashCtl::Instance()->armAndStart(XenonFlashCtl::ForcedCollection, kForcePauseMs);
     pollCount = 0;
     while (CollectCtl::Instance()->ReadRAM_CurrCount(Fpga::kBlockSamples) <
            static_cast<unsigned>(Fpga::kBlockSamples)) {

@@ -80,6 +80,45 @@ bool SPIdataThread::writeMySPI(const unsigned char* word)
     return ok;
 }
 
+bool SPIdataThread::writeSequence(const QVector<TimedWrite>& writes)
+{
+    unsigned char word[4];
+    if (!descriptor || !descriptor->batchesSteps()) {
+        bool ok = false;
+        for (const TimedWrite& write : writes) {
+            ulong2array(write.word, word);
+            ok = writeMySPI(word);
+            if (write.pauseAfterMs > 0)
+                Clock::sleep(write.pauseAfterMs);
+        }
+        return ok;
+    }
+    QVector<SpiDevice::Step> steps;
+    steps.reserve(writes.size());
+    for (const TimedWrite& write : writes) {
+        ulong2array(write.word, word);
+        steps.append(
+            {QByteArray(reinterpret_cast<const char*>(word), 4), false, write.pauseAfterMs});
+    }
+    // A sequence stops at a failed transfer: the write's pause, then the rest.
+    bool ok = false;
+    for (int at = 0; at < steps.size();) {
+        const QVector<QByteArray> replies =
+            descriptor->transferSteps(at == 0 ? steps : steps.mid(at));
+        for (const QByteArray& rx : replies) {
+            ok = !rx.isEmpty();
+            result = ok ? rx.size() : -1;
+            if (!ok) {
+                qDebug() << "SPI write error";
+                if (steps.at(at).pauseAfterMs > 0)
+                    Clock::sleep(steps.at(at).pauseAfterMs);
+            }
+            ++at;
+        }
+    }
+    return ok;
+}
+
 void SPIdataThread::readSPI(const unsigned char* word, QVector<unsigned char>& out)
 {
     QMutexLocker lock(&spimutex);

@@ -27,6 +27,16 @@ public:
     // Splits the word most significant byte first; always true.
     static bool ulong2array(unsigned long word, unsigned char (&out)[4]);
     bool writeMySPI(const unsigned char* word);
+    // A register word and the pause (instrument time) that follows it.
+    struct TimedWrite
+    {
+        unsigned long word;
+        int pauseAfterMs = 0;
+    };
+    // writeMySPI() of each word in order, each followed by its pause; a
+    // failed write does not stop the rest. A link that carries whole
+    // sequences at once gets them in one go. True when the last write went out.
+    bool writeSequence(const QVector<TimedWrite>& writes);
     // One read transfer: out becomes [high, low] of the register, or [0, 0]
     // when the transfer failed.
     void readSPI(const unsigned char* word, QVector<unsigned char>& out);

@@ -4,8 +4,6 @@
 #include "fpgaregisters.h"
 #include "spidatathread.h"
 
-#include "platform/clock.h"
-
 namespace {
 
 constexpr int kArmPauseMs = 1;
@@ -41,7 +39,7 @@ XenonFlashCtl::XenonFlashCtl() : spi(SPIdataThread::Instance()) {}
 bool XenonFlashCtl::writeRegister(unsigned char reg, unsigned short value)
 {
     unsigned char word[4];
-    SPIdataThread::ulong2array(Fpga::word(Fpga::WriteWord, reg, value), word);
+    SPIdataThread::ulong2array(registerWord(reg, value), word);
     return spi->writeMySPI(word);
 }
 
@@ -60,12 +58,13 @@ bool XenonFlashCtl::XENONFlash_Count(const unsigned char& n)
 bool XenonFlashCtl::XENONFlash_Core(const unsigned char& hole, const unsigned char& wl1,
                                     const unsigned char& wl2, const unsigned char& count)
 {
-    unsigned char word[4];
-    for (int i = 0; i < count; ++i) {
-        SPIdataThread::ulong2array(tableWord(static_cast<unsigned char>(i), hole, wl1, wl2), word);
-        spi->writeMySPI(word);
-    }
-    return XENONFlash_Count(count);
+    QVector<SPIdataThread::TimedWrite> writes;
+    writes.reserve(count + 1);
+    for (int i = 0; i < count; ++i)
+        writes.append(
+            SPIdataThread::TimedWrite{tableWord(static_cast<unsigned char>(i), hole, wl1, wl2)});
+    writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::FlashCount, count)});
+    return spi->writeSequence(writes);
 }
 
 bool XenonFlashCtl::XENONFlash_Delay(const unsigned short& delay)
@@ -93,41 +92,52 @@ bool XenonFlashCtl::XENONFlash_Interval(const int& v)
     return writeRegister(Fpga::FlashInterval, settingData(v));
 }
 
+unsigned long XenonFlashCtl::registerWord(unsigned char reg, unsigned short value)
+{
+    return Fpga::word(Fpga::WriteWord, reg, value);
+}
+
+// Arm pulse, the flash mode (unless `mode` < 0) and the pause after it, the start edge.
+bool XenonFlashCtl::armAndStart(int mode, int pauseMs)
+{
+    QVector<SPIdataThread::TimedWrite> writes;
+    for (unsigned short level : {0, 1, 0})
+        writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Arm, level), kArmPauseMs});
+    if (mode >= 0)
+        writes.append(SPIdataThread::TimedWrite{
+            registerWord(Fpga::FlashMode, static_cast<unsigned short>(mode)), pauseMs});
+    writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Start, 0)});
+    writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Start, 1)});
+    return spi->writeSequence(writes);
+}
+
 bool XenonFlashCtl::armPulse()
 {
-    bool ok = true;
-    for (unsigned short level : {0, 1, 0}) {
-        ok = writeRegister(Fpga::Arm, level);
-        Clock::sleep(kArmPauseMs);
-    }
-    return ok;
+    QVector<SPIdataThread::TimedWrite> writes;
+    for (unsigned short level : {0, 1, 0})
+        writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Arm, level), kArmPauseMs});
+    return spi->writeSequence(writes);
 }
 
 bool XenonFlashCtl::startEdge()
 {
-    writeRegister(Fpga::Start, 0);
-    return writeRegister(Fpga::Start, 1);
+    return spi->writeSequence({SPIdataThread::TimedWrite{registerWord(Fpga::Start, 0)},
+                               SPIdataThread::TimedWrite{registerWord(Fpga::Start, 1)}});
 }
 
 bool XenonFlashCtl::XENONFlash_Start()
 {
-    armPulse();
-    writeRegister(Fpga::FlashMode, NormalMode);
-    return startEdge();
+    return armAndStart(NormalMode, 0);
 }
 
 bool XenonFlashCtl::XENONFlash_Force()
 {
-    armPulse();
-    writeRegister(Fpga::FlashMode, ForcedFlash);
-    Clock::sleep(kForcePauseMs);
-    return startEdge();
+    return armAndStart(ForcedFlash, kForcePauseMs);
 }
 
 bool XenonFlashCtl::Startcheck()
 {
-    armPulse();
-    return startEdge();
+    return armAndStart(-1, 0);
 }
 
 bool XenonFlashCtl::Reset()

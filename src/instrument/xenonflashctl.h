@@ -39,8 +39,12 @@ public:
     bool armPulse();
     // Register 0x10 = 0, then 1: the rising edge starts the sequencer.
     bool startEdge();
+    // The arm pulse, the flash mode of register 0x11 followed by `pauseMs`
+    // (no mode when `mode` is negative), then the start edge: one sequence.
+    bool armAndStart(int mode, int pauseMs);
     bool writeRegister(unsigned char reg, unsigned short value);
     // The table word of one entry: 0x01, index, hole, wl1 | 16 x wl2.
+    static unsigned long registerWord(unsigned char reg, unsigned short value);
     static unsigned long tableWord(unsigned char index, unsigned char hole, unsigned char wl1,
                                    unsigned char wl2);
 

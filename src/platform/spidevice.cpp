@@ -1,5 +1,6 @@
 #include "spidevice.h"
 
+#include "clock.h"
 #include "simchannel.h"
 #include "systempaths.h"
 
@@ -15,10 +16,20 @@
 namespace {
 
 // A step on the simulator's socket: a flag byte, the length of its tx
-// (32 bits, big-endian) and the tx; a reply per step that ran: a byte that
-// tells whether the transfer succeeded, then its rx.
+// (32 bits, big-endian), its pause in ms (32 bits, only when flagged) and
+// the tx; a reply per step that ran: a byte that tells whether the transfer
+// succeeded, then its rx.
 constexpr char kStopOnIdleWord = 0x01;
+constexpr char kPauseAfter = 0x02;
 constexpr int kStepHeader = 5;
+constexpr int kPauseField = 4;
+// A request cannot hold the simulator's FPGA for longer than this.
+constexpr quint32 kLongestPauseMs = 1000;
+
+int headerSize(char flags)
+{
+    return kStepHeader + ((flags & kPauseAfter) != 0 ? kPauseField : 0);
+}
 
 bool endsIdle(const QByteArray& rx)
 {
@@ -38,22 +49,34 @@ QVector<QByteArray> runSteps(const QVector<SpiDevice::Step>& steps, Transfer tra
         replies.append(rx);
         if (rx.isEmpty() || (step.stopOnIdleWord && endsIdle(rx)))
             break;
+        if (step.pauseAfterMs > 0)
+            Clock::sleep(step.pauseAfterMs);
     }
     return replies;
+}
+
+char flagsOf(const SpiDevice::Step& step)
+{
+    return static_cast<char>((step.stopOnIdleWord ? kStopOnIdleWord : 0) |
+                             (step.pauseAfterMs > 0 ? kPauseAfter : 0));
 }
 
 QByteArray encodeSteps(const QVector<SpiDevice::Step>& steps)
 {
     qsizetype size = 0;
     for (const SpiDevice::Step& step : steps)
-        size += kStepHeader + step.tx.size();
+        size += headerSize(flagsOf(step)) + step.tx.size();
     QByteArray request(size, Qt::Uninitialized);
     char* at = request.data();
     for (const SpiDevice::Step& step : steps) {
-        at[0] = step.stopOnIdleWord ? kStopOnIdleWord : 0;
+        const char flags = flagsOf(step);
+        at[0] = flags;
         qToBigEndian<quint32>(static_cast<quint32>(step.tx.size()), at + 1);
-        memcpy(at + kStepHeader, step.tx.constData(), static_cast<size_t>(step.tx.size()));
-        at += kStepHeader + step.tx.size();
+        if ((flags & kPauseAfter) != 0)
+            qToBigEndian<quint32>(static_cast<quint32>(step.pauseAfterMs), at + kStepHeader);
+        at += headerSize(flags);
+        memcpy(at, step.tx.constData(), static_cast<size_t>(step.tx.size()));
+        at += step.tx.size();
     }
     return request;
 }
@@ -64,10 +87,13 @@ bool wellFormed(const QByteArray& request)
     for (qsizetype at = 0; at < request.size();) {
         if (request.size() - at < kStepHeader)
             return false;
-        const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
-        if (size > static_cast<quint32>(request.size() - at - kStepHeader))
+        const int header = headerSize(request.at(at));
+        if (request.size() - at < header)
             return false;
-        at += kStepHeader + size;
+        const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
+        if (size > static_cast<quint32>(request.size() - at - header))
+            return false;
+        at += header + size;
     }
     return true;
 }
@@ -176,16 +202,23 @@ QByteArray SpiDevice::serveSteps(const QByteArray& request,
     QByteArray reply;
     reply.reserve(request.size());
     for (qsizetype at = 0; at < request.size();) {
-        const bool stopOnIdleWord = (request.at(at) & kStopOnIdleWord) != 0;
+        const char flags = request.at(at);
         const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
-        const QByteArray tx(request.constData() + at + kStepHeader, static_cast<qsizetype>(size));
-        at += kStepHeader + size;
+        const quint32 pauseMs =
+            (flags & kPauseAfter) != 0
+                ? qFromBigEndian<quint32>(request.constData() + at + kStepHeader)
+                : 0;
+        at += headerSize(flags);
+        const QByteArray tx(request.constData() + at, static_cast<qsizetype>(size));
+        at += size;
         QByteArray rx = transfer(tx);
         if (rx.size() != tx.size())
             rx.clear();
         reply.append(rx.isEmpty() ? '\0' : '\1').append(rx);
-        if (rx.isEmpty() || (stopOnIdleWord && endsIdle(rx)))
+        if (rx.isEmpty() || ((flags & kStopOnIdleWord) != 0 && endsIdle(rx)))
             break;
+        if (pauseMs > 0)
+            Clock::sleep(static_cast<int>(qMin<quint32>(pauseMs, kLongestPauseMs)));
     }
     return reply;
 }

@@ -19,15 +19,18 @@ public:
     // One transfer of a sequence. A step marked `stopOnIdleWord` ends the
     // sequence when its last received word is 0x0000 or 0xFFFF (a device
     // that had nothing to say), so that the caller can look again first.
+    // `pauseAfterMs` (instrument time, Clock::sleep) follows the transfer
+    // when the sequence goes on after it.
     struct Step
     {
         QByteArray tx;
         bool stopOnIdleWord = false;
+        int pauseAfterMs = 0;
     };
-    // Runs the steps' transfers in order, each exactly as transfer() would;
-    // stops after a failed transfer and after an idle word where a step asks
-    // for it. Returns the received bytes of the steps that ran, an empty
-    // array for a transfer that failed.
+    // Runs the steps' transfers in order, each exactly as transfer() would,
+    // with their pauses; stops after a failed transfer and after an idle
+    // word where a step asks for it. Returns the received bytes of the steps
+    // that ran, an empty array for a transfer that failed.
     virtual QVector<QByteArray> transferSteps(const QVector<Step>& steps);
     // True when transferSteps() costs less than the same transfers one by
     // one (the simulator's socket takes a whole sequence in one round trip).

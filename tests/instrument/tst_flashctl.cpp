@@ -107,6 +107,22 @@ private slots:
                  spiWords({{0x00, 0x13, 0x00, 0x01}, {0x00, 0x13, 0x00, 0x00}}));
     }
 
+    // A forced flash's six words travel as one sequence: a failed first word
+    // still lets the other five out, and the result is the last word's.
+    void failedWordInASequenceLeavesTheRest()
+    {
+        m_bench->fpga.failNextTransfers(1);
+        QVERIFY(XenonFlashCtl::Instance()->XENONFlash_Force());
+        QCOMPARE(m_bench->written(), spiWords({{0x00, 0x2A, 0x00, 0x01},
+                                               {0x00, 0x2A, 0x00, 0x00},
+                                               {0x00, 0x11, 0x00, 0x02},
+                                               {0x00, 0x10, 0x00, 0x00},
+                                               {0x00, 0x10, 0x00, 0x01}}));
+        m_bench->fpga.clearLog();
+        m_bench->fpga.failNextTransfers(6);
+        QVERIFY(!XenonFlashCtl::Instance()->XENONFlash_Force());
+    }
+
 private:
     std::unique_ptr<FpgaBench> m_bench;
 };

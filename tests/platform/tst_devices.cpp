@@ -1,6 +1,7 @@
 // The host-mode device backends reach the simulator over its sockets.
 #include "testroot.h"
 
+#include "platform/clock.h"
 #include "platform/gpiodevice.h"
 #include "platform/simchannel.h"
 #include "platform/spidevice.h"
@@ -28,6 +29,7 @@ private slots:
     void spiWithoutSimulatorCannotOpen();
     void spiStepsMatchSingleTransfers_data();
     void spiStepsMatchSingleTransfers();
+    void spiStepPausesTravelWithTheSequence();
     void gpioSendsThePinWord();
     void channelSurvivesLargeAndEmptyFrames();
     void ueventDatagramsArrive();
@@ -135,6 +137,39 @@ void TestDevices::spiStepsMatchSingleTransfers()
     QCOMPARE(spi->transferSteps(steps), expected);
     QCOMPARE(served.sent, direct.sent);
     QCOMPARE(requests, 1);
+}
+
+// A step's pause is taken where the steps run (here the simulator's side),
+// between the transfers of one request.
+void TestDevices::spiStepPausesTravelWithTheSequence()
+{
+    TestRoot root;
+    const QByteArray data = QByteArray::fromHex("00001234");
+    const QByteArray idle = QByteArray::fromHex("00000000");
+    ScriptedSpi served{{data, data, idle, data}, {}};
+    int requests = 0;
+    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [&](const QByteArray& request) {
+        ++requests;
+        return SpiDevice::serveSteps(request,
+                                     [&](const QByteArray& tx) { return served.transfer(tx); });
+    });
+    QVERIFY(fpga.listen());
+    auto spi = SpiDevice::open("/dev/spidev3.0");
+    QVERIFY(spi);
+    constexpr int kPauseMs = 1000;
+    QVector<SpiDevice::Step> steps;
+    for (int i = 0; i < 4; ++i) {
+        QByteArray tx = QByteArray::fromHex("02100000");
+        tx[3] = static_cast<char>(i);
+        steps.append({tx, i == 2, kPauseMs}); // the third step stops the sequence
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(spi->transferSteps(steps), (QVector<QByteArray>{data, data, idle}));
+    QVERIFY2(timer.elapsed() >= 2 * Clock::scaled(kPauseMs),
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(requests, 1);
+    QCOMPARE(served.sent, (QList<QByteArray>{steps.at(0).tx, steps.at(1).tx, steps.at(2).tx}));
 }
 
 void TestDevices::spiWithoutSimulatorCannotOpen()
