@@ -4,7 +4,9 @@
 // analyzer in a fresh root against an analyzer-sim already running there,
 // both offscreen at time scale 0 (every instrument timer a millisecond,
 // every instrument sleep a few microseconds or less, an unanswered wait for
-// the simulator 5 ms).
+// the simulator a millisecond as well). The simulator answers in
+// microseconds; that no answer came too late shows in the port probes,
+// which must match those of a start with the host's full allowance.
 // Each is timed from its launch to its first paint ("painted", or the
 // analyzer's "home screen painted") and its peak resident memory (VmHWM)
 // is read at that moment. Both run with every sync call made a no-op (the
@@ -33,9 +35,12 @@ struct Sample
 {
     double ms = -1;
     double peakKb = -1;
+    QByteArrayList probes;
 };
 
-QProcessEnvironment environment()
+constexpr char kProbeOutcome[] = "no immunoassay module answers on";
+
+QProcessEnvironment environment(bool fullAllowance = false)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -44,9 +49,24 @@ QProcessEnvironment environment()
     // The host's allowance for a simulated peer's round trip (250 ms by
     // default, for busy test machines) would otherwise stand for instrument
     // time: the immune probe of the printer's port is five such waits.
-    env.insert("ANALYZER_REPLY_FLOOR_MS", "5");
+    if (fullAllowance)
+        env.remove("ANALYZER_REPLY_FLOOR_MS");
+    else
+        env.insert("ANALYZER_REPLY_FLOOR_MS", "1");
     env.insert("LD_PRELOAD", BENCH_NOSYNC_LIBRARY);
     return env;
+}
+
+// The ports on which the immunoassay module's handshake went unanswered.
+QByteArrayList probeOutcome(const QByteArray& seen)
+{
+    QByteArrayList outcome;
+    for (const QByteArray& line : seen.split('\n')) {
+        const qsizetype at = line.indexOf(kProbeOutcome);
+        if (at >= 0)
+            outcome << line.mid(at).trimmed();
+    }
+    return outcome;
 }
 
 double peakResidentKb(qint64 pid)
@@ -62,10 +82,11 @@ double peakResidentKb(qint64 pid)
 }
 
 // Runs the program until `mark` appears on its standard error.
-Sample measure(const QString& program, const QStringList& arguments, const QByteArray& mark)
+Sample measure(const QString& program, const QStringList& arguments, const QByteArray& mark,
+               bool fullAllowance = false)
 {
     QProcess process;
-    process.setProcessEnvironment(environment());
+    process.setProcessEnvironment(environment(fullAllowance));
     process.setStandardOutputFile(QProcess::nullDevice());
     QByteArray seen;
     Sample sample;
@@ -78,6 +99,7 @@ Sample measure(const QString& program, const QStringList& arguments, const QByte
         if (seen.contains(mark)) {
             sample.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             sample.peakKb = peakResidentKb(process.processId());
+            sample.probes = probeOutcome(seen);
             break;
         }
     }
@@ -87,7 +109,7 @@ Sample measure(const QString& program, const QStringList& arguments, const QByte
 }
 
 // One fresh root with the simulator running in it; the analyzer runs there once.
-Sample measureAnalyzer(const QString& app, const QString& sim)
+Sample measureAnalyzer(const QString& app, const QString& sim, bool fullAllowance = false)
 {
     QTemporaryDir root;
     QProcess simulator;
@@ -98,7 +120,8 @@ Sample measureAnalyzer(const QString& app, const QString& sim)
     // The simulator says it is ready once every device it serves is set up.
     for (int i = 0; i < 200 && !QFile::exists(root.path() + "/sim/ready"); ++i)
         QThread::msleep(25);
-    const Sample sample = measure(app, {"--root", root.path()}, "home screen painted");
+    const Sample sample =
+        measure(app, {"--root", root.path()}, "home screen painted", fullAllowance);
     simulator.terminate();
     simulator.waitForFinished();
     return sample;
@@ -117,6 +140,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::vector<double> bareMs, barePeak, appMs, appPeak;
+    const Sample reference = measureAnalyzer(BENCH_ANALYZER, BENCH_SIMULATOR, true);
+    if (reference.ms < 0) {
+        std::printf("the analyzer did not paint\n");
+        return 1;
+    }
+    std::printf("port probes unanswered, with the full allowance: %s\n",
+                reference.probes.join(", ").constData());
     for (int round = 0; round < kRounds; ++round) {
         const Sample bare = measure(BENCH_BARE_PROGRAM, {}, "painted");
         const Sample analyzer = measureAnalyzer(BENCH_ANALYZER, BENCH_SIMULATOR);
@@ -125,6 +155,11 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (bare.ms < 0 || analyzer.ms < 0) {
             std::printf("a program did not paint\n");
+            return 1;
+        }
+        if (analyzer.probes != reference.probes) {
+            std::printf("an answer came after the bench's 1 ms: port probes unanswered %s\n",
+                        analyzer.probes.join(", ").constData());
             return 1;
         }
         bareMs.push_back(bare.ms);

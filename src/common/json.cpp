@@ -336,22 +336,29 @@ private:
     int m_errorPos = -1;
 };
 
+// Runs without an escape go out whole: a range file is mostly names.
 void writeString(const QString& text, QByteArray* out)
 {
     out->append('"');
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        switch (c) {
-        case '\\': out->append("\\\\"); break;
-        case '"': out->append("\\\""); break;
-        case '\b': out->append("\\b"); break;
-        case '\f': out->append("\\f"); break;
-        case '\n': out->append("\\n"); break;
-        case '\r': out->append("\\r"); break;
-        case '\t': out->append("\\t"); break;
-        default: out->append(c);
+    const char* from = utf8.constData();
+    const char* const end = from + utf8.size();
+    for (const char* at = from; at != end; ++at) {
+        const char* escape = nullptr;
+        switch (*at) {
+        case '\\': escape = "\\\\"; break;
+        case '"': escape = "\\\""; break;
+        case '\b': escape = "\\b"; break;
+        case '\f': escape = "\\f"; break;
+        case '\n': escape = "\\n"; break;
+        case '\r': escape = "\\r"; break;
+        case '\t': escape = "\\t"; break;
+        default: continue;
         }
+        out->append(from, at - from).append(escape);
+        from = at + 1;
     }
+    out->append(from, end - from);
     out->append('"');
 }
 
