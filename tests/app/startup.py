@@ -248,6 +248,20 @@ class Files(unittest.TestCase):
                 self.run_to_home(instrument)
                 self.assertEqual(self.device_id(instrument), "unset")
 
+    def test_reference_ranges_are_renamed_before_the_home_screen(self):
+        # The ranges load on a thread of their own while the self-check runs;
+        # the home screen waits for them.
+        instrument = self.instrument()
+        user = instrument.app_path("referencerange.json")
+        self.run_to_home(instrument)
+        instrument.stop_sim()
+        generated = instrument.read(user).decode()
+        self.assertIn('"P":', generated)
+        instrument.write(user, generated.replace('"P":', '"PHOS":'))
+        self.run_to_home(instrument)
+        self.assertTrue(instrument.logged("home screen painted"))
+        self.assertEqual(instrument.read(user).decode(), generated)
+
     def test_factory_data_from_the_stick(self):
         instrument = self.instrument(ENGLISH + "[device]\ndeviceID=unset\n")
         instrument.write(os.path.join(instrument.stick(), "config.bin"),
