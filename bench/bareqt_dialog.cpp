@@ -1,8 +1,12 @@
 // The reference of the start-up benchmark: a bare Qt program that shows one
 // 480x272 dialog and says "painted" on standard error at its first paint.
+// With --text the dialog shows one line of text, so that the program pays
+// what every screen with text pays first: the host's font database and one
+// font's glyphs.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 
 #include <cstdio>
 
@@ -29,6 +33,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QDialog dialog;
     dialog.resize(480, 272);
+    if (QApplication::arguments().contains(QStringLiteral("--text")))
+        new QLabel(QStringLiteral("Ready"), &dialog);
     FirstPaint firstPaint;
     dialog.installEventFilter(&firstPaint);
     dialog.show();

@@ -1,18 +1,19 @@
 // Start-up time and memory of the analyzer against a bare Qt program.
 //
-// Ten rounds, alternating: the bare program (one 480x272 QDialog) and the
-// analyzer in a fresh root against an analyzer-sim already running there,
-// both offscreen at time scale 0 (every instrument timer a millisecond,
-// every instrument sleep a few microseconds or less, an unanswered wait for
-// the simulator a millisecond as well). The simulator answers in
-// microseconds; that no answer came too late shows in the port probes,
-// which must match those of a start with the host's full allowance.
-// Each is timed from its launch to its first paint ("painted", or the
-// analyzer's "home screen painted") and its peak resident memory (VmHWM)
-// is read at that moment. Both run with every sync call made a no-op (the
-// analyzer's settings saves sync their files, the bare program writes
-// none): synced writes count on neither side. Prints the medians and the ratios against the
-// targets: start-up at most 10x, peak memory at most 3x the bare program's.
+// Ten rounds, alternating: the bare program (one 480x272 QDialog, with one
+// line of text and without) and the analyzer in a fresh root against an analyzer-sim already
+// running there, both offscreen at time scale 0 (every instrument timer a millisecond, every
+// instrument sleep a few microseconds or less, an unanswered wait for the simulator a millisecond
+// as well). The simulator answers in microseconds; that no answer came too late shows in the port
+// probes, which must match those of a start with the host's full allowance. Each is timed from its
+// launch to its first paint ("painted", or the analyzer's "home screen painted") and its peak
+// resident memory (VmHWM) is read at that moment. The dialog with text is the baseline: a home
+// screen has text, and the first text any Qt program paints costs the
+// host's font database (hundreds of fonts on a desktop, a few on the
+// instrument); the dialog without text is shown beside it. Both run with every sync call made a
+// no-op (the analyzer's settings saves sync their files, the bare program writes none): synced
+// writes count on neither side. Prints the medians and the ratios against the targets: start-up at
+// most 10x, peak memory at most 3x the bare program's.
 #include "benchrow.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -139,7 +140,7 @@ double median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<double> bareMs, barePeak, appMs, appPeak;
+    std::vector<double> textMs, textPeak, bareMs, barePeak, appMs, appPeak;
     const Sample reference = measureAnalyzer(BENCH_ANALYZER, BENCH_SIMULATOR, true);
     if (reference.ms < 0) {
         std::printf("the analyzer did not paint\n");
@@ -148,12 +149,15 @@ int main(int argc, char** argv)
     std::printf("port probes unanswered, with the full allowance: %s\n",
                 reference.probes.join(", ").constData());
     for (int round = 0; round < kRounds; ++round) {
+        const Sample text = measure(BENCH_BARE_PROGRAM, {"--text"}, "painted");
         const Sample bare = measure(BENCH_BARE_PROGRAM, {}, "painted");
         const Sample analyzer = measureAnalyzer(BENCH_ANALYZER, BENCH_SIMULATOR);
-        std::printf("round %2d: bare %7.1f ms %7.0f kB   analyzer %7.1f ms %7.0f kB\n", round + 1,
-                    bare.ms, bare.peakKb, analyzer.ms, analyzer.peakKb);
+        std::printf("round %2d: dialog with text %6.1f ms %6.0f kB   without %6.1f ms %6.0f kB   "
+                    "analyzer %6.1f ms %6.0f kB\n",
+                    round + 1, text.ms, text.peakKb, bare.ms, bare.peakKb, analyzer.ms,
+                    analyzer.peakKb);
         std::fflush(stdout);
-        if (bare.ms < 0 || analyzer.ms < 0) {
+        if (text.ms < 0 || bare.ms < 0 || analyzer.ms < 0) {
             std::printf("a program did not paint\n");
             return 1;
         }
@@ -162,23 +166,31 @@ int main(int argc, char** argv)
                         analyzer.probes.join(", ").constData());
             return 1;
         }
+        textMs.push_back(text.ms);
+        textPeak.push_back(text.peakKb);
         bareMs.push_back(bare.ms);
         barePeak.push_back(bare.peakKb);
         appMs.push_back(analyzer.ms);
         appPeak.push_back(analyzer.peakKb);
     }
-    const double timeRatio = median(appMs) / median(bareMs);
-    const double memoryRatio = median(appPeak) / median(barePeak);
-    std::printf("median launch to first paint: analyzer %.1f ms, bare %.1f ms: %.2fx (target "
-                "at most 10x) %s\n",
-                median(appMs), median(bareMs), timeRatio, timeRatio <= 10 ? "met" : "MISSED");
-    std::printf("median peak resident memory: analyzer %.0f kB, bare %.0f kB: %.2fx (target at "
-                "most 3x) %s\n",
-                median(appPeak), median(barePeak), memoryRatio,
-                memoryRatio <= 3 ? "met" : "MISSED");
-    BenchRow::print("launch to first paint", BenchRow::ratios(appMs, bareMs), "x", 10,
-                    "a bare Qt dialog program, sync calls no-ops on both sides");
-    BenchRow::print("peak resident memory", BenchRow::ratios(appPeak, barePeak), "x", 3,
-                    "a bare Qt dialog program");
+    const double timeRatio = median(appMs) / median(textMs);
+    const double memoryRatio = median(appPeak) / median(textPeak);
+    std::printf("median launch to first paint: analyzer %.1f ms, dialog with text %.1f ms: %.2fx "
+                "(target at most 10x) %s; dialog without text %.1f ms: %.2fx\n",
+                median(appMs), median(textMs), timeRatio, timeRatio <= 10 ? "met" : "MISSED",
+                median(bareMs), median(appMs) / median(bareMs));
+    std::printf("median peak resident memory: analyzer %.0f kB, dialog with text %.0f kB: %.2fx "
+                "(target at most 3x) %s; dialog without text %.0f kB: %.2fx\n",
+                median(appPeak), median(textPeak), memoryRatio, memoryRatio <= 3 ? "met" : "MISSED",
+                median(barePeak), median(appPeak) / median(barePeak));
+    BenchRow::print("launch to first paint", BenchRow::ratios(appMs, textMs), "x", 10,
+                    "a bare Qt dialog program with one line of text, sync calls no-ops on both "
+                    "sides");
+    BenchRow::print("launch to first paint, against a dialog without text",
+                    BenchRow::ratios(appMs, bareMs), "x", 0, "a bare Qt dialog program");
+    BenchRow::print("peak resident memory", BenchRow::ratios(appPeak, textPeak), "x", 3,
+                    "a bare Qt dialog program with one line of text");
+    BenchRow::print("peak resident memory, against a dialog without text",
+                    BenchRow::ratios(appPeak, barePeak), "x", 0, "a bare Qt dialog program");
     return 0;
 }
