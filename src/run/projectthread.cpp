@@ -270,10 +270,12 @@ void ProjectThread::AddiQCSummary1(QString key, QVariant value)
 // second time, and one alarm must reach its slot once.
 bool ProjectThread::motormonitor()
 {
+    // Connected before the start: a rotor already off its speed is reported
+    // by the watchdog's first look, which would otherwise find no receiver.
     if (!m_motorMonitor->isRunning()) {
-        m_motorMonitor->Start();
         connect(m_motorMonitor.data(), &MotorMonitor::motorabnormal, this,
                 &ProjectThread::motorerror, Qt::UniqueConnection);
+        m_motorMonitor->Start();
     }
     return true;
 }
@@ -281,7 +283,6 @@ bool ProjectThread::motormonitor()
 bool ProjectThread::tempmonitor37()
 {
     if (!m_tempMonitor->isRunning()) {
-        m_tempMonitor->Start();
         TempMonitor* monitor = m_tempMonitor.data();
         connect(monitor, &TempMonitor::tempabnormal, this, &ProjectThread::temperror,
                 Qt::UniqueConnection);
@@ -289,6 +290,7 @@ bool ProjectThread::tempmonitor37()
                 Qt::UniqueConnection);
         connect(monitor, &TempMonitor::temp02135B, this, &ProjectThread::temperror02135B,
                 Qt::UniqueConnection);
+        m_tempMonitor->Start();
     }
     return true;
 }

@@ -249,13 +249,15 @@ void ServiceRunThread::ChkMotorIsStarted()
 }
 
 // Connections are unique: a watchdog that ended by itself is started again
-// by the next call, and one alarm must reach its slot once.
+// by the next call, and one alarm must reach its slot once. They are made
+// before the start, so that an alarm of the watchdog's first look has its
+// receiver.
 bool ServiceRunThread::motormonitor()
 {
     if (!m_motorMonitor->isRunning()) {
-        m_motorMonitor->Start();
         connect(m_motorMonitor.data(), &MotorMonitor::motorabnormal, this,
                 &ServiceRunThread::motorerror, Qt::UniqueConnection);
+        m_motorMonitor->Start();
     }
     return true;
 }
@@ -263,10 +265,10 @@ bool ServiceRunThread::motormonitor()
 bool ServiceRunThread::tempmonitor37()
 {
     if (!m_tempMonitor->isRunning()) {
-        m_tempMonitor->Start();
         if (m_profile.tempFaultText)
             connect(m_tempMonitor.data(), &TempMonitor::tempabnormal, this,
                     &ServiceRunThread::temperror, Qt::UniqueConnection);
+        m_tempMonitor->Start();
     }
     return true;
 }
