@@ -87,6 +87,22 @@ private:
     ScriptedSpi* m_device;
 };
 
+// The simulator's side of the socket, running each request over a scripted
+// device; it counts the requests.
+struct ServedSpi
+{
+    explicit ServedSpi(const QList<QByteArray>& script) : device{script, {}} {}
+
+    ScriptedSpi device;
+    int requests = 0;
+    SimSocketServer server{SystemPaths::map("/dev/spidev3.0"), [this](const QByteArray& request) {
+                               ++requests;
+                               return SpiDevice::serveSteps(request, [this](const QByteArray& tx) {
+                                   return device.transfer(tx);
+                               });
+                           }};
+};
+
 } // namespace
 
 void TestDevices::spiStepsMatchSingleTransfers_data()
@@ -124,19 +140,13 @@ void TestDevices::spiStepsMatchSingleTransfers()
     const QVector<QByteArray> expected = oneByOne.transferSteps(steps);
     QCOMPARE(expected.size(), ran);
 
-    ScriptedSpi served{script, {}};
-    int requests = 0;
-    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [&](const QByteArray& request) {
-        ++requests;
-        return SpiDevice::serveSteps(request,
-                                     [&](const QByteArray& tx) { return served.transfer(tx); });
-    });
-    QVERIFY(fpga.listen());
+    ServedSpi served(script);
+    QVERIFY(served.server.listen());
     auto spi = SpiDevice::open("/dev/spidev3.0");
     QVERIFY(spi && spi->batchesSteps());
     QCOMPARE(spi->transferSteps(steps), expected);
-    QCOMPARE(served.sent, direct.sent);
-    QCOMPARE(requests, 1);
+    QCOMPARE(served.device.sent, direct.sent);
+    QCOMPARE(served.requests, 1);
 }
 
 // A step's pause is taken where the steps run (here the simulator's side),
@@ -146,14 +156,8 @@ void TestDevices::spiStepPausesTravelWithTheSequence()
     TestRoot root;
     const QByteArray data = QByteArray::fromHex("00001234");
     const QByteArray idle = QByteArray::fromHex("00000000");
-    ScriptedSpi served{{data, data, idle, data}, {}};
-    int requests = 0;
-    SimSocketServer fpga(SystemPaths::map("/dev/spidev3.0"), [&](const QByteArray& request) {
-        ++requests;
-        return SpiDevice::serveSteps(request,
-                                     [&](const QByteArray& tx) { return served.transfer(tx); });
-    });
-    QVERIFY(fpga.listen());
+    ServedSpi served({data, data, idle, data});
+    QVERIFY(served.server.listen());
     auto spi = SpiDevice::open("/dev/spidev3.0");
     QVERIFY(spi);
     constexpr int kPauseMs = 1000;
@@ -168,8 +172,9 @@ void TestDevices::spiStepPausesTravelWithTheSequence()
     QCOMPARE(spi->transferSteps(steps), (QVector<QByteArray>{data, data, idle}));
     QVERIFY2(timer.elapsed() >= 2 * Clock::scaled(kPauseMs),
              qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(requests, 1);
-    QCOMPARE(served.sent, (QList<QByteArray>{steps.at(0).tx, steps.at(1).tx, steps.at(2).tx}));
+    QCOMPARE(served.requests, 1);
+    QCOMPARE(served.device.sent,
+             (QList<QByteArray>{steps.at(0).tx, steps.at(1).tx, steps.at(2).tx}));
 }
 
 void TestDevices::spiWithoutSimulatorCannotOpen()
