@@ -43,7 +43,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QScopeGuard>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -74,25 +73,10 @@ bool calibrationMarkerOnStick()
            QFileInfo::exists(SystemPaths::map(stick + QStringLiteral("calibrate.user")));
 }
 
-// The legacy configuration's carry-over and the reference ranges (read,
-// upgraded and written back) need nothing of the instrument: they run on a
-// thread of their own while the self-check drives it.
-std::unique_ptr<QThread> openStoresInBackground()
+void setUpStoresAndScanners()
 {
-    // The database object is a QObject: it belongs to this thread.
-    SqliteInterface::Instance();
-    std::unique_ptr<QThread> thread(QThread::create([] {
-        SysCfg::Instance();
-        ReferenceRangeInterface::Instance();
-    }));
-    thread->setObjectName(QStringLiteral("stores"));
-    thread->start();
-    return thread;
-}
-
-void setUpStoresAndScanners(QThread& storesOpening)
-{
-    storesOpening.wait();
+    SysCfg::Instance();
+    ReferenceRangeInterface::Instance();
     QRCtrl::InitQRCtrl();
     ScanEngineCtl::Instance()->CommCanOpend();
     SqliteInterface::Instance()->addschema();
@@ -239,8 +223,6 @@ int main(int argc, char** argv)
     if (calibrationMarkerOnStick())
         return calibrateTouch();
     TsReadRawThread::Instance()->Start(true);
-    const std::unique_ptr<QThread> storesOpening = openStoresInBackground();
-    const auto storesOpened = qScopeGuard([&storesOpening] { storesOpening->wait(); });
     // Ends with the program on the roads that never reach the home screen.
     auto splash = std::make_unique<ProgressBarSplashScreen>();
     splash->showNow();
@@ -253,7 +235,7 @@ int main(int argc, char** argv)
     // way out of the start-up.
     USBcomCtl::assignInBackground();
     const auto portsAssigned = qScopeGuard([] { USBcomCtl::awaitAssignment(); });
-    setUpStoresAndScanners(*storesOpening);
+    setUpStoresAndScanners();
     installStagedAndRestoredFiles();
     if (TsReadRawThread::Instance()->startupLongPressed())
         return calibrateTouch();

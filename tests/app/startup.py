@@ -249,8 +249,8 @@ class Files(unittest.TestCase):
                 self.assertEqual(self.device_id(instrument), "unset")
 
     def test_reference_ranges_are_renamed_before_the_home_screen(self):
-        # The ranges load on a thread of their own while the self-check runs;
-        # the home screen waits for them.
+        # Start-up loads the ranges, renaming the legacy analyte names, and
+        # writes them back before the home screen.
         instrument = self.instrument()
         user = instrument.app_path("referencerange.json")
         self.run_to_home(instrument)
