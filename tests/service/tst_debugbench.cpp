@@ -26,6 +26,9 @@ private slots:
         DebugBench bench;
         bench.spin(1200);
         WAIT_VERIFY(board().rotorRunning());
+        // The stop is judged on the board's reported speed: it must have
+        // reported the rotor turning first, or the halt would find it standing.
+        WAIT_VERIFY(bench.rotating());
         QCOMPARE(board().setSpeed(), 1200);
         const int clockwise = board().direction();
         QVERIFY(bench.stopAndWait(60000));
@@ -33,6 +36,7 @@ private slots:
 
         bench.spin(600, false);
         WAIT_VERIFY(board().rotorRunning());
+        WAIT_VERIFY(bench.rotating());
         QCOMPARE(board().setSpeed(), 600);
         QCOMPARE(board().direction(), 1 - clockwise);
         QVERIFY(bench.haltUntilStanding(100, 60000));
