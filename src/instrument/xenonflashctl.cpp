@@ -97,7 +97,6 @@ unsigned long XenonFlashCtl::registerWord(unsigned char reg, unsigned short valu
     return Fpga::word(Fpga::WriteWord, reg, value);
 }
 
-// Arm pulse, the flash mode (unless `mode` < 0) and the pause after it, the start edge.
 bool XenonFlashCtl::armAndStart(int mode, int pauseMs)
 {
     QVector<SPIdataThread::TimedWrite> writes;
@@ -109,20 +108,6 @@ bool XenonFlashCtl::armAndStart(int mode, int pauseMs)
     writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Start, 0)});
     writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Start, 1)});
     return spi->writeSequence(writes);
-}
-
-bool XenonFlashCtl::armPulse()
-{
-    QVector<SPIdataThread::TimedWrite> writes;
-    for (unsigned short level : {0, 1, 0})
-        writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Arm, level), kArmPauseMs});
-    return spi->writeSequence(writes);
-}
-
-bool XenonFlashCtl::startEdge()
-{
-    return spi->writeSequence({SPIdataThread::TimedWrite{registerWord(Fpga::Start, 0)},
-                               SPIdataThread::TimedWrite{registerWord(Fpga::Start, 1)}});
 }
 
 bool XenonFlashCtl::XENONFlash_Start()

@@ -35,16 +35,15 @@ public:
     bool Startcheck();
     bool Reset();
 
-    // Register 0x2A = 0, 1, 0, each followed by 1 ms: given before every start.
-    bool armPulse();
-    // Register 0x10 = 0, then 1: the rising edge starts the sequencer.
-    bool startEdge();
-    // The arm pulse, the flash mode of register 0x11 followed by `pauseMs`
-    // (no mode when `mode` is negative), then the start edge: one sequence.
+    // One sequence: the arm pulse (register 0x2A = 0, 1, 0, each followed by
+    // 1 ms), the flash mode of register 0x11 followed by `pauseMs` (no mode
+    // when `mode` is negative), then the start edge (register 0x10 = 0, then
+    // 1: the rising edge starts the sequencer).
     bool armAndStart(int mode, int pauseMs);
     bool writeRegister(unsigned char reg, unsigned short value);
-    // The table word of one entry: 0x01, index, hole, wl1 | 16 x wl2.
+    // The word that writes `value` into register `reg`.
     static unsigned long registerWord(unsigned char reg, unsigned short value);
+    // The table word of one entry: 0x01, index, hole, wl1 | 16 x wl2.
     static unsigned long tableWord(unsigned char index, unsigned char hole, unsigned char wl1,
                                    unsigned char wl2);
 
