@@ -99,21 +99,30 @@ AnalyzeResult Reader::readWhole(const QSqlQuery& row) const
     return r;
 }
 
-// Written out, as a list per row costs more than the row's reading for a
-// large list.
+// Appended into one buffer: a list per row, or the temporaries of joined
+// texts, cost more than the row's reading for a large list.
 QString Reader::identity(const AnalyzeResult& r) const
 {
     const QChar dash = QLatin1Char('-');
     QString text;
-    text.reserve(48);
+    text.reserve(64);
     if (m_identity == Identity::Immune)
-        text += r.machineid + dash + r.versionsoft + dash + r.versionhardware;
+        text.append(r.machineid).append(dash).append(r.versionsoft).append(dash).append(
+            r.versionhardware);
     else if (m_identity == Identity::ChemistrySearch)
-        text += m_machineTag + dash + r.versionsoft;
+        text.append(m_machineTag).append(dash).append(r.versionsoft);
     else
-        text += m_machineTag + dash + r.versionsoft + dash + r.versionh606 + dash + r.versionfpga;
-    text += dash + AnalyzeResult::twoDigitPanel(r.panelID) + dash + r.panellot + dash +
-            QString::number(r.panelindex);
+        text.append(m_machineTag)
+            .append(dash)
+            .append(r.versionsoft)
+            .append(dash)
+            .append(r.versionh606)
+            .append(dash)
+            .append(r.versionfpga);
+    text.append(dash)
+        .append(AnalyzeResult::twoDigitPanel(r.panelID))
+        .append(dash).append(r.panellot).append(dash).append(
+        QString::number(r.panelindex));
     return text;
 }
 
