@@ -107,8 +107,11 @@ QString Reader::identity(const AnalyzeResult& r) const
     QString text;
     text.reserve(64);
     if (m_identity == Identity::Immune)
-        text.append(r.machineid).append(dash).append(r.versionsoft).append(dash).append(
-            r.versionhardware);
+        text.append(r.machineid)
+            .append(dash)
+            .append(r.versionsoft)
+            .append(dash)
+            .append(r.versionhardware);
     else if (m_identity == Identity::ChemistrySearch)
         text.append(m_machineTag).append(dash).append(r.versionsoft);
     else
@@ -121,8 +124,10 @@ QString Reader::identity(const AnalyzeResult& r) const
             .append(r.versionfpga);
     text.append(dash)
         .append(AnalyzeResult::twoDigitPanel(r.panelID))
-        .append(dash).append(r.panellot).append(dash).append(
-        QString::number(r.panelindex));
+        .append(dash)
+        .append(r.panellot)
+        .append(dash)
+        .append(QString::number(r.panelindex));
     return text;
 }
 
