@@ -16,9 +16,7 @@ int fdatasync(int)
     return 0;
 }
 
-void sync()
-{
-}
+void sync() {}
 
 int syncfs(int)
 {

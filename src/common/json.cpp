@@ -110,12 +110,19 @@ private:
         }
         skipBlanks();
         switch (peek()) {
-        case '{': return parseObject(depth);
-        case '[': return parseArray(depth);
-        case '"': return parseString();
-        case 't': return expectWord("true") ? QVariant(true) : QVariant();
-        case 'f': return expectWord("false") ? QVariant(false) : QVariant();
-        case 'n': expectWord("null"); return {};
+        case '{':
+            return parseObject(depth);
+        case '[':
+            return parseArray(depth);
+        case '"':
+            return parseString();
+        case 't':
+            return expectWord("true") ? QVariant(true) : QVariant();
+        case 'f':
+            return expectWord("false") ? QVariant(false) : QVariant();
+        case 'n':
+            expectWord("null");
+            return {};
         case '\0':
             if (atEnd()) {
                 fail("unexpected end of text");
@@ -244,14 +251,30 @@ private:
             }
             const char e = m_text.at(m_pos++);
             switch (e) {
-            case '"': raw.append('"'); break;
-            case '\\': raw.append('\\'); break;
-            case '/': raw.append('/'); break;
-            case 'b': raw.append('\b'); break;
-            case 'f': raw.append('\f'); break;
-            case 'n': raw.append('\n'); break;
-            case 'r': raw.append('\r'); break;
-            case 't': raw.append('\t'); break;
+            case '"':
+                raw.append('"');
+                break;
+            case '\\':
+                raw.append('\\');
+                break;
+            case '/':
+                raw.append('/');
+                break;
+            case 'b':
+                raw.append('\b');
+                break;
+            case 'f':
+                raw.append('\f');
+                break;
+            case 'n':
+                raw.append('\n');
+                break;
+            case 'r':
+                raw.append('\r');
+                break;
+            case 't':
+                raw.append('\t');
+                break;
             case 'u': {
                 int unit = hex4();
                 if (unit < 0)
@@ -346,14 +369,29 @@ void writeString(const QString& text, QByteArray* out)
     for (const char* at = from; at != end; ++at) {
         const char* escape = nullptr;
         switch (*at) {
-        case '\\': escape = "\\\\"; break;
-        case '"': escape = "\\\""; break;
-        case '\b': escape = "\\b"; break;
-        case '\f': escape = "\\f"; break;
-        case '\n': escape = "\\n"; break;
-        case '\r': escape = "\\r"; break;
-        case '\t': escape = "\\t"; break;
-        default: continue;
+        case '\\':
+            escape = "\\\\";
+            break;
+        case '"':
+            escape = "\\\"";
+            break;
+        case '\b':
+            escape = "\\b";
+            break;
+        case '\f':
+            escape = "\\f";
+            break;
+        case '\n':
+            escape = "\\n";
+            break;
+        case '\r':
+            escape = "\\r";
+            break;
+        case '\t':
+            escape = "\\t";
+            break;
+        default:
+            continue;
         }
         out->append(from, at - from).append(escape);
         from = at + 1;

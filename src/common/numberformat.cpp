@@ -10,8 +10,14 @@ namespace NumberFormat {
 QString number(double value, char format, int precision)
 {
     switch (format) {
-    case 'f': case 'e': case 'E': case 'g': case 'G': break;
-    default: format = 'g';
+    case 'f':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+        break;
+    default:
+        format = 'g';
     }
     if (precision < 0)
         precision = 6;

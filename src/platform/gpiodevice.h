@@ -17,5 +17,6 @@ public:
     virtual ~GpioDevice() = default;
     virtual bool setPin(int pin, bool high) = 0;
 
-    static std::unique_ptr<GpioDevice> open(const QString& devicePath = QStringLiteral("/dev/gpio"));
+    static std::unique_ptr<GpioDevice>
+    open(const QString& devicePath = QStringLiteral("/dev/gpio"));
 };

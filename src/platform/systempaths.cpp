@@ -99,9 +99,9 @@ bool SystemPaths::prepareHostTree()
         return false;
     const QString root = rootRef();
     bool ok = true;
-    for (const char* sub : {"app", "sim", "sys/etc", "sys/dev", "sys/proc/tty/driver",
-                            "sys/sys/bus/usb/devices", "sys/sys/class/net", "sys/media",
-                            "sys/sdcard", "sys/usr/local", "sys/tmp"})
+    for (const char* sub :
+         {"app", "sim", "sys/etc", "sys/dev", "sys/proc/tty/driver", "sys/sys/bus/usb/devices",
+          "sys/sys/class/net", "sys/media", "sys/sdcard", "sys/usr/local", "sys/tmp"})
         ok = QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub)) && ok;
     return ok;
 }

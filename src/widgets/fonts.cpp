@@ -109,8 +109,11 @@ QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int small
     // the sizes found are kept (the fonts do not change while the program runs).
     static QMutex lock;
     static QHash<QString, int> found;
-    const QString key = QStringLiteral("%1|%2x%3|%4|").arg(font.key()).arg(box.width()).arg(
-                            box.height()).arg(smallest) +
+    const QString key = QStringLiteral("%1|%2x%3|%4|")
+                            .arg(font.key())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(smallest) +
                         text;
     {
         QMutexLocker locked(&lock);

@@ -96,7 +96,9 @@ void TestFormats::dataStreamsUseVersion12()
         out << QString("AB") << 1.5 << qint32(-2);
     }
     // QString: length in bytes, UTF-16 big-endian; double: 8 bytes big-endian.
-    QCOMPARE(bytes.toHex(), QByteArray("0000000400410042" "3ff8000000000000" "fffffffe"));
+    QCOMPARE(bytes.toHex(), QByteArray("0000000400410042"
+                                       "3ff8000000000000"
+                                       "fffffffe"));
     LegacyDataStream in(bytes);
     QString text;
     double number = 0;

@@ -27,12 +27,15 @@ void TestJson::roundTripKeepsBytes_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("whole double") << QByteArray(R"({"a":22,"b":22.0})");
-    QTest::newRow("nested sorted") << QByteArray(R"({"A/G":[1,2.5],"ALB":{"x":null},"CRE":true,"Ca":false})");
+    QTest::newRow("nested sorted")
+        << QByteArray(R"({"A/G":[1,2.5],"ALB":{"x":null},"CRE":true,"Ca":false})");
     QTest::newRow("escapes") << QByteArray(R"({"s":"q\" b\\ \b\f\n\r\t / é 猫"})");
     QTest::newRow("exponents") << QByteArray(R"([1.2345e-05,2.5e+06,-0.5,-7])");
     QTest::newRow("empty containers") << QByteArray(R"({"a":{},"b":[]})");
-    QTest::newRow("big integers") << QByteArray(R"([4294967296,-9223372036854775808,18446744073709551615])");
-    QTest::newRow("range file") << QByteArray(u8R"({"猫":{"female":{"young":{"ALB":["g/L",22.0,45.0],"ALP":["U/L",14,120]}}}})");
+    QTest::newRow("big integers") << QByteArray(
+        R"([4294967296,-9223372036854775808,18446744073709551615])");
+    QTest::newRow("range file") << QByteArray(
+        u8R"({"猫":{"female":{"young":{"ALB":["g/L",22.0,45.0],"ALP":["U/L",14,120]}}}})");
 }
 
 void TestJson::roundTripKeepsBytes()
@@ -66,15 +69,18 @@ void TestJson::writesValuesOfEveryKind_data()
     QTest::newRow("negative zero") << QVariant(QVariantList{-0.0}) << QByteArray("[-0.0]");
     QTest::newRow("not a number") << QVariant(QVariantList{qQNaN()}) << QByteArray("[null]");
     QTest::newRow("unsigned") << QVariant(QVariantList{4000000000u}) << QByteArray("[4000000000]");
-    QTest::newRow("byte array") << QVariant(QVariantList{QByteArray("x\"y")}) << QByteArray(R"(["x\"y"])");
+    QTest::newRow("byte array") << QVariant(QVariantList{QByteArray("x\"y")})
+                                << QByteArray(R"(["x\"y"])");
     QTest::newRow("string list") << QVariant(QStringList{"a", "b"}) << QByteArray(R"(["a","b"])");
-    QTest::newRow("date") << QVariant(QVariantList{QDate(2026, 12, 17)}) << QByteArray(R"(["2026-12-17"])");
+    QTest::newRow("date") << QVariant(QVariantList{QDate(2026, 12, 17)})
+                          << QByteArray(R"(["2026-12-17"])");
     QTest::newRow("invalid") << QVariant(QVariantList{QVariant()}) << QByteArray("[null]");
     QTest::newRow("hash sorted") << QVariant(QVariantHash{{"b", 1}, {"a", 2}, {"B", 3}})
                                  << QByteArray(R"({"B":3,"a":2,"b":1})");
-    QTest::newRow("no slash escape") << QVariant(QVariantMap{{"p", "a/b"}}) << QByteArray(R"({"p":"a/b"})");
-    QTest::newRow("other controls raw") << QVariant(QVariantMap{{"c", QString(QChar(1))}})
-                                        << QByteArray("{\"c\":\"\x01\"}");
+    QTest::newRow("no slash escape")
+        << QVariant(QVariantMap{{"p", "a/b"}}) << QByteArray(R"({"p":"a/b"})");
+    QTest::newRow("other controls raw")
+        << QVariant(QVariantMap{{"c", QString(QChar(1))}}) << QByteArray("{\"c\":\"\x01\"}");
 }
 
 void TestJson::writesValuesOfEveryKind()
@@ -87,7 +93,8 @@ void TestJson::writesValuesOfEveryKind()
 void TestJson::readsWhatOtherWritersWrite()
 {
     // Blanks, \u escapes (with a surrogate pair), escaped slashes, duplicate keys.
-    const QByteArray text = " {\n \"a\" : [ 1 , 2 ] ,\t\"s\":\"\\u732b\\ud83d\\ude00\\/\", \"a\":3 }\r\n";
+    const QByteArray text =
+        " {\n \"a\" : [ 1 , 2 ] ,\t\"s\":\"\\u732b\\ud83d\\ude00\\/\", \"a\":3 }\r\n";
     bool ok = false;
     const QVariantMap map = Json::parse(text, &ok).toMap();
     QVERIFY(ok);

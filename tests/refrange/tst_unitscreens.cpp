@@ -364,10 +364,21 @@ void TestUnitScreens::escapeClosesAsBackDoes_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("unit system") << "AllUnitSetDialog" << "英式单位"
-                                 << "unit" << "unittype" << "0";
-    QTest::newRow("enzymes") << "SpecialUnitSetDialog" << "μkat/L" << "unit" << "enzymes" << "1";
-    QTest::newRow("urea name") << "BunSetDialog" << "UREA" << "report" << "BUN" << "1";
+    QTest::newRow("unit system") << "AllUnitSetDialog"
+                                 << "英式单位"
+                                 << "unit"
+                                 << "unittype"
+                                 << "0";
+    QTest::newRow("enzymes") << "SpecialUnitSetDialog"
+                             << "μkat/L"
+                             << "unit"
+                             << "enzymes"
+                             << "1";
+    QTest::newRow("urea name") << "BunSetDialog"
+                               << "UREA"
+                               << "report"
+                               << "BUN"
+                               << "1";
 }
 
 // Leaving a unit screen with Escape stores and converts as its back button

@@ -204,8 +204,8 @@ void TestStartupScreens::confirmedFaultBoxPowersOff()
     QWidget* screen = powerOffScreen();
     QVERIFY(screen);
     QCOMPARE(screen->geometry(), QRect(0, 0, 480, 272));
-    QVERIFY(ModalDriver::texts(screen).contains(
-        QCoreApplication::translate("PowerOff", "请关闭电源")));
+    QVERIFY(
+        ModalDriver::texts(screen).contains(QCoreApplication::translate("PowerOff", "请关闭电源")));
     UiTest::saveToGallery(screen, "shell", "PowerOffScreen");
     QTRY_VERIFY(m_bench->board.countReceived(expectedFrame({0x40, 0, 0})) >= 1);
     QVERIFY(log.captured().indexOf("Analyzer close") < log.captured().indexOf("power cut"));

@@ -51,7 +51,9 @@ Changes changes(const QImage& shown, const QImage& bare, const QRect& box)
                 ++c.brighter;
             else if (a < b - 40)
                 ++c.darker;
-            else if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 90)
+            else if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) +
+                         qAbs(qBlue(p) - qBlue(q)) >
+                     90)
                 ++c.recoloured;
         }
     }
