@@ -16,6 +16,37 @@ namespace {
 
 constexpr int kMaxDepth = 512;
 
+// The one-letter escapes of a string and the characters they stand for. The
+// writer uses every one but the solidus, which it writes as it is.
+struct Escape
+{
+    char letter;
+    char character;
+};
+constexpr Escape kEscapes[] = {{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
+                               {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
+
+// The character of a one-letter escape, or 0 when there is none.
+char escapedCharacter(char letter)
+{
+    for (const Escape& e : kEscapes)
+        if (e.letter == letter)
+            return e.character;
+    return 0;
+}
+
+// The letter that escapes `character` in written text, or 0 when it goes out
+// as it is.
+char escapeLetter(char character)
+{
+    if (character == '/')
+        return 0;
+    for (const Escape& e : kEscapes)
+        if (e.character == character)
+            return e.letter;
+    return 0;
+}
+
 class Parser
 {
 public:
@@ -251,30 +282,6 @@ private:
             }
             const char e = m_text.at(m_pos++);
             switch (e) {
-            case '"':
-                raw.append('"');
-                break;
-            case '\\':
-                raw.append('\\');
-                break;
-            case '/':
-                raw.append('/');
-                break;
-            case 'b':
-                raw.append('\b');
-                break;
-            case 'f':
-                raw.append('\f');
-                break;
-            case 'n':
-                raw.append('\n');
-                break;
-            case 'r':
-                raw.append('\r');
-                break;
-            case 't':
-                raw.append('\t');
-                break;
             case 'u': {
                 int unit = hex4();
                 if (unit < 0)
@@ -293,6 +300,10 @@ private:
                 break;
             }
             default:
+                if (const char c = escapedCharacter(e)) {
+                    raw.append(c);
+                    break;
+                }
                 --m_pos;
                 fail("unknown escape in a string");
                 return {};
@@ -367,33 +378,14 @@ void writeString(const QString& text, QByteArray* out)
     const char* from = utf8.constData();
     const char* const end = from + utf8.size();
     for (const char* at = from; at != end; ++at) {
-        const char* escape = nullptr;
-        switch (*at) {
-        case '\\':
-            escape = "\\\\";
-            break;
-        case '"':
-            escape = "\\\"";
-            break;
-        case '\b':
-            escape = "\\b";
-            break;
-        case '\f':
-            escape = "\\f";
-            break;
-        case '\n':
-            escape = "\\n";
-            break;
-        case '\r':
-            escape = "\\r";
-            break;
-        case '\t':
-            escape = "\\t";
-            break;
-        default:
+        const char c = *at;
+        // Only control characters, quotes and backslashes can need an escape.
+        if (static_cast<uchar>(c) >= 0x20 && c != '"' && c != '\\')
             continue;
-        }
-        out->append(from, at - from).append(escape);
+        const char letter = escapeLetter(c);
+        if (letter == 0)
+            continue;
+        out->append(from, at - from).append('\\').append(letter);
         from = at + 1;
     }
     out->append(from, end - from);
