@@ -2,15 +2,14 @@
 
 #include "config/devicesettingini.h"
 #include "links/hl7msg.h"
+#include "links/hubmessages.h"
 #include "links/lanenvelope.h"
 #include "platform/clock.h"
-#include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
 #include <QHostAddress>
 #include <QTcpSocket>
-#include <QTextCodec>
 #include <QTimer>
 
 namespace {
@@ -19,21 +18,6 @@ constexpr int kHeartbeatMs = 3000;
 constexpr int kHeartbeatCheckMs = 10000;
 constexpr int kAckWaitMs = 6000;
 constexpr int kMaxResends = 3;
-
-enum MessageType
-{
-    Identification = 1,
-    Heartbeat = 2,
-    Sync = 3,
-    Data = 4,
-    Acknowledgement = 5
-};
-
-QString hl7Text(const QByteArray& message)
-{
-    static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
-    return codec->toUnicode(message);
-}
 
 } // namespace
 
@@ -113,11 +97,7 @@ void VX_TcpClientModule::slots_OnConnect()
     m_checkTimer->start();
     m_lastHeartbeat = Clock::now();
     m_sinceHeartbeat.start();
-    sendPayload({{"606Version", DeviceVersions::mainBoard()},
-                 {"FPGAVersion", DeviceVersions::fpga()},
-                 {"deviceId", DeviceVersions::lastSix(settings->getDeviceID())},
-                 {"softVersion", DeviceVersions::kSoftwareVersion},
-                 {"type", Identification}});
+    sendPayload(HubMessages::identification());
     emit connected();
 }
 
@@ -147,7 +127,7 @@ void VX_TcpClientModule::slots_OnReadyRead()
 
 void VX_TcpClientModule::slots_OnSendHeartbeat()
 {
-    sendPayload({{"heartbeat", 1}, {"type", Heartbeat}});
+    sendPayload(HubMessages::heartbeat());
 }
 
 void VX_TcpClientModule::slots_OnCheckHeartbeat()
@@ -160,20 +140,17 @@ void VX_TcpClientModule::slots_OnCheckHeartbeat()
 void VX_TcpClientModule::AnalysisData(const QByteArray& frame)
 {
     QVariantMap payload;
-    if (!LanEnvelope::open(frame, &payload))
+    int type = 0;
+    if (!HubMessages::open(frame, &payload, &type))
         return;
-    if (!payload.contains("type")) {
-        qCritical() << "find type fail";
-        return;
-    }
-    switch (payload.value("type").toInt()) {
-    case Heartbeat:
+    switch (type) {
+    case HubMessages::Heartbeat:
         ProtocolAnalyzeHeartbeat(payload);
         break;
-    case Sync:
+    case HubMessages::Sync:
         ProtocolAnalyzeSync(payload);
         break;
-    case Acknowledgement:
+    case HubMessages::Acknowledgement:
         ProtocolAnalyzeResult(payload);
         break;
     default:
@@ -183,10 +160,8 @@ void VX_TcpClientModule::AnalysisData(const QByteArray& frame)
 
 void VX_TcpClientModule::ProtocolAnalyzeHeartbeat(const QVariant& data)
 {
-    if (!data.toMap().contains("heartbeat")) {
-        qCritical() << "find heartbeat fail";
+    if (!HubMessages::hasHeartbeat(data))
         return;
-    }
     m_lastHeartbeat = Clock::now();
     m_sinceHeartbeat.start();
 }
@@ -195,28 +170,18 @@ void VX_TcpClientModule::ProtocolAnalyzeSync(const QVariant& data)
 {
     if (m_state != Idle)
         return;
-    const QVariantMap map = data.toMap();
-    if (!map.contains("beginTime")) {
-        qCritical() << "find beginTime fail";
+    QDate begin;
+    QDate end;
+    if (!HubMessages::syncRange(data, &begin, &end))
         return;
-    }
-    if (!map.contains("endTime")) {
-        qCritical() << "find endTime fail";
-        return;
-    }
-    const QDate begin = QDate::fromString(map.value("beginTime").toString(), "yyyy-MM-dd");
-    const QDate end = QDate::fromString(map.value("endTime").toString(), "yyyy-MM-dd");
     startBatch(begin, end, false, HubBatch);
 }
 
 void VX_TcpClientModule::ProtocolAnalyzeResult(const QVariant& data)
 {
-    const QVariantMap map = data.toMap();
-    if (!map.contains("result")) {
-        qCritical() << "find result fail";
+    bool success = false;
+    if (!HubMessages::acknowledgement(data, &success))
         return;
-    }
-    const bool success = map.value("result").toInt() == 0;
     if (m_state == Idle || m_state == Single) {
         m_state = Idle;
         if (success)
@@ -297,7 +262,7 @@ void VX_TcpClientModule::SendQcResult(QVector<QualityControlResult> values)
 
 bool VX_TcpClientModule::SendSingleHl7(const QByteArray& message)
 {
-    if (m_state != Idle || !sendPayload({{"dataInfo", hl7Text(message)}, {"type", Data}}))
+    if (m_state != Idle || !sendPayload(HubMessages::data(message)))
         return false;
     m_state = Single;
     return true;
@@ -336,14 +301,12 @@ bool VX_TcpClientModule::sendCurrent()
 
 bool VX_TcpClientModule::SendBioData(AnalyzeResult result)
 {
-    return sendPayload(
-        {{"dataInfo", hl7Text(HL7msg::Instance()->packmessage(result))}, {"type", Data}});
+    return sendPayload(HubMessages::data(HL7msg::Instance()->packmessage(result)));
 }
 
 bool VX_TcpClientModule::SendQcData(QVector<QualityControlResult> values)
 {
-    return sendPayload(
-        {{"dataInfo", hl7Text(HL7msg::Instance()->packqcmessage(values))}, {"type", Data}});
+    return sendPayload(HubMessages::data(HL7msg::Instance()->packqcmessage(values)));
 }
 
 bool VX_TcpClientModule::sendPayload(const QVariantMap& payload)
