@@ -166,6 +166,9 @@ public:
     // `count` at the end).
     int querysearchResultPage(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
                               bool all, qint64 lastRowId, int offset, int count);
+    // The results of the same search (valid runs) tested later than `after`,
+    // newest first.
+    void querysearchResultAfter(QVector<AnalyzeResult>& out, const QDateTime& after);
     // The row id of the newest stored biochemistry result (0 for none).
     qint64 lastResultRowId();
     // The immunoassay results likewise (every row), with the six-part

@@ -461,6 +461,18 @@ int SqliteInterface::querysearchResultPage(QVector<AnalyzeResult>& out, const QD
     return read;
 }
 
+void SqliteInterface::querysearchResultAfter(QVector<AnalyzeResult>& out, const QDateTime& after)
+{
+    out.clear();
+    SqlCondition where;
+    where.where(QStringLiteral("chkdatetime"), SqlCondition::Greater, after);
+    const QString tag = AnalyzeResult::machineTag();
+    QSqlQuery rows = queryPatientData_new(where, false);
+    const ResultRows::Reader reader = searchReader(rows, ResultRuns::Valid, tag);
+    while (rows.next())
+        appendSearchRow(rows, reader, ResultRuns::Valid, out);
+}
+
 qint64 SqliteInterface::lastResultRowId()
 {
     DbOperation operation(*this);
