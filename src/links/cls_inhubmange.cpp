@@ -622,13 +622,6 @@ bool CLS_InhubMange::sendSyncHead()
     return true;
 }
 
-void CLS_InhubMange::completeSync()
-{
-    m_timerSingleData->stop();
-    emit sendAllData();
-    m_syncTransfer = false;
-}
-
 void CLS_InhubMange::syncAcknowledged(bool positive)
 {
     QMutexLocker lock(&m_queueMutex);
@@ -646,8 +639,13 @@ void CLS_InhubMange::syncAcknowledged(bool positive)
         m_syncQcGroups.erase(m_syncQcGroups.begin());
     else
         return;
-    if (!sendSyncHead())
-        completeSync();
+    if (sendSyncHead())
+        return;
+    m_timerSingleData->stop();
+    m_syncTransfer = false;
+    // Told outside the lock: a receiver may start the next transfer at once.
+    lock.unlock();
+    emit sendAllData();
 }
 
 // Takes the lock like every other use of the queues.
@@ -655,16 +653,17 @@ void CLS_InhubMange::NotReceiveConfirm()
 {
     QMutexLocker lock(&m_queueMutex);
     m_timerSingleData->stop();
-    if (++m_retryCount > kMaxResends) {
-        qDebug() << "not receive confirm data, stop transform";
-        m_syncResults.clear();
-        m_syncQcGroups.clear();
-        m_retryCount = 0;
-        m_syncTransfer = false;
-        emit sendtimeout();
+    if (++m_retryCount <= kMaxResends) {
+        sendSyncHead();
         return;
     }
-    sendSyncHead();
+    qDebug() << "not receive confirm data, stop transform";
+    m_syncResults.clear();
+    m_syncQcGroups.clear();
+    m_retryCount = 0;
+    m_syncTransfer = false;
+    lock.unlock();
+    emit sendtimeout();
 }
 
 // Binary frames of the earlier protocol.

@@ -148,7 +148,6 @@ private:
     // Sends the head of the sync queues; false when both are empty.
     bool sendSyncHead();
     void startSync(const QDate& from, const QDate& to, bool all);
-    void completeSync();
     void clearBuffers();
     void endLink();
 

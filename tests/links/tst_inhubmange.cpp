@@ -639,9 +639,20 @@ private slots:
         QVERIFY(body(m_hub->nextPayload()).contains("GLU"));
 
         m_hub->send({{"type", 3}, {"beginTime", "2024-05-03"}, {"endTime", "2024-05-03"}});
-        QVERIFY(m_hub->nextNew(second).contains("TP"));
+        const QString third = m_hub->nextNew(second);
+        QVERIFY(third.contains("TP"));
+        // The end of one transfer may start the next one at once.
+        connect(
+            m_client.get(), &CLS_InhubMange::sendAllData, this,
+            [this] {
+                m_client->SendBiochemicalAndQCDataByDate(QDate(2024, 5, 2), QDate(2024, 5, 2),
+                                                         false);
+            },
+            Qt::SingleShotConnection);
         m_hub->send({{"type", 5}, {"result", 0}});
         WAIT_COMPARE(all.size(), 1);
+        QVERIFY(m_hub->nextNew(third).contains("ALB"));
+        QVERIFY(m_client->syncTransfer());
         QVERIFY(timeout.isEmpty());
         QVERIFY(m_client->isOpen());
     }
@@ -698,8 +709,13 @@ private slots:
         client->send(LanEnvelope::build({{"probe", 1}, {"type", 9}}));
         QCOMPARE(m_hub->nextPayload().value("probe").toInt(), 1);
         QSignalSpy down(client, &LinkInterface::disconnected);
+        QSignalSpy errors(client, &LinkInterface::error);
         client->close();
         WAIT_COMPARE(down.size(), 1);
+        // Closed by the analyzer: nothing reconnects, and a send is an error.
+        client->send(LanEnvelope::build({{"probe", 2}, {"type", 9}}));
+        WAIT_VERIFY(!errors.isEmpty());
+        QVERIFY(!client->isOpen());
         ProcessInstanceRegistry::resetAll();
         QVERIFY(CLS_InhubMange::Instance() != nullptr);
     }
