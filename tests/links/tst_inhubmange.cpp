@@ -164,8 +164,8 @@ public:
                 msg = m_buffer.left(end);
                 m_buffer.remove(0, end + LanEnvelope::kFrameEnd.size());
                 QVariantMap payload;
-                if (!heartbeats && LanEnvelope::open(msg, &payload, false) &&
-                    payload.value("type").toInt() == 2) {
+                if (!heartbeats && !msg.startsWith("\x7E\x7A") &&
+                    LanEnvelope::open(msg, &payload, false) && payload.value("type").toInt() == 2) {
                     send({{"heartbeat", 1}, {"type", 2}});
                     continue;
                 }
