@@ -23,13 +23,37 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QPointingDevice>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
 QString suffixOf(int language)
 {
     return language == 1 ? QString() : QStringLiteral("_en");
+}
+
+// An operator's tap on a row: a mouse press and release, or a finger's
+// touch, which reaches the row as the mouse events Qt makes of it.
+enum class Tap
+{
+    Mouse,
+    Finger
+};
+
+void tapEntry(VXLWiFiButton* entry, Tap how = Tap::Mouse)
+{
+    const QPoint centre = entry->rect().center();
+    if (how == Tap::Mouse) {
+        ModalDriver::tap(entry, centre);
+        return;
+    }
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    QWidget* window = entry->window();
+    const QPoint at = entry->mapTo(window, centre);
+    QTest::touchEvent(window, finger).press(0, at, window);
+    QTest::touchEvent(window, finger).release(0, at, window);
 }
 
 QStringList entryNames(const WiFiConfigureDialog& list)
@@ -41,6 +65,8 @@ QStringList entryNames(const WiFiConfigureDialog& list)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Tap)
 
 class TestNetworkScreens : public QObject
 {
@@ -128,18 +154,27 @@ private slots:
         QVERIFY(!ModalDriver::findButton(list.get(), WiFiConfigureDialog::tr("下 一 页")));
     }
 
-    // An open network joins at once; the entry waits, then is connected and first.
+    // An open network joins at once on a tap; the entry waits, then is
+    // connected and first.
+    void openNetworkJoinsAtOnce_data()
+    {
+        QTest::addColumn<Tap>("how");
+        QTest::newRow("mouse") << Tap::Mouse;
+        QTest::newRow("finger") << Tap::Finger;
+    }
     void openNetworkJoinsAtOnce()
     {
+        QFETCH(Tap, how);
         addNetworks(2);
         f.wifi()->addAccessPoint(accessPoint("Guest", QString(), kOpen, 30));
         auto list = openList(3);
         VXLWiFiButton* guest = list->entries().at(2);
         QVERIFY(!guest->encrypted());
         QSignalSpy dhcp(WiFiConfig::Instance(), &WiFiConfig::Signals_WiFiDHCP);
-        guest->click();
+        tapEntry(guest, how);
         QCOMPARE(guest->connectFlag(), VXLWiFiButton::Connecting);
-        UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog_joining");
+        if (how == Tap::Mouse)
+            UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog_joining");
         WAIT_VERIFY(!dhcp.isEmpty());
         WAIT_COMPARE(entryNames(*list).value(0), QString("Guest"));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::Connected);
@@ -175,7 +210,7 @@ private slots:
             UiTest::saveToGallery(box, "cloud", "wifi_wrongpassword" + suffixOf(language));
             ModalDriver::pressButton(box, myMessageBoxCaption());
         });
-        list->entries().first()->click();
+        tapEntry(list->entries().first());
         QVERIFY(driver.waitDone());
         QVERIFY2(boxTexts.contains(WiFiConfigureDialog::tr("密码错误!请重新连接!")),
                  qPrintable(boxTexts.join("|")));
@@ -209,14 +244,14 @@ private slots:
             ModalDriver::pressButton(dialog, WiFiPasswordDialog::tr("连 接"));
         });
         QSignalSpy dhcp(WiFiConfig::Instance(), &WiFiConfig::Signals_WiFiDHCP);
-        list->entries().first()->click();
+        tapEntry(list->entries().first());
         QVERIFY(driver.waitDone());
         QCOMPARE(getWifiPasswd("Net-1"), QString("secret-key-1"));
         WAIT_VERIFY(!dhcp.isEmpty());
 
         ModalDriver again;
         again.press("WiFiPasswordDialog", WiFiPasswordDialog::tr("删除网络"));
-        list->entries().first()->click();
+        tapEntry(list->entries().first());
         QVERIFY(again.waitDone());
         QVERIFY(!isWifiPasswdExist("Net-1"));
         QCOMPARE(list->entries().first()->connectFlag(), VXLWiFiButton::NotConnected);

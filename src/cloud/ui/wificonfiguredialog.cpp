@@ -50,7 +50,6 @@ WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
     connect(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected, this,
             &WiFiConfigureDialog::Slots_MQTT_Disconnected);
     connect(m_timer, &QTimer::timeout, this, &WiFiConfigureDialog::Timeout);
-    connect(m_group, &QButtonGroup::idClicked, this, &WiFiConfigureDialog::ButtonClicked);
     if (NetworkManager::cloudUpOverWifi())
         showCloud(true);
     else if (joinedNetwork().isEmpty())
@@ -189,6 +188,10 @@ void WiFiConfigureDialog::rebuild()
             if (!network.ssid.isEmpty() && network.ssid == connected)
                 entry->setConnectFlag(VXLWiFiButton::Connected);
             m_group->addButton(entry, i);
+            // The entry paints and reports its own press and emits clicked()
+            // itself, which a button group never hears of: each entry is
+            // connected to its index.
+            connect(entry, &VXLWiFiButton::clicked, this, [this, i] { ButtonClicked(i); });
             layout->addWidget(entry, 0, Qt::AlignHCenter);
         }
         layout->addStretch();
