@@ -193,7 +193,7 @@ void EnglishQuenorPinyin::setEchoMode(QLineEdit::EchoMode mode)
 
 void EnglishQuenorPinyin::saveFocusWidget(QWidget*, QWidget* newFocus)
 {
-    if (newFocus && newFocus != this && !isAncestorOf(newFocus))
+    if (InputPanelRouter::focusLeaves(this, newFocus))
         close();
 }
 

@@ -81,8 +81,18 @@ bool InputPanelRouter::route(QWidget* field, QEvent* event)
         context = m_applicationContext;
     if (!context)
         return false;
+    if (event->type() == QEvent::RequestSoftwareInputPanel)
+        m_requestingField = field;
     context->setFocusWidget(field);
     return context->filterEvent(event);
+}
+
+bool InputPanelRouter::focusLeaves(const QWidget* keyboard, QWidget* newFocus)
+{
+    if (!newFocus || newFocus == keyboard || keyboard->isAncestorOf(newFocus))
+        return false;
+    const QWidget* field = instance()->m_requestingField;
+    return !field || fieldOf(newFocus) != field;
 }
 
 bool InputPanelRouter::eventFilter(QObject* watched, QEvent* event)

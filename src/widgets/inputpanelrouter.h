@@ -34,6 +34,15 @@ public:
     // The field a widget stands for: a spin box's line edit is the spin box.
     static QWidget* fieldOf(QWidget* widget);
 
+    // Whether a focus change takes the operator away from an open keyboard
+    // or panel: the focus went to a widget outside it. The field of the
+    // last panel request does not count. A quick tap in a window that is
+    // not active yet (the form under a keyboard that has just closed) opens
+    // the keyboard on the release, and the window system activates the
+    // form only after that, which puts the focus into the tapped field
+    // under the open keyboard: closing then made the tap a mere focus.
+    static bool focusLeaves(const QWidget* keyboard, QWidget* newFocus);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Forgets every field's context and the application's.
     static void resetInstanceForTest();
@@ -45,4 +54,5 @@ private:
 
     QHash<const QWidget*, QPointer<InputContext>> m_contexts;
     QPointer<InputContext> m_applicationContext;
+    QPointer<QWidget> m_requestingField;
 };

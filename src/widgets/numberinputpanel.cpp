@@ -116,7 +116,7 @@ void NumberInputPanel::setEchoMode(QLineEdit::EchoMode mode)
 
 void NumberInputPanel::saveFocusWidget(QWidget*, QWidget* newFocus)
 {
-    if (newFocus && newFocus != this && !isAncestorOf(newFocus))
+    if (InputPanelRouter::focusLeaves(this, newFocus))
         close();
 }
 

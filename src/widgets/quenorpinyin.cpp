@@ -175,7 +175,7 @@ void QuenorPinyin::setEchoMode(QLineEdit::EchoMode mode)
 
 void QuenorPinyin::saveFocusWidget(QWidget*, QWidget* newFocus)
 {
-    if (newFocus && newFocus != this && !isAncestorOf(newFocus))
+    if (InputPanelRouter::focusLeaves(this, newFocus))
         close();
 }
 

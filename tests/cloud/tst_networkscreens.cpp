@@ -21,9 +21,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QSettings>
-#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -115,6 +115,7 @@ private slots:
     void spinBoxConfirmedUnchangedIsClamped();
     void passwordFieldIsMasked();
     void keyboardLinesOpenNothing();
+    void quickTapOnAFormNotYetActive();
     void spanishRowAndTheNtilde_data();
     void spanishRowAndTheNtilde();
     void latinSymbolsAndDeleteKeys();
@@ -433,6 +434,27 @@ void TestKeyboards::keyboardLinesOpenNothing()
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY(w == keyboard || w == m_screen.get() || !w->isVisible());
+}
+
+// The form's late activation after a quick tap gives the focus to the
+// tapped field under the open keyboard; the keyboard stays for it.
+void TestKeyboards::quickTapOnAFormNotYetActive()
+{
+    UiTest::setLanguage(2);
+    NameScreen screen(false);
+    QWidget elsewhere;
+    elsewhere.resize(480, 272);
+    screen.show();
+    QVERIFY(activate(&elsewhere));
+    tapToOpen(screen.owner);
+    QWidget* keyboard = screen.im->keyboard();
+    QVERIFY(keyboard->isVisible());
+    QVERIFY(activate(&screen));
+    QCOMPARE(QApplication::focusWidget(), screen.owner);
+    QVERIFY(keyboard->isVisible());
+    pressKeys(keyboard, {"r", "e", "x"});
+    tapKey(keyboard->findChild<VXLPushButton*>(QStringLiteral("pushButton_ok")));
+    QCOMPARE(screen.owner->text(), QStringLiteral("rex"));
 }
 
 void TestKeyboards::spanishRowAndTheNtilde_data()

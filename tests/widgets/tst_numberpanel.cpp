@@ -65,6 +65,7 @@ private slots:
     void cleanup();
     void oneTapOpensThePanel();
     void keysReachAFieldOfAModalForm();
+    void quickTapOnAFormNotYetActive();
     void confirmedTextReachesTheField_data();
     void confirmedTextReachesTheField();
     void longPressOnDotTypesMinus();
@@ -150,6 +151,32 @@ void TestNumberPanel::keysReachAFieldOfAModalForm()
                           key->mapTo(panel, key->rect().center()));
     }
     QCOMPARE(m_screen->edit->text(), QStringLiteral("42"));
+}
+
+// After a panel closes, the form under it is not the active window until
+// the window system activates it again, which a quick tap outruns: the
+// panel opens on the release, and the form's activation then puts the focus
+// into the tapped field under it. The panel stays open for that field.
+void TestNumberPanel::quickTapOnAFormNotYetActive()
+{
+    QWidget elsewhere;
+    elsewhere.resize(480, 272);
+    QVERIFY(activate(&elsewhere));
+    QVERIFY(!m_screen->isActiveWindow());
+    tapToOpen(m_screen->edit);
+    QWidget* panel = m_context->panel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(activate(m_screen.get()));
+    QCOMPARE(QApplication::focusWidget(), m_screen->edit);
+    QVERIFY(panel->isVisible());
+    typeOnPanel(panel, QStringLiteral("27"));
+    QVERIFY(pressKey(panel, NumberInputPanel::tr("确认")));
+    QCOMPARE(m_screen->edit->text(), QStringLiteral("27"));
+    // The focus going to any other widget still closes it.
+    openPanelOn(m_screen->spin);
+    QVERIFY(panel->isVisible());
+    m_screen->edit->setFocus();
+    QVERIFY(!panel->isVisible());
 }
 
 void TestNumberPanel::confirmedTextReachesTheField_data()
