@@ -105,6 +105,34 @@ QList<QString> PinyinDictionary::values(const QString& pinyin) const
     return found;
 }
 
+bool PinyinDictionary::contains(QStringView pinyin) const
+{
+    const auto& entries = m_table->entries;
+    const auto first = std::lower_bound(
+        entries.begin(), entries.end(), pinyin,
+        [this](const Entry& entry, QStringView key) { return keyOf(entry).compare(key) < 0; });
+    return first != entries.end() && keyOf(*first) == pinyin;
+}
+
+QString PinyinDictionary::leadingPinyin(const QString& typed) const
+{
+    if (!m_table)
+        return {};
+    const qsizetype n = typed.size();
+    // splits[i]: the text from i on is made of pinyin of the dictionary.
+    std::vector<bool> splits(n + 1, false);
+    splits[n] = true;
+    for (qsizetype i = n - 1; i > 0; --i) {
+        for (qsizetype end = n; end > i && !splits[i]; --end)
+            splits[i] = splits[end] && contains(QStringView(typed).mid(i, end - i));
+    }
+    for (qsizetype length = n - 1; length > 0; --length) {
+        if (splits[length] && contains(QStringView(typed).left(length)))
+            return typed.left(length);
+    }
+    return {};
+}
+
 // Runs of one pinyin, each from its last line to its first.
 template <typename Visit> void PinyinDictionary::forEachNewestFirst(Visit visit) const
 {

@@ -22,6 +22,11 @@ public:
     static PinyinDictionary read(QIODevice& file);
 
     QList<QString> values(const QString& pinyin) const;
+    // The first syllable of a pinyin typed as several: the longest pinyin
+    // of the dictionary that `typed` begins with, shorter than it, whose
+    // rest is made of pinyin of the dictionary too ("mi" of "mimi"). Empty
+    // when `typed` does not split so.
+    QString leadingPinyin(const QString& typed) const;
     // Every entry's pinyin, and every entry's candidate, in the order above.
     QList<QString> keys() const;
     QList<QString> values() const;
@@ -46,6 +51,7 @@ private:
 
     static std::vector<Entry> entriesOf(const QString& decoded);
     QStringView keyOf(const Entry& entry) const;
+    bool contains(QStringView pinyin) const;
     QString textOf(Span span) const;
     template <typename Visit> void forEachNewestFirst(Visit visit) const;
 

@@ -6,6 +6,8 @@
 #include "phoneticcfg.h"
 #include "vxlpushbutton.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QSignalMapper>
 #include <QStackedWidget>
@@ -203,9 +205,19 @@ void QuenorPinyin::buttonClickResponse(int id)
         affirmString();
 }
 
+// A character chosen for the first syllable of a longer pinyin leaves the
+// rest in the pinyin line with its own candidates: "mimi" is two choices.
 void QuenorPinyin::chooseCandidate(int id)
 {
-    lineEdit_window->insert(m_keys.at(id - 1)->text());
+    const QString chosen = m_keys.at(id - 1)->text();
+    lineEdit_window->insert(chosen);
+    const QString typed = lineEdit_pinyin->text();
+    if (!chosen.isEmpty() && !m_matched.isEmpty() && m_matched.size() < typed.size() &&
+        typed.startsWith(m_matched)) {
+        lineEdit_pinyin->setText(typed.mid(m_matched.size()));
+        matching(lineEdit_pinyin->text());
+        return;
+    }
     lineEdit_pinyin->clear();
     clearString();
 }
@@ -231,9 +243,32 @@ void QuenorPinyin::typeCharacter(const QString& character)
     }
 }
 
+namespace {
+
+bool lettersOnly(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('a') && c <= QLatin1Char('z');
+    });
+}
+
+} // namespace
+
+// The dictionary holds single characters under one syllable each: a pinyin
+// of several syllables has no entry of its own and offers the characters
+// of its first syllable. A pinyin that has an entry offers exactly that
+// entry's characters.
 void QuenorPinyin::matching(QString pinyin)
 {
+    m_matched = pinyin;
     m_candidates = m_dictionary.values(pinyin);
+    if (m_candidates.isEmpty() && lettersOnly(pinyin)) {
+        const QString first = m_dictionary.leadingPinyin(pinyin);
+        if (!first.isEmpty()) {
+            m_matched = first;
+            m_candidates = m_dictionary.values(first);
+        }
+    }
     changePage(0);
     m_page = 0;
 }

@@ -86,6 +86,9 @@ private:
     QStackedWidget* stackedWidget;
     PinyinDictionary m_dictionary;
     QList<QString> m_candidates;
+    // The pinyin the candidates belong to: the whole pinyin line, or its
+    // first syllable when the line as a whole has none.
+    QString m_matched;
     QVector<VXLPushButton*> m_keys;
     int m_entryMode = 1;
     int m_shift = 0;

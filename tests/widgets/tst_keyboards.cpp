@@ -106,6 +106,7 @@ private slots:
     void languageAndFlagChooseTheKeyboard();
     void pinyinEntersCandidatesIntoTheField();
     void matchingIsExactAndInFileOrder();
+    void severalSyllablesAreChosenOneByOne();
     void pagingAcrossNineCandidates();
     void arrowsBeforeTheFirstMatchAndAfterAChoice();
     void latinEntryAndShift();
@@ -236,6 +237,32 @@ void TestKeyboards::matchingIsExactAndInFileOrder()
     keyboard->matching(QStringLiteral("ma"));
     QCOMPARE(candidateCaptions(keyboard), kMa);
     QVERIFY(!keyboard->key(QuenorPinyin::KeyNext)->isEnabled()); // exactly eight: one page
+}
+
+// The dictionary holds characters under one syllable each: "mashi" has no
+// entry and offers the characters of "ma"; the one chosen leaves "shi"
+// with its own. A text that does not split into syllables offers nothing.
+void TestKeyboards::severalSyllablesAreChosenOneByOne()
+{
+    QuenorPinyin* keyboard = openPinyin(m_screen->pet);
+    QVERIFY(keyboard);
+    pressKeys(keyboard, {"m", "a", "s", "h"});
+    QCOMPARE(candidateCaptions(keyboard), padded({}));
+    pressKeys(keyboard, {"i"});
+    QCOMPARE(candidateCaptions(keyboard), kMa);
+    pressKeys(keyboard, {"马"});
+    QCOMPARE(keyboard->editLine()->text(), QStringLiteral("马"));
+    QCOMPARE(keyboard->pinyinLine()->text(), QStringLiteral("shi"));
+    QCOMPARE(candidateCaptions(keyboard), kShi.mid(0, 8));
+    QVERIFY(keyboard->key(QuenorPinyin::KeyNext)->isEnabled());
+    pressKeys(keyboard, {"是"});
+    QCOMPARE(keyboard->pinyinLine()->text(), QString());
+    QCOMPARE(candidateCaptions(keyboard), padded({}));
+    // The longest first syllable that leaves syllables: "maima" is "mai ma".
+    pressKeys(keyboard, {"m", "a", "i", "m", "a"});
+    QCOMPARE(candidateCaptions(keyboard), padded({QStringLiteral("买")}));
+    pressKeys(keyboard, {"买", "妈", "确认"});
+    QCOMPARE(m_screen->pet->text(), QStringLiteral("马是买妈"));
 }
 
 void TestKeyboards::pagingAcrossNineCandidates()
