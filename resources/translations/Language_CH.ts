@@ -6034,6 +6034,10 @@
         <source>已断开网络连接</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

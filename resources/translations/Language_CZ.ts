@@ -6093,6 +6093,10 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
         <source>已断开网络连接</source>
         <translation>Připojení k síti ztraceno</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Nebyla nalezena žádná síť Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

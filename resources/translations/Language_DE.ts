@@ -6093,6 +6093,10 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
         <source>已断开网络连接</source>
         <translation>Netzwerkverbindung getrennt</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Kein WLAN-Netz gefunden</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

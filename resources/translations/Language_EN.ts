@@ -6093,6 +6093,10 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <source>已断开网络连接</source>
         <translation>Network connection lost</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>No Wi-Fi network found</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

@@ -6093,6 +6093,10 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
         <source>已断开网络连接</source>
         <translation>Connexion réseau perdue</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Aucun réseau Wi-Fi trouvé</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

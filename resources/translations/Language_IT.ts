@@ -6093,6 +6093,10 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
         <source>已断开网络连接</source>
         <translation>Connessione di rete persa</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Nessuna rete Wi-Fi trovata</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

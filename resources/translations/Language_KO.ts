@@ -6093,6 +6093,10 @@
         <source>已断开网络连接</source>
         <translation>네트워크 연결이 끊어졌습니다</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Wi-Fi 네트워크를 찾을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

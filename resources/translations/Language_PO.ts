@@ -6093,6 +6093,10 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
         <source>已断开网络连接</source>
         <translation>Utracono połączenie sieciowe</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Nie znaleziono sieci Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

@@ -6093,6 +6093,10 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
         <source>已断开网络连接</source>
         <translation>Conexão de rede perdida</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Nenhuma rede Wi-Fi encontrada</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

@@ -6093,6 +6093,10 @@
         <source>已断开网络连接</source>
         <translation>Соединение с сетью потеряно</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Сети Wi-Fi не найдены</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

@@ -6093,6 +6093,10 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
         <source>已断开网络连接</source>
         <translation>Conexión de red perdida</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>No se encontró ninguna red Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

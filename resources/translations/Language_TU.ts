@@ -6093,6 +6093,10 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
         <source>已断开网络连接</source>
         <translation>Ağ bağlantısı kesildi</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Wi-Fi ağı bulunamadı</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

@@ -6093,6 +6093,10 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
         <source>已断开网络连接</source>
         <translation>Đã mất kết nối mạng</translation>
     </message>
+    <message>
+        <source>未搜索到无线网络</source>
+        <translation>Không tìm thấy mạng Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>WiFiPasswordDialog</name>

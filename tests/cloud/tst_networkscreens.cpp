@@ -154,6 +154,22 @@ private slots:
         QVERIFY(!ModalDriver::findButton(list.get(), WiFiConfigureDialog::tr("下 一 页")));
     }
 
+    // A search that finds nothing says so; one that then finds a network
+    // lists it and says no more.
+    void emptySearchSaysSo()
+    {
+        UiTest::setLanguage(2);
+        auto list = openList(0);
+        QLabel* status = label(list.get(), "cloundconnect_label");
+        WAIT_COMPARE(status->text(), WiFiConfigureDialog::tr("未搜索到无线网络"));
+        QVERIFY(status->text() != QLatin1String("未搜索到无线网络"));
+        UiTest::saveToGallery(list.get(), "cloud", "wificonfiguredialog_nothing_en");
+        addNetworks(1);
+        QVERIFY(ModalDriver::pressButton(list.get(), WiFiConfigureDialog::tr("搜 索")));
+        WAIT_COMPARE(list->entries().size(), 1);
+        QCOMPARE(status->text(), WiFiConfigureDialog::tr("没有连接网络"));
+    }
+
     // An open network joins at once on a tap; the entry waits, then is
     // connected and first.
     void openNetworkJoinsAtOnce_data()

@@ -151,6 +151,18 @@ void WiFiConfigureDialog::Timeout()
     m_timer->stop();
     listenForResults(false);
     closeWait();
+    tellIfNothingFound();
+}
+
+// An empty list alone looks like a search that never ran. A later search
+// that finds networks takes the words back.
+void WiFiConfigureDialog::tellIfNothingFound()
+{
+    const QString nothing = tr("未搜索到无线网络");
+    if (m_shown.isEmpty())
+        m_cloudText->setText(nothing);
+    else if (m_cloudText->text() == nothing)
+        m_cloudText->setText(tr("没有连接网络"));
 }
 
 void WiFiConfigureDialog::Slots_WiFiscanResults(QVector<WifiMessage> results)
@@ -160,6 +172,7 @@ void WiFiConfigureDialog::Slots_WiFiscanResults(QVector<WifiMessage> results)
     listenForResults(false);
     m_shown = WifiList::ordered(results, joinedNetwork());
     rebuild();
+    tellIfNothingFound();
 }
 
 void WiFiConfigureDialog::rebuild()

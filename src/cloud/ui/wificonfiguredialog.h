@@ -57,6 +57,7 @@ private:
     void rebuild();
     void showCloud(bool connected);
     void clearStatus();
+    void tellIfNothingFound();
     void closeWait();
     void join(int index);
     void listenForResults(bool on);
