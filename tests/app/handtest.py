@@ -249,5 +249,58 @@ class Login(unittest.TestCase):
         self.assertTrue(walk.instrument.wait_logged("Logon name = admin", 30))
 
 
+# ---------------------------------------------------------------------------
+# Wi-Fi: a search lists the simulator's network, a tap on its row asks for
+# the key, the key is typed on the on-screen keyboard, and the network is
+# joined.
+# ---------------------------------------------------------------------------
+
+COMMUNICATION = (120, 204)    # the settings hub's first page
+WIFI_SEARCH = (416, 35)
+WIFI_ONE_ROW = (240, 181)     # a list of one network shows it mid-page
+WIFI_KEY_FIELD = (240, 170)
+WIFI_CONNECT = (298, 35)
+LATIN_NUMBER_PAGE = (64, 246)  # "123" of the letter keyboard
+
+
+def join_wifi_by_touch(test, walk, ssid="ClinicNet", key="secret123"):
+    walk.control("wifi add %s %s" % (ssid, key))
+    walk.tap(HOME_SETTINGS, "settings")
+    walk.tap(COMMUNICATION, "wifi_list")
+    # The list is filled when the scan answers; a search that came back
+    # empty is asked again, as an operator would.
+    for attempt in range(5):
+        before = walk.display.settle()
+        walk.tap(WIFI_ONE_ROW)
+        if walk.display.differs(before, walk.display.frame(), 2000):
+            break
+        walk.tap(WIFI_SEARCH, "wifi_search_again")
+    walk.shot("wifi_key_dialog")
+    walk.tap(WIFI_KEY_FIELD, "wifi_keyboard")
+    letters = key.rstrip("0123456789")
+    for ch in letters:
+        for row, (x, y) in LETTER_ROWS.items():
+            if ch in row:
+                walk.tap_quietly((x + 47 * row.index(ch), y))
+    digits = key[len(letters):]
+    if digits:
+        walk.tap(LATIN_NUMBER_PAGE)
+        for ch in digits:
+            walk.tap_quietly(DIGITS[ch])
+    walk.tap(KEYBOARD_OK, "wifi_key_typed")
+    walk.tap(WIFI_CONNECT, "wifi_joining")
+    test.assertTrue(wait_for(lambda: ("joined " + ssid) in walk.control("wifi list"), 60),
+                    walk.control("wifi list"))
+    walk.display.settle()
+    walk.shot("wifi_joined")
+
+
+class WifiJoin(unittest.TestCase):
+    def test_a_listed_network_joined_by_touch(self):
+        walk = Walk(self, "wifi")
+        walk.start_app()
+        join_wifi_by_touch(self, walk)
+
+
 if __name__ == "__main__":
     unittest.main()
