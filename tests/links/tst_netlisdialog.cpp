@@ -14,6 +14,10 @@
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "sim/simnetwork.h"
+#include "widgets/inputpanelrouter.h"
+#include "widgets/numberinputpanel.h"
+#include "widgets/numberinputpanelcontext.h"
+#include "widgets/vxlpushbutton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +52,7 @@ private slots:
     void dhcpButton_data();
     void dhcpButton();
     void openingAppliesTheStaticAddress();
+    void targetKeyboardFollowsTheWay();
 
 private:
     netlisDialog* open();
@@ -340,6 +345,44 @@ void TestNetLisDialog::openingAppliesTheStaticAddress()
     QCOMPARE(field("lineEdit_TargetIP")->text(), QString("http://10.1.2.9/lis"));
     QVERIFY(dhcp()->isVisible());
     QVERIFY(!field("lineEdit_DeviceIP")->isReadOnly());
+}
+
+// The target of a TCP link is typed on the number panel, whose dot sits
+// beside its digits; a URL of an HTTP link on the letter keyboard.
+void TestNetLisDialog::targetKeyboardFollowsTheWay()
+{
+    auto* numbers = new NumberInputPanelContext;
+    InputPanelRouter::setApplicationContext(numbers);
+    storeNet(1, 1, "", "40999");
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QLineEdit* target = field("lineEdit_TargetIP");
+    ModalDriver::tap(target, target->rect().center());
+    NumberInputPanel* panel = numbers->panel();
+    QVERIFY(panel->isVisible());
+    for (const QChar c : QStringLiteral("127.0.0.1")) {
+        if (c == QLatin1Char('.')) {
+            auto* dot = panel->findChild<VXLPushButton*>("pushButton_dot");
+            ModalDriver::tap(dot, dot->rect().center());
+        } else
+            QVERIFY(ModalDriver::pressButton(panel, QString(c)));
+    }
+    QVERIFY(ModalDriver::pressButton(panel, NumberInputPanel::tr("确认")));
+    QCOMPARE(target->text(), QStringLiteral("127.0.0.1"));
+
+    QTest::mouseClick(m_dialog->findChild<QRadioButton*>("radioButton_Http"), Qt::LeftButton);
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    ModalDriver::tap(target, target->rect().center());
+    QVERIFY(!panel->isVisible());
+    QWidget* letters = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("EnglishQuenorPinyin") && w->isVisible())
+            letters = w;
+    }
+    QVERIFY(letters);
+    InputPanelRouter::resetInstanceForTest();
+    delete numbers;
 }
 
 QTEST_MAIN(TestNetLisDialog)

@@ -149,6 +149,12 @@ void netlisDialog::InitDialog()
     connect(keyboard, &QuenorIM::setCommitString, ui->lineEdit_TargetIP, &QLineEdit::setText);
     connect(keyboard, &QuenorIM::gettextIm, this, &netlisDialog::sendtext);
     connect(this, &netlisDialog::linetext, keyboard, &QuenorIM::Imlinetext);
+    // A TCP target is an address of digits and dots, which the number panel
+    // has in one place; the letter keyboard's digits have no dot. An HTTP
+    // target is a URL and needs the letters.
+    connect(ui->radioButton_Tcp, &QRadioButton::toggled, this, [this, keyboard](bool tcp) {
+        InputPanelRouter::setInputContext(ui->lineEdit_TargetIP, tcp ? nullptr : keyboard);
+    });
 
     const NetLIS net = storedNet();
     ui->lineEdit_TargetPort->setText(net.port);
