@@ -82,11 +82,15 @@ bool QuenorIM::filterEvent(const QEvent* event)
     const QLineEdit::EchoMode echo = FieldText::echoMode(field);
     createKeyboard();
     if (m_pinyinKeyboard) {
+        if (m_digitsFirst)
+            m_pinyinKeyboard->changenumber();
         m_pinyinKeyboard->setEchoMode(echo);
         m_pinyinKeyboard->setLineText(text);
         m_pinyinKeyboard->setModal(true);
         m_pinyinKeyboard->show();
     } else {
+        if (m_digitsFirst)
+            m_latinKeyboard->changenumber();
         m_latinKeyboard->setEchoMode(echo);
         m_latinKeyboard->setLineText(text);
         m_latinKeyboard->setModal(true);

@@ -24,6 +24,9 @@ public:
     bool filterEvent(const QEvent* event) override;
 
     void changeInputMethod();
+    // Every opening shows the digit page first: for fields whose text is
+    // digits as a rule though letters are allowed (the service password).
+    void setDigitsFirst(bool digitsFirst) { m_digitsFirst = digitsFirst; }
     // The keyboard window this context opens, built at the first need.
     QWidget* keyboard();
 
@@ -42,4 +45,5 @@ private:
     EnglishQuenorPinyin* m_latinKeyboard = nullptr;
     bool m_pinyin;
     bool m_pinyinChosen;
+    bool m_digitsFirst = false;
 };

@@ -62,6 +62,7 @@ private slots:
     void administratorChange();
     void servicePassword_data();
     void servicePassword();
+    void servicePasswordOpensOnDigits();
     void changeServicePassword_data();
     void changeServicePassword();
     void gallery_data();
@@ -363,6 +364,41 @@ void TestPasswords::servicePassword()
     QCOMPARE(page.exec(), accepted ? 1 : 0);
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(message.contains(shown("InputPasswordDialog", "密码错误")), !accepted);
+}
+
+// The service password is six digits: its keyboard opens on the digits,
+// every time, with the letters of the service code one key away.
+void TestPasswords::servicePasswordOpensOnDigits()
+{
+    InputPasswordDialog page;
+    ModalDriver driver;
+    driver.expect("InputPasswordDialog", [&](QWidget* d) {
+        auto* field = d->findChild<QLineEdit*>("lineEdit");
+        for (int opening = 0; opening < 2; ++opening) {
+            field->clear();
+            ModalDriver::tap(field, field->rect().center());
+            QWidget* keyboard = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->inherits("EnglishQuenorPinyin") && w->isVisible())
+                    keyboard = w;
+            }
+            QVERIFY(keyboard);
+            for (const char* key : {"8", "0", "4", "7", "5", "1"})
+                QVERIFY2(ModalDriver::pressButton(keyboard, key), qPrintable(key));
+            if (opening == 0) {
+                // Leaving on the letters does not keep the next opening there.
+                QVERIFY(ModalDriver::pressButton(keyboard, "ABC"));
+                QVERIFY(!ModalDriver::findButton(keyboard, "8"));
+            }
+            QVERIFY(ModalDriver::pressButton(keyboard, shown("EnglishQuenorPinyin", "确认")));
+            QCOMPARE(field->text(), QStringLiteral("804751"));
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+        }
+        ModalDriver::pressButton(d, shown("InputPasswordDialog", "确 定"));
+    });
+    QCOMPARE(page.exec(), 1);
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
 }
 
 void TestPasswords::changeServicePassword_data()

@@ -35,6 +35,8 @@ void InputPasswordDialog::InitDialog()
     lineEdit->setEchoMode(QLineEdit::Password);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(lineEdit);
+    // The service password is six digits; the fixed service code has letters.
+    m_keyboard->setDigitsFirst(true);
     InputPanelRouter::setInputContext(lineEdit, m_keyboard);
     connect(m_keyboard, &QuenorIM::setCommitString, lineEdit, &QLineEdit::setText);
     connect(m_keyboard, &QuenorIM::gettextIm, this, &InputPasswordDialog::sendtext);

@@ -43,6 +43,8 @@ void PassWordSettDialog::InitDialog()
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(lineEdit_old);
     auto* keyboard = new QuenorIM(false);
+    // Service passwords are digits as a rule; letters stay a key away.
+    keyboard->setDigitsFirst(true);
     for (QLineEdit* field : {lineEdit_old, lineEdit_new, lineEdit_new1})
         InputPanelRouter::setInputContext(field, keyboard);
     connect(keyboard, &QuenorIM::setCommitString, this, &PassWordSettDialog::setCommitString);
