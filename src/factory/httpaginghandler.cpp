@@ -32,12 +32,12 @@ void HttpAgingHandler::setMaker(Maker maker)
 
 void HttpAgingHandler::registerIn(HttpCommandTable& table)
 {
-    table.add("StartAging", this, &HttpAgingHandler::start);
-    table.add("StopAging", this, &HttpAgingHandler::stop);
-    table.add("GetAgingStatus", this, &HttpAgingHandler::status);
+    table.add("StartAging", this, &HttpAgingHandler::handleStartAging);
+    table.add("StopAging", this, &HttpAgingHandler::handleStopAging);
+    table.add("GetAgingStatus", this, &HttpAgingHandler::handleGetAgingStatus);
 }
 
-void HttpAgingHandler::start(const HttpRequest&, QReturn& reply)
+void HttpAgingHandler::handleStartAging(const HttpRequest&, QReturn& reply)
 {
     qDebug() << "handleStartAging in ";
     if (!m_aging) {
@@ -52,7 +52,7 @@ void HttpAgingHandler::start(const HttpRequest&, QReturn& reply)
     qDebug() << "handleStartAging out ";
 }
 
-void HttpAgingHandler::stop(const HttpRequest&, QReturn& reply)
+void HttpAgingHandler::handleStopAging(const HttpRequest&, QReturn& reply)
 {
     qDebug() << "handleStopAging in ";
     if (!m_aging) {
@@ -66,7 +66,7 @@ void HttpAgingHandler::stop(const HttpRequest&, QReturn& reply)
     qDebug() << "handleStopAging out ";
 }
 
-void HttpAgingHandler::status(const HttpRequest&, QReturn& reply)
+void HttpAgingHandler::handleGetAgingStatus(const HttpRequest&, QReturn& reply)
 {
     if (!m_aging) {
         refused(reply, kAgingNotStarted);

@@ -31,9 +31,9 @@ public:
     void registerIn(HttpCommandTable& table);
 
 private:
-    void start(const HttpRequest& request, QReturn& reply);
-    void stop(const HttpRequest& request, QReturn& reply);
-    void status(const HttpRequest& request, QReturn& reply);
+    void handleStartAging(const HttpRequest& request, QReturn& reply);
+    void handleStopAging(const HttpRequest& request, QReturn& reply);
+    void handleGetAgingStatus(const HttpRequest& request, QReturn& reply);
 
     QPointer<AgingSequencer> m_aging;
 };

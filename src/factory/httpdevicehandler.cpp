@@ -24,8 +24,11 @@ QString drawerText(unsigned char state)
     return state < std::size(kTexts) ? QString::fromLatin1(kTexts[state]) : QString();
 }
 
-// Turns the rotor to look for a disc; true when one is there.
-bool checkPanel()
+} // namespace
+
+using namespace HttpReply;
+
+bool HttpDeviceHandler::CheckPanel()
 {
     MotorCtl* motor = MotorCtl::Instance();
     McuCtl* mcu = McuCtl::Instance();
@@ -40,37 +43,38 @@ bool checkPanel()
 
 // Ends this program the normal way: its event loop returns and the shell
 // stops its services as at any exit.
-void stopSoftware()
+void HttpDeviceHandler::slots_StopSoftware()
 {
     QCoreApplication::exit(0);
 }
 
-} // namespace
-
-using namespace HttpReply;
+void HttpDeviceHandler::slots_RebootSystem()
+{
+    reboot();
+}
 
 HttpDeviceHandler::HttpDeviceHandler(QObject* parent) : QObject(parent) {}
 
 void HttpDeviceHandler::registerIn(HttpCommandTable& table)
 {
-    table.add("GetTimeStamp", this, &HttpDeviceHandler::timeStamp);
-    table.add("GetMachineInfo", this, &HttpDeviceHandler::machineInfo);
-    table.add("ControlDrawer", this, &HttpDeviceHandler::controlDrawer);
-    table.add("GetDrawerStatus", this, &HttpDeviceHandler::drawerStatus);
-    table.add("SendQRCode", this, &HttpDeviceHandler::sendQrCode);
-    table.add("GetDiscStatus", this, &HttpDeviceHandler::discStatus);
-    table.add("SendResetAngle", this, &HttpDeviceHandler::resetAngle);
-    table.add("ControlSoftware", this, &HttpDeviceHandler::controlSoftware);
-    table.add("SetDeviceParam", this, &HttpDeviceHandler::deviceParam);
+    table.add("GetTimeStamp", this, &HttpDeviceHandler::handleGetTimeStamp);
+    table.add("GetMachineInfo", this, &HttpDeviceHandler::handleGetMachineInfo);
+    table.add("ControlDrawer", this, &HttpDeviceHandler::handleControlDrawer);
+    table.add("GetDrawerStatus", this, &HttpDeviceHandler::handleGetDrawerStatus);
+    table.add("SendQRCode", this, &HttpDeviceHandler::handleSendQRCode);
+    table.add("GetDiscStatus", this, &HttpDeviceHandler::handleGetDiscStatus);
+    table.add("SendResetAngle", this, &HttpDeviceHandler::handleSendResetAngle);
+    table.add("ControlSoftware", this, &HttpDeviceHandler::handleControlSoftware);
+    table.add("SetDeviceParam", this, &HttpDeviceHandler::handleSetDeviceParam);
 }
 
-void HttpDeviceHandler::timeStamp(const HttpRequest&, QReturn& reply)
+void HttpDeviceHandler::handleGetTimeStamp(const HttpRequest&, QReturn& reply)
 {
     reply.returnValue = 1;
     reply.values.insert(kMsg, QString::number(QDateTime::currentMSecsSinceEpoch()));
 }
 
-void HttpDeviceHandler::machineInfo(const HttpRequest&, QReturn& reply)
+void HttpDeviceHandler::handleGetMachineInfo(const HttpRequest&, QReturn& reply)
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const SELFCHK_ERROR code = selfchk_code;
@@ -94,20 +98,20 @@ void HttpDeviceHandler::machineInfo(const HttpRequest&, QReturn& reply)
     settings->setMachinetype(2);
 }
 
-void HttpDeviceHandler::drawerStatus(const HttpRequest&, QReturn& reply)
+void HttpDeviceHandler::handleGetDrawerStatus(const HttpRequest&, QReturn& reply)
 {
     reply.returnValue = 1;
     reply.values.insert(kStatus, drawerText(McuCtl::Instance()->GetChamberState()));
 }
 
-void HttpDeviceHandler::discStatus(const HttpRequest&, QReturn& reply)
+void HttpDeviceHandler::handleGetDiscStatus(const HttpRequest&, QReturn& reply)
 {
     reply.returnValue = 1;
     reply.values.insert(kStatus,
-                        checkPanel() ? QStringLiteral("SITE_OK") : QStringLiteral("SITE_NO"));
+                        CheckPanel() ? QStringLiteral("SITE_OK") : QStringLiteral("SITE_NO"));
 }
 
-void HttpDeviceHandler::controlDrawer(const HttpRequest& request, QReturn& reply)
+void HttpDeviceHandler::handleControlDrawer(const HttpRequest& request, QReturn& reply)
 {
     if (!require(request, "cmd", reply))
         return;
@@ -124,7 +128,7 @@ void HttpDeviceHandler::controlDrawer(const HttpRequest& request, QReturn& reply
     }
 }
 
-void HttpDeviceHandler::sendQrCode(const HttpRequest& request, QReturn& reply)
+void HttpDeviceHandler::handleSendQRCode(const HttpRequest& request, QReturn& reply)
 {
     if (!require(request, "panelQRCode", reply))
         return;
@@ -136,13 +140,13 @@ void HttpDeviceHandler::sendQrCode(const HttpRequest& request, QReturn& reply)
     engine->unpack(code);
 }
 
-void HttpDeviceHandler::resetAngle(const HttpRequest&, QReturn& reply)
+void HttpDeviceHandler::handleSendResetAngle(const HttpRequest&, QReturn& reply)
 {
     accepted(reply, "指令接收成功");
     McuCtl::Instance()->Set_Platter();
 }
 
-void HttpDeviceHandler::controlSoftware(const HttpRequest& request, QReturn& reply)
+void HttpDeviceHandler::handleControlSoftware(const HttpRequest& request, QReturn& reply)
 {
     if (!require(request, "cmd", reply))
         return;
@@ -150,11 +154,11 @@ void HttpDeviceHandler::controlSoftware(const HttpRequest& request, QReturn& rep
     if (command == QLatin1String("REBOOT")) {
         accepted(reply, "指令接收成功");
         qDebug() << "ControlSoftware REBOOT";
-        afterReply(this, reboot);
+        afterReply(this, slots_RebootSystem);
     } else if (command == QLatin1String("STOP")) {
         accepted(reply, "指令接收成功");
         qDebug() << "ControlSoftware STOP";
-        afterReply(this, stopSoftware);
+        afterReply(this, slots_StopSoftware);
     } else if (command == QLatin1String("SETDEBUG")) {
         accepted(reply, "指令接收成功");
         emit showDebugRequested();

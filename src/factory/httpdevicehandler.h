@@ -23,13 +23,18 @@ signals:
     void showDebugRequested();
 
 private:
-    void timeStamp(const HttpRequest& request, QReturn& reply);
-    void machineInfo(const HttpRequest& request, QReturn& reply);
-    void controlDrawer(const HttpRequest& request, QReturn& reply);
-    void drawerStatus(const HttpRequest& request, QReturn& reply);
-    void sendQrCode(const HttpRequest& request, QReturn& reply);
-    void discStatus(const HttpRequest& request, QReturn& reply);
-    void resetAngle(const HttpRequest& request, QReturn& reply);
-    void controlSoftware(const HttpRequest& request, QReturn& reply);
-    void deviceParam(const HttpRequest& request, QReturn& reply);
+    void handleGetTimeStamp(const HttpRequest& request, QReturn& reply);
+    void handleGetMachineInfo(const HttpRequest& request, QReturn& reply);
+    void handleControlDrawer(const HttpRequest& request, QReturn& reply);
+    void handleGetDrawerStatus(const HttpRequest& request, QReturn& reply);
+    void handleSendQRCode(const HttpRequest& request, QReturn& reply);
+    void handleGetDiscStatus(const HttpRequest& request, QReturn& reply);
+    void handleSendResetAngle(const HttpRequest& request, QReturn& reply);
+    void handleControlSoftware(const HttpRequest& request, QReturn& reply);
+    void handleSetDeviceParam(const HttpRequest& request, QReturn& reply);
+
+    // Turns the rotor to look for a disc; true when one is there.
+    static bool CheckPanel();
+    static void slots_StopSoftware();
+    static void slots_RebootSystem();
 };

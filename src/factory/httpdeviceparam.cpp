@@ -256,7 +256,7 @@ const std::pair<const char*, Outcome (*)(const QVariantMap&)> kSubCommands[] = {
 
 } // namespace
 
-void HttpDeviceHandler::deviceParam(const HttpRequest& request, QReturn& reply)
+void HttpDeviceHandler::handleSetDeviceParam(const HttpRequest& request, QReturn& reply)
 {
     QVariantMap cmd;
     if (!HttpReply::jsonObject(request, "cmd", cmd))

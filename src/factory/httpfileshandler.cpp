@@ -46,10 +46,10 @@ HttpFilesHandler::HttpFilesHandler(QObject* parent) : QObject(parent)
 
 void HttpFilesHandler::registerIn(HttpCommandTable& table)
 {
-    table.add("GetServicePath", this, &HttpFilesHandler::servicePath);
-    table.add("ControlFile", this, &HttpFilesHandler::controlFile);
-    table.add("GetFile", this, &HttpFilesHandler::getFile);
-    table.add("SendFile", this, &HttpFilesHandler::sendFile);
+    table.add("GetServicePath", this, &HttpFilesHandler::handleGetServicePath);
+    table.add("ControlFile", this, &HttpFilesHandler::handleControlFile);
+    table.add("GetFile", this, &HttpFilesHandler::handleGetFile);
+    table.add("SendFile", this, &HttpFilesHandler::handleSendFile);
 }
 
 void HttpFilesHandler::ConfirmDir(const QString& path)
@@ -59,7 +59,7 @@ void HttpFilesHandler::ConfirmDir(const QString& path)
         QDir().mkpath(QDir(mapped).absolutePath());
 }
 
-void HttpFilesHandler::servicePath(const HttpRequest&, QReturn& reply)
+void HttpFilesHandler::handleGetServicePath(const HttpRequest&, QReturn& reply)
 {
     reply.returnValue = 1;
     reply.values.insert(
@@ -109,13 +109,13 @@ void HttpFilesHandler::MoveToBackup(const QString& source, const QString& target
     }
 }
 
-void HttpFilesHandler::getLog()
+void HttpFilesHandler::slots_GetLog()
 {
     CopyDir(folder("Log/"), folder(QString::fromLatin1(ServiceFolders::DOWNLOADPATH) + "Log/"));
     MoveToBackup(folder("Log/"), folder(QString::fromLatin1(ServiceFolders::BACKUPPATH) + "Log/"));
 }
 
-void HttpFilesHandler::getTmpdata()
+void HttpFilesHandler::slots_GetTmpdata()
 {
     CopyDir(folder("TmpData/"),
             folder(QString::fromLatin1(ServiceFolders::DOWNLOADPATH) + "TmpData/"));
@@ -123,25 +123,25 @@ void HttpFilesHandler::getTmpdata()
                  folder(QString::fromLatin1(ServiceFolders::BACKUPPATH) + "TmpData/"));
 }
 
-void HttpFilesHandler::clearUpload()
+void HttpFilesHandler::slots_ClearUpload()
 {
     ClearDir(folder(QString::fromLatin1(ServiceFolders::UPLOADPATH)));
 }
 
-void HttpFilesHandler::clearDownload()
+void HttpFilesHandler::slots_ClearDownload()
 {
     ClearDir(folder(QString::fromLatin1(ServiceFolders::DOWNLOADPATH)));
 }
 
-void HttpFilesHandler::controlFile(const HttpRequest& request, QReturn& reply)
+void HttpFilesHandler::handleControlFile(const HttpRequest& request, QReturn& reply)
 {
     using Work = void (HttpFilesHandler::*)();
     static const QList<QPair<QString, Work>> kWork = {
-        {"UPDATE", &HttpFilesHandler::deviceUpdate},
-        {"GETLOG", &HttpFilesHandler::getLog},
-        {"GETTMPDATA", &HttpFilesHandler::getTmpdata},
-        {"CLEARUPLOAD", &HttpFilesHandler::clearUpload},
-        {"CLEARDOWNLOAD", &HttpFilesHandler::clearDownload}};
+        {"UPDATE", &HttpFilesHandler::slots_DeviceUpdate},
+        {"GETLOG", &HttpFilesHandler::slots_GetLog},
+        {"GETTMPDATA", &HttpFilesHandler::slots_GetTmpdata},
+        {"CLEARUPLOAD", &HttpFilesHandler::slots_ClearUpload},
+        {"CLEARDOWNLOAD", &HttpFilesHandler::slots_ClearDownload}};
     const QString command = request.value(QStringLiteral("cmd")).toString();
     for (const auto& [keyword, work] : kWork) {
         if (request.contains(QStringLiteral("cmd")) && command == keyword) {
@@ -157,7 +157,7 @@ void HttpFilesHandler::controlFile(const HttpRequest& request, QReturn& reply)
 // The file is "<working directory>/<relativePath><fileName>", the two keys
 // joined as they are; it must stay inside the working directory. Every
 // refusal of the name is answered as a file that cannot be opened.
-void HttpFilesHandler::getFile(const HttpRequest& request, QReturn& reply)
+void HttpFilesHandler::handleGetFile(const HttpRequest& request, QReturn& reply)
 {
     QVariantMap param;
     if (!fileParam(request, {"fileName", "relativePath"}, reply, param))
@@ -182,7 +182,7 @@ void HttpFilesHandler::getFile(const HttpRequest& request, QReturn& reply)
 }
 
 // A missing folder on the way is made, as the PC expects of its service folders.
-void HttpFilesHandler::sendFile(const HttpRequest& request, QReturn& reply)
+void HttpFilesHandler::handleSendFile(const HttpRequest& request, QReturn& reply)
 {
     QVariantMap param;
     if (!fileParam(request, {"fileName", "relativePath", "fileData"}, reply, param))
@@ -204,7 +204,7 @@ void HttpFilesHandler::sendFile(const HttpRequest& request, QReturn& reply)
 // Installs every package the PC put into the upload folder with the update
 // installers, each checked against the version.xml it carries, then reboots
 // (also when nothing was found or an installation failed).
-void HttpFilesHandler::deviceUpdate()
+void HttpFilesHandler::slots_DeviceUpdate()
 {
     using Installer = void (updateInterface::*)();
     struct Package

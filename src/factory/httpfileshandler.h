@@ -32,14 +32,14 @@ public:
     static void MoveToBackup(const QString& source, const QString& target);
 
 private:
-    void servicePath(const HttpRequest& request, QReturn& reply);
-    void controlFile(const HttpRequest& request, QReturn& reply);
-    void getFile(const HttpRequest& request, QReturn& reply);
-    void sendFile(const HttpRequest& request, QReturn& reply);
+    void handleGetServicePath(const HttpRequest& request, QReturn& reply);
+    void handleControlFile(const HttpRequest& request, QReturn& reply);
+    void handleGetFile(const HttpRequest& request, QReturn& reply);
+    void handleSendFile(const HttpRequest& request, QReturn& reply);
 
-    void deviceUpdate();
-    void getLog();
-    void getTmpdata();
-    void clearUpload();
-    void clearDownload();
+    void slots_DeviceUpdate();
+    void slots_GetLog();
+    void slots_GetTmpdata();
+    void slots_ClearUpload();
+    void slots_ClearDownload();
 };

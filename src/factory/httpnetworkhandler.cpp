@@ -41,30 +41,30 @@ void HttpNetworkHandler::setLinkMaker(LinkMaker maker)
 
 void HttpNetworkHandler::registerIn(HttpCommandTable& table)
 {
-    table.add("SetMachinePos", this, &HttpNetworkHandler::setMachinePos);
-    table.add("ConnectToPC", this, &HttpNetworkHandler::connectToPc);
-    table.add("GetConnectPCStatus", this, &HttpNetworkHandler::connectPcStatus);
+    table.add("SetMachinePos", this, &HttpNetworkHandler::handleSetMachinePos);
+    table.add("ConnectToPC", this, &HttpNetworkHandler::handleConnectToPC);
+    table.add("GetConnectPCStatus", this, &HttpNetworkHandler::handleGetConnectPCStatus);
 }
 
-void HttpNetworkHandler::setMachinePos(const HttpRequest& request, QReturn& reply)
+void HttpNetworkHandler::handleSetMachinePos(const HttpRequest& request, QReturn& reply)
 {
     if (!require(request, "pos", reply))
         return;
     accepted(reply, "指令接收成功");
     static const QStringList kPositions = {"01", "02", "03", "04"};
-    moveTo(kPositions.indexOf(request.value(QStringLiteral("pos")).toString()) + 1);
+    SetMachinePos(kPositions.indexOf(request.value(QStringLiteral("pos")).toString()) + 1);
 }
 
-void HttpNetworkHandler::moveTo(int position)
+void HttpNetworkHandler::SetMachinePos(int position)
 {
     const int stored = position >= 1 && position <= 4 ? position : 0;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     m_pendingAddress = settings->getRackAddress(stored);
     settings->setHttpServerPos(stored);
-    afterReply(this, [this] { setAddress(); });
+    afterReply(this, [this] { SetIpAddress(); });
 }
 
-void HttpNetworkHandler::setAddress()
+void HttpNetworkHandler::SetIpAddress()
 {
     Eth0SettingFile setting;
     if (setting.load()) {
@@ -77,7 +77,7 @@ void HttpNetworkHandler::setAddress()
     m_restartServer();
 }
 
-void HttpNetworkHandler::connectPcStatus(const HttpRequest&, QReturn& reply)
+void HttpNetworkHandler::handleGetConnectPCStatus(const HttpRequest&, QReturn& reply)
 {
     reply.returnValue = 1;
     reply.values.insert(kStatus, StartMode::type() == 1 ? 1 : 0);
@@ -89,13 +89,13 @@ EngineeringLink* HttpNetworkHandler::engineering()
         return m_engineering;
     m_engineering = linkMaker() ? linkMaker()() : new EngineeringLink;
     StartMode::setProjectTest(true);
-    connect(m_engineering, &EngineeringLink::disconnected, this, &HttpNetworkHandler::linkClosed,
-            Qt::QueuedConnection);
+    connect(m_engineering, &EngineeringLink::disconnected, this,
+            &HttpNetworkHandler::MqttDisconnect, Qt::QueuedConnection);
     return m_engineering;
 }
 
 // Opens ("CMD" 1) or closes the engineering link.
-void HttpNetworkHandler::connectToPc(const HttpRequest& request, QReturn& reply)
+void HttpNetworkHandler::handleConnectToPC(const HttpRequest& request, QReturn& reply)
 {
     QVariantMap param;
     if (!jsonObject(request, "param", param) || !param.contains(QStringLiteral("CMD")))
@@ -123,7 +123,7 @@ void HttpNetworkHandler::connectToPc(const HttpRequest& request, QReturn& reply)
     qDebug() << "MqttConnect";
 }
 
-void HttpNetworkHandler::linkClosed()
+void HttpNetworkHandler::MqttDisconnect()
 {
     qDebug() << "MqttDisconnect";
     delete m_engineering.data();

@@ -30,16 +30,16 @@ public:
     QString pendingAddress() const { return m_pendingAddress; }
 
 private:
-    void setMachinePos(const HttpRequest& request, QReturn& reply);
-    void connectToPc(const HttpRequest& request, QReturn& reply);
-    void connectPcStatus(const HttpRequest& request, QReturn& reply);
+    void handleSetMachinePos(const HttpRequest& request, QReturn& reply);
+    void handleConnectToPC(const HttpRequest& request, QReturn& reply);
+    void handleGetConnectPCStatus(const HttpRequest& request, QReturn& reply);
     // Takes the address of rack position 1 to 4 (0 for any other) and sets
     // it once the reply has gone out.
-    void moveTo(int position);
-    void setAddress();
+    void SetMachinePos(int position);
+    void SetIpAddress();
     // The link, made on first use.
     EngineeringLink* engineering();
-    void linkClosed();
+    void MqttDisconnect();
 
     std::function<void()> m_restartServer;
     QString m_pendingAddress;

@@ -42,10 +42,10 @@ HttpRunsHandler::HttpRunsHandler(QObject* parent) : QObject(parent) {}
 
 void HttpRunsHandler::registerIn(HttpCommandTable& table)
 {
-    table.add("ControlProject", this, &HttpRunsHandler::controlProject);
-    table.add("GetProjectStatus", this, &HttpRunsHandler::projectStatus);
-    table.add("GetProjectResult", this, &HttpRunsHandler::projectResult);
-    table.add("SetPatientInfo", this, &HttpRunsHandler::setPatientInfo);
+    table.add("ControlProject", this, &HttpRunsHandler::handleControlProject);
+    table.add("GetProjectStatus", this, &HttpRunsHandler::handleGetProjectStatus);
+    table.add("GetProjectResult", this, &HttpRunsHandler::handleGetProjectResult);
+    table.add("SetPatientInfo", this, &HttpRunsHandler::handleSetPatientInfo);
 }
 
 TestSession HttpRunsHandler::session() const
@@ -66,7 +66,7 @@ AnalyzeResult HttpRunsHandler::record() const
     return m_session.record;
 }
 
-void HttpRunsHandler::projectStatus(const HttpRequest&, QReturn& reply)
+void HttpRunsHandler::handleGetProjectStatus(const HttpRequest&, QReturn& reply)
 {
     const HttpProjectStatus state = HttpRunStatus::get();
     QString status = state.status;
@@ -87,7 +87,7 @@ void HttpRunsHandler::projectStatus(const HttpRequest&, QReturn& reply)
     reply.values.insert(QStringLiteral("errtype"), state.errtype);
 }
 
-void HttpRunsHandler::controlProject(const HttpRequest& request, QReturn& reply)
+void HttpRunsHandler::handleControlProject(const HttpRequest& request, QReturn& reply)
 {
     reply.returnValue = -3;
     const QString command = request.value(QStringLiteral("cmd")).toString();
@@ -124,7 +124,7 @@ void HttpRunsHandler::controlProject(const HttpRequest& request, QReturn& reply)
     emit startRequested();
 }
 
-void HttpRunsHandler::setPatientInfo(const HttpRequest& request, QReturn& reply)
+void HttpRunsHandler::handleSetPatientInfo(const HttpRequest& request, QReturn& reply)
 {
     reply.returnValue = -3;
     auto refuse = [&] { missing(request, reply); };
@@ -184,7 +184,7 @@ bool HttpRunsHandler::describe(int type, const QVariantMap& details)
     return false;
 }
 
-void HttpRunsHandler::projectResult(const HttpRequest&, QReturn& reply)
+void HttpRunsHandler::handleGetProjectResult(const HttpRequest&, QReturn& reply)
 {
     const HttpProjectStatus state = HttpRunStatus::get();
     const AnalyzeResult last = record();

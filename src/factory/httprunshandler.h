@@ -38,10 +38,10 @@ signals:
     void qcChosen(bool isQC);
 
 private:
-    void controlProject(const HttpRequest& request, QReturn& reply);
-    void setPatientInfo(const HttpRequest& request, QReturn& reply);
-    void projectStatus(const HttpRequest& request, QReturn& reply);
-    void projectResult(const HttpRequest& request, QReturn& reply);
+    void handleControlProject(const HttpRequest& request, QReturn& reply);
+    void handleSetPatientInfo(const HttpRequest& request, QReturn& reply);
+    void handleGetProjectStatus(const HttpRequest& request, QReturn& reply);
+    void handleGetProjectResult(const HttpRequest& request, QReturn& reply);
     // Takes the patient (type 0) or the control (type 1) the details
     // describe; false when their keys are incomplete.
     bool describe(int type, const QVariantMap& details);

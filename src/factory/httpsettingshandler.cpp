@@ -21,15 +21,15 @@ using namespace HttpReply;
 
 void HttpSettingsHandler::registerIn(HttpCommandTable& table)
 {
-    table.add("SetDebug", this, &HttpSettingsHandler::setDebug);
-    table.add("GetDebugStatus", this, &HttpSettingsHandler::debugStatus);
-    table.add("SetDateTime", this, &HttpSettingsHandler::setDateTime);
-    table.add("SetCalibration", this, &HttpSettingsHandler::setCalibration);
-    table.add("Reference", this, &HttpSettingsHandler::reference);
-    table.add("GetRestoreTime", this, &HttpSettingsHandler::restoreTime);
+    table.add("SetDebug", this, &HttpSettingsHandler::handleSetDebug);
+    table.add("GetDebugStatus", this, &HttpSettingsHandler::handleGetDebugStatus);
+    table.add("SetDateTime", this, &HttpSettingsHandler::handleSetDateTime);
+    table.add("SetCalibration", this, &HttpSettingsHandler::handleSetCalibration);
+    table.add("Reference", this, &HttpSettingsHandler::handleReference);
+    table.add("GetRestoreTime", this, &HttpSettingsHandler::handleGetRestoreTime);
 }
 
-void HttpSettingsHandler::debugStatus(const HttpRequest&, QReturn& reply)
+void HttpSettingsHandler::handleGetDebugStatus(const HttpRequest&, QReturn& reply)
 {
     QStringList on;
     if (Diagnostics::skipMix())
@@ -40,14 +40,14 @@ void HttpSettingsHandler::debugStatus(const HttpRequest&, QReturn& reply)
     reply.values.insert(kStatus, on.join(QLatin1Char(',')));
 }
 
-void HttpSettingsHandler::restoreTime(const HttpRequest&, QReturn& reply)
+void HttpSettingsHandler::handleGetRestoreTime(const HttpRequest&, QReturn& reply)
 {
     reply.returnValue = 1;
     reply.values.insert(QStringLiteral("restoreTime"),
                         qlonglong(DeviceSettingIni::Instance()->getLastrestoretime()));
 }
 
-void HttpSettingsHandler::setDateTime(const HttpRequest& request, QReturn& reply)
+void HttpSettingsHandler::handleSetDateTime(const HttpRequest& request, QReturn& reply)
 {
     if (!require(request, "cmd", reply))
         return;
@@ -65,7 +65,7 @@ void HttpSettingsHandler::setDateTime(const HttpRequest& request, QReturn& reply
 
 // Reads the reference ranges, checks the shape of ranges a PC would send
 // (nothing is stored), or restores the built-in ranges.
-void HttpSettingsHandler::reference(const HttpRequest& request, QReturn& reply)
+void HttpSettingsHandler::handleReference(const HttpRequest& request, QReturn& reply)
 {
     reply.returnValue = -3;
     if (!require(request, "cmd", reply))
@@ -115,7 +115,7 @@ void HttpSettingsHandler::reference(const HttpRequest& request, QReturn& reply)
 }
 
 // Switches the run shortcuts; the reply does not depend on the flags named.
-void HttpSettingsHandler::setDebug(const HttpRequest& request, QReturn& reply)
+void HttpSettingsHandler::handleSetDebug(const HttpRequest& request, QReturn& reply)
 {
     if (!require(request, "function", reply))
         return;
@@ -141,7 +141,7 @@ void HttpSettingsHandler::setDebug(const HttpRequest& request, QReturn& reply)
 }
 
 // The store saves all or nothing; a save that failed is reported.
-void HttpSettingsHandler::setCalibration(const HttpRequest& request, QReturn& reply)
+void HttpSettingsHandler::handleSetCalibration(const HttpRequest& request, QReturn& reply)
 {
     QVariantMap entries;
     if (!jsonObject(request, "cmd", entries))

@@ -10,10 +10,10 @@ public:
     void registerIn(HttpCommandTable& table);
 
 private:
-    void setDebug(const HttpRequest& request, QReturn& reply);
-    void debugStatus(const HttpRequest& request, QReturn& reply);
-    void setDateTime(const HttpRequest& request, QReturn& reply);
-    void setCalibration(const HttpRequest& request, QReturn& reply);
-    void reference(const HttpRequest& request, QReturn& reply);
-    void restoreTime(const HttpRequest& request, QReturn& reply);
+    void handleSetDebug(const HttpRequest& request, QReturn& reply);
+    void handleGetDebugStatus(const HttpRequest& request, QReturn& reply);
+    void handleSetDateTime(const HttpRequest& request, QReturn& reply);
+    void handleSetCalibration(const HttpRequest& request, QReturn& reply);
+    void handleReference(const HttpRequest& request, QReturn& reply);
+    void handleGetRestoreTime(const HttpRequest& request, QReturn& reply);
 };
