@@ -6,13 +6,19 @@
 namespace LotCalibration {
 namespace {
 
+// The store's pair for the running panel, the test and the lot.
+bool IsNameCalibrated(const QString& name, const int& lot, double& k, double& b)
+{
+    return CalibrateInfo::Instance()->IsTestCalibrated(TestRes::m_pname, name, QString::number(lot),
+                                                       k, b);
+}
+
 void take(TestRes& record)
 {
     double k = 0;
     double b = 0;
     record.lotLine.reset();
-    if (CalibrateInfo::Instance()->IsTestCalibrated(TestRes::m_pname, record.Name(),
-                                                    QString::number(record.lot), k, b))
+    if (IsNameCalibrated(record.Name(), record.lot, k, b))
         record.lotLine = kb{k, b};
 }
 
