@@ -99,22 +99,33 @@ ImmCheckResultDialog::ImmCheckResultDialog(TestSession session, ImmRunResult run
     const ImmResult::Outcome outcome = ImmResult::finish(m_session, m_run, factoryStart());
     m_record = outcome.record;
     if (outcome.road == ImmResult::Road::Result) {
-        chineseNames.clear();
-        AnalyzeResult::setimmchinesename(chineseNames);
-        m_report =
-            ImmReport::testReport(m_record, InterfaceLanguage::current(),
-                                  DeviceSettingIni::Instance()->getPrinttype(), chineseNames);
+        getTestStr();
         showUIResult();
         QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
     } else {
         if (outcome.road == ImmResult::Road::Fault) {
-            m_faultPatient = ImmReport::patientFields(m_session.patient, m_record);
+            getPatientStr();
             QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
         }
         hidePaging();
     }
     tellIfNotStored(outcome.stored);
     releaseScanner();
+}
+
+// The report every output reads, built once: the screen table, the
+// thermal print and the A4 page.
+void ImmCheckResultDialog::getTestStr()
+{
+    chineseNames.clear();
+    AnalyzeResult::setimmchinesename(chineseNames);
+    m_report = ImmReport::testReport(m_record, InterfaceLanguage::current(),
+                                     DeviceSettingIni::Instance()->getPrinttype(), chineseNames);
+}
+
+void ImmCheckResultDialog::getPatientStr()
+{
+    m_faultPatient = ImmReport::patientFields(m_session.patient, m_record);
 }
 
 ImmCheckResultDialog::~ImmCheckResultDialog()

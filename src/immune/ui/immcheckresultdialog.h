@@ -93,6 +93,9 @@ private slots:
 
 private:
     void InitDialog();
+    // The report of a result, and the patient block of a fault.
+    void getTestStr();
+    void getPatientStr();
     void tellIfNotStored(bool stored);
     void releaseScanner();
     void hidePaging();
