@@ -44,7 +44,7 @@ ImmProjectThread::~ImmProjectThread()
     wait();
 }
 
-void ImmProjectThread::setSession(const TestSession& session)
+void ImmProjectThread::setCodeInfo(const TestSession& session)
 {
     const ImmCodeInfo& code = session.card;
     m_card = code;

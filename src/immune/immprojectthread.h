@@ -42,7 +42,7 @@ public:
     // The thread's own copy of the session: its card, data folder and test
     // time. The planned time is 1 s in quick mode and for projects 11 and
     // 17, else the card's test time.
-    void setSession(const TestSession& session);
+    void setCodeInfo(const TestSession& session);
     // Applies the lot calibrations to the card and starts the thread at
     // high priority.
     void Start();
@@ -90,7 +90,7 @@ private:
     QVector<quint16> m_scan;
     QStringList m_values;
 
-    // Taken by setSession() and Start() on the caller's thread.
+    // Taken by setCodeInfo() and Start() on the caller's thread.
     QString m_dataFolder;
     QDateTime m_testTime;
     bool m_plainData = false;

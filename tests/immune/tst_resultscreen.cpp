@@ -225,7 +225,7 @@ struct ScreenBench : ImmuneBench
         }
         thread = std::make_unique<ImmProjectThread>();
         session.card = c;
-        thread->setSession(session);
+        thread->setCodeInfo(session);
         thread->Start();
         if (!TestWait::until([this] { return thread->isFinished(); }))
             return false;
@@ -478,7 +478,7 @@ void TestResultScreen::cancelRoad()
     QVERIFY(bench.connect());
     bench.thread = std::make_unique<ImmProjectThread>();
     bench.session.card = card;
-    bench.thread->setSession(bench.session);
+    bench.thread->setCodeInfo(bench.session);
     bench.thread->Start();
     QTRY_COMPARE(bench.module.state(), int(StateTesting));
     QVERIFY(bench.thread->Stop());

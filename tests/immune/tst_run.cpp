@@ -96,7 +96,7 @@ struct RunBench : ImmuneBench
     {
         session = prepareTest(card, mode);
         thread = std::make_unique<ImmProjectThread>();
-        thread->setSession(session);
+        thread->setCodeInfo(session);
         thread->Start();
         if (!QTest::qWaitFor([this] { return thread->isFinished(); }, kRunTimeoutMs))
             qWarning("the immune run did not end");
@@ -253,7 +253,7 @@ void TestRun::stopEndsWithoutFault()
     QVERIFY(bench.connect());
     ImmProjectThread thread;
     QVERIFY(!thread.Stop());
-    thread.setSession(prepareTest(scanned(card)));
+    thread.setCodeInfo(prepareTest(scanned(card)));
     QCOMPARE(thread.GetIntendTime(), 600);
     thread.Start();
     QTRY_VERIFY(thread.isTesting());
@@ -330,7 +330,7 @@ void TestRun::unplugMidTest()
     ImmCodeInfo card = baseCard(1);
     card.testtime = 600;
     ImmProjectThread thread;
-    thread.setSession(prepareTest(scanned(card)));
+    thread.setCodeInfo(prepareTest(scanned(card)));
     thread.Start();
     QTRY_COMPARE(module.state(), int(StateTesting));
     module.unplug();

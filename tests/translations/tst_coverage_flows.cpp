@@ -175,7 +175,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     session.resumed = true;
     session.record.setDateTime(Clock::now());
     ImmProjectThread idleImmune;
-    idleImmune.setSession(session);
+    idleImmune.setCodeInfo(session);
 
     ProjectInfo panel;
     QString script = ProjectInfo::kResourceFolder + QStringLiteral("gangongjiancha") +

@@ -35,7 +35,7 @@ ImmCheckDialog::ImmCheckDialog(TestSession session, immanalyzetype type, QWidget
     connect(pushButton_back, &VXLPushButton::clicked, this, &ImmCheckDialog::Exit);
     InitDialog();
 
-    m_thread->setSession(m_session);
+    m_thread->setCodeInfo(m_session);
     if (m_session.resumed) {
         const QDateTime start = m_session.record.getDateTime();
         m_planned = qMax(0, m_session.card.testtime - int(start.secsTo(Clock::now())));
