@@ -597,6 +597,11 @@ bool SocketThread::GetPatient()
 // ---------------------------------------------------------------------------
 // Batches
 
+bool SocketThread::querysearchResult(QDate from, QDate to, bool whole)
+{
+    return m_batch->queue(from, to, whole);
+}
+
 void SocketThread::querysearchQCResult(QDate from, QDate to, bool whole)
 {
     m_batch->queueQc(from, to, whole);
@@ -606,7 +611,7 @@ void SocketThread::Sendwhole()
 {
     onLinkThread([this] {
         const QDate today = Clock::now().date();
-        if (!m_batch->queue(today, today, true))
+        if (!querysearchResult(today, today, true))
             emit sendend();
     });
 }
@@ -615,7 +620,7 @@ void SocketThread::takeErgodic()
 {
     recvBuffer.remove(recvBuffer.indexOf(kErgodic), kErgodic.size());
     const QDate today = Clock::now().date();
-    m_batch->queue(today, today, true);
+    querysearchResult(today, today, true);
 }
 
 // False while the command is not complete.
@@ -633,7 +638,7 @@ bool SocketThread::takeRange()
     case RangeCommand::Taken::Range:
         break;
     }
-    m_batch->queue(from, to, false);
+    querysearchResult(from, to, false);
     return true;
 }
 

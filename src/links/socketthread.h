@@ -72,6 +72,9 @@ public:
     void Sendwhole();
 
     // Link's thread only.
+    // Queues the stored results of the days (or all) with their QC groups;
+    // false when there is nothing to send.
+    bool querysearchResult(QDate from, QDate to, bool whole);
     void querysearchQCResult(QDate from, QDate to, bool whole);
     // Reads the worklist patient of `recvBuffer`; true when all seven values
     // were there. A new patient is handed to the GUI thread, which lists it
