@@ -69,8 +69,14 @@ bool XXTEA::xxtea_decrypt(const std::vector<unsigned char>& data,
     plain.clear();
     if (data.empty())
         return false;
+    return do_xxtea_decrypt(data, fix_key_length(key), plain);
+}
+
+bool XXTEA::do_xxtea_decrypt(const std::vector<unsigned char>& data, const Words& key,
+                             std::vector<unsigned char>& plain)
+{
     Words words = xxtea_to_uint_array(data);
-    xxtea_uint_decrypt(words, fix_key_length(key));
+    xxtea_uint_decrypt(words, key);
     return xxtea_to_byte_array(words, plain);
 }
 

@@ -38,6 +38,10 @@ public:
 private:
     using Words = std::vector<uint32_t>;
     static Words fix_key_length(const std::vector<unsigned char>& key);
+    // The message's words decrypted under the 16-byte key, back to bytes
+    // with the length word checked.
+    static bool do_xxtea_decrypt(const std::vector<unsigned char>& data, const Words& key,
+                                 std::vector<unsigned char>& plain);
     static Words xxtea_to_uint_array(const std::vector<unsigned char>& bytes);
     static bool xxtea_to_byte_array(const Words& words, std::vector<unsigned char>& bytes);
     static void xxtea_uint_decrypt(Words& words, const Words& key);
