@@ -24,9 +24,6 @@ constexpr unsigned char kHole = EngineeringHardware::kHole;
 // its query.
 constexpr int kAdjustReplyMs = 1000;
 constexpr unsigned short kIrTestLevel = 60;
-// The wavelength channels 0 ... 9 take their DA value from these opcodes, in order.
-constexpr unsigned char kFirstDaOpcode = 0x14;
-constexpr unsigned char kLastDaOpcode = 0x1D;
 
 XenonFlashCtl* flash()
 {
@@ -46,6 +43,13 @@ QList<EngineeringCommand> EngineeringHardware::commands()
     auto withPayload = [this](void (EngineeringHardware::*call)(const QByteArray&)) {
         return [this, call](const QByteArray& payload) { (this->*call)(payload); };
     };
+    // The wavelength channels take a byte, the IR LED and the cuvette a word.
+    auto daByte = [](void (*set)(int)) {
+        return [set](const QByteArray& payload) { set(byteAt(payload, 1)); };
+    };
+    auto daWord = [](void (*set)(int)) {
+        return [set](const QByteArray& payload) { set(word(payload, 1)); };
+    };
     auto speed = [this](int rpm) { return [this, rpm](const QByteArray&) { storeSpeed(rpm); }; };
     QList<EngineeringCommand> rows{
         {0x01, 3, withPayload(&EngineeringHardware::SetTemp)},
@@ -64,12 +68,22 @@ QList<EngineeringCommand> EngineeringHardware::commands()
         {0x10, 1, own(&EngineeringHardware::Chamber_Out)},
         {0x11, 1, own(&EngineeringHardware::Chamber_In)},
         {0x12, 1, own(&EngineeringHardware::Read_Correction)},
-        {0x21, 3, [](const QByteArray& payload) { setGain(10, word(payload, 1)); }},
-        {0x22, 3, [](const QByteArray& payload) { setGain(11, word(payload, 1)); }},
+        {0x14, 2, daByte(&EngineeringHardware::DA_340_SetValue)},
+        {0x15, 2, daByte(&EngineeringHardware::DA_405_SetValue)},
+        {0x16, 2, daByte(&EngineeringHardware::DA_450_SetValue)},
+        {0x17, 2, daByte(&EngineeringHardware::DA_505_SetValue)},
+        {0x18, 2, daByte(&EngineeringHardware::DA_546_SetValue)},
+        {0x19, 2, daByte(&EngineeringHardware::DA_600_SetValue)},
+        {0x1A, 2, daByte(&EngineeringHardware::DA_630_SetValue)},
+        {0x1B, 2, daByte(&EngineeringHardware::DA_700_SetValue)},
+        {0x1C, 2, daByte(&EngineeringHardware::DA_800_SetValue)},
+        {0x1D, 2, daByte(&EngineeringHardware::DA_WHT_SetValue)},
+        {0x21, 3, daWord(&EngineeringHardware::DA_IR_SetValue)},
+        {0x22, 3, daWord(&EngineeringHardware::DA_CUV_T_SetValue)},
         {0x23, 3, withPayload(&EngineeringHardware::ForceCollect)},
         {0x26, 1, plain([] { MiQC::OptmodelAdj(); })},
         {0x2B, 1, own(&EngineeringHardware::IR_12V_FacSet)},
-        {0x2D, 1, plain([] { TempCtl::Instance()->TempAutoAdjust(); })},
+        {0x2D, 1, plain(&EngineeringHardware::TempAdjust_auto)},
         {0x2E, 3, withPayload(&EngineeringHardware::TempAdjust_hand)},
         {0x30, 1, own(&EngineeringHardware::Chamber_Change)},
         {0x35, 1, own(&EngineeringHardware::clearScreen)},
@@ -83,10 +97,6 @@ QList<EngineeringCommand> EngineeringHardware::commands()
         {0x7C, 2,
          [](const QByteArray& payload) { flash()->XENONFlash_Interval(byteAt(payload, 1)); }},
     };
-    for (int opcode = kFirstDaOpcode; opcode <= kLastDaOpcode; ++opcode)
-        rows.append({static_cast<unsigned char>(opcode), 2, [opcode](const QByteArray& payload) {
-                         setGain(opcode - kFirstDaOpcode, byteAt(payload, 1));
-                     }});
     return rows;
 }
 
@@ -94,6 +104,11 @@ void EngineeringHardware::setGain(int channel, int value)
 {
     McuCtl::Instance()->DA_SetValue(static_cast<unsigned char>(channel),
                                     static_cast<unsigned short>(value));
+}
+
+void EngineeringHardware::TempAdjust_auto()
+{
+    TempCtl::Instance()->TempAutoAdjust();
 }
 
 bool EngineeringHardware::CheckPanel()

@@ -23,6 +23,18 @@ public:
 
     // Writes one DA channel's value.
     static void setGain(int channel, int value);
+    static void DA_340_SetValue(int value) { setGain(0, value); }
+    static void DA_405_SetValue(int value) { setGain(1, value); }
+    static void DA_450_SetValue(int value) { setGain(2, value); }
+    static void DA_505_SetValue(int value) { setGain(3, value); }
+    static void DA_546_SetValue(int value) { setGain(4, value); }
+    static void DA_600_SetValue(int value) { setGain(5, value); }
+    static void DA_630_SetValue(int value) { setGain(6, value); }
+    static void DA_700_SetValue(int value) { setGain(7, value); }
+    static void DA_800_SetValue(int value) { setGain(8, value); }
+    static void DA_WHT_SetValue(int value) { setGain(9, value); }
+    static void DA_IR_SetValue(int value) { setGain(10, value); }
+    static void DA_CUV_T_SetValue(int value) { setGain(11, value); }
     // Turns the rotor briefly to see whether a disc is in.
     static bool CheckPanel();
 
@@ -32,6 +44,7 @@ private:
     void storeSpeed(int rpm);
     void BLDC_Run();
     void SetTemp(const QByteArray& payload);
+    static void TempAdjust_auto();
     void TempAdjust_hand(const QByteArray& payload);
     void TempQueryAdjust();
     // Drawer and disc.
