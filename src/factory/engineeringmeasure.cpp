@@ -26,18 +26,30 @@ EngineeringMeasure::EngineeringMeasure(EngineeringReply reply) : m_reply(std::mo
 
 QList<EngineeringCommand> EngineeringMeasure::commands()
 {
-    auto peak = [this](unsigned char tag) {
-        return [this, tag](const QByteArray& payload) { peakTest(payload, tag); };
-    };
     return {
         {0x27, 2, [this](const QByteArray& payload) { Read_AD(payload); }},
         {0x29, 10, [this](const QByteArray& payload) { setdark(payload); }},
-        {0x46, 8, peak(0x46)},
-        {0x47, 8, peak(0x47)},
-        {0x48, 8, peak(0x48)},
+        {0x46, 8, [this](const QByteArray& payload) { StrayLightTest(payload); }},
+        {0x47, 8, [this](const QByteArray& payload) { LinearTest(payload); }},
+        {0x48, 8, [this](const QByteArray& payload) { AccrTest(payload); }},
         {0x57, 5, [this](const QByteArray& payload) { DATest(payload); }},
         {0x58, 1, [this](const QByteArray&) { ForceCollectdark(); }},
     };
+}
+
+void EngineeringMeasure::StrayLightTest(const QByteArray& payload)
+{
+    peakTest(payload, 0x46);
+}
+
+void EngineeringMeasure::LinearTest(const QByteArray& payload)
+{
+    peakTest(payload, 0x47);
+}
+
+void EngineeringMeasure::AccrTest(const QByteArray& payload)
+{
+    peakTest(payload, 0x48);
 }
 
 void EngineeringMeasure::ForceCollectdark()

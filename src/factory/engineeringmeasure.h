@@ -19,6 +19,10 @@ public:
 private:
     void ForceCollectdark();
     void setdark(const QByteArray& payload);
+    // Stray light, linearity and accuracy: one procedure under three tags.
+    void StrayLightTest(const QByteArray& payload);
+    void LinearTest(const QByteArray& payload);
+    void AccrTest(const QByteArray& payload);
     void peakTest(const QByteArray& payload, unsigned char tag);
     void DATest(const QByteArray& payload);
     void Read_AD(const QByteArray& payload);

@@ -61,23 +61,11 @@ QList<EngineeringCommand> EngineeringWorkers::commands()
     return {
         {0x25, 1, [this](const QByteArray&) { startMix(); }},
         {0x39, 1, [this](const QByteArray&) { stopchk(); }},
-        {0x49, 1,
-         [this](const QByteArray& payload) {
-             startMeasurement(m_stabwhole, payload, &EngineeringWorkers::Finshstabwhole);
-         }},
-        {0x4A, 1,
-         [this](const QByteArray& payload) {
-             startMeasurement(m_stabonly, payload, &EngineeringWorkers::Finshstabonly);
-         }},
+        {0x49, 1, [this](const QByteArray& payload) { Stabwhole_Test(payload); }},
+        {0x4A, 1, [this](const QByteArray& payload) { Stabonly_Test(payload); }},
         {0x4B, 1, [this](const QByteArray&) { recordtemp(); }},
-        {0x4C, 1,
-         [this](const QByteArray& payload) {
-             startMeasurement(m_stab, payload, &EngineeringWorkers::Finshstab);
-         }},
-        {0x4D, 1,
-         [this](const QByteArray& payload) {
-             startMeasurement(m_repeat, payload, &EngineeringWorkers::FinshRepeat);
-         }},
+        {0x4C, 1, [this](const QByteArray& payload) { StabTest(payload); }},
+        {0x4D, 1, [this](const QByteArray& payload) { RepeatTest(payload); }},
         {0x51, 2, [this](const QByteArray& payload) { startRun(payload); }},
         {0x52, 1,
          [this](const QByteArray&) {
@@ -87,6 +75,26 @@ QList<EngineeringCommand> EngineeringWorkers::commands()
         {0x53, 1, [this](const QByteArray&) { runStatus(); }},
         {0x56, 1, [this](const QByteArray&) { runStep(); }},
     };
+}
+
+void EngineeringWorkers::Stabwhole_Test(const QByteArray& payload)
+{
+    startMeasurement(m_stabwhole, payload, &EngineeringWorkers::Finshstabwhole);
+}
+
+void EngineeringWorkers::Stabonly_Test(const QByteArray& payload)
+{
+    startMeasurement(m_stabonly, payload, &EngineeringWorkers::Finshstabonly);
+}
+
+void EngineeringWorkers::StabTest(const QByteArray& payload)
+{
+    startMeasurement(m_stab, payload, &EngineeringWorkers::Finshstab);
+}
+
+void EngineeringWorkers::RepeatTest(const QByteArray& payload)
+{
+    startMeasurement(m_repeat, payload, &EngineeringWorkers::FinshRepeat);
 }
 
 QList<QThread*> EngineeringWorkers::workers() const

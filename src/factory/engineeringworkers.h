@@ -49,6 +49,10 @@ private:
     void recordtemp();
     template <typename Thread, typename Slot>
     void startMeasurement(Thread*& member, const QByteArray& payload, Slot slot);
+    void Stabwhole_Test(const QByteArray& payload);
+    void Stabonly_Test(const QByteArray& payload);
+    void StabTest(const QByteArray& payload);
+    void RepeatTest(const QByteArray& payload);
     void stopchk();
     void startRun(const QByteArray& payload);
     void runStatus();
