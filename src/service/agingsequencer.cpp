@@ -70,15 +70,15 @@ void queue(QObject* service, const char* slot)
 AgingSequencer::AgingSequencer(NetworkSource network, QObject* parent)
     : QObject(parent), m_network(std::move(network))
 {
-    connect(&m_scanTimer, &QTimer::timeout, this, &AgingSequencer::scanTimedOut,
+    connect(&m_scanTimer, &QTimer::timeout, this, &AgingSequencer::Slots_scanTimeout,
             Qt::UniqueConnection);
     m_scanTimer.setInterval(Clock::scaled(kScanTimeoutMs));
-    connect(&m_3gTimer, &QTimer::timeout, this, &AgingSequencer::cellularTimedOut,
+    connect(&m_3gTimer, &QTimer::timeout, this, &AgingSequencer::Slots_3gTimeout,
             Qt::UniqueConnection);
     m_3gTimer.setSingleShot(true);
     m_3gTimer.setInterval(Clock::scaled(k3gTimeoutMs));
     Diagnostics::setOutputMsgType(1);
-    connect(&m_clock, &QTimer::timeout, this, &AgingSequencer::tick);
+    connect(&m_clock, &QTimer::timeout, this, &AgingSequencer::AgingProject);
     m_clock.start(Clock::scaled(kClockMs));
 }
 
@@ -140,7 +140,7 @@ void AgingSequencer::stop()
     settleIdle();
 }
 
-void AgingSequencer::tick()
+void AgingSequencer::AgingProject()
 {
     if (!m_running) {
         stopping();
@@ -150,17 +150,17 @@ void AgingSequencer::tick()
     case StageIdle:
         emit agingStarted();
         QCoreApplication::processEvents();
-        drawerTest();
+        Chamer_test();
         break;
     case StageDrawer:
         if (m_drawerTest && m_drawerTest->isFinished()) {
             m_drawerTest.reset();
-            scanTest();
+            Test_Scan();
         }
         break;
     case StageDiscRuns:
         if (!m_run)
-            startDiscRun();
+            startNewProject();
         else if (m_run->isFinished())
             m_run.reset();
         break;
@@ -203,7 +203,7 @@ void AgingSequencer::cleanUp()
     emit agingEnded();
 }
 
-void AgingSequencer::drawerTest()
+void AgingSequencer::Chamer_test()
 {
     Diagnostics::setDebugAgingType(DebugAgingProjectThread::KindDrawer);
     m_stage = StageDrawer;
@@ -211,28 +211,28 @@ void AgingSequencer::drawerTest()
     m_drawerTest->Start();
 }
 
-void AgingSequencer::scanTest()
+void AgingSequencer::Test_Scan()
 {
     m_stage = StageScanner;
     ScanEngineCtl* engine = ScanEngineCtl::Instance();
     if (engine->isOpen()) {
         m_scannerKind = ScanEngine;
         engine->StartThread();
-        connect(engine, &ScanEngineCtl::getcode, this, &AgingSequencer::codeDecoded,
+        connect(engine, &ScanEngineCtl::getcode, this, &AgingSequencer::DecodeQRCodeSuccess,
                 Qt::UniqueConnection);
-        connect(engine, &ScanEngineCtl::getwrongcode, this, &AgingSequencer::wrongCode,
+        connect(engine, &ScanEngineCtl::getwrongcode, this, &AgingSequencer::getwrongcode,
                 Qt::UniqueConnection);
     } else if (!QRCtrl::GQRCtrlMap.isEmpty()) {
         m_scannerKind = QrCamera;
         m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
-        connect(m_camera, &QRCtrl::DecodeSuccess, this, &AgingSequencer::codeDecoded,
+        connect(m_camera, &QRCtrl::DecodeSuccess, this, &AgingSequencer::DecodeQRCodeSuccess,
                 Qt::UniqueConnection);
-        connect(m_camera, &QRCtrl::getwrongcode, this, &AgingSequencer::wrongCode,
+        connect(m_camera, &QRCtrl::getwrongcode, this, &AgingSequencer::getwrongcode,
                 Qt::UniqueConnection);
         m_camera->Start();
     } else {
         logOutcome("Not have scan");
-        cellularTest();
+        Test_3G();
         return;
     }
     m_scanTimer.start();
@@ -252,42 +252,42 @@ void AgingSequencer::disconnectScanner()
 {
     if (m_scannerKind == ScanEngine) {
         ScanEngineCtl* engine = ScanEngineCtl::Instance();
-        disconnect(engine, &ScanEngineCtl::getcode, this, &AgingSequencer::codeDecoded);
-        disconnect(engine, &ScanEngineCtl::getwrongcode, this, &AgingSequencer::wrongCode);
+        disconnect(engine, &ScanEngineCtl::getcode, this, &AgingSequencer::DecodeQRCodeSuccess);
+        disconnect(engine, &ScanEngineCtl::getwrongcode, this, &AgingSequencer::getwrongcode);
     } else if (m_scannerKind == QrCamera && m_camera) {
-        disconnect(m_camera, &QRCtrl::DecodeSuccess, this, &AgingSequencer::codeDecoded);
-        disconnect(m_camera, &QRCtrl::getwrongcode, this, &AgingSequencer::wrongCode);
+        disconnect(m_camera, &QRCtrl::DecodeSuccess, this, &AgingSequencer::DecodeQRCodeSuccess);
+        disconnect(m_camera, &QRCtrl::getwrongcode, this, &AgingSequencer::getwrongcode);
     }
     m_scanTimer.stop();
 }
 
-void AgingSequencer::wrongCode()
+void AgingSequencer::getwrongcode()
 {
     resetScan();
 }
 
-void AgingSequencer::codeDecoded()
+void AgingSequencer::DecodeQRCodeSuccess()
 {
     m_scanTimer.stop();
-    cellularTest();
+    Test_3G();
 }
 
-void AgingSequencer::scanTimedOut()
+void AgingSequencer::Slots_scanTimeout()
 {
     disconnectScanner();
     logOutcome("scan is error");
-    cellularTest();
+    Test_3G();
 }
 
 // Hand-over point: the cellular manager's peer name and its failure
 // signal, the Wi-Fi manager's removeNetwork(QString); without them the
 // stage passes or ends by its time-out.
-void AgingSequencer::cellularTest()
+void AgingSequencer::Test_3G()
 {
     m_stage = Stage3G;
     const AgingNetwork network = services();
     if (!network.modemRecognised || !network.modemRecognised()) {
-        wifiTest();
+        Test_WiFi();
         return;
     }
     if (NetworkState::netType() == kNetWiFiLast) {
@@ -301,9 +301,9 @@ void AgingSequencer::cellularTest()
         queue(network.cellular, SLOT(DisconnectTo3G()));
     }
     link(network.mqtt, "Signals_MQTT_Connected()", SIGNAL(Signals_MQTT_Connected()), this,
-         SLOT(serviceConnected()));
+         SLOT(Slots_MQTT_Connected()));
     link(network.cellular, "Signals_3gNotConnected()", SIGNAL(Signals_3gNotConnected()), this,
-         SLOT(cellularFailed()));
+         SLOT(Slots_net3GNotConnected()));
     queue(network.cellular, SLOT(ConnectTo3G()));
     m_3gTimer.stop();
     m_3gTimer.start();
@@ -312,36 +312,36 @@ void AgingSequencer::cellularTest()
 void AgingSequencer::unlinkCellular(const AgingNetwork& network)
 {
     unlink(network.mqtt, "Signals_MQTT_Connected()", SIGNAL(Signals_MQTT_Connected()), this,
-           SLOT(serviceConnected()));
+           SLOT(Slots_MQTT_Connected()));
     unlink(network.cellular, "Signals_3gNotConnected()", SIGNAL(Signals_3gNotConnected()), this,
-           SLOT(cellularFailed()));
+           SLOT(Slots_net3GNotConnected()));
 }
 
 void AgingSequencer::endCellular()
 {
     m_3gTimer.stop();
     unlinkCellular(services());
-    wifiTest();
+    Test_WiFi();
 }
 
-void AgingSequencer::serviceConnected()
+void AgingSequencer::Slots_MQTT_Connected()
 {
     endCellular();
 }
 
-void AgingSequencer::cellularTimedOut()
+void AgingSequencer::Slots_3gTimeout()
 {
     logOutcome("3G connection timed out");
     endCellular();
 }
 
-void AgingSequencer::cellularFailed()
+void AgingSequencer::Slots_net3GNotConnected()
 {
     logOutcome("3G connection failed");
     endCellular();
 }
 
-void AgingSequencer::wifiTest()
+void AgingSequencer::Test_WiFi()
 {
     m_stage = StageWiFi;
     if (getWifiCount() < 1) {
@@ -355,17 +355,17 @@ void AgingSequencer::wifiTest()
     NetworkState::setNetState(kNetIdle);
     queue(network.wifi, SLOT(AutoConnectToWiFi()));
     link(network.wifi, "Signals_WiFiTimeout()", SIGNAL(Signals_WiFiTimeout()), this,
-         SLOT(wifiTimedOut()));
+         SLOT(WiFiTimeout()));
     link(network.wifi, "Signals_WiFiDHCP()", SIGNAL(Signals_WiFiDHCP()), this,
-         SLOT(wifiConnected()));
+         SLOT(WiFiConnected()));
 }
 
 void AgingSequencer::unlinkWiFi(const AgingNetwork& network)
 {
     unlink(network.wifi, "Signals_WiFiTimeout()", SIGNAL(Signals_WiFiTimeout()), this,
-           SLOT(wifiTimedOut()));
+           SLOT(WiFiTimeout()));
     unlink(network.wifi, "Signals_WiFiDHCP()", SIGNAL(Signals_WiFiDHCP()), this,
-           SLOT(wifiConnected()));
+           SLOT(WiFiConnected()));
 }
 
 void AgingSequencer::endWiFi()
@@ -374,37 +374,38 @@ void AgingSequencer::endWiFi()
     m_stage = StageDiscRuns;
 }
 
-void AgingSequencer::wifiConnected()
+void AgingSequencer::WiFiConnected()
 {
     endWiFi();
 }
 
-void AgingSequencer::wifiTimedOut()
+void AgingSequencer::WiFiTimeout()
 {
     logOutcome("WiFi connect timed out");
     endWiFi();
 }
 
-void AgingSequencer::startDiscRun()
+void AgingSequencer::startNewProject()
 {
     DravikCode::clearCurrentDisc();
     QString path = AgingProjectThread::kPanelPath;
     if (!m_panel.loadFile(path))
         return;
     m_run.reset(new AgingProjectThread(&m_panel, nullptr));
-    connect(m_run.data(), &AgingProjectThread::ChamberInOutError, this, &AgingSequencer::runFailed);
-    connect(m_run.data(), &AgingProjectThread::Signal_err, this, &AgingSequencer::runFailed);
-    connect(m_run.data(), &AgingProjectThread::finshed, this, &AgingSequencer::runFinished);
+    connect(m_run.data(), &AgingProjectThread::ChamberInOutError, this,
+            &AgingSequencer::AgingError);
+    connect(m_run.data(), &AgingProjectThread::Signal_err, this, &AgingSequencer::AgingError);
+    connect(m_run.data(), &AgingProjectThread::finshed, this, &AgingSequencer::Finshed);
     m_run->Start();
 }
 
-void AgingSequencer::runFinished()
+void AgingSequencer::Finshed()
 {
     if (m_running)
-        scanTest();
+        Test_Scan();
 }
 
-void AgingSequencer::runFailed()
+void AgingSequencer::AgingError()
 {
     setRunning(false);
 }

@@ -74,7 +74,7 @@ public:
 
 public slots:
     // One step of the stage machine (the clock's tick).
-    void tick();
+    void AgingProject();
 
 signals:
     void runningChanged(bool running);
@@ -84,33 +84,33 @@ signals:
     void agingEnded();
 
 private slots:
-    void runFailed();
-    void codeDecoded();
-    void scanTimedOut();
-    void cellularTimedOut();
-    void serviceConnected();
-    void cellularFailed();
-    void wifiTimedOut();
-    void wifiConnected();
-    void runFinished();
-    void wrongCode();
+    void AgingError();
+    void DecodeQRCodeSuccess();
+    void Slots_scanTimeout();
+    void Slots_3gTimeout();
+    void Slots_MQTT_Connected();
+    void Slots_net3GNotConnected();
+    void WiFiTimeout();
+    void WiFiConnected();
+    void Finshed();
+    void getwrongcode();
 
 private:
     AgingNetwork services() const;
     void setRunning(bool running);
     void stopping();
     void cleanUp();
-    void drawerTest();
-    void scanTest();
+    void Chamer_test();
+    void Test_Scan();
     void resetScan();
     void disconnectScanner();
-    void cellularTest();
+    void Test_3G();
     void endCellular();
-    void wifiTest();
+    void Test_WiFi();
     void endWiFi();
     void unlinkCellular(const AgingNetwork& network);
     void unlinkWiFi(const AgingNetwork& network);
-    void startDiscRun();
+    void startNewProject();
     void stopThreads();
 
     NetworkSource m_network;

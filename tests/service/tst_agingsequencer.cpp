@@ -132,7 +132,7 @@ private slots:
         while (!log.lines(QtWarningMsg).contains("Aging ChamberOut 0202") && !faulted.hasExpired())
             QThread::msleep(5);
         QThread::msleep(100);
-        aging.tick();
+        aging.AgingProject();
         QTRY_COMPARE_WITH_TIMEOUT(aging.status(), 0, 60000);
         QVERIFY(!aging.isRunning());
     }
