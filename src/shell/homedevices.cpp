@@ -7,8 +7,10 @@
 HomeDevices::HomeDevices(QObject* parent) : QObject(parent)
 {
     QDeviceWatcher* watcher = QDeviceWatcher::Instance();
-    connect(watcher, &QDeviceWatcher::Signals_Added_QRmachine, this, &HomeDevices::cameraAdded);
-    connect(watcher, &QDeviceWatcher::Signals_Removed_QRmachine, this, &HomeDevices::cameraRemoved);
+    connect(watcher, &QDeviceWatcher::Signals_Added_QRmachine, this,
+            &HomeDevices::Slots_Added_QRmachine);
+    connect(watcher, &QDeviceWatcher::Signals_Removed_QRmachine, this,
+            &HomeDevices::Slots_Removed_QRmachine);
     connect(USBcomCtl::listenedTo(), &USBcomCtl::getimm, this, &HomeDevices::immunePortLost);
 }
 
@@ -22,7 +24,7 @@ void HomeDevices::assignPendingPorts()
     USBcomCtl::listenedTo()->assignPending();
 }
 
-void HomeDevices::cameraAdded()
+void HomeDevices::Slots_Added_QRmachine()
 {
     if (QRCtrl::GQRCtrlMap.isEmpty())
         QRCtrl::InitQRCtrl();
@@ -31,7 +33,7 @@ void HomeDevices::cameraAdded()
 
 // With more than one camera the table stays as it is: the event does not
 // say which one went.
-void HomeDevices::cameraRemoved()
+void HomeDevices::Slots_Removed_QRmachine()
 {
     if (QRCtrl::GQRCtrlMap.size() == 1) {
         const int key = QRCtrl::GQRCtrlMap.lastKey();

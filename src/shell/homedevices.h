@@ -24,6 +24,6 @@ signals:
     void immunePortLost();
 
 private:
-    void cameraAdded();
-    void cameraRemoved();
+    void Slots_Added_QRmachine();
+    void Slots_Removed_QRmachine();
 };
