@@ -25,6 +25,19 @@ void waitMotorStop(unsigned short seconds)
         Clock::sleep(kSecondMs);
 }
 
+void setWise(bool clockwise)
+{
+    if (clockwise)
+        MotorCtl::Instance()->BLDC_Rotate_Clockwise();
+    else
+        MotorCtl::Instance()->BLDC_Rotate_Unclockwise();
+}
+
+void setSpeed(unsigned short rpm, bool repeat)
+{
+    MotorCtl::Instance()->BLDC_SetSpeed(rpm, repeat);
+}
+
 void speedup(unsigned short rpm)
 {
     MotorCtl::Instance()->BLDC_Speedup(rpm);

@@ -9,6 +9,9 @@ void stopMotor();
 // Sleeps one second at a time while the rotor reports motion, at most
 // `seconds` times.
 void waitMotorStop(unsigned short seconds);
+// Direction and speed on their own; no script command uses them.
+void setWise(bool clockwise);
+void setSpeed(unsigned short rpm, bool repeat);
 void speedup(unsigned short rpm);
 void speeddown(unsigned short rpm);
 void slowdown();
