@@ -23,6 +23,10 @@ public:
 protected:
     void scanAgain() override;
 
+private slots:
+    // The re-arm under its slot name; nothing connects it.
+    void clearbarcode() { scanAgain(); }
+
 private:
     std::unique_ptr<CodeReader> m_reader;
 };
