@@ -22,7 +22,7 @@ void PatientIdReader::start()
         m_camera = QRCtrl::GQRCtrlMap.first().ctrl;
         connect(m_camera, &QRCtrl::getcode_QRCtrl_ID, this, &PatientIdReader::scanned,
                 Qt::UniqueConnection);
-        connect(m_camera, &QRCtrl::getwrongcode_ID, this, &PatientIdReader::retriggerCamera,
+        connect(m_camera, &QRCtrl::getwrongcode_ID, this, &PatientIdReader::continue_scan,
                 Qt::UniqueConnection);
         m_camera->Start();
         m_camera->QRCtrlSetCamara();
@@ -31,8 +31,8 @@ void PatientIdReader::start()
         engine->StartThread();
         connect(engine, &ScanEngineCtl::getcode_ID, this, &PatientIdReader::scanned,
                 Qt::UniqueConnection);
-        connect(engine, &ScanEngineCtl::getwrongcode_ID, this, &PatientIdReader::retriggerEngine,
-                Qt::UniqueConnection);
+        connect(engine, &ScanEngineCtl::getwrongcode_ID, this,
+                &PatientIdReader::engine_continue_scan, Qt::UniqueConnection);
         engine->SetScan();
         ScanRouting::setReader(ScanRouting::ScanEngine);
     }
@@ -67,13 +67,13 @@ void PatientIdReader::stopReader(QRCtrl* camera)
     }
 }
 
-void PatientIdReader::retriggerCamera()
+void PatientIdReader::continue_scan()
 {
     if (m_camera)
         m_camera->QRCtrlSetCamara();
 }
 
-void PatientIdReader::retriggerEngine()
+void PatientIdReader::engine_continue_scan()
 {
     ScanEngineCtl::Instance()->SetScan();
 }

@@ -31,8 +31,8 @@ signals:
     void scanned(const QString& id);
 
 private:
-    void retriggerCamera();
-    void retriggerEngine();
+    void continue_scan();
+    void engine_continue_scan();
     static void stopReader(QRCtrl* camera);
 
     QRCtrl* m_camera = nullptr;
