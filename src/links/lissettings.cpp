@@ -20,9 +20,14 @@ Check check(const QString& deviceIp, const QString& port, const QString& target,
         return NoPort;
     if (target.isEmpty())
         return NoTarget;
-    if (QHostAddress(deviceIp).protocol() != QAbstractSocket::IPv4Protocol)
+    if (!isValidIPv4Address(deviceIp))
         return BadDeviceAddress;
     return EntriesOk;
+}
+
+bool isValidIPv4Address(const QString& text)
+{
+    return QHostAddress(text).protocol() == QAbstractSocket::IPv4Protocol;
 }
 
 bool TestInterfaceState(const QString& name)

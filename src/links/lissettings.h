@@ -19,6 +19,8 @@ enum Check
 // The first failing check, in the order the screen reports them.
 Check check(const QString& deviceIp, const QString& port, const QString& target, bool tcp);
 
+// True only when the text parses as an IPv4 address.
+bool isValidIPv4Address(const QString& text);
 // "/sys/class/net/<name>/operstate" reads "up".
 bool TestInterfaceState(const QString& name);
 // "eth0" or "wlan0" by which ports are up and the stored interface type
