@@ -62,4 +62,11 @@ QString captionFamily(int index)
                                                         : QStringLiteral("Noto Sans");
 }
 
+bool GetLanguageInfoByType(QString& caption, QString& translation, int type)
+{
+    caption = captionOf(type);
+    translation = translationResource(type);
+    return true;
+}
+
 } // namespace LanguageCodes

@@ -20,5 +20,8 @@ QString translationResource(int index);
 QString captionOf(int index);
 // The font family of the caption.
 QString captionFamily(int index);
+// The caption and the translation resource of a language together; true
+// for every index.
+bool GetLanguageInfoByType(QString& caption, QString& translation, int type);
 
 } // namespace LanguageCodes
