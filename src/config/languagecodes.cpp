@@ -12,11 +12,11 @@ struct Language
     const char* caption;
 };
 
-// In index order, index 1 first. Each caption is the language's own name, so
-// an operator who cannot read the current language still finds their own.
+// In index order, index 1 first. The captions are fixed texts, the same in
+// every interface language.
 const Language kLanguages[] = {
-    {"CH", "中文"},    {"EN", "English"},    {"FR", "Français"},   {"IT", "Italiano"},
-    {"SP", "Español"}, {"RU", "Русский"},    {"DE", "Deutsch"},    {"PO", "Polski"},
+    {"CH", "中文"},    {"EN", "English"},    {"FR", "Francais"},   {"IT", "Italiano"},
+    {"SP", "Spanish"}, {"RU", "Русский"},    {"DE", "Deutsch"},    {"PO", "Polski"},
     {"TU", "Türkçe"},  {"POR", "Português"}, {"VI", "Tiếng Việt"}, {"CZ", "Čeština"},
     {"KO", "한국어"},
 };

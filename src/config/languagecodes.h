@@ -5,8 +5,8 @@
 
 // The interface languages: index 1 to 13 (InterfaceLanguage::Language), the
 // code that names each one's translation, ":/qm/Language_" + code, the
-// caption that names it in its own language and the font family of that
-// caption. One table for start-up and both language screens.
+// fixed caption of its button and the font family of that caption. One
+// table for start-up and both language screens.
 namespace LanguageCodes {
 
 // Codes in index order, index 1 ("CH") first.
@@ -15,8 +15,8 @@ const QStringList& all();
 QString codeOf(int index);
 // The translation resource of an index, without the ".qm" the loader adds.
 QString translationResource(int index);
-// The language's own name ("中文", "English", ...), never translated; any
-// index outside 2 to 13 gives Chinese.
+// The caption of a language's button ("中文", "English", "Francais", ...),
+// never translated; any index outside 2 to 13 gives Chinese.
 QString captionOf(int index);
 // The font family of the caption.
 QString captionFamily(int index);

@@ -135,55 +135,61 @@ void TestSmallPages::languageOptions_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("startType");
+    QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QString>("markedCaption"); // empty: none marked
-    QTest::newRow("nothing stored") << 0 << 0 << "中文";
-    QTest::newRow("Chinese") << 1 << 0 << "中文";
-    QTest::newRow("English") << 2 << 0 << "English";
-    QTest::newRow("English, factory start") << 2 << 1 << "English";
-    QTest::newRow("German") << 7 << 0 << "Deutsch";
-    QTest::newRow("stored 99") << 99 << 0 << "";
+    const QStringList all{"中文",       "English", "Francais", "Italiano", "Spanish",
+                          "Русский",    "Deutsch", "Polski",   "Türkçe",   "Português",
+                          "Tiếng Việt", "Čeština", "한국어"};
+    const QStringList abroad = all.mid(1);
+    QTest::newRow("nothing stored") << 0 << 0 << all << "中文";
+    QTest::newRow("Chinese") << 1 << 0 << QStringList{"中文"} << "中文";
+    QTest::newRow("Chinese, factory start") << 1 << 1 << all << "中文";
+    QTest::newRow("English") << 2 << 0 << abroad << "English";
+    QTest::newRow("English, factory start") << 2 << 1 << all << "English";
+    QTest::newRow("German") << 7 << 0 << abroad << "Deutsch";
+    QTest::newRow("stored 99") << 99 << 0 << abroad << "";
 }
 
-// Whatever is stored, every language is offered under its own name: an
-// instrument set to English must still find its way back to Chinese.
+// The page offers every language only to the factory or when none is
+// stored; a Chinese instrument keeps Chinese alone and any other the twelve
+// others. The captions are the same fixed texts in every language.
 void TestSmallPages::languageOptions()
 {
     QFETCH(int, stored);
     QFETCH(int, startType);
+    QFETCH(QStringList, offered);
     QFETCH(QString, markedCaption);
-    const QStringList ownNames{"中文",       "English", "Français", "Italiano", "Español",
-                               "Русский",    "Deutsch", "Polski",   "Türkçe",   "Português",
-                               "Tiếng Việt", "Čeština", "한국어"};
     DeviceSettingIni::Instance()->setLanguage(stored);
     StartMode::setType(startType);
     QTranslator translator;
     SetLanguageDialog page(&translator);
     page.show();
-    QCOMPARE(page.pager().getTotalPage(), 3);
+    const int pages = int((offered.size() + 5) / 6);
+    QCOMPARE(page.pager().getTotalPage(), pages);
     page.repaint();
     QCOMPARE(page.findChild<VXLPushButton*>("pushButton_left")->isVisible(), false);
-    QCOMPARE(page.findChild<VXLPushButton*>("pushButton_right")->isVisible(), true);
-    // Paging to the end and beyond collects every caption once, and the mark.
+    QCOMPARE(page.findChild<VXLPushButton*>("pushButton_right")->isVisible(), pages > 1);
+    // Paging to the end and beyond collects the captions in order, and the mark.
     const QSet<QString> fixed{shown("SetLanguageDialog", "返 回"),
                               shown("SetLanguageDialog", "上 一 页"),
                               shown("SetLanguageDialog", "下 一 页")};
     QStringList captions;
     QStringList marks;
-    for (int i = 0; i < 4; ++i) {
-        for (const QString& caption : visibleCaptions(&page))
-            if (!fixed.contains(caption) && !captions.contains(caption))
-                captions << caption;
-        for (VXLPushButton* button : page.pager().buttons())
-            if (button->isVisibleTo(&page) && button->getPicName().endsWith("_ok") &&
-                !marks.contains(button->text()))
+    for (int i = 0; i < pages + 1; ++i) {
+        for (VXLPushButton* button : page.pager().buttons()) {
+            if (!button->isVisibleTo(&page) || captions.contains(button->text()))
+                continue;
+            QVERIFY(!fixed.contains(button->text()));
+            captions << button->text();
+            if (button->getPicName().endsWith("_ok"))
                 marks << button->text();
-        ModalDriver::pressButton(&page, shown("SetLanguageDialog", "下 一 页"));
+        }
+        if (pages > 1)
+            ModalDriver::pressButton(&page, shown("SetLanguageDialog", "下 一 页"));
     }
+    QCOMPARE(page.pager().pageIndex(), pages - 1);
+    QCOMPARE(captions, offered);
     QCOMPARE(marks, markedCaption.isEmpty() ? QStringList() : QStringList{markedCaption});
-    QCOMPARE(page.pager().pageIndex(), 2);
-    QCOMPARE(QSet<QString>(captions.begin(), captions.end()),
-             QSet<QString>(ownNames.begin(), ownNames.end()));
-    QCOMPARE(page.pager().languages().size(), ownNames.size());
     page.close();
     QCOMPARE(setting("Language/languagetype"), QString::number(stored));
     QCOMPARE(InterfaceLanguage::current(), 1);
@@ -196,10 +202,11 @@ void TestSmallPages::languageChoiceTakesEffect_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("back");
-    QTest::newRow("Chinese to English") << 1 << 0 << "English" << 2 << "Back";
-    QTest::newRow("English back to Chinese") << 2 << 0 << "中文" << 1 << "返 回";
-    QTest::newRow("German to Spanish") << 7 << 0 << "Español" << 5 << "Volver";
-    QTest::newRow("English to Korean") << 2 << 2 << "한국어" << 13 << "뒤로";
+    QTest::addColumn<int>("startType");
+    QTest::newRow("factory: Chinese to English") << 1 << 0 << "English" << 2 << "Back" << 1;
+    QTest::newRow("factory: English back to Chinese") << 2 << 0 << "中文" << 1 << "返 回" << 1;
+    QTest::newRow("German to Spanish") << 7 << 0 << "Spanish" << 5 << "Volver" << 0;
+    QTest::newRow("English to Korean") << 2 << 1 << "한국어" << 13 << "뒤로" << 0;
 }
 
 void TestSmallPages::languageChoiceTakesEffect()
@@ -209,7 +216,9 @@ void TestSmallPages::languageChoiceTakesEffect()
     QFETCH(QString, choice);
     QFETCH(int, chosen);
     QFETCH(QString, back);
+    QFETCH(int, startType);
     DeviceSettingIni::Instance()->setLanguage(stored);
+    StartMode::setType(startType);
     auto* translator = new QTranslator(this);
     QVERIFY(translator->load(LanguageCodes::translationResource(stored)));
     QCoreApplication::installTranslator(translator);
@@ -236,9 +245,9 @@ void TestSmallPages::firstStartChooser_data()
     QTest::addColumn<int>("unitBefore");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("French on SI units") << 0 << "Français" << 1 << "3"
+    QTest::newRow("French on SI units") << 0 << "Francais" << 1 << "3"
                                         << "0";
-    QTest::newRow("French on conventional units") << 0 << "Français" << 0 << "3"
+    QTest::newRow("French on conventional units") << 0 << "Francais" << 0 << "3"
                                                   << "0";
     QTest::newRow("English keeps SI units") << 0 << "English" << 1 << "2"
                                             << "1";

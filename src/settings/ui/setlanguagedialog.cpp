@@ -3,6 +3,7 @@
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
+#include "config/startmode.h"
 #include "settings/ui/settingspage.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
@@ -24,12 +25,16 @@ SetLanguageDialog::SetLanguageDialog(QTranslator* translator, QWidget* parent)
     translateLanguage();
 }
 
-QVector<int> SetLanguageDialog::offered()
+QVector<int> SetLanguageDialog::offered(int stored, int startType)
 {
-    // Every language, whatever is stored: leaving out the current group (or
-    // Chinese once another language is set) left no way back to it.
+    // A Chinese instrument stays Chinese and an export one never turns
+    // Chinese; only the factory (or a first choice) sees every language.
+    const int count = int(LanguageCodes::all().size());
+    if (stored == 1 && startType != 1)
+        return {1};
+    const int first = stored == 0 || startType == 1 ? 1 : 2;
     QVector<int> languages;
-    for (int language = 1; language <= int(LanguageCodes::all().size()); ++language)
+    for (int language = first; language <= count; ++language)
         languages.append(language);
     return languages;
 }
@@ -52,7 +57,8 @@ void SetLanguageDialog::translateLanguage()
     m_language = DeviceSettingIni::Instance()->getLanguage();
     // With nothing stored Chinese is shown as the choice.
     const int marked = m_language == 0 ? 1 : m_language;
-    m_pager.build(this, offered(), SettingsPage::optionPicture(false), marked);
+    m_pager.build(this, offered(m_language, StartMode::type()), SettingsPage::optionPicture(false),
+                  marked);
     for (VXLPushButton* button : m_pager.buttons())
         connect(button, &VXLPushButton::clicked, this, &SetLanguageDialog::slots_checkButton);
 }

@@ -9,7 +9,8 @@ class VXLPushButton;
 // The language page of the settings: a choice takes effect at once (the
 // given translator, the application's, is reloaded and the process-wide
 // language changes); the choice is stored when the page closes. All
-// thirteen languages are always offered.
+// thirteen languages are offered when none is stored or at a factory start,
+// Chinese alone when Chinese is stored, else the twelve others.
 class SetLanguageDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -17,8 +18,9 @@ class SetLanguageDialog : public BaseStyleDialog
 public:
     explicit SetLanguageDialog(QTranslator* translator, QWidget* parent = nullptr);
 
-    // The languages offered, in display order.
-    static QVector<int> offered();
+    // The languages offered for a stored language and start type, in display
+    // order.
+    static QVector<int> offered(int stored, int startType);
     const LanguagePager& pager() const { return m_pager; }
 
 protected:
