@@ -2825,10 +2825,6 @@
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

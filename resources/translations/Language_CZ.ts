@@ -2839,10 +2839,6 @@ poté inkubace 10 minut při pokojové teplotě?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Natáhněte vzorek pipetou, zasuňte ji svisle do plnicího otvoru a pomalu naplňte komůrku vzorku bez bublin.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>Byl vzorek centrifugován 10 minut při nejméně 4000 ot./min? Pokud ne, klepněte na „Ne“, vraťte se a zvolte plnou krev.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -2839,10 +2839,6 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Ziehen Sie die Probe mit der Pipette auf, setzen Sie sie senkrecht in die Probenöffnung und füllen Sie die Probenkammer langsam ohne Blasen.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>Wurde die Probe 10 Minuten lang bei mindestens 4000 U/min zentrifugiert? Wenn nicht, tippen Sie auf „Nein“, um zurückzugehen und Vollblut zu wählen.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -2839,10 +2839,6 @@ then incubated 10 minutes at room temperature?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Draw up the sample with the pipette, insert it upright into the sample port and fill the sample chamber slowly, without bubbles.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>Has the sample been centrifuged at 4000 rpm or more for 10 minutes? If not, tap “No” to go back and choose whole blood.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

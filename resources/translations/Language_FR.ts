@@ -2839,10 +2839,6 @@ puis incubation de 10 minutes à température ambiante ?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Aspirez l’échantillon avec la pipette, insérez-la verticalement dans l’orifice et remplissez lentement la chambre, sans bulles.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>L’échantillon a-t-il été centrifugé à 4000 tr/min ou plus pendant 10 minutes ? Sinon, appuyez sur « Non » pour revenir et choisir le sang total.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -2839,10 +2839,6 @@ poi incubato 10 minuti a temperatura ambiente?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Aspirare il campione con la pipetta, inserirla in verticale nel foro di carico e riempire lentamente la camera, senza bolle.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>Il campione è stato centrifugato ad almeno 4000 giri/min per 10 minuti? In caso contrario, premere «No» per tornare indietro e scegliere sangue intero.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

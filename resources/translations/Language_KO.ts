@@ -2839,10 +2839,6 @@
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>피펫으로 검체를 흡입하여 주입구에 수직으로 꽂고, 기포가 생기지 않도록 검체 챔버를 천천히 채우십시오.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>검체를 4000 rpm 이상에서 10분 동안 원심분리했습니까? 그렇지 않으면 “아니요”를 눌러 돌아가서 전혈을 선택하십시오.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -2839,10 +2839,6 @@ a następnie 10 minut w temperaturze pokojowej?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Pobierz próbkę pipetą, wprowadź ją pionowo do otworu i powoli napełnij komorę próbki, bez pęcherzyków.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>Czy próbka była wirowana przez 10 minut przy co najmniej 4000 obr./min? Jeśli nie, naciśnij „Nie”, aby wrócić i wybrać krew pełną.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

@@ -2839,10 +2839,6 @@ e depois 10 minutos em temperatura ambiente?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Aspire a amostra com a pipeta, insira-a na vertical no orifício de amostra e encha a câmara devagar, sem bolhas.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>A amostra foi centrifugada a 4000 rpm ou mais durante 10 minutos? Se não, toque em “Não” para voltar e escolher sangue total.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

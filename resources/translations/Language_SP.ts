@@ -2839,10 +2839,6 @@ y luego 10 minutos a temperatura ambiente?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Aspire la muestra con la pipeta, introdúzcala vertical en el orificio de carga y llene despacio la cámara, sin burbujas.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>¿Se ha centrifugado la muestra a 4000 rpm o más durante 10 minutos? Si no, pulse «No» para volver y elegir sangre entera.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

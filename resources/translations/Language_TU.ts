@@ -2839,10 +2839,6 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Numuneyi pipetle çekin, pipeti numune girişine dik olarak yerleştirin ve numune haznesini kabarcıksız, yavaşça doldurun.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>Numune en az 4000 dev/dk hızda 10 dakika santrifüjlendi mi? Hayırsa geri dönüp tam kan seçmek için “Hayır”a dokunun.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

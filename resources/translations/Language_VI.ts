@@ -2839,10 +2839,6 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
         <source>用移液器吸取样本，垂直插入加样孔，缓慢注入至样本腔加满，不要产生气泡。</source>
         <translation>Hút mẫu bằng pipet, cắm thẳng đứng vào lỗ nạp mẫu và bơm chậm cho đầy buồng mẫu, không tạo bọt khí.</translation>
     </message>
-    <message>
-        <source>样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，请点击【否】返回并选择全血模式。</source>
-        <translation>Mẫu đã được ly tâm ở tốc độ từ 4000 vòng/phút trở lên trong 10 phút chưa? Nếu chưa, hãy nhấn “Không” để quay lại và chọn máu toàn phần.</translation>
-    </message>
 </context>
 <context>
     <name>PassWordSettDialog</name>

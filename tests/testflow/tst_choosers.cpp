@@ -353,34 +353,27 @@ void TestChoosers::instructionPagesKeepTheBox()
 void TestChoosers::promptsSpeakTheInterfaceLanguage_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("centrifugeWord"); // a word of the centrifuge question
-    QTest::addColumn<QString>("diluentWord");    // a word of the first disc page's title
-    QTest::newRow("Chinese") << 1 << "离心"
-                             << "稀释液";
-    QTest::newRow("English") << 2 << "centrifuged"
-                             << "diluent";
-    QTest::newRow("German") << 7 << "zentrifugiert"
-                            << "Verdünnungsmittel";
-    QTest::newRow("Russian") << 6 << "центрифугирован"
-                             << "разбавитель";
-    QTest::newRow("Korean") << 13 << "원심분리"
-                            << "희석액";
+    QTest::addColumn<QString>("diluentWord"); // a word of the first disc page's title
+    QTest::newRow("Chinese") << 1 << "稀释液";
+    QTest::newRow("English") << 2 << "diluent";
+    QTest::newRow("German") << 7 << "Verdünnungsmittel";
+    QTest::newRow("Russian") << 6 << "разбавитель";
+    QTest::newRow("Korean") << 13 << "희석액";
 }
 
-// The centrifuge question and the disc pages' words were fixed Chinese and
-// English pictures; each language now reads its own.
+// The disc pages' words read the interface language; the centrifuge question
+// is one fixed Chinese sentence whatever the language.
 void TestChoosers::promptsSpeakTheInterfaceLanguage()
 {
     QFETCH(int, language);
-    QFETCH(QString, centrifugeWord);
     QFETCH(QString, diluentWord);
     UiTest::setLanguage(language);
     const QRegularExpression han(QStringLiteral("\\p{Han}"));
     PanelTypeHelpDialog centrifuge(PanelTypeHelpDialog::Centrifuged, nullptr);
     centrifuge.show();
-    const QString question = centrifuge.findChild<QTextBrowser*>()->toPlainText();
-    QVERIFY2(question.contains(centrifugeWord, Qt::CaseInsensitive), qPrintable(question));
-    QCOMPARE(question.contains(han), language == 1);
+    QCOMPARE(centrifuge.findChild<QTextBrowser*>()->toPlainText(),
+             QStringLiteral("样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，"
+                            "请点击【否】返回并选择全血模式。"));
     UiTest::saveToGallery(&centrifuge, "testflow",
                           QString("PanelTypeHelpDialog_centrifuged_%1").arg(language));
     QVERIFY(PanelTypeHelpDialog::instructionTitle(0).contains(diluentWord, Qt::CaseInsensitive));

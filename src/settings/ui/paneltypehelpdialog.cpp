@@ -98,8 +98,9 @@ void PanelTypeHelpDialog::InitDialog()
         m_first = VXLPushButton::picture(QStringLiteral(":/images_43/background.png"));
     }
     if (m_kind == Centrifuged) {
-        m_browser->setText(tr("样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，"
-                              "请点击【否】返回并选择全血模式。"));
+        // Asked of Chinese operators only, so the sentence is not translated.
+        m_browser->setText(QStringLiteral("样本是否已在不低于4000转/分下离心10分钟？如不满10分钟，"
+                                          "请点击【否】返回并选择全血模式。"));
         m_browser->show();
     }
 }
