@@ -1,7 +1,5 @@
 #include "showlongpicturedialog.h"
 
-#include <QAbstractTextDocumentLayout>
-
 #include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
 #include "widgets/fonts.h"
@@ -85,14 +83,11 @@ QString ShowLongPictureDialog::languagePicture(const QString& name, int language
             : QStringLiteral("%1%2_%3.png")
                   .arg(folder, name,
                        getDatabaseNameByType(static_cast<InterfaceLanguage::Language>(language)));
+    // A language without its own page shows the English one; where that is
+    // missing too the view stays empty rather than showing another language.
     if (QFile::exists(chosen))
         return chosen;
-    const QString english = QStringLiteral("%1%2_en.png").arg(folder, name);
-    if (QFile::exists(english))
-        return english;
-    // Some pages exist in Chinese alone: the page itself rather than an
-    // empty view with a broken-picture mark.
-    return QStringLiteral("%1%2.png").arg(folder, name);
+    return QStringLiteral("%1%2_en.png").arg(folder, name);
 }
 
 // The layout asks for a picture of the resources (":/...") by its qrc: URL.
@@ -121,13 +116,9 @@ void ShowLongPictureDialog::InitDialog()
     const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
     ui.pushButton_back->setFont(font, false);
     ui.textBrowser->setFont(font);
-    // Rich text scales a picture by the screen's dpi over 96; on the panel's
-    // 72 dpi that would shrink the page to three quarters, so the browser lays
-    // its document out for 96 dpi and the picture keeps its own size.
-    m_layoutDevice = QImage(1, 1, QImage::Format_ARGB32);
-    m_layoutDevice.setDotsPerMeterX(qRound(96 / 0.0254));
-    m_layoutDevice.setDotsPerMeterY(qRound(96 / 0.0254));
-    ui.textBrowser->document()->documentLayout()->setPaintDevice(&m_layoutDevice);
+    // Rich text scales a picture by its layout device's dpi over the
+    // screen's: the browser's own keeps the page at its size, where a 96-dpi
+    // device on the panel's 72 dpi drew it a third wider than the view.
     ui.textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
     insertPicture(ui.textBrowser, pictureFile());
     // Inserting leaves the cursor after the picture, and the browser keeps

@@ -3,7 +3,6 @@
 #include "config/interfacelanguage.h"
 #include "widgets/basestyledialog.h"
 
-#include <QImage>
 #include <QString>
 #include <QUrl>
 
@@ -12,7 +11,8 @@ class VXLPushButton;
 
 // One tall picture of the image pack (a help or product page, 400 pixels
 // wide) in a scrollable view. The picture is chosen by its base name and
-// the interface language; English serves where a language has none.
+// the interface language; the English one serves where a language has
+// none, and nothing shows where that is missing too.
 class ShowLongPictureDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -26,8 +26,9 @@ public:
     // The picture-name suffix of a language ("ch" for any unknown code).
     static QString getDatabaseNameByType(InterfaceLanguage::Language code);
     // The picture of `name` for `language`: the plain name in Chinese, else
-    // the one with the language's suffix, or the English one where the
-    // language has none. Every per-language picture is chosen here.
+    // the one with the language's suffix, or the English one's path where the
+    // language has none (not tested again). Every per-language picture is
+    // chosen here.
     static QString languagePicture(const QString& name, int language);
     // Puts the picture `file` into the browser's text. The page is decoded
     // once and shared: every browser showing it draws the same pixmap.
@@ -55,5 +56,4 @@ private:
     Form ui;
     QString m_backText;
     QString m_name;
-    QImage m_layoutDevice; // the browser's 96-dpi layout device
 };

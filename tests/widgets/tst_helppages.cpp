@@ -61,6 +61,7 @@ class TestHelpPages : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void longPictureByLanguage_data();
     void longPictureByLanguage();
@@ -76,6 +77,13 @@ private slots:
 private:
     std::unique_ptr<TestRoot> m_root;
 };
+
+void TestHelpPages::initTestCase()
+{
+    // The test runner lays rich text out as if the screen had 96 dpi; the
+    // app measures the panel's own, and so do these pages.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+}
 
 void TestHelpPages::init()
 {
@@ -96,6 +104,10 @@ void TestHelpPages::longPictureByLanguage_data()
                                   << ":/images_43/help_show/help.png" << 2580 << zh;
     QTest::newRow("English help") << 2 << "help_show/help"
                                   << ":/images_43/help_show/help_en.png" << 2850 << latin;
+    QTest::newRow("German help") << 7 << "help_show/help"
+                                 << ":/images_43/help_show/help_de.png" << 3200 << latin;
+    QTest::newRow("Russian help") << 6 << "help_show/help"
+                                  << ":/images_43/help_show/help_ru.png" << 3200 << latin;
     QTest::newRow("French help falls back to English")
         << 3 << "help_show/help"
         << ":/images_43/help_show/help_en.png" << 2850 << latin;
@@ -107,12 +119,16 @@ void TestHelpPages::longPictureByLanguage_data()
         << ":/images_43/help_show/help_en.png" << 2850 << latin;
     QTest::newRow("Chinese products") << 1 << "productsIntroductions"
                                       << ":/images_43/productsIntroductions.png" << 920 << zh;
-    QTest::newRow("English products: the Chinese page, there is no English one")
+    QTest::newRow("English products")
         << 2 << "productsIntroductions"
-        << ":/images_43/productsIntroductions.png" << 920 << latin;
-    QTest::newRow("Korean new products: the Chinese page")
+        << ":/images_43/productsIntroductions_en.png" << 1000 << latin;
+    QTest::newRow("Korean new products: the English page")
         << 13 << "newProducts"
-        << ":/images_43/newProducts.png" << 618 << latin;
+        << ":/images_43/newProducts_en.png" << 600 << latin;
+    // Never another language's page: without an English one the view is empty.
+    QTest::newRow("no page in the language nor in English")
+        << 3 << "help_show/nopage"
+        << ":/images_43/help_show/nopage_en.png" << 0 << latin;
 }
 
 void TestHelpPages::longPictureByLanguage()
@@ -140,9 +156,11 @@ void TestHelpPages::longPictureByLanguage()
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
 
     QCOMPARE(image, file);
-    // Every name and language shows a picture, taller than the view, that scrolls.
-    QVERIFY(QFile::exists(file));
-    QVERIFY2(scrollRange > pictureHeight - 161 - 30, qPrintable(QString::number(scrollRange)));
+    QCOMPARE(QFile::exists(file), pictureHeight > 0);
+    if (pictureHeight > 0)
+        QVERIFY2(scrollRange > pictureHeight - 161 - 30, qPrintable(QString::number(scrollRange)));
+    else
+        QCOMPARE(scrollRange, 0);
     QVERIFY(back);
     QCOMPARE(back->font().families(), Fonts::font(family, 19).families());
     QCOMPARE(back->font().pointSize(), 19);
@@ -201,6 +219,10 @@ void TestHelpPages::longPictureOpensWholeAndScrollsByFinger_data()
     QTest::newRow("English help") << 2 << "help_show/help";
     QTest::newRow("Chinese new products") << 1 << "newProducts";
     QTest::newRow("Chinese products") << 1 << "productsIntroductions";
+    QTest::newRow("English products") << 2 << "productsIntroductions";
+    QTest::newRow("English new products") << 2 << "newProducts";
+    QTest::newRow("German help") << 7 << "help_show/help";
+    QTest::newRow("Russian help") << 6 << "help_show/help";
 }
 
 // The pages opened at their far right with the title cut, under desktop

@@ -120,6 +120,122 @@ const char* const kNewProductsZh = R"(# 新品介绍
 ## 检测项目
 甲状腺素（T4）、皮质醇、孕酮等激素项目，以及犬、猫常见传染病项目。)";
 
+const char* const kProductsEn = R"(# Products introduction
+~ Portable automatic veterinary chemistry analyzer
+This instrument is made for pet hospitals and animal clinics and uses single-use centrifugal reagent discs. A few drops of whole blood, serum or plasma give a full chemistry panel in about 12 minutes.
+## Main features
+- Fully automatic: add the sample and start with one tap; no calibration, no reagent mixing.
+- Fast: a complete report in about 12 minutes.
+- Many species: built-in reference ranges for dogs, cats, horses, cattle, rabbits and more.
+- Connected: printing, USB export, LIS, Wi-Fi and 3G upload.
+## Where it is used
+Outpatient and emergency cases, pre-surgical checks, health checks and monitoring of in-patients; results are kept and printed with the case record.
+## Tests
+ALB, ALP, ALT, AMY, AST, BUN, Ca, CHOL, CK, CRE, GGT, GLU, LDH, LPS, PHOS, TBIL, TP, UA and more, in the combinations of the discs.)";
+
+const char* const kNewProductsEn = R"(# New products
+~ Immunoassay module
+The immunoassay module works together with the chemistry analyzer: one instrument runs both chemistry and immunoassay tests.
+- Insert the test card and the test starts; the instrument times the reaction and reads the result.
+- Results are saved, printed and uploaded together with the chemistry reports.
+- New tests are added regularly: keep the software up to date.
+## Tests
+Thyroxine (T4), cortisol, progesterone and other hormones, and the common infectious diseases of dogs and cats.)";
+
+const char* const kHelpDe = R"(# Bedienungshilfe
+~ Anleitung für den veterinärmedizinischen Chemie-Analysator
+## Einschalten und Selbsttest
+Schalten Sie den Netzschalter an der Rückseite des Geräts ein. Der Startbildschirm erscheint und das Gerät prüft sich selbst: Temperatur, Lichtquelle, Motoren, Schublade und Platinen nacheinander. Öffnen Sie während des Selbsttests nicht die Schublade und schalten Sie das Gerät nicht aus.
+In einem kalten Raum dauert das Aufheizen länger. Bitte warten Sie, bis der Fortschrittsbalken voll ist.
+Nach bestandenem Selbsttest öffnet sich der Startbildschirm. Wird ein Fehler gefunden, steht sein Code unten auf dem Startbildschirm: Notieren Sie den Code und wenden Sie sich an Ihren Händler.
+## Startbildschirm
+- QK: prüft das Gerät mit einer Kontrollscheibe.
+- Suche: zeigt frühere Ergebnisse nach Datum, Nummer oder Tierart.
+- Einstellungen: Sprache, Datum und Uhrzeit, Drucken, Einheiten, Netzwerk und Benutzer.
+- Hilfe: zeigt diese Anleitung.
+- Die Symbole links zeigen die LIS-, WLAN- und 3G-Verbindung; die Taste unten rechts schaltet das Gerät aus.
+## Chemietest
+- Tippen Sie auf „Chemie“ und scannen Sie den Strichcode auf dem Scheibenbeutel oder geben Sie den Scheibencode ein.
+- Wählen Sie die Probenart: Vollblut, Serum oder Plasma. Serum und Plasma müssen vorher zentrifugiert werden.
+- Wählen Sie die Tierart und geben Sie Fallnummer, Alter und Geschlecht ein.
+- Wenn die Schublade offen ist, ziehen Sie die blaue Folie von der Scheibe ab, legen Sie die Scheibe flach auf die Schublade und tippen Sie auf „Einfahren“.
+- Der Test dauert etwa 12 Minuten; der Bildschirm zeigt die Restzeit. Bewegen Sie das Gerät in dieser Zeit nicht.
+- Am Ende erscheint der Bericht von selbst. Drucken, speichern oder senden Sie ihn.
+## Probe auftragen
+- Verwenden Sie frische Proben ohne Gerinnsel; Vollblut in Lithium-Heparin-Röhrchen abnehmen.
+- Halten Sie die Pipette senkrecht und füllen Sie die Probenöffnung langsam und ohne Blasen.
+- Starten Sie den Test innerhalb von 10 Minuten nach dem Auftragen.
+- Eine Scheibe ist nur zum einmaligen Gebrauch. Berühren Sie nicht ihre optischen Fenster.
+> Hämolytische, lipämische oder ikterische Proben können einige Ergebnisse verändern; der Bericht kennzeichnet sie.
+## Immuntest
+- Tippen Sie auf „Immuntest“ und wählen Sie den Test und die Tierart.
+- Tragen Sie die Probe nach der Anleitung der Testkarte auf und stecken Sie die Karte ein; das Gerät misst die Reaktionszeit und liest das Ergebnis.
+- Die Ergebnisse erscheinen als negativ, positiv oder als Wert und können gedruckt und gesendet werden.
+## Qualitätskontrolle
+Führen Sie einmal im Monat und bei jeder neuen Scheibencharge eine Kontrollmessung durch. Liegt ein Kontrollergebnis außerhalb des Bereichs, geben Sie keine Patientenergebnisse heraus und wiederholen Sie die Kontrolle; schlägt sie erneut fehl, wenden Sie sich an Ihren Händler.
+## Ergebnisse suchen und exportieren
+- Unter „Suche“ finden Sie Datensätze nach Zeitraum, Nummer oder Tierart.
+- Stecken Sie einen USB-Stick ein, um Ergebnisse zu exportieren; mit einem angeschlossenen LIS lassen sich Ergebnisse erneut senden.
+- Berichte werden auf dem eingebauten Thermodrucker oder auf einem A4-Drucker gedruckt.
+## Netzwerk
+Öffnen Sie unter „Einstellungen“ die Netzwerkeinstellungen und wählen Sie WLAN oder Mobilfunk. Nach dem Verbinden werden Ergebnisse in die Cloud hochgeladen, und Software und Kalibrierdaten werden automatisch aktualisiert.
+## Tägliche Pflege
+- Wischen Sie das Gehäuse täglich mit einem weichen, feuchten Tuch ab; verwenden Sie keine ätzenden Reiniger.
+- Entfernen Sie verschüttete Probe auf der Schublade sofort mit einem Alkoholtupfer.
+- Lagern Sie Scheiben bei 2 bis 8 °C und lassen Sie sie vor dem Gebrauch etwa 20 Minuten bei Raumtemperatur stehen.
+- Stellen Sie das Gerät auf einen stabilen Tisch, fern von direktem Sonnenlicht und Erschütterungen.
+## Ausschalten
+Tippen Sie auf die Ein/Aus-Taste unten rechts auf dem Startbildschirm. Wenn der Bildschirm zum Ausschalten auffordert, schalten Sie den Netzschalter aus.
+## Kontakt
+Lässt sich ein Fehler nicht beheben, notieren Sie den Fehlercode und die Seriennummer des Geräts und wenden Sie sich an Ihren Händler.)";
+
+const char* const kHelpRu = R"(# Справка по работе
+~ Руководство по ветеринарному биохимическому анализатору
+## Включение и самопроверка
+Включите питание выключателем на задней стороне прибора. Появится экран запуска, и прибор проверит себя: температуру, источник света, двигатели, лоток и платы по очереди. Во время самопроверки не открывайте лоток и не выключайте питание.
+В холодном помещении прогрев занимает больше времени. Дождитесь, пока индикатор выполнения заполнится.
+После успешной самопроверки открывается главный экран. Если найдена неисправность, её код показан внизу главного экрана: запишите код и обратитесь к местному дилеру.
+## Главный экран
+- Контроль качества: проверка прибора контрольным диском.
+- Поиск: прежние результаты по дате, номеру или виду животного.
+- Настройки: язык, дата и время, печать, единицы, сеть и пользователи.
+- Справка: это руководство.
+- Значки слева показывают подключение LIS, Wi-Fi и 3G; кнопка внизу справа выключает прибор.
+## Биохимический анализ
+- Нажмите «Биохимия», затем отсканируйте штрихкод на упаковке диска или введите код диска.
+- Выберите тип образца: цельная кровь, сыворотка или плазма. Сыворотку и плазму сначала центрифугируйте.
+- Выберите вид животного и введите номер случая, возраст и пол.
+- Когда лоток откроется, снимите с диска синюю плёнку, положите диск ровно на лоток и нажмите «Загрузить».
+- Анализ длится около 12 минут, на экране видно оставшееся время. Не перемещайте прибор в это время.
+- По окончании отчёт появляется сам. Его можно напечатать, сохранить или отправить.
+## Внесение образца
+- Используйте свежие образцы без сгустков; цельную кровь собирайте в пробирки с гепарином лития.
+- Держите пипетку вертикально и заполняйте отверстие для образца медленно, без пузырьков.
+- Начните анализ в течение 10 минут после внесения образца.
+- Диск одноразовый. Не касайтесь его оптических окон.
+> Гемолизированные, липемические или иктеричные образцы могут изменить некоторые результаты; отчёт их отмечает.
+## Иммуноанализ
+- Нажмите «Иммуноанализ» и выберите тест и вид животного.
+- Внесите образец, как указано на тест-карте, и вставьте карту; прибор отсчитывает время реакции и считывает результат.
+- Результат показан как отрицательный, положительный или числом, его можно напечатать и отправить.
+## Контроль качества
+Проводите контроль раз в месяц и при каждой новой партии дисков. Если результат контроля вне диапазона, не выдавайте результаты пациентов и повторите контроль; если он снова не пройден, обратитесь к местному дилеру.
+## Поиск и экспорт результатов
+- В разделе «Поиск» найдите записи по периоду, номеру или виду животного.
+- Вставьте USB-накопитель, чтобы экспортировать результаты; при подключённой LIS результаты можно отправить повторно.
+- Отчёты печатаются на встроенном термопринтере или на принтере A4.
+## Сеть
+Откройте настройки сети в разделе «Настройки» и выберите беспроводную или сотовую сеть. После подключения результаты выгружаются в облако, а программа и данные калибровки обновляются автоматически.
+## Ежедневный уход
+- Ежедневно протирайте корпус мягкой влажной тканью; не используйте едкие чистящие средства.
+- Пролитый на лоток образец сразу удалите спиртовой салфеткой.
+- Храните диски при 2–8 °C и перед использованием выдержите их около 20 минут при комнатной температуре.
+- Ставьте прибор на устойчивый стол, вдали от прямого солнца и вибрации.
+## Выключение
+Нажмите кнопку питания внизу справа на главном экране. Когда экран попросит выключить питание, выключите выключатель.
+## Контакты
+Если неисправность не устраняется, запишите код неисправности и серийный номер прибора и обратитесь к местному дилеру.)";
+
 const char* const kPrivacyZh = R"(# 隐私政策
 ~ 本政策适用于本仪器及其配套的云服务
 ## 引言
@@ -301,23 +417,23 @@ Bei Fragen, Anmerkungen oder Beschwerden zu dieser Erklärung wenden Sie sich bi
 
 QString longPageSource(const QString& id, const QString& lang)
 {
-    struct Texts
-    {
-        const char* zh;
-        const char* en;
-        const char* de = nullptr;
+    // Page, then language suffix ("" for Chinese).
+    static const QHash<QString, QHash<QString, const char*>> pages = {
+        {QStringLiteral("help"),
+         {{QString(), kHelpZh},
+          {QStringLiteral("en"), kHelpEn},
+          {QStringLiteral("de"), kHelpDe},
+          {QStringLiteral("ru"), kHelpRu}}},
+        {QStringLiteral("products"),
+         {{QString(), kProductsZh}, {QStringLiteral("en"), kProductsEn}}},
+        {QStringLiteral("newproducts"),
+         {{QString(), kNewProductsZh}, {QStringLiteral("en"), kNewProductsEn}}},
+        {QStringLiteral("privacy"),
+         {{QString(), kPrivacyZh},
+          {QStringLiteral("en"), kPrivacyEn},
+          {QStringLiteral("de"), kPrivacyDe}}},
     };
-    static const QHash<QString, Texts> pages = {
-        {QStringLiteral("help"), {kHelpZh, kHelpEn}},
-        {QStringLiteral("products"), {kProductsZh, nullptr}},
-        {QStringLiteral("newproducts"), {kNewProductsZh, nullptr}},
-        {QStringLiteral("privacy"), {kPrivacyZh, kPrivacyEn, kPrivacyDe}},
-    };
-    const Texts page = pages.value(id);
-    const char* text = lang.isEmpty()                ? page.zh
-                       : lang == QLatin1String("en") ? page.en
-                       : lang == QLatin1String("de") ? page.de
-                                                     : nullptr;
+    const char* text = pages.value(id).value(lang);
     return text ? QString::fromUtf8(text) : QString();
 }
 
