@@ -115,31 +115,27 @@ UpdateSoftConfiguration::~UpdateSoftConfiguration() = default;
 
 void UpdateSoftConfiguration::freeLocalVariable()
 {
-    m_loaded = false;
     m_record.clear();
-}
-
-void UpdateSoftConfiguration::load()
-{
-    m_loaded = true;
-    QFile file(m_path.isEmpty() ? SystemPaths::map(kFileName) : m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "open version.xml fail";
-        return;
-    }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize) {
-        qWarning() << "version.xml of more than" << kMaxFileSize << "bytes refused";
-        return;
-    }
-    if (!RecordReader(m_record, kMaxDepth).read(bytes))
-        m_record.clear();
 }
 
 QString UpdateSoftConfiguration::getValue(const QString& tag, const QString& node,
                                           const QString& key)
 {
-    if (!m_loaded)
-        load();
+    freeLocalVariable();
+    QFile file(m_path.isEmpty() ? SystemPaths::map(kFileName) : m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "open version.xml fail";
+        return QString();
+    }
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    file.close();
+    if (bytes.size() > kMaxFileSize) {
+        qWarning() << "version.xml of more than" << kMaxFileSize << "bytes refused";
+        return QString();
+    }
+    if (!RecordReader(m_record, kMaxDepth).read(bytes)) {
+        m_record.clear();
+        return QString();
+    }
     return m_record.value(recordKey(tag, node, key)).second;
 }

@@ -8,11 +8,10 @@
 // the section tag, its first child named by the node name, the first
 // element whose "key" attribute matches gives the "value" attribute.
 //
-// The file comes from the download server over plain HTTP, so it is read
-// once, at the reader's first look-up, into a small record that every
-// look-up of the reader answers from; a file larger or deeper than any
-// description is refused whole. A caller that wants the file as it is now
-// makes a new reader.
+// Every look-up reads the file again, so an answer is always about the file
+// as it is now (the update check replaces it while readers live). The file
+// comes from the download server over plain HTTP: one larger or deeper than
+// any description is refused whole.
 class UpdateSoftConfiguration
 {
 public:
@@ -26,17 +25,15 @@ public:
     explicit UpdateSoftConfiguration(const QString& path);
     ~UpdateSoftConfiguration();
 
-    // Forgets the record: the next look-up reads the file again.
+    // Forgets what the last look-up read.
     void freeLocalVariable();
     // Empty when the file cannot be read or parsed or nothing matches; of
     // several matching section elements the last one wins.
     QString getValue(const QString& tag, const QString& node, const QString& key);
 
 private:
-    void load();
-
     QString m_path;
-    bool m_loaded = false;
-    // (tag, node, key) -> (the section's place in document order, value).
+    // What the last look-up read: (tag, node, key) -> (the section's place
+    // in document order, value).
     QHash<QString, QPair<int, QString>> m_record;
 };

@@ -120,7 +120,7 @@ private slots:
     void versionFileMissingOrBroken();
     void versionFileBeyondItsLimits_data();
     void versionFileBeyondItsLimits();
-    void versionFileIsReadOnce();
+    void versionFileIsReadAtEveryLookup();
 
     void newRowIsUntouched();
     void insertDataEdges();
@@ -195,13 +195,35 @@ void TestUpdateFiles::versionLookups()
     QCOMPARE(reader.getValue(tag, node, key), value); // a second look-up on the same reader
 }
 
+namespace {
+
+QStringList g_functions; // the functions that logged "open version.xml fail"
+
+void recordOpenFailure(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("open version.xml fail"))
+        g_functions << QString::fromLatin1(context.function);
+}
+
+} // namespace
+
+// A missing file is logged by the look-up itself, each time; a broken one
+// gives nothing, and the same reader reads the mended file at its next look-up.
 void TestUpdateFiles::versionFileMissingOrBroken()
 {
     UpdateSoftConfiguration reader;
-    QTest::ignoreMessage(QtDebugMsg, "open version.xml fail");
+    g_functions.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordOpenFailure);
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString());
+    QCOMPARE(reader.getValue("version", "Corvianta1", "FPGA"), QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(g_functions.size(), 2);
+    for (const QString& function : std::as_const(g_functions))
+        QVERIFY2(function.contains(QLatin1String("getValue")), qPrintable(function));
     writeVersionXml("<u><version><Corvianta1><a key='H606' value='1'/></version>");
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString());
+    writeVersionXml("<u><version><Corvianta1><a key='H606' value='1'/></Corvianta1></version></u>");
+    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString("1"));
 }
 
 namespace {
@@ -252,20 +274,20 @@ void TestUpdateFiles::versionFileBeyondItsLimits()
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), value);
 }
 
-// A reader answers from what it read at its first look-up; a new reader,
-// or one told to forget, reads the file as it is now.
-void TestUpdateFiles::versionFileIsReadOnce()
+// Every look-up of a reader reads the file as it is now: the update check
+// replaces it while a reader lives.
+void TestUpdateFiles::versionFileIsReadAtEveryLookup()
 {
     writeVersionXml("<u><version><Corvianta1><a key='H606' value='1'/>"
                     "<a key='FPGA' value='2'/></Corvianta1></version></u>");
     UpdateSoftConfiguration reader;
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString("1"));
     writeVersionXml("<u><version><Corvianta1><a key='H606' value='3'/></Corvianta1></version></u>");
-    QCOMPARE(reader.getValue("version", "Corvianta1", "FPGA"), QString("2"));
-    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString("1"));
-    QCOMPARE(UpdateSoftConfiguration().getValue("version", "Corvianta1", "H606"), QString("3"));
-    reader.freeLocalVariable();
+    QCOMPARE(reader.getValue("version", "Corvianta1", "FPGA"), QString());
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString("3"));
+    QVERIFY(QFile::remove(root->app("version.xml")));
+    QTest::ignoreMessage(QtDebugMsg, "open version.xml fail");
+    QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), QString());
 }
 
 void TestUpdateFiles::newRowIsUntouched()
