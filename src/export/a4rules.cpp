@@ -40,7 +40,7 @@ BiochemistryResult biochemistryResult(const TestDB& test, int unitType)
     const double v = test.value;
     const double hr = test.upperLimit;
     const QString formatted = AnalyzeResult::getResultStr(test.name, v, unitType);
-    const bool barred = !isComputedItem(test.name);
+    const bool barred = !isComputedItem(test.name) && ReportText::hasRange(test);
     if (test.name == QLatin1String("cCRP") || test.name == QLatin1String("fSAA")) {
         if (v > hr)
             return {QLatin1Char('>') + g6(hr), false};

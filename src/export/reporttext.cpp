@@ -98,9 +98,14 @@ QString valueText(const TestDB& test)
     return formatted;
 }
 
+bool hasRange(const TestDB& test)
+{
+    return test.refLow != 0 || test.refHigh != 0;
+}
+
 QString flagText(const TestDB& test, bool computedBlank)
 {
-    if ((computedBlank && isComputedItem(test.name)) || test.value <= 0)
+    if ((computedBlank && isComputedItem(test.name)) || test.value <= 0 || !hasRange(test))
         return QStringLiteral(" ");
     if (test.value < test.refLow && test.refLow > 0)
         return QStringLiteral("↓");
@@ -111,7 +116,7 @@ QString flagText(const TestDB& test, bool computedBlank)
 
 QString rangeText(const TestDB& test)
 {
-    if (isComputedItem(test.name))
+    if (isComputedItem(test.name) || !hasRange(test))
         return QStringLiteral(" ");
     return g6(test.refLow) + QLatin1Char('-') + g6(test.refHigh);
 }

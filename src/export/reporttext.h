@@ -57,6 +57,9 @@ QString valueText(const TestDB& test);
 // error record flags them like any value).
 QString flagText(const TestDB& test, bool computedBlank = true);
 QString rangeText(const TestDB& test);
+// False for a value whose reference ranges hold no range (low and high both
+// 0, as for a species they do not know): it is shown without range or flag.
+bool hasRange(const TestDB& test);
 // "g6": %g with six significant digits.
 QString g6(double value);
 // The test date and time: "yyyy-MM-dd hh:mm" in language 1, else

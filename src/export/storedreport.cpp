@@ -115,13 +115,15 @@ QString shownName(const QString& name, const QMap<QString, QString>& names, bool
 }
 
 // The error record's item: the plain formatted value, the flag also on the
-// computed items, and always the reference range.
+// computed items, and the reference range wherever one is held.
 ReportText::Item errorItem(const TestDB& test, const QString& shown)
 {
     const QString value = AnalyzeResult::getResultStr(
         test.name, test.value, AnalyzeResult::getUnittype(test.name, test.unit));
-    return {shown, value, ReportText::flagText(test, false),
-            g6(test.refLow) + QLatin1Char('-') + g6(test.refHigh), test.unit};
+    const QString range = ReportText::hasRange(test)
+                              ? g6(test.refLow) + QLatin1Char('-') + g6(test.refHigh)
+                              : QStringLiteral(" ");
+    return {shown, value, ReportText::flagText(test, false), range, test.unit};
 }
 
 } // namespace

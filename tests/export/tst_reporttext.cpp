@@ -116,6 +116,7 @@ private slots:
     void biochemistryItems();
     void chineseNames();
     void controlShowsNoPatientRanges();
+    void valuesWithoutRangePrintUnflagged();
     void immuneItems_data();
     void immuneItems();
     void shortCutoffListIsNotReadPastItsEnd();
@@ -266,6 +267,11 @@ void TstReportText::biochemistryItems_data()
     QTest::newRow("computed without limits")
         << bio("AST/ALT", 2.24, 0, 0, 0, "")
         << "AST/ALT#" + AnalyzeResult::getResultStr("AST/ALT", 2.24, 1) + "# # #";
+    // A species the reference ranges do not hold: the value alone, unflagged.
+    QTest::newRow("no range held")
+        << bio("ALT", 50, 0, 0) << "ALT#" + AnalyzeResult::getResultStr("ALT", 50, 1) + "# # #U/L";
+    QTest::newRow("no range held, at the upper limit")
+        << bio("ALT", 1000, 0, 0) << "ALT#≥1000# # #U/L";
     QTest::newRow("g6 range") << bio("TP", 50, 0.1234567, 1234567, 1e9, "g/L")
                               << "TP#" + AnalyzeResult::getResultStr("TP", 50, 1) +
                                      "# #0.123457-1.23457e+06#g/L";
@@ -297,14 +303,13 @@ void TstReportText::chineseNames()
 }
 
 // A control is no patient: its report carries the value and unit, and no
-// range or flag from the reference ranges (here none, the "0-0" of a record
-// without species).
+// range or flag from the reference ranges.
 void TstReportText::controlShowsNoPatientRanges()
 {
     AnalyzeResult record = patient();
-    record.setTestDB({bio("ALT", 50, 0, 0), bio("ALB", 30, 20, 40, 100, "g/L")});
+    record.setTestDB({bio("ALT", 50), bio("ALB", 30, 20, 40, 100, "g/L")});
     const QStringList patientItems = items(ReportText::biochemistryView(record, 2, 1));
-    QCOMPARE(patientItems.at(0).section('#', 2, 3), QStringLiteral("↑#0-0"));
+    QCOMPARE(patientItems.at(0).section('#', 2, 3), QStringLiteral(" #10-100"));
     const QStringList controlItems = items(ReportText::biochemistryView(record, 2, 1, false));
     QCOMPARE(controlItems.size(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -312,6 +317,33 @@ void TstReportText::controlShowsNoPatientRanges()
         QCOMPARE(controlItems.at(i).section('#', 0, 1), patientItems.at(i).section('#', 0, 1));
         QCOMPARE(controlItems.at(i).section('#', 4), patientItems.at(i).section('#', 4));
     }
+}
+
+// A patient of a species the reference ranges do not hold: its values print
+// without "0-0" and arrows, on the receipt and on a fault's report.
+void TstReportText::valuesWithoutRangePrintUnflagged()
+{
+    AnalyzeResult record = patient();
+    record.setPatientSpecies(QStringLiteral("Axolotl"));
+    record.setTestDB({bio("ALT", 50, 0, 0), bio("ALB", 300, 0, 0, 1000, "g/L")});
+    QMap<QString, QString> names;
+    for (int language : {1, 2}) {
+        const ReportText::View report = StoredReport::biochemistryView(record, language, 1, names);
+        const ReceiptLines::Receipt receipt =
+            ReceiptLines::biochemistry(report, record, {}, language, "", 0);
+        QStringList itemLines;
+        for (const QString& line : receipt.lines)
+            if (line.startsWith("ALT") || line.startsWith("ALB"))
+                itemLines << line;
+        QCOMPARE(itemLines.size(), 2);
+        for (const QString& line : itemLines) {
+            QVERIFY2(!line.contains("0-0") && !line.contains("↑") && !line.contains("↓"),
+                     qPrintable(line));
+        }
+    }
+    record.setPanelErrcode(0x40);
+    for (const QString& item : items(StoredReport::errorView(record, 2, 1, names)))
+        QCOMPARE(item.section('#', 2, 3), QStringLiteral(" # "));
 }
 
 void TstReportText::immuneItems_data()
@@ -504,6 +536,7 @@ void TstReportText::a4Results_data()
     QTest::newRow("computed at its limit") << bio("A/G", 10, 1, 2, 10) << "≥10" << false;
     QTest::newRow("computed without limits")
         << bio("AST/ALT", 2.24, 0, 0, 0) << fmt("AST/ALT", 2.24) << false;
+    QTest::newRow("no range held") << bio("ALT", 50, 0, 0) << fmt("ALT", 50) << false;
 }
 
 void TstReportText::a4Results()

@@ -253,7 +253,9 @@ void TstScreens::errorRecord()
              view("盘片批号: %1").arg("13-2603-7-" + AnalyzeResult::ConvertTimeToString(100000)));
     QCOMPARE(cellText(table, 5, 2), QStringLiteral("ALT"));
     QCOMPARE(table->item(5, 2)->background().color(), QColor(237, 255, 255));
-    QCOMPARE(cellText(table, 9, 12), QStringLiteral("↑"));
+    // The error view flags computed items too, but not one without a range.
+    QCOMPARE(cellText(table, 9, 12), QStringLiteral(" "));
+    QCOMPARE(cellText(table, 10, 12), QStringLiteral("↑"));
     QCOMPARE(cellText(table, 12, 0), view("报告时间：%1").arg("04/03/2026 09:05"));
     dialog.show();
     QVERIFY(!ModalDriver::findButton(&dialog, view("输 出")));
