@@ -161,10 +161,11 @@ void SqliteInterface::UpdateSpeciesVersion(int id, const QString& version)
 
 void SqliteInterface::initProjectENZHHash()
 {
+    // The table keeps the source texts: the store is made before start-up
+    // installs the translation, and the language page changes it later.
     m_projectNames.clear();
     for (const PanelKinds::DisplayName& name : PanelKinds::displayNames())
-        m_projectNames.insert(name.id,
-                              QCoreApplication::translate(PanelKinds::kContext, name.source));
+        m_projectNames.insert(name.id, QString::fromUtf8(name.source));
     m_projectNames.insert(PanelKinds::kInternalElectrolyteId,
                           QString::fromUtf8(PanelKinds::kInternalElectrolyteName));
 }
@@ -179,7 +180,13 @@ void SqliteInterface::initTipVector()
 
 void SqliteInterface::getProjectENZHHash(QHash<int, QString>& out) const
 {
-    out = m_projectNames;
+    // Each name in the language of the moment; the internal disc's as written.
+    out.clear();
+    for (auto it = m_projectNames.cbegin(); it != m_projectNames.cend(); ++it)
+        out.insert(it.key(), it.key() == PanelKinds::kInternalElectrolyteId
+                                 ? it.value()
+                                 : QCoreApplication::translate(PanelKinds::kContext,
+                                                               it.value().toUtf8().constData()));
     qDebug() << "getProjectENZHHash: " << m_projectNames.keys();
 }
 

@@ -136,6 +136,21 @@ private slots:
         QCOMPARE(names.value(64), QStringLiteral("复查两项盘片"));
     }
 
+    // The store opens before start-up installs the translation, and the
+    // language page changes it later: the names follow the language of the
+    // moment they are asked for.
+    void namesFollowTheLanguageInstalledLater()
+    {
+        QCOMPARE(displayNames().value(61), QStringLiteral("肝功检查盘片"));
+        EnglishNames english;
+        QCoreApplication::installTranslator(&english);
+        const QHash<int, QString> names = displayNames();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(names.value(61), QStringLiteral("Liver Profile"));
+        QCOMPARE(names.value(62), QStringLiteral("Kidney Profile"));
+        QCOMPARE(displayNames().value(61), QStringLiteral("肝功检查盘片"));
+    }
+
     void kindLists()
     {
         const SqliteInterface* db = SqliteInterface::Instance();
