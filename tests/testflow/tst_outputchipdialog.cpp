@@ -237,9 +237,12 @@ void TestOutputChipDialog::drawerFaults_data()
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<bool>("whileClosing");
     QTest::addColumn<QString>("code");
-    QTest::newRow("board silent: 60 polls") << QByteArray("fault silent on") << false << "0202";
-    QTest::newRow("state 3 while opening") << QByteArray("fault drawer on") << false << "0202";
-    QTest::newRow("state 2 while closing") << QByteArray("fault drawer on") << true << "0203";
+    QTest::addColumn<int>("language");
+    QTest::newRow("board silent: 60 polls")
+        << QByteArray("fault silent on") << false << "0202" << 1;
+    QTest::newRow("state 3 while opening") << QByteArray("fault drawer on") << false << "0202" << 1;
+    QTest::newRow("state 2 while closing, English")
+        << QByteArray("fault drawer on") << true << "0203" << 2;
 }
 
 void TestOutputChipDialog::drawerFaults()
@@ -247,6 +250,8 @@ void TestOutputChipDialog::drawerFaults()
     QFETCH(QByteArray, fault);
     QFETCH(bool, whileClosing);
     QFETCH(QString, code);
+    QFETCH(int, language);
+    UiTest::setLanguage(language);
     DeviceSettingIni::Instance()->setBluefilmPrompt(1);
     if (!whileClosing) {
         McuCtl::Instance();
@@ -265,8 +270,15 @@ void TestOutputChipDialog::drawerFaults()
             ModalDriver::pressButton(w, caption("进 舱"));
         });
     driver.expect("myMessageBoxtwo", [&](QWidget* box) {
-        QVERIFY(ModalDriver::texts(box).contains(caption("故障码：%1").arg(code)));
-        QVERIFY(ModalDriver::texts(box).contains("请联系官微《Vextal客户服务中心》"));
+        const QStringList texts = ModalDriver::texts(box);
+        QVERIFY(texts.contains(caption("故障码：%1").arg(code)));
+        if (language == 1) {
+            QVERIFY(texts.contains("请联系官微《Vextal客户服务中心》"));
+        } else {
+            // The word and the address stay apart.
+            const QString mail = DeviceSettingIni::Instance()->getServiceMail();
+            QVERIFY2(texts.contains(caption("或") + ' ' + mail), qPrintable(texts.join('|')));
+        }
         UiTest::saveToGallery(box, "testflow", "OutputChipDialog_fault" + code);
         ModalDriver::pressButton(box, QCoreApplication::translate("myMessageBoxtwo", "是"));
         QTimer::singleShot(0, screen, &QDialog::reject);

@@ -99,7 +99,7 @@ void OutputChipDialog::drawerFault(const char* code, const char* logText)
     } else {
         box.settextinfo1(tr("请联系当地经销商"));
         if (machine == 0)
-            box.settextinfo2(tr("或") + settings->getServiceMail());
+            box.settextinfo2(tr("或") + QLatin1Char(' ') + settings->getServiceMail());
     }
     box.settitle(tr("故障码：%1").arg(QLatin1String(code)));
     box.setposition();
