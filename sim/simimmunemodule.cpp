@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <iterator>
 
 using namespace ImmuneProtocol;
 
@@ -77,6 +78,14 @@ SimImmuneModule::~SimImmuneModule()
     unplug();
 }
 
+namespace {
+
+// The unit a maker's card of each project (1 to 22) carries, as its
+// result bands read it; kUnits index.
+constexpr int kCardUnits[] = {0, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 5, 5, 3, 3, 3, 6, 7, 7, 4, 8, 4};
+
+} // namespace
+
 ImmCodeInfo SimImmuneModule::defaultCard(int projectIndex)
 {
     ImmCodeInfo card;
@@ -88,7 +97,8 @@ ImmCodeInfo SimImmuneModule::defaultCard(int projectIndex)
     card.testtime = 600;
     card.decimals = 2;
     card.dbint = 1;
-    card.unit = QStringLiteral("mg/L");
+    const bool known = projectIndex >= 1 && projectIndex < int(std::size(kCardUnits));
+    card.unit = QLatin1String(ImmCardTables::kUnits[known ? kCardUnits[projectIndex] : 1]);
     card.factor = 1.0;
     card.linecount = 2;
     card.cPrePos = 200;

@@ -1,6 +1,8 @@
-// The immune analytes by project index: codes and report limits.
+// The immune analytes by project index: codes and report limits, and the
+// unit the simulated card of each project carries.
 
 #include "export/immanalytes.h"
+#include "sim/simimmunemodule.h"
 
 #include <QtTest>
 
@@ -51,6 +53,13 @@ void TestAnalytes::rows()
     QVERIFY(analyte);
     QCOMPARE(analyte->reportLow, low);
     QCOMPARE(analyte->reportHigh, high);
+    // The result is printed in the card's unit above the bands in the
+    // analyte's: a simulated card carries the same unit as its bands.
+    const ImmAnalytes::RecordBand* bands = ImmAnalytes::recordBands(name);
+    QVERIFY(bands && bands[0].range);
+    const QString unit = SimImmuneModule::defaultCard(index).unit;
+    QVERIFY(!unit.isEmpty());
+    QVERIFY2(QString::fromUtf8(bands[0].range).endsWith(unit), bands[0].range);
 }
 
 void TestAnalytes::indexesOutsideTheTable()
