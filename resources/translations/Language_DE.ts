@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -1007,7 +1007,7 @@ Probe sofort nach Vorbereitung messen</translation>
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -1246,7 +1246,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>进 舱</source>
@@ -1940,7 +1940,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -2630,7 +2630,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>下一页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>未发现外接打印机</source>
@@ -3308,7 +3308,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>上 传</source>
@@ -3361,7 +3361,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>盘片批号: %1</source>
@@ -3440,7 +3440,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>没有质控批号！</source>
@@ -3974,7 +3974,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>出厂参考范围数据仅供参考，请依据具体使用场景调整和建立适合的参考范围。</source>
@@ -3997,7 +3997,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>保存中</source>
@@ -4024,7 +4024,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>生化检测查询</source>
@@ -4353,7 +4353,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>演示用检测结果</source>
@@ -4412,7 +4412,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -4482,7 +4482,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下一页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>新增</source>
@@ -4528,7 +4528,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -4543,7 +4543,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -4562,7 +4562,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>没有相关记录！</source>
@@ -4611,7 +4611,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -4948,7 +4948,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -5017,7 +5017,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>删 除</source>
@@ -5171,7 +5171,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>只有一种种类，不能删除</source>
@@ -5563,7 +5563,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>将恢复至出厂设置，是否恢复</source>
@@ -6067,7 +6067,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>搜 索</source>
@@ -6133,7 +6133,7 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
     <message>
         <source>下 一 页</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>

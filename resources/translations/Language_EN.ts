@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Load In</translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>宠物种类:</source>
@@ -1250,7 +1250,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Tray in</translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>宠物种类: %1</source>
@@ -1258,7 +1258,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>宠物昵称: %1</source>
-        <translation>Pet name: %1</translation>
+        <translation>Patient: %1</translation>
     </message>
     <message>
         <source>主人姓名: %1</source>
@@ -1266,11 +1266,11 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>病历号: %1</source>
-        <translation>Case no.: %1</translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>宠物性别: %1</source>
-        <translation>Sex: %1</translation>
+        <translation>Gender: %1</translation>
     </message>
     <message>
         <source>宠物年龄: %1</source>
@@ -1338,7 +1338,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation>Pet name: %1</translation>
+        <translation>Patient: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
@@ -1346,11 +1346,11 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation>Case no.: %1</translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation>Sex: %1</translation>
+        <translation>Gender: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
@@ -1906,7 +1906,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>进 舱</source>
-        <translation>Load In</translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>出舱中...</source>
@@ -2049,7 +2049,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel test</translation>
+        <translation>Cancel Test</translation>
     </message>
     <message>
         <source>请输入质控品批号:</source>
@@ -2686,7 +2686,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>宠物昵称：%1</source>
-        <translation>Pet name: %1</translation>
+        <translation>Patient: %1</translation>
     </message>
     <message>
         <source>主人姓名：%1</source>
@@ -2694,11 +2694,11 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>病 历 号：%1</source>
-        <translation>Case no.: %1</translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>宠物性别：%1</source>
-        <translation>Sex: %1</translation>
+        <translation>Gender: %1</translation>
     </message>
     <message>
         <source>宠物年龄：%1</source>
@@ -4603,7 +4603,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <name>SelectSpeciesDialog</name>
     <message>
         <source>取 消 检 测</source>
-        <translation>Cancel test</translation>
+        <translation>Cancel Test</translation>
     </message>
     <message>
         <source>上 一 页</source>
@@ -6301,7 +6301,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>
-        <translation>Record No.:</translation>
+        <translation>ID:</translation>
     </message>
 </context>
 <context>

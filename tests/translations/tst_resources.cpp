@@ -19,6 +19,8 @@ class TestTranslationResources : public QObject
 private slots:
     void everyResourceHoldsItsCatalogue();
     void everyCharacterHasAGlyph();
+    void oneThingReadsOneWay_data();
+    void oneThingReadsOneWay();
 
 private:
     TestRoot m_root;
@@ -93,6 +95,37 @@ void TestTranslationResources::everyCharacterHasAGlyph()
     }
     InterfaceLanguage::set(saved);
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+}
+
+void TestTranslationResources::oneThingReadsOneWay_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("sources");
+    // Texts that name the same button or field on several screens.
+    QTest::newRow("English buttons") << "EN" << QStringList{"进 舱", "取 消 检 测", "下 一 步"};
+    // Beside a next-step button a list's next page reads otherwise in German.
+    QTest::newRow("German buttons") << "DE" << QStringList{"进 舱", "取 消 检 测", "下 一 步"};
+    // The patient fields of the report screens, receipts and A4 pages.
+    QTest::newRow("English patient fields")
+        << "EN" << QStringList{"宠物昵称: %1", "宠物昵称：%1", "宠物性别: %1",
+                               "宠物性别：%1", "病历号: %1",   "病 历 号：%1"};
+}
+
+// One thing has one name in a language, whichever screen shows it: an
+// operator looking for "Load" does not find "Tray in" on the next screen.
+void TestTranslationResources::oneThingReadsOneWay()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, sources);
+    QMap<QString, QSet<QString>> seen;
+    for (const CatalogueMessage& m : readCatalogue(cataloguePath(code)))
+        if (sources.contains(m.source) && m.finished && m.translation != m.source)
+            seen[m.source].insert(m.translation);
+    QStringList alike;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        alike << it.key() + QStringLiteral(" -> ") + QStringList(it->begin(), it->end()).join('|');
+    for (const QString& source : sources)
+        QVERIFY2(seen.value(source).size() == 1, qPrintable(alike.join('\n')));
 }
 
 QTEST_MAIN(TestTranslationResources)
