@@ -17,7 +17,7 @@ GALLERY = os.path.join(os.environ.get("ANALYZER_GALLERY_DIR", ""), "walk")
 HOME_BIOCHEMISTRY = (120, 138)
 HOME_IMMUNOASSAY = (357, 138)
 HOME_SETTINGS = (298, 35)
-LEFT_BUTTON = (62, 35)      # Back, Load, Load In, Tray in, Cancel test
+LEFT_BUTTON = (62, 35)      # Back, Load, Cancel Test
 MIDDLE_BUTTON = (180, 35)
 NEXT_BUTTON = (298, 35)     # Next of the forms, PageDown of the report
 RIGHT_BUTTON = (416, 35)    # Yes, Save, Next of the settings pages
@@ -300,6 +300,54 @@ class WifiJoin(unittest.TestCase):
         walk = Walk(self, "wifi")
         walk.start_app()
         join_wifi_by_touch(self, walk)
+
+
+# ---------------------------------------------------------------------------
+# The language page: it offers what the settings allow, a choice changes the
+# screens at once and is stored when the page closes, and the same page
+# leads back.
+# ---------------------------------------------------------------------------
+
+SETTINGS_LANGUAGE = (357, 157)  # second page of the settings, top right
+# The twelve languages without Chinese, two to a row, six to a page.
+LANGUAGE_OPTIONS = {"English": (122, 122), "Deutsch": (356, 216)}
+
+
+class Language(unittest.TestCase):
+    def stored_language(self, walk):
+        with open(walk.instrument.app_path("Setting.ini"), encoding="utf-8") as f:
+            text = f.read()
+        section = text.split("[Language]", 1)[1] if "[Language]" in text else ""
+        for line in section.splitlines():
+            if line.startswith("languagetype="):
+                return line.split("=", 1)[1].strip()
+        return ""
+
+    def choose_language(self, walk, name, step):
+        """Opens the language page from the settings, chooses `name` and
+        leaves the page; the settings stay open."""
+        walk.tap(SETTINGS_LANGUAGE, step + "_page")
+        walk.tap(LANGUAGE_OPTIONS[name], step + "_chosen")
+        walk.tap(LEFT_BUTTON, step + "_back")
+
+    def test_to_german_and_back_through_the_same_page(self):
+        walk = Walk(self, "language")
+        walk.start_app()
+        self.assertEqual(self.stored_language(walk), "2")
+        walk.tap(HOME_SETTINGS, "settings")
+        walk.tap(RIGHT_BUTTON, "settings_page_2")
+        # An English instrument is offered the twelve languages other than
+        # Chinese: German is the sixth, bottom right of the first page.
+        self.choose_language(walk, "Deutsch", "german")
+        self.assertTrue(walk.instrument.wait_logged("slots_checkButton m_language = 7", 30))
+        self.assertTrue(wait_for(lambda: self.stored_language(walk) == "7", 30),
+                        "German was not stored")
+        # The German settings still lead to the page, and English is first on it.
+        self.choose_language(walk, "English", "english")
+        self.assertTrue(walk.instrument.wait_logged("slots_checkButton m_language = 2", 30))
+        self.assertTrue(wait_for(lambda: self.stored_language(walk) == "2", 30),
+                        "English was not stored")
+        walk.tap(LEFT_BUTTON, "home_again")
 
 
 if __name__ == "__main__":
