@@ -64,7 +64,7 @@ When the self-check passes, the home screen opens. If a fault is found, its code
 - Help: shows this guide.
 - The icons on the left show the LIS, Wi-Fi and 3G connections; the button at the bottom right shuts the instrument down.
 ## Chemistry test
-- Tap “Chemistry”, then scan the bar code on the disc pouch or type in the disc code.
+- Tap “Biochemistry”, then scan the bar code on the disc pouch or type in the disc code.
 - Choose the sample type: whole blood, serum or plasma. Serum and plasma must be centrifuged first.
 - Choose the species and enter the case number, age and sex.
 - When the drawer opens, peel the blue film off the disc, lay the disc flat on the tray and tap “Load”.
@@ -155,7 +155,7 @@ Nach bestandenem Selbsttest öffnet sich der Startbildschirm. Wird ein Fehler ge
 - Hilfe: zeigt diese Anleitung.
 - Die Symbole links zeigen die LIS-, WLAN- und 3G-Verbindung; die Taste unten rechts schaltet das Gerät aus.
 ## Chemietest
-- Tippen Sie auf „Chemie“ und scannen Sie den Strichcode auf dem Scheibenbeutel oder geben Sie den Scheibencode ein.
+- Tippen Sie auf „Klinische Chemie“ und scannen Sie den Strichcode auf dem Scheibenbeutel oder geben Sie den Scheibencode ein.
 - Wählen Sie die Probenart: Vollblut, Serum oder Plasma. Serum und Plasma müssen vorher zentrifugiert werden.
 - Wählen Sie die Tierart und geben Sie Fallnummer, Alter und Geschlecht ein.
 - Wenn die Schublade offen ist, ziehen Sie die blaue Folie von der Scheibe ab, legen Sie die Scheibe flach auf die Schublade und tippen Sie auf „Einfahren“.
@@ -168,7 +168,7 @@ Nach bestandenem Selbsttest öffnet sich der Startbildschirm. Wird ein Fehler ge
 - Eine Scheibe ist nur zum einmaligen Gebrauch. Berühren Sie nicht ihre optischen Fenster.
 > Hämolytische, lipämische oder ikterische Proben können einige Ergebnisse verändern; der Bericht kennzeichnet sie.
 ## Immuntest
-- Tippen Sie auf „Immuntest“ und wählen Sie den Test und die Tierart.
+- Tippen Sie auf „Immunologie“ und wählen Sie den Test und die Tierart.
 - Tragen Sie die Probe nach der Anleitung der Testkarte auf und stecken Sie die Karte ein; das Gerät misst die Reaktionszeit und liest das Ergebnis.
 - Die Ergebnisse erscheinen als negativ, positiv oder als Wert und können gedruckt und gesendet werden.
 ## Qualitätskontrolle
@@ -215,7 +215,7 @@ const char* const kHelpRu = R"(# Справка по работе
 - Диск одноразовый. Не касайтесь его оптических окон.
 > Гемолизированные, липемические или иктеричные образцы могут изменить некоторые результаты; отчёт их отмечает.
 ## Иммуноанализ
-- Нажмите «Иммуноанализ» и выберите тест и вид животного.
+- Нажмите «Иммунология» и выберите тест и вид животного.
 - Внесите образец, как указано на тест-карте, и вставьте карту; прибор отсчитывает время реакции и считывает результат.
 - Результат показан как отрицательный, положительный или числом, его можно напечатать и отправить.
 ## Контроль качества
