@@ -3,6 +3,7 @@
 #include "app/getfactory.h"
 #include "common/archivelisting.h"
 #include "common/json.h"
+#include "common/savefile.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
@@ -136,17 +137,10 @@ void install(const StagedFile& row)
     // The staged file goes only once its copy is in place; otherwise it stays
     // for the next start and the file in force is kept.
     const QString target = SystemPaths::map(QString::fromLatin1(row.target));
-    const QString fresh = target + QLatin1String(".new");
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::remove(fresh);
-    if (!QFile::copy(staged, fresh)) {
-        qWarning() << "cannot install" << row.staged << "as" << row.target;
-        return;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(fresh, target)) {
-        qWarning() << "cannot install" << row.staged << "as" << row.target;
-        QFile::remove(fresh);
+    QString error;
+    if (!SaveFile::copyWhole(staged, target, &error)) {
+        qWarning() << "cannot install" << row.staged << "as" << row.target << error;
         return;
     }
     QFile::remove(staged);
@@ -316,11 +310,9 @@ void syncMachineId()
     const QString id = settings->getDeviceID();
     QFile file(machineIdFile());
     if (!file.exists() && !isUnsetId(id)) {
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(Json::serialize(QVariantMap{{QStringLiteral("machineid"), id}}));
-            file.close();
+        if (SaveFile::writeWhole(file.fileName(),
+                                 Json::serialize(QVariantMap{{QStringLiteral("machineid"), id}})))
             SystemCommand::execute(QStringLiteral("sync"));
-        }
         chmod555(installDir() + QStringLiteral("/machineid.json"));
     }
     if (!isUnsetId(settings->getDeviceID()) || !file.open(QIODevice::ReadOnly))

@@ -13,4 +13,16 @@ namespace SaveFile {
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                 QFileDevice::Permissions permissions = {});
 
+// Replaces target with a copy of source the same way; source stays.
+bool copyWhole(const QString& source, const QString& target, QString* error = nullptr);
+
+// Puts a complete file in place of target in one step, replacing it: at no
+// moment is target missing or partly from either file.
+bool moveOver(const QString& source, const QString& target, QString* error = nullptr);
+
+// Puts on the disc a file that another writer has already replaced whole
+// (QSettings does so through its own temporary file), and its folder's entry
+// for it: until then a power cut may leave the name pointing at nothing.
+bool syncToDisk(const QString& path);
+
 } // namespace SaveFile

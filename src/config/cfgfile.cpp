@@ -1,5 +1,6 @@
 #include "cfgfile.h"
 
+#include "common/savefile.h"
 #include "config/cfgencrypt.h"
 #include "platform/systempaths.h"
 
@@ -25,16 +26,13 @@ int CfgFile::Load(QStringList& list, const QString& path, bool scrambled)
 
 int CfgFile::Save(QStringList& list, const QString& path, bool scrambled)
 {
-    QFile file(SystemPaths::map(path));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::Truncate))
-        return CannotOpen;
-    QTextStream out(&file);
+    QByteArray bytes;
     for (const QString& line : list)
-        out << (scrambled ? CfgEncrypt::scramble(line) : line) << '\n';
-    // A full disc must not pass for a saved file.
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.flush()) {
-        qWarning() << "could not write" << file.fileName() << file.errorString();
+        bytes += (scrambled ? CfgEncrypt::scramble(line) : line).toUtf8() + '\n';
+    // Replaced whole: a power cut while saving leaves the old lines.
+    QString error;
+    if (!SaveFile::writeWhole(SystemPaths::map(path), bytes, &error)) {
+        qWarning() << "could not write" << SystemPaths::map(path) << error;
         return CannotOpen;
     }
     return Done;

@@ -1,5 +1,6 @@
 #include "inifile.h"
 
+#include "common/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>
@@ -15,8 +16,10 @@ std::unique_ptr<QSettings> open(const QString& path)
 bool sync(QSettings& settings)
 {
     settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (settings.status() == QSettings::NoError) {
+        SaveFile::syncToDisk(settings.fileName());
         return true;
+    }
     qWarning() << "could not write" << settings.fileName() << "status" << settings.status();
     return false;
 }

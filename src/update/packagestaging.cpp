@@ -1,6 +1,7 @@
 #include "packagestaging.h"
 
 #include "common/confinedpath.h"
+#include "common/savefile.h"
 #include "config/md5.h"
 #include "platform/systemcommand.h"
 
@@ -158,9 +159,12 @@ bool PackageStaging::putInForce(const QString& mainFile, const QString& backup)
 {
     const QString inForce = m_dir + QLatin1Char('/') + mainFile;
     const QString old = m_dir + QLatin1Char('/') + backup;
+    // The program in force stays in place until the new one replaces it:
+    // a power cut at any point leaves a program to start.
     QFile::remove(old);
-    if (QFile::exists(inForce) && !QFile::rename(inForce, old)) {
-        qWarning() << "cannot keep" << inForce;
+    QString error;
+    if (QFile::exists(inForce) && !SaveFile::copyWhole(inForce, old, &error)) {
+        qWarning() << "cannot keep" << inForce << error;
         return false;
     }
     QDirIterator it(m_staging, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -173,9 +177,8 @@ bool PackageStaging::putInForce(const QString& mainFile, const QString& backup)
             return false;
         }
         const QString target = folder + QLatin1Char('/') + name.fileName();
-        QFile::remove(target);
-        if (!QFile::rename(source, target)) {
-            qWarning() << "cannot move in" << target;
+        if (!SaveFile::moveOver(source, target, &error)) {
+            qWarning() << "cannot move in" << target << error;
             return false;
         }
     }
@@ -187,8 +190,11 @@ void PackageStaging::restore(const QString& workingDir, const QString& mainFile,
 {
     const QString inForce = workingDir + QLatin1Char('/') + mainFile;
     const QString old = workingDir + QLatin1Char('/') + backup;
-    QFile::remove(inForce);
-    if (!QFile::rename(old, inForce))
+    if (!QFile::exists(old)) {
+        QFile::remove(inForce);
+        return;
+    }
+    if (!SaveFile::moveOver(old, inForce))
         return;
     SystemCommand::execute(QStringLiteral("chmod"), {QStringLiteral("555"), mainFile});
 }

@@ -15,6 +15,8 @@ private slots:
     void replacesWithPermissions();
     void failingFlushKeepsOldFile();
     void unwritableFolderFails();
+    void copyKeepsSourceAndMode();
+    void moveOverReplacesInOneStep();
 
 private:
     QByteArray read(const QString& path);
@@ -81,6 +83,39 @@ void TestSaveFile::unwritableFolderFails()
     QString error;
     QVERIFY(!SaveFile::writeWhole(dir->filePath("no/such/folder/file"), "x", &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestSaveFile::copyKeepsSourceAndMode()
+{
+    const QString source = dir->filePath("profile");
+    const QString target = dir->filePath("etc-profile");
+    QVERIFY(SaveFile::writeWhole(source, "export A=1\n", nullptr,
+                                 QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(SaveFile::writeWhole(target, "old"));
+    QVERIFY(SaveFile::copyWhole(source, target));
+    QCOMPARE(read(target), QByteArray("export A=1\n"));
+    QCOMPARE(read(source), QByteArray("export A=1\n"));
+    QVERIFY(QFileInfo(target).permissions() & QFileDevice::ExeOwner);
+    QString error;
+    QVERIFY(!SaveFile::copyWhole(dir->filePath("missing"), target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(read(target), QByteArray("export A=1\n"));
+}
+
+// The target is replaced, never removed first; a missing source keeps it.
+void TestSaveFile::moveOverReplacesInOneStep()
+{
+    const QString source = dir->filePath("CorviantaV4.staged");
+    const QString target = dir->filePath("CorviantaV4");
+    QVERIFY(SaveFile::writeWhole(source, "new program"));
+    QVERIFY(SaveFile::writeWhole(target, "old program"));
+    QVERIFY(SaveFile::moveOver(source, target));
+    QCOMPARE(read(target), QByteArray("new program"));
+    QCOMPARE(leftovers(), QStringList{"CorviantaV4"});
+    QString error;
+    QVERIFY(!SaveFile::moveOver(source, target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(read(target), QByteArray("new program"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFile)
