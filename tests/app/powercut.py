@@ -1,0 +1,358 @@
+#!/usr/bin/env python3
+"""Power cuts: the app and analyzer-sim as processes in one root, a road
+driven as an operator drives it (taps on a private Xvnc, the simulator's
+control socket), and both killed with SIGKILL at a moment a seed chooses;
+then the instrument is started again on the same root, over and over.
+
+What a cut leaves must hold: the database passes its integrity check; each
+settings, range and calibration file is its old content or a whole new one,
+never empty or cut short; a test is stored once or not at all, and a stored
+one is complete; the app comes back to its home screen.
+
+ANALYZER_POWERCUT_KILLS sets the number of cuts (ctest runs a few),
+ANALYZER_POWERCUT_SEED the first seed (each cut takes the next; a failure
+names its seed, which repeats it), ANALYZER_POWERCUT_JOBS the instruments
+cut side by side (each its own root and display)."""
+import json
+import os
+import random
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+import unittest
+
+from handtest import (FIRST_CHOICE, HOME_BIOCHEMISTRY, HOME_SETTINGS, LEFT_BUTTON, NEXT_BUTTON,
+                      RIGHT_BUTTON, Walk)
+from harness import Display, Instrument, wait_for
+
+KILLS = int(os.environ.get("ANALYZER_POWERCUT_KILLS") or 6)
+FIRST_SEED = int(os.environ.get("ANALYZER_POWERCUT_SEED") or 1)
+JOBS = int(os.environ.get("ANALYZER_POWERCUT_JOBS") or 1)
+
+# Files of the installation folder the cut must leave whole, and how to
+# tell a whole one: settings (QSettings INI), ranges and calibration (JSON),
+# the project lists (lines).
+JSON_FILES = ("referencerange.json", "referencerange_factory.json", "speciesbackup.json",
+              "newreferencerange.json", "calibration_curve.json", "immcalibration_curve.json",
+              "machineid.json")
+INI_FILES = ("Setting.ini", "CfgSetting.ini", "ResultSetting.ini", "wifipasswd.ini")
+# System files an update stages in the installation folder for the next
+# start to put in force.
+STAGED_FILES = {"profile": "/etc/profile", "rc.local": "/etc/rc.d/rc.local"}
+STAGED_LINES = 4000
+INI_LINE = re.compile(r"^(\[[^\]]+\]|[^=\[][^=]*=.*)$")
+
+
+def ini_keys(text):
+    """The group/key names of an INI text; None when a line is no INI line
+    or the last line has no end (a cut file)."""
+    if text and not text.endswith("\n"):
+        return None
+    keys, group = set(), ""
+    for line in text.splitlines():
+        if not line.strip():
+            continue
+        if not INI_LINE.match(line):
+            return None
+        if line.startswith("["):
+            group = line
+            keys.add(group)
+        else:
+            keys.add(group + line.split("=", 1)[0])
+    return keys
+
+
+def whole(name, old, new):
+    """Why the content a cut left is neither the old one nor a whole new one
+    (None when it is fine)."""
+    if new is None:
+        return "missing" if old is not None else None
+    if new == old:
+        return None
+    if not new and old:
+        return "empty"
+    if name in STAGED_FILES.values() and new.split(b"\n")[0::STAGED_LINES + 1] != [b"#!/bin/sh",
+                                                                                 b""]:
+        return "a cut system file"
+    if name in JSON_FILES and new:
+        try:
+            json.loads(new.decode("utf-8"))
+        except ValueError as error:
+            return "no whole JSON (%s)" % error
+    if name in INI_FILES:
+        keys = ini_keys(new.decode("utf-8", errors="replace"))
+        if keys is None:
+            return "a cut INI file"
+        lost = (ini_keys(old.decode("utf-8", errors="replace")) or set()) - keys if old else set()
+        if lost:
+            return "keys lost: %s" % sorted(lost)[:5]
+    return None
+
+
+class Cuts:
+    """One instrument cut again and again: its root, the simulator, the
+    display and the app, and what each cut must leave."""
+
+    def __init__(self, test):
+        self.test = test
+        self.instrument = Instrument(test)
+        self.instrument.start_sim()
+        self.walk = Walk(test, "powercut", self.instrument)
+        self.walk.display.settle = self.settle_while_running(self.walk.display.settle)
+        self.reports = 0     # runs that ended, as the log counts them
+        self.sound = 0       # the sound setting the next save switches from
+        self.staged = 0      # updates staged so far
+        self.seeds = []
+
+    def settle_while_running(self, settle):
+        """The display's settle, given up at once when the app is gone (a
+        cut screen never changes again)."""
+        def settled(before=None, timeout=30, still=0.75):
+            deadline = time.monotonic() + timeout
+            while True:
+                if self.walk.app is not None and self.walk.app.poll() is not None:
+                    raise RuntimeError("the app is gone")
+                try:
+                    return settle(before, min(2, max(deadline - time.monotonic(), 0.1)), still)
+                except AssertionError:
+                    if time.monotonic() >= deadline:
+                        raise
+        return settled
+
+    # The files the cut must keep whole.
+    def snapshot(self):
+        files = {}
+        paths = {name: self.instrument.app_path(name) for name in JSON_FILES + INI_FILES}
+        paths.update({target: self.instrument.sys_path(target) for target in STAGED_FILES.values()})
+        for name, path in paths.items():
+            files[name] = self.instrument.read(path) if os.path.exists(path) else None
+        return files
+
+    def restart_sim(self):
+        """The instrument lost its power too: it comes back in its power-on state."""
+        sim = self.instrument.sim
+        if sim and sim.poll() is None:
+            sim.kill()
+            sim.communicate()
+        for name in ("ready", "control.sock"):
+            path = os.path.join(self.instrument.root, "sim", name)
+            if os.path.exists(path):
+                os.remove(path)
+        self.instrument.start_sim()
+
+    def start(self):
+        """Starts the app and waits for its home screen; gives up at once
+        when the app is cut on its way."""
+        walk = self.walk
+        runtime = os.path.join(self.instrument.root, "sim", "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env = walk.display.env()
+        env["XDG_RUNTIME_DIR"] = runtime
+        seen = walk.logged_times("home screen painted") + 1
+        walk.app = self.instrument.start_app(env=env)
+        if not wait_for(lambda: walk.app.poll() is not None or
+                        walk.logged_times("home screen painted") >= seen, 180, 0.2):
+            raise AssertionError("the app did not come up")
+        walk.display.settle()
+
+    def cut(self, seed, road, window):
+        """Runs `road` and kills the app at a moment of its first `window`
+        seconds chosen by `seed`; then checks what it left and starts again."""
+        prepare = getattr(road, "prepare", None)
+        if prepare:
+            prepare(self)
+        before = self.snapshot()
+        rows_before = self.rows()
+        at = random.Random(seed).uniform(0, window)
+        timer = threading.Timer(at, self.kill)
+        timer.start()
+        finished = False
+        try:
+            road(self)
+            finished = True
+        except (AssertionError, RuntimeError, OSError):  # the cut ends the road where it is
+            if self.walk.app.poll() is None:
+                timer.cancel()
+                raise
+        timer.cancel()
+        self.kill()
+        self.walk.app.wait(30)
+        context = "seed %d, road %s, cut at %.2f s of %.1f (%s)" % (
+            seed, road.__name__, at, window, "after the road" if finished else "during it")
+        self.check(before, rows_before, context)
+        self.restart_sim()
+        try:
+            self.start()
+        except AssertionError:
+            raise AssertionError("no home screen after the cut: " + context)
+        self.test.assertEqual(self.integrity(), "ok", context)
+        self.seeds.append(seed)
+        sys.stderr.write("cut %s: whole\n" % context)
+
+    def kill(self):
+        # The road may have started another app: the one running is cut.
+        if self.walk.app.poll() is None:
+            self.walk.app.send_signal(signal.SIGKILL)
+
+    def integrity(self):
+        if not os.path.exists(self.instrument.app_path("database.db3")):
+            return "ok"
+        return self.instrument.sql("pragma integrity_check")
+
+    def rows(self):
+        if not os.path.exists(self.instrument.app_path("database.db3")):
+            return []
+        try:
+            text = self.instrument.sql(
+                "select panelid || ':' || panellot || ':' || panelindex, length(result), name, "
+                "valid from PanelChkResult")
+        except subprocess.CalledProcessError:
+            return []
+        return [line.split("|") for line in text.splitlines() if line]
+
+    def check(self, before, rows_before, context):
+        self.test.assertEqual(self.integrity(), "ok", context)
+        after = self.snapshot()
+        for name in before:
+            fault = whole(name, before[name], after[name])
+            self.test.assertIsNone(fault, "%s: %s" % (name, context))
+        rows = self.rows()
+        discs = [row[0] for row in rows]
+        self.test.assertEqual(len(discs), len(set(discs)), "a test stored twice: " + context)
+        self.test.assertIn(len(rows) - len(rows_before), (0, 1), context)
+        self.test.assertEqual(rows[:len(rows_before)], rows_before, context)
+        for row in rows:
+            self.test.assertTrue(int(row[1] or 0) > 0 and row[3] in ("1", "2", "3"),
+                                 "a half-stored test %s: %s" % (row, context))
+
+
+# The roads. Each starts and ends at the home screen.
+def startup(cuts):
+    """The start itself: settings, ranges and the database are rewritten."""
+    cuts.start()
+
+
+def stopped(cuts):
+    cuts.walk.stop_app()
+    cuts.restart_sim()
+
+
+startup.prepare = stopped
+
+
+def biochemistry(cuts):
+    """A disc from the home screen to its stored report (the README's test by hand)."""
+    walk = cuts.walk
+    walk.tap(HOME_BIOCHEMISTRY)
+    walk.control_and_settle("disc gangongjiancha", "disc_confirm")
+    walk.tap(RIGHT_BUTTON)
+    walk.tap(FIRST_CHOICE)
+    walk.tap(LEFT_BUTTON)
+    walk.tap(RIGHT_BUTTON)
+    walk.fill_patient("Rex", "4", "patient")
+    if not wait_for(lambda: walk.logged_times("the report waits for it") >= 1 and
+                    walk.logged_times("the report waits for it") > cuts.reports, 120):
+        raise AssertionError("the run did not end")
+    cuts.reports = walk.logged_times("the report waits for it")
+    walk.tap(NEXT_BUTTON)
+    walk.tap(NEXT_BUTTON)
+    walk.tap(LEFT_BUTTON)
+
+
+# Where the settings screens have what the roads tap.
+SOUND = (120, 204)
+MUTE_OR_BEEP = ((120, 163), (357, 163))
+REPORT = (120, 158)
+SPECIES = (357, 127)
+FACTORY_VALUES = (120, 174)
+BOX_BUTTON = (416, 35)
+
+
+def settings_save(cuts):
+    """The sound switched over and saved in the settings file."""
+    walk = cuts.walk
+    walk.tap(HOME_SETTINGS)
+    walk.tap(RIGHT_BUTTON)
+    walk.tap(SOUND)
+    # A cut may have kept the last switch or not: the screen need not change.
+    cuts.sound = 1 - cuts.sound
+    walk.tap_quietly(MUTE_OR_BEEP[cuts.sound])
+    walk.tap(LEFT_BUTTON)
+    walk.tap(LEFT_BUTTON)
+
+
+def range_edit(cuts):
+    """Every species' ranges set back to the factory values."""
+    walk = cuts.walk
+    walk.tap(HOME_SETTINGS)
+    walk.tap(RIGHT_BUTTON)
+    walk.tap(REPORT)
+    walk.tap(SPECIES)
+    walk.tap(FACTORY_VALUES)
+    walk.tap(RIGHT_BUTTON)
+    walk.tap(BOX_BUTTON)
+    for _ in range(3):
+        walk.tap(LEFT_BUTTON)
+
+
+def staged_update(cuts):
+    """The start that puts files an update staged in force."""
+    cuts.start()
+
+
+def stage(cuts):
+    stopped(cuts)
+    cuts.staged += 1
+    for name in STAGED_FILES:
+        # Large enough to be written in several pieces.
+        text = "#!/bin/sh\n" + "export STAGED=%d\n" % cuts.staged * STAGED_LINES
+        cuts.instrument.write(cuts.instrument.app_path(name), text)
+
+
+staged_update.prepare = stage
+ROADS = (startup, biochemistry, settings_save, range_edit, staged_update)
+
+
+class PowerCuts(unittest.TestCase):
+    def cut_many(self, seeds, figures):
+        cuts = Cuts(self)
+        cuts.start()
+        durations = {}
+        for seed in seeds:
+            road = ROADS[seed % len(ROADS)]
+            if road not in durations:
+                # A first walk of the road, uncut, gives the window cuts fall in.
+                if hasattr(road, "prepare"):
+                    road.prepare(cuts)
+                started = time.monotonic()
+                road(cuts)
+                durations[road] = time.monotonic() - started
+            cuts.cut(seed, road, durations[road])
+        figures.append(len(cuts.seeds))
+
+    def test_cuts_at_seeded_moments_leave_everything_whole(self):
+        seeds = list(range(FIRST_SEED, FIRST_SEED + KILLS))
+        figures, failures = [], []
+
+        def worker(part):
+            try:
+                self.cut_many(part, figures)
+            except BaseException as error:  # noqa: B902 - reported below
+                failures.append(error)
+        threads = [threading.Thread(target=worker, args=(seeds[i::JOBS],)) for i in range(JOBS)]
+        started = time.monotonic()
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        sys.stderr.write("power cuts: %d of %d in %.0f s\n" %
+                         (sum(figures), len(seeds), time.monotonic() - started))
+        if failures:
+            raise failures[0]
+
+
+if __name__ == "__main__":
+    unittest.main()
