@@ -5,9 +5,12 @@
 #include "fakerangeservices.h"
 #include "fuzzsupport.h"
 #include "refrange/rangefiles.h"
+#include "refrange/rangekeys.h"
 #include "refrange/referencerangeinterface.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSet>
 
 #include <iterator>
 
@@ -40,6 +43,23 @@ void put(const char* name, const QByteArray& bytes)
     FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
 
+QVariantMap firstOnly(const QVariantMap& map)
+{
+    return map.isEmpty() ? map : QVariantMap{{map.firstKey(), map.first()}};
+}
+
+QVariantMap smallest(const QVariantMap& tree)
+{
+    QVariantMap small;
+    for (const QString& species : {RangeKeys::kRat, RangeKeys::kMouse}) {
+        QVariantMap sexes = firstOnly(tree.value(species).toMap());
+        for (auto sex = sexes.begin(); sex != sexes.end(); ++sex)
+            *sex = firstOnly(sex->toMap());
+        small.insert(species, sexes);
+    }
+    return small;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -50,6 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const char* name : kFiles)
             QFile::remove(RangeFiles::path(name));
         const ReferenceRangeInterface fresh(std::make_shared<FakeRangeServices>());
+        // The files a fresh store wrote, cut down to its rat and mouse (which
+        // it would add back) of one sex and age each: the same shapes for the
+        // input to meet, without parsing every species of two full files
+        // twice an input.
+        for (const char* name : kFiles) {
+            bool ok = false;
+            const QVariantMap tree = RangeFiles::parse(contents(name), &ok);
+            if (ok && !tree.isEmpty())
+                put(name, RangeFiles::serialize(smallest(tree)));
+        }
+        const ReferenceRangeInterface settled(std::make_shared<FakeRangeServices>());
         return allContents();
     }();
     for (int i = 0; i < int(std::size(kFiles)); ++i)
@@ -59,7 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto services = std::make_shared<FakeRangeServices>();
     ReferenceRangeInterface first(services);
     const QList<QByteArray> written = allContents();
+    // Most inputs end in a few outcomes (a broken file rebuilt from the
+    // built-in ranges, say): an outcome once loaded again unchanged is so
+    // again, with the same services, and needs no second load.
+    static QSet<QByteArray> stable;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QByteArray& bytes : written)
+        digest.addData(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+    digest.addData(QByteArray::number(services->referenceBig) + ',' +
+                   QByteArray::number(services->factoryReferenceBig));
+    if (stable.contains(digest.result()))
+        return 0;
     ReferenceRangeInterface second(services);
     FUZZ_CHECK(allContents() == written);
+    stable.insert(digest.result());
     return 0;
 }

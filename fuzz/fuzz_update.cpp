@@ -6,8 +6,6 @@
 #include "fuzzsupport.h"
 #include "update/packagestaging.h"
 
-#include <QFile>
-
 #include <iterator>
 
 FUZZ_SETUP
@@ -23,15 +21,9 @@ const char* const kLookups[][3] = {
 
 void checkDescription(quint8 selector, const QByteArray& text)
 {
-    const QString path = FuzzSupport::root() + QStringLiteral("/app/version.xml");
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(text) == text.size());
-    file.close();
     const auto& lookup = kLookups[selector % std::size(kLookups)];
-    UpdateSoftConfiguration description(path);
-    const QString value = description.getValue(lookup[0], lookup[1], lookup[2]);
-    FUZZ_CHECK(description.getValue(lookup[0], lookup[1], lookup[2]) == value);
+    const QString value = UpdateSoftConfiguration::valueIn(text, lookup[0], lookup[1], lookup[2]);
+    FUZZ_CHECK(UpdateSoftConfiguration::valueIn(text, lookup[0], lookup[1], lookup[2]) == value);
 }
 
 // An entry that is absolute or climbs out with ".." is refused.

@@ -1,5 +1,7 @@
 #include "common/savefile.h"
 
+#include "platform/systempaths.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,9 +16,12 @@ namespace SaveFile {
 
 namespace {
 
+// Only the instrument loses its power with the files in its cache; a host
+// (tests, a development run) keeps its disc's cache through a killed
+// program, and a sync there would only slow every save.
 bool syncDescriptor(int fd)
 {
-    return fd >= 0 && ::fsync(fd) == 0;
+    return fd >= 0 && (SystemPaths::isHostMode() || ::fsync(fd) == 0);
 }
 
 // A rename is on the disc only once the folder holding it is.

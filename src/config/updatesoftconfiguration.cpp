@@ -129,6 +129,18 @@ QString UpdateSoftConfiguration::getValue(const QString& tag, const QString& nod
     }
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     file.close();
+    return lookUp(bytes, tag, node, key);
+}
+
+QString UpdateSoftConfiguration::valueIn(const QByteArray& bytes, const QString& tag,
+                                         const QString& node, const QString& key)
+{
+    return UpdateSoftConfiguration().lookUp(bytes, tag, node, key);
+}
+
+QString UpdateSoftConfiguration::lookUp(const QByteArray& bytes, const QString& tag,
+                                        const QString& node, const QString& key)
+{
     if (bytes.size() > kMaxFileSize) {
         qWarning() << "version.xml of more than" << kMaxFileSize << "bytes refused";
         return QString();

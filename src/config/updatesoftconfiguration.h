@@ -30,8 +30,14 @@ public:
     // Empty when the file cannot be read or parsed or nothing matches; of
     // several matching section elements the last one wins.
     QString getValue(const QString& tag, const QString& node, const QString& key);
+    // The same look-up in a description already read (a download's body).
+    static QString valueIn(const QByteArray& bytes, const QString& tag, const QString& node,
+                           const QString& key);
 
 private:
+    QString lookUp(const QByteArray& bytes, const QString& tag, const QString& node,
+                   const QString& key);
+
     QString m_path;
     // What the last look-up read: (tag, node, key) -> (the section's place
     // in document order, value).

@@ -132,11 +132,12 @@ class Instrument:
             return s.recv(size).decode()
 
     # The app.
-    def start_app(self, *args, env=None):
+    def start_app(self, *args, env=None, wrapper=()):
+        """Starts the app, under `wrapper` (a tracer's command) when given."""
         environment = dict(os.environ)
         environment.update(env or {})
         err = open(os.path.join(self.root, "app-%d.err" % len(self.apps)), "wb")
-        app = subprocess.Popen([APP, "--root", self.root, *args], stdout=subprocess.DEVNULL,
+        app = subprocess.Popen([*wrapper, APP, "--root", self.root, *args], stdout=subprocess.DEVNULL,
                                stderr=err, env=environment, preexec_fn=allow_core_file)
         err.close()
         self.apps.append(app)

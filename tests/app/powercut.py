@@ -92,6 +92,22 @@ def whole(name, old, new):
     return None
 
 
+def tracer(path, count):
+    """strace killing the app at its count-th change of path."""
+    calls = "write,pwrite64,writev,ftruncate,rename,renameat,renameat2,unlink,unlinkat"
+    # (-P misses descriptors under --seccomp-bpf: every call is stopped.)
+    return ("strace", "-f", "-qq", "-o", "/dev/null", "-P", path,
+            "-e", "trace=" + calls, "-e", "inject=%s:signal=KILL:when=%d" % (calls, count))
+
+
+def children(pid):
+    try:
+        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+            return [int(child) for child in f.read().split()]
+    except OSError:
+        return []
+
+
 class Cuts:
     """One instrument cut again and again: its root, the simulator, the
     display and the app, and what each cut must leave."""
@@ -105,6 +121,7 @@ class Cuts:
         self.reports = 0     # runs that ended, as the log counts them
         self.sound = 0       # the sound setting the next save switches from
         self.staged = 0      # updates staged so far
+        self.wrapper = ()    # the tracer the app runs under
         self.seeds = []
 
     def settle_while_running(self, settle):
@@ -143,7 +160,7 @@ class Cuts:
                 os.remove(path)
         self.instrument.start_sim()
 
-    def start(self):
+    def start(self, wrapper=()):
         """Starts the app and waits for its home screen; gives up at once
         when the app is cut on its way."""
         walk = self.walk
@@ -152,7 +169,7 @@ class Cuts:
         env = walk.display.env()
         env["XDG_RUNTIME_DIR"] = runtime
         seen = walk.logged_times("home screen painted") + 1
-        walk.app = self.instrument.start_app(env=env)
+        walk.app = self.instrument.start_app(env=env, wrapper=wrapper or self.wrapper)
         if not wait_for(lambda: walk.app.poll() is not None or
                         walk.logged_times("home screen painted") >= seen, 180, 0.2):
             raise AssertionError("the app did not come up")
@@ -161,16 +178,32 @@ class Cuts:
     def cut(self, seed, road, window):
         """Runs `road` and kills the app at a moment of its first `window`
         seconds chosen by `seed`; then checks what it left and starts again."""
+        chance = random.Random(seed)
+        at = chance.uniform(0, window)
+        # Every other cut falls on a write: the app runs under strace, which
+        # kills it as it enters its n-th write, truncation, rename or removal
+        # of one of the files the road changes (a file replaced through a
+        # temporary one is met at the rename). A time then only bounds the road.
+        target = chance.choice(road.files) if seed % 2 else None
+        count = chance.randint(1, 3)
         prepare = getattr(road, "prepare", None)
+        # A road that starts from a running app gets one that runs traced.
+        restart = bool(target) and not prepare
+        if target:
+            self.wrapper = tracer(os.path.join(self.instrument.root, target), count)
+            at = window + 60
+        if restart:
+            self.walk.stop_app()
         if prepare:
             prepare(self)
         before = self.snapshot()
         rows_before = self.rows()
-        at = random.Random(seed).uniform(0, window)
         timer = threading.Timer(at, self.kill)
         timer.start()
         finished = False
         try:
+            if restart:
+                self.start()
             road(self)
             finished = True
         except (AssertionError, RuntimeError, OSError):  # the cut ends the road where it is
@@ -180,8 +213,10 @@ class Cuts:
         timer.cancel()
         self.kill()
         self.walk.app.wait(30)
-        context = "seed %d, road %s, cut at %.2f s of %.1f (%s)" % (
-            seed, road.__name__, at, window, "after the road" if finished else "during it")
+        self.wrapper = ()
+        moment = ("write %d of %s" % (count, target)) if target else "%.2f s of %.1f" % (at, window)
+        context = "seed %d, road %s, cut at %s (%s)" % (
+            seed, road.__name__, moment, "after the road" if finished else "during it")
         self.check(before, rows_before, context)
         self.restart_sim()
         try:
@@ -193,9 +228,14 @@ class Cuts:
         sys.stderr.write("cut %s: whole\n" % context)
 
     def kill(self):
-        # The road may have started another app: the one running is cut.
-        if self.walk.app.poll() is None:
-            self.walk.app.send_signal(signal.SIGKILL)
+        # The road may have started another app: the one running is cut,
+        # the traced app before its tracer (which would let it go on).
+        app = self.walk.app
+        if app.poll() is None:
+            if self.wrapper:
+                for child in children(app.pid):
+                    os.kill(child, signal.SIGKILL)
+            app.send_signal(signal.SIGKILL)
 
     def integrity(self):
         if not os.path.exists(self.instrument.app_path("database.db3")):
@@ -241,6 +281,8 @@ def stopped(cuts):
 
 
 startup.prepare = stopped
+startup.files = ("app/referencerange.json", "app/referencerange_factory.json", "app/Setting.ini",
+                 "app/CfgSetting.ini", "app/database.db3")
 
 
 def biochemistry(cuts):
@@ -271,6 +313,9 @@ FACTORY_VALUES = (120, 174)
 BOX_BUTTON = (416, 35)
 
 
+biochemistry.files = ("app/database.db3", "app/calibration_curve.json", "app/Setting.ini")
+
+
 def settings_save(cuts):
     """The sound switched over and saved in the settings file."""
     walk = cuts.walk
@@ -282,6 +327,9 @@ def settings_save(cuts):
     walk.tap_quietly(MUTE_OR_BEEP[cuts.sound])
     walk.tap(LEFT_BUTTON)
     walk.tap(LEFT_BUTTON)
+
+
+settings_save.files = ("app/Setting.ini",)
 
 
 def range_edit(cuts):
@@ -296,6 +344,9 @@ def range_edit(cuts):
     walk.tap(BOX_BUTTON)
     for _ in range(3):
         walk.tap(LEFT_BUTTON)
+
+
+range_edit.files = ("app/referencerange.json", "app/speciesbackup.json")
 
 
 def staged_update(cuts):
@@ -313,6 +364,7 @@ def stage(cuts):
 
 
 staged_update.prepare = stage
+staged_update.files = ("sys/etc/profile", "sys/etc/rc.d/rc.local")
 ROADS = (startup, biochemistry, settings_save, range_edit, staged_update)
 
 

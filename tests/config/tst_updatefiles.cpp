@@ -193,6 +193,7 @@ void TestUpdateFiles::versionLookups()
     UpdateSoftConfiguration reader;
     QCOMPARE(reader.getValue(tag, node, key), value);
     QCOMPARE(reader.getValue(tag, node, key), value); // a second look-up on the same reader
+    QCOMPARE(UpdateSoftConfiguration::valueIn(xml, tag, node, key), value);
 }
 
 namespace {
@@ -272,6 +273,10 @@ void TestUpdateFiles::versionFileBeyondItsLimits()
     UpdateSoftConfiguration reader;
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), value);
     QCOMPARE(reader.getValue("version", "Corvianta1", "H606"), value);
+    // The same text already in memory meets the same limits.
+    if (!log.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
+    QCOMPARE(UpdateSoftConfiguration::valueIn(xml, "version", "Corvianta1", "H606"), value);
 }
 
 // Every look-up of a reader reads the file as it is now: the update check
