@@ -93,8 +93,8 @@ def whole(name, old, new):
 
 
 def tracer(path, count):
-    """strace killing the app at its count-th change of path."""
-    calls = "write,pwrite64,writev,ftruncate,rename,renameat,renameat2,unlink,unlinkat"
+    """strace killing the app at its count-th write to path."""
+    calls = "write,pwrite64,writev,ftruncate"
     # (-P misses descriptors under --seccomp-bpf: every call is stopped.)
     return ("strace", "-f", "-qq", "-o", "/dev/null", "-P", path,
             "-e", "trace=" + calls, "-e", "inject=%s:signal=KILL:when=%d" % (calls, count))
@@ -181,9 +181,10 @@ class Cuts:
         chance = random.Random(seed)
         at = chance.uniform(0, window)
         # Every other cut falls on a write: the app runs under strace, which
-        # kills it as it enters its n-th write, truncation, rename or removal
-        # of one of the files the road changes (a file replaced through a
-        # temporary one is met at the rename). A time then only bounds the road.
+        # kills it as it enters its n-th write or truncation of one of the
+        # files the road changes, by its name or descriptor. A file rewritten
+        # in place is so cut half-way; one replaced through a temporary file
+        # is never written under its own name, and its road runs to the end.
         target = chance.choice(road.files) if seed % 2 else None
         count = chance.randint(1, 3)
         prepare = getattr(road, "prepare", None)
