@@ -17,6 +17,7 @@ import json
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -185,7 +186,7 @@ class Cuts:
         # files the road changes, by its name or descriptor. A file rewritten
         # in place is so cut half-way; one replaced through a temporary file
         # is never written under its own name, and its road runs to the end.
-        target = chance.choice(road.files) if seed % 2 else None
+        target = chance.choice(road.files) if seed % 2 and shutil.which("strace") else None
         count = chance.randint(1, 3)
         prepare = getattr(road, "prepare", None)
         # A road that starts from a running app gets one that runs traced.
