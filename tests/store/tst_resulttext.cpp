@@ -116,6 +116,14 @@ private slots:
         const QString blankEnd = QString("a").repeated(30) + " bcd";
         QTest::newRow("line ending in a blank")
             << 5 << blankEnd << 0 << QStringList{QString("a").repeated(30) + " ", "bcd"};
+        // English: 47 characters a line.
+        const QString x40 = QString("x").repeated(40);
+        QTest::newRow("a word crossing the width moves down whole")
+            << 2 << x40 + " contact service." << 0 << QStringList{x40, "contact service."};
+        QTest::newRow("each word that crosses moves down")
+            << 5 << "Lamp fault. If the fault occurs again, contact service in time." << 0
+            << QStringList{"Lamp fault. If the fault occurs", " again, contact service in",
+                           "time."};
         QTest::newRow("width 0, language none") << 0 << "abc" << 0 << QStringList{"a-", "b-", "c"};
         QTest::newRow("english other kind") << 2 << "ab" << 7 << QStringList{"a-", "b"};
     }
