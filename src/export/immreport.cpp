@@ -216,8 +216,8 @@ ReceiptLines::Receipt resultLines(const TestReport& report, int language, const 
 {
     ReceiptLines::Receipt receipt;
     QStringList& lines = receipt.lines;
-    lines << ReceiptLines::titleLines(title, language) << patientLines(report.patient)
-          << separator(language);
+    lines << ReceiptLines::titleLines(title, language) << ReceiptLines::immuneReportLine(language)
+          << patientLines(report.patient) << separator(language);
     for (const TestEntry& entry : report.tests) {
         QString value = entry.value;
         if (groupB(language))
@@ -257,8 +257,8 @@ QStringList errorLines(const PatientFields& patient, const QString& faultLine, i
     AnalyzeResult::Change(faultLine, 0, wrapped);
     QStringList lines;
     lines
-        << ReceiptLines::titleLines(title, language) << patientLines(patient) << separator(language)
-        << blank << blank << wrapped << blank << blank << separator(language)
+        << ReceiptLines::titleLines(title, language) << ReceiptLines::immuneReportLine(language)
+        << patientLines(patient) << separator(language) << blank << blank << wrapped << blank << blank << separator(language)
         << QCoreApplication::translate("ImmCheckResultDialog", "报告时间：%1").arg(patient.testTime)
         << QCoreApplication::translate("ImmCheckResultDialog", "检验医师: ")
         << QCoreApplication::translate("ImmCheckResultDialog", "审核医师: ");

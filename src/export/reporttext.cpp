@@ -362,6 +362,22 @@ QString separator(int language)
     return QString(codePageLanguage(language) ? 32 : 47, QLatin1Char('-'));
 }
 
+} // namespace
+
+// Centred on the paper; a character outside ASCII takes two columns in the
+// printer's Chinese mode.
+QString immuneReportLine(int language)
+{
+    const QString name = QCoreApplication::translate("ImmCheckResultDialog", "免疫检验报告单");
+    int columns = 0;
+    for (const QChar c : name)
+        columns += !codePageLanguage(language) && c.unicode() > 0x7F ? 2 : 1;
+    const int width = int(separator(language).size());
+    return QString(qMax(0, (width - columns) / 2), QLatin1Char(' ')) + name;
+}
+
+namespace {
+
 QStringList patientLines(const ReportText::Header& h)
 {
     return {QCoreApplication::translate("ResultOutputDialog", "宠物种类: %1").arg(h.species),
@@ -432,7 +448,7 @@ Receipt immune(const StoredReport::ImmuneView& report, int language, const QStri
     const ReportText::Header& header = report.header;
     QStringList& lines = receipt.lines;
     lines
-        << titleLines(title, language) << patientLines(header)
+        << titleLines(title, language) << immuneReportLine(language) << patientLines(header)
         << QCoreApplication::translate("ResultOutputDialog", "检测卡批号: %1").arg(header.discType)
         << separator(language);
     for (const ImmReport::TestEntry& test : report.tests) {

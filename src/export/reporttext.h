@@ -104,6 +104,9 @@ Receipt biochemistry(const ReportText::View& report, const AnalyzeResult& record
                      int printType, const QStringList& remarks = {});
 // The title lines of a report title, each fitting the paper.
 QStringList titleLines(const QString& title, int language);
+// The line that names an immunoassay receipt, below the title lines, as the
+// biochemistry receipt names its own.
+QString immuneReportLine(int language);
 // The lines as the printer prints them from the character set `set`
 // (PrinterCtl's code table or Chinese mode) at `magnification`: a line wider
 // than the paper goes on over as many lines as it needs, broken at the last

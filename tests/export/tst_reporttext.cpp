@@ -501,6 +501,7 @@ void TstReportText::receiptOfStoredRecords()
     QCOMPARE(lines.at(crp + 5), QString(47, '-'));
     QVERIFY(lines.contains(view("检测卡批号: %1").arg("13-2603-7")));
     QVERIFY(!lines.contains(view("      　        生化检验报告单")));
+    QCOMPARE(lines.first(), QString(16, ' ') + "免疫检验报告单");
     // The code-page languages print ">=" for "≥".
     immune.setImmTestDB({imm("CPV", 60, {1, 10, 25})});
     const ReceiptLines::Receipt pl =

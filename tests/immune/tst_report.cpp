@@ -480,7 +480,7 @@ void TestReport::shortEntryIsNeverReadPastItsEnd()
     empty.getImmTestDB().clear();
     const ImmReport::TestReport header = ImmReport::testReport(empty, 1, 1, {});
     QVERIFY(header.tests.isEmpty());
-    QCOMPARE(ImmReport::resultLines(header, 2, QString()).lines.size(), 8 + 1 + 5);
+    QCOMPARE(ImmReport::resultLines(header, 2, QString()).lines.size(), 1 + 8 + 1 + 5);
 }
 
 void TestReport::resultPrint_data()
@@ -497,7 +497,7 @@ void TestReport::resultPrint_data()
         << QStringList{"   " + title10.left(9),
                        "   " + QString(4, QChar(0x3000)) + title10.mid(9, 1),
                        "≥160IU/L" + QString(6, ' ') + tip("抗体水平高")}
-        << 2 + 8 + 1 + 4 + 1 + 4 + 1 + 4;
+        << 2 + 1 + 8 + 1 + 4 + 1 + 4 + 1 + 4;
     QTest::newRow("language 6: >= for the code page")
         << 6 << "CPV-Ab" << 700.0 << "Clinic"
         << QStringList{tip("检验结果：%1%2").arg(">=640", "mg/L"),
@@ -505,7 +505,7 @@ void TestReport::resultPrint_data()
         << -1;
     QTest::newRow("language 2, three bands")
         << 2 << "SDMA" << 12.0 << QString() << QStringList{tip("结果提示：%1").arg(tip("阴性"))}
-        << 8 + 1 + 4 + 1 + 3 + 1 + 4;
+        << 1 + 8 + 1 + 4 + 1 + 3 + 1 + 4;
 }
 
 void TestReport::resultPrint()
@@ -541,11 +541,13 @@ void TestReport::errorPrint()
     QStringList wrapped;
     AnalyzeResult::Change(fault, 0, wrapped);
     QVERIFY(wrapped.size() >= 1);
-    QCOMPARE(lines.mid(0, 8).first(), tip("宠物种类: %1").arg("狗"));
-    QCOMPARE(lines.at(7), tip("检测卡批号: %1").arg("X-1"));
-    QCOMPARE(lines.mid(8, 3), QStringList({QString(47, '-'), "  ", "  "}));
-    QCOMPARE(lines.mid(11, wrapped.size()), wrapped);
-    QCOMPARE(lines.mid(11 + wrapped.size()),
+    // Without a report title the receipt opens with the line naming it.
+    QCOMPARE(lines.first(), QString(16, ' ') + tip("免疫检验报告单"));
+    QCOMPARE(lines.at(1), tip("宠物种类: %1").arg("狗"));
+    QCOMPARE(lines.at(8), tip("检测卡批号: %1").arg("X-1"));
+    QCOMPARE(lines.mid(9, 3), QStringList({QString(47, '-'), "  ", "  "}));
+    QCOMPARE(lines.mid(12, wrapped.size()), wrapped);
+    QCOMPARE(lines.mid(12 + wrapped.size()),
              QStringList({"  ", "  ", QString(47, '-'), tip("报告时间：%1").arg("2026-03-04 09:05"),
                           tip("检验医师: "), tip("审核医师: ")}));
 }
@@ -578,16 +580,16 @@ void TestReport::receiptOfTypedFields()
     const ReceiptLines::Receipt receipt =
         ImmReport::resultLines(ImmReport::testReport(record, 1, 1, {}), 1, QString());
     const QStringList& lines = receipt.lines;
-    QCOMPARE(lines.mid(0, 4),
+    QCOMPARE(lines.mid(1, 4),
              QStringList({tip("宠物种类: %1").arg(RecordWords::species("狗")),
                           tip("宠物昵称: %1").arg(petName), tip("主人姓名: %1").arg(owner),
                           tip("病历号: %1").arg("P-9")}));
-    QCOMPARE(lines.at(7), tip("检测卡批号: %1").arg("A1B2C3-9-H1-01-260307-12"));
+    QCOMPARE(lines.at(8), tip("检测卡批号: %1").arg("A1B2C3-9-H1-01-260307-12"));
     for (int i = 0; i < names.size(); ++i) {
-        QCOMPARE(lines.at(9 + 4 * i), tip("检验项目：%1").arg(names.at(i)));
+        QCOMPARE(lines.at(10 + 4 * i), tip("检验项目：%1").arg(names.at(i)));
         QVERIFY(lines.contains(tip("%1结果的解释").arg(names.at(i))));
     }
-    QCOMPARE(lines.at(9 + 4 * names.size()), tip("%1结果的解释").arg(names.first()));
+    QCOMPARE(lines.at(10 + 4 * names.size()), tip("%1结果的解释").arg(names.first()));
     QCOMPARE(lines.at(lines.size() - 4), tip("报告时间：%1").arg("2026-03-04 09:05"));
 }
 
