@@ -134,7 +134,7 @@ void SimPrinter::reset()
     m_codeTable = 0;
     m_printMode = 0;
     m_magnification = 1;
-    m_upsideDown = false;
+    m_upsideDown = true;
 }
 
 int SimPrinter::interpret()
@@ -293,22 +293,21 @@ void drawText(QPainter& painter, const SimPrinter::Line& line, int y)
 
 } // namespace
 
-bool SimPrinter::renderReceipt(const QString& path) const
+namespace {
+
+// The paper of one receipt as it left the printer, first line at the top.
+QImage paperOf(const QList<SimPrinter::Line>& lines)
 {
-    // Drawing text needs the font database of a GUI application.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return false;
-    const QList<Line> all = lines();
-    int height = 16;
-    for (const Line& line : all)
+    int height = 0;
+    for (const SimPrinter::Line& line : lines)
         height += lineHeight(line);
-    QImage image(kPaperDots, height, QImage::Format_RGB32);
+    QImage image(kPaperDots, qMax(1, height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::black);
     painter.setClipRect(0, 0, kPaperDots, height);
-    int y = 8;
-    for (const Line& line : all) {
+    int y = 0;
+    for (const SimPrinter::Line& line : lines) {
         const int h = lineHeight(line);
         if (line.feedDots == 0) {
             painter.save();
@@ -324,7 +323,67 @@ bool SimPrinter::renderReceipt(const QString& path) const
         }
         y += h;
     }
-    painter.end();
+    return image;
+}
+
+// A person turns a receipt whose lines are mostly upside down.
+bool readTurned(const QList<SimPrinter::Line>& lines)
+{
+    int turned = 0;
+    int printed = 0;
+    for (const SimPrinter::Line& line : lines) {
+        if (line.feedDots > 0)
+            continue;
+        ++printed;
+        turned += line.upsideDown ? 1 : 0;
+    }
+    return 2 * turned > printed;
+}
+
+// The roll cut after each paper feed, as a person tears the receipts off.
+QList<QList<SimPrinter::Line>> receiptsOf(const QList<SimPrinter::Line>& lines)
+{
+    QList<QList<SimPrinter::Line>> receipts{{}};
+    for (const SimPrinter::Line& line : lines) {
+        receipts.last() << line;
+        if (line.feedDots > 0)
+            receipts.append(QList<SimPrinter::Line>());
+    }
+    if (receipts.last().isEmpty())
+        receipts.removeLast();
+    return receipts;
+}
+
+} // namespace
+
+QImage SimPrinter::readableReceipt() const
+{
+    QList<QImage> pieces;
+    int height = 16;
+    for (const QList<Line>& receipt : receiptsOf(lines())) {
+        QImage paper = paperOf(receipt);
+        if (readTurned(receipt))
+            paper = paper.transformed(QTransform().rotate(180));
+        height += paper.height();
+        pieces << paper;
+    }
+    QImage image(kPaperDots, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int y = 8;
+    for (const QImage& piece : pieces) {
+        painter.drawImage(0, y, piece);
+        y += piece.height();
+    }
+    return image;
+}
+
+bool SimPrinter::renderReceipt(const QString& path) const
+{
+    // Drawing text needs the font database of a GUI application.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    const QImage image = readableReceipt();
     // Written whole and then renamed, so a reader never sees half an image.
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();

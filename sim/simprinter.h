@@ -15,6 +15,11 @@
 // otherwise the code table chosen with ESC t) and kept with its size, written
 // to <root>/sim/printer.txt, and drawn into <root>/sim/receipt.png, a 384-dot
 // receipt a person can look at (drawn when paper is fed, or on request).
+// The instrument's printer sits with its paper coming out towards the
+// operator: after power-on and ESC @ it prints turned (upside down), so that
+// a receipt sent last line first reads top to bottom; ESC { 0 prints the
+// other way, for a receipt sent first line first. The picture shows each
+// receipt (up to its paper feed) the way up a person reads it.
 // Raster lines (GS v 0) are kept as pictures. Characters take the printer's
 // cells: 8 dots for ASCII and 16 for GB2312 characters in Chinese mode, 12
 // dots in a code table, times the width magnification; what passes the
@@ -55,7 +60,10 @@ public:
     // The character set of a code table ("windows-1251"), IBM437 for others.
     static QByteArray encodingOfTable(int table);
 
-    // Draws the receipt of everything printed so far.
+    // Everything printed so far, each receipt the way up a person reads it
+    // (needs a GUI application for the fonts).
+    QImage readableReceipt() const;
+    // Draws that picture into a PNG file.
     bool renderReceipt(const QString& path) const;
     static QString textFile();
     static QString receiptFile();
@@ -86,5 +94,5 @@ private:
     std::atomic<int> m_codeTable{0};
     int m_printMode = 0;
     int m_magnification = 1;
-    bool m_upsideDown = false;
+    bool m_upsideDown = true;
 };

@@ -80,6 +80,8 @@ private slots:
     void lateAnswerOfThePaperIsHeard_data();
     void lateAnswerOfThePaperIsHeard();
     void receiptIsRendered();
+    void receiptReadsTopDown_data();
+    void receiptReadsTopDown();
 };
 
 void TestPrinter::identifiesThePrinter()
@@ -327,6 +329,85 @@ void TestPrinter::receiptIsRendered()
     QVERIFY(text.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(text.readAll()),
              QString::fromUtf8("检测报告\nГлюкоза 5.6 ммоль/л\n"));
+}
+
+namespace {
+
+struct InkBand
+{
+    int top;
+    int left;
+    int right;
+};
+
+// The runs of rows with ink, with the columns their ink spans.
+QList<InkBand> inkBands(const QImage& image)
+{
+    QList<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = qMin(left, x);
+                right = x;
+            }
+        }
+        if (right < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.append({y, left, right});
+        bands.last().left = qMin(bands.last().left, left);
+        bands.last().right = qMax(bands.last().right, right);
+        inBand = true;
+    }
+    return bands;
+}
+
+} // namespace
+
+void TestPrinter::receiptReadsTopDown_data()
+{
+    QTest::addColumn<bool>("lastLineFirst");
+    QTest::newRow("sent last line first after a reset") << true;
+    QTest::newRow("sent first line first, upside-down printing off") << false;
+}
+
+// A long first line and a short second one, sent as the receipts of the two
+// language groups send them: either way the picture shows the long line on
+// top, its letters from the left edge.
+void TestPrinter::receiptReadsTopDown()
+{
+    QFETCH(bool, lastLineFirst);
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    PrinterCtl* printer = PrinterCtl::Instance();
+    const QString first(40, QLatin1Char('M'));
+    const QString second = QStringLiteral("I");
+    if (lastLineFirst) {
+        for (const QString& line : {second, first}) {
+            printer->Reset();
+            printer->SetArray(6);
+            printer->SetFont(1);
+            printer->LPrint(line);
+        }
+    } else {
+        printer->Reset();
+        printer->Setdirection(0);
+        printer->LPrint(first);
+        printer->LPrint(second);
+    }
+    printer->PFeed(50);
+    QTRY_COMPARE(bench.printer.lines().size(), 3);
+    const QList<InkBand> bands = inkBands(bench.printer.readableReceipt());
+    QCOMPARE(bands.size(), 2);
+    QVERIFY2(bands.at(0).right - bands.at(0).left > 250 && bands.at(0).left < 16,
+             qPrintable(QStringLiteral("%1..%2").arg(bands.at(0).left).arg(bands.at(0).right)));
+    QVERIFY(bands.at(1).right - bands.at(1).left < 16);
+    QVERIFY(bands.at(1).left < 16);
 }
 
 QTEST_MAIN(TestPrinter)
