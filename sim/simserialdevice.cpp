@@ -23,7 +23,9 @@ bool SimSerialDevice::plug()
 {
     if (isPlugged())
         return true;
-    m_device = m_usb->reserve(m_kind, m_vendor, m_product);
+    // Plugged again into the socket it was pulled from.
+    m_device = m_usb->reserve(m_kind, m_vendor, m_product, m_lastBusPort);
+    m_lastBusPort = m_device.busPort;
     if (!m_pty.open(QStringLiteral("/dev/") + m_device.tty)) {
         m_usb->release(m_device);
         m_device = SimUsb::Device();

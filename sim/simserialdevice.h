@@ -41,6 +41,7 @@ private:
     quint16 m_vendor;
     quint16 m_product;
     SimUsb::Device m_device;
+    QString m_lastBusPort;
     SimPty m_pty;
     mutable QMutex m_mutex;
     QByteArray m_received;

@@ -84,14 +84,16 @@ QString SimUsb::modalias(const Device& device, int interfaceNumber)
                              ic.protocol, interfaceNumber);
 }
 
-SimUsb::Device SimUsb::reserve(Kind kind, quint16 vendor, quint16 product)
+SimUsb::Device SimUsb::reserve(Kind kind, quint16 vendor, quint16 product, const QString& busPort)
 {
     QMutexLocker lock(&m_mutex);
     Device device;
     device.kind = kind;
     device.vendor = vendor;
     device.product = product;
-    device.busPort = QStringLiteral("1-%1").arg(m_nextPort++);
+    const bool taken = std::any_of(m_devices.begin(), m_devices.end(),
+                                   [&](const Device& other) { return other.busPort == busPort; });
+    device.busPort = !busPort.isEmpty() && !taken ? busPort : QStringLiteral("1-%1").arg(m_nextPort++);
     if (kind == Kind::CdcAcm || kind == Kind::Pl2303) {
         // The kernel gives each new port the lowest free number.
         int index = 0;

@@ -39,9 +39,10 @@ public:
         QList<int> modemPorts; // a modem's ttyUSB numbers, in table order
     };
 
-    // Takes the next free bus port and tty name for a device of that kind;
-    // nothing is visible to the program until announce().
-    Device reserve(Kind kind, quint16 vendor, quint16 product);
+    // Takes the next free bus port (or `busPort`, a socket the device was
+    // plugged into before, while it is free) and tty name for a device of
+    // that kind; nothing is visible to the program until announce().
+    Device reserve(Kind kind, quint16 vendor, quint16 product, const QString& busPort = QString());
     // A modem whose ports get these ttyUSB numbers, listed in this order in
     // the driver table.
     Device reserveModem(quint16 vendor, quint16 product, const QList<int>& ports);

@@ -14,22 +14,63 @@ namespace {
 
 using Role = USBcomCtl::Role;
 
-// The roles in the order in which a free port is offered to them.
+// The roles in the order in which a free port is offered to them. Each
+// probe writes to the port, and what it writes reaches whatever device sits
+// there: the printer prints the module's handshake frames and the PC cable
+// passes them on to the PC. The printer's identification goes first because
+// the module skips bytes that do not start one of its frames, so a port
+// hears the module's handshake only when it is not the printer.
 QVector<Role>& roleTable()
 {
     static QVector<Role> roles = {
-        {QStringLiteral("immune"),
-         [](const QString& port) { return ImmuneComdata::Instance()->StartComm(port); },
-         [] { return ImmuneComdata::Instance()->isOpen(); },
-         [] { ImmuneComdata::Instance()->CloseComm(); },
-         [] { return ImmuneComdata::Instance()->portName(); }},
         {QStringLiteral("print"),
          [](const QString& port) { return PrinterCtl::Instance()->StartComm(port); },
          [] { return PrinterCtl::Instance()->isOpen(); },
          [] { PrinterCtl::Instance()->CloseComm(); },
          [] { return PrinterCtl::Instance()->portName(); }},
+        {QStringLiteral("immune"),
+         [](const QString& port) { return ImmuneComdata::Instance()->StartComm(port); },
+         [] { return ImmuneComdata::Instance()->isOpen(); },
+         [] { ImmuneComdata::Instance()->CloseComm(); },
+         [] { return ImmuneComdata::Instance()->portName(); }},
     };
     return roles;
+}
+
+// A port and the place on the USB bus its adapter is plugged into.
+struct PortPlace
+{
+    QString port;
+    QString path;
+};
+
+// The PL2303 ports of the kernel's driver table, in its order.
+QVector<PortPlace> listPorts()
+{
+    QVector<PortPlace> ports;
+    QFile file(SystemPaths::map(QStringLiteral("/proc/tty/driver/usbserial")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug().noquote() << QStringLiteral("Cannot\u3000open\u3000usbserial");
+        return ports;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        if (!line.contains(QLatin1String("vendor")))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() < 4 || parts.at(2) != QLatin1String("vendor:067b") ||
+            (parts.at(3) != QLatin1String("product:2303") &&
+             parts.at(3) != QLatin1String("product:23a3")))
+            continue;
+        QString path;
+        for (const QString& part : parts) {
+            if (part.startsWith(QLatin1String("path:")))
+                path = part.mid(5).trimmed();
+        }
+        ports.append({QStringLiteral("ttyUSB") + parts.at(0).section(QLatin1Char(':'), 0, 0),
+                      path});
+    }
+    return ports;
 }
 
 } // namespace
@@ -125,24 +166,10 @@ void USBcomCtl::resetInstanceForTest()
 
 QVector<QString> USBcomCtl::getcomm()
 {
-    QVector<QString> ports;
-    QFile file(SystemPaths::map(QStringLiteral("/proc/tty/driver/usbserial")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug().noquote() << QStringLiteral("Cannot\u3000open\u3000usbserial");
-        return ports;
-    }
-    while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine());
-        if (!line.contains(QLatin1String("vendor")))
-            continue;
-        const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() < 4 || parts.at(2) != QLatin1String("vendor:067b") ||
-            (parts.at(3) != QLatin1String("product:2303") &&
-             parts.at(3) != QLatin1String("product:23a3")))
-            continue;
-        ports << QStringLiteral("ttyUSB") + parts.at(0).section(QLatin1Char(':'), 0, 0);
-    }
-    return ports;
+    QVector<QString> names;
+    for (const PortPlace& place : listPorts())
+        names << place.port;
+    return names;
 }
 
 // A link already open on a present port keeps it: offering that port to the
@@ -156,23 +183,44 @@ void USBcomCtl::Add_comm()
 
 void USBcomCtl::assign()
 {
-    const QVector<QString> present = getcomm();
+    const QVector<PortPlace> places = listPorts();
+    QVector<QString> present;
+    for (const PortPlace& place : places)
+        present << place.port;
     for (const Role& role : roleTable()) {
         const QString held = role.port();
         if (!held.isEmpty() && present.contains(held) && !m_roles.contains(held) &&
             m_roles.key(role.name).isEmpty())
             m_roles.insert(held, role.name);
     }
-    for (const QString& port : present) {
-        if (m_roles.contains(port))
+    for (const PortPlace& place : places) {
+        if (m_roles.contains(place.port))
             continue;
-        for (const Role& role : roleTable()) {
-            if (m_roles.key(role.name).isEmpty() && role.start(port)) {
-                m_roles.insert(port, role.name);
+        for (const Role& role : offerOrder(m_places.value(place.path))) {
+            if (m_roles.key(role.name).isEmpty() && role.start(place.port)) {
+                m_roles.insert(place.port, role.name);
                 break;
             }
         }
     }
+    for (const PortPlace& place : places) {
+        if (m_roles.contains(place.port) && !place.path.isEmpty())
+            m_places.insert(place.path, m_roles.value(place.port));
+    }
+}
+
+// An adapter plugged again where it was: the role it had there is offered
+// first, so that the other roles' probes do not reach its device.
+QVector<USBcomCtl::Role> USBcomCtl::offerOrder(const QString& knownRole)
+{
+    QVector<Role> order = roleTable();
+    for (int i = 0; i < order.size(); ++i) {
+        if (order.at(i).name == knownRole) {
+            order.prepend(order.takeAt(i));
+            break;
+        }
+    }
+    return order;
 }
 
 void USBcomCtl::Remove_comm()

@@ -11,9 +11,10 @@
 #include <memory>
 
 // Gives the PL2303 USB-serial ports their roles: each port without a role is
-// offered to the immunoassay module, the thermal printer and then the links
+// offered to the thermal printer, the immunoassay module and then the links
 // added by the layers above (the PC link), in that order, until one of them
-// accepts it; a port that disappears frees its role and closes its link.
+// accepts it (an adapter plugged again where it held a role is offered that
+// role first); a port that disappears frees its role and closes its link.
 // Runs on the GUI thread, except start-up's first assignment (see
 // assignInBackground()).
 class USBcomCtl : public QObject
@@ -70,8 +71,11 @@ private:
     explicit USBcomCtl(bool assignNow);
     void assign();
     void finishBackground();
+    static QVector<Role> offerOrder(const QString& knownRole);
 
     QMap<QString, QString> m_roles;
+    // The role each place on the USB bus held last ("usb-ci_hdrc.1-1.2").
+    QMap<QString, QString> m_places;
     std::atomic<bool> m_pending{false};
     std::unique_ptr<QThread> m_background;
 };

@@ -54,6 +54,7 @@ private slots:
     void cableOpensAtTheStoredRate();
     void backgroundAssignmentLeavesTheCallerFree();
     void assignedPortIsNotProbedAgain();
+    void probesReachOnlyTheirOwnDevice();
     void linkOpenBeforeTheAssignmentKeepsItsPort();
     void removalClosesTheLinkAndFreesTheRole();
 };
@@ -213,6 +214,44 @@ void TestUsbRoles::assignedPortIsNotProbedAgain()
     WAIT_VERIFY(printer.received().size() >= line.size());
     QCOMPARE(printer.received(), line);
     QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
+}
+
+namespace {
+
+// A frame of the immunoassay module's protocol starts with this byte.
+bool heardModuleFrame(const SimSerialDevice& device)
+{
+    return device.received().contains('\xfc');
+}
+
+} // namespace
+
+// The printer never hears the module's handshake, which it would print; an
+// adapter plugged again into the socket it held a role in hears nothing of
+// the other roles' probes (the PC cable passes them on to the PC).
+void TestUsbRoles::probesReachOnlyTheirOwnDevice()
+{
+    PeripheralBench bench;
+    SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
+    QVERIFY(cable.plug());
+    SimPrinter printer(&bench.usb);
+    QVERIFY(printer.plug());
+    USBcomCtl* roles = USBcomCtl::Instance();
+    QCOMPARE(roles->roles(), (Roles{{cable.tty(), "pcconnect"}, {printer.tty(), "print"}}));
+    QVERIFY2(!heardModuleFrame(printer), printer.received().toHex().constData());
+    QCOMPARE(printer.received(), QByteArray::fromHex("1b31061b55011b75"));
+
+    for (SimSerialDevice* device : {static_cast<SimSerialDevice*>(&cable),
+                                    static_cast<SimSerialDevice*>(&printer)}) {
+        device->unplug();
+        roles->Remove_comm();
+        device->clearReceived();
+        QVERIFY(device->plug());
+        roles->Add_comm();
+    }
+    QCOMPARE(roles->roles(), (Roles{{cable.tty(), "pcconnect"}, {printer.tty(), "print"}}));
+    QVERIFY2(cable.received().isEmpty(), cable.received().toHex().constData());
+    QVERIFY2(!heardModuleFrame(printer), printer.received().toHex().constData());
 }
 
 void TestUsbRoles::linkOpenBeforeTheAssignmentKeepsItsPort()
