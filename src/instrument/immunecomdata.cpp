@@ -69,15 +69,18 @@ bool ImmuneComdata::StartComm(const QString& port)
         qDebug() << "can't open ttySAC1";
         return false;
     }
+    // The link counts as open only once the module has answered: a port
+    // under probe (the printer's, the PC cable's) is not the module's.
+    if (!handshake(*opened)) {
+        qInfo().noquote() << "no immunoassay module answers on" << port;
+        opened.reset();
+        CloseComm();
+        return false;
+    }
     {
         QMutexLocker lock(&m_portLock);
         m_port = std::move(opened);
         m_portName = port;
-    }
-    if (!handshake()) {
-        qInfo().noquote() << "no immunoassay module answers on" << port;
-        CloseComm();
-        return false;
     }
     m_stop = false;
     start();
@@ -86,13 +89,13 @@ bool ImmuneComdata::StartComm(const QString& port)
 }
 
 // Runs before the reader thread, on the caller's thread.
-bool ImmuneComdata::handshake()
+bool ImmuneComdata::handshake(TermiosPort& port)
 {
     for (int attempt = 0; attempt < kHandshakeTries; ++attempt) {
-        m_port->write(frame(payload(kTestAddress, Init)));
+        port.write(frame(payload(kTestAddress, Init)));
         QByteArray answer;
         if (Clock::awaitReply(kAnswerWaitMs, [&] {
-                for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
+                for (QByteArray part = port.read(); !part.isEmpty(); part = port.read())
                     answer += part;
                 return answer.contains(kInitAnswerStart);
             }))

@@ -115,7 +115,7 @@ private:
     };
 
     ImmuneComdata();
-    bool handshake();
+    bool handshake(TermiosPort& port);
     void stopReader();
     quint64 enqueue(const QByteArray& payload);
     void markPending(PendingMark mark, quint8 command);

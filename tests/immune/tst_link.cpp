@@ -62,7 +62,17 @@ void TestLink::handshake()
     QSignalSpy closed(link, &ImmuneComdata::closecom);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
-    QCOMPARE(link->StartComm(bench.module.tty()), opened);
+    const QString tty = bench.module.tty();
+    std::future<bool> started =
+        std::async(std::launch::async, [link, tty] { return link->StartComm(tty); });
+    if (initFrames > 1) {
+        WAIT_VERIFY(ImmuneTest::countCommand(bench.module.frames(), Init) >= 1);
+        // A port under probe is not yet the module's link (the run screen
+        // offers Back only while the module's link is open).
+        QVERIFY(!link->isOpen());
+        QVERIFY(link->portName().isEmpty());
+    }
+    QCOMPARE(started.get(), opened);
     QCOMPARE(link->isOpen(), opened);
     QCOMPARE(link->isRunning(), opened);
     QCOMPARE(closed.count(), opened ? 0 : 1);
