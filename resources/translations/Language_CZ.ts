@@ -6298,6 +6298,13 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>Nahrávání dokončeno!</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

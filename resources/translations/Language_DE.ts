@@ -6298,6 +6298,13 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>Hochladen abgeschlossen!</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

@@ -6298,6 +6298,13 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>Envoi terminé !</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

@@ -6298,6 +6298,13 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>Caricamento completato!</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

@@ -6298,6 +6298,13 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>Envio concluído!</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

@@ -6298,6 +6298,13 @@
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>Выгрузка завершена!</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

@@ -6298,6 +6298,13 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>¡Subida completada!</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

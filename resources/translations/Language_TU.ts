@@ -6298,6 +6298,13 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     </message>
 </context>
 <context>
+    <name>pcconnect</name>
+    <message>
+        <source>上传完成!</source>
+        <translation>Yükleme tamamlandı!</translation>
+    </message>
+</context>
+<context>
     <name>queryDialog</name>
     <message>
         <source>病  历  号：</source>

@@ -11,6 +11,7 @@
 #include "platform/termiosport.h"
 #include "store/sqliteinterface.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QTextCodec>
 #include <QTimer>
@@ -66,6 +67,11 @@ pcconnect::pcconnect()
 pcconnect::~pcconnect()
 {
     CloseComm();
+}
+
+QString pcconnect::sentText()
+{
+    return QCoreApplication::translate("pcconnect", "上传完成!");
 }
 
 pcconnect* pcconnect::Instance()

@@ -43,6 +43,10 @@ public:
     // Lets the USB port roles offer a free port to this link, after the
     // instrument's own roles.
     static void takeUsbRole();
+    // What the upload screens tell once results are written to the cable.
+    // Nothing on the cable acknowledges them, so it says no more than that
+    // they were sent.
+    static QString sentText();
 
     // Opens the link on `port`; true as well when it is open on that port
     // already, false when it is open on another one.

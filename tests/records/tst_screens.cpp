@@ -389,6 +389,22 @@ void TestScreens::cableUpload()
     QVERIFY2(driver.waitDone(10000), qPrintable(driver.failures().join('\n')));
     QVERIFY(texts.contains(ui("ResultDialog", "上传完成!")));
     QVERIFY_PEER(pc);
+
+    // No PC program listens now. The cable gives no acknowledgement: the box
+    // says the results were sent, not that a PC has them.
+    UiTest::setLanguage(2);
+    texts.clear();
+    ResultDialog englishMenu;
+    showAndWait(&englishMenu);
+    ModalDriver english;
+    english.ignore("PleaseWaitWidget").expect("myMessageBox", answerYes(&texts));
+    QVERIFY(ModalDriver::pressButton(&englishMenu, ui("ResultDialog", "数据线上传")));
+    QVERIFY2(english.waitDone(10000), qPrintable(english.failures().join('\n')));
+    const QString told = pcconnect::sentText();
+    QVERIFY2(texts.contains(told), qPrintable(texts.join('\n')));
+    QVERIFY2(told.contains("sent", Qt::CaseInsensitive) &&
+                 !told.contains("finished", Qt::CaseInsensitive),
+             qPrintable(told));
 }
 
 // Without consent the upload asks once; accepted, the consent is stored and

@@ -11,6 +11,7 @@
 #include "export/ui/storeda4.h"
 #include "export/ui/uploadroads.h"
 #include "export/uploadlinks.h"
+#include "links/pcconnect.h"
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -242,7 +243,7 @@ void OutputSelectDialog::uploadCOM()
     startBusy();
     UploadLinks::sendToCable(record, recordType);
     endBusy();
-    if (UploadRoads::tell(tr("上传完成!")))
+    if (UploadRoads::tell(pcconnect::sentText()))
         close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "export/ui/uploadroads.h"
 #include "export/uploadlinks.h"
+#include "links/pcconnect.h"
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/pleasewaitwidget.h"
@@ -121,7 +122,7 @@ void UploadSelectDialog::uploadCOM()
     }
     UploadRoads::closeBusy(waitWidget);
     pushButton_back->show();
-    if (UploadRoads::tell(tr("上传完成!")))
+    if (UploadRoads::tell(pcconnect::sentText()))
         close();
 }
 

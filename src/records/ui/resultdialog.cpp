@@ -2,6 +2,7 @@
 
 #include "cloud/networkstate.h"
 #include "config/interfacelanguage.h"
+#include "links/pcconnect.h"
 #include "platform/networkreplytimer.h"
 #include "records/recordquery.h"
 #include "records/recordsupload.h"
@@ -233,7 +234,7 @@ void ResultDialog::uploadCOM()
     showBusy();
     m_links->sendOverCable();
     closeBusy();
-    tell(tr("上传完成!"));
+    tell(pcconnect::sentText());
 }
 
 void ResultDialog::uploadTcp()
