@@ -387,6 +387,10 @@
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation>Remark: EDTA sample; results for reference only</translation>
     </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>Please take out the disc</translation>
+    </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>

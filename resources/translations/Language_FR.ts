@@ -387,6 +387,10 @@
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation>Remarque : échantillon EDTA ; résultats indicatifs</translation>
     </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>Retirez le disque</translation>
+    </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>

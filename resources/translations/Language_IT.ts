@@ -387,6 +387,10 @@
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation>Nota: campione EDTA; risultati solo indicativi</translation>
     </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>Estrarre il disco</translation>
+    </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>

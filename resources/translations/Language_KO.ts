@@ -387,6 +387,10 @@
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation>비고: EDTA 검체로 결과는 참고용입니다</translation>
     </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>디스크를 꺼내세요</translation>
+    </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>

@@ -387,6 +387,10 @@
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation>Obs.: amostra EDTA; resultados apenas orientativos</translation>
     </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>Retire o disco</translation>
+    </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>

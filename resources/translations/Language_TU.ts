@@ -387,6 +387,10 @@
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation>Not: EDTA numunesi; sonuçlar yalnızca bilgi amaçlıdır</translation>
     </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>Lütfen diski çıkarın</translation>
+    </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>

@@ -387,6 +387,10 @@
         <source>备注：EDTA抗凝样本，结果仅供参考</source>
         <translation>Ghi chú: mẫu EDTA; kết quả chỉ để tham khảo</translation>
     </message>
+    <message>
+        <source>请取出盘片</source>
+        <translation>Vui lòng lấy đĩa ra</translation>
+    </message>
 </context>
 <context>
     <name>ChkTypeSelectDialog</name>

@@ -188,6 +188,8 @@ private slots:
     void pipelineWithoutAScreen_data();
     void pipelineWithoutAScreen();
     void nextRunAfterAnOpenCancelledReportIsClean();
+    void runWithoutResultsTellsHowItEnded_data();
+    void runWithoutResultsTellsHowItEnded();
 };
 
 void TestResultScreen::printAnswersOnTheScreen_data()
@@ -421,7 +423,7 @@ void TestResultScreen::nextRunAfterAnOpenCancelledReportIsClean()
     run.outcome = run.worker->outcome();
     QVERIFY(run.outcome.cancelled);
     CheckResultDialog* cancelled = run.open();
-    QVERIFY(!cancelled->table());
+    QVERIFY(cancelled->table());
 
     ProjectThread next(&run.panel);
     const RunOutcome outcome = next.outcome();
@@ -438,6 +440,67 @@ void TestResultScreen::nextRunAfterAnOpenCancelledReportIsClean()
     QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName),
                             QStringLiteral("select valid from PanelChkResult order by rowid;")),
              QStringLiteral("3\n1"));
+}
+
+namespace {
+
+QStringList tableTexts(const ReportTableWidget* table)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (const QTableWidgetItem* item = table->item(row, column))
+                texts << item->text();
+    return texts;
+}
+
+} // namespace
+
+void TestResultScreen::runWithoutResultsTellsHowItEnded_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("heading");
+    const auto tip = [](const char* text) { return QCoreApplication::translate("TipDialog", text); };
+    UiTest::setLanguage(2);
+    QTest::newRow("light source fault, English")
+        << Road::Fault << 2 << tip("故障码：%1").arg("0236") + "  " + tip("光源故障");
+    QTest::newRow("cancelled, English") << Road::Cancel << 2 << tip("检测已取消");
+    UiTest::setLanguage(1);
+    QTest::newRow("cancelled, Chinese") << Road::Cancel << 1 << QStringLiteral("检测已取消");
+}
+
+// After the fault box or the confirmed cancel the report screen is what the
+// operator is left with: under the patient's rows it says how the run ended
+// (the fault with its code) and that the disc is to be taken out.
+void TestResultScreen::runWithoutResultsTellsHowItEnded()
+{
+    QFETCH(Road, road);
+    QFETCH(int, language);
+    QFETCH(QString, heading);
+    FinishedRun run(language);
+    QVERIFY(run.loaded);
+    QVERIFY(run.attach(Printer::None));
+    run.outcome.failed = road == Road::Fault;
+    run.outcome.cancelled = road == Road::Cancel;
+    if (road == Road::Fault)
+        run.worker->qc.AddiQCErrType(iQCERRType(quint32(1) << 24));
+    CheckResultDialog* screen = run.open();
+    QVERIFY(screen->table());
+    const QStringList texts = tableTexts(screen->table());
+    const auto ui = [](const char* text) {
+        return QCoreApplication::translate("CheckResultDialog", text);
+    };
+    QVERIFY2(texts.contains(ui("病历号:")) && texts.contains("P-17"), qPrintable(texts.join('|')));
+    QVERIFY2(texts.join(' ').contains(heading), qPrintable(texts.join('|')));
+    QCOMPARE(texts.last(), ui("请取出盘片"));
+    const QStringList faults =
+        ScreenFit::labelFaults(screen) + ScreenFit::cutCells(screen->table());
+    UiTest::saveToGallery(screen, "report",
+                          QStringLiteral("CheckResultDialog_ended_%1")
+                              .arg(QString::fromLatin1(QTest::currentDataTag()))
+                              .replace(QRegularExpression("[^A-Za-z0-9]+"), "_"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(TestResultScreen)

@@ -25,6 +25,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -162,6 +163,7 @@ void CheckResultDialog::showFault()
 {
     m_faultCode = RunErrorCodes::endOfRunCode(m_worker.GetiQCErrType());
     hidePaging();
+    showEnding(TipTexts::of(m_faultCode, TipTexts::repeatCounter(m_faultCode)));
     QTimer::singleShot(10, this, &CheckResultDialog::printFault);
     tellIfNotStored();
 }
@@ -169,7 +171,26 @@ void CheckResultDialog::showFault()
 void CheckResultDialog::showCancel()
 {
     hidePaging();
+    showEnding(TipTexts::of(QLatin1String(TipTexts::kCancel), 0));
     tellIfNotStored();
+}
+
+// A run without results leaves the operator with the explanation box closed
+// and the disc still in the drawer: under the patient's rows the screen says
+// how the run ended and that the disc is to be taken out.
+void CheckResultDialog::showEnding(const TipTexts::Tip& tip)
+{
+    m_report = ReportText::biochemistryView(m_record, InterfaceLanguage::current(),
+                                            DeviceSettingIni::Instance()->getPrinttype(),
+                                            m_type != QCTest);
+    newTable();
+    if (m_type != QCTest)
+        addHeaderRows();
+    const QString heading = tip.isFault ? tip.title + QStringLiteral("  ") + tip.fault : tip.fault;
+    addTextRows(heading, tip.isFault ? Qt::red : Qt::black);
+    addTextRows(tip.advice, Qt::black);
+    addTextRows(tr("请取出盘片"), Qt::black);
+    m_table->show();
 }
 
 // The record stays in memory for this screen's print and sends either way;
@@ -186,9 +207,14 @@ void CheckResultDialog::hidePaging()
     pushButton_up->hide();
 }
 
-void CheckResultDialog::showUIResult()
+namespace {
+
+const int kColumnWidths[] = {110, 110, 30, 130, 86};
+
+} // namespace
+
+void CheckResultDialog::newTable()
 {
-    const ReportText::Header& h = m_report.header;
     m_table.reset(new ReportTableWidget(0, 5, this));
     ReportTableWidget* table = m_table.data();
     table->setGeometry(TABLEWIDGET_GEOMETRY_X, TABLEWIDGET_GEOMETRY_Y, TABLEWIDGET_GEOMETRY_W,
@@ -201,36 +227,68 @@ void CheckResultDialog::showUIResult()
     table->setShowGrid(false);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int widths[] = {110, 110, 30, 130, 86};
     for (int c = 0; c < 5; ++c)
-        table->setColumnWidth(c, widths[c]);
-    // A long item name (ten Chinese characters) is set smaller rather than cut.
-    const auto addRow = [table, &widths](const QStringList& cells, bool wholeRow = false) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setRowHeight(row, TABLEWIDGET_ROW_HEIGHT);
-        for (int c = 0; c < cells.size() && c < 5; ++c) {
-            auto* item = new QTableWidgetItem(cells.at(c));
-            const int room = wholeRow ? TABLEWIDGET_GEOMETRY_W : widths[c];
-            item->setFont(Fonts::fitted(table->font(), cells.at(c), room - kCellPadding, 9));
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (c == 2 && !cells.at(c).trimmed().isEmpty())
-                item->setForeground(Qt::red);
-            table->setItem(row, c, item);
-        }
-        if (wholeRow)
-            table->setSpan(row, 0, 1, 5);
-    };
+        table->setColumnWidth(c, kColumnWidths[c]);
+}
+
+// A long item name (ten Chinese characters) is set smaller rather than cut.
+void CheckResultDialog::addRow(const QStringList& cells, bool wholeRow, const QColor& colour)
+{
+    ReportTableWidget* table = m_table.data();
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setRowHeight(row, TABLEWIDGET_ROW_HEIGHT);
+    for (int c = 0; c < cells.size() && c < 5; ++c) {
+        auto* item = new QTableWidgetItem(cells.at(c));
+        const int room = wholeRow ? TABLEWIDGET_GEOMETRY_W : kColumnWidths[c];
+        item->setFont(Fonts::fitted(table->font(), cells.at(c), room - kCellPadding, 9));
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (c == 2 && !cells.at(c).trimmed().isEmpty())
+            item->setForeground(Qt::red);
+        else if (colour != Qt::black)
+            item->setForeground(colour);
+        table->setItem(row, c, item);
+    }
+    if (wholeRow)
+        table->setSpan(row, 0, 1, 5);
+}
+
+void CheckResultDialog::addHeaderRows()
+{
+    const ReportText::Header& h = m_report.header;
     addRow({tr("宠物种类:"), h.species, QString(), tr("宠物昵称:"), h.petName});
     addRow({tr("病历号:"), h.patientId, QString(), tr("样本类型:"), h.sampleType});
     addRow({tr("宠物性别:"), h.sex, QString(), tr("宠物年龄:"), h.age});
     addRow({tr("检测时间:"), h.dateTime, QString(), tr("样本状态:"), h.quality});
+}
+
+// A text across the table, broken into as many rows as it needs at the
+// table's font.
+void CheckResultDialog::addTextRows(const QString& text, const QColor& colour)
+{
+    if (text.isEmpty())
+        return;
+    QTextLayout layout(text, m_table->font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(TABLEWIDGET_GEOMETRY_W - kCellPadding);
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        addRow({text.mid(line.textStart(), line.textLength()).trimmed()}, true, colour);
+    }
+}
+
+void CheckResultDialog::showUIResult()
+{
+    newTable();
+    addHeaderRows();
     addRow({tr("检验项目"), tr("检验结果"), tr("提示"), tr("参考范围"), tr("单位")});
     for (const ReportText::Item& item : std::as_const(m_report.items))
         addRow({item.name, item.value, item.flag, item.range, item.unit});
     for (const QString& remark : std::as_const(m_remarks))
         addRow({remark}, true);
-    table->show();
+    m_table->show();
 }
 
 void CheckResultDialog::printReceipt()

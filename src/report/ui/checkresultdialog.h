@@ -3,10 +3,12 @@
 #include "calc/testres.h"
 #include "export/reporttext.h"
 #include "export/ui/printanswer.h"
+#include "report/tiptexts.h"
 #include "run/projectinfo.h"
 #include "run/runoutcome.h"
 #include "run/testsession.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QMap>
 #include <QSharedPointer>
@@ -20,8 +22,9 @@ class VXLPushButton;
 // The screen that closes a biochemistry or QC run. It receives the test's
 // session with the run's results, has the result pipeline complete, store
 // and send the record, and shows what comes back on one of three roads: a
-// normal run is shown and printed; a failed run's fault is printed; a
-// cancelled run shows nothing more.
+// normal run is shown and printed; a failed run's fault is shown and
+// printed; a cancelled run is shown as cancelled. The two roads without
+// results ask for the disc to be taken out.
 // A record the database refuses is still shown, printed and sent, and a
 // fault box tells the operator that it is not stored. "进 舱" takes the
 // drawer in and ends the test.
@@ -74,6 +77,12 @@ private:
     void showFault();
     void showCancel();
     void tellIfNotStored();
+    void showEnding(const TipTexts::Tip& tip);
+    void newTable();
+    void addRow(const QStringList& cells, bool wholeRow = false,
+                const QColor& colour = QColor(Qt::black));
+    void addHeaderRows();
+    void addTextRows(const QString& text, const QColor& colour);
     void showUIResult();
     void printReceipt();
     void printFault();
