@@ -350,5 +350,45 @@ class Language(unittest.TestCase):
         walk.tap(LEFT_BUTTON, "home_again")
 
 
+# The privacy consent: the statement is shown (Device info, its privacy
+# button) before the consent is given, and the upload then asks no more.
+# ---------------------------------------------------------------------------
+
+DEVICE_INFO = (120, 158)       # the first entry of the settings
+PRIVACY_BUTTON = (395, 256)    # under the device information
+PRIVACY_AGREE = (40, 251)      # the box under the statement
+HOME_RECORDS = (180, 35)
+CLOUD_UPLOAD = (357, 205)      # the records menu's fourth entry
+
+
+class Privacy(unittest.TestCase):
+    def consent_rows(self, walk):
+        return walk.instrument.sql(
+            "select settingValue from Table_Setting where settingType = 1")
+
+    def test_the_statement_is_read_before_the_consent_and_the_upload_asks_no_more(self):
+        walk = Walk(self, "privacy")
+        walk.start_app()
+        walk.tap(HOME_SETTINGS, "settings")
+        walk.tap(DEVICE_INFO, "device_info")
+        walk.tap(PRIVACY_BUTTON, "statement")
+        # The statement is on the screen and nothing is agreed yet.
+        self.assertEqual(self.consent_rows(walk), "")
+        walk.tap(PRIVACY_AGREE, "agreed")
+        self.assertTrue(wait_for(lambda: self.consent_rows(walk) == "1", 30),
+                        "the consent was not stored")
+        self.assertTrue(walk.instrument.wait_logged("AgreePrivac state = 1", 30))
+        walk.tap(LEFT_BUTTON, "device_info_again")
+        walk.tap(LEFT_BUTTON, "settings_again")
+        walk.tap(LEFT_BUTTON, "home")
+        walk.tap(HOME_RECORDS, "records")
+        # Given once, the consent is not asked for again: the upload goes on
+        # to its next question, the network (none is set up here).
+        walk.tap(CLOUD_UPLOAD, "cloud_upload")
+        walk.tap(RIGHT_BUTTON, "records_again")
+        self.assertEqual(walk.logged_times("AgreePrivac state = 1"), 1)
+        self.assertEqual(self.consent_rows(walk), "1")
+
+
 if __name__ == "__main__":
     unittest.main()
