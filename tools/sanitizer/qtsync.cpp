@@ -1,0 +1,342 @@
+// Tells ThreadSanitizer where Qt hands data from one thread to another.
+//
+// Debian's Qt is not built with -fsanitize=thread, so the synchronisation that
+// happens inside it is invisible: a queued call or posted event reaching its
+// receiver's thread, a blocking queued call returning to its caller, a QThread
+// that has finished when wait() returns, and the slow paths of QMutex,
+// QRecursiveMutex, QWaitCondition and QSemaphore. Without this file every value
+// passed through one of them would be reported as a race. Each hook below marks
+// the same hand-off Qt's own (uninstrumented) locks make, keyed by the object
+// involved, so a race between two threads that Qt does not order is still
+// reported.
+//
+// tools/run-tests --tsan builds this without instrumentation and preloads it
+// into every process of the run. It does nothing in a process without the
+// ThreadSanitizer runtime or without QtCore.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaMethod>
+#include <QMutex>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
+#include <QWaitCondition>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+// QtCore's hook for tools that watch signals (declared in its private headers).
+struct QSignalSpyCallbackSet
+{
+    using BeginCallback = void (*)(QObject* caller, int index, void** argv);
+    using EndCallback = void (*)(QObject* caller, int index);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+
+namespace {
+
+using Annotation = void (*)(void*);
+Annotation tsanAcquire = nullptr;
+Annotation tsanRelease = nullptr;
+
+void acquire(const void* key)
+{
+    if (tsanAcquire && key)
+        tsanAcquire(const_cast<void*>(key));
+}
+
+void release(const void* key)
+{
+    if (tsanRelease && key)
+        tsanRelease(const_cast<void*>(key));
+}
+
+template <typename Fn> Fn real(const char* symbol)
+{
+    void* f = dlvsym(RTLD_NEXT, symbol, "Qt_6");
+    if (!f) {
+        std::fprintf(stderr, "qtsync: %s not found in QtCore\n", symbol);
+        std::abort();
+    }
+    return reinterpret_cast<Fn>(f);
+}
+
+// Where a QMetaCallEvent keeps its sender; checked at start-up against the
+// QtCore that is loaded, since the class is private.
+constexpr std::size_t kMetaCallSenderOffset = 0x18;
+
+const QObject* metaCallSender(const QEvent* event)
+{
+    if (event->type() != QEvent::MetaCall)
+        return nullptr;
+    return *reinterpret_cast<const QObject* const*>(reinterpret_cast<const char*>(event) +
+                                                    kMetaCallSenderOffset);
+}
+
+bool senderOffsetHolds()
+{
+    using Ctor = void (*)(void*, void*, const QObject*, int, int);
+    using Dtor = void (*)(void*);
+    auto ctor = reinterpret_cast<Ctor>(
+        dlvsym(RTLD_DEFAULT, "_ZN14QMetaCallEventC1EPN9QtPrivate15QSlotObjectBaseEPK7QObjectii",
+               "Qt_6_PRIVATE_API"));
+    auto dtor =
+        reinterpret_cast<Dtor>(dlvsym(RTLD_DEFAULT, "_ZN14QMetaCallEventD1Ev", "Qt_6_PRIVATE_API"));
+    if (!ctor || !dtor)
+        return false;
+    alignas(16) char event[256] = {};
+    const auto* probe = reinterpret_cast<const QObject*>(&event[200]);
+    ctor(event, nullptr, probe, 7, 0);
+    const bool holds = metaCallSender(reinterpret_cast<const QEvent*>(event)) == probe;
+    dtor(event);
+    return holds;
+}
+
+using Notify = bool (*)(QObject*, QEvent*);
+Notify notifyInternal = nullptr;
+thread_local bool t_passThrough = false;
+
+// Every event of every thread passes here before it is delivered: the receiver
+// takes what was released to it (and, for a queued call, to its sender) before
+// the event was posted, and releases what its handler did to whoever waits on
+// the call (a blocking queued call's caller).
+bool deliver(void** data)
+{
+    if (t_passThrough) {
+        t_passThrough = false;
+        return false;
+    }
+    auto* receiver = static_cast<QObject*>(data[0]);
+    auto* event = static_cast<QEvent*>(data[1]);
+    const QObject* sender = metaCallSender(event);
+    acquire(receiver);
+    acquire(sender);
+    t_passThrough = true;
+    *static_cast<bool*>(data[2]) = notifyInternal(receiver, event);
+    t_passThrough = false;
+    release(receiver);
+    release(sender);
+    return true;
+}
+
+void signalBegin(QObject* sender, int, void**)
+{
+    release(sender);
+}
+void signalEnd(QObject* sender, int)
+{
+    acquire(sender);
+}
+
+QSignalSpyCallbackSet s_signalHooks = {signalBegin, nullptr, signalEnd, nullptr};
+
+__attribute__((constructor)) void install()
+{
+    tsanAcquire = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_acquire"));
+    tsanRelease = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_release"));
+    using Register = bool (*)(QInternal::Callback, qInternalCallback);
+    auto registerCallback = reinterpret_cast<Register>(
+        dlvsym(RTLD_DEFAULT, "_ZN9QInternal16registerCallbackENS_8CallbackEPFbPPvE", "Qt_6"));
+    if (!tsanAcquire || !tsanRelease || !registerCallback)
+        return;
+    if (!senderOffsetHolds()) {
+        std::fprintf(stderr, "qtsync: this QtCore keeps a queued call's sender elsewhere\n");
+        std::abort();
+    }
+    notifyInternal = real<Notify>("_ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent");
+    registerCallback(QInternal::EventNotifyCallback, deliver);
+    using RegisterSpy = void (*)(QSignalSpyCallbackSet*);
+    real<RegisterSpy>("_Z32qt_register_signal_spy_callbacksP21QSignalSpyCallbackSet")(
+        &s_signalHooks);
+}
+
+} // namespace
+
+// Posting an event or a call hands everything before it to the receiver; a
+// call that waits for its answer takes what the receiver's handler did.
+
+void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
+{
+    static auto f = real<void (*)(QObject*, QEvent*, int)>(
+        "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    release(receiver);
+    f(receiver, event, priority);
+}
+
+bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot,
+                                   Qt::ConnectionType type, void* ret)
+{
+    static auto f =
+        real<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
+            "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14Connec"
+            "tionTypeEPv");
+    release(object);
+    const bool invoked = f(object, slot, type, ret);
+    acquire(object);
+    return invoked;
+}
+
+bool QMetaMethod::invoke(QObject* object, Qt::ConnectionType type, QGenericReturnArgument r,
+                         QGenericArgument a0, QGenericArgument a1, QGenericArgument a2,
+                         QGenericArgument a3, QGenericArgument a4, QGenericArgument a5,
+                         QGenericArgument a6, QGenericArgument a7, QGenericArgument a8,
+                         QGenericArgument a9) const
+{
+    using Fn = bool (*)(const QMetaMethod*, QObject*, Qt::ConnectionType, QGenericReturnArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument);
+    static auto f = real<Fn>("_ZNK11QMetaMethod6invokeEP7QObjectN2Qt14ConnectionTypeE22QGenericRetu"
+                             "rnArgument16QGenericArgumentS5_S5_S5_S5_S5_S5_S5_S5_S5_");
+    release(object);
+    const bool invoked = f(this, object, type, r, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    acquire(object);
+    return invoked;
+}
+
+bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::ConnectionType type,
+                               QGenericReturnArgument r, QGenericArgument a0, QGenericArgument a1,
+                               QGenericArgument a2, QGenericArgument a3, QGenericArgument a4,
+                               QGenericArgument a5, QGenericArgument a6, QGenericArgument a7,
+                               QGenericArgument a8, QGenericArgument a9)
+{
+    using Fn = bool (*)(QObject*, const char*, Qt::ConnectionType, QGenericReturnArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument);
+    static auto f = real<Fn>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGe"
+                             "nericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    release(object);
+    const bool invoked = f(object, member, type, r, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    acquire(object);
+    return invoked;
+}
+
+void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject* receiver,
+                            QtPrivate::QSlotObjectBase* slotObj)
+{
+    using Fn = void (*)(int, Qt::TimerType, const QObject*, QtPrivate::QSlotObjectBase*);
+    static auto f = real<Fn>(
+        "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
+    release(receiver);
+    f(msec, timerType, receiver, slotObj);
+}
+
+void QObject::deleteLater()
+{
+    static auto f = real<void (*)(QObject*)>("_ZN7QObject11deleteLaterEv");
+    release(this);
+    f(this);
+}
+
+// A finished thread's run() is done with everything it touched; its finished()
+// signal (emitted after run() returns) released it under the thread's key.
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static auto f = real<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool done = f(this, deadline);
+    if (done)
+        acquire(this);
+    return done;
+}
+
+// The fast paths of QMutex are inline atomics in our own (instrumented) code;
+// only a contended lock or unlock goes through these.
+
+void QBasicMutex::lockInternal() QT_MUTEX_LOCK_NOEXCEPT
+{
+    static auto f = real<void (*)(QBasicMutex*)>("_ZN11QBasicMutex12lockInternalEv");
+    f(this);
+    acquire(this);
+}
+
+bool QBasicMutex::lockInternal(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    static auto f = real<bool (*)(QBasicMutex*, int)>("_ZN11QBasicMutex12lockInternalEi");
+    const bool locked = f(this, timeout);
+    if (locked)
+        acquire(this);
+    return locked;
+}
+
+void QBasicMutex::unlockInternal() noexcept
+{
+    static auto f = real<void (*)(QBasicMutex*)>("_ZN11QBasicMutex14unlockInternalEv");
+    release(this);
+    f(this);
+}
+
+bool QRecursiveMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    static auto f = real<bool (*)(QRecursiveMutex*, int)>("_ZN15QRecursiveMutex7tryLockEi");
+    const bool locked = f(this, timeout);
+    if (locked)
+        acquire(this);
+    return locked;
+}
+
+void QRecursiveMutex::unlock() noexcept
+{
+    static auto f = real<void (*)(QRecursiveMutex*)>("_ZN15QRecursiveMutex6unlockEv");
+    release(this);
+    f(this);
+}
+
+// wait() unlocks and relocks the mutex inside QtCore.
+bool QWaitCondition::wait(QMutex* mutex, QDeadlineTimer deadline)
+{
+    static auto f = real<bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer)>(
+        "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    release(mutex);
+    const bool woken = f(this, mutex, deadline);
+    acquire(mutex);
+    return woken;
+}
+
+bool QWaitCondition::wait(QMutex* mutex, unsigned long time)
+{
+    static auto f = real<bool (*)(QWaitCondition*, QMutex*, unsigned long)>(
+        "_ZN14QWaitCondition4waitEP6QMutexm");
+    release(mutex);
+    const bool woken = f(this, mutex, time);
+    acquire(mutex);
+    return woken;
+}
+
+void QSemaphore::release(int n)
+{
+    static auto f = real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7releaseEi");
+    ::release(this);
+    f(this, n);
+}
+
+void QSemaphore::acquire(int n)
+{
+    static auto f = real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7acquireEi");
+    f(this, n);
+    ::acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    static auto f = real<bool (*)(QSemaphore*, int)>("_ZN10QSemaphore10tryAcquireEi");
+    const bool taken = f(this, n);
+    if (taken)
+        ::acquire(this);
+    return taken;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    static auto f = real<bool (*)(QSemaphore*, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    const bool taken = f(this, n, timeout);
+    if (taken)
+        ::acquire(this);
+    return taken;
+}
