@@ -3,8 +3,8 @@
 // Debian's Qt is not built with -fsanitize=thread, so the synchronisation that
 // happens inside it is invisible: a queued call or posted event reaching its
 // receiver's thread, a blocking queued call returning to its caller, a QThread
-// that has finished when wait() returns, and the slow paths of QMutex,
-// QRecursiveMutex, QWaitCondition and QSemaphore. Without this file every value
+// that has finished when wait() returns, a QWaitCondition unlocking its mutex
+// while it waits, QRecursiveMutex and QSemaphore. Without this file every value
 // passed through one of them would be reported as a race. Each hook below marks
 // the same hand-off Qt's own (uninstrumented) locks make, keyed by the object
 // involved, so a race between two threads that Qt does not order is still
@@ -44,6 +44,10 @@ namespace {
 using Annotation = void (*)(void*);
 Annotation tsanAcquire = nullptr;
 Annotation tsanRelease = nullptr;
+void (*tsanMutexPreUnlock)(void*, unsigned) = nullptr;
+void (*tsanMutexPostUnlock)(void*, unsigned) = nullptr;
+void (*tsanMutexPreLock)(void*, unsigned) = nullptr;
+void (*tsanMutexPostLock)(void*, unsigned, int) = nullptr;
 
 void acquire(const void* key)
 {
@@ -140,6 +144,14 @@ __attribute__((constructor)) void install()
 {
     tsanAcquire = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_acquire"));
     tsanRelease = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_release"));
+    tsanMutexPreUnlock = reinterpret_cast<decltype(tsanMutexPreUnlock)>(
+        dlsym(RTLD_DEFAULT, "__tsan_mutex_pre_unlock"));
+    tsanMutexPostUnlock = reinterpret_cast<decltype(tsanMutexPostUnlock)>(
+        dlsym(RTLD_DEFAULT, "__tsan_mutex_post_unlock"));
+    tsanMutexPreLock =
+        reinterpret_cast<decltype(tsanMutexPreLock)>(dlsym(RTLD_DEFAULT, "__tsan_mutex_pre_lock"));
+    tsanMutexPostLock = reinterpret_cast<decltype(tsanMutexPostLock)>(
+        dlsym(RTLD_DEFAULT, "__tsan_mutex_post_lock"));
     using Register = bool (*)(QInternal::Callback, qInternalCallback);
     auto registerCallback = reinterpret_cast<Register>(
         dlvsym(RTLD_DEFAULT, "_ZN9QInternal16registerCallbackENS_8CallbackEPFbPPvE", "Qt_6"));
@@ -246,31 +258,8 @@ bool QThread::wait(QDeadlineTimer deadline)
     return done;
 }
 
-// The fast paths of QMutex are inline atomics in our own (instrumented) code;
-// only a contended lock or unlock goes through these.
-
-void QBasicMutex::lockInternal() QT_MUTEX_LOCK_NOEXCEPT
-{
-    static auto f = real<void (*)(QBasicMutex*)>("_ZN11QBasicMutex12lockInternalEv");
-    f(this);
-    acquire(this);
-}
-
-bool QBasicMutex::lockInternal(int timeout) QT_MUTEX_LOCK_NOEXCEPT
-{
-    static auto f = real<bool (*)(QBasicMutex*, int)>("_ZN11QBasicMutex12lockInternalEi");
-    const bool locked = f(this, timeout);
-    if (locked)
-        acquire(this);
-    return locked;
-}
-
-void QBasicMutex::unlockInternal() noexcept
-{
-    static auto f = real<void (*)(QBasicMutex*)>("_ZN11QBasicMutex14unlockInternalEv");
-    release(this);
-    f(this);
-}
+// QMutex tells the sanitizer about itself from its inline functions (Qt's
+// qtsan_impl.h); QRecursiveMutex locks out of line.
 
 bool QRecursiveMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
 {
@@ -288,14 +277,33 @@ void QRecursiveMutex::unlock() noexcept
     f(this);
 }
 
-// wait() unlocks and relocks the mutex inside QtCore.
+// wait() unlocks and relocks the mutex inside QtCore; without this the
+// sanitizer would take the mutex for held by the waiting thread all along.
+namespace {
+void unlockedInside(QMutex* mutex)
+{
+    if (!tsanMutexPreUnlock)
+        return;
+    tsanMutexPreUnlock(mutex, 0);
+    tsanMutexPostUnlock(mutex, 0);
+}
+
+void relockedInside(QMutex* mutex)
+{
+    if (!tsanMutexPreLock)
+        return;
+    tsanMutexPreLock(mutex, 0);
+    tsanMutexPostLock(mutex, 0, 0);
+}
+} // namespace
+
 bool QWaitCondition::wait(QMutex* mutex, QDeadlineTimer deadline)
 {
     static auto f = real<bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer)>(
         "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
-    release(mutex);
+    unlockedInside(mutex);
     const bool woken = f(this, mutex, deadline);
-    acquire(mutex);
+    relockedInside(mutex);
     return woken;
 }
 
@@ -303,9 +311,9 @@ bool QWaitCondition::wait(QMutex* mutex, unsigned long time)
 {
     static auto f = real<bool (*)(QWaitCondition*, QMutex*, unsigned long)>(
         "_ZN14QWaitCondition4waitEP6QMutexm");
-    release(mutex);
+    unlockedInside(mutex);
     const bool woken = f(this, mutex, time);
-    acquire(mutex);
+    relockedInside(mutex);
     return woken;
 }
 
