@@ -13,9 +13,9 @@
 #include "cloud/networkstate.h"
 #include "platform/networkinterfaces.h"
 
+#include "threadspy.h"
 #include "waituntil.h"
 
-#include <QSignalSpy>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(SimModem::Model)
@@ -158,9 +158,9 @@ private slots:
             Net3GConfigThread::setDialTimeoutForTest(0);
         MessageCapture log;
         Net3GConfigThread* manager = startManager();
-        QSignalSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
-        QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
-        QSignalSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
+        ThreadSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
+        ThreadSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
+        ThreadSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
         QCOMPARE(manager->m_signal.load(), -3);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         if (signal == "connected") {
@@ -196,8 +196,8 @@ private slots:
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
         MessageCapture log;
         Net3GConfigThread* manager = startManager();
-        QSignalSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
-        QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
+        ThreadSpy connected(manager, &Net3GConfigThread::Signals_3gConnected);
+        ThreadSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         WAIT_COMPARE(manager->m_dialResult.load(), 6);
         QVERIFY(acceptOverPpp(log));
@@ -218,7 +218,7 @@ private slots:
         saveWifiPasswd("Lab", "secret-key-1");
         f.wifi()->setLeaseDelay(-1);
         Net3GConfigThread* manager = startManager();
-        QSignalSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
+        ThreadSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
         QTimer::singleShot(0, manager, SLOT(ConnectTo3G()));
         WAIT_COMPARE(manager->m_dialResult.load(), 6);
         WAIT_VERIFY(!pppUp());
@@ -245,7 +245,7 @@ private slots:
         saveWifiPasswd("Lab", "secret-key-1");
         Net3GConfigThread* manager = startManager();
         WiFiConfig* wifi = WiFiConfig::Instance();
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         WAIT_VERIFY(!dhcp.isEmpty());
         WAIT_COMPARE(NetworkState::wifiName(), QString("Lab"));
@@ -267,11 +267,11 @@ private slots:
 
         WiFiConfig* wifi = WiFiConfig::Instance();
         NetFixture::on(wifi, [wifi] { wifi->Init(); });
-        QSignalSpy results(wifi,
+        ThreadSpy results(wifi,
                            qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
         WAIT_VERIFY(!results.isEmpty());
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         wifi->requestJoin(results.first().first().value<QVector<WifiMessage>>().first(),
                           "secret-key-1");
         WAIT_VERIFY(!dhcp.isEmpty());

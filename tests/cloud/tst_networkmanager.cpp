@@ -6,9 +6,9 @@
 #include "cloud/networkmanager.h"
 #include "config/wifipasswd.h"
 
+#include "threadspy.h"
 #include "waituntil.h"
 
-#include <QSignalSpy>
 #include <QTimer>
 
 class TestNetworkManager : public QObject
@@ -36,7 +36,7 @@ private slots:
         QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
         f.modem()->setDialOutcome(SimModem::Dial::Silence);
         Net3GConfigThread* cellular = startCellular();
-        QSignalSpy timeout(cellular, &Net3GConfigThread::Signals_3gTimeout);
+        ThreadSpy timeout(cellular, &Net3GConfigThread::Signals_3gTimeout);
         QTimer::singleShot(0, cellular, SLOT(MannualConnect3G()));
         WAIT_COMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 1);
         NetFixture::fire(NetFixture::runningTimeout(cellular));

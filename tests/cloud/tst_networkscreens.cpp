@@ -15,6 +15,7 @@
 #include "config/devicesettingini.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
+#include "threadspy.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/vxlpushbutton.h"
 #include "widgets/vxlwifibutton.h"
@@ -24,7 +25,6 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -186,7 +186,7 @@ private slots:
         auto list = openList(3);
         VXLWiFiButton* guest = list->entries().at(2);
         QVERIFY(!guest->encrypted());
-        QSignalSpy dhcp(WiFiConfig::Instance(), &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(WiFiConfig::Instance(), &WiFiConfig::Signals_WiFiDHCP);
         tapEntry(guest, how);
         QCOMPARE(guest->connectFlag(), VXLWiFiButton::Connecting);
         if (how == Tap::Mouse)
@@ -259,7 +259,7 @@ private slots:
             field->setText("secret-key-1");
             ModalDriver::pressButton(dialog, WiFiPasswordDialog::tr("连 接"));
         });
-        QSignalSpy dhcp(WiFiConfig::Instance(), &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(WiFiConfig::Instance(), &WiFiConfig::Signals_WiFiDHCP);
         tapEntry(list->entries().first());
         QVERIFY(driver.waitDone());
         QCOMPARE(getWifiPasswd("Net-1"), QString("secret-key-1"));
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(label(&screen, "label_signal")->text(), QString("-3"));
         QCOMPARE(label(&screen, "label_state")->text(), QString("0"));
 
-        QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
+        ThreadSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QVERIFY(ModalDriver::pressButton(&screen, Net3GConfigureDialog::tr("连  接")));
         QVERIFY(!ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));
         WAIT_VERIFY(!failed.isEmpty());

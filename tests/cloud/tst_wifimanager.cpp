@@ -13,12 +13,12 @@
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
 
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QSignalSpy>
 
 namespace {
 
@@ -74,7 +74,7 @@ private:
     }
     void scanUntilListed(WiFiConfig* wifi, QVector<WifiMessage>& out)
     {
-        QSignalSpy results(wifi,
+        ThreadSpy results(wifi,
                            qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
         WAIT_VERIFY(!results.isEmpty());
@@ -229,7 +229,7 @@ private slots:
         WiFiConfig* wifi = startManager();
         QVector<WifiMessage> results;
         scanUntilListed(wifi, results);
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         wifi->requestJoin(results.first(), key);
         WAIT_VERIFY(!dhcp.isEmpty());
         const QStringList expected =
@@ -254,10 +254,10 @@ private slots:
         WiFiConfig* wifi = startManager();
         QVector<WifiMessage> results;
         scanUntilListed(wifi, results);
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         wifi->requestJoin(results.first(), "secret-key-1");
         WAIT_VERIFY(!dhcp.isEmpty());
-        QSignalSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
+        ThreadSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
         NetFixture::on(wifi, [wifi] {
             wifi->removeNetwork("all");
             wifi->Scan();
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(f.requests("ADD_NETWORK").isEmpty());
         QVERIFY(f.requests("SET_NETWORK").isEmpty());
 
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
         WAIT_VERIFY(!dhcp.isEmpty());
         QCOMPARE(f.requests("SET_NETWORK 0 ssid"), QStringList{"SET_NETWORK 0 ssid \"Lab\""});
@@ -302,7 +302,7 @@ private slots:
         WiFiConfig* wifi = startManager();
         QVector<WifiMessage> results;
         scanUntilListed(wifi, results);
-        QSignalSpy up(wifi, &WiFiConfig::Signals_UpdateState);
+        ThreadSpy up(wifi, &WiFiConfig::Signals_UpdateState);
         NetworkState::setNetState(5);
         wifi->requestJoin(results.first(), "secret-key-1");
         // (The states on the way are the scenario test's; the idle retry may
@@ -326,7 +326,7 @@ private slots:
 
         // The watchdog on Wi-Fi drops the networks and the default route.
         StartupServices::connectNetworkHandOver();
-        QSignalSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
+        ThreadSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
         QMetaObject::invokeMethod(mqtt, "Timer1out", Qt::QueuedConnection);
         WAIT_VERIFY(!disconnected.isEmpty());
         QCOMPARE(NetworkState::wifiName(), QString());
@@ -358,7 +358,7 @@ private slots:
         saveWifiPasswd("C", "key-of-c-1");
         WiFiConfig* wifi = startManager();
         QMqttInstance* mqtt = QMqttInstance::Instance();
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         NetFixture::on(wifi, [wifi] { wifi->AutoConnectToWiFi(); });
         WAIT_VERIFY(!dhcp.isEmpty());
         QCOMPARE(NetworkState::netState(), 1);
@@ -386,8 +386,8 @@ private slots:
         f.wifi()->setLeaseDelay(-1);
         WiFiConfig* wifi = startManager();
         QMqttInstance* mqtt = QMqttInstance::Instance();
-        QSignalSpy timeout(wifi, &WiFiConfig::Signals_WiFiTimeout);
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy timeout(wifi, &WiFiConfig::Signals_WiFiTimeout);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
         struct Step
         {
             const char* what;
@@ -447,7 +447,7 @@ private slots:
         f.wifi()->setAddNetworkFails(true);
         QVector<WifiMessage> results;
         scanUntilListed(wifi, results);
-        QSignalSpy timeout(wifi, &WiFiConfig::Signals_WiFiTimeout);
+        ThreadSpy timeout(wifi, &WiFiConfig::Signals_WiFiTimeout);
         wifi->requestJoin(results.first(), "secret-key-1");
         WAIT_VERIFY(!timeout.isEmpty());
         QCOMPARE(f.requests("ADD_NETWORK").size(), 1);

@@ -7,12 +7,12 @@
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
 #include "sim/simulator.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -119,7 +119,7 @@ private slots:
     {
         SimMainBoard& board = m_bench->board;
         MotorCtl* motor = MotorCtl::Instance();
-        QSignalSpy rotate(Comdata::Instance(), &Comdata::Signal_MotorRotate);
+        ThreadSpy rotate(Comdata::Instance(), &Comdata::Signal_MotorRotate);
         // The reader emits on its own thread: it stops before the spy goes.
         const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         motor->BLDC_SetSpeed(1200, false);
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, in);
         m_bench->board.setDrawerFault(fault);
         QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(0));
-        QSignalSpy changes(Comdata::Instance(), &Comdata::Signal_ChamberChanged);
+        ThreadSpy changes(Comdata::Instance(), &Comdata::Signal_ChamberChanged);
         // The reader emits on its own thread: it stops before the spy goes.
         const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         send({0x41, 0, 0});
@@ -210,7 +210,7 @@ private slots:
         link->writeMyCom_updateHardware(damaged);
         QCOMPARE(awaitStatus(), QStringLiteral("failed"));
 
-        QSignalSpy running(link, &Comdata::Signal_Get_ChamberState);
+        ThreadSpy running(link, &Comdata::Signal_Get_ChamberState);
         // The reader emits on its own thread: it stops before the spy goes.
         const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         QByteArray end = QByteArray::fromHex("fc00070100f8000000f9");
@@ -225,7 +225,7 @@ private slots:
         SimMainBoard& board = m_bench->board;
         board.setSplitFrames(true);
         board.setTemperatureOverride(36.75);
-        QSignalSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
+        ThreadSpy frames(Comdata::Instance(), &Comdata::receiveFrame);
         // The reader emits on its own thread: it stops before the spy goes.
         const auto stopFirst = qScopeGuard([] { resetMainBoardLink(); });
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 36.75);

@@ -5,9 +5,9 @@
 #include "peripheralsfixture.h"
 #include "sim/simcodes.h"
 #include "sim/simscanner.h"
+#include "threadspy.h"
 
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -31,7 +31,7 @@ struct Spies
             out << "id:" + args.at(0).toString();
         return out;
     }
-    QSignalSpy code, id, card;
+    ThreadSpy code, id, card;
 };
 
 } // namespace
@@ -143,7 +143,7 @@ void TestScanner::codeSplitAcrossTwoReadsIsReassembled()
     QCOMPARE(spies.seen(), QStringList{});
     BarCodeCtl::Instance()->unpack(rest);
     QCOMPARE(spies.seen(), QStringList{"code"});
-    QCOMPARE(DravikCode::Instance()->panelid, 57);
+    QCOMPARE(DravikCode::current().panelid, 57);
 }
 
 void TestScanner::unfinishedCodeDoesNotSwallowTheNextId()
@@ -171,10 +171,11 @@ void TestScanner::scannedEncryptedCodeArrivesDecrypted()
 
     scanner.send(SimCodes::newDiscCode(TestCodes::newDiscPlain()) + "\r\n");
     QTRY_COMPARE(spies.seen(), QStringList{"code"});
-    DravikCode* decoder = DravikCode::Instance();
-    QVERIFY(decoder->valid);
-    QCOMPARE(decoder->panelid, 84);
-    QCOMPARE(decoder->date, QStringLiteral("241205"));
+    // The reader's thread writes the record; a copy taken under its lock.
+    const DravikCode decoder = DravikCode::current();
+    QVERIFY(decoder.valid);
+    QCOMPARE(decoder.panelid, 84);
+    QCOMPARE(decoder.date, QStringLiteral("241205"));
 
     // A code that leaves the scanner in two pieces, a read apart.
     const QByteArray card = SimCodes::cardCode(TestCodes::card());

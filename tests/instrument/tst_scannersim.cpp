@@ -8,9 +8,9 @@
 #include "platform/simchannel.h"
 #include "platform/systempaths.h"
 #include "sim/simulator.h"
+#include "threadspy.h"
 
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QtTest>
 
 class TestScannerSim : public QObject
@@ -38,9 +38,9 @@ void TestScannerSim::controlSocketDrivesThePeripherals()
     QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
     QTRY_VERIFY(PrinterCtl::Instance()->isOpen());
 
-    QSignalSpy disc(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
-    QSignalSpy engineId(ScanEngineCtl::Instance(), &ScanEngineCtl::getcode_ID);
-    QSignalSpy camera(&watcher, &QDeviceWatcher::Signals_Added_QRmachine);
+    ThreadSpy disc(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
+    ThreadSpy engineId(ScanEngineCtl::Instance(), &ScanEngineCtl::getcode_ID);
+    ThreadSpy camera(&watcher, &QDeviceWatcher::Signals_Added_QRmachine);
     // The readers and the watcher emit on their own threads: they stop
     // before the spies go.
     const auto stopFirst = qScopeGuard([&watcher] {
@@ -49,7 +49,7 @@ void TestScannerSim::controlSocketDrivesThePeripherals()
     });
     QCOMPARE(command("scan disc " + TestCodes::newDiscPlain()), QByteArray("ok"));
     QTRY_COMPARE(disc.count(), 1);
-    QCOMPARE(DravikCode::Instance()->panelid, 84);
+    QCOMPARE(DravikCode::current().panelid, 84);
 
     QCOMPARE(command("plug engine2"), QByteArray("ok"));
     QTRY_VERIFY(ScanEngineCtl::Instance()->isOpen());

@@ -14,9 +14,9 @@
 #include "run/testactivity.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -369,7 +369,7 @@ private slots:
     void brokenBinaryFramesLoseNothingAfterThem()
     {
         linkUp();
-        QSignalSpy down(m_client.get(), &LinkInterface::disconnected);
+        ThreadSpy down(m_client.get(), &LinkInterface::disconnected);
         MessageCapture log;
         const QByteArray settings("\x01\x00\x00\x00\x3C\x1E", 6);
         QByteArray wrongCrc = hubFrame(QByteArray("\x01\x00\x00\x00\x05\x05", 6));
@@ -411,7 +411,7 @@ private slots:
     void commands()
     {
         linkUp();
-        QSignalSpy down(m_client.get(), &LinkInterface::disconnected);
+        ThreadSpy down(m_client.get(), &LinkInterface::disconnected);
         m_client->ProtocolAnalyzeTcp(masked(QByteArray("\x01\x01\x00\x00\x3C\x1E", 6)));
         QVERIFY(m_client->m_timerReconnect->isActive());
         QVERIFY(!m_client->m_timerUpdateState->isActive());
@@ -510,7 +510,7 @@ private slots:
         m_hub = std::make_unique<Hub>();
         storeHub(1, QString(), -1);
         const quint16 udp = makeClient();
-        QSignalSpy found(m_client.get(), &CLS_InhubMange::Signal_GetNetInHub);
+        ThreadSpy found(m_client.get(), &CLS_InhubMange::Signal_GetNetInHub);
         m_client->StartConnect();
         QUdpSocket hub;
         QVERIFY(hub.bind(QHostAddress::LocalHost, 0));
@@ -548,8 +548,8 @@ private slots:
     void liveResultsGoOutAtOnce()
     {
         linkUp();
-        QSignalSpy right(m_client.get(), &CLS_InhubMange::receiveright);
-        QSignalSpy wrong(m_client.get(), &CLS_InhubMange::receiveerror);
+        ThreadSpy right(m_client.get(), &CLS_InhubMange::receiveright);
+        ThreadSpy wrong(m_client.get(), &CLS_InhubMange::receiveerror);
         const QDateTime now(QDate(2024, 5, 2), QTime(8, 0));
         m_client->SendResult({storedResult(now, "GLU"), storedResult(now, "ALB")});
         QVERIFY(body(m_hub->nextPayload()).contains("GLU"));
@@ -572,9 +572,9 @@ private slots:
         QVERIFY(storeResult(tested.addSecs(60), "ALB"));
         QVERIFY(storeQc(tested, "Q1"));
         linkUp();
-        QSignalSpy all(m_client.get(), &CLS_InhubMange::sendAllData);
-        QSignalSpy timeout(m_client.get(), &CLS_InhubMange::sendtimeout);
-        QSignalSpy right(m_client.get(), &CLS_InhubMange::receiveright);
+        ThreadSpy all(m_client.get(), &CLS_InhubMange::sendAllData);
+        ThreadSpy timeout(m_client.get(), &CLS_InhubMange::sendtimeout);
+        ThreadSpy right(m_client.get(), &CLS_InhubMange::receiveright);
         m_hub->send({{"type", 3}, {"beginTime", "2024-05-02"}, {"endTime", "2024-05-02"}});
         const QString first = body(m_hub->nextPayload());
         QVERIFY2(first.contains("ALB"), qPrintable(first));
@@ -622,9 +622,9 @@ private slots:
         QVERIFY(storeResult(tested.addSecs(60), "ALB"));
         QVERIFY(storeResult(tested.addDays(1), "TP"));
         linkUp();
-        QSignalSpy all(m_client.get(), &CLS_InhubMange::sendAllData);
-        QSignalSpy timeout(m_client.get(), &CLS_InhubMange::sendtimeout);
-        QSignalSpy down(m_client.get(), &LinkInterface::disconnected);
+        ThreadSpy all(m_client.get(), &CLS_InhubMange::sendAllData);
+        ThreadSpy timeout(m_client.get(), &CLS_InhubMange::sendtimeout);
+        ThreadSpy down(m_client.get(), &LinkInterface::disconnected);
         m_hub->send({{"type", 3}, {"beginTime", "2024-05-02"}, {"endTime", "2024-05-02"}});
         const QString first = body(m_hub->nextPayload());
         QVERIFY(first.contains("ALB"));
@@ -663,8 +663,8 @@ private slots:
     {
         linkUp();
         m_client->m_timerCheckHeartbeat->stop();
-        QSignalSpy right(m_client.get(), &CLS_InhubMange::receiveright);
-        QSignalSpy wrong(m_client.get(), &CLS_InhubMange::receiveerror);
+        ThreadSpy right(m_client.get(), &CLS_InhubMange::receiveright);
+        ThreadSpy wrong(m_client.get(), &CLS_InhubMange::receiveerror);
         const QByteArray third = LanEnvelope::build({{"type", 5}, {"result", 0}});
         m_hub->sendRaw(LanEnvelope::build({{"type", 5}, {"result", 1}}) + LanEnvelope::kFrameEnd +
                        LanEnvelope::build({{"type", 5}, {"result", 0}}) + LanEnvelope::kFrameEnd +
@@ -685,7 +685,7 @@ private slots:
     void silentHubIsDroppedAndReconnected()
     {
         linkUp();
-        QSignalSpy down(m_client.get(), &LinkInterface::disconnected);
+        ThreadSpy down(m_client.get(), &LinkInterface::disconnected);
         WAIT_COMPARE(down.size(), 1);
         QVERIFY(m_hub->accept());
         QCOMPARE(m_hub->nextPayload().value("type").toInt(), 1);
@@ -700,7 +700,7 @@ private slots:
         CLS_InhubMange* client = CLS_InhubMange::Instance();
         QCOMPARE(CLS_InhubMange::Instance(), client);
         QVERIFY(client->thread() != QThread::currentThread());
-        QSignalSpy up(client, &LinkInterface::connected);
+        ThreadSpy up(client, &LinkInterface::connected);
         QVERIFY(client->open());
         QVERIFY(m_hub->accept());
         QCOMPARE(m_hub->nextPayload().value("type").toInt(), 1);
@@ -708,8 +708,8 @@ private slots:
         QVERIFY(client->isOpen());
         client->send(LanEnvelope::build({{"probe", 1}, {"type", 9}}));
         QCOMPARE(m_hub->nextPayload().value("probe").toInt(), 1);
-        QSignalSpy down(client, &LinkInterface::disconnected);
-        QSignalSpy errors(client, &LinkInterface::error);
+        ThreadSpy down(client, &LinkInterface::disconnected);
+        ThreadSpy errors(client, &LinkInterface::error);
         client->close();
         WAIT_COMPARE(down.size(), 1);
         // Closed by the analyzer: nothing reconnects, and a send is an error.

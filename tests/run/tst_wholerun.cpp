@@ -17,9 +17,9 @@
 #include "run/projectthread.h"
 #include "sim/simcodes.h"
 #include "sim/simperipherals.h"
+#include "threadspy.h"
 
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -215,7 +215,7 @@ private slots:
     {
         BarCodeCtl* reader = BarCodeCtl::Instance();
         QVERIFY(reader->CommCanOpend());
-        QSignalSpy scanned(reader, &BarCodeCtl::getcode);
+        ThreadSpy scanned(reader, &BarCodeCtl::getcode);
         // The reader emits on its own thread: it stops before the spy goes.
         const auto stopFirst = qScopeGuard([reader] { reader->CloseComm(); });
         const QString runDate = Clock::now().addDays(-30).toString("yyMMdd");
