@@ -97,8 +97,21 @@ QSqlQuery DbOperation::keepLive(QSqlQuery query)
 
 namespace {
 
-QMutex s_endedGuard;
-QStringList s_ended;
+// The connections of ended threads. A thread records its own as it ends,
+// which comes after its QThread reported it finished and may come while the
+// process is ending and destroying its statics; so the list and its lock
+// are made once and never destroyed.
+struct EndedConnections
+{
+    QMutex guard;
+    QStringList names;
+};
+
+EndedConnections& endedConnections()
+{
+    static auto* const ended = new EndedConnections;
+    return *ended;
+}
 
 // The connection name of one thread. A thread id is reused by the system as
 // soon as its thread ends, so a name made from it could meet the connection
@@ -115,8 +128,9 @@ struct ThreadConnection
     // no longer use it: another thread's next operation removes it.
     ~ThreadConnection()
     {
-        QMutexLocker locker(&s_endedGuard);
-        s_ended << name;
+        EndedConnections& ended = endedConnections();
+        QMutexLocker locker(&ended.guard);
+        ended.names << name;
     }
     const QString name = nextName();
 };
@@ -132,11 +146,12 @@ QString DbOperation::connectionName()
 
 void DbOperation::removeEndedConnections()
 {
-    QStringList ended;
+    QStringList names;
     {
-        QMutexLocker locker(&s_endedGuard);
-        ended.swap(s_ended);
+        EndedConnections& ended = endedConnections();
+        QMutexLocker locker(&ended.guard);
+        names.swap(ended.names);
     }
-    for (const QString& name : ended)
+    for (const QString& name : names)
         QSqlDatabase::removeDatabase(name);
 }

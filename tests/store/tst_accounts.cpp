@@ -4,6 +4,7 @@
 #include "testroot.h"
 
 #include "platform/clock.h"
+#include "store/dboperation.h"
 #include "store/sqliteinterface.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -285,6 +287,33 @@ private slots:
             return QSqlDatabase::connectionNames().isEmpty();
         };
         QTRY_VERIFY(allRemoved());
+    }
+
+    // Threads end, each recording its connection as it goes, while another
+    // thread keeps removing the connections of ended threads: none is lost,
+    // and at the end every one is gone.
+    void threadsEndWhileTheirConnectionsAreRemoved()
+    {
+        SqliteInterface* db = SqliteInterface::Instance();
+        constexpr int kThreads = 8;
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back(QThread::create([db, i] {
+                if (!db->AddCommonTypeName(species(QString::number(i))))
+                    qFatal("a write failed");
+            }));
+            threads.back()->start();
+        }
+        for (const auto& thread : threads) {
+            while (!thread->wait(1))
+                DbOperation::removeEndedConnections();
+        }
+        auto allRemoved = [] {
+            DbOperation::removeEndedConnections();
+            return QSqlDatabase::connectionNames().isEmpty();
+        };
+        QTRY_VERIFY(allRemoved());
+        QCOMPARE(db->GetAllCommonTypeName().size(), kThreads);
     }
 
 private:
