@@ -12,10 +12,7 @@ constexpr int kLineWaitMs = 1000;
 
 SimPcCable::SimPcCable(SimUsb* usb)
     : SimSerialDevice(usb, SimUsb::Kind::Pl2303, 0x067B, 0x2303),
-      m_pcEnd([this](const QByteArray& bytes) {
-          if (isPlugged())
-              send(bytes, kLineWaitMs);
-      })
+      m_pcEnd([this](const QByteArray& bytes) { sendIfPlugged(bytes, kLineWaitMs); })
 {
 }
 
@@ -27,15 +24,19 @@ SimPcCable::~SimPcCable()
 
 bool SimPcCable::start()
 {
+    QMutexLocker lock(&m_pcEndMutex);
     return m_pcEnd.isOpen() || m_pcEnd.openAt(SystemPaths::simFile(QStringLiteral("pc-cable")));
 }
 
 void SimPcCable::stop()
 {
+    QMutexLocker lock(&m_pcEndMutex);
     m_pcEnd.close();
 }
 
 void SimPcCable::receive(const QByteArray& bytes)
 {
-    m_pcEnd.write(bytes, kLineWaitMs);
+    QMutexLocker lock(&m_pcEndMutex);
+    if (m_pcEnd.isOpen())
+        m_pcEnd.write(bytes, kLineWaitMs);
 }

@@ -2,6 +2,7 @@
 
 #include "simserialdevice.h"
 
+#include <QMutex>
 #include <QString>
 
 // The cable to a PC running the Tessivane PC software: a PL2303 adapter on
@@ -26,4 +27,7 @@ protected:
 
 private:
     SimPty m_pcEnd;
+    // Held while the PC's end opens or closes and while the adapter's side
+    // (its own thread) writes to it.
+    QMutex m_pcEndMutex;
 };

@@ -26,7 +26,12 @@ bool SimSerialDevice::plug()
     // Plugged again into the socket it was pulled from.
     m_device = m_usb->reserve(m_kind, m_vendor, m_product, m_lastBusPort);
     m_lastBusPort = m_device.busPort;
-    if (!m_pty.open(QStringLiteral("/dev/") + m_device.tty)) {
+    bool opened;
+    {
+        QMutexLocker lock(&m_portMutex);
+        opened = m_pty.open(QStringLiteral("/dev/") + m_device.tty);
+    }
+    if (!opened) {
         m_usb->release(m_device);
         m_device = SimUsb::Device();
         return false;
@@ -39,7 +44,10 @@ void SimSerialDevice::unplug()
 {
     if (!isPlugged())
         return;
-    m_pty.close();
+    {
+        QMutexLocker lock(&m_portMutex);
+        m_pty.close();
+    }
     m_usb->withdraw(m_device);
     m_device = SimUsb::Device();
 }
@@ -59,4 +67,11 @@ void SimSerialDevice::clearReceived()
 void SimSerialDevice::send(const QByteArray& bytes, int timeoutMs)
 {
     m_pty.write(bytes, timeoutMs);
+}
+
+void SimSerialDevice::sendIfPlugged(const QByteArray& bytes, int timeoutMs)
+{
+    QMutexLocker lock(&m_portMutex);
+    if (m_pty.isOpen())
+        m_pty.write(bytes, timeoutMs);
 }

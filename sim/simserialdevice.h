@@ -31,6 +31,10 @@ public:
     // Bytes to the program; with a non-negative `timeoutMs` given up when
     // the program has not taken them by then.
     void send(const QByteArray& bytes, int timeoutMs = -1);
+    // The same from a thread other than the one that plugs and pulls the
+    // device (a peer forwarding bytes): dropped while the device is pulled,
+    // never written to a port being closed or reopened.
+    void sendIfPlugged(const QByteArray& bytes, int timeoutMs);
 
 protected:
     virtual void receive(const QByteArray& bytes) = 0;
@@ -43,6 +47,8 @@ private:
     SimUsb::Device m_device;
     QString m_lastBusPort;
     SimPty m_pty;
+    // Held while the port opens or closes and while sendIfPlugged() writes.
+    QMutex m_portMutex;
     mutable QMutex m_mutex;
     QByteArray m_received;
 };

@@ -5,7 +5,9 @@
 #include "instrument/qdevicewatcher.h"
 #include "peripheralsfixture.h"
 #include "platform/clock.h"
+#include "platform/systempaths.h"
 #include "sim/simimmunemodule.h"
+#include "sim/simpccable.h"
 #include "sim/simprinter.h"
 #include "sim/simqrcamera.h"
 #include "sim/simscanner.h"
@@ -13,8 +15,12 @@
 #include "waituntil.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -48,6 +54,7 @@ private slots:
     void adaptersAreAssignedAfterTheySettle();
     void onlyAddAndRemoveHeadersFire();
     void anotherDevicesEventsLeaveTheScannerAlone();
+    void pcWritesWhileTheCableIsPulledAndPlugged();
 };
 
 void TestUsbHotplug::startsAndStops()
@@ -195,4 +202,46 @@ void TestUsbHotplug::anotherDevicesEventsLeaveTheScannerAlone()
 }
 
 QTEST_MAIN(TestUsbHotplug)
+// Each end of the cable forwards what its side writes on that end's own
+// thread: the PC's while the cable is pulled and plugged again, the
+// analyzer's while the PC's end is closed and opened again. A byte goes to
+// the other end only while it is open, never to one being closed or reopened.
+void TestUsbHotplug::pcWritesWhileTheCableIsPulledAndPlugged()
+{
+    PeripheralBench bench;
+    SimPcCable cable(&bench.usb);
+    QVERIFY(cable.start());
+    QFile pc(cable.pcPort());
+    QVERIFY(pc.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        while (!done)
+            pc.write("\x02PING\x03");
+    });
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(cable.plug());
+        QVERIFY(cable.isPlugged());
+        cable.unplug();
+        QVERIFY(!cable.isPlugged());
+    }
+    done = true;
+    writer.join();
+    pc.close();
+
+    QVERIFY(cable.plug());
+    QFile analyzer(SystemPaths::map(QStringLiteral("/dev/") + cable.tty()));
+    QVERIFY(analyzer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    done = false;
+    std::thread program([&] {
+        while (!done)
+            analyzer.write("\x02PONG\x03");
+    });
+    for (int i = 0; i < 10; ++i) {
+        cable.stop();
+        QVERIFY(cable.start());
+    }
+    done = true;
+    program.join();
+}
+
 #include "tst_usbhotplug.moc"
