@@ -70,6 +70,12 @@ AgingProjectThread::AgingProjectThread(ProjectInfo* project, QObject* parent)
                                   m_valueMap, m_sampleMap));
 }
 
+AgingProjectThread::~AgingProjectThread()
+{
+    m_stop = true;
+    wait();
+}
+
 void AgingProjectThread::execute()
 {
     if (!ChamberInOut()) {

@@ -17,6 +17,9 @@ public:
     static constexpr int kCycles = 40;
 
     AgingProjectThread(ProjectInfo* project, QObject* parent);
+    // Stops the run and waits for its thread while this class's part, whose
+    // functions the run calls, is still there.
+    ~AgingProjectThread() override;
 
     // The forty collection cycles; false when stopped, late or behind.
     bool test();

@@ -104,6 +104,12 @@ DebugAgingProjectThread::DebugAgingProjectThread(ProjectInfo* project, QObject* 
     TestRes::sTmpDataPath = QString();
 }
 
+DebugAgingProjectThread::~DebugAgingProjectThread()
+{
+    m_stop = true;
+    wait();
+}
+
 int DebugAgingProjectThread::Getval(int level, int pin)
 {
     return static_cast<int>(level != 0 ? (0x80000000u | static_cast<unsigned>(pin))

@@ -43,6 +43,9 @@ public:
     static Lengths& lengths();
 
     DebugAgingProjectThread(ProjectInfo* project, QObject* parent);
+    // Stops the run and waits for its thread while this class's part, whose
+    // functions the run calls, is still there.
+    ~DebugAgingProjectThread() override;
 
     bool BLDC_test();
     bool Chamer_test();
