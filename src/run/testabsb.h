@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QVector>
 
+#include <atomic>
+
 // The absorbance collector of a disc run: reads one collection cycle's AD
 // values back from the FPGA's sample memory in plan order, hands each
 // test's measuring and control reading to its result record, keeps the
@@ -41,7 +43,7 @@ public:
     void Stop();
     void Pause();
     void Restart(int base);
-    int cycleCount() const { return m_cycle; }
+    int cycleCount() const { return m_cycle.load(); }
     // The running disc's panel, which sets the cycle limit.
     void setPanelId(int id) { m_panelId = id; }
     // The cycle limit of the panel being run (the final cycle's number).
@@ -71,7 +73,8 @@ private:
     bool m_pause = false;
     int m_base = 0;
     McuCfg m_mcucfg;
-    int m_cycle = 0;
+    // Counted by the collecting thread; read by any (the run's watchers).
+    std::atomic<int> m_cycle{0};
     int m_planSize = 0;
     int m_panelId = 0;
     ProjectInfo* m_panel;
