@@ -244,8 +244,8 @@ int main(int argc, char** argv)
     TsReadRawThread::Instance()->Stop();
     registerHttpAging();
     StartupServices::start();
-    StartupServices::configureWiredNetwork();
-    StartupServices::queueLinkStarts();
+    // The LIS link sets eth0 up too: it starts once the settings' set-up is done.
+    StartupServices::configureWiredNetwork(StartupServices::queueLinkStarts);
     removeTemporaryRunData();
 
     qDebug() << "home screen, start type" << StartMode::type();

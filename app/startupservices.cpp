@@ -14,10 +14,10 @@
 #include "instrument/cls_comcyclethread.h"
 #include "instrument/usbcomctl.h"
 #include "links/bluetoothconnect.h"
+#include "links/eth0setup.h"
 #include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
-#include "platform/eth0settingfile.h"
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
 #include "shell/homeservices.h"
@@ -27,6 +27,8 @@
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
+
+#include <optional>
 
 namespace StartupServices {
 
@@ -48,7 +50,6 @@ namespace {
 constexpr int kInitMs = 1;
 constexpr int kLocalMqttConnectMs = 15000;
 constexpr int kDiscoveryMs = 100;
-constexpr int kDhcpWaitMs = 5000;
 
 enum StartType
 {
@@ -105,15 +106,20 @@ void runIfconfig(const QStringList& arguments)
     SystemCommand::execute(QStringLiteral("ifconfig"), arguments);
 }
 
-void startDhcp(NetConfig config)
+// DHCP's addresses for the settings, read on the worker thread; none when
+// DHCP did not answer in time.
+std::optional<NetConfig> addressesByDhcp(NetConfig config)
 {
-    if (!Eth0SettingFile::useDhcp(kDhcpWaitMs))
-        return;
+    Eth0Setup::Request request;
+    request.dhcp = true;
+    request.waitMs = Eth0Setup::kStartupWaitMs;
+    if (!Eth0Setup::decide(request).dhcp)
+        return std::nullopt;
     const QString eth0 = QStringLiteral("eth0");
     config.IP = SocketThread::GetIPbyInterfacename(eth0);
     config.Mask = SocketThread::getSubNetIpAddress(eth0);
     config.Gateway = SocketThread::getGateway(eth0);
-    DeviceSettingIni::Instance()->setNetConfig(config);
+    return config;
 }
 
 void setStaticAddress(const NetConfig& config)
@@ -234,15 +240,33 @@ void start()
     publishToHomeScreen(type != FactoryStart);
 }
 
-void configureWiredNetwork()
+void configureWiredNetwork(std::function<void()> configured)
 {
     const NetConfig config = DeviceSettingIni::Instance()->getNetConfig();
-    if (config.ConnectWay != 1)
+    const auto done = [configured] {
+        if (configured)
+            configured();
+    };
+    if (config.ConnectWay != 1 || (config.ConnectType != 1 && config.ConnectType != 2)) {
+        done();
         return;
-    if (config.ConnectType == 1)
-        startDhcp(config);
-    else if (config.ConnectType == 2)
-        setStaticAddress(config);
+    }
+    using Found = std::optional<NetConfig>;
+    const bool dhcp = config.ConnectType == 1;
+    // The settings are written on the GUI thread, which reads them too.
+    Eth0Setup::inBackground<Found>(
+        QCoreApplication::instance(),
+        [config, dhcp]() -> Found {
+            if (dhcp)
+                return addressesByDhcp(config);
+            setStaticAddress(config);
+            return std::nullopt;
+        },
+        [done](const Found& found) {
+            if (found)
+                DeviceSettingIni::Instance()->setNetConfig(*found);
+            done();
+        });
 }
 
 void provideControlServer()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QObject;
 
 // The services start-up brings up after the self-check, and the wired port.
@@ -20,8 +22,10 @@ void start();
 // The Bluetooth link (its adapter opens) and the report's hand-over to it.
 void startBluetoothLink();
 // eth0 from the network settings: DHCP (the address found is stored) or
-// a static address; only a well-formed address reaches ifconfig.
-void configureWiredNetwork();
+// a static address; only a well-formed address reaches ifconfig. The
+// commands run off the GUI thread; `configured` runs on it when they are
+// done.
+void configureWiredNetwork(std::function<void()> configured = {});
 // The update screens' link to the service connection: its operations and
 // the cloud's confirmations.
 void connectUpdatesToTheCloud();

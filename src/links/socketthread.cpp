@@ -2,6 +2,7 @@
 
 #include "common/ownthread.h"
 #include "config/devicesettingini.h"
+#include "links/eth0setup.h"
 #include "links/hl7msg.h"
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
@@ -35,7 +36,6 @@ constexpr int kReplyMs = 5000;
 constexpr int kConnectWaitMs = 10000;
 constexpr int kDisconnectWaitMs = 30000;
 constexpr int kRouteWaitMs = 30000;
-constexpr int kDhcpWaitMs = 50000;
 
 enum Way
 {
@@ -244,12 +244,14 @@ void SocketThread::applyStaticEth0(const QString& storedIp)
 bool SocketThread::prepareEth0()
 {
     const WiredSetting wired = storedWired();
-    if (!wired.dhcp || !Eth0SettingFile::useDhcp(kDhcpWaitMs)) {
-        applyStaticEth0(wired.ip);
+    Eth0Setup::Request request;
+    request.dhcp = wired.dhcp;
+    request.waitMs = Eth0Setup::kLisLinkWaitMs;
+    request.applyStatic = [this, &wired] { applyStaticEth0(wired.ip); };
+    const Eth0Setup::Outcome outcome = Eth0Setup::decide(request);
+    if (!outcome.dhcp)
         return true;
-    }
-    const NetworkInterfaceInfo eth0 = NetworkInterfaces::find(QStringLiteral("eth0"));
-    if (eth0.ipv4.isEmpty() || eth0.mac.isEmpty()) {
+    if (outcome.eth0.ipv4.isEmpty() || outcome.eth0.mac.isEmpty()) {
         qDebug() << "mac ioctl error\n";
         return false;
     }

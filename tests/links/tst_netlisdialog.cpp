@@ -17,6 +17,7 @@
 #include "widgets/inputpanelrouter.h"
 #include "widgets/numberinputpanel.h"
 #include "widgets/numberinputpanelcontext.h"
+#include "widgets/pleasewaitwidget.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QLabel>
@@ -55,10 +56,11 @@ private slots:
     void targetKeyboardFollowsTheWay();
 
 private:
-    netlisDialog* open();
+    void open();
     QLineEdit* field(const char* name) { return m_dialog->findChild<QLineEdit*>(name); }
     QString text(const char* name) { return m_dialog->findChild<QLabel*>(name)->text(); }
     QPushButton* dhcp() { return m_dialog->findChild<QPushButton*>("pushButton_DHCP"); }
+    static bool waitShown();
     QVariant setting(const QString& key) const;
     void storeNet(int way, int type, const QString& ip, const QString& port);
     void press(const QString& caption);
@@ -86,17 +88,27 @@ void TestNetLisDialog::cleanup()
     m_root.reset();
 }
 
-netlisDialog* TestNetLisDialog::open()
+void TestNetLisDialog::open()
 {
     m_dialog = std::make_unique<netlisDialog>();
     m_dialog->show();
-    return m_dialog.get();
+    // The wired port is set up off the GUI thread, as the operator waits.
+    QVERIFY(TestWait::until([&] { return !m_dialog->isSettingUpEth0(); }));
 }
 
 // Read back as the file holds it, not through the settings object.
 QVariant TestNetLisDialog::setting(const QString& key) const
 {
     return QSettings(m_root->app("Setting.ini"), QSettings::IniFormat).value(key);
+}
+
+bool TestNetLisDialog::waitShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<PleaseWaitWidget*>(w) && w->isVisible())
+            return true;
+    }
+    return false;
 }
 
 void TestNetLisDialog::storeNet(int way, int type, const QString& ip, const QString& port)
@@ -260,8 +272,8 @@ void TestNetLisDialog::typedAddressOnDhcp()
     QFETCH(QStringList, commands);
     DeviceSettingIni::Instance()->setEth0Param(1, 1, "");
     open();
+    QTRY_VERIFY(field("lineEdit_DeviceIP")->isReadOnly());
     QVERIFY(SystemCommand::journal().contains("udhcpc -i eth0"));
-    QVERIFY(field("lineEdit_DeviceIP")->isReadOnly());
     QCOMPARE(field("lineEdit_DeviceIP")->text(), QString("127.0.0.2"));
     // Nothing that would really connect: the link is only asked.
     disconnect(m_dialog.get(), &netlisDialog::ConnecttoLis, nullptr, nullptr);
@@ -324,6 +336,11 @@ void TestNetLisDialog::dhcpButton()
         });
     const int before = SystemCommand::journal().size();
     dhcp()->click();
+    // The DHCP client runs off the GUI thread; the wait stays up until its
+    // outcome is shown.
+    QVERIFY(waitShown());
+    QTRY_VERIFY(!waitShown());
+    QVERIFY(!m_dialog->isSettingUpEth0());
     QCOMPARE(field("lineEdit_DeviceIP")->isReadOnly(), leased);
     QCOMPARE(field("lineEdit_DeviceIP")->text(), QString(leased ? "127.0.0.2" : "10.1.2.20"));
     QStringList expected{"udhcpc -i eth0"};

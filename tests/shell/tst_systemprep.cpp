@@ -553,7 +553,9 @@ void TestSystemPrep::wiredNetworkFromTheSettings()
     QFETCH(QByteArray, settings);
     QFETCH(QStringList, journal);
     QVERIFY(TestRoot::writeFile(app("Setting.ini"), "[NetConfig]\n" + settings));
-    StartupServices::configureWiredNetwork();
+    bool configured = false;
+    StartupServices::configureWiredNetwork([&configured] { configured = true; });
+    QTRY_VERIFY(configured);
     QCOMPARE(SystemCommand::journal(), journal);
     // DHCP stores the port's address as found (a host without eth0 has none).
     if (journal.value(0) == "udhcpc -i eth0")

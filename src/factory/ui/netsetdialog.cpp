@@ -2,7 +2,7 @@
 
 #include "config/interfacelanguage.h"
 #include "config/startmode.h"
-#include "factory/eth0setup.h"
+#include "links/eth0setup.h"
 #include "factory/stickjobs.h"
 #include "platform/systemcommand.h"
 #include "shell/ui/shutdowndialog.h"

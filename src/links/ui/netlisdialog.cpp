@@ -1,6 +1,7 @@
 #include "netlisdialog.h"
 
 #include "config/devicesettingini.h"
+#include "links/eth0setup.h"
 #include "links/lislinkcontrol.h"
 #include "links/lissettings.h"
 #include "platform/clock.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr int kConnectWaitMs = 5000;
-constexpr int kOpenDhcpWaitMs = 3000;
-constexpr int kButtonDhcpWaitMs = 10000;
 constexpr int kRouteWaitMs = 1000;
 
 const char kFieldStyle[] = "border-radius: 5px; border: 1px solid gray;";
@@ -190,28 +189,44 @@ void netlisDialog::openEth0()
 {
     interfaceName = QStringLiteral("eth0");
     const Eth0Setting eth0 = storedEth0();
-    if (eth0.dhcp == 0) {
-        dhcpActive = false;
-        LisSettings::ifconfigEth0(eth0.ip);
-        ui->lineEdit_DeviceIP->setText(eth0.ip);
-        return;
-    }
-    if (Eth0SettingFile::useDhcp(kOpenDhcpWaitMs)) {
-        dhcpActive = true;
-        ui->lineEdit_DeviceIP->setReadOnly(true);
-        const QString address = eth0.autoip == 0 ? eth0.ip : getEthIPaddress();
-        if (!address.isEmpty())
-            ui->lineEdit_DeviceIP->setText(address);
-        return;
-    }
-    dhcpActive = false;
+    Eth0Setup::Request request;
+    request.dhcp = eth0.dhcp != 0;
+    request.waitMs = Eth0Setup::kLisScreenOpenWaitMs;
+    // A static setting keeps its own address; a DHCP that failed falls back
+    // to the stored address of the file when the settings hold none.
     QString address = eth0.ip;
-    if (address.isEmpty() && Loadeth0())
+    if (request.dhcp && address.isEmpty() && Loadeth0())
         address = eth0Address;
-    if (address.isEmpty())
-        return;
-    LisSettings::ifconfigEth0(address);
-    ui->lineEdit_DeviceIP->setText(address);
+    request.applyStatic = [address] { LisSettings::ifconfigEth0(address); };
+    runEth0Setup(request, [this, eth0, address](const Eth0Setup::Outcome& outcome) {
+        dhcpActive = outcome.dhcp;
+        if (!outcome.dhcp) {
+            if (!address.isEmpty() || !eth0.dhcp)
+                ui->lineEdit_DeviceIP->setText(address);
+            return;
+        }
+        ui->lineEdit_DeviceIP->setReadOnly(true);
+        const QString shown = eth0.autoip == 0 ? eth0.ip : getEthIPaddress();
+        if (!shown.isEmpty())
+            ui->lineEdit_DeviceIP->setText(shown);
+    });
+}
+
+void netlisDialog::runEth0Setup(const Eth0Setup::Request& request,
+                                std::function<void(const Eth0Setup::Outcome&)> shown)
+{
+    eth0SetupRunning = true;
+    // The operator waits for DHCP's answer before typing or connecting.
+    if (request.dhcp) {
+        closeWait();
+        waitWidget = new PleaseWaitWidget(tr("请等待"), 0, nullptr);
+        waitWidget->show();
+    }
+    Eth0Setup::decideInBackground(this, request, [this, shown](const Eth0Setup::Outcome& outcome) {
+        eth0SetupRunning = false;
+        shown(outcome);
+        closeWait();
+    });
 }
 
 void netlisDialog::openWlan0()
@@ -241,6 +256,11 @@ QString netlisDialog::getEthIPaddress()
     return LisSettings::interfaceAddress(QStringLiteral("eth0"));
 }
 
+bool netlisDialog::isSettingUpEth0() const
+{
+    return eth0SetupRunning;
+}
+
 void netlisDialog::sendtext()
 {
     emit linetext(ui->lineEdit_TargetIP->text());
@@ -248,6 +268,9 @@ void netlisDialog::sendtext()
 
 void netlisDialog::Connect()
 {
+    // The wired address is not settled before DHCP has answered.
+    if (eth0SetupRunning)
+        return;
     if (link->isConnected()) {
         disconnectLink();
         return;
@@ -348,24 +371,26 @@ void netlisDialog::disconnectLink()
 
 void netlisDialog::eth0Dhcp()
 {
-    closeWait();
-    waitWidget = new PleaseWaitWidget(tr("请等待"), 0, nullptr);
-    waitWidget->show();
-    QCoreApplication::processEvents();
+    if (eth0SetupRunning)
+        return;
+    // The address eth0 had goes back on it when DHCP does not answer.
     const QString before = getEthIPaddress();
-    if (Eth0SettingFile::useDhcp(kButtonDhcpWaitMs)) {
-        dhcpActive = true;
-        const QString address = getEthIPaddress();
-        if (!address.isEmpty())
-            ui->lineEdit_DeviceIP->setText(address);
-        ui->lineEdit_DeviceIP->setReadOnly(true);
-    } else {
-        dhcpActive = false;
+    Eth0Setup::Request request;
+    request.dhcp = true;
+    request.waitMs = Eth0Setup::kLisScreenButtonWaitMs;
+    request.applyStatic = [before] {
         if (!before.isEmpty())
             LisSettings::ifconfigEth0(before);
-        ui->lineEdit_DeviceIP->setReadOnly(false);
-    }
-    closeWait();
+    };
+    runEth0Setup(request, [this](const Eth0Setup::Outcome& outcome) {
+        dhcpActive = outcome.dhcp;
+        if (outcome.dhcp) {
+            const QString address = getEthIPaddress();
+            if (!address.isEmpty())
+                ui->lineEdit_DeviceIP->setText(address);
+        }
+        ui->lineEdit_DeviceIP->setReadOnly(outcome.dhcp);
+    });
 }
 
 void netlisDialog::slots_connectSuccess()

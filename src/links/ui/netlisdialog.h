@@ -1,9 +1,12 @@
 #pragma once
 
+#include "links/eth0setup.h"
 #include "widgets/basestyledialog.h"
 
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class LisLinkControl;
 class PleaseWaitWidget;
@@ -48,6 +51,9 @@ public:
     explicit netlisDialog(QWidget* parent = nullptr);
     ~netlisDialog() override;
 
+    // True while the wired port's DHCP-or-static choice is still running.
+    bool isSettingUpEth0() const;
+
     static const int FONT_SIZE_BUTTON = 19;
     static const int FONT_SIZE = 16;
 
@@ -70,6 +76,10 @@ private:
     void openEth0();
     void openWlan0();
     bool Loadeth0();
+    // The DHCP-or-static choice off the GUI thread; `shown` updates the
+    // screen with its outcome.
+    void runEth0Setup(const Eth0Setup::Request& request,
+                      std::function<void(const Eth0Setup::Outcome&)> shown);
     bool TestInterfaceState(const QString& name);
     QString getEthIPaddress();
     bool connectChecked();
@@ -90,5 +100,6 @@ private:
     LisLinkControl* link;
     QPointer<PleaseWaitWidget> waitWidget;
     bool dhcpActive = false;
+    bool eth0SetupRunning = false;
     Ui_netlisDialog* ui;
 };
