@@ -2,6 +2,7 @@
 
 #include "app/hardwarebringup.h"
 #include "calc/calibrateinfo.h"
+#include "cloud/cloudqueue.h"
 #include "cloud/net3gconfigthread.h"
 #include "cloud/networkmanager.h"
 #include "cloud/networkstate.h"
@@ -146,19 +147,9 @@ void connectUpdatesToTheCloud()
     handlers.sendFile = [mqtt](const QString& path) {
         QMetaObject::invokeMethod(mqtt, [mqtt, path] { mqtt->Slots_MQTT_logSendToServer(path); });
     };
+    // The kinds are the lists of the cloud's queue, in its order.
     handlers.uploadRecord = [mqtt](UpdateCloudLink::RecordKind kind, const AnalyzeResult& record) {
-        switch (kind) {
-        case UpdateCloudLink::BioResult:
-            return mqtt->UploadChkResult(record);
-        case UpdateCloudLink::BioError:
-            return mqtt->UploadChkerrResult(record);
-        case UpdateCloudLink::QcValue:
-            return mqtt->UploadQCResult(record);
-        case UpdateCloudLink::ImmResult:
-            return mqtt->UploadImmChkResult(record);
-        case UpdateCloudLink::ImmError:
-            return mqtt->UploadImmChkerrResult(record);
-        }
+        CloudQueue::send(mqtt, CloudQueue::listSender(kind), record);
     };
     link->setHandlers(handlers);
     QObject::connect(mqtt, &QMqttInstance::Signals_MQTT_logSendCompleted, link,

@@ -8,20 +8,6 @@
 
 namespace RecordsMenu {
 
-namespace {
-
-enum List
-{
-    Results,
-    Errors,
-    Qc,
-    ImmResults,
-    ImmErrors,
-    ListCount
-};
-
-} // namespace
-
 bool errorKeyAccepted(const QString& stickFolder)
 {
     if (stickFolder.isEmpty())
@@ -43,81 +29,6 @@ QVector<int> entries(bool immuneOpen, int language, const QString& stickFolder)
     if (language == 1 && errorKeyAccepted(stickFolder))
         list << ErrorSearch;
     return list;
-}
-
-void CloudQueue::fill(const QVector<AnalyzeResult>& results,
-                      const QVector<AnalyzeResult>& immResults,
-                      const QVector<AnalyzeResult>& qcRecords, const QVector<AnalyzeResult>& errors,
-                      const QVector<AnalyzeResult>& immErrors)
-{
-    m_lists[Results] = results;
-    m_lists[Errors] = errors;
-    m_lists[Qc] = qcRecords;
-    m_lists[ImmResults] = immResults;
-    m_lists[ImmErrors] = immErrors;
-    for (int& first : m_first)
-        first = 0;
-}
-
-CloudQueue::Sender CloudQueue::senderFor(int list, const AnalyzeResult& r)
-{
-    switch (list) {
-    case Results:
-        if (r.netupdate != 0 && r.netupdate != 2)
-            return None;
-        if (r.valid == 0 || r.valid == 1)
-            return ChkResult;
-        return r.valid == 2 ? ChkErr : None;
-    case Errors:
-        return r.netupdate == 0 ? ChkErr : None;
-    case Qc:
-        return r.netupdate == 0 ? QcResult : None;
-    case ImmResults:
-        return r.netupdate == 0 ? ImmChkResult : None;
-    default:
-        return r.netupdate == 0 ? ImmChkErr : None;
-    }
-}
-
-CloudQueue::Sender CloudQueue::next()
-{
-    // A loop, not a call per record: thousands of records uploaded before
-    // are passed over without deepening the stack.
-    for (int list = 0; list < ListCount; ++list) {
-        while (m_first[list] < m_lists[list].size()) {
-            const Sender sender = senderFor(list, m_lists[list].at(m_first[list]));
-            if (sender != None)
-                return sender;
-            ++m_first[list];
-        }
-    }
-    return None;
-}
-
-const AnalyzeResult& CloudQueue::head() const
-{
-    for (int list = 0; list < ListCount; ++list)
-        if (m_first[list] < m_lists[list].size())
-            return m_lists[list].at(m_first[list]);
-    static const AnalyzeResult none;
-    return none;
-}
-
-void CloudQueue::acknowledged()
-{
-    for (int list = 0; list < ListCount; ++list)
-        if (m_first[list] < m_lists[list].size()) {
-            ++m_first[list];
-            return;
-        }
-}
-
-bool CloudQueue::isEmpty() const
-{
-    for (int list = 0; list < ListCount; ++list)
-        if (m_first[list] < m_lists[list].size())
-            return false;
-    return true;
 }
 
 } // namespace RecordsMenu

@@ -80,26 +80,7 @@ bool RecordsUpload::cloudUp()
 
 RecordsMenu::CloudQueue::Sender RecordsUpload::uploadNext(RecordsMenu::CloudQueue& queue)
 {
-    QMqttInstance* cloud = QMqttInstance::Instance();
     const RecordsMenu::CloudQueue::Sender sender = queue.next();
-    switch (sender) {
-    case RecordsMenu::CloudQueue::ChkResult:
-        cloud->UploadChkResult(queue.head());
-        break;
-    case RecordsMenu::CloudQueue::ChkErr:
-        cloud->UploadChkerrResult(queue.head());
-        break;
-    case RecordsMenu::CloudQueue::QcResult:
-        cloud->UploadQCResult(queue.head());
-        break;
-    case RecordsMenu::CloudQueue::ImmChkResult:
-        cloud->UploadImmChkResult(queue.head());
-        break;
-    case RecordsMenu::CloudQueue::ImmChkErr:
-        cloud->UploadImmChkerrResult(queue.head());
-        break;
-    case RecordsMenu::CloudQueue::None:
-        break;
-    }
+    CloudQueue::send(QMqttInstance::Instance(), sender, queue.head());
     return sender;
 }

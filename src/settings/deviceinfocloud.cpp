@@ -33,29 +33,9 @@ void DeviceInfoCloud::forgetLog()
                &DeviceInfoCloud::logSent);
 }
 
-DeviceInfo::UploadQueue::Upload DeviceInfoCloud::uploadNext(DeviceInfo::UploadQueue& queue)
+CloudQueue::Sender DeviceInfoCloud::uploadNext(CloudQueue& queue)
 {
-    AnalyzeResult record;
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    const DeviceInfo::UploadQueue::Upload kind = queue.next(record);
-    switch (kind) {
-    case DeviceInfo::UploadQueue::None:
-        break;
-    case DeviceInfo::UploadQueue::ChkResult:
-        cloud->UploadChkResult(record);
-        break;
-    case DeviceInfo::UploadQueue::ChkErrResult:
-        cloud->UploadChkerrResult(record);
-        break;
-    case DeviceInfo::UploadQueue::QCResult:
-        cloud->UploadQCResult(record);
-        break;
-    case DeviceInfo::UploadQueue::ImmChkResult:
-        cloud->UploadImmChkResult(record);
-        break;
-    case DeviceInfo::UploadQueue::ImmChkErrResult:
-        cloud->UploadImmChkerrResult(record);
-        break;
-    }
-    return kind;
+    const CloudQueue::Sender sender = queue.next();
+    CloudQueue::send(QMqttInstance::Instance(), sender, queue.head());
+    return sender;
 }

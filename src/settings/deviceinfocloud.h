@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/deviceinfo.h"
+#include "cloud/cloudqueue.h"
 #include "update/updatetype.h"
 
 #include <QObject>
@@ -24,7 +24,7 @@ public:
     void forgetLog();
     // Sends the queue's next record with something to send; None when the
     // queue holds no more.
-    DeviceInfo::UploadQueue::Upload uploadNext(DeviceInfo::UploadQueue& queue);
+    CloudQueue::Sender uploadNext(CloudQueue& queue);
 
 signals:
     // Asks the cloud, on its own thread, whether `kind` has a newer version.

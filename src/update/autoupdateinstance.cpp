@@ -125,21 +125,6 @@ void autoUpdateInstance::Slots_fileDownloadFinished(updateType kind)
 void autoUpdateInstance::extractAndCheMd5File(updateType kind)
 {
     updateInterface* updater = updateInterface::Instance();
-    switch (kind) {
-    case UPDATE_SOFT:
-        updater->extractAndChkMd5File_Soft();
-        break;
-    case UPDATE_H606:
-        updater->extractAndChkMd5File_H606();
-        break;
-    case UPDATE_FPGA:
-        updater->extractAndChkMd5File_FPGA();
-        break;
-    case UPDATE_STM32:
-        updater->extractAndChkMd5File_STM32();
-        break;
-    default:
-        break;
-    }
+    updater->extractAndChkMd5File(kind);
     updater->currentType = UPDATE_NONE;
 }

@@ -131,3 +131,23 @@ void updateInterface::Clear7zFiles()
             qWarning() << "Failed to remove file:" << path;
     }
 }
+
+void updateInterface::extractAndChkMd5File(updateType kind)
+{
+    switch (kind) {
+    case UPDATE_SOFT:
+        extractAndChkMd5File_Soft();
+        break;
+    case UPDATE_H606:
+        extractAndChkMd5File_H606();
+        break;
+    case UPDATE_FPGA:
+        extractAndChkMd5File_FPGA();
+        break;
+    case UPDATE_STM32:
+        extractAndChkMd5File_STM32();
+        break;
+    default:
+        break;
+    }
+}

@@ -79,6 +79,8 @@ public:
     void extractAndChkMd5File_H606();
     void extractAndChkMd5File_FPGA();
     void extractAndChkMd5File_STM32();
+    // The one of the four above for a kind; nothing for another kind.
+    void extractAndChkMd5File(updateType kind);
 
     static int ConverHexChar(char c);
     // The immune image of a HEX text: the data records' bytes in file order,

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "settings/consent.h"
+#include "settings/deviceinfoservice.h"
 #include "settings/ui/deviceinfodialog.h"
 #include "shell/homeservices.h"
 #include "store/sqliteinterface.h"
@@ -173,6 +174,8 @@ private slots:
     void pendingRecords();
     void recordNotAcknowledged();
     void cancelledUpload();
+    void uploadWithoutAPage();
+    void archiveAnswerStaysInTheWorkingFolder();
     void picture_data();
     void picture();
 
@@ -684,6 +687,86 @@ void TestDeviceInfo::cancelledUpload()
     for (QWidget* w : ModalDriver::openDialogs())
         QVERIFY2(!w->inherits("myMessageBox"), qPrintable(ModalDriver::texts(w).join('|')));
     QCOMPARE(sqlite("select netupdate from PanelChkResult"), QString("0"));
+}
+
+namespace {
+
+// A cloud side that records what the upload asks of it and has `records`
+// records to send.
+struct FakeUploadCloud
+{
+    QStringList calls;
+    int records = 0;
+
+    DeviceInfoService::Cloud handlers()
+    {
+        DeviceInfoService::Cloud cloud;
+        cloud.ready = [] { return true; };
+        cloud.sendLog = [this](const QString& path) { calls << "log " + QFileInfo(path).path(); };
+        cloud.forgetLog = [this] { calls << "forget"; };
+        cloud.loadRecords = [this] { calls << "load"; };
+        cloud.sendNextRecord = [this] {
+            if (records == 0)
+                return false;
+            calls << "record";
+            return true;
+        };
+        cloud.dropSentRecord = [this] {
+            --records;
+            calls << "drop";
+        };
+        return cloud;
+    }
+};
+
+} // namespace
+
+// The upload's order without a page: the archive, then one record per
+// acknowledgement; an acknowledgement with no record outstanding (another
+// screen's) is not this upload's, and nothing goes out after a cancel.
+void TestDeviceInfo::uploadWithoutAPage()
+{
+    FakeUploadCloud fake;
+    fake.records = 2;
+    DeviceInfoService upload(fake.handlers(), 1000, 1000);
+    QSignalSpy uploaded(&upload, &DeviceInfoService::uploaded);
+    upload.recordAcknowledged();
+    upload.begin();
+    upload.pack();
+    upload.send();
+    QCOMPARE(fake.calls, (QStringList{"load", "log " + QDir::currentPath()}));
+    upload.logSent("x.7z");
+    upload.recordAcknowledged();
+    QCOMPARE(uploaded.count(), 0);
+    upload.recordAcknowledged();
+    QCOMPARE(fake.calls.mid(2), (QStringList{"forget", "record", "drop", "record", "drop"}));
+    QCOMPARE(uploaded.count(), 1);
+
+    fake.calls.clear();
+    fake.records = 1;
+    upload.begin();
+    upload.pack();
+    upload.send();
+    upload.cancel();
+    upload.logSent("x.7z");
+    QVERIFY(!fake.calls.contains("record"));
+    QCOMPARE(uploaded.count(), 1);
+}
+
+// The cloud names the archive it received; only that name in the working
+// folder is deleted, whatever path the answer carries.
+void TestDeviceInfo::archiveAnswerStaysInTheWorkingFolder()
+{
+    FakeUploadCloud fake;
+    DeviceInfoService upload(fake.handlers(), 1000, 1000);
+    const QString outside = m_root->path() + "/kept.7z";
+    QVERIFY(TestRoot::writeFile(outside, "x"));
+    QVERIFY(TestRoot::writeFile(m_root->app("kept.7z"), "x"));
+    QVERIFY(QDir(QDir::currentPath()).exists("kept.7z"));
+    upload.begin();
+    upload.logSent("../kept.7z");
+    QVERIFY(QFile::exists(outside));
+    QVERIFY(!QDir(QDir::currentPath()).exists("kept.7z"));
 }
 
 void TestDeviceInfo::picture_data()

@@ -136,16 +136,33 @@ void DeviceInfoDialog::connectServices()
             &DeviceInfoDialog::Slots_updateSuccessed, Qt::UniqueConnection);
     connect(installer, &updateInterface::Signals_updateFailed, this,
             &DeviceInfoDialog::Slots_updateFailed, Qt::UniqueConnection);
-    connect(&m_fileTimer, &NetworkReplyTimer::timeout, this,
+    m_upload = new DeviceInfoService(uploadCloud(), FILE_WAIT_MS, RECORD_WAIT_MS, this);
+    connect(m_upload, &DeviceInfoService::logFailed, this,
             &DeviceInfoDialog::Slots_chkUploadLogFail);
+    connect(m_upload, &DeviceInfoService::uploaded, this, &DeviceInfoDialog::Netdata);
     connect(m_cloud, &DeviceInfoCloud::recordAcknowledged, this, &DeviceInfoDialog::ResultSuccess);
-    connect(&m_recordTimer, &NetworkReplyTimer::timeout, this, &DeviceInfoDialog::Timeout);
+    connect(m_upload, &DeviceInfoService::recordTimedOut, this, &DeviceInfoDialog::Timeout);
     connect(&m_checkTimer, &NetworkReplyTimer::timeout, this, &DeviceInfoDialog::timeout);
     connect(&m_syncTimer, &QTimer::timeout, this, &DeviceInfoDialog::Slots_GetCurrentTime);
     // The home screen's own update prompt must not appear over this page.
     if (g_mainwindow)
         disconnect(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion,
                    g_mainwindow, nullptr);
+}
+
+DeviceInfoService::Cloud DeviceInfoDialog::uploadCloud()
+{
+    DeviceInfoService::Cloud cloud;
+    cloud.ready = [this] {
+        const int net = NetworkState::netType();
+        return (net == 0 || net == 1) && m_cloud->connected();
+    };
+    cloud.sendLog = [this](const QString& path) { m_cloud->sendLog(path); };
+    cloud.forgetLog = [this] { m_cloud->forgetLog(); };
+    cloud.loadRecords = [this] { m_queue.load(); };
+    cloud.sendNextRecord = [this] { return m_cloud->uploadNext(m_queue) != CloudQueue::None; };
+    cloud.dropSentRecord = [this] { m_queue.acknowledged(); };
+    return cloud;
 }
 
 void DeviceInfoDialog::paintEvent(QPaintEvent* event)
@@ -213,9 +230,8 @@ void DeviceInfoDialog::updateRow(updateType kind)
         updateInterface* installer = updateInterface::Instance();
         installer->packageFileName = package;
         installer->expectedMd5 = found.md5;
-        QFile::copy(stickFolder.filePath(package), program + QLatin1Char('/') + package);
-        QFile::remove(program + QStringLiteral("/version.xml"));
-        install(kind);
+        DeviceInfoService::stagePackage(stickFolder.filePath(package), package);
+        DeviceInfoService::install(kind);
         return;
     }
     if (!UpdateKeys::version(kind).isEmpty()) {
@@ -235,22 +251,6 @@ void DeviceInfoDialog::updateRow(updateType kind)
         return;
     }
     tell(tr("请到通信界面配置网络连接"));
-}
-
-void DeviceInfoDialog::install(updateType kind)
-{
-    updateInterface* installer = updateInterface::Instance();
-    switch (kind) {
-    case UPDATE_SOFT:
-        installer->extractAndChkMd5File_Soft();
-        break;
-    case UPDATE_H606:
-        installer->extractAndChkMd5File_H606();
-        break;
-    default:
-        installer->extractAndChkMd5File_FPGA();
-        break;
-    }
 }
 
 void DeviceInfoDialog::Slots_findNewVersion(updateType kind)
@@ -295,7 +295,7 @@ void DeviceInfoDialog::Slots_fileDownloadFinished(updateType kind)
         updateInterface* installer = updateInterface::Instance();
         installer->packageFileName = package.fileName;
         installer->expectedMd5 = package.md5;
-        install(kind);
+        DeviceInfoService::install(kind);
     } else
         showWaitWidget(false);
 }
@@ -331,86 +331,54 @@ bool DeviceInfoDialog::consentGiven()
     return true;
 }
 
-bool DeviceInfoDialog::networkReady() const
-{
-    const int net = NetworkState::netType();
-    return (net == 0 || net == 1) && m_cloud->connected();
-}
-
 void DeviceInfoDialog::uploadlog()
 {
-    m_cancelled = false;
+    m_upload->begin();
     if (!consentGiven())
         return;
-    if (!networkReady()) {
+    if (!m_upload->ready()) {
         tell(tr("请到通信界面配置网络连接"));
         return;
     }
     showWaitWidget(true, tr("正在压缩"), true);
-    m_queue.load();
-    m_archive = Clock::now().toString(QStringLiteral("yyMMddhhmmss")) + QStringLiteral(".7z");
-    const QString program = programFolder();
-    if (QFile::exists(program + QStringLiteral("/CfgSetting.ini")))
-        SystemCommand::execute(QStringLiteral("7za"),
-                               {QStringLiteral("a"), m_archive, QStringLiteral("CfgSetting.ini")});
+    m_upload->pack();
     if (!m_wait)
         return;
     m_wait->Setshow(tr("正在上传"));
     QCoreApplication::processEvents();
-    m_cloud->sendLog(program + QDir::separator() + m_archive);
-    m_fileTimer.start();
+    m_upload->send();
 }
 
 void DeviceInfoDialog::SendLogFileSuccess(QString name)
 {
-    m_cloud->forgetLog();
-    m_fileTimer.stop();
-    QFile::remove(programFolder() + QLatin1Char('/') + name);
-    Netdata();
+    m_upload->logSent(name);
 }
 
 void DeviceInfoDialog::Slots_chkUploadLogFail()
 {
-    m_fileTimer.stop();
-    QFile::remove(programFolder() + QLatin1Char('/') + m_archive);
     showWaitWidget(false);
     tell(tr("上传失败!"));
 }
 
 void DeviceInfoDialog::cancel()
 {
-    m_cancelled = true;
-    m_fileTimer.stop();
-    m_cloud->forgetLog();
-    QFile::remove(programFolder() + QLatin1Char('/') + m_archive);
+    m_upload->cancel();
     showWaitWidget(false);
 }
 
 void DeviceInfoDialog::Netdata()
 {
-    if (m_cancelled)
-        return;
-    if (m_cloud->uploadNext(m_queue) == DeviceInfo::UploadQueue::None) {
-        showWaitWidget(false);
-        tell(tr("上传成功!"));
-        return;
-    }
-    m_recordTimer.start();
+    showWaitWidget(false);
+    tell(tr("上传成功!"));
 }
 
 void DeviceInfoDialog::ResultSuccess()
 {
-    // Acknowledgements of other screens' uploads are not this queue's.
-    if (!m_recordTimer.isActive())
-        return;
-    m_recordTimer.stop();
-    m_queue.acknowledge();
-    Netdata();
+    m_upload->recordAcknowledged();
 }
 
 void DeviceInfoDialog::Timeout()
 {
-    m_recordTimer.stop();
     myMessageBox box(tr("上传超时!"), 1, QString());
     if (box.exec() != 1)
         return;

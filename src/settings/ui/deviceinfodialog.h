@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cloud/cloudqueue.h"
 #include "platform/networkreplytimer.h"
 #include "settings/deviceinfo.h"
+#include "settings/deviceinfoservice.h"
 #include "update/updatetype.h"
 #include "widgets/basestyledialog.h"
 
@@ -73,8 +75,7 @@ private:
     void connectServices();
     void showWaitWidget(bool show, const QString& text = QString(), bool withCancel = false);
     void updateRow(updateType kind);
-    void install(updateType kind);
-    bool networkReady() const;
+    DeviceInfoService::Cloud uploadCloud();
     bool consentGiven();
     void Netdata();
     QString syncText() const;
@@ -90,13 +91,10 @@ private:
     VXLSpecialButton* m_fpgaRow;
     DeviceInfoCloud* m_cloud = nullptr;
     QPointer<PleaseWaitWidget> m_wait;
-    QString m_archive;
     bool m_answered = false;
-    bool m_cancelled = false;
     int m_deviceIdX;
     NetworkReplyTimer m_checkTimer{CHECK_WAIT_MS};
-    NetworkReplyTimer m_fileTimer{FILE_WAIT_MS};
-    NetworkReplyTimer m_recordTimer{RECORD_WAIT_MS};
     QTimer m_syncTimer;
-    DeviceInfo::UploadQueue m_queue;
+    DeviceInfoService* m_upload = nullptr;
+    CloudQueue m_queue;
 };

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
+#include "settings/deviceinfoservice.h"
 #include "settings/devicelinks.h"
 #include "update/autoupdateinstance.h"
 #include "update/checkversion.h"
@@ -90,8 +91,7 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
       stackedWidget(new QStackedWidget(this)), page(new QWidget),
       versionCheck(new checkVersion(this)),
       compareTimer(new NetworkReplyTimer(kCompareTimeoutMs, this)),
-      uploadTimer(new NetworkReplyTimer(kUploadTimeoutMs, this)),
-      resendTimer(new NetworkReplyTimer(kResendTimeoutMs, this)),
+      upload(new DeviceInfoService(uploadCloud(), kUploadTimeoutMs, kResendTimeoutMs, this)),
       deviceNumberPosX(deviceNumberX(InterfaceLanguage::current())), backText(tr("返 回")),
       uploadText(tr("上 传"))
 {
@@ -124,9 +124,10 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
     connect(updater, &updateInterface::Signals_STM32comerr, this,
             &ImmDeviceInfoDialog::Slots_STM32comerr, Qt::UniqueConnection);
     connect(compareTimer, &NetworkReplyTimer::timeout, this, &ImmDeviceInfoDialog::timeout);
-    connect(uploadTimer, &NetworkReplyTimer::timeout, this,
+    connect(upload, &DeviceInfoService::logFailed, this,
             &ImmDeviceInfoDialog::Slots_chkUploadLogFail);
-    connect(resendTimer, &NetworkReplyTimer::timeout, this, &ImmDeviceInfoDialog::Timeout);
+    connect(upload, &DeviceInfoService::uploaded, this, &ImmDeviceInfoDialog::Netdata);
+    connect(upload, &DeviceInfoService::recordTimedOut, this, &ImmDeviceInfoDialog::Timeout);
     connect(UpdateCloudLink::Instance(), &UpdateCloudLink::Signals_MQTT_ResultSuccess, this,
             &ImmDeviceInfoDialog::ResultSuccess);
 }
@@ -134,6 +135,31 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
 ImmDeviceInfoDialog::~ImmDeviceInfoDialog()
 {
     showWaitWidget(false);
+}
+
+DeviceInfoService::Cloud ImmDeviceInfoDialog::uploadCloud()
+{
+    UpdateCloudLink* link = UpdateCloudLink::Instance();
+    DeviceInfoService::Cloud cloud;
+    cloud.ready = [link] { return NetworkState::netType() < 2 && link->isConnected(); };
+    cloud.sendLog = [this, link](const QString& path) {
+        connect(link, &UpdateCloudLink::Signals_MQTT_logSendCompleted, this,
+                &ImmDeviceInfoDialog::SendLogFileSuccess, Qt::UniqueConnection);
+        link->sendFile(path);
+    };
+    cloud.forgetLog = [this, link] {
+        disconnect(link, &UpdateCloudLink::Signals_MQTT_logSendCompleted, this,
+                   &ImmDeviceInfoDialog::SendLogFileSuccess);
+    };
+    cloud.loadRecords = [this] { pending.load(); };
+    cloud.sendNextRecord = [this, link] {
+        const auto next = pending.next();
+        if (next)
+            link->uploadRecord(next->first, next->second);
+        return next.has_value();
+    };
+    cloud.dropSentRecord = [this] { pending.dropFirst(); };
+    return cloud;
 }
 
 void ImmDeviceInfoDialog::InitDialog()
@@ -203,10 +229,8 @@ void ImmDeviceInfoDialog::Slots_HardwareBtnClicked()
                          DeviceLinks::immuneHardwareVersion(), NetworkState::netType() < 2)) {
     case UsbPackage:
         showWaitWidget(true, tr("请等待"), 0);
-        QFile::remove(dir + QLatin1Char('/') + kPackage);
-        QFile::copy(usb + kStickPackage, dir + QLatin1Char('/') + kPackage);
-        QFile::remove(dir + QStringLiteral("/version.xml"));
-        updateInterface::Instance()->extractAndChkMd5File_STM32();
+        DeviceInfoService::stagePackage(usb + kStickPackage, kPackage);
+        DeviceInfoService::install(UPDATE_STM32);
         break;
     case DownloadedPackage:
         showWaitWidget(true, tr("请等待"), 0);
@@ -296,85 +320,51 @@ void ImmDeviceInfoDialog::Slots_STM32comerr()
 
 void ImmDeviceInfoDialog::uploadlog()
 {
-    cancelled = false;
-    if (NetworkState::netType() >= 2 || !UpdateCloudLink::Instance()->isConnected()) {
+    upload->begin();
+    if (!upload->ready()) {
         tell(tr("请到通信界面配置网络连接"));
         QCoreApplication::processEvents();
         return;
     }
     showWaitWidget(true, tr("正在压缩"), 1);
-    pending.load();
-    archiveName = Clock::now().toString(QStringLiteral("yyMMddhhmmss")) + QStringLiteral(".7z");
-    if (QFile::exists(workingDir() + QStringLiteral("/CfgSetting.ini")))
-        SystemCommand::execute(QStringLiteral("7za"), {QStringLiteral("a"), archiveName,
-                                                       QStringLiteral("CfgSetting.ini")});
+    upload->pack();
     if (!waitWidget)
         return;
     waitWidget->Setshow(tr("正在上传"));
     QCoreApplication::processEvents();
-    UpdateCloudLink* link = UpdateCloudLink::Instance();
-    connect(link, &UpdateCloudLink::Signals_MQTT_logSendCompleted, this,
-            &ImmDeviceInfoDialog::SendLogFileSuccess, Qt::UniqueConnection);
-    link->sendFile(workingDir() + QDir::separator() + archiveName);
-    uploadTimer->start();
+    upload->send();
 }
 
 void ImmDeviceInfoDialog::SendLogFileSuccess(QString name)
 {
-    disconnect(UpdateCloudLink::Instance(), &UpdateCloudLink::Signals_MQTT_logSendCompleted, this,
-               &ImmDeviceInfoDialog::SendLogFileSuccess);
-    uploadTimer->stop();
-    // Only the name: the service cannot reach outside the working folder.
-    QFile::remove(workingDir() + QLatin1Char('/') + QFileInfo(name).fileName());
-    Netdata();
+    upload->logSent(name);
 }
 
 void ImmDeviceInfoDialog::Slots_chkUploadLogFail()
 {
-    uploadTimer->stop();
-    QFile::remove(workingDir() + QLatin1Char('/') + archiveName);
     showWaitWidget(false);
     tell(tr("上传失败!"));
 }
 
 void ImmDeviceInfoDialog::cancel()
 {
-    cancelled = true;
-    uploadTimer->stop();
-    disconnect(UpdateCloudLink::Instance(), &UpdateCloudLink::Signals_MQTT_logSendCompleted, this,
-               &ImmDeviceInfoDialog::SendLogFileSuccess);
-    QFile::remove(workingDir() + QLatin1Char('/') + archiveName);
+    upload->cancel();
     showWaitWidget(false);
 }
 
 void ImmDeviceInfoDialog::Netdata()
 {
-    if (cancelled)
-        return;
-    const auto next = pending.next();
-    if (!next) {
-        showWaitWidget(false);
-        tell(tr("上传成功!"));
-        return;
-    }
-    UpdateCloudLink::Instance()->uploadRecord(next->first, next->second);
-    resendTimer->start();
+    showWaitWidget(false);
+    tell(tr("上传成功!"));
 }
 
 void ImmDeviceInfoDialog::ResultSuccess()
 {
-    // Acknowledgements of other screens' uploads, or one come after this
-    // upload timed out, are not this queue's.
-    if (!resendTimer->isActive())
-        return;
-    resendTimer->stop();
-    pending.dropFirst();
-    Netdata();
+    upload->recordAcknowledged();
 }
 
 void ImmDeviceInfoDialog::Timeout()
 {
-    resendTimer->stop();
     myMessageBox box(tr("上传超时!"), 1, QString(), this);
     if (box.exec() != 1)
         return;

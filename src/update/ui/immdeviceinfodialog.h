@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/deviceinfoservice.h"
 #include "update/pendinguploads.h"
 #include "update/updatetype.h"
 #include "widgets/basestyledialog.h"
@@ -92,6 +93,7 @@ private:
     void Netdata();
     void tell(const QString& text);
     QString workingDir() const;
+    DeviceInfoService::Cloud uploadCloud();
 
     VXLPushButton* pushButton_upload;
     VXLPushButton* pushButton_Back;
@@ -99,15 +101,12 @@ private:
     QWidget* page;
     checkVersion* versionCheck;
     int updateKind = UPDATE_NONE;
-    QString archiveName;
     QPointer<PleaseWaitWidget> waitWidget;
     VXLSpecialButton* versionRow = nullptr;
     bool answered = false;
     NetworkReplyTimer* compareTimer;
-    NetworkReplyTimer* uploadTimer;
-    NetworkReplyTimer* resendTimer;
     PendingUploads pending;
-    bool cancelled = false;
+    DeviceInfoService* upload;
     int deviceNumberPosX;
     QString backText;
     QString uploadText;
