@@ -1,5 +1,6 @@
 #include "run/projectinfctl.h"
 
+#include "common/processinstance.h"
 #include "instrument/fpgaregisters.h"
 #include "instrument/spidatathread.h"
 #include "instrument/xenonflashctl.h"
@@ -25,6 +26,20 @@ constexpr int kPausePollMs = 10;
 
 QMutex ProjectInfCtl::ms_lock;
 QVector<HoleWaveInfo> ProjectInfCtl::ms_ProjectInfvec;
+
+namespace {
+
+// The packed plan does not outlive a test's process reset.
+const bool kStateResetRegistered =
+    (ProcessInstanceRegistry::addStateReset(&ProjectInfCtl::resetStateForTest), true);
+
+} // namespace
+
+void ProjectInfCtl::resetStateForTest()
+{
+    QMutexLocker lock(&ms_lock);
+    ms_ProjectInfvec.clear();
+}
 
 bool ProjectInfCtl::isDerivedTest(const QString& name)
 {

@@ -43,6 +43,8 @@ public:
     // The words of a plan as the collector board receives them: the count,
     // the flash mode 0, then one flash-table word per entry.
     static QVector<unsigned long> planWords(const QVector<HoleWaveInfo>& plan);
+    // Forgets the packed plan, as in a fresh process.
+    static void resetStateForTest();
 
 protected:
     void run() override;

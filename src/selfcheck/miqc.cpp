@@ -1,6 +1,7 @@
 #include "miqc.h"
 
 #include "calc/testres.h"
+#include "common/processinstance.h"
 #include "config/cfgencrypt.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
@@ -64,6 +65,15 @@ McuCfg MiQC::mcucfg;
 FacInf MiQC::facinf;
 int MiQC::pollutionEvents = 0;
 unsigned char MiQC::DA_SET = 15;
+
+namespace {
+
+// The statics above and the shutdown handler go back to their start values
+// with every process reset of the tests.
+const bool kStateResetRegistered =
+    (ProcessInstanceRegistry::addStateReset(&MiQC::resetStateForTest), true);
+
+} // namespace
 
 MiQC::MiQC() = default;
 
@@ -360,11 +370,7 @@ FacInf MiQC::factoryParameters()
 
 void MiQC::resetStateForTest()
 {
-    selfchk_code = SELFCHK_9999;
-    selfchk_summary = QString();
-    immselfchk_code = 0;
-    immselfchk_summary = QString();
-    SelfChkHash.clear();
+    SelfCheckCodes::resetForTest();
     mcucfg = McuCfg();
     facinf = FacInf();
     pollutionEvents = 0;

@@ -1,10 +1,33 @@
 #include "selfchkcode.h"
 
-std::atomic<SELFCHK_ERROR> selfchk_code{SELFCHK_9999};
-Shared<QString> selfchk_summary;
-std::atomic<int> immselfchk_code{0};
-Shared<QString> immselfchk_summary;
-QHash<SELFCHK_ERROR, QString> SelfChkHash;
+#include "common/processinstance.h"
+
+SelfCheckCodes& SelfCheckCodes::current()
+{
+    // Built by the first user, a static initialiser below at the latest.
+    static SelfCheckCodes* const codes = [] {
+        ProcessInstanceRegistry::addStateReset(&SelfCheckCodes::resetForTest);
+        return new SelfCheckCodes;
+    }();
+    return *codes;
+}
+
+// In place: the names below stay bound to the members.
+void SelfCheckCodes::resetForTest()
+{
+    SelfCheckCodes& codes = current();
+    codes.code = SELFCHK_9999;
+    codes.summary = QString();
+    codes.immCode = 0;
+    codes.immSummary = QString();
+    codes.texts.clear();
+}
+
+std::atomic<SELFCHK_ERROR>& selfchk_code = SelfCheckCodes::current().code;
+Shared<QString>& selfchk_summary = SelfCheckCodes::current().summary;
+std::atomic<int>& immselfchk_code = SelfCheckCodes::current().immCode;
+Shared<QString>& immselfchk_summary = SelfCheckCodes::current().immSummary;
+QHash<SELFCHK_ERROR, QString>& SelfChkHash = SelfCheckCodes::current().texts;
 
 const QVector<SELFCHK_ERROR>& selfChkCodes()
 {

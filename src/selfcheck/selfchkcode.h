@@ -43,16 +43,31 @@ const QVector<SELFCHK_ERROR>& selfChkCodes();
 // The four-digit text of a code value ("0220").
 QString selfChkCodeText(SELFCHK_ERROR code);
 
-// The current self-check fault and its detail text ("0301 FPGA error 0301").
-// Written by the start-up steps and the factory remote control's update
-// handler, read by the shell, the home screen and the remote control.
-extern std::atomic<SELFCHK_ERROR> selfchk_code;
-extern Shared<QString> selfchk_summary;
-// The immune module's self-check, kept by the home screen.
-extern std::atomic<int> immselfchk_code;
-extern Shared<QString> immselfchk_summary;
-// Code text per self-check code; filled once by InsertMap() before anyone reads it.
-extern QHash<SELFCHK_ERROR, QString> SelfChkHash;
+// The self-check's outcome, one piece: the current fault and its detail
+// text ("0301 FPGA error 0301"), written by the start-up steps and the
+// factory remote control's update handler and read by the shell, the home
+// screen and the remote control; the immune module's self-check, kept by the
+// home screen; and the code texts, filled once by InsertMap() before anyone
+// reads them. The tests' process reset (registered with the first use) puts
+// every member back to its start value.
+struct SelfCheckCodes
+{
+    std::atomic<SELFCHK_ERROR> code{SELFCHK_9999};
+    Shared<QString> summary;
+    std::atomic<int> immCode{0};
+    Shared<QString> immSummary;
+    QHash<SELFCHK_ERROR, QString> texts;
+
+    static SelfCheckCodes& current();
+    static void resetForTest();
+};
+
+// The members under the names the program has always used for them.
+extern std::atomic<SELFCHK_ERROR>& selfchk_code;
+extern Shared<QString>& selfchk_summary;
+extern std::atomic<int>& immselfchk_code;
+extern Shared<QString>& immselfchk_summary;
+extern QHash<SELFCHK_ERROR, QString>& SelfChkHash;
 
 // Empties SelfChkHash and enters the text of every code.
 void InsertMap();

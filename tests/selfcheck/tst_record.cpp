@@ -1,7 +1,9 @@
 #include "calc/testres.h"
 #include "config/cfgencrypt.h"
 #include "config/startmode.h"
+#include "run/projectinfctl.h"
 #include "selfcheck/miqc.h"
+#include "selfcheck/selfchkcode.h"
 #include "testroot.h"
 
 #include <QFile>
@@ -256,6 +258,32 @@ private slots:
         MiQC::setShutdownHandler([&shown] { ++shown; });
         MiQC::shutdown();
         QCOMPARE(shown, 1);
+    }
+
+    // What a test leaves in the self-check's state is gone for the next
+    // test's root without a hand-written reset.
+    void processResetRestoresTheStartValues()
+    {
+        InsertMap();
+        selfchk_code = SELFCHK_0301;
+        selfchk_summary = QStringLiteral("0301 FPGA error 0301");
+        immselfchk_code = 0x0503;
+        immselfchk_summary = QStringLiteral("0503");
+        int shown = 0;
+        MiQC::setShutdownHandler([&shown] { ++shown; });
+        TestInfo test;
+        ProjectInfCtl::PackHoleWaveInf_HDL_C(test);
+        QCOMPARE(ProjectInfCtl::getHoleWaveInfSize(), 2);
+
+        m_root = std::make_unique<TestRoot>();
+        QCOMPARE(selfchk_code.load(), SELFCHK_9999);
+        QVERIFY(selfchk_summary.get().isEmpty());
+        QCOMPARE(immselfchk_code.load(), 0);
+        QVERIFY(immselfchk_summary.get().isEmpty());
+        QVERIFY(SelfChkHash.isEmpty());
+        QCOMPARE(ProjectInfCtl::getHoleWaveInfSize(), 0);
+        MiQC::shutdown();
+        QCOMPARE(shown, 0);
     }
 
 private:
