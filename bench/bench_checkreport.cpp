@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     QStringList tests;
     double value = 10.0;
     for (TestInfo& t : panel.tests) {
-        TestRes r(t, CfgSettingIni::Instance()->getMcucfg());
+        TestRes r(t, CfgSettingIni::Instance()->getMcucfg(), panel.name);
         r.result = value;
         value += 7.5;
         results.insert(t.Name(), r);

@@ -99,7 +99,8 @@ double medianCycleCpuMs(ProjectInfo& panel, int rounds)
     for (int round = 0; round < rounds; ++round) {
         QMap<QString, TestRes> results;
         for (TestInfo& t : panel.tests)
-            results.insert(t.Name(), TestRes(t, CfgSettingIni::Instance()->getMcucfg()));
+            results.insert(t.Name(),
+                           TestRes(t, CfgSettingIni::Instance()->getMcucfg(), panel.name));
         QMap<QString, double> estimates;
         QMap<HoleWaveInfo, QVector<ads_hole>> series;
         TestAbsb collector(size, &panel, results, estimates, series);

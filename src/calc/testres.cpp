@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-Shared<QString> TestRes::m_pname;
 Shared<QString> TestRes::sTmpDataPath;
 Shared<QMap<QString, kb>> TestRes::m_CorrectInfo;
 
@@ -107,7 +106,8 @@ double endPoint(const QVector<double>& series, double threshold)
 
 } // namespace
 
-TestRes::TestRes(TestInfo& definition, const McuCfg& photometer) : TestInfo(definition)
+TestRes::TestRes(TestInfo& definition, const McuCfg& photometer, const QString& panel)
+    : TestInfo(definition), m_pname(panel)
 {
     for (quint8 v : photometer.wl1id)
         dark1.append(v);
@@ -324,7 +324,7 @@ void TestRes::getk_b()
         if (name == "CRE")
             CREchange(k0, b0, true);
         qDebug().noquote() << QString("project:%1,name:%2,lot:%3 calibrated k=%4,b=%5")
-                                  .arg(m_pname.get(), name)
+                                  .arg(m_pname, name)
                                   .arg(lot)
                                   .arg(NumberFormat::general(k0), NumberFormat::general(b0));
     } else {

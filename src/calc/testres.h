@@ -37,7 +37,8 @@ public:
 
     TestRes() = default;
     // Takes the dark values per wavelength from the photometer parameters.
-    TestRes(TestInfo& definition, const McuCfg& photometer);
+    // `panel`: the name of the panel the record is measured for.
+    TestRes(TestInfo& definition, const McuCfg& photometer, const QString& panel);
 
     QVector<ads_ad> Getad() const { return ad; }
     void saveMhole(ads_hole sample);
@@ -87,9 +88,9 @@ public:
     // stores it as the lot's calibration.
     std::optional<kb> newLotLine;
 
-    // The panel being run: the first key of the calibration store. Set by
-    // the run's constructor on the GUI thread, read by the run's thread.
-    static Shared<QString> m_pname;
+    // The panel being run: the first key of the calibration store. Each
+    // record carries it from its run's start, whatever panel runs next.
+    QString m_pname;
     // The folder of the current run's temporary data, "./TmpData/" followed
     // by the panel and the test's date and time; empty until a test starts.
     // The test flow sets it while the recorder threads read it.

@@ -6,11 +6,11 @@
 namespace LotCalibration {
 namespace {
 
-// The store's pair for the running panel, the test and the lot.
-bool IsNameCalibrated(const QString& name, const int& lot, double& k, double& b)
+// The store's pair for the record's panel, the test and the lot.
+bool IsNameCalibrated(const QString& panel, const QString& name, const int& lot, double& k,
+                      double& b)
 {
-    return CalibrateInfo::Instance()->IsTestCalibrated(TestRes::m_pname, name, QString::number(lot),
-                                                       k, b);
+    return CalibrateInfo::Instance()->IsTestCalibrated(panel, name, QString::number(lot), k, b);
 }
 
 void take(TestRes& record)
@@ -18,7 +18,7 @@ void take(TestRes& record)
     double k = 0;
     double b = 0;
     record.lotLine.reset();
-    if (IsNameCalibrated(record.Name(), record.lot, k, b))
+    if (IsNameCalibrated(record.m_pname, record.Name(), record.lot, k, b))
         record.lotLine = kb{k, b};
 }
 
@@ -30,7 +30,7 @@ void store(TestRes& record)
     record.newLotLine.reset();
     QMap<QString, QVariant> lots{{QString::number(record.lot), QVariantList{disc.k, disc.b}}};
     QMap<QString, QVariant> tests{{record.Name(), lots}};
-    CalibrateInfo::Instance()->setCalibtrate({{TestRes::m_pname.get(), tests}});
+    CalibrateInfo::Instance()->setCalibtrate({{record.m_pname, tests}});
 }
 
 } // namespace

@@ -93,7 +93,6 @@ ProjectThread::ProjectThread(ProjectInfo* project, const TestSession& session)
     m_motorMonitor.reset(new MotorMonitor(MotorMonitor::StopAtFirstFault, panelId));
     m_tempMonitor.reset(
         new TempMonitor(kTargetTemp, kTempTolerance, TempMonitor::StopAtFirstFault));
-    TestRes::m_pname = panel->name;
     mcucfg = CfgSettingIni::Instance()->getMcucfg();
     buildResults();
     QStringList line{QStringLiteral("projectInfo:%1").arg(panel->mix)};
@@ -129,7 +128,7 @@ void ProjectThread::buildResults()
                 panelWavelengths.append(wl);
         if (t.Name() == kHdlcName)
             hdlcFlag = true;
-        TestRes result(t, mcucfg);
+        TestRes result(t, mcucfg, panel->name);
         result.discDate = discCode.date;
         resultMap.insert(t.Name(), result);
     }

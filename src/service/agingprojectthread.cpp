@@ -60,7 +60,7 @@ AgingProjectThread::AgingProjectThread(ProjectInfo* project, QObject* parent)
             if (!m_waveList.contains(wl))
                 m_waveList.append(wl);
         if (test.Name() != kHdlcName)
-            m_resMap.insert(test.Name(), TestRes(test, m_mcuCfg));
+            m_resMap.insert(test.Name(), TestRes(test, m_mcuCfg, m_project->name));
     }
     if (!chkProject()) {
         m_step = kFailedStep;

@@ -36,14 +36,13 @@ AnProjectThread::AnProjectThread(ProjectInfo* project)
     : ServiceRunThread(ServiceRunProfile::engineering(), project, nullptr)
 {
     TestRes::sTmpDataPath = QString();
-    TestRes::m_pname = project->name;
     QVector<TestInfo> withoutHdlc;
     for (TestInfo& test : project->tests) {
         if (test.Name() == kHdlc) {
             m_hasHdlcTest = true;
             m_hdlcInfo = test;
         } else {
-            m_resMap[test.Name()] = TestRes(test, m_mcuCfg);
+            m_resMap[test.Name()] = TestRes(test, m_mcuCfg, project->name);
             withoutHdlc.append(test);
         }
     }
@@ -98,7 +97,7 @@ void AnProjectThread::execute()
         return;
     }
     ProjectInfCtl::PackHoleWaveInf_HDL_C(m_hdlcInfo);
-    m_resMap[m_hdlcInfo.Name()] = TestRes(m_hdlcInfo, m_mcuCfg);
+    m_resMap[m_hdlcInfo.Name()] = TestRes(m_hdlcInfo, m_mcuCfg, m_project->name);
     m_resMap[m_hdlcInfo.Name()].lot = m_lot;
     if (!HDL_C_mix() || !HDL_C_anaInit()) {
         m_step = StepFailed;

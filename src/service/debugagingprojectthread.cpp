@@ -294,7 +294,7 @@ bool DebugAgingProjectThread::exposurePass()
             m_hdlcInfo = t;
             continue;
         }
-        m_resMap.insert(t.Name(), TestRes(t, m_mcuCfg));
+        m_resMap.insert(t.Name(), TestRes(t, m_mcuCfg, m_project->name));
         measured << t;
     }
     // The collector refers to the panel copy: it goes first.

@@ -48,7 +48,7 @@ TestInfo definitionOf(const Definition& d)
 TestRes recordOf(const Definition& d)
 {
     TestInfo info = definitionOf(d);
-    return TestRes(info, CfgSettingIni::Instance()->getMcucfg());
+    return TestRes(info, CfgSettingIni::Instance()->getMcucfg(), QString(kPanel));
 }
 
 // The disc code's pair for one test.
@@ -131,6 +131,7 @@ private slots:
     void slopeWithoutAnySource();
     void slopeFromDiscCodeSeedsTheStore();
     void slopeFromLotCalibration();
+    void recordKeepsItsRunsPanel();
     void creAgeCorrection_data();
     void creAgeCorrection();
 
@@ -146,7 +147,6 @@ void TestResTest::init()
     cfg.wl1id = {100, 110, 120, 130, 140, 150, 160, 170, 180};
     cfg.wl2id = {50, 55, 60, 65, 70, 75, 80, 85, 90};
     QVERIFY(CfgSettingIni::Instance()->setMcucfg(cfg));
-    TestRes::m_pname = QString(kPanel);
     TestRes::setCorrectInfo({});
 }
 
@@ -538,6 +538,21 @@ void TestResTest::slopeFromDiscCodeSeedsTheStore()
     QCOMPARE(record.k, 1.25);
     QCOMPARE(log.lines(QtDebugMsg).last(),
              QString("project:Panel A,name:ALB,lot:250312 calibrated k=1.25,b=-0.5"));
+}
+
+// The next disc's panel, chosen while this one still measures, does not
+// move this run's lot calibration under its name.
+void TestResTest::recordKeepsItsRunsPanel()
+{
+    discPair("ALB", 1.25, -0.5);
+    TestRes record = recordOf({"ALB"});
+    record.lot = kLot;
+    TestInfo next = definitionOf({"ALB"});
+    const TestRes nextRun(next, CfgSettingIni::Instance()->getMcucfg(), "Panel B");
+    LotCalibration::choose(record);
+    QCOMPARE(storedPair("ALB"), (QVariantList{1.25, -0.5}));
+    QVERIFY(!CalibrateInfo::Instance()->calibrations().contains("Panel B"));
+    QCOMPARE(nextRun.m_pname, QString("Panel B"));
 }
 
 void TestResTest::slopeFromLotCalibration()

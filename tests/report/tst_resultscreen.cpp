@@ -68,7 +68,7 @@ struct FinishedRun
         worker = std::make_unique<ProjectThread>(&panel);
         for (TestInfo& test : panel.tests) {
             names << test.Name();
-            TestRes result(test, CfgSettingIni::Instance()->getMcucfg());
+            TestRes result(test, CfgSettingIni::Instance()->getMcucfg(), panel.name);
             result.result = 42;
             results.insert(test.Name(), result);
         }

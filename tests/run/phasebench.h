@@ -68,7 +68,8 @@ struct PhaseBench
         run.collectPanel = &panel;
         run.mcucfg = cfg;
         for (TestInfo& t : panel.tests) {
-            run.resultMap.insert(t.Name(), TestRes(t, CfgSettingIni::Instance()->getMcucfg()));
+            run.resultMap.insert(t.Name(),
+                                 TestRes(t, CfgSettingIni::Instance()->getMcucfg(), panel.name));
             for (int wl : {int(t.wl1()), int(t.wl2())}) {
                 if (!run.panelWavelengths.contains(wl))
                     run.panelWavelengths << wl;

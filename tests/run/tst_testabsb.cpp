@@ -57,7 +57,8 @@ private slots:
         m_estimates.clear();
         m_series.clear();
         for (TestInfo& t : m_panel.tests)
-            m_results.insert(t.Name(), TestRes(t, CfgSettingIni::Instance()->getMcucfg()));
+            m_results.insert(t.Name(),
+                             TestRes(t, CfgSettingIni::Instance()->getMcucfg(), m_panel.name));
         m_absb = std::make_unique<TestAbsb>(4, &m_panel, m_results, m_estimates, m_series);
         m_absb->setPanelId(1);
     }

@@ -20,7 +20,7 @@ TestRes record(const QString& name, QVector<double> series, double k = 1, double
 {
     QString line = name + "*0*6*26*0*8*0*100*1*0*0*0*0*0.03*0";
     TestInfo definition(line);
-    TestRes r(definition, CfgSettingIni::Instance()->getMcucfg());
+    TestRes r(definition, CfgSettingIni::Instance()->getMcucfg(), QString());
     r.absbs = series;
     r.absb = series.isEmpty() ? 0 : series.last();
     r.k = k;

@@ -187,7 +187,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     QMap<QString, TestRes> results;
     for (TestInfo& t : panel.tests) {
         testNames << t.Name();
-        TestRes r(t, CfgSettingIni::Instance()->getMcucfg());
+        TestRes r(t, CfgSettingIni::Instance()->getMcucfg(), panel.name);
         r.result = 42;
         results.insert(t.Name(), r);
     }
