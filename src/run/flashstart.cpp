@@ -195,7 +195,7 @@ bool FlashStart::freeHole(unsigned char hole, QStringList& messages)
     XenonFlashCtl::Instance()->XENONFlash_Start();
     if (!FlashSequence::waitCounter(200, kFreeHoleAttempts, kFreeHoleSleepMs)) {
         messages << QStringLiteral("[Err]hole:%1 collect failed").arg(hole);
-        MiQC::savetoDevData(messages);
+        MiQC::savetoDevData(m_run.dataFolder, messages);
         return false;
     }
     const QPair<double, double> first = FlashSequence::peaks(0);
@@ -220,7 +220,7 @@ bool FlashStart::extraFlashes(unsigned char hole, QVector<double>& a, QVector<do
         while (CollectCtl::Instance()->ReadRAM_CurrCount(100) <= 99) {
             if (++polls >= kExtraPolls) {
                 messages << QStringLiteral("[Err]hole:%1 collect failed").arg(hole);
-                MiQC::savetoDevData(messages);
+                MiQC::savetoDevData(m_run.dataFolder, messages);
                 return false;
             }
             Clock::sleep(kFreeHoleSleepMs);
@@ -240,7 +240,7 @@ bool FlashStart::extraFlashes(unsigned char hole, QVector<double>& a, QVector<do
         }
     }
     QStringList lost{QStringLiteral("[Err]hole:%1 can not find ad").arg(hole)};
-    MiQC::savetoDevData(lost);
+    MiQC::savetoDevData(m_run.dataFolder, lost);
     return true;
 }
 

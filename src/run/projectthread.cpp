@@ -88,7 +88,9 @@ ProjectThread::ProjectThread(ProjectInfo* project, const TestSession& session)
     panelLot = session.disc;
     setPanelId(panelLot.panelid);
     discCode = DravikCode::current();
-    qc = MiQC(discCode, panelLot);
+    // The test flow names the folder before the run starts; the run keeps it.
+    dataFolder = TestRes::sTmpDataPath.get();
+    qc = MiQC(discCode, panelLot, dataFolder);
     qc.setSample({session.patient, session.controlType, session.calibrateSample});
     m_motorMonitor.reset(new MotorMonitor(MotorMonitor::StopAtFirstFault, panelId));
     m_tempMonitor.reset(
@@ -96,7 +98,7 @@ ProjectThread::ProjectThread(ProjectInfo* project, const TestSession& session)
     mcucfg = CfgSettingIni::Instance()->getMcucfg();
     buildResults();
     QStringList line{QStringLiteral("projectInfo:%1").arg(panel->mix)};
-    MiQC::savetoDevData(line);
+    MiQC::savetoDevData(dataFolder, line);
     const int pause = panel->mix.indexOf(kPauseCommand);
     pauseFlag = pause >= 0 && pause + kPauseTail < panel->mix.size();
     buildCollector();

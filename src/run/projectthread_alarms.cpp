@@ -66,21 +66,21 @@ void ProjectThread::temperror02135B(double temp, double temp_last, int iIndex)
                              .arg(NumberFormat::general(temp), NumberFormat::general(temp_last))
                              .arg(iIndex);
     QStringList lines{QStringLiteral("[ERR]") + text};
-    MiQC::savetoDevData(lines);
+    MiQC::savetoDevData(dataFolder, lines);
     qc.AddiQCSummary1(QStringLiteral("02135b"), text);
 }
 
 void ProjectThread::unnormalend(QString name)
 {
     QStringList lines{QStringLiteral("[ERR]endpointthreshold Name:%1").arg(name)};
-    MiQC::savetoDevData(lines);
+    MiQC::savetoDevData(dataFolder, lines);
 }
 
 void ProjectThread::unnormalR2(QString name, double R2)
 {
     QStringList lines{QStringLiteral("[ERR]ratethresholdERR Name:%1, R2:%2")
                           .arg(name, NumberFormat::general(R2))};
-    MiQC::savetoDevData(lines);
+    MiQC::savetoDevData(dataFolder, lines);
 }
 
 void ProjectThread::GetStart()

@@ -122,7 +122,7 @@ void ProjectThread::SaveDevice()
     QStringList lines = deviceRecord();
     if (m_darkCollect)
         qc.AddiQCSummary1(QStringLiteral("0111"), QStringLiteral("DarkCurrent"));
-    MiQC::savetoDevData(lines);
+    MiQC::savetoDevData(dataFolder, lines);
     if (!StartMode::projectTest())
         archiveRunFolder();
 }
@@ -250,5 +250,5 @@ void ProjectThread::archiveRunFolder()
 {
     const QString name = RunArchive::archiveName(
         panel->panelid, AnalyzeResult::GetTimestamp(m_session.record.getDateTime()));
-    RunArchive::packAndRemove(TestRes::sTmpDataPath.get(), name);
+    RunArchive::packAndRemove(dataFolder, name);
 }

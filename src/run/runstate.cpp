@@ -35,7 +35,7 @@ bool RunState::timedFlashAllowed() const
 
 bool RunState::savetoTmpData(QString name, QString line)
 {
-    return TestDataFile::append(name, line, StartMode::projectTest());
+    return TestDataFile::append(dataFolder, name, QStringList{line}, StartMode::projectTest());
 }
 
 void RunState::emitSignalStart(int start, int count)

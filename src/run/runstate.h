@@ -77,6 +77,9 @@ struct RunState
     virtual void emitSignalStart(int start, int count);
 
     int panelId = 0;
+    // The folder of this run's data files and device log, taken as a value
+    // when the run is built: the next test may name its own meanwhile.
+    QString dataFolder;
     // The run's own copy of the disc code it was built for: the code readers
     // may take the next disc's code while this one measures.
     DravikCode discCode;

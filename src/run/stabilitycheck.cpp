@@ -66,10 +66,10 @@ QString g(double v)
     return NumberFormat::general(v);
 }
 
-void deviceLine(const QString& line)
+void deviceLine(const QString& folder, const QString& line)
 {
     QStringList lines{line};
-    MiQC::savetoDevData(lines);
+    MiQC::savetoDevData(folder, lines);
 }
 
 } // namespace
@@ -206,7 +206,7 @@ bool StabilityCheck::pairStability(int wl1, int wl2, bool& failed, QStringList& 
                      .arg(g(most), g(least));
         failed = true;
     }
-    MiQC::savetoDevData(lines);
+    MiQC::savetoDevData(m_run.dataFolder, lines);
     return true;
 }
 
@@ -246,7 +246,7 @@ void StabilityCheck::lampDrive()
     CfgSettingIni::Instance()->setMcucfg(m_cfg);
     MiQC::Load_Parameter();
     if (!lines.isEmpty())
-        MiQC::savetoDevData(lines);
+        MiQC::savetoDevData(m_run.dataFolder, lines);
     if (!daTexts.isEmpty())
         m_run.qc.AddiQCSummary1(QStringLiteral("0107B"), daTexts.join(QString()));
 }
@@ -331,7 +331,7 @@ bool StabilityCheck::extraPasses(QMap<int, QPair<adgain, adgain>>& results,
             QStringList lines;
             for (unsigned char h : unsteady.keys())
                 lines << QStringLiteral("[Err]hole:%1 can not find ad").arg(h);
-            MiQC::savetoDevData(lines);
+            MiQC::savetoDevData(m_run.dataFolder, lines);
         }
     }
     return true;
@@ -375,10 +375,12 @@ void StabilityCheck::holeJudgement()
             continue;
         const double x = -std::log10(v / m_mean800);
         if (x < kReagentLost) {
-            deviceLine(QStringLiteral("[Err]HoleStatusERR:%1, Hole %2").arg(g(x)).arg(h));
+            deviceLine(m_run.dataFolder,
+                       QStringLiteral("[Err]HoleStatusERR:%1, Hole %2").arg(g(x)).arg(h));
             lost += QStringLiteral("%1&").arg(h);
         } else if (x <= kReagentLow) {
             deviceLine(
+                m_run.dataFolder,
                 QStringLiteral("[Err]HoleStatusERR:%1, Hole %2 Lost reagent").arg(g(x)).arg(h));
             low += QStringLiteral("%1&").arg(h);
         }
@@ -392,7 +394,8 @@ void StabilityCheck::holeJudgement()
             continue;
         const double c = (m_mean340 - v) / m_mean340;
         if (c > kContaminated) {
-            deviceLine(QStringLiteral("[Err]HoleContaminated:%1, Hole %2").arg(g(c)).arg(h));
+            deviceLine(m_run.dataFolder,
+                       QStringLiteral("[Err]HoleContaminated:%1, Hole %2").arg(g(c)).arg(h));
             dirty += QStringLiteral("%1&").arg(h);
         }
     }

@@ -77,9 +77,9 @@ const bool kStateResetRegistered =
 
 MiQC::MiQC() = default;
 
-MiQC::MiQC(const DravikCode& disc, const PanelLotIndex& panelLot)
+MiQC::MiQC(const DravikCode& disc, const PanelLotIndex& panelLot, const QString& dataFolder)
     : m_discPanelType(disc.paneltype), m_discDate(disc.date), m_panelId(panelLot.panelid),
-      m_variant(panelLot.variant)
+      m_variant(panelLot.variant), m_dataFolder(dataFolder)
 {
 }
 
@@ -104,6 +104,7 @@ MiQC& MiQC::operator=(const MiQC& other)
     const QString discDate = other.m_discDate;
     const int panelId = other.m_panelId;
     const int variant = other.m_variant;
+    const QString dataFolder = other.m_dataFolder;
     const Sample sample = other.m_sample;
     const bool wholeBlood = other.m_wholeBlood;
     const int phClass = other.m_phClass;
@@ -120,6 +121,7 @@ MiQC& MiQC::operator=(const MiQC& other)
     m_discDate = discDate;
     m_panelId = panelId;
     m_variant = variant;
+    m_dataFolder = dataFolder;
     m_sample = sample;
     m_wholeBlood = wholeBlood;
     m_phClass = phClass;
@@ -250,9 +252,13 @@ QMap<QString, QVariant> MiQC::immiQCSummary() const
     return m_ImmiQCSummary;
 }
 
-bool MiQC::savetoDevData(QStringList& lines)
+bool MiQC::savetoDevData(const QString& folder, QStringList& lines)
 {
-    const QString folder = TestRes::sTmpDataPath.get();
+    // No folder: the log would land beside the file system's root.
+    if (folder.isEmpty()) {
+        qWarning() << "no run folder for the device log:" << lines;
+        return false;
+    }
     QDir().mkpath(folder);
     QFile file(folder + QLatin1Char('/') + QLatin1String(kDeviceLog));
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
@@ -278,7 +284,7 @@ void MiQC::shutdown()
 
 bool MiQC::finishCheck(bool passed, QStringList& lines, const QMap<QString, QVariant>& summary)
 {
-    savetoDevData(lines);
+    savetoDevData(m_dataFolder, lines);
     SaveSummary_backup(summary);
     return passed || Diagnostics::skipIqc();
 }

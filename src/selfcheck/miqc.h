@@ -45,7 +45,8 @@ public:
     MiQC();
     // The run's copies of its disc code (the disc flag and date of the
     // checks) and of its panel id and mixing-script variant.
-    MiQC(const DravikCode& disc, const PanelLotIndex& panelLot);
+    // `dataFolder`: the run's data folder, where its device log goes.
+    MiQC(const DravikCode& disc, const PanelLotIndex& panelLot, const QString& dataFolder);
     MiQC(const MiQC& other);
     MiQC& operator=(const MiQC& other);
     ~MiQC();
@@ -98,7 +99,7 @@ public:
 
     // Appends lines to "deviceinfo.txt" of the run folder (scrambled unless
     // StartMode::projectTest()); false when the file cannot be opened.
-    static bool savetoDevData(QStringList& lines);
+    static bool savetoDevData(const QString& dataFolder, QStringList& lines);
     // Shows the power-off prompt and waits for the power to go; the shell
     // registers the prompt (core code shows no screens).
     static void shutdown();
@@ -152,6 +153,7 @@ private:
     QString m_discDate;
     int m_panelId = 0;
     int m_variant = 0;
+    QString m_dataFolder;
     Sample m_sample;
     bool m_wholeBlood = false;
     int m_phClass = 0;

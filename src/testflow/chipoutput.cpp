@@ -1,5 +1,6 @@
 #include "chipoutput.h"
 
+#include "calc/testres.h"
 #include "config/cfgsettingini.h"
 #include "instrument/collectctl.h"
 #include "instrument/mcuctl.h"
@@ -111,7 +112,7 @@ bool darkCurrentMatches()
     }
     if (faults.isEmpty())
         return true;
-    MiQC::savetoDevData(faults);
+    MiQC::savetoDevData(TestRes::sTmpDataPath.get(), faults);
     return false;
 }
 
@@ -131,7 +132,7 @@ void lampCheck()
                      .arg(readings.at(kFlashBlocks * j + 1))
                      .arg(readings.at(kFlashBlocks * j + 2));
     }
-    MiQC::savetoDevData(lines);
+    MiQC::savetoDevData(TestRes::sTmpDataPath.get(), lines);
     if (std::any_of(readings.cbegin(), readings.cend(), [](double v) { return v > kSaturated; }))
         restoreFactoryDa();
 }

@@ -63,7 +63,8 @@ struct PhaseBench
         useFactoryCorrections(panel.tests);
         run.panelLot.panelid = panelId;
         run.setPanelId(panelId);
-        run.qc = MiQC(run.discCode, run.panelLot);
+        run.dataFolder = TestRes::sTmpDataPath.get();
+        run.qc = MiQC(run.discCode, run.panelLot, run.dataFolder);
         run.panel = &panel;
         run.collectPanel = &panel;
         run.mcucfg = cfg;

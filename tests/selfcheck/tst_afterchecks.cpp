@@ -558,7 +558,7 @@ private slots:
             runResults.insert(name, res);
         }
         PreTestReadings pairs = DiscReadings().readings();
-        MiQC record(code, panel30);
+        MiQC record(code, panel30, TestRes::sTmpDataPath.get());
         QVERIFY(record.AfterTestChk(runResults, pairs, {}, {}));
         QCOMPARE(record.iQCSummary().contains("0210-1"), noted);
         const QString log =
@@ -577,7 +577,7 @@ private slots:
         PreTestReadings pairs = DiscReadings().readings();
         PanelLotIndex panel30;
         panel30.panelid = 30;
-        MiQC record(DravikCode(), panel30);
+        MiQC record(DravikCode(), panel30, TestRes::sTmpDataPath.get());
         QVERIFY(record.AfterTestChk(runResults, pairs, {}, {}));
         QCOMPARE(record.iQCErrType(), IQC_0210);
         QVERIFY(record.iQCSummary().contains("0210"));

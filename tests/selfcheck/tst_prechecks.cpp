@@ -9,6 +9,7 @@
 #include "store/panellotindex.h"
 #include "testroot.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -664,12 +665,25 @@ private slots:
         QVERIFY(run.lines.contains("icterus:0"));
     }
 
+    // The run's log goes to the folder the run was built with, though the
+    // next test names its own folder meanwhile.
+    void logStaysInTheRunsFolder()
+    {
+        StartMode::setProjectTest(true);
+        MiQC record(DravikCode(), PanelLotIndex(), QStringLiteral("./TmpData/first"));
+        TestRes::sTmpDataPath = QStringLiteral("./TmpData/next");
+        QVERIFY(!record.PreTestChk(LightReadings{{0, {149}}}, QVector<int>()));
+        QVERIFY(TestRoot::readFile(m_root->app("TmpData/first/deviceinfo.txt"))
+                    .contains("[ERR]0215: 29_340:149\n"));
+        QVERIFY(!QFile::exists(m_root->app("TmpData/next/deviceinfo.txt")));
+    }
+
     // The record's entry points: the rule's lines reach the device log, its
     // summary the record; the debug switch lets a failed check pass.
     void entryPointsRecordAndObeyTheDebugSwitch()
     {
         StartMode::setProjectTest(true);
-        MiQC record;
+        MiQC record(DravikCode(), PanelLotIndex(), QStringLiteral("./TmpData/run"));
         QVERIFY(!record.PreTestChk(LightReadings{{0, {149}}}, QVector<int>()));
         Diagnostics::setSkipIqc(true);
         QVERIFY(record.PreTestChk(LightReadings{{8, {16383}}}, QVector<int>()));
@@ -688,11 +702,11 @@ private slots:
         holes.insert({5, 0, 8}, ads_hole(0, 0, 1, 1));
         PanelLotIndex disc;
         disc.panelid = 84;
-        MiQC slowDisc(DravikCode(), disc);
+        MiQC slowDisc(DravikCode(), disc, TestRes::sTmpDataPath.get());
         QVERIFY(slowDisc.PreTestChk(LightReadings{{0, {10000}}, {8, {10000}}}, holes));
         QCOMPARE(slowDisc.iQCErrType(), IQC_NONE);
         disc.panelid = 30;
-        MiQC record(DravikCode(), disc);
+        MiQC record(DravikCode(), disc, TestRes::sTmpDataPath.get());
         QVERIFY(record.PreTestChk(LightReadings{{0, {10000}}, {8, {10000}}}, holes));
         QCOMPARE(record.iQCErrType(), IQC_0234);
         QVERIFY(record.iQCSummary().contains("0234"));
@@ -715,7 +729,7 @@ private slots:
         disc.setInterference(0.3, 0.1, 0.2);
         disc.hole1 = {150, 2000};
         disc.hole29 = {10001, 10001};
-        MiQC record(code, panel30);
+        MiQC record(code, panel30, TestRes::sTmpDataPath.get());
         HoleReadings holes{{6, {adgain(1, 1), adgain(7000, 1)}}};
         QVERIFY(!record.PreTestChk(disc.readings(), {}, holes));
         QVERIFY(record.iQCErrType() & IQC_0233);

@@ -225,8 +225,8 @@ private slots:
     {
         QStringList first{"[ERR]0215: 29_340:149", "0215/0216:29_405:13000"};
         QStringList second{"0234:5:0.1 1.6"};
-        QVERIFY(MiQC::savetoDevData(first));
-        QVERIFY(MiQC::savetoDevData(second));
+        QVERIFY(MiQC::savetoDevData(TestRes::sTmpDataPath.get(), first));
+        QVERIFY(MiQC::savetoDevData(TestRes::sTmpDataPath.get(), second));
         const QStringList stored = readDeviceLog();
         QCOMPARE(stored.size(), 3);
         QVERIFY(stored.at(0) != first.at(0));
@@ -240,7 +240,7 @@ private slots:
     {
         StartMode::setProjectTest(true);
         QStringList lines{"[ERR]0209: DiluentFull:1.07 I3_340:1100 I4_340:6100", ""};
-        QVERIFY(MiQC::savetoDevData(lines));
+        QVERIFY(MiQC::savetoDevData(TestRes::sTmpDataPath.get(), lines));
         QCOMPARE(readDeviceLog(), lines);
     }
 
@@ -249,7 +249,9 @@ private slots:
         TestRoot::writeFile(m_root->app("TmpData/blocked"), "a file, not a folder");
         TestRes::sTmpDataPath = QStringLiteral("./TmpData/blocked");
         QStringList lines{"x"};
-        QVERIFY(!MiQC::savetoDevData(lines));
+        QVERIFY(!MiQC::savetoDevData(TestRes::sTmpDataPath.get(), lines));
+        // Nor without a run folder: nothing is written beside the root.
+        QVERIFY(!MiQC::savetoDevData(QString(), lines));
     }
 
     void shutdownRunsTheRegisteredPrompt()
