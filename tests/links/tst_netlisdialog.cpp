@@ -284,7 +284,8 @@ void TestNetLisDialog::typedAddressOnDhcp()
     m_dialog->findChild<QRadioButton*>(tcp ? "radioButton_Tcp" : "radioButton_Http")->click();
     const int before = SystemCommand::journal().size();
     press("连 接");
-    QCOMPARE(asked.count(), 1);
+    // The address and the route are set off the GUI thread, then the link is asked.
+    QTRY_COMPARE(asked.count(), 1);
     QCOMPARE(SystemCommand::journal().mid(before), commands);
     QCOMPARE(setting("eth0/dhcp").toInt(), 1);
     QCOMPARE(setting("eth0/autoip").toInt(), 0);

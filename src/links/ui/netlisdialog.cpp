@@ -277,13 +277,34 @@ void netlisDialog::Connect()
     }
     if (!connectChecked())
         return;
-    if (interfaceName == QLatin1String("eth0") && !applyWiredAddress())
+    std::function<void()> commands;
+    if (interfaceName == QLatin1String("eth0") && !applyWiredAddress(commands))
         return;
     storeNet();
     closeWait();
     waitWidget = new PleaseWaitWidget(tr("请稍候"), 0, nullptr);
     waitWidget->show();
-    QCoreApplication::processEvents();
+    if (!commands) {
+        QCoreApplication::processEvents();
+        askLink();
+        return;
+    }
+    // The link is asked once eth0 carries the typed address.
+    eth0SetupRunning = true;
+    Eth0Setup::inBackground<bool>(
+        this,
+        [commands] {
+            commands();
+            return true;
+        },
+        [this](const bool&) {
+            eth0SetupRunning = false;
+            askLink();
+        });
+}
+
+void netlisDialog::askLink()
+{
     emit ConnecttoLis();
     timer->start();
 }
@@ -316,8 +337,10 @@ bool netlisDialog::connectChecked()
 }
 
 // A typed address replaces the one on eth0 (keeping its netmask); with a
-// DHCP lease the LIS network is reached through the lease's gateway.
-bool netlisDialog::applyWiredAddress()
+// DHCP lease the LIS network is reached through the lease's gateway. The
+// commands are handed back to run off the GUI thread; none when the typed
+// address is the one on eth0.
+bool netlisDialog::applyWiredAddress(std::function<void()>& commands)
 {
     const QString eth0 = QStringLiteral("eth0");
     const QString current = getEthIPaddress();
@@ -329,15 +352,17 @@ bool netlisDialog::applyWiredAddress()
         settings->setEth0Param(dhcpActive, dhcpActive, typed);
         return true;
     }
-    const QString gateway = dhcpActive ? LisLinkControl::gateway(eth0) : QString();
-    LisSettings::ifconfigEth0(typed, LisLinkControl::netmask(eth0));
-    if (dhcpActive) {
-        const QString target = ui->radioButton_Tcp->isChecked()
-                                   ? ui->lineEdit_TargetIP->text()
-                                   : LisLinkControl::addressInUrl(ui->lineEdit_TargetIP->text());
+    QString target;
+    if (dhcpActive)
+        target = ui->radioButton_Tcp->isChecked()
+                     ? ui->lineEdit_TargetIP->text()
+                     : LisLinkControl::addressInUrl(ui->lineEdit_TargetIP->text());
+    commands = [eth0, typed, target, viaGateway = dhcpActive] {
+        const QString gateway = viaGateway ? LisLinkControl::gateway(eth0) : QString();
+        LisSettings::ifconfigEth0(typed, LisLinkControl::netmask(eth0));
         if (!target.isEmpty())
             LisSettings::addRoute(target, gateway, eth0, kRouteWaitMs);
-    }
+    };
     settings->setEth0Param(dhcpActive, 0, typed);
     return true;
 }

@@ -84,7 +84,8 @@ private:
     QString getEthIPaddress();
     bool connectChecked();
     // False when eth0's address cannot be read: nothing is stored then.
-    bool applyWiredAddress();
+    bool applyWiredAddress(std::function<void()>& commands);
+    void askLink();
     void storeNet();
     void disconnectLink();
     void showConnected();
