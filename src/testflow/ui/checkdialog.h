@@ -75,7 +75,7 @@ public:
     static const int FONT_SIZE_COUNTDOWN = 40;
     static const int POLL_MS = 1000;
     // How long a replacement request waits for the cloud's acknowledgement.
-    static const int REQUEST_MS = 10000;
+    static constexpr int REQUEST_MS = 10000;
     static const int COUNTDOWN_MARGIN_S = 10;
 
 signals:
