@@ -5,6 +5,7 @@
 #include "cloud/calibrationdownload.h"
 #include "cloud/cmdnames.h"
 #include "cloud/networkstate.h"
+#include "common/legacydatastream.h"
 #include "config/serverhosts.h"
 #include "config/serviceaccount.h"
 #include "platform/clock.h"
@@ -264,8 +265,20 @@ void QMqttInstance::Publish(QMQTT::Message& message)
     }
     if (const auto& tap = publishTap())
         tap(message.payload());
-    if (m_client)
-        m_client->publish(message);
+    // Not queued for a reconnect: what must reach the cloud (results,
+    // failed runs, edits, faults) stays unmarked without its
+    // acknowledgement and is offered again, and the rest answers a moment
+    // that has passed. The caller hears of it as the link's error.
+    if (!m_client || !m_client->isConnected()) {
+        QString name;
+        LegacyDataStream in(message.payload());
+        in >> name;
+        const QString reason = QStringLiteral("cloud message %1 not sent: not connected").arg(name);
+        qWarning().noquote() << reason;
+        emit error(reason);
+        return;
+    }
+    m_client->publish(message);
 }
 
 void QMqttInstance::setPublishTap(std::function<void(const QByteArray&)> tap)

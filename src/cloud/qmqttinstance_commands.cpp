@@ -72,6 +72,12 @@ void QMqttInstance::ParseTimeCalibration(QDataStream& in)
     in >> ms;
     if (DeviceSettingIni::Instance()->getTimeState() != 1)
         return;
+    // A message cut before its stamp reads as 0: the clock would go back to
+    // 1970, and every record time and file name after it with it.
+    if (in.status() != QDataStream::Ok || ms <= 0) {
+        qWarning() << "cloud time message without a valid stamp ignored";
+        return;
+    }
     // A stamp near the end of the range would wrap around with the offset.
     qint64 local = 0;
     const QDateTime time = qAddOverflow(ms, kCloudOffsetMs, &local)

@@ -4,6 +4,7 @@
 // acknowledgements, remote files and commands, update offers.
 #include "pycloud.h"
 
+#include "../calc/messagecapture.h"
 #include "../instrument/mainboardfixture.h"
 
 #include "confinementlayout.h"
@@ -22,6 +23,7 @@
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "update/pendinguploads.h"
 #include "waituntil.h"
 
 #include <QFile>
@@ -382,6 +384,36 @@ private slots:
                  QString("0,0,0"));
     }
 
+    // A message offered while the connection is down is refused to its
+    // sender, never dropped silently; the result stays unmarked, so the
+    // batch upload offers it once the connection is back.
+    void publishWhileDisconnectedIsRefused()
+    {
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        const QDateTime time(QDate(2024, 1, 3), QTime(9, 0));
+        const AnalyzeResult result = storedResult("7", time);
+        QSignalSpy errors(mqtt, &LinkInterface::error);
+        MessageCapture log;
+        mqtt->UploadChkResult(result);
+        WAIT_COMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().first().toString().contains(CMD_CHKRESULT),
+                 qPrintable(errors.first().first().toString()));
+        QCOMPARE(log.lines(QtWarningMsg).filter("not sent").size(), 1);
+
+        PendingUploads pending;
+        pending.load();
+        const auto next = pending.next();
+        QVERIFY(next.has_value());
+        QCOMPARE(next->first, UpdateCloudLink::RecordKind::BioResult);
+        QCOMPARE(next->second.getDateTime(), time);
+
+        onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        mqtt->UploadChkResult(next->second);
+        WAIT_COMPARE(m_cloud->named(CMD_CHKRESULT).size(), 1);
+        QCOMPARE(errors.size(), 1);
+    }
+
     // The heater adjustment against the simulated board: the service's text
     // becomes hundredths on the board, and the board's value comes back as text.
     void adjustmentAgainstTheBoard_data()
@@ -581,6 +613,38 @@ private slots:
         WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
         for (const QString& line : SystemCommand::journal())
             QVERIFY2(!line.startsWith("date ") && !line.startsWith("hwclock "), qPrintable(line));
+    }
+
+    // A message without a stamp the clock can take leaves the clock alone:
+    // read as 0, it would set it to 1970.
+    void timeCalibrationWithoutAStampChangesNothing_data()
+    {
+        QTest::addColumn<QVariantList>("fields");
+        QTest::newRow("no stamp") << QVariantList{};
+        QTest::newRow("stamp cut short") << QVariantList{qint32(1709514123)};
+        QTest::newRow("zero") << QVariantList{qint64(0)};
+        QTest::newRow("before 1970") << QVariantList{qint64(-28800000)};
+    }
+    void timeCalibrationWithoutAStampChangesNothing()
+    {
+        QFETCH(QVariantList, fields);
+        ClockSet::resetInstanceForTest();
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
+        WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
+        MessageCapture log;
+        if (fields.isEmpty())
+            m_cloud->command(kClientId, CMD_TIMECALIBRATION);
+        else if (fields.first().typeId() == QMetaType::Int)
+            m_cloud->command(kClientId, CMD_TIMECALIBRATION, fields.first().value<qint32>());
+        else
+            m_cloud->command(kClientId, CMD_TIMECALIBRATION, fields.first().value<qint64>());
+        m_cloud->command(kClientId, CMD_PING);
+        WAIT_COMPARE(m_cloud->named(CMD_PING).size(), 1);
+        for (const QString& line : SystemCommand::journal())
+            QVERIFY2(!line.startsWith("date ") && !line.startsWith("hwclock "), qPrintable(line));
+        QVERIFY(!ClockSet::wasSet());
+        QCOMPARE(log.lines(QtWarningMsg).filter("without a valid stamp").size(), 1);
     }
 
     void garbledPayloadsAreHarmless_data()
