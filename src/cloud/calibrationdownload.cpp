@@ -16,6 +16,7 @@
 namespace {
 
 std::function<QString()> s_immuneMachineId;
+CalibrationDownload::NetworkFactory s_networkFactory;
 
 const char kDefaultLastTime[] = "202301010000";
 const int kRequestTimeoutMs = 30000;
@@ -53,8 +54,13 @@ void CalibrationDownload::setImmuneMachineIdSource(std::function<QString()> sour
     s_immuneMachineId = std::move(source);
 }
 
+void CalibrationDownload::setNetworkFactoryForTest(NetworkFactory factory)
+{
+    s_networkFactory = std::move(factory);
+}
+
 CalibrationDownload::CalibrationDownload()
-    : m_manager(new QNetworkAccessManager(this)),
+    : m_manager(s_networkFactory ? s_networkFactory(this) : new QNetworkAccessManager(this)),
       m_url(QString("http://%1%2").arg(ServerHosts::mqttServer(), kServicePath))
 {
     connect(m_manager, &QNetworkAccessManager::finished, this,
@@ -112,13 +118,20 @@ void CalibrationDownload::readNetworkData(QNetworkReply* reply)
 {
     reply->deleteLater();
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    const bool answered = reply->error() == QNetworkReply::NoError;
+    QByteArray body = reply->readAll();
+    // Qt's HTTP stack can end a reply without an error when the server
+    // closed the connection before the whole body came: a body shorter than
+    // its announced length is a cut, never a completed exchange.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 received = body.size();
+    const bool whole = !length.isValid() || received >= length.toLongLong();
+    const bool answered = reply->error() == QNetworkReply::NoError && whole;
     if (answered)
         settings->setLastCalibrateSuccess(Clock::now().toString("yyyy-MM-dd hh:mm:ss"));
     m_lastAnswered = answered;
 
     bool parsed = false;
-    const QVariantMap tree = CalibrateInfo::readDownload(reply->readAll(), &parsed);
+    const QVariantMap tree = CalibrateInfo::readDownload(std::move(body), &parsed);
     settings->setNeedResetCaliTime(1);
 
     const QString lastUpdate = QString::fromUtf8(reply->rawHeader("Last-Update"));
@@ -131,8 +144,13 @@ void CalibrationDownload::readNetworkData(QNetworkReply* reply)
         qDebug() << "no Update-Test header";
 
     // An error page is never calibration data, whatever its body holds.
-    if (!answered) {
+    if (reply->error() != QNetworkReply::NoError) {
         qWarning() << "calibration download failed:" << reply->errorString();
+        return;
+    }
+    if (!whole) {
+        qWarning() << "calibration download cut short:" << received << "of"
+                   << length.toLongLong() << "bytes";
         return;
     }
     if (!parsed || tree.isEmpty())

@@ -25,6 +25,10 @@ public:
     // Where the immunoassay request takes the module's machine id from (the
     // immune link, once it has reported one); empty by default.
     static void setImmuneMachineIdSource(std::function<QString()> source);
+    // Makes the network manager of each download made after it (a test's
+    // replies); unset, a plain QNetworkAccessManager.
+    using NetworkFactory = std::function<QNetworkAccessManager*(QObject* parent)>;
+    static void setNetworkFactoryForTest(NetworkFactory factory);
 
     ~CalibrationDownload() override;
 

@@ -4,6 +4,7 @@
 #include "config/devicesettingini.h"
 #include "config/serverhosts.h"
 #include "platform/clock.h"
+#include "shortreply.h"
 #include "testroot.h"
 #include "waituntil.h"
 
@@ -41,6 +42,8 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         bool silent = false;
+        // Bytes of the body's end left out, the connection closed instead.
+        int cut = 0;
     };
 
     bool start()
@@ -86,7 +89,7 @@ private:
         for (const auto& [name, value] : reply.headers)
             answer += name + ": " + value + "\r\n";
         answer += "Content-Length: " + QByteArray::number(reply.body.size()) +
-                  "\r\nConnection: close\r\n\r\n" + reply.body;
+                  "\r\nConnection: close\r\n\r\n" + reply.body.chopped(reply.cut);
         socket->write(answer);
         socket->disconnectFromHost();
     }
@@ -130,6 +133,8 @@ private slots:
     void missingLastUpdate();
     void httpErrorIsNotCalibrationData();
     void malformedBody();
+    void bodyCutShort_data();
+    void bodyCutShort();
     void timeOut();
 
 private:
@@ -342,6 +347,58 @@ void CalibrationDownloadTest::malformedBody()
     exchange(0);
     QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
     QCOMPARE(notices.size(), 0);
+}
+
+// A body that ended before its announced length is no exchange at all:
+// nothing stored, no success stamped, whatever the part that came holds;
+// also when the reply ends without an error, as Qt's HTTP stack at times
+// reports a connection the server closed early.
+void CalibrationDownloadTest::bodyCutShort_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<bool>("withoutError");
+    const QByteArray data(kBiochemistryData);
+    const QByteArray padded = data + QByteArray(64, ' ');
+    QTest::newRow("server closes inside the data") << data << 10 << false;
+    QTest::newRow("ends well inside the data") << data << 10 << true;
+    QTest::newRow("ends well, the data whole, the rest lost") << padded << 64 << true;
+}
+
+void CalibrationDownloadTest::bodyCutShort()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, cut);
+    QFETCH(bool, withoutError);
+    if (withoutError) {
+        CalibrationDownload::resetInstanceForTest();
+        CalibrationDownload::setNetworkFactoryForTest([body, cut, this](QObject* parent) {
+            return new ShortReplies(
+                [body, cut, this](QNetworkAccessManager::Operation operation,
+                                  const QNetworkRequest& request, QObject* owner) {
+                    m_server->bodies << QByteArray();
+                    auto* reply = new ShortReply(request, operation, 200, body.chopped(cut),
+                                                 body.size(), owner);
+                    reply->addHeader("Last-Update", "202406011530");
+                    return reply;
+                },
+                parent);
+        });
+    }
+    QSignalSpy notices(CalibrationDownload::Instance(),
+                       &CalibrationDownload::calibrationTimeUpdated);
+    CalibrationDownload::setNetworkFactoryForTest({});
+    m_server->reply.headers = {{"Last-Update", "202406011530"}};
+    m_server->reply.body = body;
+    m_server->reply.cut = cut;
+    exchange(0);
+    QVERIFY(CalibrateInfo::Instance()->calibrations().isEmpty());
+    QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
+    QVERIFY(!CalibrationDownload::Instance()->lastAnswered());
+    QCOMPARE(settings()->GetLastCalibrateSuccess(), QString());
+    QCOMPARE(settings()->getLastCalibratetime(), QString(kStoredTime));
+    QCOMPARE(notices.size(), 0);
+    QCOMPARE(m_log->lines(QtWarningMsg).filter("calibration download").size(), 1);
 }
 
 void CalibrationDownloadTest::timeOut()

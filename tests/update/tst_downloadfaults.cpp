@@ -3,6 +3,7 @@
 // resumed request, no total, and silence past the time-outs.
 #include "../calc/messagecapture.h"
 #include "httppeers.h"
+#include "shortreply.h"
 #include "testroot.h"
 #include "waituntil.h"
 
@@ -30,61 +31,6 @@ QByteArray packageBytes(int size)
 }
 
 const QByteArray kPackage = packageBytes(5000);
-
-// A reply that ends without an error although its body is shorter than its
-// length, as Qt's HTTP stack at times reports a connection the server
-// closed early.
-class ShortReply : public QNetworkReply
-{
-public:
-    ShortReply(const QNetworkRequest& request, const QByteArray& body, qint64 length,
-               QObject* parent)
-        : QNetworkReply(parent), m_body(body)
-    {
-        setRequest(request);
-        setUrl(request.url());
-        setOperation(QNetworkAccessManager::GetOperation);
-        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 206);
-        setHeader(QNetworkRequest::ContentLengthHeader, length);
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        QMetaObject::invokeMethod(
-            this,
-            [this, length] {
-                emit metaDataChanged();
-                emit readyRead();
-                emit downloadProgress(m_body.size(), length);
-                setFinished(true);
-                emit finished();
-            },
-            Qt::QueuedConnection);
-    }
-    void abort() override {}
-    qint64 bytesAvailable() const override { return m_body.size() + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 size) override
-    {
-        const qint64 n = qMin<qint64>(size, m_body.size());
-        memcpy(data, m_body.constData(), size_t(n));
-        m_body.remove(0, int(n));
-        return n;
-    }
-
-private:
-    QByteArray m_body;
-};
-
-class ShortReplies : public QNetworkAccessManager
-{
-public:
-    using QNetworkAccessManager::QNetworkAccessManager;
-
-protected:
-    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
-    {
-        return new ShortReply(request, kPackage.left(700), kPackage.size(), this);
-    }
-};
 
 } // namespace
 
@@ -215,7 +161,15 @@ void TestDownloadFaults::bodyShorterThanItsLengthFails()
 {
     const MessageCapture log;
     updateInterface::setNetworkFactoryForTest(
-        [](QObject* parent) { return new ShortReplies(parent); });
+        [](QObject* parent) {
+            return new ShortReplies(
+                [](QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
+                   QObject* owner) {
+                    return new ShortReply(request, operation, 206, kPackage.left(700),
+                                          kPackage.size(), owner);
+                },
+                parent);
+        });
     const bool started =
         updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105"));
     updateInterface::setNetworkFactoryForTest({});
