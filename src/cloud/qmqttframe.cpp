@@ -94,6 +94,7 @@ bool FrameReader::feed(const QByteArray& bytes)
 {
     m_pending.append(bytes);
     qsizetype start = 0;
+    qint64 waited = 0;
     while (m_pending.size() - start >= 2) {
         qsizetype pos = start + 1;
         qint64 length = 0;
@@ -112,18 +113,29 @@ bool FrameReader::feed(const QByteArray& bytes)
         }
         if (complete && length > kMaxRemainingLength)
             return refuse(QStringLiteral("a remaining length of %1 bytes").arg(length));
-        if (!complete || m_pending.size() - pos < length)
+        if (!complete)
             break;
+        if (m_pending.size() - pos < length) {
+            waited = pos + length - start;
+            break;
+        }
         m_packets.append({static_cast<quint8>(m_pending.at(start)), m_pending.mid(pos, length)});
         start = pos + length;
     }
-    m_pending.remove(0, start);
+    // A fresh buffer for what is left: the one that held a large packet is
+    // not kept for the small ones after it. A packet still coming gets its
+    // whole room at once, instead of growing by doubling to up to twice
+    // its size.
+    if (start > 0)
+        m_pending = m_pending.mid(start);
+    if (waited > 0)
+        m_pending.reserve(waited);
     return true;
 }
 
 bool FrameReader::refuse(const QString& why)
 {
-    m_pending.clear();
+    m_pending = QByteArray();
     m_refusal = why;
     return false;
 }

@@ -76,16 +76,16 @@ public:
         QByteArray body;
     };
 
-    // The largest remaining length taken. What a broker legitimately hands
-    // this client is small, but for the service connection's remote file put
-    // (CMD_FILE_UPLOAD_TO_CLIENT): a file of the installation folder, path
-    // and contents in one packet. The files the service replaces that way
-    // (settings, panel scripts, reference tables, the pinyin dictionary) are
-    // well below 1 MiB; packages come over HTTP, and the big messages (run
-    // archives, fetched files) only leave. 16 MiB keeps such a put whole
-    // many times over, and a peer announcing up to 256 MiB from having the
-    // client buffer it.
-    static constexpr qint64 kMaxRemainingLength = 16 * 1024 * 1024;
+    // The largest remaining length taken. The biggest packet the service
+    // sends this client is a remote file put (CMD_FILE_UPLOAD_TO_CLIENT):
+    // path and contents of one file of the installation folder in one
+    // packet. The files replaced that way (settings, panel scripts,
+    // reference tables, and the largest, the pinyin dictionary of about
+    // 135 KiB) stay well below 1 MiB; packages come over HTTP, and the big
+    // messages (run archives, fetched files) only leave. 1 MiB keeps such a
+    // put whole several times over, and a peer announcing more from having
+    // the client buffer it.
+    static constexpr qint64 kMaxRemainingLength = 1024 * 1024;
 
     // Takes the next bytes; the packets now complete are in takePackets().
     // False when the stream is broken (a remaining length of more than
@@ -96,6 +96,8 @@ public:
     // Hands out the complete packets in arrival order and forgets them.
     QList<Packet> takePackets();
     void reset();
+    // The bytes the reader holds allocated for a packet still coming.
+    qsizetype heldBytes() const { return m_pending.capacity(); }
 
 private:
     bool refuse(const QString& why);

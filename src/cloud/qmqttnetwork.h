@@ -23,7 +23,8 @@ public:
     // (then Signals_MQTT_connectFailed()). A failed bind connects unbound.
     void connectTo(const QString& host, quint32 port, const QString& srcIpAddress,
                    const QString& srcInterfaceName);
-    // Dropped without a report while not connected.
+    // Dropped while not connected: QMqttInstance refuses a publish to its
+    // caller before it gets here.
     void sendFrame(const Frame& frame);
     // Closes the connection and waits for it to close.
     void Disconnect();

@@ -191,6 +191,7 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::newRow("largest message") << int(QMQTT::FrameReader::kMaxRemainingLength) << true;
         QTest::newRow("one byte more") << int(QMQTT::FrameReader::kMaxRemainingLength) + 1 << false;
+        QTest::newRow("2 MiB") << 2 * 1024 * 1024 << false;
         QTest::newRow("largest the encoding says") << 268435455 << false;
     }
     void remainingLengthLimit()
@@ -205,6 +206,34 @@ private slots:
         QCOMPARE(packets.size(), 1); // the ping response before it
         QCOMPARE(packets.first().header, quint8(0xD0));
         QCOMPARE(reader.refusal().isEmpty(), taken);
+    }
+
+    // A packet of the largest size is given its room once, and the room is
+    // given back when it is complete or the stream is refused.
+    void largePacketsLeaveNoBufferBehind()
+    {
+        const int largest = int(QMQTT::FrameReader::kMaxRemainingLength);
+        const int chunk = 4096;
+        QByteArray header(1, char(0x30));
+        QMQTT::Frame::encodeLength(header, largest);
+        QMQTT::FrameReader reader;
+        QVERIFY(reader.feed(QByteArray::fromHex("D000") + header));
+        for (int sent = chunk; sent < largest; sent += chunk)
+            QVERIFY(reader.feed(QByteArray(chunk, 'x')));
+        QVERIFY(reader.heldBytes() >= largest);
+        QVERIFY2(reader.heldBytes() < largest + largest / 8,
+                 qPrintable(QString::number(reader.heldBytes())));
+        QVERIFY(reader.feed(QByteArray(chunk, 'x') + QByteArray::fromHex("D000")));
+        const auto packets = reader.takePackets();
+        QCOMPARE(packets.size(), 3);
+        QCOMPARE(packets.at(1).body.size(), largest);
+        QVERIFY2(reader.heldBytes() < chunk, qPrintable(QString::number(reader.heldBytes())));
+
+        QByteArray oversized(1, char(0x30));
+        QMQTT::Frame::encodeLength(oversized, largest + 1);
+        QVERIFY(reader.feed(oversized.left(2)));
+        QVERIFY(!reader.feed(oversized.mid(2) + QByteArray(100000, 'x')));
+        QCOMPARE(reader.heldBytes(), 0);
     }
 
     // A broker announcing a packet above the limit: the packet before it is
