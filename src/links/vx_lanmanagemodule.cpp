@@ -145,20 +145,21 @@ void VX_LanManageModule::connectHub(const QString& ip, int port)
     });
 }
 
+// A datagram that is no envelope is dropped; the ones behind it are still read.
 void VX_LanManageModule::slots_onReceiveUdpData()
 {
     while (m_socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         if (datagram.data().isEmpty())
-            return;
+            continue;
         QVariantMap payload;
         if (!LanEnvelope::open(datagram.data(), &payload))
-            return;
+            continue;
         const QHostAddress sender = datagram.senderAddress();
         const int port = datagram.senderPort();
         if (!payload.contains("type")) {
             handleSendIpAndPort(payload, sender, port);
-            return;
+            continue;
         }
         const int type = payload.value("type").toInt();
         if (type == Request)

@@ -194,6 +194,33 @@ private slots:
         WAIT_VERIFY(control.state() == QAbstractSocket::ConnectedState);
     }
 
+    // A datagram the manager cannot use is dropped, and the request behind
+    // it, already waiting, is still answered.
+    void badDatagramIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not an envelope") << QByteArray("bm90IGpzb24=");
+        QTest::newRow("announcement without its address")
+            << LanEnvelope::build({{"port", 49200}});
+    }
+    void badDatagramIsSkipped()
+    {
+        QFETCH(QByteArray, datagram);
+        m_manager->slots_onStartGetUdpInfo();
+        QUdpSocket tool;
+        QVERIFY(tool.bind(QHostAddress::LocalHost, 0));
+        // Both wait in the socket before the manager reads either.
+        QCOMPARE(tool.writeDatagram(datagram, QHostAddress::LocalHost, m_discoveryPort),
+                 qint64(datagram.size()));
+        tool.writeDatagram(LanEnvelope::build({{"type", 1}}), QHostAddress::LocalHost,
+                           m_discoveryPort);
+        WAIT_VERIFY(tool.hasPendingDatagrams());
+        QVariantMap reply;
+        QVERIFY(LanEnvelope::open(tool.receiveDatagram().data(), &reply));
+        QCOMPARE(reply.value("type").toInt(), 2);
+    }
+
     // The hub announces itself by UDP ("$port" is its TCP port); a connected
     // client is not moved by a second hub's announcement.
     void announcements_data()
