@@ -57,10 +57,15 @@ QSqlQuery DbOperation::select(const QString& statement, const QVariantList& valu
 {
     QSqlQuery q = query();
     q.setForwardOnly(true);
-    if (q.prepare(statement)) {
+    bool done = q.prepare(statement);
+    if (done) {
         for (const QVariant& value : values)
             q.addBindValue(value);
-        q.exec();
+        done = q.exec();
+    }
+    if (!done) {
+        m_error = q.lastError().text();
+        qWarning().noquote() << "query failed:" << statement << "-" << m_error;
     }
     return q;
 }
@@ -85,6 +90,13 @@ bool DbOperation::checkStored(bool stored, const QString& what) const
     if (!stored)
         qWarning().noquote() << what << "not stored:" << m_error;
     return stored;
+}
+
+bool DbOperation::checkDone(bool done, const QString& what) const
+{
+    if (!done)
+        qWarning().noquote() << what << "failed:" << m_error;
+    return done;
 }
 
 QSqlQuery DbOperation::keepLive(QSqlQuery query)

@@ -30,7 +30,15 @@ public:
     // Prepares, binds `values` in order to its "?" places and runs `statement`.
     bool exec(const QString& statement, const QVariantList& values = {}) const;
     // Runs a prepared query whose values were bound; returns it for reading.
+    // A query that could not be prepared or run is logged with the
+    // database's words and marks the operation failed(): its rows are
+    // none, but that is not "no rows".
     QSqlQuery select(const QString& statement, const QVariantList& values = {}) const;
+    // True once a statement of this operation failed (or the connection
+    // would not open).
+    bool failed() const { return !m_open || !m_error.isEmpty(); }
+    // The database's words for the last failure of this operation.
+    QString lastError() const { return m_error; }
     // Inserts one row naming each column.
     bool insert(const QString& table, const Fields& fields) const;
     // Returns `stored`; when it is false, logs that `what` was not stored,
@@ -38,6 +46,8 @@ public:
     // (the connection that would not open, or the last statement that
     // failed), so that no lost record goes unnoticed.
     bool checkStored(bool stored, const QString& what) const;
+    // The same for a change that is not a new row: logs that `what` failed.
+    bool checkDone(bool done, const QString& what) const;
     // Hands out `query` as a live query (an empty one when it failed).
     QSqlQuery keepLive(QSqlQuery query);
     // Runs "sync" once the guard is released.

@@ -113,14 +113,19 @@ QString SqliteInterface::stampTimeText(qint64 stamp)
     return timeText(AnalyzeResult::timestampToDateTime(stamp));
 }
 
-void SqliteInterface::addschema()
+bool SqliteInterface::addschema()
 {
     DbOperation operation(*this);
-    if (operation.isOpen())
-        operation.exec(QStringLiteral("alter table PanelChkResult add column patientupdate int"));
+    if (!operation.isOpen())
+        return operation.checkDone(false, QStringLiteral("adding the patient edit column"));
+    // A database that has the column already is the usual case.
+    const bool done =
+        operation.exec(QStringLiteral("alter table PanelChkResult add column patientupdate int")) ||
+        operation.lastError().contains(QLatin1String("duplicate column"));
+    return operation.checkDone(done, QStringLiteral("adding the patient edit column"));
 }
 
-void SqliteInterface::clear()
+bool SqliteInterface::clear()
 {
     static const char* const tables[] = {
         "ProjectNameId", "QualityControlResult",    "PanelChkResult", "PanelChkResult_Fac",
@@ -129,16 +134,24 @@ void SqliteInterface::clear()
     };
     DbOperation operation(*this);
     if (!operation.isOpen())
-        return;
-    for (const char* table : tables)
-        operation.exec(QStringLiteral("delete from ") + QLatin1String(table));
+        return operation.checkDone(false, QStringLiteral("emptying the result tables"));
+    // Every table is emptied that can be, whatever became of the one before.
+    bool done = true;
+    for (const char* table : tables) {
+        const QString name = QString::fromLatin1(table);
+        done = operation.checkDone(operation.exec(QStringLiteral("delete from ") + name),
+                                   QStringLiteral("emptying ") + name) &&
+               done;
+    }
+    return done;
 }
 
-void SqliteInterface::clearProjectNameID()
+bool SqliteInterface::clearProjectNameID()
 {
     DbOperation operation(*this);
-    if (operation.isOpen())
-        operation.exec(QStringLiteral("delete from ProjectNameId"));
+    const bool done =
+        operation.isOpen() && operation.exec(QStringLiteral("delete from ProjectNameId"));
+    return operation.checkDone(done, QStringLiteral("emptying ProjectNameId"));
 }
 
 int SqliteInterface::getspeciesVersion(int id)
@@ -151,12 +164,14 @@ int SqliteInterface::getspeciesVersion(int id)
     return query.next() ? query.value(0).toString().toInt() : 0;
 }
 
-void SqliteInterface::UpdateSpeciesVersion(int id, const QString& version)
+bool SqliteInterface::UpdateSpeciesVersion(int id, const QString& version)
 {
     DbOperation operation(*this);
-    if (operation.isOpen())
+    const bool done =
+        operation.isOpen() &&
         operation.exec(QStringLiteral("update SPECIESVERSION set version = ? where ID = ?"),
                        {version, id});
+    return operation.checkDone(done, QStringLiteral("species version %1").arg(id));
 }
 
 void SqliteInterface::initProjectENZHHash()

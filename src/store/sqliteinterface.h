@@ -50,11 +50,13 @@ public:
     bool openDatabase();
 
     // Layout
-    void addschema();
-    void clear();
-    void clearProjectNameID();
+    // Each change returns whether it was made; a failure is logged with
+    // the database's reason.
+    bool addschema();
+    bool clear();
+    bool clearProjectNameID();
     int getspeciesVersion(int id);
-    void UpdateSpeciesVersion(int id, const QString& version);
+    bool UpdateSpeciesVersion(int id, const QString& version);
 
     // Panel kinds
     void initProjectENZHHash();
@@ -73,8 +75,8 @@ public:
     bool insertImmMachineErrData(ErrData err);
     QSqlQuery queryMachineErrData();
     QSqlQuery queryImmMachineErrData();
-    void updateErrState(int stamp);
-    void updateImmErrState(int stamp);
+    bool updateErrState(int stamp);
+    bool updateImmErrState(int stamp);
     QString getMachineID();
 
     // Users. Rows read back never carry the password: VerifyUserPassword
@@ -126,17 +128,19 @@ public:
     QSqlQuery queryImmPatientErr_new(const SqlCondition& where);
 
     // Marks of stored rows, found by the time stamp of their check time.
+    // Each returns whether the statement ran; one that failed (or could not
+    // tell the row's table) is logged with the database's reason.
     bool updatePatientData(const QString& species, const QString& name, const QString& mastername,
                            const QString& id, const QString& age, const QString& sex,
                            int timestamp);
-    void updateState(int timestamp);
-    void updateChkResultState(int timestamp, int panelid, const QString& panellot, int panelindex);
-    void updateChkErrState(int timestamp, int panelid, const QString& panellot, int panelindex);
-    void updateImmChkResultState(int timestamp, int panelid, const QString& panellot,
+    bool updateState(int timestamp);
+    bool updateChkResultState(int timestamp, int panelid, const QString& panellot, int panelindex);
+    bool updateChkErrState(int timestamp, int panelid, const QString& panellot, int panelindex);
+    bool updateImmChkResultState(int timestamp, int panelid, const QString& panellot,
                                  int panelindex);
-    void updateImmChkErrState(int timestamp, int panelid, const QString& panellot, int panelindex);
-    void updateQCState(int timestamp, const QString& discType);
-    void updateResultState(const QDateTime& checkTime);
+    bool updateImmChkErrState(int timestamp, int panelid, const QString& panellot, int panelindex);
+    bool updateQCState(int timestamp, const QString& discType);
+    bool updateResultState(const QDateTime& checkTime);
 
     // True when the disc (card) was used before.
     bool isPanelLotIndexDuplicate(const PanelLotIndex& disc);
@@ -240,14 +244,13 @@ private:
                       const AnalyzeResult& record);
     QSqlQuery liveQuery(const QString& table, const QString& columns, const SqlCondition& where,
                         bool asc, int limit = -1, int offset = 0);
-    void markUploaded(const QString& table, int timestamp, int panelid, const QString& panellot,
+    bool markUploaded(const QString& table, int timestamp, int panelid, const QString& panellot,
                       int panelindex);
-    bool rowExists(const QString& statement, const QVariantList& values);
     QStringList distinctTexts(const QString& statement, const SqlCondition& where,
                               bool emptyReadsAll);
     bool insertFault(const QString& table, const QString& stampColumn,
                      const QVector<QPair<QString, QVariant>>& fields);
-    void markFaultSent(const QString& table, int stamp);
+    bool markFaultSent(const QString& table, int stamp);
     QSqlQuery listUnsentFaults(const QString& statement);
     bool updateSetting(const Struct_Setting& s, const char* failureText);
     bool insertSetting(const Struct_Setting& s, const char* failureText);

@@ -76,28 +76,37 @@ QSqlQuery SqliteInterface::listUnsentFaults(const QString& statement)
     return operation.keepLive(operation.select(statement));
 }
 
-void SqliteInterface::updateErrState(int stamp)
+bool SqliteInterface::updateErrState(int stamp)
 {
-    markFaultSent(QStringLiteral("MachineErr"), stamp);
+    return markFaultSent(QStringLiteral("MachineErr"), stamp);
 }
 
-void SqliteInterface::updateImmErrState(int stamp)
+bool SqliteInterface::updateImmErrState(int stamp)
 {
-    markFaultSent(QStringLiteral("ImmMachineErr"), stamp);
+    return markFaultSent(QStringLiteral("ImmMachineErr"), stamp);
 }
 
-void SqliteInterface::markFaultSent(const QString& table, int stamp)
+bool SqliteInterface::markFaultSent(const QString& table, int stamp)
 {
     DbOperation operation(*this);
-    if (operation.isOpen())
+    const QString time = stampTimeText(stamp);
+    const bool done =
+        operation.isOpen() &&
         operation.exec(QStringLiteral("update %1 set errupdate=1 where errdatetime = ?").arg(table),
-                       {stampTimeText(stamp)});
+                       {time});
+    return operation.checkDone(done, QStringLiteral("upload mark of %1 row of %2").arg(table, time));
 }
 
 QString SqliteInterface::getMachineID()
 {
     DbOperation operation(*this);
     if (!operation.isOpen())
+        return QStringLiteral("unset");
+    // A table the program never makes: a database without it is the usual case.
+    if (!operation
+             .select(QStringLiteral(
+                 "select 1 from sqlite_master where type = 'table' and name = 'MachineID'"))
+             .next())
         return QStringLiteral("unset");
     QSqlQuery query = operation.select(QStringLiteral("select * from MachineID"));
     return query.next() ? query.value(0).toString() : QStringLiteral("unset");

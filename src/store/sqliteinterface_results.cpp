@@ -239,85 +239,107 @@ bool SqliteInterface::updatePatientData(const QString& species, const QString& n
     row.finish();
     if (same)
         return false;
-    return operation.exec(
-        QStringLiteral("update PanelChkResult set patientspecies = ?, name = ?, mastername = ?, "
-                       "id = ?, age = ?, sex = ?, patientupdate = 1 where chkdatetime = ?"),
-        {species, name, mastername, id, ageDays, sex, time});
+    return operation.checkDone(
+        operation.exec(
+            QStringLiteral("update PanelChkResult set patientspecies = ?, name = ?, mastername = ?, "
+                           "id = ?, age = ?, sex = ?, patientupdate = 1 where chkdatetime = ?"),
+            {species, name, mastername, id, ageDays, sex, time}),
+        QStringLiteral("patient edit of the result checked ") + time);
 }
 
-void SqliteInterface::updateState(int timestamp)
+bool SqliteInterface::updateState(int timestamp)
 {
     DbOperation operation(*this);
-    if (operation.isOpen())
+    const QString time = stampTimeText(timestamp);
+    const bool done =
+        operation.isOpen() &&
         operation.exec(
             QStringLiteral("update PanelChkResult set patientupdate = 2 where chkdatetime = ?"),
-            {stampTimeText(timestamp)});
+            {time});
+    return operation.checkDone(done, QStringLiteral("patient upload mark of the result checked ") +
+                                         time);
 }
 
-void SqliteInterface::markUploaded(const QString& table, int timestamp, int panelid,
+bool SqliteInterface::markUploaded(const QString& table, int timestamp, int panelid,
                                    const QString& panellot, int panelindex)
 {
     DbOperation operation(*this);
-    if (operation.isOpen())
+    const QString time = stampTimeText(timestamp);
+    const bool done =
+        operation.isOpen() &&
         operation.exec(QStringLiteral("update %1 set netupdate = 1 where chkdatetime = ? and "
                                       "panelid = ? and panellot = ? and panelindex = ?")
                            .arg(table),
-                       {stampTimeText(timestamp), panelid, panellot, panelindex});
+                       {time, panelid, panellot, panelindex});
+    return operation.checkDone(
+        done, QStringLiteral("upload mark of %1 row of disc %2/%3/%4 checked %5")
+                  .arg(table, QString::number(panelid), panellot, QString::number(panelindex),
+                       time));
 }
 
-void SqliteInterface::updateChkResultState(int timestamp, int panelid, const QString& panellot,
+bool SqliteInterface::updateChkResultState(int timestamp, int panelid, const QString& panellot,
                                            int panelindex)
 {
-    markUploaded("PanelChkResult", timestamp, panelid, panellot, panelindex);
+    return markUploaded("PanelChkResult", timestamp, panelid, panellot, panelindex);
 }
 
-void SqliteInterface::updateChkErrState(int timestamp, int panelid, const QString& panellot,
+bool SqliteInterface::updateChkErrState(int timestamp, int panelid, const QString& panellot,
                                         int panelindex)
 {
     // A failed run the report kept among the results (valid 2) is marked there.
-    const bool inErrors =
-        rowExists(QStringLiteral("select 1 from PanelChkErr where chkdatetime = ?"),
-                  {stampTimeText(timestamp)});
-    markUploaded(inErrors ? "PanelChkErr" : "PanelChkResult", timestamp, panelid, panellot,
-                 panelindex);
+    bool inErrors = false;
+    {
+        DbOperation operation(*this);
+        inErrors = operation.isOpen() &&
+                   operation
+                       .select(QStringLiteral("select 1 from PanelChkErr where chkdatetime = ?"),
+                               {stampTimeText(timestamp)})
+                       .next();
+        // Not knowing the row's table, marking the other one could hide it.
+        if (operation.failed())
+            return operation.checkDone(false, QStringLiteral("upload mark of the failed run checked ") +
+                                                  stampTimeText(timestamp));
+    }
+    return markUploaded(inErrors ? "PanelChkErr" : "PanelChkResult", timestamp, panelid, panellot,
+                        panelindex);
 }
 
-void SqliteInterface::updateImmChkResultState(int timestamp, int panelid, const QString& panellot,
+bool SqliteInterface::updateImmChkResultState(int timestamp, int panelid, const QString& panellot,
                                               int panelindex)
 {
-    markUploaded("ImmChkResult", timestamp, panelid, panellot, panelindex);
+    return markUploaded("ImmChkResult", timestamp, panelid, panellot, panelindex);
 }
 
-void SqliteInterface::updateImmChkErrState(int timestamp, int panelid, const QString& panellot,
+bool SqliteInterface::updateImmChkErrState(int timestamp, int panelid, const QString& panellot,
                                            int panelindex)
 {
-    markUploaded("ImmChkErr", timestamp, panelid, panellot, panelindex);
+    return markUploaded("ImmChkErr", timestamp, panelid, panellot, panelindex);
 }
 
-void SqliteInterface::updateQCState(int timestamp, const QString& discType)
+bool SqliteInterface::updateQCState(int timestamp, const QString& discType)
 {
     const QDateTime time = AnalyzeResult::timestampToDateTime(timestamp);
     DbOperation operation(*this);
-    if (operation.isOpen())
+    const bool done =
+        operation.isOpen() &&
         operation.exec(QStringLiteral("update QualityControlResult set netupdate = 1 where "
                                       "analyzeDate = ? and analyzeTime = ? and discType = ?"),
                        {SqlCondition::storedForm(time.date()),
                         SqlCondition::storedForm(time.time()), discType});
+    return operation.checkDone(done, QStringLiteral("upload mark of QC values %1 of %2")
+                                         .arg(discType, timeText(time)));
 }
 
-void SqliteInterface::updateResultState(const QDateTime& checkTime)
+bool SqliteInterface::updateResultState(const QDateTime& checkTime)
 {
     DbOperation operation(*this);
-    if (operation.isOpen())
+    const bool done =
+        operation.isOpen() &&
         operation.exec(QStringLiteral("update PanelChkResult set valid = 1, netupdate = 2 "
                                       "where chkdatetime = ?"),
                        {timeText(checkTime)});
-}
-
-bool SqliteInterface::rowExists(const QString& statement, const QVariantList& values)
-{
-    DbOperation operation(*this);
-    return operation.isOpen() && operation.select(statement, values).next();
+    return operation.checkDone(done, QStringLiteral("validity mark of the result checked ") +
+                                         timeText(checkTime));
 }
 
 bool SqliteInterface::isPanelLotIndexDuplicate(const PanelLotIndex& disc)

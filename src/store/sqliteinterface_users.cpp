@@ -74,7 +74,7 @@ bool SqliteInterface::AddUserInfo(Struct_UserInfo user)
     if (ok)
         operation.syncAfter();
     else
-        qDebug().noquote() << "AddUserInfo query.exec fail";
+        qDebug().noquote() << "AddUserInfo query.exec fail" << operation.lastError();
     return ok;
 }
 
@@ -88,7 +88,7 @@ bool SqliteInterface::DeleteUserInfo(Struct_UserInfo user)
     if (ok)
         operation.syncAfter();
     else
-        qDebug().noquote() << "DeleteUserInfo query.exec fail";
+        qDebug().noquote() << "DeleteUserInfo query.exec fail" << operation.lastError();
     return ok;
 }
 
@@ -105,7 +105,9 @@ bool SqliteInterface::ModifyUserInfo(Struct_UserInfo user)
         values << PasswordHash::hash(user.password);
     }
     values << user.name;
-    const bool ok = operation.exec(statement + QStringLiteral(" where name = ?"), values);
+    const bool ok = operation.checkDone(
+        operation.exec(statement + QStringLiteral(" where name = ?"), values),
+        QStringLiteral("ModifyUserInfo"));
     if (ok)
         operation.syncAfter();
     return ok;
@@ -125,9 +127,12 @@ bool SqliteInterface::VerifyUserPassword(const QString& name, const QString& pas
     query.finish();
     if (!PasswordHash::verify(password, stored))
         return false;
+    // The password is right whether or not its newer stored form could be written.
     if (PasswordHash::isLegacy(stored) &&
-        operation.exec(QStringLiteral("update Table_User set password = ? where id = ?"),
-                       {PasswordHash::hash(password), id}))
+        operation.checkDone(
+            operation.exec(QStringLiteral("update Table_User set password = ? where id = ?"),
+                           {PasswordHash::hash(password), id}),
+            QStringLiteral("password form upgrade")))
         operation.syncAfter();
     return true;
 }
@@ -198,7 +203,7 @@ bool SqliteInterface::updateSetting(const Struct_Setting& s, const char* failure
     if (ok)
         operation.syncAfter();
     else
-        qDebug().noquote() << failureText;
+        qDebug().noquote() << failureText << operation.lastError();
     return ok;
 }
 
@@ -215,7 +220,7 @@ bool SqliteInterface::insertSetting(const Struct_Setting& s, const char* failure
     if (ok)
         operation.syncAfter();
     else
-        qDebug().noquote() << failureText;
+        qDebug().noquote() << failureText << operation.lastError();
     return ok;
 }
 
@@ -231,7 +236,7 @@ bool SqliteInterface::AddCommonTypeName(Struct_CommonTypeName item)
     if (ok)
         operation.syncAfter();
     else
-        qDebug().noquote() << "AddCommonTypeName query.exec fail";
+        qDebug().noquote() << "AddCommonTypeName query.exec fail" << operation.lastError();
     return ok;
 }
 
@@ -245,7 +250,7 @@ bool SqliteInterface::DeleteCommonTypeName(Struct_CommonTypeName item)
     if (ok)
         operation.syncAfter();
     else
-        qDebug().noquote() << "DeleteCommonTypeName query.exec fail";
+        qDebug().noquote() << "DeleteCommonTypeName query.exec fail" << operation.lastError();
     return ok;
 }
 

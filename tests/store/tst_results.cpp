@@ -127,6 +127,9 @@ QStringList ids(QSqlQuery query, int column)
 
 } // namespace
 
+using StoreMark = std::function<bool(SqliteInterface*)>;
+Q_DECLARE_METATYPE(StoreMark)
+
 class ResultsTest : public QObject
 {
     Q_OBJECT
@@ -228,6 +231,99 @@ private slots:
         if (!unopenable)
             QCOMPARE(sql(QStringLiteral("select count(*) from %1;").arg(table)),
                      QStringLiteral("0"));
+    }
+
+    // A mark the database refuses (the upload flag of a sent record, a
+    // patient edit, the validity of a kept run, a sent fault) is returned
+    // as failed and logged naming it, with the database's reason.
+    void refusedMarkIsReturnedAndLogged_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<StoreMark>("mark");
+        const int t = stamp(kChecked);
+        using Mark = StoreMark;
+        QTest::newRow("result upload flag")
+            << "PanelChkResult" << "upload mark of PanelChkResult row of disc 60/230112/1"
+            << Mark([t](SqliteInterface* db) { return db->updateChkResultState(t, 60, "230112", 1); });
+        QTest::newRow("failed run upload flag")
+            << "PanelChkErr" << "upload mark of PanelChkErr row of disc 60/230112/1"
+            << Mark([t](SqliteInterface* db) { return db->updateChkErrState(t, 60, "230112", 1); });
+        QTest::newRow("immune result upload flag")
+            << "ImmChkResult" << "upload mark of ImmChkResult row of disc 13/240101/8"
+            << Mark([t](SqliteInterface* db) {
+                   return db->updateImmChkResultState(t, 13, "240101", 8);
+               });
+        QTest::newRow("immune failed run upload flag")
+            << "ImmChkErr" << "upload mark of ImmChkErr row of disc 13/240101/8"
+            << Mark([t](SqliteInterface* db) {
+                   return db->updateImmChkErrState(t, 13, "240101", 8);
+               });
+        QTest::newRow("QC upload flag")
+            << "QualityControlResult" << "upload mark of QC values 708514-9-12-34-60-230112-1"
+            << Mark([t](SqliteInterface* db) {
+                   return db->updateQCState(t, "708514-9-12-34-60-230112-1");
+               });
+        QTest::newRow("patient upload flag")
+            << "PanelChkResult" << "patient upload mark of the result checked"
+            << Mark([t](SqliteInterface* db) { return db->updateState(t); });
+        QTest::newRow("patient edit")
+            << "PanelChkResult" << "patient edit of the result checked"
+            << Mark([t](SqliteInterface* db) {
+                   return db->updatePatientData("cat", "Tom", "", "P2", "3", "F", t);
+               });
+        QTest::newRow("validity")
+            << "PanelChkResult" << "validity mark of the result checked"
+            << Mark([](SqliteInterface* db) { return db->updateResultState(kChecked); });
+    }
+    void refusedMarkIsReturnedAndLogged()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, what);
+        QFETCH(StoreMark, mark);
+        QVERIFY(save(m_db, table));
+        if (table == "QualityControlResult")
+            sql("update QualityControlResult set analyzeDate = '2024-03-05', "
+                "analyzeTime = '14:07:09';");
+        QCOMPARE(sql(QStringLiteral("create trigger refuse before update on %1 begin "
+                                    "select raise(abort, 'disk full (test)'); end;")
+                         .arg(table)),
+                 QString());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^%1.* failed: disk full \\(test\\)")
+                                                    .arg(QRegularExpression::escape(what))));
+        QVERIFY(!mark(m_db));
+    }
+
+    // A fault whose mark the database refuses is reported the same way.
+    void refusedFaultMarkIsReturnedAndLogged()
+    {
+        QVERIFY(save(m_db, "MachineErr"));
+        const QString time = sql("select errdatetime from MachineErr;");
+        QCOMPARE(sql("create trigger refuse before update on MachineErr begin "
+                     "select raise(abort, 'disk full (test)'); end;"),
+                 QString());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^upload mark of MachineErr row of " +
+                                                              time + " failed: disk full"));
+        QVERIFY(!m_db->updateErrState(stamp(SqliteInterface::textTime(time))));
+    }
+
+    // A query that fails is not "no rows": the failed run whose table could
+    // not be looked into is not marked in the results instead, and the
+    // failure is logged with the database's words.
+    void failedQueryIsNotNoRows()
+    {
+        AnalyzeResult record = chemistry(60, "230112", 1, kChecked);
+        QVERIFY(m_db->insertChkResultData(&record, 2));
+        QCOMPARE(sql("drop table PanelChkErr;"), QString());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^query failed: select 1 from PanelChkErr .* "
+                                                "no such table: PanelChkErr"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^upload mark of the failed run checked .* failed: "
+                                                ".*no such table"));
+        QVERIFY(!m_db->updateChkErrState(stamp(kChecked), 60, "230112", 1));
+        QCOMPARE(sql("select netupdate from PanelChkResult;"), QStringLiteral("0"));
     }
 
     void secondStoreOfTheSameDiscAndTimeFails()
