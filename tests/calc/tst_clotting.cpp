@@ -292,6 +292,10 @@ void ClottingTest::plainApttPoint_data()
     QTest::newRow("start at -0.09") << Series{-0.09, -0.05, 0.02, -0.01} << 2;
     QTest::newRow("only rising") << Series{-0.1, -0.05, 0.0, 0.02, 0.03} << 0;
     QTest::newRow("peak at the last value") << Series{-0.1, -0.05, 0.02} << 0;
+    // A flat top is no peak: the first value above both its neighbours is.
+    QTest::newRow("flat top passed over")
+        << Series{-0.125, -0.0625, 0.25, 0.25, -0.125, 0.125, 0.375, 0.25} << 6;
+    QTest::newRow("flat top only") << Series{-0.125, 0.25, 0.25, -0.125} << 0;
 }
 
 void ClottingTest::plainApttPoint()

@@ -3,9 +3,11 @@
 #include "../calc/messagecapture.h"
 #include "cloud/qmqttclient.h"
 #include "cloud/qmqttframe.h"
+#include "platform/clock.h"
 #include "testroot.h"
 #include "waituntil.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -300,6 +302,76 @@ private slots:
         QCOMPARE(pubacked.last().at(0).value<quint8>(), quint8(0x60));
         // PUBREC, then PUBCOMP answered.
         QCOMPARE(peer.take(8), QByteArray::fromHex("50020005 70020005"));
+    }
+
+    // What the client owes the broker for what it receives: PUBACK for a
+    // QoS 1 publish, PUBREC for QoS 2, nothing for QoS 0; PUBREL (with its
+    // required flag bits 0010) for the broker's PUBREC, PUBCOMP for PUBREL.
+    void acknowledgementsOnTheWire_data()
+    {
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<QByteArray>("answer");
+        QMQTT::Frame qos0(0x30);
+        qos0.writeString("dev");
+        qos0.writeRawData("a");
+        QMQTT::Frame qos1(0x32);
+        qos1.writeString("dev");
+        qos1.writeInt(0x0102);
+        qos1.writeRawData("a");
+        QMQTT::Frame qos2(0x34);
+        qos2.writeString("dev");
+        qos2.writeInt(0x0203);
+        qos2.writeRawData("a");
+        QTest::newRow("QoS 0 publish") << qos0.encode() << QByteArray();
+        QTest::newRow("QoS 1 publish") << qos1.encode() << QByteArray::fromHex("40020102");
+        QTest::newRow("QoS 2 publish") << qos2.encode() << QByteArray::fromHex("50020203");
+        QTest::newRow("PUBREC") << QByteArray::fromHex("50020304") << QByteArray::fromHex("62020304");
+        QTest::newRow("PUBREL") << QByteArray::fromHex("62020405") << QByteArray::fromHex("70020405");
+        QTest::newRow("PUBACK") << QByteArray::fromHex("40020506") << QByteArray();
+    }
+    void acknowledgementsOnTheWire()
+    {
+        QFETCH(QByteArray, received);
+        QFETCH(QByteArray, answer);
+        QMQTT::Client client;
+        client.setClientId("x");
+        Peer peer;
+        QVERIFY(peer.accept(client));
+        peer.take(17);
+        // A ping after it marks where the answer ends.
+        peer.socket->write(received);
+        peer.socket->flush();
+        QSignalSpy pubacked(&client, &QMQTT::Client::pubacked);
+        QSignalSpy receivedSpy(&client, &QMQTT::Client::received);
+        WAIT_VERIFY(!pubacked.isEmpty() || !receivedSpy.isEmpty());
+        client.ping();
+        QCOMPARE(peer.take(answer.size() + 2), answer + QByteArray::fromHex("C000"));
+    }
+
+    // The keep-alive ping leaves once per keep-alive period from the
+    // connection on: neither early nor missing.
+    void keepAlivePingOnTime()
+    {
+        QMQTT::Client client;
+        client.setClientId("x");
+        const int seconds = 100;
+        client.setKeepAlive(seconds);
+        const qint64 period = Clock::scaled(seconds * 1000);
+        Peer peer;
+        QElapsedTimer since;
+        since.start();
+        QVERIFY(peer.accept(client));
+        QCOMPARE(peer.take(17).size(), 17); // the CONNECT
+        QByteArray ping;
+        WAIT_VERIFY((ping += peer.socket->readAll()).size() >= 2);
+        const qint64 first = since.elapsed();
+        QCOMPARE(ping, QByteArray::fromHex("C000"));
+        QVERIFY2(first >= period * 9 / 10, qPrintable(QString::number(first)));
+        ping.clear();
+        WAIT_VERIFY((ping += peer.socket->readAll()).size() >= 2);
+        const qint64 second = since.elapsed() - first;
+        QCOMPARE(ping, QByteArray::fromHex("C000"));
+        QVERIFY2(second >= period * 9 / 10, qPrintable(QString::number(second)));
     }
 
     void unreachableBrokerFailsTheConnect()

@@ -4,7 +4,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 class TestSaveFile : public QObject
 {
@@ -14,6 +18,7 @@ private slots:
     void init();
     void replacesWithPermissions();
     void failingFlushKeepsOldFile();
+    void failingCommitIsNotSaved();
     void unwritableFolderFails();
     void copyKeepsSourceAndMode();
     void moveOverReplacesInOneStep();
@@ -76,6 +81,34 @@ void TestSaveFile::failingFlushKeepsOldFile()
     QVERIFY(!error.isEmpty());
     QCOMPARE(read(path), QByteArray("{\"kept\":1}"));
     QCOMPARE(leftovers(), QStringList{"store.json"});
+}
+
+// The rename that puts the new content in place is the last step: an old
+// file the system lets write but not replace (append-only) fails it, and
+// the write is not saved.
+void TestSaveFile::failingCommitIsNotSaved()
+{
+    const QString path = dir->filePath("Setting.ini");
+    QVERIFY(SaveFile::writeWhole(path, "old"));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    int flags = 0;
+    const bool pinned = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                        (flags |= FS_APPEND_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    QString error;
+    const bool saved = pinned && SaveFile::writeWhole(path, "new", &error);
+    if (pinned) {
+        flags &= ~FS_APPEND_FL;
+        ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+    if (!pinned)
+        QSKIP("this file system or user cannot make a file append-only");
+
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(read(path), QByteArray("old"));
+    QCOMPARE(leftovers(), QStringList{"Setting.ini"});
 }
 
 void TestSaveFile::unwritableFolderFails()

@@ -117,6 +117,9 @@ void TestDiscCodeCheck::refusals_data()
     newer.codeversion = 4;
     newer.lot = kDemoLot;
     QTest::newRow("newer version before demo") << newer << d << int(Refusal::NewerVersion);
+    DravikCode level = disc(61, made);
+    level.codeversion = d.softwareLevel;
+    QTest::newRow("code of the software's own level") << level << d << int(Refusal::None);
     DravikCode demo = disc(61, made);
     demo.lot = kDemoLot;
     QTest::newRow("demo lot") << demo << d << int(Refusal::Demo);

@@ -132,7 +132,7 @@ void TestInstall::stagedFilesStayInside()
 void TestInstall::software_data()
 {
     QTest::addColumn<QString>("package");    // "good", "wrong digest", "corrupt", "escaping"
-    QTest::addColumn<QString>("digestFrom"); // "name", "carried", "working"
+    QTest::addColumn<QString>("digestFrom"); // "name", "carried", "working", "none", ...
     QTest::addColumn<bool>("installed");
     QTest::newRow("digest from the name") << "good"
                                           << "name" << true;
@@ -144,6 +144,11 @@ void TestInstall::software_data()
                                   << "name" << false;
     QTest::newRow("wrong digest in version.xml") << "wrong digest"
                                                  << "working" << false;
+    // A package is never installed unchecked.
+    QTest::newRow("no digest anywhere") << "good"
+                                        << "none" << false;
+    QTest::newRow("version.xml without the digest") << "good"
+                                                    << "working, no digest" << false;
     QTest::newRow("corrupt archive") << "corrupt"
                                      << "name" << false;
     QTest::newRow("escaping entry") << "escaping"
@@ -168,6 +173,9 @@ void TestInstall::software()
         files.insert("version.xml", xml);
     else if (digestFrom == "working")
         QVERIFY(TestRoot::writeFile(root.app("version.xml"), xml));
+    else if (digestFrom == "working, no digest")
+        QVERIFY(TestRoot::writeFile(root.app("version.xml"),
+                                    versionXml({{"V4soft", {{"md5_en", digest}}}})));
     if (package == "escaping") {
         QVERIFY(run(QStringLiteral("python3"),
                     {QStringLiteral("-c"),

@@ -120,6 +120,10 @@ void TestPackages::versionRule_data()
                             << "4.1.37.7" << false;
     QTest::newRow("missing part is 0") << "4.1.38"
                                        << "4.1.37.7" << true;
+    QTest::newRow("longer than its prefix") << "1.2.1"
+                                            << "1.2" << true;
+    QTest::newRow("prefix of a longer one") << "1.2"
+                                            << "1.2.1" << false;
     QTest::newRow("shorter equal") << "4.1.37"
                                    << "4.1.37.0" << false;
     QTest::newRow("empty") << ""
