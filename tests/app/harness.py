@@ -9,6 +9,7 @@ import os
 import re
 import resource
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -26,6 +27,29 @@ MARKER = b"analyzer service marker\n"
 
 # A little of the simulated FPGA's taste: any bitstream configures it.
 FPGA_IMAGE = bytes(range(256)) * 16
+
+# What a sanitizer of a sanitized build writes on its report (tools/run-tests
+# --sanitize): any of them fails the test whose program wrote it.
+SANITIZER_REPORT = re.compile(r"(ERROR|WARNING): (Address|Leak|Thread|Memory)Sanitizer|"
+                              r"runtime error: |SUMMARY: UndefinedBehaviorSanitizer")
+
+# The signals a program ends by only when it crashed or a sanitizer aborted
+# it; an end by SIGTERM or SIGKILL is a test's (or the harness's) own doing.
+CRASH_SIGNALS = {signal.SIGSEGV, signal.SIGABRT, signal.SIGBUS, signal.SIGFPE, signal.SIGILL,
+                 signal.SIGTRAP}
+
+
+def sanitizer_report(path):
+    """The lines from the first sanitizer report in a program's stderr file
+    on (up to 60), or None."""
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()
+    for number, line in enumerate(lines):
+        if SANITIZER_REPORT.search(line):
+            return "\n".join(lines[number:number + 60])
+    return None
 
 
 def wait_for(predicate, timeout, step=0.05):
@@ -65,6 +89,8 @@ class Instrument:
         self.faults = list(faults)
         self.sim = None
         self.sim_output = ""
+        self.sim_runs = 0
+        self.problems = []
         self.apps = []
         test.addCleanup(self.close)
 
@@ -105,8 +131,9 @@ class Instrument:
         args = [SIM, "--root", self.root]
         for fault in self.faults:
             args += ["--fault", fault]
-        self.sim = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                    text=True)
+        err = open(self.sim_err(), "wb")
+        self.sim = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=err, text=True)
+        err.close()
         devices = [self.sys_path(d) for d in ("/dev/gpio", "/dev/spidev3.0", "/dev/ttymxc1")]
         devices.append(os.path.join(self.root, "sim", "control.sock"))
         # Written once every device is in its power-on state.
@@ -115,11 +142,30 @@ class Instrument:
         if not ready:
             raise AssertionError("the simulator did not start")
 
+    def sim_err(self, run=None):
+        """The stderr file of a run of the simulator (by default the latest)."""
+        return os.path.join(self.root, "sim-%d.err" % (self.sim_runs if run is None else run))
+
     def stop_sim(self):
-        """Stops the simulator; its closing words (what the GPIO driver saw)."""
-        if self.sim and self.sim.poll() is None:
-            self.sim.terminate()
-            self.sim_output, _ = self.sim.communicate(timeout=20)
+        """Stops the simulator; its closing words (what the GPIO driver saw).
+        It must still be running and must end cleanly (exit code 0, which a
+        leak report would change)."""
+        if self.sim and self.sim.returncode is None:
+            if self.sim.poll() is not None:
+                self.problems.append("analyzer-sim ended by itself with code %d" %
+                                     self.sim.returncode)
+                self.sim_output, _ = self.sim.communicate()
+            else:
+                self.sim.terminate()
+                try:
+                    self.sim_output, _ = self.sim.communicate(timeout=20)
+                except subprocess.TimeoutExpired:
+                    self.sim.kill()
+                    self.sim_output, _ = self.sim.communicate()
+                    self.problems.append("analyzer-sim did not end within 20 s of SIGTERM")
+                if self.sim.returncode not in (0, -signal.SIGKILL):
+                    self.problems.append("analyzer-sim ended with code %d" % self.sim.returncode)
+            self.sim_runs += 1
         return self.sim_output
 
     def control(self, command):
@@ -208,16 +254,30 @@ class Instrument:
                               capture_output=True, text=True, check=True).stdout.strip()
 
     def close(self):
+        """Ends what still runs and fails the test on what the programs left
+        behind: a sanitizer report in any stderr, a program that crashed, a
+        simulator that ended unasked or uncleanly."""
         for app in self.apps:
             if app.poll() is None:
                 app.kill()
                 app.wait()
-        if self.sim and self.sim.poll() is None:
-            self.sim.kill()
-            self.sim.communicate()
+        self.stop_sim()
+        problems = list(self.problems)
+        for number, app in enumerate(self.apps):
+            if -app.returncode in CRASH_SIGNALS:
+                problems.append("analyzer run %d ended by signal %d" % (number, -app.returncode))
+            report = sanitizer_report(os.path.join(self.root, "app-%d.err" % number))
+            if report:
+                problems.append("analyzer run %d:\n%s" % (number, report))
+        for run in range(self.sim_runs):
+            report = sanitizer_report(self.sim_err(run))
+            if report:
+                problems.append("analyzer-sim run %d:\n%s" % (run, report))
         # ANALYZER_KEEP_ROOTS=1 leaves a root for a look afterwards.
         if not os.environ.get("ANALYZER_KEEP_ROOTS"):
             shutil.rmtree(self.root, ignore_errors=True)
+        if problems:
+            raise AssertionError("\n".join(problems))
 
 
 class Display:
