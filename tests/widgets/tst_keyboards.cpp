@@ -100,6 +100,7 @@ class TestKeyboards : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void languageAndFlagChooseTheKeyboard_data();
@@ -127,6 +128,8 @@ private slots:
 private:
     QuenorPinyin* openPinyin(QLineEdit* field);
     std::unique_ptr<TestRoot> m_root;
+    // The application's panel for fields without a keyboard of their own.
+    std::unique_ptr<NumberInputPanelContext> m_numberPanel;
     std::unique_ptr<NameScreen> m_screen;
 };
 
@@ -135,7 +138,14 @@ void TestKeyboards::initTestCase()
     m_root = std::make_unique<TestRoot>();
     QVERIFY(TestRoot::writeFile(m_root->app("pinyin/ziku"), fixtureDictionary()));
     UiTest::setLanguage(1);
-    InputPanelRouter::setApplicationContext(new NumberInputPanelContext);
+    m_numberPanel = std::make_unique<NumberInputPanelContext>();
+    InputPanelRouter::setApplicationContext(m_numberPanel.get());
+}
+
+void TestKeyboards::cleanupTestCase()
+{
+    InputPanelRouter::setApplicationContext(nullptr);
+    m_numberPanel.reset();
 }
 
 void TestKeyboards::init()
