@@ -257,10 +257,18 @@ class Instrument:
         """Ends what still runs and fails the test on what the programs left
         behind: a sanitizer report in any stderr, a program that crashed, a
         simulator that ended unasked or uncleanly."""
-        for app in self.apps:
+        for number, app in enumerate(self.apps):
             if app.poll() is None:
-                app.kill()
-                app.wait()
+                # A sanitizer that has begun its report ends the program
+                # itself once the report is whole.
+                if sanitizer_report(os.path.join(self.root, "app-%d.err" % number)):
+                    try:
+                        app.wait(60)
+                    except subprocess.TimeoutExpired:
+                        pass
+                if app.poll() is None:
+                    app.kill()
+                    app.wait()
         self.stop_sim()
         problems = list(self.problems)
         for number, app in enumerate(self.apps):
