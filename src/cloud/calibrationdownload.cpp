@@ -149,8 +149,8 @@ void CalibrationDownload::readNetworkData(QNetworkReply* reply)
         return;
     }
     if (!whole) {
-        qWarning() << "calibration download cut short:" << received << "of"
-                   << length.toLongLong() << "bytes";
+        qWarning() << "calibration download cut short:" << received << "of" << length.toLongLong()
+                   << "bytes";
         return;
     }
     if (!parsed || tree.isEmpty())

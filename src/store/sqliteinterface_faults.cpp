@@ -94,7 +94,8 @@ bool SqliteInterface::markFaultSent(const QString& table, int stamp)
         operation.isOpen() &&
         operation.exec(QStringLiteral("update %1 set errupdate=1 where errdatetime = ?").arg(table),
                        {time});
-    return operation.checkDone(done, QStringLiteral("upload mark of %1 row of %2").arg(table, time));
+    return operation.checkDone(done,
+                               QStringLiteral("upload mark of %1 row of %2").arg(table, time));
 }
 
 QString SqliteInterface::getMachineID()

@@ -241,8 +241,9 @@ bool SqliteInterface::updatePatientData(const QString& species, const QString& n
         return false;
     return operation.checkDone(
         operation.exec(
-            QStringLiteral("update PanelChkResult set patientspecies = ?, name = ?, mastername = ?, "
-                           "id = ?, age = ?, sex = ?, patientupdate = 1 where chkdatetime = ?"),
+            QStringLiteral(
+                "update PanelChkResult set patientspecies = ?, name = ?, mastername = ?, "
+                "id = ?, age = ?, sex = ?, patientupdate = 1 where chkdatetime = ?"),
             {species, name, mastername, id, ageDays, sex, time}),
         QStringLiteral("patient edit of the result checked ") + time);
 }
@@ -256,8 +257,8 @@ bool SqliteInterface::updateState(int timestamp)
         operation.exec(
             QStringLiteral("update PanelChkResult set patientupdate = 2 where chkdatetime = ?"),
             {time});
-    return operation.checkDone(done, QStringLiteral("patient upload mark of the result checked ") +
-                                         time);
+    return operation.checkDone(done,
+                               QStringLiteral("patient upload mark of the result checked ") + time);
 }
 
 bool SqliteInterface::markUploaded(const QString& table, int timestamp, int panelid,
@@ -272,9 +273,9 @@ bool SqliteInterface::markUploaded(const QString& table, int timestamp, int pane
                            .arg(table),
                        {time, panelid, panellot, panelindex});
     return operation.checkDone(
-        done, QStringLiteral("upload mark of %1 row of disc %2/%3/%4 checked %5")
-                  .arg(table, QString::number(panelid), panellot, QString::number(panelindex),
-                       time));
+        done,
+        QStringLiteral("upload mark of %1 row of disc %2/%3/%4 checked %5")
+            .arg(table, QString::number(panelid), panellot, QString::number(panelindex), time));
 }
 
 bool SqliteInterface::updateChkResultState(int timestamp, int panelid, const QString& panellot,
@@ -297,8 +298,9 @@ bool SqliteInterface::updateChkErrState(int timestamp, int panelid, const QStrin
                        .next();
         // Not knowing the row's table, marking the other one could hide it.
         if (operation.failed())
-            return operation.checkDone(false, QStringLiteral("upload mark of the failed run checked ") +
-                                                  stampTimeText(timestamp));
+            return operation.checkDone(false,
+                                       QStringLiteral("upload mark of the failed run checked ") +
+                                           stampTimeText(timestamp));
     }
     return markUploaded(inErrors ? "PanelChkErr" : "PanelChkResult", timestamp, panelid, panellot,
                         panelindex);
@@ -326,8 +328,8 @@ bool SqliteInterface::updateQCState(int timestamp, const QString& discType)
                                       "analyzeDate = ? and analyzeTime = ? and discType = ?"),
                        {SqlCondition::storedForm(time.date()),
                         SqlCondition::storedForm(time.time()), discType});
-    return operation.checkDone(done, QStringLiteral("upload mark of QC values %1 of %2")
-                                         .arg(discType, timeText(time)));
+    return operation.checkDone(
+        done, QStringLiteral("upload mark of QC values %1 of %2").arg(discType, timeText(time)));
 }
 
 bool SqliteInterface::updateResultState(const QDateTime& checkTime)

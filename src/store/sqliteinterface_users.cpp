@@ -105,9 +105,9 @@ bool SqliteInterface::ModifyUserInfo(Struct_UserInfo user)
         values << PasswordHash::hash(user.password);
     }
     values << user.name;
-    const bool ok = operation.checkDone(
-        operation.exec(statement + QStringLiteral(" where name = ?"), values),
-        QStringLiteral("ModifyUserInfo"));
+    const bool ok =
+        operation.checkDone(operation.exec(statement + QStringLiteral(" where name = ?"), values),
+                            QStringLiteral("ModifyUserInfo"));
     if (ok)
         operation.syncAfter();
     return ok;

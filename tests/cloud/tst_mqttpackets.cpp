@@ -325,8 +325,10 @@ private slots:
         QTest::newRow("QoS 0 publish") << qos0.encode() << QByteArray();
         QTest::newRow("QoS 1 publish") << qos1.encode() << QByteArray::fromHex("40020102");
         QTest::newRow("QoS 2 publish") << qos2.encode() << QByteArray::fromHex("50020203");
-        QTest::newRow("PUBREC") << QByteArray::fromHex("50020304") << QByteArray::fromHex("62020304");
-        QTest::newRow("PUBREL") << QByteArray::fromHex("62020405") << QByteArray::fromHex("70020405");
+        QTest::newRow("PUBREC") << QByteArray::fromHex("50020304")
+                                << QByteArray::fromHex("62020304");
+        QTest::newRow("PUBREL") << QByteArray::fromHex("62020405")
+                                << QByteArray::fromHex("70020405");
         QTest::newRow("PUBACK") << QByteArray::fromHex("40020506") << QByteArray();
     }
     void acknowledgementsOnTheWire()

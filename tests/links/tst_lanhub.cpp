@@ -201,8 +201,7 @@ private slots:
         QTest::addColumn<QByteArray>("datagram");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not an envelope") << QByteArray("bm90IGpzb24=");
-        QTest::newRow("announcement without its address")
-            << LanEnvelope::build({{"port", 49200}});
+        QTest::newRow("announcement without its address") << LanEnvelope::build({{"port", 49200}});
     }
     void badDatagramIsSkipped()
     {

@@ -70,13 +70,14 @@ private slots:
         QTest::newRow("A/G as reported")
             << QVector<TestDB>{reported("ALB", 32, "g/L"), reported("GLO", 41, "g/L")} << "A/G"
             << 0.78;
-        QTest::newRow("Na+/K+")
-            << QVector<TestDB>{reported("Na+", 145, "mmol/L"), reported("K+", 4.1, "mmol/L")}
-            << "Na+/K+" << 35.37;
-        QTest::newRow("AG")
-            << QVector<TestDB>{reported("Na+", 145.126, "mmol/L"), reported("K+", 4.1, "mmol/L"),
-                               reported("Cl-", 110, "mmol/L"), reported("tCO2", 20, "mmol/L")}
-            << "AG" << 19.23;
+        QTest::newRow("Na+/K+") << QVector<TestDB>{reported("Na+", 145, "mmol/L"),
+                                                   reported("K+", 4.1, "mmol/L")}
+                                << "Na+/K+" << 35.37;
+        QTest::newRow("AG") << QVector<TestDB>{reported("Na+", 145.126, "mmol/L"),
+                                               reported("K+", 4.1, "mmol/L"),
+                                               reported("Cl-", 110, "mmol/L"),
+                                               reported("tCO2", 20, "mmol/L")}
+                            << "AG" << 19.23;
     }
     void computedValues()
     {

@@ -244,37 +244,46 @@ private slots:
         const int t = stamp(kChecked);
         using Mark = StoreMark;
         QTest::newRow("result upload flag")
-            << "PanelChkResult" << "upload mark of PanelChkResult row of disc 60/230112/1"
-            << Mark([t](SqliteInterface* db) { return db->updateChkResultState(t, 60, "230112", 1); });
+            << "PanelChkResult"
+            << "upload mark of PanelChkResult row of disc 60/230112/1"
+            << Mark([t](SqliteInterface* db) {
+                   return db->updateChkResultState(t, 60, "230112", 1);
+               });
         QTest::newRow("failed run upload flag")
-            << "PanelChkErr" << "upload mark of PanelChkErr row of disc 60/230112/1"
+            << "PanelChkErr"
+            << "upload mark of PanelChkErr row of disc 60/230112/1"
             << Mark([t](SqliteInterface* db) { return db->updateChkErrState(t, 60, "230112", 1); });
         QTest::newRow("immune result upload flag")
-            << "ImmChkResult" << "upload mark of ImmChkResult row of disc 13/240101/8"
+            << "ImmChkResult"
+            << "upload mark of ImmChkResult row of disc 13/240101/8"
             << Mark([t](SqliteInterface* db) {
                    return db->updateImmChkResultState(t, 13, "240101", 8);
                });
         QTest::newRow("immune failed run upload flag")
-            << "ImmChkErr" << "upload mark of ImmChkErr row of disc 13/240101/8"
-            << Mark([t](SqliteInterface* db) {
+            << "ImmChkErr"
+            << "upload mark of ImmChkErr row of disc 13/240101/8" << Mark([t](SqliteInterface* db) {
                    return db->updateImmChkErrState(t, 13, "240101", 8);
                });
         QTest::newRow("QC upload flag")
-            << "QualityControlResult" << "upload mark of QC values 708514-9-12-34-60-230112-1"
+            << "QualityControlResult"
+            << "upload mark of QC values 708514-9-12-34-60-230112-1"
             << Mark([t](SqliteInterface* db) {
                    return db->updateQCState(t, "708514-9-12-34-60-230112-1");
                });
         QTest::newRow("patient upload flag")
-            << "PanelChkResult" << "patient upload mark of the result checked"
+            << "PanelChkResult"
+            << "patient upload mark of the result checked"
             << Mark([t](SqliteInterface* db) { return db->updateState(t); });
         QTest::newRow("patient edit")
-            << "PanelChkResult" << "patient edit of the result checked"
-            << Mark([t](SqliteInterface* db) {
+            << "PanelChkResult"
+            << "patient edit of the result checked" << Mark([t](SqliteInterface* db) {
                    return db->updatePatientData("cat", "Tom", "", "P2", "3", "F", t);
                });
-        QTest::newRow("validity")
-            << "PanelChkResult" << "validity mark of the result checked"
-            << Mark([](SqliteInterface* db) { return db->updateResultState(kChecked); });
+        QTest::newRow("validity") << "PanelChkResult"
+                                  << "validity mark of the result checked"
+                                  << Mark([](SqliteInterface* db) {
+                                         return db->updateResultState(kChecked);
+                                     });
     }
     void refusedMarkIsReturnedAndLogged()
     {

@@ -55,7 +55,8 @@ class ShortReplies : public QNetworkAccessManager
 {
 public:
     using Maker = std::function<QNetworkReply*(Operation, const QNetworkRequest&, QObject*)>;
-    ShortReplies(Maker make, QObject* parent) : QNetworkAccessManager(parent), m_make(std::move(make))
+    ShortReplies(Maker make, QObject* parent)
+        : QNetworkAccessManager(parent), m_make(std::move(make))
     {
     }
 

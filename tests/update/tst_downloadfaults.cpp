@@ -160,16 +160,15 @@ void TestDownloadFaults::errorPageBeyondTheReadBufferFailsAtOnce()
 void TestDownloadFaults::bodyShorterThanItsLengthFails()
 {
     const MessageCapture log;
-    updateInterface::setNetworkFactoryForTest(
-        [](QObject* parent) {
-            return new ShortReplies(
-                [](QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
-                   QObject* owner) {
-                    return new ShortReply(request, operation, 206, kPackage.left(700),
-                                          kPackage.size(), owner);
-                },
-                parent);
-        });
+    updateInterface::setNetworkFactoryForTest([](QObject* parent) {
+        return new ShortReplies(
+            [](QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
+               QObject* owner) {
+                return new ShortReply(request, operation, 206, kPackage.left(700), kPackage.size(),
+                                      owner);
+            },
+            parent);
+    });
     const bool started =
         updateInterface::Instance()->downloadServerFile(UPDATE_H606, QStringLiteral("0105"));
     updateInterface::setNetworkFactoryForTest({});
