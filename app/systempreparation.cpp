@@ -12,6 +12,7 @@
 #include "config/md5.h"
 #include "config/serverhosts.h"
 #include "config/startmode.h"
+#include "platform/networkguard.h"
 #include "platform/programfile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -76,6 +77,12 @@ const char* const kProtectedTools[] = {"/bin/7za"};
 const char* const kProgramFiles[] = {kProgramFile, "Corvianta_606.hex", "Corvianta_FPGA.rbf",
                                      "Corvianta_FPGA.bit"};
 
+// One of the fixed servers, or on a host the loopback peer standing for it.
+QString server(const char* fieldHost)
+{
+    return NetworkGuard::serverHost(QString::fromLatin1(fieldHost));
+}
+
 // A marker file and what it switches on.
 struct Marker
 {
@@ -93,7 +100,7 @@ const Marker kMarkers[] = {
     {"localserver.user",
      [] {
          StartMode::setType(2);
-         ServerHosts::setMqttServer(QString::fromLatin1(kFactoryLanServer));
+         ServerHosts::setMqttServer(server(kFactoryLanServer));
          qDebug() << "Local Server";
      }},
     {"fastboot.user",
@@ -284,12 +291,12 @@ void loadLanguage()
 void chooseServers()
 {
     const int index = DeviceSettingIni::Instance()->getLanguage();
-    QString calibration = QString::fromLatin1(kCloudServer);
-    QString download = QString::fromLatin1(kCloudServer);
+    QString calibration = server(kCloudServer);
+    QString download = calibration;
     if (StartMode::type() == 2)
-        calibration = download = QString::fromLatin1(kFactoryLanServer);
+        calibration = download = server(kFactoryLanServer);
     else if (index != InterfaceLanguage::NoLanguage && index != InterfaceLanguage::CH)
-        download = QString::fromLatin1(kInternationalServer);
+        download = server(kInternationalServer);
     ServerHosts::setMqttServer(calibration);
     ServerHosts::setDownloadServer(download);
 }

@@ -55,7 +55,8 @@ void restoreOldCopy(const QString& name, const QString& oldName);
 // Deletes the installation folder's "*.tmp", "*.tmp1" and "databasetmp.db3".
 void removeTemporaryFiles();
 
-// The three fixed server hosts.
+// The three fixed server hosts of the field; on a host each is the loopback
+// peer the root names for it (NetworkGuard::serverHost).
 inline constexpr char kFactoryLanServer[] = "192.168.1.200";
 inline constexpr char kCloudServer[] = "203.0.113.10";
 inline constexpr char kInternationalServer[] = "198.51.100.10";

@@ -1,5 +1,6 @@
 #include "systempaths.h"
 
+#include "networkguard.h"
 #include "programfile.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,10 @@ QStringList SystemPaths::initFromArguments(const QStringList& arguments)
 void SystemPaths::setRoot(const QString& root)
 {
     rootRef() = root.isEmpty() ? QString() : QDir(root).absolutePath();
+    if (isHostMode())
+        NetworkGuard::install();
+    else
+        NetworkGuard::remove();
 }
 
 bool SystemPaths::isHostMode()

@@ -16,7 +16,8 @@ public:
     // Reads `--root DIR` / `--root=DIR` from the arguments, else ANALYZER_ROOT.
     // Returns the arguments without the root option.
     static QStringList initFromArguments(const QStringList& arguments);
-    // Enters host mode under `root` (an empty text returns to device mode).
+    // Enters host mode under `root` (an empty text returns to device mode),
+    // with the network guard that keeps every connection on this machine.
     static void setRoot(const QString& root);
 
     static bool isHostMode();

@@ -5,6 +5,7 @@
 
 #include "links/worklist.h"
 #include "platform/clock.h"
+#include "platform/networkguard.h"
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
@@ -12,6 +13,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,7 +47,40 @@ private slots:
     void awaitedReplyEndsTheWait();
     void networkReplyWaitsKeepTheirLength();
     void clockCanBePinned();
+    void connectionsOffThisMachineAreRefused_data();
+    void connectionsOffThisMachineAreRefused();
+    void requestsAndLookUpsOffThisMachineAreRefused();
+    void deviceModeConnectsAnywhere();
+    void serverHostsAreTheRootsLoopbackPeers();
 };
+
+namespace {
+
+QStringList s_warnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+// Counts the guard's refusals; messages of other threads too.
+void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    static QMutex mutex;
+    if (type == QtWarningMsg && text.startsWith("host mode:")) {
+        QMutexLocker lock(&mutex);
+        s_warnings << text;
+    }
+    s_previousHandler(type, context, text);
+}
+
+struct WarningsKept
+{
+    WarningsKept()
+    {
+        s_warnings.clear();
+        s_previousHandler = qInstallMessageHandler(keepWarnings);
+    }
+    ~WarningsKept() { qInstallMessageHandler(s_previousHandler); }
+};
+
+} // namespace
 
 void TestHostMode::dangerousCommandsAreOnlyRecorded()
 {
@@ -339,6 +382,127 @@ void TestHostMode::clockCanBePinned()
     Clock::setNow(QDateTime());
     QVERIFY(qAbs(Clock::msecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) <= 1000);
     QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) <= 1);
+}
+
+void TestHostMode::connectionsOffThisMachineAreRefused_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+    QTest::newRow("another loopback address") << "127.0.0.7" << true;
+    QTest::newRow("localhost") << "localhost" << true;
+    QTest::newRow("the cloud") << "203.0.113.10" << false;
+    QTest::newRow("the factory LAN") << "192.168.1.200" << false;
+    QTest::newRow("a name") << "cloud.example.com" << false;
+    QTest::newRow("IPv6 off the machine") << "2001:db8::1" << false;
+}
+
+// The socket of a refused peer fails at once, as a failed connection does,
+// and the log says which peer it was.
+void TestHostMode::connectionsOffThisMachineAreRefused()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, reached);
+    TestRoot root;
+    WarningsKept warnings;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::AnyIPv4));
+    QTcpSocket socket;
+    QSignalSpy failed(&socket, &QAbstractSocket::errorOccurred);
+    socket.connectToHost(host, server.serverPort());
+    if (reached) {
+        QVERIFY(socket.waitForConnected(TestWait::boundMs()));
+        QVERIFY(s_warnings.isEmpty());
+        return;
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(socket.error(), QAbstractSocket::UnsupportedSocketOperationError);
+    QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(s_warnings,
+             QStringList(QString("host mode: connection to %1:%2 refused, not a loopback peer")
+                             .arg(host)
+                             .arg(server.serverPort())));
+
+    // A datagram's sender asks before it sends.
+    QVERIFY(!NetworkGuard::admits(host, 49101, "datagram"));
+    QVERIFY(s_warnings.last().startsWith("host mode: datagram to " + host));
+    QVERIFY(NetworkGuard::admits("127.0.0.3", 49101, "datagram"));
+}
+
+void TestHostMode::requestsAndLookUpsOffThisMachineAreRefused()
+{
+    TestRoot root;
+    WarningsKept warnings;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QNetworkAccessManager manager;
+    QNetworkReply* local =
+        manager.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/x").arg(server.serverPort()))));
+    QVERIFY(server.waitForNewConnection(TestWait::boundMs()));
+    QNetworkReply* far = manager.get(QNetworkRequest(QUrl("http://203.0.113.10/updatesoft/version.xml")));
+    WAIT_VERIFY(far->isFinished());
+    QCOMPARE(far->error(), QNetworkReply::ProxyNotFoundError);
+    QVERIFY(!s_warnings.isEmpty());
+    QCOMPARE(s_warnings.first(),
+             QString("host mode: connection to 203.0.113.10 refused, not a loopback peer"));
+    delete far;
+    delete local;
+
+    // A name is not asked of the resolver; the answer comes as a real one would.
+    const int before = s_warnings.size();
+    QList<QHostInfo> answers;
+    QObject context;
+    NetworkGuard::lookupHost("lis.example.com", &context,
+                             [&](const QHostInfo& info) { answers << info; });
+    QVERIFY(answers.isEmpty());
+    NetworkGuard::lookupHost("localhost", &context, [&](const QHostInfo& info) { answers << info; });
+    WAIT_COMPARE(answers.size(), 2);
+    QCOMPARE(answers.first().hostName(), QString("lis.example.com"));
+    QCOMPARE(answers.first().error(), QHostInfo::HostNotFound);
+    QVERIFY(answers.first().addresses().isEmpty());
+    QCOMPARE(answers.last().error(), QHostInfo::NoError);
+    QCOMPARE(s_warnings.size(), before + 1);
+    QCOMPARE(s_warnings.last(),
+             QString("host mode: name look-up to lis.example.com refused, not a loopback peer"));
+}
+
+// Out of host mode the guard stands aside: nothing is connected here, only
+// the way Qt would take is asked.
+void TestHostMode::deviceModeConnectsAnywhere()
+{
+    const QString saved = SystemPaths::root();
+    SystemPaths::setRoot(QString());
+    const QList<QNetworkProxy> way =
+        QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery("203.0.113.10", 1883));
+    const bool allowed = NetworkGuard::allows("203.0.113.10");
+    const QString server = NetworkGuard::serverHost("203.0.113.10");
+    SystemPaths::setRoot(saved);
+    QCOMPARE(way.size(), 1);
+    QCOMPARE(way.first().type(), QNetworkProxy::NoProxy);
+    QVERIFY(way.first().capabilities() & QNetworkProxy::TunnelingCapability);
+    QVERIFY(allowed);
+    QCOMPARE(server, QString("203.0.113.10"));
+    // Back in host mode the way carries no connection.
+    const QList<QNetworkProxy> guarded =
+        QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery("203.0.113.10", 1883));
+    QCOMPARE(guarded.size(), 1);
+    QVERIFY(!(guarded.first().capabilities() & QNetworkProxy::TunnelingCapability));
+}
+
+void TestHostMode::serverHostsAreTheRootsLoopbackPeers()
+{
+    TestRoot root;
+    QCOMPARE(NetworkGuard::serverHost("203.0.113.10"), QString("127.0.0.1"));
+    QVERIFY(TestRoot::writeFile(root.path() + "/servers",
+                                "# peers of this root\n"
+                                "127.0.0.5 203.0.113.10 198.51.100.10\n"
+                                "10.0.0.9 192.168.1.200  # not on this machine: not taken\n"
+                                "127.0.0.6\t192.168.1.201 # the rack\n"));
+    QCOMPARE(NetworkGuard::serverHost("203.0.113.10"), QString("127.0.0.5"));
+    QCOMPARE(NetworkGuard::serverHost("198.51.100.10"), QString("127.0.0.5"));
+    QCOMPARE(NetworkGuard::serverHost("192.168.1.201"), QString("127.0.0.6"));
+    QCOMPARE(NetworkGuard::serverHost("192.168.1.200"), QString("127.0.0.1"));
+    QCOMPARE(NetworkGuard::serverHost("127.0.0.5"), QString("127.0.0.1"));
 }
 
 QTEST_GUILESS_MAIN(TestHostMode)

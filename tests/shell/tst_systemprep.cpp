@@ -55,6 +55,27 @@ QString plugStick()
     return QStringLiteral("/media/sda1/");
 }
 
+// The root names a loopback peer of its own for each fixed server.
+const char* const kServers[][2] = {{"127.0.0.21", kCloudServer},
+                                   {"127.0.0.22", kInternationalServer},
+                                   {"127.0.0.23", kFactoryLanServer}};
+
+QString peerFor(const char* fieldHost)
+{
+    for (const auto& [peer, server] : kServers)
+        if (qstrcmp(server, fieldHost) == 0)
+            return QString::fromLatin1(peer);
+    return QString();
+}
+
+void nameServerPeers()
+{
+    QByteArray text = "# loopback peers\n";
+    for (const auto& [peer, server] : kServers)
+        text += QByteArray(peer) + "\t" + server + "  # field server\n";
+    QVERIFY(TestRoot::writeFile(SystemPaths::root() + "/servers", text));
+}
+
 bool make7z(const QString& archive, const QString& folder, const QStringList& entries)
 {
     QProcess zip;
@@ -173,11 +194,12 @@ void TestSystemPrep::markersSetTheStartMode()
     for (const QString& marker : markers)
         QVERIFY(TestRoot::writeFile(app(marker), kMarker));
     QVERIFY(TestRoot::writeFile(app("KELset.user"), "not the marker"));
+    nameServerPeers();
     readMarkers(QString());
     QCOMPARE(StartMode::type(), startType);
     QCOMPARE(StartMode::projectTest(), projectTest);
     QCOMPARE(StartMode::fastBoot(), fastBoot);
-    QCOMPARE(ServerHosts::mqttServer() == QString::fromLatin1(kFactoryLanServer),
+    QCOMPARE(ServerHosts::mqttServer() == peerFor(kFactoryLanServer),
              markers.contains("localserver.user"));
     QCOMPARE(DeviceSettingIni::Instance()->getMachinetype(), 0);
 }
@@ -301,7 +323,9 @@ void TestSystemPrep::serverHosts_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("calibration");
     QTest::addColumn<QString>("download");
-    const QString lan = kFactoryLanServer, cloud = kCloudServer, world = kInternationalServer;
+    // On a host each server is the loopback peer the root names for it.
+    const QString lan = peerFor(kFactoryLanServer), cloud = peerFor(kCloudServer),
+                  world = peerFor(kInternationalServer);
     QTest::newRow("local server") << 2 << 2 << lan << lan;
     QTest::newRow("Chinese") << 0 << 1 << cloud << cloud;
     QTest::newRow("none chosen") << 1 << 0 << cloud << cloud;
@@ -316,9 +340,15 @@ void TestSystemPrep::serverHosts()
     QFETCH(QString, download);
     StartMode::setType(startType);
     DeviceSettingIni::Instance()->setLanguage(language);
+    nameServerPeers();
     chooseServers();
     QCOMPARE(ServerHosts::mqttServer(), calibration);
     QCOMPARE(ServerHosts::downloadServer(), download);
+    // A root that names no peers: every server is 127.0.0.1.
+    QFile::remove(SystemPaths::root() + "/servers");
+    chooseServers();
+    QCOMPARE(ServerHosts::mqttServer(), QString("127.0.0.1"));
+    QCOMPARE(ServerHosts::downloadServer(), QString("127.0.0.1"));
 }
 
 void TestSystemPrep::machineIdCopy()
