@@ -6,6 +6,7 @@
 #include "links/lanenvelope.h"
 #include "links/vx_tcpclientmodule.h"
 #include "platform/clock.h"
+#include "platform/networkguard.h"
 #include "platform/systempaths.h"
 #include "store/deviceversions.h"
 
@@ -183,7 +184,8 @@ void VX_LanManageModule::handleGetDeviceInfo(const QVariant&, const QHostAddress
     const QByteArray envelope = LanEnvelope::build(
         {{"deviceId", id}, {"ip", GetDeviceIp(sender)}, {"port", controlPort}, {"type", Reply}});
     qDebug() << QString("sendInfo = %1").arg(QString::fromUtf8(QByteArray::fromBase64(envelope)));
-    m_socket->writeDatagram(envelope, sender, static_cast<quint16>(port));
+    if (NetworkGuard::admits(sender.toString(), static_cast<quint16>(port), "datagram"))
+        m_socket->writeDatagram(envelope, sender, static_cast<quint16>(port));
 }
 
 void VX_LanManageModule::handleSendIpAndPort(const QVariant& data, const QHostAddress&, int)
