@@ -11,6 +11,7 @@
 #include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/eth0settingfile.h"
+#include "platform/networkguard.h"
 #include "platform/networkinterfaces.h"
 #include "platform/systemcommand.h"
 
@@ -31,6 +32,8 @@
 namespace {
 
 constexpr int kConnectMs = 20000;
+// The longest wait between the tries of a LIS that refuses or never answers.
+constexpr int kRetryCeilingMs = 600000;
 constexpr int kLinkCheckMs = 20000;
 constexpr int kReplyMs = 5000;
 constexpr int kConnectWaitMs = 10000;
@@ -49,6 +52,7 @@ enum InterfaceType
 };
 
 const QByteArray kErgodic = "MSG_ERGODIC";
+const QByteArray kHandshake = "RequestName=Connect";
 const QByteArray kRange = "MSG_M_TIMESTAMP_";
 const QByteArray kResultBody = "RequestName=UploadPanelResult&PanelResult=";
 const QByteArray kPatientBody = "ReturnPatient=";
@@ -142,20 +146,23 @@ SocketThread::SocketThread()
       m_batch(new LisBatch([this](const QByteArray& message) { m_session.sendMessage(message); },
                            this)),
       connectTimer(new QTimer(this)), linkCheckTimer(new QTimer(this)),
-      replyTimer(new QTimer(this)), netManager(new QNetworkAccessManager(this))
+      replyTimer(new QTimer(this)), netManager(new QNetworkAccessManager(this)),
+      m_retry(kConnectMs, kRetryCeilingMs)
 {
     qRegisterMetaType<QHostInfo>("QHostInfo");
-    connectTimer->setInterval(Clock::scaled(kConnectMs));
+    // Armed for the next try or the next handshake, whichever is due.
+    connectTimer->setSingleShot(true);
     // The handshake's answer comes from the LIS: on a busy host it takes
     // longer than the scaled time to arrive.
     linkCheckTimer->setInterval(Clock::scaled(kLinkCheckMs));
     replyTimer->setInterval(Clock::replyWait(kReplyMs));
     replyTimer->setSingleShot(true);
-    connect(connectTimer, &QTimer::timeout, this, &SocketThread::Connect);
+    connect(connectTimer, &QTimer::timeout, this, &SocketThread::attempt);
     connect(m_batch, &LisBatch::ended, this, &SocketThread::sendend);
     connect(m_batch, &LisBatch::timedOut, this, &SocketThread::sendtimeout);
     connect(linkCheckTimer, &QTimer::timeout, this, &SocketThread::haveInputNetwork);
-    connect(replyTimer, &QTimer::timeout, this, &SocketThread::slotdisConnect);
+    connect(replyTimer, &QTimer::timeout, this,
+            [this] { retryLater(QStringLiteral("no answer to the handshake")); });
 }
 
 template <typename F> void SocketThread::onLinkThread(F work)
@@ -173,13 +180,18 @@ void SocketThread::Init()
 {
     if (socket)
         return;
+    makeSocket();
+    connect(netManager, &QNetworkAccessManager::finished, this, &SocketThread::readNetworkData);
+    SetNet();
+}
+
+void SocketThread::makeSocket()
+{
     socket = new MyTcpSocket(this);
     connect(socket, &QTcpSocket::connected, this, &SocketThread::slotConnect);
     connect(socket, &QTcpSocket::disconnected, this, &SocketThread::slotdisConnect);
     connect(socket, &QTcpSocket::readyRead, this, &SocketThread::readyread);
     connect(socket, &QAbstractSocket::errorOccurred, this, &SocketThread::slots_socketerror);
-    connect(netManager, &QNetworkAccessManager::finished, this, &SocketThread::readNetworkData);
-    SetNet();
 }
 
 void SocketThread::SetNet()
@@ -196,7 +208,7 @@ void SocketThread::haveInputNetwork()
     if (!NetworkInterfaces::find(QStringLiteral("eth0")).carrier) {
         linkUp = false;
         markDown();
-        connectTimer->stop();
+        stopRetries();
         return;
     }
     if (linkUp)
@@ -216,9 +228,6 @@ void SocketThread::StartConnect()
     if (storedNet().type == Wired && !prepareEth0())
         return;
     Connect();
-    // A connection made just now needs no retry; one retry timer at a time.
-    if (!linkConnected)
-        connectTimer->start();
 }
 
 bool SocketThread::Loadeth0()
@@ -266,7 +275,8 @@ QString SocketThread::prepareRoute(const QString& address)
 {
     const int type = storedNet().type;
     const QString name = interfaceOf(type);
-    if (name.isEmpty())
+    // A retry goes the way the first try of its series set up.
+    if (name.isEmpty() || m_retry.failures() > 0)
         return name;
     if (type == Wired && !storedWired().dhcp)
         return name;
@@ -279,16 +289,28 @@ QString SocketThread::prepareRoute(const QString& address)
     return name;
 }
 
+// A connect asked for now (the operator, the link coming up) starts the
+// waits between failed tries afresh.
 void SocketThread::Connect()
 {
+    m_retry.reset();
+    attempt();
+}
+
+void SocketThread::attempt()
+{
     Init();
+    m_retryPending = false;
     const NetLIS net = storedNet();
     if (net.way == NoWay)
         return;
+    const auto lookUp = [this](const QString& name) {
+        NetworkGuard::lookupHost(name, this, [this](const QHostInfo& info) { handleHostInfo(info); });
+    };
     if (net.way == TcpWay) {
         const QHostAddress address(net.ip);
         if (address.protocol() != QAbstractSocket::IPv4Protocol) {
-            QHostInfo::lookupHost(net.ip, this, &SocketThread::handleHostInfo);
+            lookUp(net.ip);
             return;
         }
         connectTcp(address, prepareRoute(net.ip));
@@ -296,11 +318,11 @@ void SocketThread::Connect()
     }
     const QUrl url(net.ip);
     if (!url.isValid() || url.host().isEmpty()) {
-        qDebug().noquote() << "LIS URL not valid:" << net.ip;
+        retryLater(QStringLiteral("LIS URL not valid: ") + net.ip);
         return;
     }
     if (QHostAddress(url.host()).protocol() != QAbstractSocket::IPv4Protocol) {
-        QHostInfo::lookupHost(url.host(), this, &SocketThread::handleHostInfo);
+        lookUp(url.host());
         return;
     }
     prepareRoute(extractIPAddressFromURL(net.ip));
@@ -310,7 +332,7 @@ void SocketThread::Connect()
 void SocketThread::handleHostInfo(const QHostInfo& info)
 {
     if (info.error() != QHostInfo::NoError) {
-        qDebug().noquote() << "Hostname resolution error: " << '"' + info.errorString() + '"';
+        retryLater(QStringLiteral("Hostname resolution error: \"%1\"").arg(info.errorString()));
         return;
     }
     // The bound socket is an IPv4 one: the first IPv4 address is the one used.
@@ -322,7 +344,7 @@ void SocketThread::handleHostInfo(const QHostInfo& info)
         }
     }
     if (address.isNull()) {
-        qDebug().noquote() << "Hostname can not get IP " << '"' + info.errorString() + '"';
+        retryLater(QStringLiteral("Hostname can not get IP \"%1\"").arg(info.errorString()));
         return;
     }
     const NetLIS net = storedNet();
@@ -337,20 +359,29 @@ void SocketThread::connectTcp(const QHostAddress& address, const QString& interf
 {
     const QString local = GetIPbyInterfacename(interfaceName);
     if (local.isEmpty()) {
-        qDebug() << "net error";
+        retryLater(QStringLiteral("net error: no address on ") + interfaceName);
         return;
     }
     bool portOk = false;
     const quint16 port = storedNet().port.toUShort(&portOk);
     if (!portOk || port == 0) {
-        qDebug().noquote() << "LIS port not valid:" << storedNet().port;
+        retryLater(QStringLiteral("LIS port not valid: ") + storedNet().port);
         return;
     }
     socket->abort();
     socket->bind(local, interfaceName, true);
     socket->connectToHost(address, port, QIODevice::ReadWrite);
     if (!socket->waitForConnected(Clock::replyWait(kConnectWaitMs))) {
-        qDebug().noquote() << '"' + socket->errorString() + '"';
+        // The socket error has said why and armed the next try. A socket
+        // that failed to connect keeps the descriptor bind() handed it, with
+        // its read notification on (neither abort() nor close() drop it in
+        // the unconnected state): the kernel reports it readable at every
+        // turn of the event loop, and every turn read it in vain, logging two
+        // warnings. A fresh socket waits quietly for the next try.
+        retryLater(socket->errorString());
+        socket->disconnect(this);
+        delete socket;
+        makeSocket();
         return;
     }
     if (interfaceName == QLatin1String("eth0"))
@@ -381,16 +412,17 @@ void SocketThread::setKeepAlive()
 // would never let a silent LIS time out.
 void SocketThread::handshake()
 {
-    post(QByteArrayLiteral("RequestName=Connect"));
+    post(kHandshake);
     if (!replyTimer->isActive())
         replyTimer->start();
-    connectTimer->start();
+    connectTimer->start(Clock::scaled(kConnectMs));
 }
 
 void SocketThread::slotConnect()
 {
     if (storedNet().way == TcpWay)
-        connectTimer->stop();
+        stopRetries();
+    m_retry.reset();
     replyTimer->stop();
     if (!linkConnected.exchange(true)) {
         emit connectsuccuss();
@@ -412,15 +444,40 @@ void SocketThread::markDown()
 
 void SocketThread::slotdisConnect()
 {
+    retryLater(QStringLiteral("connection closed"));
+}
+
+// One line for each failed try, with the wait before the next; a failure
+// that several signals report (an error, then the end of the connection)
+// arms one try.
+void SocketThread::retryLater(const QString& why)
+{
     markDown();
-    connectTimer->start();
+    replyTimer->stop();
+    if (m_retryPending)
+        return;
+    m_retryPending = true;
+    const int wait = m_retry.next();
+    const NetLIS net = storedNet();
+    const QString target = net.way == TcpWay ? net.ip + QLatin1Char(':') + net.port : net.ip;
+    qDebug().noquote() << QStringLiteral("LIS link to %1: %2; try %3 in %4 s")
+                              .arg(target, why)
+                              .arg(m_retry.failures() + 1)
+                              .arg(wait / 1000);
+    connectTimer->start(Clock::scaled(wait));
+}
+
+void SocketThread::stopRetries()
+{
+    connectTimer->stop();
+    m_retryPending = false;
 }
 
 void SocketThread::slots_socketerror(QAbstractSocket::SocketError)
 {
     emit error(socket->errorString());
     if (storedNet().way == TcpWay)
-        slotdisConnect();
+        retryLater(socket->errorString());
 }
 
 void SocketThread::slot_wifidisconnected()
@@ -437,7 +494,7 @@ void SocketThread::DisconnectLis(int way)
             socket->waitForDisconnected(Clock::replyWait(kDisconnectWaitMs));
     }
     // The operator ended the link: no retry until the next connect.
-    connectTimer->stop();
+    stopRetries();
     replyTimer->stop();
 }
 
@@ -449,6 +506,7 @@ void SocketThread::post(const QByteArray& body)
     const NetLIS net = storedNet();
     postBody = body;
     QNetworkRequest request{QUrl(net.ip)};
+    request.setAttribute(QNetworkRequest::User, body == kHandshake);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded;charset=utf-8"));
     request.setRawHeader(QByteArrayLiteral("LocalAddress"),
@@ -528,8 +586,12 @@ void SocketThread::readNetworkData(QNetworkReply* reply)
     reply->deleteLater();
     // An error page or a failed request is no answer.
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug().noquote() << "LIS reply:" << reply->errorString();
         emit error(reply->errorString());
+        // A refused handshake is a failed try like a refused connection.
+        if (reply->request().attribute(QNetworkRequest::User).toBool())
+            retryLater(reply->errorString());
+        else
+            qDebug().noquote() << "LIS reply:" << reply->errorString();
         return;
     }
     const QByteArray body = reply->readAll();

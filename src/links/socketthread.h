@@ -2,6 +2,7 @@
 
 #include "links/linkinterface.h"
 #include "links/lisbatch.h"
+#include "common/retrybackoff.h"
 #include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
@@ -126,6 +127,7 @@ private:
     friend class OwnThread<SocketThread>;
     SocketThread();
 
+    void makeSocket();
     void SetNet();
     void StartConnect();
     bool Loadeth0();
@@ -137,6 +139,9 @@ private:
     void handshake();
     void writeBytes(const QByteArray& bytes) override;
     void markDown();
+    void retryLater(const QString& why);
+    void stopRetries();
+    void attempt();
     void post(const QByteArray& body);
     PcSession::Written write(const QByteArray& block, PcSession::Sent kind);
     void handleBlock(const QByteArray& block);
@@ -157,4 +162,6 @@ private:
     QTimer* replyTimer;
     QNetworkAccessManager* netManager;
     QByteArray postBody;
+    RetryBackoff m_retry;
+    bool m_retryPending = false;
 };

@@ -27,6 +27,7 @@
 #include <QNetworkReply>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -142,6 +143,7 @@ private slots:
     void rejectionsRepeatTheMessageThreeTimes();
     void silenceEndsTheBatch();
     void closedConnectionIsMadeAgain();
+    void refusingLisIsTriedLessAndLessOften();
     void emptyStore();
     void rangeCommands();
     void badRangeCommandSendsNothing();
@@ -563,6 +565,37 @@ void TestLisLink::closedConnectionIsMadeAgain()
     QVERIFY(clock.elapsed() >= Clock::scaled(kReconnectMs) - 50);
     QVERIFY(waitSignal("up", 2));
     QCOMPARE(count("down"), 1);
+}
+
+// A LIS that refuses every connection: each try is one log line and comes
+// later than the one before; between tries the link is quiet, the refused
+// socket does not spin.
+void TestLisLink::refusingLisIsTriedLessAndLessOften()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    store(1, 2, "127.0.0.1", QString::number(closedPort));
+    SocketThread* link = startLink();
+    const auto tries = [] {
+        QMutexLocker lock(&s_logMutex);
+        return int(s_logLines.filter("Connection refused").size());
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::invokeMethod(link, &SocketThread::Connect);
+    QVERIFY(TestWait::until([&] { return tries() >= 3; }));
+    // 20 s to the second try, 40 s more to the third.
+    QVERIFY2(clock.elapsed() >= Clock::scaled(3 * kReconnectMs) - 50,
+             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(TestWait::pastTimers(link, 0));
+    QMutexLocker lock(&s_logMutex);
+    // The first try also sets up the route to the LIS network.
+    QVERIFY2(s_logLines.size() <= 4, qPrintable(s_logLines.mid(0, 20).join('\n')));
+    QCOMPARE(count("up"), 0);
 }
 
 void TestLisLink::emptyStore()
