@@ -232,16 +232,18 @@ void QMqttInstance::Slots_MQTT_Disconnect()
         m_client->Disconnect();
 }
 
+// A broker that refuses or never answers gets three tries, each wait twice
+// the one before; a later request starts again.
 void QMqttInstance::Autoconnect()
 {
-    ++m_connectFailCount;
+    const int wait = m_retry.next();
     NetworkState::setNetState(4);
-    if (m_connectFailCount >= kMaxConnectAttempts) {
+    if (m_retry.failures() >= kMaxConnectAttempts) {
         NetworkState::setNetState(5);
-        m_connectFailCount = 0;
+        m_retry.reset();
         return;
     }
-    QTimer::singleShot(Clock::scaled(kRetryMs), this, &QMqttInstance::Slots_MQTT_Connect);
+    QTimer::singleShot(Clock::scaled(wait), this, &QMqttInstance::Slots_MQTT_Connect);
 }
 
 QString QMqttInstance::GetIPbyInterfacename(QString name)
@@ -322,7 +324,7 @@ void QMqttInstance::Slots_MQTT_Connected()
     qDebug() << "QMQTT Connected";
     m_linkUp = true;
     Subscribe(clientId());
-    m_connectFailCount = 0;
+    m_retry.reset();
     NetworkState::setNetState(5);
     restartTimers();
     emit connected();

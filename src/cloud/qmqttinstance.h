@@ -3,6 +3,7 @@
 #include "cloud/qmqttclient.h"
 #include "common/legacydatastream.h"
 #include "common/ownthread.h"
+#include "common/retrybackoff.h"
 #include "common/shared.h"
 #include "config/devicesettingini.h"
 #include "links/linkinterface.h"
@@ -218,7 +219,7 @@ private:
     QList<QString> m_subscribedTopics;
     QTimer* m_heartbeatTimer;
     QTimer* m_watchdogTimer;
-    int m_connectFailCount = 0;
+    RetryBackoff m_retry{kRetryMs, 4 * kRetryMs};
     int m_checkUpdateKind = 0;
     QMQTT::Will* m_will = nullptr;
     Shared<QString> m_clientId;

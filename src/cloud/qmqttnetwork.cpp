@@ -7,8 +7,14 @@
 
 namespace QMQTT {
 
-Network::Network(QObject* parent) : QObject(parent), m_socket(new MyTcpSocket(this))
+Network::Network(QObject* parent) : QObject(parent)
 {
+    makeSocket();
+}
+
+void Network::makeSocket()
+{
+    m_socket = new MyTcpSocket(this);
     connect(m_socket, &QTcpSocket::connected, this, &Network::sockConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &Network::sockDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &Network::sockReadReady);
@@ -28,8 +34,14 @@ void Network::connectTo(const QString& host, quint32 port, const QString& srcIpA
         m_socket->bind(srcIpAddress, srcInterfaceName, false);
     m_socket->connectToHost(host, static_cast<quint16>(port & 0xFFFF), QIODevice::ReadWrite);
     if (!m_socket->waitForConnected(Clock::replyWait(kConnectTimeoutMs))) {
-        // A half-open attempt must not come up later behind the retry's back.
-        m_socket->abort();
+        // A half-open attempt must not come up later behind the retry's
+        // back, and a bound socket that failed keeps its descriptor with its
+        // read notification on (abort() leaves it in the unconnected state),
+        // which the event loop would report readable at every turn: the
+        // next try gets a fresh socket.
+        m_socket->disconnect(this);
+        delete m_socket;
+        makeSocket();
         emit Signals_MQTT_connectFailed();
     }
 }

@@ -54,9 +54,11 @@ private slots:
     void errorMsg(QAbstractSocket::SocketError err);
 
 private:
+    void makeSocket();
+
     QString m_host;
     quint32 m_port = 0;
-    MyTcpSocket* m_socket;
+    MyTcpSocket* m_socket = nullptr;
     FrameReader m_reader;
     bool m_autoReconnect = false;
     int m_autoReconnectInterval = 5000;

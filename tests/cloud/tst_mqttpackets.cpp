@@ -376,13 +376,31 @@ private slots:
         QVERIFY2(second >= period * 9 / 10, qPrintable(QString::number(second)));
     }
 
+    void unreachableBrokerFailsTheConnect_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("unbound") << QString();
+        // Over Wi-Fi or the modem the socket leaves from the interface's address.
+        QTest::newRow("from an interface's address") << QString("127.0.0.3");
+    }
+
+    // The failed socket then lies quiet until the next try: it is not read
+    // at every turn of the event loop.
     void unreachableBrokerFailsTheConnect()
     {
+        QFETCH(QString, source);
         QMQTT::Client client("127.0.0.1", 1);
+        if (!source.isEmpty())
+            client.setSrcIPaddress(source, QString());
         QSignalSpy failed(&client, &QMQTT::Client::Signals_MQTT_connectFailed);
+        MessageCapture log;
         client.Connect();
         QCOMPARE(failed.size(), 1);
         QVERIFY(!client.isConnected());
+        QVERIFY(TestWait::pastTimers(&client, 100));
+        QVERIFY2(log.lines(QtWarningMsg).isEmpty(),
+                 qPrintable(log.lines(QtWarningMsg).mid(0, 4).join('\n')));
+        QCOMPARE(log.all().size(), 1); // the socket error
     }
 
 private:
