@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/retrybackoff.h"
 #include "links/lanenvelope.h"
 #include "links/linkinterface.h"
 #include "store/analyzeresult.h"
@@ -100,6 +101,8 @@ private:
     bool sendCurrent();
     bool startBatch(const QDate& from, const QDate& to, bool all, TransferState state);
     void finishBatch();
+    void attempt();
+    void retryLater(const QString& why);
 
     QTcpSocket* m_socket = nullptr;
     QString m_ip;
@@ -109,6 +112,10 @@ private:
     QTimer* m_heartbeatTimer;
     QTimer* m_checkTimer;
     QTimer* m_ackTimer;
+    QTimer* m_retryTimer;
+    RetryBackoff m_retry;
+    // True from a connect until the analyzer closes the line.
+    bool m_wanted = false;
     QDateTime m_lastHeartbeat;
     QElapsedTimer m_sinceHeartbeat;
     int m_retryCount = 0;

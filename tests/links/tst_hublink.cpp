@@ -2,6 +2,7 @@
 // link: envelopes sent from another thread reach the hub whole and in order,
 // the hub's envelopes come out as received(), and the line's end is told
 // once, whether the hub or the analyzer ends it.
+#include "../calc/messagecapture.h"
 #include "config/devicesettingini.h"
 #include "links/lanenvelope.h"
 #include "links/vx_tcpclientmodule.h"
@@ -10,6 +11,7 @@
 #include "testroot.h"
 #include "waituntil.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -122,6 +124,45 @@ private slots:
         link->send(dataEnvelope("late", "GLU"));
         WAIT_COMPARE(errors.count(), 1);
         QCOMPARE(disconnected.count(), 1);
+    }
+
+    // A hub that refuses: each try is one log line and comes later than the
+    // one before; a hub that then listens is reached by the next try.
+    void refusingHubIsTriedLessAndLessOften()
+    {
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        VX_TcpClientModule client;
+        client.setServerIpAndPort("127.0.0.1", port);
+        QSignalSpy errors(&client, &LinkInterface::error);
+        QSignalSpy connected(&client, &LinkInterface::connected);
+        MessageCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(client.open());
+        WAIT_COMPARE(errors.count(), 3);
+        // 10 s to the second try, 20 s more to the third.
+        QVERIFY2(clock.elapsed() >= Clock::scaled(30000) - 50,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(TestWait::pastTimers(&client, 0));
+        QCOMPARE(log.all().size(), 3);
+        QVERIFY2(log.all().last().startsWith(
+                     QString("hub link to 127.0.0.1:%1: Connection refused; try 4 in 40 s").arg(port)),
+                 qPrintable(log.all().last()));
+
+        QTcpServer hub;
+        QVERIFY(hub.listen(QHostAddress::LocalHost, port));
+        WAIT_COMPARE(connected.count(), 1);
+        // Closed by the analyzer, the line is not tried again.
+        client.close();
+        WAIT_VERIFY(!client.isOpen());
+        hub.close();
+        QVERIFY(TestWait::pastTimers(&client, Clock::scaled(80000)));
+        QCOMPARE(errors.count(), 3);
     }
 
 private:
