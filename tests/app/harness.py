@@ -51,6 +51,13 @@ def sanitizer_report(path):
             return "\n".join(lines[number:number + 60])
     return None
 
+# The network guard's words when the app tried to reach a peer off this machine.
+OFF_MACHINE = re.compile(r"host mode: .* refused, not a loopback peer")
+
+# The destinations strace shows in a connect, sendto or sendmsg.
+TRACED_IPV4 = re.compile(r'inet_addr\("([\d.]+)"\)')
+TRACED_IPV6 = re.compile(r'inet_pton\(AF_INET6, "([^"]+)"')
+
 
 def wait_for(predicate, timeout, step=0.05):
     deadline = time.monotonic() + timeout
@@ -60,6 +67,35 @@ def wait_for(predicate, timeout, step=0.05):
             return value
         time.sleep(step)
     return predicate()
+
+
+def off_machine(trace_path):
+    """The destinations outside 127.0.0.0/8 (and ::1) in a trace of
+    `strace -e trace=connect,sendto,sendmsg`, with their lines."""
+    found = []
+    with open(trace_path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            for address in TRACED_IPV4.findall(line):
+                if not address.startswith("127.") and address != "0.0.0.0":
+                    found.append(line.strip())
+            for address in TRACED_IPV6.findall(line):
+                if address not in ("::1", "::") and not address.startswith("::ffff:127."):
+                    found.append(line.strip())
+    return found
+
+
+def socket_tracer(trace_path):
+    """The wrapper under which the app's every connect and send, with its
+    destination, is written to `trace_path`."""
+    return ("strace", "-f", "-qq", "-e", "trace=connect,sendto,sendmsg", "-o", trace_path)
+
+
+def can_trace():
+    """Whether strace is here and may trace a child (not in every container)."""
+    if not shutil.which("strace"):
+        return False
+    return subprocess.run(["strace", "-f", "-o", os.devnull, "true"],
+                          capture_output=True).returncode == 0
 
 
 def allow_core_file():
@@ -93,6 +129,8 @@ class Instrument:
         self.problems = []
         self.apps = []
         test.addCleanup(self.close)
+        # Runs before close(), while the root is still there.
+        test.addCleanup(self.check_stayed_on_this_machine, test)
 
     # Files of the root.
     def app_path(self, relative):
@@ -189,8 +227,8 @@ class Instrument:
         self.apps.append(app)
         return app
 
-    def run_app(self, *args, timeout=180, env=None):
-        app = self.start_app(*args, env=env)
+    def run_app(self, *args, timeout=180, env=None, wrapper=()):
+        app = self.start_app(*args, env=env, wrapper=wrapper)
         try:
             code = app.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -240,6 +278,34 @@ class Instrument:
 
     def wait_logged(self, text, timeout=120):
         return wait_for(lambda: self.logged(text), timeout, 0.1)
+
+    def run_log(self):
+        """The lines the app's runs wrote on standard error, in order."""
+        lines = []
+        for index in range(len(self.apps)):
+            path = os.path.join(self.root, "app-%d.err" % index)
+            if os.path.exists(path):
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    lines += f.read().splitlines()
+        return lines
+
+    def log_bytes(self):
+        """How much the app has logged: its run logs and its day's logs."""
+        total = 0
+        for folder in (self.root, self.app_path("Log")):
+            if os.path.isdir(folder):
+                total += sum(os.path.getsize(os.path.join(folder, n)) for n in os.listdir(folder)
+                             if n.endswith(".err") or n.endswith("_log.html"))
+        return total
+
+    def check_stayed_on_this_machine(self, test):
+        """Fails the test when the app tried a peer off this machine: the
+        network guard refused it and said so in the log."""
+        if not os.path.isdir(self.root):
+            return
+        tried = [line for line in self.run_log() if OFF_MACHINE.search(line)]
+        if tried:
+            test.fail("the app tried to reach peers off this machine:\n" + "\n".join(tried[:10]))
 
     def commands(self):
         path = os.path.join(self.root, "commands.log")

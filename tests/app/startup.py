@@ -12,7 +12,8 @@ import tempfile
 import time
 import unittest
 
-from harness import APP, FPGA_IMAGE, MARKER, Display, Instrument, wait_for
+from harness import (APP, FPGA_IMAGE, MARKER, Display, Instrument, can_trace, off_machine,
+                     socket_tracer, wait_for)
 
 QUIT = ("--quit-after", "300")
 ENGLISH = "[Language]\nlanguagetype=2\n"
@@ -49,6 +50,21 @@ class Startup(unittest.TestCase):
         # Every line names its origin, taken from Qt's message context.
         self.assertTrue(any(re.match(r"main\.cpp main \d+ start in ", line)
                             for line in instrument.log()), instrument.log()[:5])
+
+    def test_the_start_reaches_nothing_off_this_machine(self):
+        # Every connect and send of a start and its first minutes of the
+        # instrument's time (the cloud, the update check, the LAN hub).
+        if not can_trace():
+            self.skipTest("strace is missing or may not trace here")
+        instrument = Instrument(self)
+        instrument.start_sim()
+        trace = os.path.join(instrument.root, "sockets.trace")
+        self.assertEqual(instrument.run_app("--quit-after", "3000", wrapper=socket_tracer(trace)),
+                         0)
+        self.assertTrue(instrument.logged("home screen painted"))
+        self.assertEqual(off_machine(trace), [])
+        with open(trace, encoding="utf-8") as f:
+            self.assertIn("connect(", f.read(), "the trace saw no connection at all")
 
     def test_a_build_without_a_root_refuses_at_once(self):
         # Out of host mode the start-up drives the machine as the instrument
