@@ -4,10 +4,14 @@ processes in a fresh root (as tools/run-app starts them), the screen a
 private Xvnc whose viewer taps are the operator's, the simulator driven by
 its control socket (as tools/simctl does). Each step's screen lands in the
 gallery (ANALYZER_GALLERY_DIR/walk). Run one class: handtest.py Biochemistry."""
+import math
 import os
+import re
 import shutil
+import socket
 import time
 import unittest
+from collections import Counter
 
 from harness import Display, Instrument, wait_for
 
@@ -37,6 +41,11 @@ ONLY_ACCOUNT = (240, 192)     # the one account of the chooser
 LOGIN_PASSWORD = (318, 200)
 LOGIN_BUTTON = (416, 35)
 
+# The most times one line may come within a second of the run log.
+LINE_REPEATS_PER_SECOND = 5
+# The instrument's time scale of the walk (the tests' environment sets it).
+TIME_SCALE = float(os.environ.get("ANALYZER_TIME_SCALE", "1"))
+
 LETTER_ROWS = {"qwertyuiop": (28, 100), "asdfghjkl": (52, 149), "zxcvbnm": (98, 197)}
 DIGITS = {"1": (62, 107), "2": (180, 107), "3": (298, 107), "4": (62, 171), "5": (180, 171),
           "6": (298, 171), "7": (62, 235), "8": (180, 235), "9": (298, 235), "0": (416, 171)}
@@ -54,6 +63,7 @@ class Walk:
             self.instrument.start_sim()
         self.display = Display(test)
         self.app = None
+        test.addCleanup(self.check_no_line_floods)
 
     def start_app(self, ready="home screen painted"):
         """Starts the app and waits for the log line `ready` (by default the
@@ -128,6 +138,23 @@ class Walk:
         for ch in digits:
             self.tap_quietly(DIGITS[ch])
         self.tap(KEYBOARD_OK)
+
+    def check_no_line_floods(self):
+        """Fails the walk when a line of the app's run log came more than a
+        few times within one second anywhere in the walk: a loop that logs
+        at every turn fills the instrument's storage."""
+        stamped = re.compile(r"^(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.*)$")
+        seen = Counter(m.groups() for m in map(stamped.match, self.instrument.run_log()) if m)
+        floods = ["%d times in %s: %s" % (n, when, line[:200])
+                  for (when, line), n in seen.items() if n > LINE_REPEATS_PER_SECOND]
+        if floods:
+            self.test.fail("log lines repeated within a second:\n" + "\n".join(floods[:10]))
+
+    def cpu_seconds(self):
+        """The CPU time the app has used so far."""
+        with open("/proc/%d/stat" % self.app.pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def logged_times(self, text):
         return sum(1 for m in self.instrument.messages() if text in m)
@@ -388,6 +415,68 @@ class Privacy(unittest.TestCase):
         walk.tap(RIGHT_BUTTON, "records_again")
         self.assertEqual(walk.logged_times("AgreePrivac state = 1"), 1)
         self.assertEqual(self.consent_rows(walk), "1")
+
+
+# ---------------------------------------------------------------------------
+# A LIS that refuses: LIS settings -> Connect with nothing listening, then
+# a log that stays small and an app that stays idle.
+# ---------------------------------------------------------------------------
+
+LIS_SETTINGS = (357, 157)   # on the fourth settings page
+CONNECT = RIGHT_BUTTON
+# The LIS link's first wait before it tries again, in the instrument's time.
+LIS_FIRST_RETRY_S = 20.0
+
+
+def closed_port():
+    """A port of 127.0.0.1 where nothing listens."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def lis_connect_with_nothing_listening(test):
+    """The target 127.0.0.1 and a closed port stored (as a previous
+    operator left them), then Connect on the LIS settings page: the link
+    says it is not connected and tries again later and later, with a log
+    that stays small and an app that stays idle for the instrument's 30 s
+    (at least 3 s of real time)."""
+    walk = Walk(test, "lis_refused")
+    walk.start_app()
+    walk.stop_app()
+    port = closed_port()
+    with open(walk.instrument.app_path("Setting.ini"), "a", encoding="utf-8") as f:
+        f.write("\n[net]\nip=127.0.0.1\nport=%d\n" % port)
+    walk.start_app()
+    walk.tap(HOME_SETTINGS)
+    for page in range(3):
+        walk.tap(RIGHT_BUTTON)
+    walk.tap(LIS_SETTINGS, "lis_settings")
+    refused = "LIS link to 127.0.0.1:%d: Connection refused" % port
+    log_before = walk.instrument.log_bytes()
+    walk.tap(CONNECT)
+    test.assertTrue(wait_for(lambda: walk.logged_times(refused) >= 1, 60), "no connect was tried")
+    walk.display.settle()
+    walk.shot("not_connected")
+    window = max(3.0, 30 * TIME_SCALE)
+    pressed = time.monotonic()
+    cpu = walk.cpu_seconds()
+    time.sleep(window)
+    used = walk.cpu_seconds() - cpu
+    elapsed = time.monotonic() - pressed
+    grown = walk.instrument.log_bytes() - log_before
+    test.assertLess(grown, 4096, "the log grew by %d bytes" % grown)
+    test.assertLess(used, 0.25 * window, "the app used %.1f s of CPU in %.1f s" % (used, window))
+    # Each try waits twice as long as the one before: about log2 of the
+    # window in tries, where a fixed wait would give window / wait.
+    first = LIS_FIRST_RETRY_S * TIME_SCALE
+    test.assertLessEqual(walk.logged_times(refused), 2 + int(math.log2(elapsed / first + 1)))
+    walk.tap(LEFT_BUTTON, "lis_left")
+
+
+class LisRefused(unittest.TestCase):
+    def test_connect_with_nothing_listening_stays_quiet(self):
+        lis_connect_with_nothing_listening(self)
 
 
 if __name__ == "__main__":
