@@ -305,7 +305,8 @@ void SocketThread::attempt()
     if (net.way == NoWay)
         return;
     const auto lookUp = [this](const QString& name) {
-        NetworkGuard::lookupHost(name, this, [this](const QHostInfo& info) { handleHostInfo(info); });
+        NetworkGuard::lookupHost(name, this,
+                                 [this](const QHostInfo& info) { handleHostInfo(info); });
     };
     if (net.way == TcpWay) {
         const QHostAddress address(net.ip);

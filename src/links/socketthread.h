@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/retrybackoff.h"
 #include "links/linkinterface.h"
 #include "links/lisbatch.h"
-#include "common/retrybackoff.h"
 #include "links/pcsession.h"
 #include "store/analyzeresult.h"
 

@@ -34,8 +34,8 @@ public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
     {
         const QString host = query.peerHostName();
-        if (host.isEmpty() || NetworkGuard::admits(host, quint16(qMax(query.peerPort(), 0)),
-                                                   "connection"))
+        if (host.isEmpty() ||
+            NetworkGuard::admits(host, quint16(qMax(query.peerPort(), 0)), "connection"))
             return {QNetworkProxy(QNetworkProxy::NoProxy)};
         QNetworkProxy none(QNetworkProxy::NoProxy);
         none.setCapabilities({});
@@ -88,8 +88,8 @@ QString NetworkGuard::serverHost(const QString& fieldHost)
             if (names.size() > 1 && names.indexOf(fieldHost, 1) > 0) {
                 if (isLoopback(names.first()))
                     return names.first();
-                qWarning().noquote() << "servers: not a loopback peer for" << fieldHost << ":"
-                                     << names.first();
+                qWarning().noquote()
+                    << "servers: not a loopback peer for" << fieldHost << ":" << names.first();
             }
         }
     }

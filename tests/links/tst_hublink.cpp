@@ -150,9 +150,10 @@ private slots:
                  qPrintable(QString::number(clock.elapsed())));
         QVERIFY(TestWait::pastTimers(&client, 0));
         QCOMPARE(log.all().size(), 3);
-        QVERIFY2(log.all().last().startsWith(
-                     QString("hub link to 127.0.0.1:%1: Connection refused; try 4 in 40 s").arg(port)),
-                 qPrintable(log.all().last()));
+        QVERIFY2(
+            log.all().last().startsWith(
+                QString("hub link to 127.0.0.1:%1: Connection refused; try 4 in 40 s").arg(port)),
+            qPrintable(log.all().last()));
 
         QTcpServer hub;
         QVERIFY(hub.listen(QHostAddress::LocalHost, port));

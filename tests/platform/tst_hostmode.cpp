@@ -22,7 +22,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -436,10 +435,11 @@ void TestHostMode::requestsAndLookUpsOffThisMachineAreRefused()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     QNetworkAccessManager manager;
-    QNetworkReply* local =
-        manager.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/x").arg(server.serverPort()))));
+    QNetworkReply* local = manager.get(
+        QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/x").arg(server.serverPort()))));
     QVERIFY(server.waitForNewConnection(TestWait::boundMs()));
-    QNetworkReply* far = manager.get(QNetworkRequest(QUrl("http://203.0.113.10/updatesoft/version.xml")));
+    QNetworkReply* far =
+        manager.get(QNetworkRequest(QUrl("http://203.0.113.10/updatesoft/version.xml")));
     WAIT_VERIFY(far->isFinished());
     QCOMPARE(far->error(), QNetworkReply::ProxyNotFoundError);
     QVERIFY(!s_warnings.isEmpty());
@@ -455,7 +455,8 @@ void TestHostMode::requestsAndLookUpsOffThisMachineAreRefused()
     NetworkGuard::lookupHost("lis.example.com", &context,
                              [&](const QHostInfo& info) { answers << info; });
     QVERIFY(answers.isEmpty());
-    NetworkGuard::lookupHost("localhost", &context, [&](const QHostInfo& info) { answers << info; });
+    NetworkGuard::lookupHost("localhost", &context,
+                             [&](const QHostInfo& info) { answers << info; });
     WAIT_COMPARE(answers.size(), 2);
     QCOMPARE(answers.first().hostName(), QString("lis.example.com"));
     QCOMPARE(answers.first().error(), QHostInfo::HostNotFound);
