@@ -143,6 +143,7 @@ private slots:
     void rejectionsRepeatTheMessageThreeTimes();
     void silenceEndsTheBatch();
     void closedConnectionIsMadeAgain();
+    void refusingLisIsTriedLessAndLessOften_data();
     void refusingLisIsTriedLessAndLessOften();
     void emptyStore();
     void rangeCommands();
@@ -570,15 +571,26 @@ void TestLisLink::closedConnectionIsMadeAgain()
 // A LIS that refuses every connection: each try is one log line and comes
 // later than the one before; between tries the link is quiet, the refused
 // socket does not spin.
+void TestLisLink::refusingLisIsTriedLessAndLessOften_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("TCP") << 1;
+    QTest::newRow("HTTP") << 2;
+}
+
 void TestLisLink::refusingLisIsTriedLessAndLessOften()
 {
+    QFETCH(int, way);
     quint16 closedPort = 0;
     {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         closedPort = probe.serverPort();
     }
-    store(1, 2, "127.0.0.1", QString::number(closedPort));
+    if (way == 1)
+        store(1, 2, "127.0.0.1", QString::number(closedPort));
+    else
+        store(2, 2, QString("http://127.0.0.1:%1/lis").arg(closedPort), "");
     SocketThread* link = startLink();
     const auto tries = [] {
         QMutexLocker lock(&s_logMutex);
