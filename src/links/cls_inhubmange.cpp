@@ -25,6 +25,8 @@ namespace {
 constexpr int kHeartbeatMs = 3000;
 constexpr int kHeartbeatCheckMs = 10000;
 constexpr int kReconnectMs = 10000;
+// The longest wait between the tries of a hub that refuses or never answers.
+constexpr int kReconnectCeilingMs = 600000;
 constexpr int kAckWaitMs = 6000;
 constexpr int kConnectWaitMs = 10000;
 constexpr int kRouteWaitMs = 30000;
@@ -113,7 +115,8 @@ CLS_InhubMange::CLS_InhubMange(const Config& config)
       m_udpSocket(new QUdpSocket(this)), m_tcpSocket(new QTcpSocket(this)),
       m_timerUpdateState(new QTimer(this)), m_timerReconnect(new QTimer(this)),
       m_timerKeepAlive(new QTimer(this)), m_timerSingleData(new QTimer(this)),
-      m_timerSendHeartbeat(new QTimer(this)), m_timerCheckHeartbeat(new QTimer(this))
+      m_timerSendHeartbeat(new QTimer(this)), m_timerCheckHeartbeat(new QTimer(this)),
+      m_retry(kReconnectMs, kReconnectCeilingMs)
 {
     if (!m_config.interfaceAddress)
         m_config.interfaceAddress = hostInterfaceAddress;
@@ -135,8 +138,11 @@ CLS_InhubMange::CLS_InhubMange(const Config& config)
             Qt::UniqueConnection);
     connect(m_tcpSocket, &QTcpSocket::readyRead, this, &CLS_InhubMange::readyread,
             Qt::UniqueConnection);
-    connect(m_tcpSocket, &QTcpSocket::errorOccurred, this,
-            [this] { emit error(m_tcpSocket->errorString()); });
+    connect(m_tcpSocket, &QTcpSocket::errorOccurred, this, [this] {
+        emit error(m_tcpSocket->errorString());
+        if (!m_linkUp)
+            triedInVain(m_tcpSocket->errorString());
+    });
     readStoredHub();
     AnalyzeResult::setchinesename(m_chineseNames);
     AnalyzeResult::BodyPartsMap(m_bodyParts);
@@ -234,6 +240,7 @@ void CLS_InhubMange::StartConnect()
 {
     if (queuedToOwnThread([this] { StartConnect(); }))
         return;
+    resetRetries();
     if (m_connectType == kManual)
         startTcpConnect();
     else if (m_connectType == kAutomatic)
@@ -319,7 +326,26 @@ void CLS_InhubMange::startTcpConnect()
         stopListening();
         return;
     }
-    qDebug() << QString("\"%1\"").arg(m_tcpSocket->errorString());
+}
+
+void CLS_InhubMange::resetRetries()
+{
+    m_retry.reset();
+    m_timerReconnect->setInterval(Clock::scaled(kReconnectMs));
+}
+
+// A connect that failed: one line, and the reconnect timer waits twice as
+// long as before (up to its ceiling) until a connect succeeds.
+void CLS_InhubMange::triedInVain(const QString& why)
+{
+    const int wait = m_retry.next();
+    qDebug().noquote() << QStringLiteral("hub link to %1:%2: %3; try %4 in %5 s")
+                              .arg(m_hubIp)
+                              .arg(m_hubPort)
+                              .arg(why)
+                              .arg(m_retry.failures() + 1)
+                              .arg(wait / 1000);
+    m_timerReconnect->setInterval(Clock::scaled(wait));
 }
 
 // A hub outside the local subnet is reached through the configured gateway.
@@ -368,6 +394,7 @@ void CLS_InhubMange::ReconnectToHost()
 void CLS_InhubMange::slotConnect()
 {
     m_timerReconnect->stop();
+    resetRetries();
     m_timerSendHeartbeat->start();
     m_timerCheckHeartbeat->start();
     m_lastHeartbeat = Clock::now();

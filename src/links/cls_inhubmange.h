@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/retrybackoff.h"
 #include "links/lanenvelope.h"
 #include "links/linkinterface.h"
 #include "store/analyzeresult.h"
@@ -150,6 +151,8 @@ private:
     void startSync(const QDate& from, const QDate& to, bool all);
     void clearBuffers();
     void endLink();
+    void triedInVain(const QString& why);
+    void resetRetries();
 
     Config m_config;
     // Masks every byte of a binary package, both ways; read from the settings.
@@ -186,4 +189,5 @@ private:
     QMutex m_queueMutex;
     // Read by isOpen() on any thread.
     std::atomic<bool> m_linkUp{false};
+    RetryBackoff m_retry;
 };

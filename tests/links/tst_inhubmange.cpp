@@ -17,6 +17,8 @@
 #include "threadspy.h"
 #include "waituntil.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -678,6 +680,34 @@ private slots:
         QCOMPARE(right.size(), 1);
         m_hub->sendRaw(LanEnvelope::kFrameEnd);
         WAIT_COMPARE(right.size(), 2);
+    }
+
+    // A manual hub that refuses: each try is one log line, and each waits
+    // twice as long as the one before.
+    void refusingHubIsTriedLessAndLessOften()
+    {
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+        storeHub(2, "127.0.0.1", port);
+        makeClient();
+        QSignalSpy errors(m_client.get(), &LinkInterface::error);
+        MessageCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        m_client->StartConnect();
+        WAIT_COMPARE(errors.size(), 3);
+        // 10 s to the second try, 20 s more to the third.
+        QVERIFY2(clock.elapsed() >= Clock::scaled(30000) - 50,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(TestWait::pastTimers(m_client.get(), 0));
+        QCOMPARE(log.all().size(), 3);
+        QCOMPARE(log.all().last(),
+                 QString("hub link to 127.0.0.1:%1: Connection refused; try 4 in 40 s").arg(port));
+        QVERIFY(!m_client->isOpen());
     }
 
     // A hub that goes silent is dropped by the heartbeat check and, stored
