@@ -489,6 +489,8 @@ void SocketThread::slot_wifidisconnected()
 
 void SocketThread::DisconnectLis(int way)
 {
+    // What the socket reports on its way down is no failure to try again after.
+    m_retryPending = true;
     if (way == TcpWay && socket && socket->state() != QAbstractSocket::UnconnectedState) {
         socket->disconnectFromHost();
         if (socket->state() != QAbstractSocket::UnconnectedState)

@@ -41,10 +41,15 @@ ONLY_ACCOUNT = (240, 192)     # the one account of the chooser
 LOGIN_PASSWORD = (318, 200)
 LOGIN_BUTTON = (416, 35)
 
-# The most times one line may come within a second of the run log.
-LINE_REPEATS_PER_SECOND = 5
 # The instrument's time scale of the walk (the tests' environment sets it).
 TIME_SCALE = float(os.environ.get("ANALYZER_TIME_SCALE", "1"))
+# The most times one line may come within a second of the instrument's own
+# time. A faster clock brings the instrument's timers (and a retry's lines)
+# faster too, so a second of the run log holds 1 / TIME_SCALE of them; a
+# loop that logs at every turn comes at the CPU's pace, thousands of times a
+# second, at any scale.
+LINE_REPEATS_PER_SECOND = 5
+LINE_REPEATS_PER_LOGGED_SECOND = LINE_REPEATS_PER_SECOND / min(max(TIME_SCALE, 0.001), 1.0)
 
 LETTER_ROWS = {"qwertyuiop": (28, 100), "asdfghjkl": (52, 149), "zxcvbnm": (98, 197)}
 DIGITS = {"1": (62, 107), "2": (180, 107), "3": (298, 107), "4": (62, 171), "5": (180, 171),
@@ -141,12 +146,12 @@ class Walk:
 
     def check_no_line_floods(self):
         """Fails the walk when a line of the app's run log came more than a
-        few times within one second anywhere in the walk: a loop that logs
-        at every turn fills the instrument's storage."""
+        few times within one second of the instrument's time anywhere in the
+        walk: a loop that logs at every turn fills the instrument's storage."""
         stamped = re.compile(r"^(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.*)$")
         seen = Counter(m.groups() for m in map(stamped.match, self.instrument.run_log()) if m)
         floods = ["%d times in %s: %s" % (n, when, line[:200])
-                  for (when, line), n in seen.items() if n > LINE_REPEATS_PER_SECOND]
+                  for (when, line), n in seen.items() if n > LINE_REPEATS_PER_LOGGED_SECOND]
         if floods:
             self.test.fail("log lines repeated within a second:\n" + "\n".join(floods[:10]))
 
