@@ -18,7 +18,6 @@
 #include "waituntil.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -694,7 +693,7 @@ private slots:
         }
         storeHub(2, "127.0.0.1", port);
         makeClient();
-        QSignalSpy errors(m_client.get(), &LinkInterface::error);
+        ThreadSpy errors(m_client.get(), &LinkInterface::error);
         MessageCapture log;
         QElapsedTimer clock;
         clock.start();
