@@ -51,6 +51,7 @@ def sanitizer_report(path):
             return "\n".join(lines[number:number + 60])
     return None
 
+
 # The network guard's words when the app tried to reach a peer off this machine.
 OFF_MACHINE = re.compile(r"host mode: .* refused, not a loopback peer")
 
