@@ -17,6 +17,7 @@
 #include "cloud/ui/wificonfiguredialog.h"
 #include "cloud/ui/wifipassworddialog.h"
 #include "factory/ui/netsetdialog.h"
+#include "immune/ui/immcheckresultdialog.h"
 #include "immune/ui/immoutputchipdialog.h"
 #include "immune/ui/immselectspeciesdialog.h"
 #include "immune/ui/immselectswatchtypedialog.h"
@@ -30,6 +31,7 @@
 #include "refrange/ui/allunitsetdialog.h"
 #include "refrange/ui/bunsetdialog.h"
 #include "refrange/ui/rrselectvarietydialog.h"
+#include "refrange/ui/rrsetdialog.h"
 #include "refrange/ui/selectcommontypedialog.h"
 #include "refrange/ui/singleunitsetdialog.h"
 #include "refrange/ui/specialunitsetdialog.h"
@@ -37,7 +39,10 @@
 #include "refrange/ui/speciesdeldialog.h"
 #include "refrange/ui/speciessetdialog.h"
 #include "refrange/ui/unitsetdialog.h"
+#include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
+#include "run/projectinfo.h"
+#include "run/projectthread.h"
 #include "run/testsession.h"
 #include "service/ui/agingdialog.h"
 #include "service/ui/chamberinoutagingdialog.h"
@@ -96,6 +101,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -111,6 +117,30 @@ TestSession& scratchSession()
 }
 
 constexpr double kFrameMs = 16.0;
+
+// A finished biochemistry run to report: the liver panel, every test at 42,
+// and a worker that never starts.
+struct FinishedRun
+{
+    ProjectInfo panel;
+    ProjectThread worker{&panel};
+    QMap<QString, TestRes> results;
+    QStringList names;
+    TestSession session;
+
+    FinishedRun()
+    {
+        QString script = ProjectInfo::kResourceFolder + QStringLiteral("gangongjiancha") +
+                         ProjectInfo::kScriptSuffix;
+        panel.loadFile(script);
+        for (TestInfo& test : panel.tests) {
+            names << test.Name();
+            TestRes result(test, CfgSettingIni::Instance()->getMcucfg());
+            result.result = 42;
+            results.insert(test.Name(), result);
+        }
+    }
+};
 
 struct Screen
 {
@@ -180,7 +210,7 @@ bool open(const Screen& screen, Openings& openings)
     return paint.seen();
 }
 
-std::vector<Screen> screens(QTranslator* translator)
+std::vector<Screen> screens(QTranslator* translator, FinishedRun* run)
 {
     return {
         {"Net3GConfigureDialog", [] { return new Net3GConfigureDialog; }},
@@ -213,6 +243,8 @@ std::vector<Screen> screens(QTranslator* translator)
         {"AllUnitSetDialog", [] { return new AllUnitSetDialog; }},
         {"BunSetDialog", [] { return new BunSetDialog; }},
         {"RRSelectVarietyDialog", [] { return new RRSelectVarietyDialog; }},
+        {"RRSetDialog",
+         [] { return new RRSetDialog(QStringLiteral("狗"), QString(), QStringLiteral("adult")); }},
         {"SelectCommonTypeDialog", [] { return new SelectCommonTypeDialog; }},
         {"SingleUnitSetDialog", [] { return new SingleUnitSetDialog; }},
         {"SpecialUnitSetDialog", [] { return new SpecialUnitSetDialog(0); }},
@@ -221,6 +253,13 @@ std::vector<Screen> screens(QTranslator* translator)
         {"SpeciesSetDialog", [] { return new SpeciesSetDialog; }},
         {"UnitSetDialog", [] { return new UnitSetDialog; }},
         {"TipDialog", [] { return new TipDialog("0231", 0); }},
+        {"CheckResultDialog",
+         [run] {
+             return new CheckResultDialog(run->worker, run->panel, run->results, RunOutcome(),
+                                          run->names, PatientTest, run->session);
+         }},
+        {"ImmCheckResultDialog",
+         [] { return new ImmCheckResultDialog(scratchSession(), ImmRunResult(), ImmPatientTest); }},
         {"AgingDialog", [] { return new AgingDialog; }},
         {"ChamberInOutAgingDialog", [] { return new ChamberInOutAgingDialog; }},
         {"DAgingDialog", [] { return new DAgingDialog; }},
@@ -307,9 +346,10 @@ int main(int argc, char** argv)
     UiTest::setLanguage(language);
     MessagePrompt::setHandler([](const QString&, int) { return 1; });
     QTranslator translator;
+    FinishedRun finished;
 
     std::vector<Openings> all;
-    for (const Screen& screen : screens(&translator)) {
+    for (const Screen& screen : screens(&translator, &finished)) {
         if (!QString::fromLatin1(screen.name).contains(only))
             continue;
         Openings openings{screen.name, {}, {}};
@@ -328,9 +368,13 @@ int main(int argc, char** argv)
     std::printf(header, "screen", "wall ms", "(min-max)", "cpu ms", "1st wall", "1st cpu");
     for (const Openings& openings : all)
         printRow(openings);
+    // A screen that never painted has no opening time: its row misses the
+    // goal rather than leave the table.
     for (const Openings& o : all)
-        BenchRow::print(o.name, {o.wall.begin() + 1, o.wall.end()}, "ms", o.painted ? kFrameMs : 0,
-                        "one 60 Hz frame (construct + show + first paint)");
+        BenchRow::print(o.name,
+                        o.painted ? std::vector<double>(o.wall.begin() + 1, o.wall.end())
+                                  : std::vector<double>{HUGE_VAL},
+                        "ms", kFrameMs, "one 60 Hz frame (construct + show + first paint)");
     std::sort(all.begin(), all.end(), [](const Openings& a, const Openings& b) {
         return median({a.wall.begin() + 1, a.wall.end()}) >
                median({b.wall.begin() + 1, b.wall.end()});
@@ -344,5 +388,12 @@ int main(int argc, char** argv)
     });
     std::printf("\ntarget: every screen's median within %.0f ms: %s (%d of %d over or unpainted)\n",
                 kFrameMs, over == 0 ? "met" : "NOT met", int(over), int(all.size()));
-    return 0;
+    int unpainted = 0;
+    for (const Openings& o : all) {
+        if (!o.painted) {
+            std::fprintf(stderr, "bench_screens: %s never painted\n", o.name);
+            ++unpainted;
+        }
+    }
+    return unpainted == 0 ? 0 : 1;
 }
