@@ -69,29 +69,49 @@ void RRSetDialog::updateReferenceRange()
 {
     ReferenceRangeInterface* store = ReferenceRangeInterface::Instance();
     m_analytes = store->unitRanges().keys();
-    const RangeEditor::Table table =
-        RangeEditor::tableToEdit(*store, DeviceSettingIni::Instance()->getUnittype(), m_species,
-                                 m_backupSpecies, m_ageGroup);
+    m_table = RangeEditor::tableToEdit(*store, DeviceSettingIni::Instance()->getUnittype(),
+                                       m_species, m_backupSpecies, m_ageGroup);
+    m_rows.fill(ReferenceRange(), m_analytes.size());
+    const int pages =
+        (int(m_analytes.size()) + RangePages::kAnalytesPerPage - 1) / RangePages::kAnalytesPerPage;
+    for (int i = 0; i < pages; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("page"));
+        ui.stackedWidget->addWidget(page);
+    }
+    ui.stackedWidget->setCurrentIndex(0);
+    buildPage(0);
+}
+
+// Dozens of styled fields with their validators cost more than a frame, and
+// most pages are never turned to: a page's rows are made when it is first
+// shown, before it is shown, so they appear with it.
+void RRSetDialog::buildPage(int index)
+{
+    QWidget* page = ui.stackedWidget->widget(index);
+    if (!page || page->property("built").toBool())
+        return;
+    page->setProperty("built", true);
     const int count = int(m_analytes.size());
-    QWidget* page = nullptr;
-    for (int i = 0; i < count; ++i) {
-        if (i % RangePages::kAnalytesPerPage == 0) {
-            page = new QWidget;
-            page->setObjectName(QStringLiteral("page"));
-            ui.stackedWidget->addWidget(page);
-            ui.stackedWidget->setCurrentWidget(page);
-        }
+    const int first = index * RangePages::kAnalytesPerPage;
+    const int end = qMin(count, first + RangePages::kAnalytesPerPage);
+    for (int i = first; i < end; ++i) {
         const QString& analyte = m_analytes.at(i);
         ReferenceRange row = addRow(page, RangePages::analyteRowY(count, i), analyte);
-        const auto [low, high] = RangeEditor::limitTexts(table, analyte);
-        row.downLimit->setText(low);
-        row.upLimit->setText(high);
+        const RangeEditor::RowText shown = untouchedRow(analyte);
+        row.downLimit->setText(shown.low);
+        row.upLimit->setText(shown.high);
         const bool locked = RangeEditor::limitsLocked(m_species, analyte);
         row.downLimit->setDisabled(locked);
         row.upLimit->setDisabled(locked);
-        m_rows.append(row);
+        m_rows[i] = row;
     }
-    ui.stackedWidget->setCurrentIndex(0);
+}
+
+RangeEditor::RowText RRSetDialog::untouchedRow(const QString& analyte) const
+{
+    const auto [low, high] = RangeEditor::limitTexts(m_table, analyte);
+    return {analyte, ReferenceRangeInterface::Instance()->getUnit(analyte), low, high};
 }
 
 RRSetDialog::ReferenceRange RRSetDialog::addRow(QWidget* page, int y, const QString& analyte)
@@ -126,10 +146,15 @@ QLineEdit* RRSetDialog::limitField(QWidget* page, int x, int y)
 
 bool RRSetDialog::save()
 {
+    // A page never turned to is saved with the texts it would have shown.
     QVector<RangeEditor::RowText> texts;
-    for (const ReferenceRange& row : std::as_const(m_rows))
-        texts.append({row.nameLabel->text(), row.unitLabel->text(), row.downLimit->text(),
-                      row.upLimit->text()});
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const ReferenceRange& row = m_rows.at(i);
+        texts.append(row.nameLabel
+                         ? RangeEditor::RowText{row.nameLabel->text(), row.unitLabel->text(),
+                                                row.downLimit->text(), row.upLimit->text()}
+                         : untouchedRow(m_analytes.at(i)));
+    }
     return ReferenceRangeInterface::Instance()->setReferenceRange(
         m_species, RangeEditor::kEditedSex, m_ageGroup, RangeEditor::tableToSave(texts));
 }
@@ -151,11 +176,13 @@ void RRSetDialog::saveRR()
 
 void RRSetDialog::pageup()
 {
+    buildPage(ui.stackedWidget->currentIndex() - 1);
     PageButtons::step(ui.stackedWidget, -1);
 }
 
 void RRSetDialog::pagenext()
 {
+    buildPage(ui.stackedWidget->currentIndex() + 1);
     PageButtons::step(ui.stackedWidget, 1);
 }
 

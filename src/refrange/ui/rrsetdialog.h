@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refrange/rangeeditor.h"
 #include "refrange/rangepages.h"
 #include "widgets/basestyledialog.h"
 
@@ -68,6 +69,8 @@ private:
 
     void InitDialog();
     void updateReferenceRange();
+    void buildPage(int index);
+    RangeEditor::RowText untouchedRow(const QString& analyte) const;
     ReferenceRange addRow(QWidget* page, int y, const QString& analyte);
     QLineEdit* limitField(QWidget* page, int x, int y);
     bool save();
@@ -76,6 +79,8 @@ private:
     QString m_species;
     QString m_ageGroup;
     QString m_backupSpecies;
+    RangeEditor::Table m_table;
+    // One per analyte; empty until its page is built.
     QVector<ReferenceRange> m_rows;
     QStringList m_analytes;
 };
