@@ -109,8 +109,7 @@ EnglishQuenorPinyin::EnglishQuenorPinyin()
 {
     setObjectName(QStringLiteral("EnglishQuenorPinyinDialog"));
     resize(480, 272);
-    setStyleSheet(QStringLiteral("QDialog#EnglishQuenorPinyinDialog{background-image: "
-                                 "url(:/images_43/letter_background.png);}"));
+    KeyboardKeys::setBackground(this);
     lineEdit_window->setObjectName(QStringLiteral("lineEdit_window"));
     lineEdit_window->setGeometry(7, 10, 348, 44);
     lineEdit_window->setFrame(false);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QSignalMapper>
 
 namespace KeyboardKeys {
@@ -28,6 +29,18 @@ QVector<Key> characterRow(const QString& characters, int firstId, int page, int 
                     font, 0});
     }
     return row;
+}
+
+// Through the palette rather than a style sheet: a sheet on the keyboard
+// puts each of its eighty keys under the style-sheet style, and polishing
+// them alone took about a frame at every opening.
+void setBackground(QWidget* keyboard)
+{
+    QPalette palette = keyboard->palette();
+    palette.setBrush(QPalette::Window, QBrush(VXLPushButton::picture(
+                                           QStringLiteral(":/images_43/letter_background.png"))));
+    keyboard->setPalette(palette);
+    keyboard->setAutoFillBackground(true);
 }
 
 VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, int pointSize)

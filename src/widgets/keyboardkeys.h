@@ -39,6 +39,9 @@ struct Key
 QVector<Key> characterRow(const QString& characters, int firstId, int page, int x, int y,
                           const QString& picture, FontKind font = LatinFont);
 
+// Lays the keyboards' picture under `keyboard`, tiled from its corner.
+void setBackground(QWidget* keyboard);
+
 // Makes the key as a child of `parent`, mapped to its id.
 VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, int pointSize);
 

@@ -108,8 +108,7 @@ QuenorPinyin::QuenorPinyin()
 {
     setObjectName(QStringLiteral("QuenorPinyin"));
     resize(480, 272);
-    setStyleSheet(QStringLiteral(
-        "QDialog#QuenorPinyin{background-image: url(:/images_43/letter_background.png);}"));
+    KeyboardKeys::setBackground(this);
     const QFont lineFont = KeyboardKeys::font(KeyboardKeys::CjkFont, FONT_SIZE_BIG);
     lineEdit_window->setObjectName(QStringLiteral("lineEdit_window"));
     lineEdit_window->setGeometry(7, 10, 261, 44);
