@@ -127,6 +127,7 @@ private slots:
     void amylaseLockedForCatAndDog_data();
     void amylaseLockedForCatAndDog();
     void failedSaveKeepsTheRanges();
+    void saveKeepsEveryPage();
     void damagedTablesShowEmptyFields();
     void gallery_data();
     void gallery();
@@ -442,6 +443,40 @@ void TestRangeScreens::failedSaveKeepsTheRanges()
     QVERIFY(editor.isHidden());
     QCOMPARE(Installation::store()->userRanges(), before);
     QVERIFY(QDir(userFile()).isEmpty());
+}
+
+// A limit typed on a page turned to is saved with the rest, and the rows of
+// the pages never turned to are saved as they would have shown (each row
+// shows the unit map's unit).
+void TestRangeScreens::saveKeepsEveryPage()
+{
+    ReferenceRangeInterface::RangeMap before;
+    Installation::store()->getReferenceRange(kDog, "male", "adult", before);
+    RRSetDialog editor(kDog, QString(), QStringLiteral("adult"));
+    ModalDriver driver;
+    driver.ignore(QStringLiteral("PleaseWaitWidget"))
+        .expect("RRSetDialog",
+                [&](QWidget* screen) {
+                    QVERIFY(ModalDriver::pressButton(screen, uiText("RRSetDialog", "下 一 页")));
+                    QCOMPARE(pageNames(screen), QStringList({"APTT", "AST", "BUN", "CHOL"}));
+                    typeLimit(pageFields(screen).at(2), "12.50");
+                    QVERIFY(ModalDriver::pressButton(screen, uiText("RRSetDialog", "保 存")));
+                })
+        .press("myMessageBox", yes());
+    editor.exec();
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+
+    ReferenceRangeInterface::RangeMap after;
+    Installation::store()->getReferenceRange(kDog, "male", "adult", after);
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QVariantList was = it.value().toList();
+        const QVariantList now = after.value(it.key()).toList();
+        QCOMPARE(now.size(), 3);
+        QCOMPARE(now.at(0).toString(), Installation::store()->getUnit(it.key()));
+        QCOMPARE(now.at(1).toDouble(), it.key() == "AST" ? 12.5 : was.at(1).toDouble());
+        QCOMPARE(now.at(2).toDouble(), was.at(2).toDouble());
+    }
 }
 
 // Entries the editor cannot read show empty fields: an analyte without an
