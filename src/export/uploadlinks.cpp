@@ -23,7 +23,8 @@ ResultDispatcher::Kind storedKind(int recordType)
 
 bool sendOn(ResultDispatcher::Link link, const AnalyzeResult& record, int recordType)
 {
-    return !ResultDispatcher::of({link}).dispatch(storedKind(recordType), record).isEmpty();
+    const ResultDispatcher::Kind kind = storedKind(recordType);
+    return !ResultDispatcher::resendOn(kind, link).dispatch(kind, record).isEmpty();
 }
 
 } // namespace

@@ -31,8 +31,9 @@ bool storeFault(AnalyzeResult& record, bool factoryStart, int mask)
     if (factoryStart || linkFault(mask))
         return true;
     const bool stored = SqliteInterface::Instance()->insertImmErrData(&record);
-    ResultDispatcher::of({ResultDispatcher::Link::Cloud})
-        .dispatch(ResultDispatcher::Kind::ImmuneFault, record);
+    using Kind = ResultDispatcher::Kind;
+    ResultDispatcher::forRecord(Kind::ImmuneFault, ResultDispatcher::Occasion::Finished)
+        .dispatch(Kind::ImmuneFault, record);
     return stored;
 }
 
@@ -42,9 +43,9 @@ bool storeResult(AnalyzeResult& record, bool factoryStart)
     if (factoryStart)
         return db->insertImmResultData_Fac(&record);
     const bool stored = db->insertImmResultData(&record);
-    using Link = ResultDispatcher::Link;
-    ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Cloud})
-        .dispatch(ResultDispatcher::Kind::ImmuneResult, record);
+    using Kind = ResultDispatcher::Kind;
+    ResultDispatcher::forRecord(Kind::ImmuneResult, ResultDispatcher::Occasion::Finished)
+        .dispatch(Kind::ImmuneResult, record);
     return stored;
 }
 

@@ -185,12 +185,13 @@ QVector<QVector<QualityControlResult>> runs(const SqlCondition& where, const QSt
 
 void resend(const QVector<QVector<QualityControlResult>>& runs)
 {
-    using Link = ResultDispatcher::Link;
-    const ResultDispatcher links = ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Lis});
+    using Kind = ResultDispatcher::Kind;
+    const ResultDispatcher links =
+        ResultDispatcher::forRecord(Kind::QualityControl, ResultDispatcher::Occasion::Resent);
     for (const QVector<QualityControlResult>& values : runs) {
         AnalyzeResult run;
         run.setQualityControlDB(values);
-        links.dispatch(ResultDispatcher::Kind::QualityControl, run);
+        links.dispatch(Kind::QualityControl, run);
     }
 }
 

@@ -155,7 +155,62 @@ ResultDispatcher::Sink cloudSink()
             publish};
 }
 
+struct Route
+{
+    Kind kind;
+    ResultDispatcher::Occasion occasion;
+    QVector<Link> links;
+};
+
+// A finished result or QC run goes to every link; a failed run to the cloud
+// alone; the immune module's results skip the LIS and the hub, which speak
+// for the biochemistry analyzer only. A QC run sent again goes to the PC
+// links and the LIS; a stored result goes again to the one link the
+// operator picks.
+const QVector<Route>& routes()
+{
+    using O = ResultDispatcher::Occasion;
+    static const QVector<Route> table = {
+        {Kind::Result,
+         O::Finished,
+         {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud}},
+        {Kind::QualityControl,
+         O::Finished,
+         {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud}},
+        {Kind::Fault, O::Finished, {Link::Cloud}},
+        {Kind::ImmuneResult, O::Finished, {Link::Cable, Link::Bluetooth, Link::Cloud}},
+        {Kind::ImmuneFault, O::Finished, {Link::Cloud}},
+        {Kind::Result, O::Resent, {Link::Cable, Link::Lis, Link::Hub, Link::Cloud}},
+        {Kind::QualityControl, O::Resent, {Link::Cable, Link::Bluetooth, Link::Lis}},
+        {Kind::StoredImmuneResult, O::Resent, {Link::Cable, Link::Lis, Link::Hub, Link::Cloud}},
+    };
+    return table;
+}
+
 } // namespace
+
+QVector<ResultDispatcher::Link> ResultDispatcher::linksFor(Kind kind, Occasion occasion)
+{
+    for (const Route& route : routes()) {
+        if (route.kind == kind && route.occasion == occasion)
+            return route.links;
+    }
+    return {};
+}
+
+ResultDispatcher ResultDispatcher::forRecord(Kind kind, Occasion occasion)
+{
+    return of(linksFor(kind, occasion));
+}
+
+ResultDispatcher ResultDispatcher::resendOn(Kind kind, Link link)
+{
+    if (!linksFor(kind, Occasion::Resent).contains(link)) {
+        qWarning() << "a resent record of this kind does not go to the" << linkName(link) << "link";
+        return ResultDispatcher({});
+    }
+    return of({link});
+}
 
 ResultDispatcher::ResultDispatcher(QVector<Sink> sinks) : m_sinks(std::move(sinks)) {}
 

@@ -68,9 +68,25 @@ public:
         std::function<bool(const Outgoing&)> send;
     };
 
+    // A record is handed out once when its test ends, and again later from
+    // the store on the operator's request.
+    enum class Occasion
+    {
+        Finished,
+        Resent
+    };
+
     explicit ResultDispatcher(QVector<Sink> sinks);
     // The sinks of these links, in the order given.
     static ResultDispatcher of(const QVector<Link>& links);
+    // The links that take a record of this kind on this occasion, in the
+    // order they get it: the one table of where records go.
+    static QVector<Link> linksFor(Kind kind, Occasion occasion);
+    // The sinks of linksFor(kind, occasion).
+    static ResultDispatcher forRecord(Kind kind, Occasion occasion);
+    // The sink of `link` alone when the table lets it take a resent record
+    // of this kind; no sink otherwise.
+    static ResultDispatcher resendOn(Kind kind, Link link);
     static Sink sink(Link link);
 
     // Hands the record to every sink that is ready for it; the links that

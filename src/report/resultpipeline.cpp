@@ -15,12 +15,10 @@ namespace ResultPipeline {
 namespace {
 
 using Kind = ResultDispatcher::Kind;
-using Link = ResultDispatcher::Link;
-
-// A stored result or QC run goes to every link in this order.
-void dispatchToEveryLink(Kind kind, const AnalyzeResult& record, const PatientGet& worklist)
+// A stored result or QC run goes where the dispatcher's table sends it.
+void dispatchFinished(Kind kind, const AnalyzeResult& record, const PatientGet& worklist)
 {
-    ResultDispatcher::of({Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud})
+    ResultDispatcher::forRecord(kind, ResultDispatcher::Occasion::Finished)
         .dispatch(kind, record, worklist);
 }
 
@@ -53,11 +51,11 @@ bool storeReported(const TestSession& session, AnalyzeResult& record, const Opti
         return db->insertChkResultData_Fac(&record);
     if (options.type == QCTest) {
         const bool stored = db->createQualityControlData(&record);
-        dispatchToEveryLink(Kind::QualityControl, record, PatientGet());
+        dispatchFinished(Kind::QualityControl, record, PatientGet());
         return stored;
     }
     const bool stored = db->insertChkResultData(&record, 1);
-    dispatchToEveryLink(Kind::Result, record, session.worklistEntry);
+    dispatchFinished(Kind::Result, record, session.worklistEntry);
     if (stored && !options.remote)
         Worklist::Instance()->remove(session.worklistEntry);
     return stored;
@@ -68,7 +66,8 @@ bool storeFailed(AnalyzeResult& record, const Options& options)
     if (options.factory)
         return true;
     const bool stored = SqliteInterface::Instance()->insertChkResultData(&record, 2);
-    ResultDispatcher::of({Link::Cloud}).dispatch(Kind::Fault, record);
+    ResultDispatcher::forRecord(Kind::Fault, ResultDispatcher::Occasion::Finished)
+        .dispatch(Kind::Fault, record);
     return stored;
 }
 

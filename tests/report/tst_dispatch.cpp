@@ -30,6 +30,7 @@ using Link = ResultDispatcher::Link;
 
 Q_DECLARE_METATYPE(ResultDispatcher::Kind)
 Q_DECLARE_METATYPE(ResultDispatcher::Link)
+Q_DECLARE_METATYPE(ResultDispatcher::Occasion)
 
 namespace {
 
@@ -145,6 +146,9 @@ private slots:
     void linkDroppingMidSendIsNotReportedSent();
     void eachSinkDecidesByItsOwnLink_data();
     void eachSinkDecidesByItsOwnLink();
+    void recordsGoWhereTheirKindGoes_data();
+    void recordsGoWhereTheirKindGoes();
+    void resendOnALinkTheKindSkipsSendsNothing();
 };
 
 void TestDispatch::hl7BuiltOnceForEveryLink_data()
@@ -258,6 +262,50 @@ void TestDispatch::eachSinkDecidesByItsOwnLink()
         if (ResultDispatcher::sink(link).ready(kind))
             found << link;
     QCOMPARE(found, ready);
+}
+
+void TestDispatch::recordsGoWhereTheirKindGoes_data()
+{
+    using O = ResultDispatcher::Occasion;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<O>("occasion");
+    QTest::addColumn<QVector<Link>>("links");
+    const QVector<Link> every{Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud};
+    const QVector<Link> picked{Link::Cable, Link::Lis, Link::Hub, Link::Cloud};
+    QTest::newRow("finished result") << Kind::Result << O::Finished << every;
+    QTest::newRow("finished QC run") << Kind::QualityControl << O::Finished << every;
+    QTest::newRow("failed run") << Kind::Fault << O::Finished << QVector<Link>{Link::Cloud};
+    QTest::newRow("immune result") << Kind::ImmuneResult << O::Finished
+                                   << QVector<Link>{Link::Cable, Link::Bluetooth, Link::Cloud};
+    QTest::newRow("immune fault") << Kind::ImmuneFault << O::Finished << QVector<Link>{Link::Cloud};
+    QTest::newRow("QC run sent again") << Kind::QualityControl << O::Resent
+                                       << QVector<Link>{Link::Cable, Link::Bluetooth, Link::Lis};
+    QTest::newRow("stored result sent again") << Kind::Result << O::Resent << picked;
+    QTest::newRow("stored immune result sent again")
+        << Kind::StoredImmuneResult << O::Resent << picked;
+    QTest::newRow("a fault is never sent again") << Kind::Fault << O::Resent << QVector<Link>();
+    QTest::newRow("a stored immune result is not a finished one")
+        << Kind::StoredImmuneResult << O::Finished << QVector<Link>();
+}
+
+void TestDispatch::recordsGoWhereTheirKindGoes()
+{
+    QFETCH(Kind, kind);
+    QFETCH(ResultDispatcher::Occasion, occasion);
+    QFETCH(QVector<Link>, links);
+    QCOMPARE(ResultDispatcher::linksFor(kind, occasion), links);
+}
+
+// An open cable that the table does not name for the kind gets nothing.
+void TestDispatch::resendOnALinkTheKindSkipsSendsNothing()
+{
+    Links links;
+    QVERIFY(links.openCable());
+    AnalyzeResult record;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not go to the PC cable link"));
+    QVERIFY(ResultDispatcher::resendOn(Kind::Fault, Link::Cable)
+                .dispatch(Kind::Fault, record)
+                .isEmpty());
 }
 
 QTEST_MAIN(TestDispatch)
