@@ -4,49 +4,26 @@
 #include "config/resultsetini.h"
 #include "export/immreport.h"
 #include "report/reportrecord.h"
-#include "report/resultdispatcher.h"
 #include "selfcheck/miqc.h"
 #include "store/deviceversions.h"
-#include "store/sqliteinterface.h"
 
 namespace ImmResult {
 
 namespace {
 
-Road roadOf(const ImmRunResult& run)
+using ResultPipeline::Ending;
+
+Ending endingOf(const ImmRunResult& run)
 {
     if (run.failed)
-        return Road::Fault;
-    return run.cancelled ? Road::Cancelled : Road::Result;
+        return Ending::Failed;
+    return run.cancelled ? Ending::Cancelled : Ending::Reported;
 }
 
 // A fault of the module link itself leaves nothing worth keeping.
 bool linkFault(int mask)
 {
     return mask & (MiQC::ImmCommunication | MiQC::ImmClose);
-}
-
-bool storeFault(AnalyzeResult& record, bool factoryStart, int mask)
-{
-    if (factoryStart || linkFault(mask))
-        return true;
-    const bool stored = SqliteInterface::Instance()->insertImmErrData(&record);
-    using Kind = ResultDispatcher::Kind;
-    ResultDispatcher::forRecord(Kind::ImmuneFault, ResultDispatcher::Occasion::Finished)
-        .dispatch(Kind::ImmuneFault, record);
-    return stored;
-}
-
-bool storeResult(AnalyzeResult& record, bool factoryStart)
-{
-    SqliteInterface* db = SqliteInterface::Instance();
-    if (factoryStart)
-        return db->insertImmResultData_Fac(&record);
-    const bool stored = db->insertImmResultData(&record);
-    using Kind = ResultDispatcher::Kind;
-    ResultDispatcher::forRecord(Kind::ImmuneResult, ResultDispatcher::Occasion::Finished)
-        .dispatch(Kind::ImmuneResult, record);
-    return stored;
 }
 
 } // namespace
@@ -69,21 +46,23 @@ AnalyzeResult completeRecord(const TestSession& session, const ImmRunResult& run
                                      AnalyzeResult::twoDigitPanel(record.getPanelID()),
                                      card.panellot, QString::number(card.panelindex)}));
     record.summary = QString::fromUtf8(Json::serialize(QVariant(run.summary)));
-    if (roadOf(run) == Road::Result)
+    if (endingOf(run) == Ending::Reported)
         record.setImmTestDB({ImmReport::testValue(session.card, run.value)});
     return record;
 }
 
-Outcome finish(const TestSession& session, const ImmRunResult& run, bool factoryStart)
+ResultPipeline::Outcome finish(const TestSession& session, const ImmRunResult& run,
+                               bool factoryStart)
 {
-    Outcome out{roadOf(run), completeRecord(session, run)};
-    if (out.road != Road::Fault || run.cancelled)
+    ResultPipeline::Options options;
+    options.kind = ResultPipeline::Kind::Immune;
+    options.ending = endingOf(run);
+    options.factory = factoryStart;
+    options.moduleLinkLost = linkFault(run.faultMask);
+    AnalyzeResult record = completeRecord(session, run);
+    if (options.ending != Ending::Failed || run.cancelled)
         ResultSetIni::Instance()->removeDeviceID();
-    if (out.road == Road::Fault)
-        out.stored = storeFault(out.record, factoryStart, run.faultMask);
-    else if (out.road == Road::Result)
-        out.stored = storeResult(out.record, factoryStart);
-    return out;
+    return ResultPipeline::finishRecord(std::move(record), session, options);
 }
 
 } // namespace ImmResult

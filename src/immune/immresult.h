@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/resultpipeline.h"
 #include "run/testsession.h"
 #include "store/analyzeresult.h"
 
@@ -17,32 +18,17 @@ struct ImmRunResult
     double value = 0.0; // concentration times the card's factor
 };
 
-// The end of an immune test without a screen: the record completed from the
-// session and the run, stored and handed to the links. A failed run is
+// The immune part of the end of a test: the record completed from the
+// session and the run, and the pipeline's options for it. A failed run is
 // stored and sent to the cloud as a fault unless the module link itself
 // failed; a cancelled one is neither; a result is stored (the factory's
-// table at a factory start, which sends nothing) and sent to the cable,
-// Bluetooth and cloud links. Every road drops the test-in-progress record
+// table at a factory start, which sends nothing) and sent to the links the
+// dispatcher's table names. Every ending drops the test-in-progress record
 // the module would be resumed from, except a fault that is not a cancel.
 namespace ImmResult {
 
-enum class Road
-{
-    Cancelled,
-    Fault,
-    Result
-};
-
-struct Outcome
-{
-    Road road = Road::Result;
-    AnalyzeResult record;
-    // False only when a store was asked for and the database refused it:
-    // the record is then kept here for printing and sending.
-    bool stored = true;
-};
-
 AnalyzeResult completeRecord(const TestSession& session, const ImmRunResult& run);
-Outcome finish(const TestSession& session, const ImmRunResult& run, bool factoryStart);
+ResultPipeline::Outcome finish(const TestSession& session, const ImmRunResult& run,
+                               bool factoryStart);
 
 } // namespace ImmResult

@@ -14,9 +14,11 @@ namespace ResultPipeline {
 
 namespace {
 
-using Kind = ResultDispatcher::Kind;
+// The message a record makes on the links.
+using Message = ResultDispatcher::Kind;
+
 // A stored result or QC run goes where the dispatcher's table sends it.
-void dispatchFinished(Kind kind, const AnalyzeResult& record, const PatientGet& worklist)
+void dispatchFinished(Message kind, const AnalyzeResult& record, const PatientGet& worklist)
 {
     ResultDispatcher::forRecord(kind, ResultDispatcher::Occasion::Finished)
         .dispatch(kind, record, worklist);
@@ -44,36 +46,72 @@ QVector<QualityControlResult> controlValues(const AnalyzeResult& record, const Q
     return values;
 }
 
-bool storeReported(const TestSession& session, AnalyzeResult& record, const Options& options)
+bool storeBiochemistry(const TestSession& session, AnalyzeResult& record, const Options& options)
 {
     SqliteInterface* db = SqliteInterface::Instance();
     if (options.factory)
         return db->insertChkResultData_Fac(&record);
-    if (options.type == QCTest) {
-        const bool stored = db->createQualityControlData(&record);
-        dispatchFinished(Kind::QualityControl, record, PatientGet());
-        return stored;
-    }
     const bool stored = db->insertChkResultData(&record, 1);
-    dispatchFinished(Kind::Result, record, session.worklistEntry);
+    dispatchFinished(Message::Result, record, session.worklistEntry);
     if (stored && !options.remote)
         Worklist::Instance()->remove(session.worklistEntry);
     return stored;
+}
+
+bool storeControl(AnalyzeResult& record, const Options& options)
+{
+    SqliteInterface* db = SqliteInterface::Instance();
+    if (options.factory)
+        return db->insertChkResultData_Fac(&record);
+    const bool stored = db->createQualityControlData(&record);
+    dispatchFinished(Message::QualityControl, record, PatientGet());
+    return stored;
+}
+
+bool storeImmune(AnalyzeResult& record, const Options& options)
+{
+    SqliteInterface* db = SqliteInterface::Instance();
+    if (options.factory)
+        return db->insertImmResultData_Fac(&record);
+    const bool stored = db->insertImmResultData(&record);
+    dispatchFinished(Message::ImmuneResult, record, PatientGet());
+    return stored;
+}
+
+bool storeReported(const TestSession& session, AnalyzeResult& record, const Options& options)
+{
+    switch (options.kind) {
+    case Kind::Biochemistry:
+        return storeBiochemistry(session, record, options);
+    case Kind::QualityControl:
+        return storeControl(record, options);
+    case Kind::Immune:
+        return storeImmune(record, options);
+    }
+    return false;
 }
 
 bool storeFailed(AnalyzeResult& record, const Options& options)
 {
     if (options.factory)
         return true;
-    const bool stored = SqliteInterface::Instance()->insertChkResultData(&record, 2);
-    ResultDispatcher::forRecord(Kind::Fault, ResultDispatcher::Occasion::Finished)
-        .dispatch(Kind::Fault, record);
+    if (options.kind != Kind::Immune) {
+        const bool stored = SqliteInterface::Instance()->insertChkResultData(&record, 2);
+        dispatchFinished(Message::Fault, record, PatientGet());
+        return stored;
+    }
+    if (options.moduleLinkLost)
+        return true;
+    const bool stored = SqliteInterface::Instance()->insertImmErrData(&record);
+    dispatchFinished(Message::ImmuneFault, record, PatientGet());
     return stored;
 }
 
+// An immune test that was cancelled leaves no record.
 bool storeCancelled(AnalyzeResult& record, const Options& options)
 {
-    return options.factory || SqliteInterface::Instance()->insertChkResultData(&record, 3);
+    return options.factory || options.kind == Kind::Immune ||
+           SqliteInterface::Instance()->insertChkResultData(&record, 3);
 }
 
 } // namespace
@@ -106,9 +144,20 @@ AnalyzeResult completeRecord(const TestSession& session, const RunResults& run, 
     return record;
 }
 
+Kind kindOf(analyzetype type)
+{
+    return type == QCTest ? Kind::QualityControl : Kind::Biochemistry;
+}
+
 Outcome finish(const TestSession& session, const RunResults& run, const Options& options)
 {
-    Outcome outcome{completeRecord(session, run, options.type)};
+    const analyzetype type = options.kind == Kind::QualityControl ? QCTest : PatientTest;
+    return finishRecord(completeRecord(session, run, type), session, options);
+}
+
+Outcome finishRecord(AnalyzeResult record, const TestSession& session, const Options& options)
+{
+    Outcome outcome{options.ending, std::move(record)};
     switch (options.ending) {
     case Ending::Reported:
         outcome.stored = storeReported(session, outcome.record, options);

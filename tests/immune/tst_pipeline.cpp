@@ -104,9 +104,9 @@ void TestPipeline::resultIsCompletedStoredAndHandedOver()
     recordRunningTest();
     const TestSession session = cardSession();
     const QMap<QString, QVariant> summary{{QStringLiteral("count"), 2}};
-    const ImmResult::Outcome out =
+    const ResultPipeline::Outcome out =
         ImmResult::finish(session, {false, false, 0, summary, 25.456}, false);
-    QCOMPARE(int(out.road), int(ImmResult::Road::Result));
+    QCOMPARE(int(out.ending), int(ResultPipeline::Ending::Reported));
     QVERIFY(out.stored);
 
     const AnalyzeResult& r = out.record;
@@ -175,7 +175,7 @@ void TestPipeline::everyRoadStoresWhereItBelongs()
     QFETCH(int, handedOver);
     QFETCH(bool, runningKept);
     recordRunningTest();
-    const ImmResult::Outcome out =
+    const ResultPipeline::Outcome out =
         ImmResult::finish(cardSession(), {cancelled, failed, mask, {}, 12.0}, factory);
     QVERIFY(out.stored);
     QCOMPARE(out.record.getPanelErrcode(), mask);
@@ -196,7 +196,7 @@ void TestPipeline::refusedStoreIsToldAndTheRecordKept()
              QString());
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("ImmChkResult .*not stored: disk full \\(test\\)"));
-    const ImmResult::Outcome out =
+    const ResultPipeline::Outcome out =
         ImmResult::finish(cardSession(), {false, false, 0, {}, 7.5}, false);
     QVERIFY(!out.stored);
     QCOMPARE(out.record.getPetName(), QStringLiteral("Rex"));

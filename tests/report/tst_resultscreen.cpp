@@ -388,7 +388,7 @@ void TestResultScreen::pipelineWithoutAScreen()
     Worklist::Instance()->add(worklistEntry());
 
     ResultPipeline::Options options;
-    options.type = analyzetype(type);
+    options.kind = ResultPipeline::kindOf(analyzetype(type));
     options.ending = ending;
     const ResultPipeline::Outcome outcome = ResultPipeline::finish(
         run.session, ResultPipeline::resultsOf(*run.worker, run.panel, run.results, run.names),

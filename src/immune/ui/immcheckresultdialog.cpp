@@ -96,14 +96,15 @@ ImmCheckResultDialog::ImmCheckResultDialog(TestSession session, ImmRunResult run
     InitDialog();
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const ImmResult::Outcome outcome = ImmResult::finish(m_session, m_run, factoryStart());
+    using ResultPipeline::Ending;
+    const ResultPipeline::Outcome outcome = ImmResult::finish(m_session, m_run, factoryStart());
     m_record = outcome.record;
-    if (outcome.road == ImmResult::Road::Result) {
+    if (outcome.ending == Ending::Reported) {
         getTestStr();
         showUIResult();
         QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
     } else {
-        if (outcome.road == ImmResult::Road::Fault) {
+        if (outcome.ending == Ending::Failed) {
             getPatientStr();
             QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
         }

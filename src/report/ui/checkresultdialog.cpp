@@ -115,7 +115,7 @@ void CheckResultDialog::finishRecord()
 {
     using ResultPipeline::Ending;
     ResultPipeline::Options options;
-    options.type = m_type;
+    options.kind = ResultPipeline::kindOf(m_type);
     options.ending = m_outcome.failed      ? Ending::Failed
                      : m_outcome.cancelled ? Ending::Cancelled
                                            : Ending::Reported;
