@@ -19,6 +19,7 @@
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
+#include "shell/testend.h"
 #include "store/sqliteinterface.h"
 
 #include <QApplication>
@@ -110,9 +111,12 @@ int main(int argc, char** argv)
         const TestSession session = prepareRecord(i);
         QElapsedTimer timer;
         timer.start();
-        // A run that went well: no fault, no cancel, no remark.
-        auto* screen = new CheckResultDialog(worker, panel, results, RunOutcome(), tests,
-                                             PatientTest, session, nullptr);
+        // A run that went well: no fault, no cancel, no remark; the road
+        // finishes it and opens the report.
+        const RunOutcome ended;
+        auto* screen = new CheckResultDialog(
+            TestEnd::biochemistry(worker, panel, results, tests, ended, PatientTest, session),
+            ended, PatientTest, nullptr);
         screen->show();
         QCoreApplication::processEvents();
         report.push_back(timer.nsecsElapsed() / 1e6);

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/testsession.h"
+#include "shell/testend.h"
 #include "testroot.h"
 #include "uitest.h"
 #include "widgets/pleasewaitwidget.h"
@@ -62,7 +63,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TestRoot root;
     UiTest::setLanguage(2);
-    auto* screen = new ImmCheckResultDialog(prepare(), ImmRunResult(), ImmPatientTest);
+    const TestSession session = prepare();
+    auto* screen = new ImmCheckResultDialog(TestEnd::immune(session, ImmRunResult()), session,
+                                            ImmRunResult(), ImmPatientTest);
     const QString pdf = SystemPaths::map(QStringLiteral("./report.pdf"));
 
     std::vector<double> render;

@@ -2,7 +2,6 @@
 
 #include "common/json.h"
 #include "config/syscfg.h"
-#include "instrument/mcuctl.h"
 #include "links/worklist.h"
 #include "report/reportrecord.h"
 #include "report/resultdispatcher.h"
@@ -170,11 +169,6 @@ Outcome finishRecord(AnalyzeResult record, const TestSession& session, const Opt
         break;
     }
     return outcome;
-}
-
-void takeDrawerIn()
-{
-    McuCtl::Instance()->Chamber_In();
 }
 
 } // namespace ResultPipeline

@@ -89,7 +89,4 @@ Outcome finish(const TestSession& session, const RunResults& run, const Options&
 // (immune) and sent nowhere.
 Outcome finishRecord(AnalyzeResult record, const TestSession& session, const Options& options);
 
-// The disc drawer goes in once the operator has seen the result.
-void takeDrawerIn();
-
 } // namespace ResultPipeline

@@ -29,6 +29,7 @@
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "shell/homeservices.h"
+#include "shell/testend.h"
 #include "sim/simpccable.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
@@ -239,7 +240,8 @@ struct ScreenBench : ImmuneBench
         session.card = c;
         const ImmRunResult run{cancelled, failed, int(thread->GetiQCErrType()),
                                thread->immSummary(), thread->immResult()};
-        screen = new ImmCheckResultDialog(session, run, ImmPatientTest);
+        screen =
+            new ImmCheckResultDialog(TestEnd::immune(session, run), session, run, ImmPatientTest);
         finished = std::make_unique<QSignalSpy>(screen, &ImmCheckResultDialog::finished);
         QObject::connect(screen, &ImmCheckResultDialog::finished, screen,
                          [this] { nextTestAsked = screen->nextTestAsked(); });

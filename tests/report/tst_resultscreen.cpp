@@ -15,17 +15,23 @@
 #include "cloud/qmqttinstance.h"
 #include "config/cfgsettingini.h"
 #include "config/interfacelanguage.h"
+#include "factory/vx_httpservermodule.h"
 #include "immune/immcardcheck.h"
 #include "immune/immprojectthread.h"
+#include "immune/immresult.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "instrument/a4printerctl.h"
+#include "links/resulthandover.h"
+#include "links/vx_lanmanagemodule.h"
 #include "links/worklist.h"
 #include "platform/systemcommand.h"
 #include "report/resultpipeline.h"
 #include "report/ui/checkresultdialog.h"
+#include "run/httprunstatus.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
+#include "shell/testend.h"
 #include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
@@ -105,9 +111,16 @@ struct FinishedRun
         return true;
     }
 
+    // The run's road ends the test, then opens the report with the outcome.
+    ResultPipeline::Outcome finish(const ProjectThread& run, const RunOutcome& ended,
+                                   analyzetype type)
+    {
+        return TestEnd::biochemistry(run, panel, results, names, ended, type, session);
+    }
+
     CheckResultDialog* open(analyzetype type = PatientTest)
     {
-        screen = new CheckResultDialog(*worker, panel, results, outcome, names, type, session);
+        screen = new CheckResultDialog(finish(*worker, outcome, type), outcome, type);
         screen->show();
         return screen;
     }
@@ -190,6 +203,10 @@ private slots:
     void nextRunAfterAnOpenCancelledReportIsClean();
     void runWithoutResultsTellsHowItEnded_data();
     void runWithoutResultsTellsHowItEnded();
+    void remoteRunIsStoredWithoutAReportScreen_data();
+    void remoteRunIsStoredWithoutAReportScreen();
+    void reportScreenStoresAndSendsNothing_data();
+    void reportScreenStoresAndSendsNothing();
 };
 
 void TestResultScreen::printAnswersOnTheScreen_data()
@@ -306,7 +323,8 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
         session.patient = run.session.patient;
         session.card = SimImmuneModule::defaultCard(7);
         session.disc = ImmCardCheck::identityOf(session.card);
-        screen = new ImmCheckResultDialog(session, ImmRunResult(), ImmPatientTest);
+        screen = new ImmCheckResultDialog(TestEnd::immune(session, ImmRunResult()), session,
+                                          ImmRunResult(), ImmPatientTest);
     } else {
         screen = run.open(road == Road::QC ? QCTest : PatientTest);
     }
@@ -431,8 +449,7 @@ void TestResultScreen::nextRunAfterAnOpenCancelledReportIsClean()
     QCOMPARE(outcome.phClass, 0);
     QCOMPARE(outcome.tempState, 0);
     QVERIFY(outcome.mixError.isEmpty());
-    CheckResultDialog report(next, run.panel, run.results, outcome, run.names, PatientTest,
-                             run.session);
+    CheckResultDialog report(run.finish(next, outcome, PatientTest), outcome, PatientTest);
     report.show();
     QVERIFY(report.table());
     QVERIFY(report.remarks().isEmpty());
@@ -461,7 +478,9 @@ void TestResultScreen::runWithoutResultsTellsHowItEnded_data()
     QTest::addColumn<Road>("road");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("heading");
-    const auto tip = [](const char* text) { return QCoreApplication::translate("TipDialog", text); };
+    const auto tip = [](const char* text) {
+        return QCoreApplication::translate("TipDialog", text);
+    };
     UiTest::setLanguage(2);
     QTest::newRow("light source fault, English")
         << Road::Fault << 2 << tip("故障码：%1").arg("0236") + "  " + tip("光源故障");
@@ -501,6 +520,124 @@ void TestResultScreen::runWithoutResultsTellsHowItEnded()
                               .arg(QString::fromLatin1(QTest::currentDataTag()))
                               .replace(QRegularExpression("[^A-Za-z0-9]+"), "_"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestResultScreen::remoteRunIsStoredWithoutAReportScreen_data()
+{
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("handedOver");
+    QTest::newRow("result") << false << "1"
+                            << "DONE" << 1;
+    QTest::newRow("failed run") << true << "2"
+                                << "ERR" << 0;
+}
+
+// The control PC's run ends with no screen at all: the record is stored,
+// handed to the links, left with the server for the PC to read and the
+// run's state told; the worklist stays as it was.
+void TestResultScreen::remoteRunIsStoredWithoutAReportScreen()
+{
+    QFETCH(bool, failed);
+    QFETCH(QString, valid);
+    QFETCH(QString, status);
+    QFETCH(int, handedOver);
+    FinishedRun run(2);
+    QVERIFY(run.loaded);
+    VX_LanManageModule::setControlServerMaker([] { return new VX_HttpServerModule; });
+    VX_LanManageModule::resetInstanceForTest();
+    HttpRunStatus::resetInstanceForTest();
+    ResultHandOver::take();
+    const auto restore = qScopeGuard([] {
+        VX_LanManageModule::resetInstanceForTest();
+        VX_LanManageModule::setControlServerMaker({});
+        HttpRunStatus::resetInstanceForTest();
+        ResultHandOver::take();
+    });
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
+    QVERIFY(server);
+    server->setPort(0);
+    server->slots_OnStartServer();
+    QVERIFY(server->isListening());
+    Worklist::Instance()->add(worklistEntry());
+    run.session.worklistEntry = worklistEntry();
+    run.outcome.failed = failed;
+
+    const ResultPipeline::Outcome finished = run.finish(*run.worker, run.outcome, PatientTest);
+
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QDialog*>(window), qPrintable(window->objectName()));
+    QVERIFY(finished.stored);
+    QCOMPARE(SqliteCli::run(run.bench.root.app(SqliteInterface::kFileName),
+                            QStringLiteral("select name, valid from PanelChkResult;"))
+                 .trimmed(),
+             QStringLiteral("Rex|") + valid);
+    QCOMPARE(ResultHandOver::take().size(), handedOver);
+    const AnalyzeResult left = server->remoteRecord();
+    QCOMPARE(left.getPetName(), QStringLiteral("Rex"));
+    QCOMPARE(left.getDateTime(), run.session.record.getDateTime());
+    QCOMPARE(HttpRunStatus::get().status, status);
+    QCOMPARE(Worklist::Instance()->entries(), QVector<PatientGet>{worklistEntry()});
+}
+
+void TestResultScreen::reportScreenStoresAndSendsNothing_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::newRow("result") << Road::Result;
+    QTest::newRow("QC run") << Road::QC;
+    QTest::newRow("failed run") << Road::Fault;
+    QTest::newRow("cancelled run") << Road::Cancel;
+    QTest::newRow("immune result") << Road::Immune;
+}
+
+// A report screen opened on an outcome the pipeline never stored shows and
+// prints it, and leaves the store, the links and the worklist alone.
+void TestResultScreen::reportScreenStoresAndSendsNothing()
+{
+    QFETCH(Road, road);
+    FinishedRun run(2);
+    QVERIFY(run.loaded);
+    QVERIFY(run.attach(Printer::Thermal));
+    SqliteInterface::Instance();
+    ResultHandOver::take();
+    Worklist::Instance()->add(worklistEntry());
+    run.session.worklistEntry = worklistEntry();
+    run.outcome.failed = road == Road::Fault;
+    run.outcome.cancelled = road == Road::Cancel;
+    using ResultPipeline::Ending;
+    const Ending ending = road == Road::Fault    ? Ending::Failed
+                          : road == Road::Cancel ? Ending::Cancelled
+                                                 : Ending::Reported;
+
+    QPointer<QDialog> screen;
+    const auto closeScreen = qScopeGuard([&screen] { delete screen; });
+    if (road == Road::Immune) {
+        TestSession session;
+        session.patient = run.session.patient;
+        session.card = SimImmuneModule::defaultCard(7);
+        session.disc = ImmCardCheck::identityOf(session.card);
+        const ImmRunResult result;
+        screen = new ImmCheckResultDialog({ending, ImmResult::completeRecord(session, result)},
+                                          session, result, ImmPatientTest);
+    } else {
+        const analyzetype type = road == Road::QC ? QCTest : PatientTest;
+        const AnalyzeResult record = ResultPipeline::completeRecord(
+            run.session, ResultPipeline::resultsOf(*run.worker, run.panel, run.results, run.names),
+            type);
+        screen = new CheckResultDialog({ending, record}, run.outcome, type);
+    }
+    screen->show();
+    if (road != Road::Cancel)
+        WAIT_VERIFY(run.printer.received().endsWith("\x1bJ\x32"));
+
+    const QString db = run.bench.root.app(SqliteInterface::kFileName);
+    for (const char* table : {"PanelChkResult", "QualityControlResult", "ImmChkResult", "ImmChkErr",
+                              "PanelChkResult_Fac", "ImmChkResult_Fac"})
+        QCOMPARE(SqliteCli::run(db, QStringLiteral("select count(*) from %1;").arg(table)),
+                 QStringLiteral("0"));
+    QVERIFY(ResultHandOver::take().isEmpty());
+    QCOMPARE(Worklist::Instance()->entries(), QVector<PatientGet>{worklistEntry()});
 }
 
 QTEST_MAIN(TestResultScreen)

@@ -49,6 +49,7 @@
 #include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/selectlotdialog.h"
 #include "settings/ui/userregistrationdialog.h"
+#include "shell/testend.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
 #include "shell/ui/startupfaultbox.h"
@@ -213,8 +214,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             RunOutcome outcome;
             outcome.failed = error;
             outcome.cancelled = cancel;
-            return new CheckResultDialog(idleRun, panel, results, outcome, testNames, type,
-                                         bioSession);
+            return new CheckResultDialog(TestEnd::biochemistry(idleRun, panel, results, testNames,
+                                                               outcome, type, bioSession),
+                                         outcome, type);
         });
     };
     const auto immuneReport = [&](const char* name, bool error, bool cancel, immanalyzetype type,
@@ -225,7 +227,7 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             ImmRunResult run;
             run.cancelled = cancel;
             run.failed = error;
-            return new ImmCheckResultDialog(reported, run, type);
+            return new ImmCheckResultDialog(TestEnd::immune(reported, run), reported, run, type);
         });
     };
     // The stored records of the day, listed as the search form lists them.

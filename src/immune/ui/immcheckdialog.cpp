@@ -9,6 +9,7 @@
 #include "immune/immtray.h"
 #include "platform/clock.h"
 #include "run/testsession.h"
+#include "shell/testend.h"
 #include "store/deviceversions.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/patientformhold.h"
@@ -170,7 +171,9 @@ void ImmCheckDialog::showResult()
         PatientFormHold::deferWhileOpen(m_patientForm, this, [this] { showResult(); }))
         return;
     m_reported = true;
-    auto* report = new ImmCheckResultDialog(m_session, outcome(), m_type, nullptr);
+    const ImmRunResult run = outcome();
+    const ResultPipeline::Outcome finished = TestEnd::immune(m_session, run);
+    auto* report = new ImmCheckResultDialog(finished, m_session, run, m_type, nullptr);
     connect(report, &ImmCheckResultDialog::finished, this, [this, report] {
         m_reportClosed = true;
         m_nextTest = report->nextTestAsked();

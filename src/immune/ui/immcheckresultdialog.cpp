@@ -2,7 +2,6 @@
 
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "config/startmode.h"
 #include "export/a4handover.h"
 #include "export/immanalytes.h"
 #include "export/immreport.h"
@@ -31,11 +30,6 @@
 #include <QTimer>
 
 namespace {
-
-bool factoryStart()
-{
-    return StartMode::type() == 1;
-}
 
 bool chinese()
 {
@@ -74,9 +68,11 @@ enum : int
 
 } // namespace
 
-ImmCheckResultDialog::ImmCheckResultDialog(TestSession session, ImmRunResult run,
+ImmCheckResultDialog::ImmCheckResultDialog(const ResultPipeline::Outcome& finished,
+                                           TestSession session, ImmRunResult run,
                                            immanalyzetype type, QWidget* parent)
-    : QDialog(parent), m_session(std::move(session)), m_run(std::move(run)), m_type(type)
+    : QDialog(parent), m_session(std::move(session)), m_run(std::move(run)),
+      m_record(finished.record), m_type(type)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ImmCheckResultDialog"));
@@ -97,20 +93,18 @@ ImmCheckResultDialog::ImmCheckResultDialog(TestSession session, ImmRunResult run
     setAttribute(Qt::WA_DeleteOnClose);
 
     using ResultPipeline::Ending;
-    const ResultPipeline::Outcome outcome = ImmResult::finish(m_session, m_run, factoryStart());
-    m_record = outcome.record;
-    if (outcome.ending == Ending::Reported) {
+    if (finished.ending == Ending::Reported) {
         getTestStr();
         showUIResult();
         QTimer::singleShot(10, this, &ImmCheckResultDialog::print);
     } else {
-        if (outcome.ending == Ending::Failed) {
+        if (finished.ending == Ending::Failed) {
             getPatientStr();
             QTimer::singleShot(10, this, &ImmCheckResultDialog::printErr);
         }
         hidePaging();
     }
-    tellIfNotStored(outcome.stored);
+    tellIfNotStored(finished.stored);
     releaseScanner();
 }
 
@@ -151,7 +145,7 @@ void ImmCheckResultDialog::InitDialog()
     }
 }
 
-// The record stays in memory for this screen's print and sends either way.
+// The pipeline has sent the record and this screen prints it either way.
 void ImmCheckResultDialog::tellIfNotStored(bool stored)
 {
     if (!stored)

@@ -18,20 +18,20 @@ class QLabel;
 class ReportTableWidget;
 class VXLPushButton;
 
-// The screen that closes an immune test. It hands the session and the run's
-// outcome to the result pipeline (ImmResult::finish) and shows what comes
-// back: a cancelled run shows nothing; a failed run prints its fault
-// report; a normal run is shown and printed. A record the database refused
-// is still printed, and a fault box tells the operator that it is not
-// stored. "进 舱" takes the tray in, or in quick mode offers the next quick
+// The screen that closes an immune test. The road has put the record
+// through the result pipeline before it opens; the screen shows the outcome
+// and stores or sends nothing: a cancelled run shows nothing; a failed run
+// prints its fault report; a normal run is shown and printed. A record the
+// database refused is still printed, and a fault box tells the operator
+// that it is not stored. "进 舱" takes the tray in, or in quick mode offers the next quick
 // test.
 class ImmCheckResultDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    ImmCheckResultDialog(TestSession session, ImmRunResult run, immanalyzetype type,
-                         QWidget* parent = nullptr);
+    ImmCheckResultDialog(const ResultPipeline::Outcome& finished, TestSession session,
+                         ImmRunResult run, immanalyzetype type, QWidget* parent = nullptr);
     ~ImmCheckResultDialog() override;
 
     static QString gettestname(int projectIndex);

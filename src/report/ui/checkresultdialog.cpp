@@ -2,19 +2,15 @@
 
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "config/startmode.h"
 #include "export/a4handover.h"
 #include "export/recordwords.h"
 #include "export/storedreport.h"
 #include "export/ui/storeda4.h"
-#include "factory/vx_httpservermodule.h"
 #include "report/resultpipeline.h"
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"
-#include "run/httprunstatus.h"
-#include "run/projectthread.h"
 #include "run/testactivity.h"
-#include "run/testsession.h"
+#include "shell/testend.h"
 #include "testflow/runerrorcodes.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -32,34 +28,18 @@ namespace {
 
 bool httpControl()
 {
-    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
-    return server && server->isListening();
-}
-
-bool factoryStart()
-{
-    return StartMode::type() == 1;
+    return TestEnd::underRemoteControl();
 }
 
 // What an item view keeps free around a cell's text, with some room to spare.
 constexpr int kCellPadding = 8;
 
-void clearRepeatCounters()
-{
-    const RunErrorCodes::Counters before = RunErrorCodes::storedCounters();
-    RunErrorCodes::Counters after;
-    after.checkError = before.checkError;
-    RunErrorCodes::storeCounters(before, after);
-}
-
 } // namespace
 
-CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
-                                     const QMap<QString, TestRes>& results,
-                                     const RunOutcome& outcome, QStringList& tests,
-                                     analyzetype type, const TestSession& session, QWidget* parent)
-    : QDialog(parent), m_worker(worker), m_panel(panel), m_results(results), m_outcome(outcome),
-      m_tests(tests), m_type(type), m_session(session)
+CheckResultDialog::CheckResultDialog(const ResultPipeline::Outcome& finished,
+                                     const RunOutcome& outcome, analyzetype type, QWidget* parent)
+    : QDialog(parent), m_outcome(outcome), m_type(type), m_record(finished.record),
+      m_stored(finished.stored)
 {
     setObjectName(QStringLiteral("CheckResultDialog"));
     resize(480, 272);
@@ -77,7 +57,6 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     connect(pushButton_down, &VXLPushButton::clicked, this, &CheckResultDialog::down);
     InitDialog();
 
-    finishRecord();
     if (m_outcome.failed)
         showFault();
     else if (m_outcome.cancelled)
@@ -85,14 +64,9 @@ CheckResultDialog::CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
     else
         showReport();
     TestActivity::setBiochemistry(false);
-    if (httpControl()) {
-        // The PC may ask for the result as soon as it reads the status.
-        VX_HttpServerModule::lanServer()->setRemoteRecord(m_record);
-        const QString ended = m_outcome.failed ? QStringLiteral("ERR") : QStringLiteral("DONE");
-        HttpRunStatus::update([&ended](HttpProjectStatus& status) { status.status = ended; });
-        // A remote run asks nothing: the drawer goes in once the screen runs.
+    // A remote run asks nothing: the drawer goes in once the screen runs.
+    if (httpControl())
         QTimer::singleShot(0, this, &CheckResultDialog::Chamber_In);
-    }
 }
 
 CheckResultDialog::~CheckResultDialog() = default;
@@ -109,22 +83,6 @@ void CheckResultDialog::InitDialog()
         button->setText(caption);
         button->setFont(font, false);
     }
-}
-
-void CheckResultDialog::finishRecord()
-{
-    using ResultPipeline::Ending;
-    ResultPipeline::Options options;
-    options.kind = ResultPipeline::kindOf(m_type);
-    options.ending = m_outcome.failed      ? Ending::Failed
-                     : m_outcome.cancelled ? Ending::Cancelled
-                                           : Ending::Reported;
-    options.factory = factoryStart();
-    options.remote = httpControl();
-    const ResultPipeline::Outcome outcome = ResultPipeline::finish(
-        m_session, ResultPipeline::resultsOf(m_worker, m_panel, m_results, m_tests), options);
-    m_record = outcome.record;
-    m_stored = outcome.stored;
 }
 
 // The run's warnings that do not stop the report; a sample of a pH panel
@@ -156,12 +114,11 @@ void CheckResultDialog::showReport()
     showUIResult();
     QTimer::singleShot(10, this, &CheckResultDialog::printReceipt);
     tellIfNotStored();
-    clearRepeatCounters();
 }
 
 void CheckResultDialog::showFault()
 {
-    m_faultCode = RunErrorCodes::endOfRunCode(m_worker.GetiQCErrType());
+    m_faultCode = RunErrorCodes::endOfRunCode(quint32(m_record.getPanelErrcode()));
     hidePaging();
     showEnding(TipTexts::of(m_faultCode, TipTexts::repeatCounter(m_faultCode)));
     QTimer::singleShot(10, this, &CheckResultDialog::printFault);
@@ -193,8 +150,8 @@ void CheckResultDialog::showEnding(const TipTexts::Tip& tip)
     m_table->show();
 }
 
-// The record stays in memory for this screen's print and sends either way;
-// a remote run asks nothing (the store has logged the refusal).
+// The pipeline has sent the record and this screen prints it either way; a
+// remote run asks nothing (the store has logged the refusal).
 void CheckResultDialog::tellIfNotStored()
 {
     if (!m_stored && !httpControl())
@@ -386,7 +343,7 @@ void CheckResultDialog::Chamber_In()
         printFault();
     else if (!m_outcome.cancelled)
         printReceipt();
-    ResultPipeline::takeDrawerIn();
+    TestEnd::takeDrawerIn();
     TestActivity::setBiochemistry(false);
     emit finished();
     close();

@@ -1,42 +1,36 @@
 #pragma once
 
-#include "calc/testres.h"
 #include "export/reporttext.h"
 #include "export/ui/printanswer.h"
+#include "report/resultpipeline.h"
 #include "report/tiptexts.h"
-#include "run/projectinfo.h"
 #include "run/runoutcome.h"
-#include "run/testsession.h"
 
 #include <QColor>
 #include <QDialog>
-#include <QMap>
 #include <QSharedPointer>
 #include <QStringList>
 
-class ProjectThread;
 class QLabel;
 class ReportTableWidget;
 class VXLPushButton;
 
-// The screen that closes a biochemistry or QC run. It receives the test's
-// session with the run's results, has the result pipeline complete, store
-// and send the record, and shows what comes back on one of three roads: a
-// normal run is shown and printed; a failed run's fault is shown and
-// printed; a cancelled run is shown as cancelled. The two roads without
-// results ask for the disc to be taken out.
-// A record the database refuses is still shown, printed and sent, and a
-// fault box tells the operator that it is not stored. "进 舱" takes the
-// drawer in and ends the test.
+// The screen that closes a biochemistry or QC run. The road has put the
+// record through the result pipeline before it opens; the screen shows the
+// outcome on one of three roads and stores or sends nothing: a normal run
+// is shown and printed; a failed run's fault is shown and printed; a
+// cancelled run is shown as cancelled. The two roads without results ask
+// for the disc to be taken out.
+// A record the database refused is still shown and printed, and a fault
+// box tells the operator that it is not stored. "进 舱" takes the drawer in
+// and ends the test.
 class CheckResultDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    CheckResultDialog(ProjectThread& worker, ProjectInfo& panel,
-                      const QMap<QString, TestRes>& results, const RunOutcome& outcome,
-                      QStringList& tests, analyzetype type, const TestSession& session,
-                      QWidget* parent = nullptr);
+    CheckResultDialog(const ResultPipeline::Outcome& finished, const RunOutcome& outcome,
+                      analyzetype type, QWidget* parent = nullptr);
     ~CheckResultDialog() override;
 
     // The shown report and its receipt.
@@ -72,7 +66,6 @@ public slots:
 
 private:
     void InitDialog();
-    void finishRecord();
     void showReport();
     void showFault();
     void showCancel();
@@ -90,13 +83,8 @@ private:
     void hidePaging();
     void collectRemarks();
 
-    ProjectThread& m_worker;
-    ProjectInfo m_panel;
-    QMap<QString, TestRes> m_results;
     RunOutcome m_outcome;
-    QStringList m_tests;
     analyzetype m_type;
-    TestSession m_session;
     AnalyzeResult m_record;
     bool m_stored = true;
     ReportText::View m_report;

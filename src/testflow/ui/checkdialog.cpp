@@ -16,6 +16,7 @@
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
+#include "shell/testend.h"
 #include "testflow/replacementrequest.h"
 #include "testflow/roaddevices.h"
 #include "testflow/runerrorcodes.h"
@@ -324,9 +325,10 @@ void CheckDialog::showResult()
         PatientFormHold::deferWhileOpen(m_patientForm, this, [this] { showResult(); }))
         return;
     m_reported = true;
-    const QMap<QString, TestRes> results = m_worker->resMap();
-    auto* report = new CheckResultDialog(*m_worker, m_run->panel, results, outcome(), m_testNames,
-                                         m_type, m_session);
+    const RunOutcome ended = outcome();
+    const ResultPipeline::Outcome finished = TestEnd::biochemistry(
+        *m_worker, m_run->panel, m_worker->resMap(), m_testNames, ended, m_type, m_session);
+    auto* report = new CheckResultDialog(finished, ended, m_type);
     connect(report, &CheckResultDialog::finished, this, &CheckDialog::finish);
     report->exec();
     delete report;
