@@ -118,6 +118,16 @@ struct FinishedRun
         return TestEnd::biochemistry(run, panel, results, names, ended, type, session);
     }
 
+    // The same patient on an immune card.
+    TestSession immuneSession() const
+    {
+        TestSession immune;
+        immune.patient = session.patient;
+        immune.card = SimImmuneModule::defaultCard(7);
+        immune.disc = ImmCardCheck::identityOf(immune.card);
+        return immune;
+    }
+
     CheckResultDialog* open(analyzetype type = PatientTest)
     {
         screen = new CheckResultDialog(finish(*worker, outcome, type), outcome, type);
@@ -319,10 +329,7 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
     QPointer<QDialog> screen;
     const auto closeScreen = qScopeGuard([&screen] { delete screen; });
     if (road == Road::Immune) {
-        TestSession session;
-        session.patient = run.session.patient;
-        session.card = SimImmuneModule::defaultCard(7);
-        session.disc = ImmCardCheck::identityOf(session.card);
+        const TestSession session = run.immuneSession();
         screen = new ImmCheckResultDialog(TestEnd::immune(session, ImmRunResult()), session,
                                           ImmRunResult(), ImmPatientTest);
     } else {
@@ -613,10 +620,7 @@ void TestResultScreen::reportScreenStoresAndSendsNothing()
     QPointer<QDialog> screen;
     const auto closeScreen = qScopeGuard([&screen] { delete screen; });
     if (road == Road::Immune) {
-        TestSession session;
-        session.patient = run.session.patient;
-        session.card = SimImmuneModule::defaultCard(7);
-        session.disc = ImmCardCheck::identityOf(session.card);
+        const TestSession session = run.immuneSession();
         const ImmRunResult result;
         screen = new ImmCheckResultDialog({ending, ImmResult::completeRecord(session, result)},
                                           session, result, ImmPatientTest);
