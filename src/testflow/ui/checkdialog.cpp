@@ -9,7 +9,6 @@
 #include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "factory/vx_httpservermodule.h"
 #include "platform/clock.h"
 #include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
@@ -114,8 +113,7 @@ void CheckDialog::InitDialog()
 
 bool CheckDialog::underHttpControl()
 {
-    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
-    return server && server->isListening();
+    return TestEnd::underRemoteControl();
 }
 
 QString CheckDialog::countdownText(int remaining)
