@@ -1,0 +1,1 @@
+// The object that the test programs' precompiled Qt headers are made for.
