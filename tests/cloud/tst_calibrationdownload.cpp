@@ -143,6 +143,17 @@ private:
     // value that is not 0, becomes 1).
     void exchange(int kind, bool firstEver = false);
     DeviceSettingIni* settings() { return DeviceSettingIni::Instance(); }
+    // A reply that is not whole calibration data leaves the stores, the
+    // stamps and the time as they were and tells nobody.
+    void verifyNothingTaken(const QSignalSpy& notices)
+    {
+        QVERIFY(CalibrateInfo::Instance()->calibrations().isEmpty());
+        QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
+        QVERIFY(!CalibrationDownload::Instance()->lastAnswered());
+        QCOMPARE(settings()->GetLastCalibrateSuccess(), QString());
+        QCOMPARE(settings()->getLastCalibratetime(), QString(kStoredTime));
+        QCOMPARE(notices.size(), 0);
+    }
 
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<CalibrationServer> m_server;
@@ -318,12 +329,7 @@ void CalibrationDownloadTest::httpErrorIsNotCalibrationData()
     m_server->reply.headers = {{"Last-Update", "202406011530"}};
     m_server->reply.body = kBiochemistryData;
     exchange(0);
-    QVERIFY(CalibrateInfo::Instance()->calibrations().isEmpty());
-    QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
-    QVERIFY(!CalibrationDownload::Instance()->lastAnswered());
-    QCOMPARE(settings()->GetLastCalibrateSuccess(), QString());
-    QCOMPARE(settings()->getLastCalibratetime(), QString(kStoredTime));
-    QCOMPARE(notices.size(), 0);
+    verifyNothingTaken(notices);
 }
 
 void CalibrationDownloadTest::malformedBody()
@@ -392,12 +398,7 @@ void CalibrationDownloadTest::bodyCutShort()
     m_server->reply.body = body;
     m_server->reply.cut = cut;
     exchange(0);
-    QVERIFY(CalibrateInfo::Instance()->calibrations().isEmpty());
-    QVERIFY(!QFile::exists(m_root->app("calibration_curve.json")));
-    QVERIFY(!CalibrationDownload::Instance()->lastAnswered());
-    QCOMPARE(settings()->GetLastCalibrateSuccess(), QString());
-    QCOMPARE(settings()->getLastCalibratetime(), QString(kStoredTime));
-    QCOMPARE(notices.size(), 0);
+    verifyNothingTaken(notices);
     QCOMPARE(m_log->lines(QtWarningMsg).filter("calibration download").size(), 1);
 }
 
