@@ -52,6 +52,16 @@ QStringList pageNames(QWidget* editor)
 }
 
 // The limit fields of the page in view: low and high of each row in turn.
+// The editor makes a page's rows when it is first turned to: a check of
+// every field turns every page first.
+void turnEveryPage(QWidget* editor)
+{
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    while (ModalDriver::pressButton(editor, uiText("RRSetDialog", "下 一 页")))
+        editor->repaint();
+}
+
 QList<QLineEdit*> pageFields(QWidget* editor)
 {
     QList<QLineEdit*> fields = currentPage(editor)->findChildren<QLineEdit*>();
@@ -363,6 +373,8 @@ void TestRangeScreens::fieldsTakeTwoDecimals()
     QFETCH(QString, text);
     QFETCH(int, state);
     RRSetDialog editor(kHorse, QString(), QStringLiteral("young"));
+    turnEveryPage(&editor);
+    QVERIFY(editor.findChildren<QLineEdit*>().size() > 8);
     for (QLineEdit* field : editor.findChildren<QLineEdit*>()) {
         QString input = text;
         int pos = 0;
@@ -506,6 +518,7 @@ void TestRangeScreens::damagedTablesShowEmptyFields()
     QVERIFY(TestRoot::writeFile(Installation::file(RangeFiles::kBackupFile),
                                 RangeFiles::serialize(backup)));
     RRSetDialog editor(QStringLiteral("鬣蜥"), QStringLiteral("鬣蜥"), QStringLiteral("adult"));
+    turnEveryPage(&editor);
     for (QLineEdit* field : editor.findChildren<QLineEdit*>())
         QVERIFY(field->text().isEmpty());
 }
