@@ -129,7 +129,6 @@ void setApplicationFont()
 // The home screen takes the splash screen's place.
 void showHomeScreen(MainWindow& home, ProgressBarSplashScreen* splash)
 {
-    g_mainwindow = &home;
     home.setTranslator(&translator);
     home.setLanguage(DeviceSettingIni::Instance()->getLanguage());
     home.translateLanguage();

@@ -20,6 +20,7 @@
 #include "selfcheck/selfchkcode.h"
 #include "service/ui/agingdialog.h"
 #include "settings/ui/datetimesetdialog.h"
+#include "settings/ui/systemsettingdialog.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/shutdowndialog.h"
 #include "store/analyzeresult.h"
@@ -144,6 +145,7 @@ private slots:
     void pendingPackageAtStart();
     void stalePackagesClearedAtStart();
     void newVersionPromptsOnce();
+    void settingsScreenReachesTheHome();
     void immuneFirmwareNeedsTheModule();
     void successfulUpdateReboots();
     void networkAndLisIcons_data();
@@ -765,6 +767,35 @@ void TestHomeScreen::newVersionPromptsOnce()
     ModalDriver none(300);
     none.expect(QStringLiteral("myMessageBox"), [](QWidget*) {});
     emit autoUpdateInstance::Instance()->Signals_findNewVersion(UPDATE_FPGA);
+    QVERIFY(!none.waitDone(300));
+}
+
+// The settings screen the home screen opens lays it out again after a
+// language change, and its device-information page keeps the home screen's
+// update prompt away from then on.
+void TestHomeScreen::settingsScreenReachesTheHome()
+{
+    HomeBench bench(1, 0);
+    MainWindow& home = bench.build();
+    QVERIFY(!home.pushButton_SwitchUser->isVisibleTo(&home));
+    ModalDriver::tap(home.pushButton_Set, home.pushButton_Set->rect().center());
+    auto* settings = qobject_cast<SystemSettingDialog*>(shownScreen("SystemSettingDialog"));
+    QVERIFY(settings);
+    Struct_Setting login;
+    login.settingType = Struct_Setting::LoginRequired;
+    login.settingValue = 1;
+    QVERIFY(SqliteInterface::Instance()->InsertIsOpenInfo(login));
+    emit settings->changeLanguage();
+    QVERIFY(home.pushButton_SwitchUser->isVisibleTo(&home));
+
+    ModalDriver driver;
+    driver.press(QStringLiteral("DeviceInfoDialog"), QStringLiteral("返 回"));
+    QVERIFY(ModalDriver::pressButton(settings, QStringLiteral("生化设备信息")));
+    QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));
+    ModalDriver none(300);
+    none.expect(QStringLiteral("myMessageBox"),
+                [](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+    emit autoUpdateInstance::Instance()->Signals_findNewVersion(UPDATE_H606);
     QVERIFY(!none.waitDone(300));
 }
 

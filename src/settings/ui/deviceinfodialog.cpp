@@ -13,9 +13,7 @@
 #include "settings/devicelinks.h"
 #include "settings/serviceactions.h"
 #include "settings/ui/privacydialog.h"
-#include "shell/ui/mainwindow.h"
 #include "store/deviceversions.h"
-#include "update/autoupdateinstance.h"
 #include "update/updateinterface.h"
 #include "update/updatekeys.h"
 #include "widgets/fonts.h"
@@ -24,7 +22,6 @@
 #include "widgets/vxlpushbutton.h"
 #include "widgets/vxlspecialbutton.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -144,10 +141,6 @@ void DeviceInfoDialog::connectServices()
     connect(m_upload, &DeviceInfoService::recordTimedOut, this, &DeviceInfoDialog::Timeout);
     connect(&m_checkTimer, &NetworkReplyTimer::timeout, this, &DeviceInfoDialog::timeout);
     connect(&m_syncTimer, &QTimer::timeout, this, &DeviceInfoDialog::Slots_GetCurrentTime);
-    // The home screen's own update prompt must not appear over this page.
-    if (g_mainwindow)
-        disconnect(autoUpdateInstance::Instance(), &autoUpdateInstance::Signals_findNewVersion,
-                   g_mainwindow, nullptr);
 }
 
 DeviceInfoService::Cloud DeviceInfoDialog::uploadCloud()

@@ -24,7 +24,6 @@
 #include "settings/ui/setlanguagedialog.h"
 #include "settings/ui/settinguserinfodialog.h"
 #include "settings/ui/soundsetdialog.h"
-#include "shell/ui/mainwindow.h"
 #include "update/ui/immdeviceinfodialog.h"
 #include "widgets/choosergrid.h"
 #include "widgets/fonts.h"
@@ -126,9 +125,6 @@ SystemSettingDialog::SystemSettingDialog(QTranslator* translator, QWidget* paren
     connect(m_pageUp, &VXLPushButton::clicked, this, &SystemSettingDialog::pageup);
     connect(m_pageDown, &VXLPushButton::clicked, this, &SystemSettingDialog::pagenext);
     InitDialog();
-    if (g_mainwindow)
-        connect(this, &SystemSettingDialog::changeLanguage, g_mainwindow, &MainWindow::MWinit,
-                Qt::UniqueConnection);
 }
 
 // The background rule of the base selects on its object name.
@@ -284,6 +280,7 @@ void SystemSettingDialog::tell(const QString& message)
 
 void SystemSettingDialog::showDeviceInfo()
 {
+    emit updatePageOpened();
     runPage(new DeviceInfoDialog(this));
 }
 
@@ -356,6 +353,7 @@ void SystemSettingDialog::setNetLis()
 
 void SystemSettingDialog::showImmDeviceInfo()
 {
+    emit updatePageOpened();
     runPage(new ImmDeviceInfoDialog(this));
 }
 

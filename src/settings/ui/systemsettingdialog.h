@@ -25,7 +25,9 @@ struct Struct_SettingButtonInfo
 // one of the hub's own service actions; the service and destructive entries
 // first ask the service password. A press in the bottom-left corner adds
 // the service entries. A language change rebuilds the entries and emits
-// changeLanguage(), which lays the home screen out again.
+// changeLanguage(), which lays the home screen out again. The two
+// device-information pages ask for updates themselves: opening one emits
+// updatePageOpened(), after which the home screen no longer prompts.
 class SystemSettingDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
 
 signals:
     void changeLanguage();
+    void updatePageOpened();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

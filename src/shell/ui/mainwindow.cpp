@@ -35,8 +35,6 @@
 
 #include <utility>
 
-MainWindow* g_mainwindow = nullptr;
-
 namespace {
 
 const char kFunctionType[] = "functionType";
@@ -105,8 +103,6 @@ MainWindow::~MainWindow()
 {
     Stopspeedrecord();
     delete speedRecord;
-    if (g_mainwindow == this)
-        g_mainwindow = nullptr;
 }
 
 void MainWindow::InitDialog()

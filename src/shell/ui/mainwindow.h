@@ -242,6 +242,3 @@ private:
     LinkedList* bioChain = nullptr;
     bool firstPaint = true;
 };
-
-// The home screen, set by start-up once it is built.
-extern MainWindow* g_mainwindow;

@@ -50,7 +50,11 @@ void MainWindow::MWReport()
 
 void MainWindow::MWSet()
 {
-    openScreen(new SystemSettingDialog(translator, this));
+    auto* settings = new SystemSettingDialog(translator, this);
+    connect(settings, &SystemSettingDialog::changeLanguage, this, &MainWindow::MWinit,
+            Qt::UniqueConnection);
+    connect(settings, &SystemSettingDialog::updatePageOpened, updatePrompts, &UpdatePrompts::mute);
+    openScreen(settings);
 }
 
 void MainWindow::MWHelp()

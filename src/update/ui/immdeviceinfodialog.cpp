@@ -10,7 +10,6 @@
 #include "platform/systemcommand.h"
 #include "settings/deviceinfoservice.h"
 #include "settings/devicelinks.h"
-#include "update/autoupdateinstance.h"
 #include "update/checkversion.h"
 #include "update/updatecloudlink.h"
 #include "update/updateinterface.h"
@@ -21,7 +20,6 @@
 #include "widgets/vxlpushbutton.h"
 #include "widgets/vxlspecialbutton.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -108,12 +106,6 @@ ImmDeviceInfoDialog::ImmDeviceInfoDialog(QWidget* parent)
             &ImmDeviceInfoDialog::Slots_findNewVersion, Qt::UniqueConnection);
     connect(versionCheck, &checkVersion::Signals_ImmAlreadyLatest, this,
             &ImmDeviceInfoDialog::Slots_AlreadyLatest, Qt::UniqueConnection);
-    // The page asks itself; the home screen's prompt stays away while it is open.
-    for (QWidget* home : QApplication::topLevelWidgets()) {
-        if (home->inherits("MainWindow"))
-            disconnect(autoUpdateInstance::Instance(), SIGNAL(Signals_findNewVersion(updateType)),
-                       home, SLOT(Slots_findNewVersion(updateType)));
-    }
     updateInterface* updater = updateInterface::Instance();
     connect(updater, &updateInterface::Signals_updateSuccessed, this,
             &ImmDeviceInfoDialog::Slots_updateSuccessed, Qt::UniqueConnection);
