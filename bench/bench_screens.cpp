@@ -17,6 +17,7 @@
 #include "cloud/ui/wificonfiguredialog.h"
 #include "cloud/ui/wifipassworddialog.h"
 #include "factory/ui/netsetdialog.h"
+#include "factory/ui/touchscreentestdialog.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "immune/ui/immoutputchipdialog.h"
 #include "immune/ui/immselectspeciesdialog.h"
@@ -91,7 +92,6 @@
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/quenorpinyin.h"
 #include "widgets/showlongpicturedialog.h"
-#include "widgets/touchscreentestdialog.h"
 #include "widgets/tscalibratedialog.h"
 
 #include <QApplication>

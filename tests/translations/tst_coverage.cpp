@@ -18,6 +18,7 @@
 #include "cloud/ui/networksetdialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
 #include "factory/ui/netsetdialog.h"
+#include "factory/ui/touchscreentestdialog.h"
 #include "immune/ui/immselectspeciesdialog.h"
 #include "links/ui/inhubsettingdialog.h"
 #include "links/ui/netlisdialog.h"
@@ -74,7 +75,6 @@
 #include "widgets/numberinputpanel.h"
 #include "widgets/numberkeyboardwidget.h"
 #include "widgets/quenorpinyin.h"
-#include "widgets/touchscreentestdialog.h"
 #include "widgets/tscalibratedialog.h"
 
 #include <QLineEdit>

@@ -8,12 +8,12 @@
 
 #include "app/appexit.h"
 #include "common/eventloopexit.h"
+#include "factory/ui/touchscreentestdialog.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "settings/tsreadrawthread.h"
 #include "sim/simtouchpanel.h"
-#include "widgets/touchscreentestdialog.h"
 #include "widgets/tscalibratedialog.h"
 
 #include <QFileInfo>

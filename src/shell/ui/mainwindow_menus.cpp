@@ -6,6 +6,7 @@
 #include "config/interfacelanguage.h"
 #include "config/wifipasswd.h"
 #include "factory/ui/netsetdialog.h"
+#include "factory/ui/touchscreentestdialog.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
 #include "records/ui/resultdialog.h"
@@ -25,7 +26,6 @@
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/showlongpicturedialog.h"
-#include "widgets/touchscreentestdialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,13 +1,13 @@
 #include "touchscreentestdialog.h"
 
-#include "messageprompt.h"
-#include "tscalibratedialog.h"
-#include "vxlpushbutton.h"
-#include "widgets/fonts.h"
+#include "netsetdialog.h"
 
 #include "config/devicesettingini.h"
-#include "factory/ui/netsetdialog.h"
 #include "settings/touchcalibration.h"
+#include "widgets/fonts.h"
+#include "widgets/messageprompt.h"
+#include "widgets/tscalibratedialog.h"
+#include "widgets/vxlpushbutton.h"
 
 #include <QPushButton>
 #include <QSignalMapper>
