@@ -10,9 +10,9 @@
 #include "cloud/qmqttinstance.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckdialog.h"
+#include "screens/runprogress.h"
 #include "shell/homeservices.h"
 #include "sim/simimmunemodule.h"
-#include "testflow/ui/checkdialog.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -155,8 +155,8 @@ inline QString countdownStart(const ImmCheckDialog* screen)
     const int planned = screen->plannedSeconds();
     const int counted = screen->elapsedSeconds();
     const QString shown = screen->remainingText();
-    const QString start = CheckDialog::countdownText(planned);
-    if (shown != CheckDialog::countdownText(qMax(planned - counted, 0)))
+    const QString start = RunProgress::countdownText(planned);
+    if (shown != RunProgress::countdownText(qMax(planned - counted, 0)))
         return QStringLiteral("%1, but %2 shown after %3 s").arg(start, shown).arg(counted);
     return start;
 }

@@ -12,8 +12,8 @@
 #include "immune/ui/immcheckdialog.h"
 #include "immune/ui/immpatientinformationdialog.h"
 #include "run/testactivity.h"
+#include "screens/runprogress.h"
 #include "shell/ui/mainwindow.h"
-#include "testflow/ui/checkdialog.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -244,7 +244,7 @@ void TestImmRoad::backAndReopenShowsTheSameCountdown()
     QVERIFY(left->isVisible());
     const int elapsed = left->elapsedSeconds();
     QVERIFY2(elapsed >= 2 && elapsed < 300, qPrintable(QString::number(elapsed)));
-    QCOMPARE(left->remainingText(), CheckDialog::countdownText(300 - elapsed));
+    QCOMPARE(left->remainingText(), RunProgress::countdownText(300 - elapsed));
     ModalDriver report(20000);
     report.press("ImmCheckResultDialog", reportIn());
     QVERIFY2(report.waitDone(20000), qPrintable(report.failures().join('\n')));

@@ -12,9 +12,9 @@
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
+#include "screens/runprogress.h"
 #include "shell/linkedlist.h"
 #include "shell/ui/mainwindow.h"
-#include "testflow/ui/checkdialog.h"
 #include "widgets/reporttablewidget.h"
 
 #include <QLineEdit>
@@ -62,7 +62,7 @@ void TestRunToReport::countdownText()
 {
     QFETCH(int, remaining);
     QFETCH(QString, text);
-    QCOMPARE(CheckDialog::countdownText(remaining), text);
+    QCOMPARE(RunProgress::countdownText(remaining), text);
 }
 
 void TestRunToReport::biochemistryRunToTheReport()

@@ -9,9 +9,9 @@
 #include "immune/immtray.h"
 #include "platform/clock.h"
 #include "run/testsession.h"
+#include "screens/runprogress.h"
 #include "shell/testend.h"
 #include "store/deviceversions.h"
-#include "testflow/ui/checkdialog.h"
 #include "testflow/ui/patientformhold.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -77,7 +77,7 @@ void ImmCheckDialog::InitDialog()
 
 QString ImmCheckDialog::remainingText() const
 {
-    return CheckDialog::countdownText(qMax(m_planned - m_elapsed, 0));
+    return RunProgress::countdownText(qMax(m_planned - m_elapsed, 0));
 }
 
 void ImmCheckDialog::paintEvent(QPaintEvent* event)
@@ -85,8 +85,8 @@ void ImmCheckDialog::paintEvent(QPaintEvent* event)
     BaseStyleDialog::paintEvent(event);
     QPainter painter(this);
     const double ratio = m_planned > 0 ? qMin(double(m_elapsed) / m_planned, 1.0) : 1.0;
-    CheckDialog::paintProgress(painter, qMax(m_planned - m_elapsed, 0), ratio, m_elapsedPicture,
-                               m_remainingPicture);
+    RunProgress::paint(painter, qMax(m_planned - m_elapsed, 0), ratio, m_elapsedPicture,
+                       m_remainingPicture);
 }
 
 void ImmCheckDialog::updatetime()

@@ -15,6 +15,7 @@
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
+#include "screens/runprogress.h"
 #include "shell/testend.h"
 #include "testflow/replacementrequest.h"
 #include "testflow/roaddevices.h"
@@ -116,13 +117,6 @@ bool CheckDialog::underHttpControl()
     return TestEnd::underRemoteControl();
 }
 
-QString CheckDialog::countdownText(int remaining)
-{
-    return QStringLiteral("%1:%2")
-        .arg(remaining / 60, 2, 10, QLatin1Char('0'))
-        .arg(remaining % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString CheckDialog::GetErrorCode() const
 {
     if (!m_worker)
@@ -138,34 +132,7 @@ void CheckDialog::paintEvent(QPaintEvent*)
     const int remaining = qMax(total - m_elapsed, 0);
     HttpRunStatus::update([remaining](HttpProjectStatus& status) { status.countdown = remaining; });
     const double f = total > 0 ? qMin(double(m_elapsed) / total, 1.0) : 1.0;
-    paintProgress(painter, remaining, f, m_elapsedPicture, m_remainingPicture);
-}
-
-void CheckDialog::paintProgress(QPainter& painter, int remaining, double ratio,
-                                const QImage& elapsedPicture, const QImage& remainingPicture)
-{
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
-    painter.setFont(Fonts::languageFont(chinese ? FONT_SIZE_MIDDLE : FONT_SIZE_SMALL));
-    painter.drawText(QRect(0, 205, 480, 25), Qt::AlignCenter, tr("检测中"));
-    painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_COUNTDOWN));
-    painter.drawText(QRect(0, 155, 480, 35), Qt::AlignCenter, countdownText(remaining));
-
-    const auto erase = [](QImage& image, int span) {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QBrush(Qt::transparent));
-        p.drawPie(image.rect(), 1440, span);
-    };
-    QImage elapsed = elapsedPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage remainingArc = remainingPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    erase(elapsed, int((360 - 360 * ratio) * 16));
-    erase(remainingArc, int(-360 * ratio * 16));
-    painter.drawImage(142, 76, elapsed);
-    painter.drawImage(142, 76, remainingArc);
+    RunProgress::paint(painter, remaining, f, m_elapsedPicture, m_remainingPicture);
 }
 
 void CheckDialog::updatetime()

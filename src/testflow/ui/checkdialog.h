@@ -16,7 +16,6 @@
 #include <memory>
 
 class PleaseWaitWidget;
-class QPainter;
 class ProjectThread;
 class ReplacementRequest;
 class VXLPushButton;
@@ -59,20 +58,12 @@ public:
     bool walkEnded() const { return m_walkEnded; }
     int plannedSeconds() const { return m_planned; }
     int elapsedSeconds() const { return m_elapsed; }
-    // The countdown text for a remaining time ("05:10").
-    static QString countdownText(int remainingSeconds);
-    // The run's progress as the run screens show it: "检测中", the time
-    // left and the ring, elapsed from 12 o'clock clockwise by `ratio` (0..1).
-    static void paintProgress(QPainter& painter, int remainingSeconds, double ratio,
-                              const QImage& elapsedPicture, const QImage& remainingPicture);
     // The patient form typed beside the run: a report waits for it.
     void setPatientForm(QDialog* form) { m_patientForm = form; }
     // Whether the HTTP control server drives the runs (it listens).
     static bool underHttpControl();
 
     static const int FONT_SIZE_MIDDLE = 19;
-    static const int FONT_SIZE_SMALL = 16;
-    static const int FONT_SIZE_COUNTDOWN = 40;
     static const int POLL_MS = 1000;
     // How long a replacement request waits for the cloud's acknowledgement.
     static constexpr int REQUEST_MS = 10000;
