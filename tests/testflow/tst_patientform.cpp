@@ -12,8 +12,8 @@
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "run/testactivity.h"
+#include "screens/patientinformationdialog.h"
 #include "sim/simqrcamera.h"
-#include "testflow/ui/patientinformationdialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // A run that ends while the patient form is open: its report waits for the
 // form, then comes once; with the form closed it comes at once.
-#include "testflow/ui/patientformhold.h"
+#include "screens/patientformhold.h"
 
 #include <QDialog>
 #include <QPointer>

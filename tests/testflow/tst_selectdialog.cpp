@@ -5,7 +5,7 @@
 #include "testroot.h"
 #include "uitest.h"
 
-#include "testflow/ui/selectdialog.h"
+#include "screens/selectdialog.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QPushButton>

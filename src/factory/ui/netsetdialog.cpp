@@ -2,10 +2,10 @@
 
 #include "config/interfacelanguage.h"
 #include "config/startmode.h"
-#include "links/eth0setup.h"
 #include "factory/stickjobs.h"
+#include "links/eth0setup.h"
 #include "platform/systemcommand.h"
-#include "shell/ui/shutdowndialog.h"
+#include "screens/shutdowndialog.h"
 #include "widgets/fonts.h"
 #include "widgets/formwidgets.h"
 #include "widgets/messageprompt.h"

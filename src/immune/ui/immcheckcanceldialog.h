@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testflow/ui/cancelwaitdialog.h"
+#include "screens/cancelwaitdialog.h"
 
 class ImmProjectThread;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "run/testsession.h"
-#include "testflow/ui/codescreen.h"
+#include "screens/codescreen.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testflow/ui/drawerscreen.h"
+#include "screens/drawerscreen.h"
 
 #include <QTimer>
 

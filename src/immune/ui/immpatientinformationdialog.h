@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testflow/ui/patientinformationdialog.h"
+#include "screens/patientinformationdialog.h"
 
 class ImmProjectThread;
 

@@ -2,11 +2,11 @@
 
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
+#include "screens/selectdialog.h"
 #include "settings/ui/settingspage.h"
 #include "settings/ui/userregistrationdialog.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
-#include "testflow/ui/selectdialog.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"

@@ -1,8 +1,5 @@
 #include "checkdialog.h"
 
-#include "patientformhold.h"
-
-#include "checkcanceldialog.h"
 #include "setcompensatedialog.h"
 
 #include "calc/testres.h"
@@ -15,6 +12,8 @@
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
+#include "screens/checkcanceldialog.h"
+#include "screens/patientformhold.h"
 #include "screens/runprogress.h"
 #include "shell/testend.h"
 #include "testflow/replacementrequest.h"

@@ -4,8 +4,8 @@
 #include "disc/dravikcode.h"
 #include "run/projectinfo.h"
 #include "run/testsession.h"
+#include "screens/codescreen.h"
 #include "testflow/disccodecheck.h"
-#include "testflow/ui/codescreen.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,9 +1,8 @@
 #include "inputlotnodialog.h"
 
-#include "checkcanceldialog.h"
-
 #include "config/interfacelanguage.h"
 #include "run/projectthread.h"
+#include "screens/checkcanceldialog.h"
 #include "store/analyzeresult.h"
 #include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"

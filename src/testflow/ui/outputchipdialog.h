@@ -2,7 +2,7 @@
 
 #include "run/testsession.h"
 
-#include "testflow/ui/drawerscreen.h"
+#include "screens/drawerscreen.h"
 
 #include <QPointer>
 #include <QStringList>

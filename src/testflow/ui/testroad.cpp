@@ -7,7 +7,6 @@
 #include "outputchipdialog.h"
 #include "scanbarcodedialog.h"
 #include "selectcontroltypedialog.h"
-#include "selectspeciesdialog.h"
 #include "selectswatchtypedialog.h"
 #include "selecttestsdialog.h"
 
@@ -18,6 +17,7 @@
 #include "instrument/scanrouting.h"
 #include "platform/clock.h"
 #include "run/testsession.h"
+#include "screens/selectspeciesdialog.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "shell/getpassword.h"
 #include "shell/homeservices.h"

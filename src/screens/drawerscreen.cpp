@@ -1,6 +1,6 @@
 #include "drawerscreen.h"
 
-#include "shell/ui/shutdowndialog.h"
+#include "screens/shutdowndialog.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 

@@ -1,7 +1,7 @@
 #include "immselectspeciesdialog.h"
 
 #include "refrange/referencerangeinterface.h"
-#include "testflow/ui/selectspeciesdialog.h"
+#include "screens/selectspeciesdialog.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 

@@ -5,10 +5,10 @@
 #include "selectsexdialog.h"
 
 #include "config/interfacelanguage.h"
-#include "immune/ui/immselectspeciesdialog.h"
 #include "instrument/scanrouting.h"
 #include "refrange/referencerangeinterface.h"
 #include "run/projectthread.h"
+#include "screens/immselectspeciesdialog.h"
 #include "testflow/patientidreader.h"
 #include "testflow/scanbeep.h"
 #include "widgets/fonts.h"
