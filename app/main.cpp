@@ -25,6 +25,7 @@
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "refrange/referencerangeinterface.h"
+#include "run/testinprogress.h"
 #include "selfcheck/miqc.h"
 #include "service/debugagingprojectthread.h"
 #include "service/ui/agingdialog.h"
@@ -108,8 +109,12 @@ void registerHttpAging()
     HttpAgingHandler::setMaker([] { return new AgingSequencer(&AgingDialog::homeNetwork); });
 }
 
+// A test that a power cut stopped before its record was stored is logged once.
 void removeTemporaryRunData()
 {
+    TestInProgress::takeInterrupted([](const PanelLotIndex& disc) {
+        return SqliteInterface::Instance()->isPanelLotIndexDuplicate(disc);
+    });
     if (!StartMode::projectTest())
         removeTmpData(QStringLiteral("/TmpData"));
     removeTmpData(QStringLiteral("/ImmTmpData/"));

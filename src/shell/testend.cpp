@@ -5,6 +5,7 @@
 #include "instrument/mcuctl.h"
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
+#include "run/testinprogress.h"
 #include "testflow/runerrorcodes.h"
 
 namespace TestEnd {
@@ -64,6 +65,7 @@ ResultPipeline::Outcome biochemistry(const ProjectThread& run, const ProjectInfo
     options.remote = underRemoteControl();
     const ResultPipeline::Outcome finished = ResultPipeline::finish(
         session, ResultPipeline::resultsOf(run, panel, results, tests), options);
+    TestInProgress::end();
     if (finished.ending == ResultPipeline::Ending::Reported)
         clearRepeatCounters();
     if (options.remote)

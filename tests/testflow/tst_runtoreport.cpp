@@ -11,6 +11,7 @@
 #include "config/syscfg.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/testactivity.h"
+#include "run/testinprogress.h"
 #include "run/testsession.h"
 #include "screens/runprogress.h"
 #include "shell/linkedlist.h"
@@ -46,6 +47,8 @@ private slots:
     void qcRunToTheQcTable();
     void coagulationRunReportsFourClottingTimes_data();
     void coagulationRunReportsFourClottingTimes();
+    void interruptedTestAtTheNextStart_data();
+    void interruptedTestAtTheNextStart();
 };
 
 void TestRunToReport::countdownText_data()
@@ -85,11 +88,14 @@ void TestRunToReport::biochemistryRunToTheReport()
     QStringList shownTexts;
     AnalyzeResult record;
     RunScreenWatch watch;
+    const QString inProgress = bench.root.app(TestInProgress::kFile);
+    QByteArray markWhileRunning;
     ModalDriver driver(180000);
     driver.expect("PatientInformationDialog", fillPatientForm)
         .expect("CheckDialog",
                 [&](QWidget* screen) {
                     watch.seen(screen);
+                    markWhileRunning = TestRoot::readFile(inProgress);
                     UiTest::saveToGallery(screen, "testflow", "CheckDialog_running");
                     QVERIFY(ModalDriver::findButton(screen, caption("CheckDialog", "取 消 检 测")));
                     QVERIFY(!ModalDriver::findButton(screen, caption("CheckDialog", "返 回")));
@@ -112,6 +118,12 @@ void TestRunToReport::biochemistryRunToTheReport()
     QVERIFY(!watch.outcome.failed && !watch.outcome.cancelled);
     QVERIFY(!TestActivity::biochemistry());
     QVERIFY(!LinkedList::first && !LinkedList::last);
+    // The run was marked as in progress, naming its disc, until its record was stored.
+    QVERIFY2(markWhileRunning.contains(QByteArray("\"panelid\":") +
+                                       QByteArray::number(prepared.session.disc.panelid)),
+             markWhileRunning.constData());
+    QVERIFY(markWhileRunning.contains("\"panellot\":\"" + prepared.session.disc.panellot.toUtf8()));
+    QVERIFY(!QFile::exists(inProgress));
 
     // The values against the disc's truth; ALT flagged high.
     int checked = 0;
@@ -292,6 +304,59 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
     StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
+}
+
+// What the next start makes of a test left marked by a power cut: one whose
+// disc the store does not hold is logged once as interrupted; one stored just
+// before the cut, or a mark that does not read, goes without that line.
+void TestRunToReport::interruptedTestAtTheNextStart_data()
+{
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("interrupted");
+    const QByteArray mark = "{\"panel\":\"jiankang\",\"panelid\":61,\"panelindex\":7,"
+                            "\"panellot\":\"250501\",\"started\":\"2026-12-17 10:15:00\"}";
+    QTest::newRow("no mark") << QByteArray() << false << false;
+    QTest::newRow("not stored") << mark << false << true;
+    QTest::newRow("stored before the cut") << mark << true << false;
+    QTest::newRow("unreadable") << mark.left(20) << false << false;
+}
+
+void TestRunToReport::interruptedTestAtTheNextStart()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(bool, stored);
+    QFETCH(bool, interrupted);
+    TestRoot root;
+    const QString file = root.app(TestInProgress::kFile);
+    if (!mark.isEmpty())
+        QVERIFY(TestRoot::writeFile(file, mark));
+    QList<PanelLotIndex> asked;
+    const auto lookUp = [&](const PanelLotIndex& disc) {
+        asked << disc;
+        return stored;
+    };
+    if (interrupted)
+        QTest::ignoreMessage(QtWarningMsg,
+                             "test interrupted before its record was stored: jiankang disc "
+                             "61-250501-7 started 2026-12-17 10:15:00");
+    else
+        QTest::failOnWarning(QRegularExpression("interrupted"));
+    const std::optional<TestInProgress::Test> found = TestInProgress::takeInterrupted(lookUp);
+    QCOMPARE(found.has_value(), interrupted);
+    QVERIFY(!QFile::exists(file));
+    if (mark.size() > 20) {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().panelid, 61);
+        QCOMPARE(asked.first().panellot, QString("250501"));
+        QCOMPARE(asked.first().panelindex, 7);
+    }
+    if (interrupted) {
+        QCOMPARE(found->started, QDateTime(QDate(2026, 12, 17), QTime(10, 15)));
+        // Once: the next start finds nothing.
+        QTest::failOnWarning(QRegularExpression("interrupted"));
+        QVERIFY(!TestInProgress::takeInterrupted(lookUp));
+    }
 }
 
 QTEST_MAIN(TestRunToReport)

@@ -11,6 +11,7 @@
 #include "report/ui/tipdialog.h"
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
+#include "run/testinprogress.h"
 #include "run/testsession.h"
 #include "screens/checkcanceldialog.h"
 #include "screens/patientformhold.h"
@@ -77,6 +78,7 @@ CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& correc
     for (int i = 0; i < named; ++i)
         corrections[i].name = m_run->panel.tests.at(i).Name();
     TestRes::setCorrectInfo(corrections);
+    TestInProgress::begin({m_session.disc, m_run->panel.name, m_session.record.getDateTime()});
     m_worker->Start();
 
     m_replacement = new ReplacementRequest(this);
