@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <iterator>
@@ -42,6 +43,18 @@ void put(const char* name, const QByteArray& bytes)
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
+
+// What the files held after a file of one kind (no JSON, an empty tree),
+// that file's own content left out when it still held the input.
+struct Rejected
+{
+    QList<QByteArray> files;
+    bool keptAsGiven = false;
+    bool operator==(const Rejected& other) const
+    {
+        return files == other.files && keptAsGiven == other.keptAsGiven;
+    }
+};
 
 QVariantMap firstOnly(const QVariantMap& map)
 {
@@ -83,13 +96,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const ReferenceRangeInterface settled(std::make_shared<FakeRangeServices>());
         return allContents();
     }();
+    const int which = int(data[0] % std::size(kFiles));
+    const QByteArray input = FuzzSupport::bytes(data + 1, size - 1);
+    // The store takes a file only through the parser. A file that is no
+    // JSON, and one that parses to an empty tree (an empty text, "{}", any
+    // array), thus lead to one outcome each whatever their bytes: the store
+    // rebuilds its files from the built-in species, the costliest road, or
+    // leaves that file as it is. The first input of each such kind and file
+    // takes the file road, whose outcome is kept; the others only meet the
+    // parser, and one in 256 takes the road again and must end the same way.
+    bool parsed = false;
+    const bool empty = RangeFiles::parse(input, &parsed).isEmpty();
+    const int kind = !parsed ? 0 : empty ? 1 : -1;
+    const int key = which * 2 + kind;
+    static QHash<int, Rejected> rejected;
+    static unsigned sampled = 0;
+    if (kind >= 0 && rejected.contains(key) && ++sampled % 256 != 0)
+        return 0;
     for (int i = 0; i < int(std::size(kFiles)); ++i)
         put(kFiles[i], defaults.at(i));
-    put(kFiles[data[0] % std::size(kFiles)], FuzzSupport::bytes(data + 1, size - 1));
+    put(kFiles[which], input);
 
     auto services = std::make_shared<FakeRangeServices>();
     ReferenceRangeInterface first(services);
     const QList<QByteArray> written = allContents();
+    if (kind >= 0) {
+        Rejected outcome{written, written.at(which) == input};
+        if (outcome.keptAsGiven)
+            outcome.files[which].clear();
+        FUZZ_CHECK(!rejected.contains(key) || rejected.value(key) == outcome);
+        rejected.insert(key, outcome);
+    }
     // Most inputs end in a few outcomes (a broken file rebuilt from the
     // built-in ranges, say): an outcome once loaded again unchanged is so
     // again, with the same services, and needs no second load.
