@@ -6,13 +6,22 @@ then the instrument is started again on the same root, over and over.
 
 What a cut leaves must hold: the database passes its integrity check; each
 settings, range and calibration file is its old content or a whole new one,
-never empty or cut short; a test is stored once or not at all, and a stored
-one is complete; the app comes back to its home screen.
+never empty or cut short; a test is stored once or not at all, a stored one
+is complete, and one whose run began but was not stored is marked and named
+once in the log of the next start; the app comes back to its home screen.
+
+The lot calibration comes from a download server of the harness on a
+loopback address of the instrument's own (port 80, so only as root), which
+the root's "servers" file puts in the cloud server's place: every start and
+every biochemistry road downloads, and the calibration road is cut by the
+server itself a few milliseconds after its answer, while the app stores it.
 
 ANALYZER_POWERCUT_KILLS sets the number of cuts (ctest runs a few),
 ANALYZER_POWERCUT_SEED the first seed (each cut takes the next; a failure
 names its seed, which repeats it), ANALYZER_POWERCUT_JOBS the instruments
 cut side by side (each its own root and display)."""
+import http.server
+import itertools
 import json
 import os
 import random
@@ -45,6 +54,18 @@ INI_FILES = ("Setting.ini", "CfgSetting.ini", "ResultSetting.ini", "wifipasswd.i
 STAGED_FILES = {"profile": "/etc/profile", "rc.local": "/etc/rc.d/rc.local"}
 STAGED_LINES = 4000
 INI_LINE = re.compile(r"^(\[[^\]]+\]|[^=\[][^=]*=.*)$")
+CALIBRATION_FILES = ("calibration_curve.json", "immcalibration_curve.json")
+
+# The mark of a test in progress, and what the next start logs of it.
+IN_PROGRESS = "TmpData/testinprogress.json"
+RUN_BEGAN = "test in progress:"
+INTERRUPTED = "test interrupted before its record was stored:"
+STORED_BEFORE = "was stored before the cut"
+# The cloud server's host in the app, which the root's servers file maps.
+CLOUD_SERVER = "203.0.113.10"
+# Lots of one download: enough for its file to take several writes.
+LOTS_PER_DOWNLOAD = 40
+DOWNLOADED = "Download Calibrate: powercut#"
 
 
 def ini_keys(text):
@@ -83,6 +104,10 @@ def whole(name, old, new):
             json.loads(new.decode("utf-8"))
         except ValueError as error:
             return "no whole JSON (%s)" % error
+    if name in CALIBRATION_FILES and old:
+        lost = lots(old) - lots(new)
+        if lost:
+            return "lots lost: %s" % sorted(lost)[:5]
     if name in INI_FILES:
         keys = ini_keys(new.decode("utf-8", errors="replace"))
         if keys is None:
@@ -91,6 +116,83 @@ def whole(name, old, new):
         if lost:
             return "keys lost: %s" % sorted(lost)[:5]
     return None
+
+
+def lots(text):
+    """Panel, test and lot of every calibration line of a calibration file."""
+    found = set()
+    for panel, tests in json.loads(text.decode("utf-8")).items():
+        for test, lots_of_test in (tests.items() if isinstance(tests, dict) else ()):
+            if isinstance(lots_of_test, dict):
+                found.update((panel, test, lot) for lot in lots_of_test)
+    return found
+
+
+class DownloadServer:
+    """The lot calibration service on a loopback address of one instrument:
+    each request gets lots it has not had before, and an armed server cuts
+    the app a moment after its answer is out."""
+
+    addresses = itertools.count(1)
+
+    def __init__(self):
+        self.host = "127.100.%d.%d" % (os.getpid() % 250, next(self.addresses) % 250 + 1)
+        self.downloads = 0
+        self.served = []     # the lines of each answer
+        self.armed = None
+        owner = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                self.rfile.read(int(self.headers.get("Content-Length") or 0))
+                body = owner.answer()
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(body)))
+                self.send_header("Last-Update", "2026%08d" % owner.downloads)
+                self.send_header("Update-Test", "V4")
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.wfile.write(body)
+                self.wfile.flush()
+                cut, owner.armed = owner.armed, None
+                if cut:
+                    delay, kill = cut
+                    time.sleep(delay)
+                    kill()
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer((self.host, 80), Handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def answer(self):
+        self.downloads += 1
+        first = self.downloads * LOTS_PER_DOWNLOAD
+        # A lot's first four digits are its month (yyMM): the store keeps a
+        # year's lots.
+        month = time.strftime("%y%m")
+        lots_of_test = {"%s%05d" % (month, lot): [1.0 + lot % 7 / 10, 0.1] for lot in
+                        range(first, first + LOTS_PER_DOWNLOAD)}
+        body = json.dumps({"powercut": {"ALT": lots_of_test, "AST": lots_of_test}}).encode()
+        self.served.append(lots(body))
+        return body
+
+    def stored_in_part(self, calibration):
+        """An answer of which the calibration file holds some lines but not all."""
+        have = lots(calibration) if calibration else set()
+        for served in self.served:
+            if have & served and have & served != served:
+                return sorted(served - have)[:3]
+        return None
+
+    def arm(self, delay, kill):
+        self.armed = (delay, kill)
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
 
 
 def tracer(path, count):
@@ -116,6 +218,14 @@ class Cuts:
     def __init__(self, test):
         self.test = test
         self.instrument = Instrument(test)
+        try:
+            self.server = DownloadServer()
+            test.addCleanup(self.server.close)
+            self.instrument.write(os.path.join(self.instrument.root, "servers"),
+                                  "%s %s\n" % (self.server.host, CLOUD_SERVER))
+        except PermissionError:
+            self.server = None
+            sys.stderr.write("power cuts: no download server without root\n")
         self.instrument.start_sim()
         self.walk = Walk(test, "powercut", self.instrument)
         self.walk.display.settle = self.settle_while_running(self.walk.display.settle)
@@ -124,6 +234,9 @@ class Cuts:
         self.staged = 0      # updates staged so far
         self.wrapper = ()    # the tracer the app runs under
         self.seeds = []
+        self.roads = {}      # cuts per road
+        self.marks = []      # the tests a cut left marked
+        self.cut_delay = 0.0
 
     def settle_while_running(self, settle):
         """The display's settle, given up at once when the app is gone (a
@@ -181,12 +294,14 @@ class Cuts:
         seconds chosen by `seed`; then checks what it left and starts again."""
         chance = random.Random(seed)
         at = chance.uniform(0, window)
-        # Every other cut falls on a write: the app runs under strace, which
+        # Half the cuts fall on a write: the app runs under strace, which
         # kills it as it enters its n-th write or truncation of one of the
         # files the road changes, by its name or descriptor. A file rewritten
         # in place is so cut half-way; one replaced through a temporary file
         # is never written under its own name, and its road runs to the end.
-        target = chance.choice(road.files) if seed % 2 and shutil.which("strace") else None
+        arm = getattr(road, "arm", None)
+        traced = chance.random() < 0.5 and shutil.which("strace") and not arm
+        target = chance.choice(road.files) if traced else None
         count = chance.randint(1, 3)
         prepare = getattr(road, "prepare", None)
         # A road that starts from a running app gets one that runs traced.
@@ -198,8 +313,11 @@ class Cuts:
             self.walk.stop_app()
         if prepare:
             prepare(self)
+        if arm:
+            at = arm(self, chance)
         before = self.snapshot()
         rows_before = self.rows()
+        logged_before = self.marks_logged()
         timer = threading.Timer(at, self.kill)
         timer.start()
         finished = False
@@ -216,17 +334,29 @@ class Cuts:
         self.kill()
         self.walk.app.wait(30)
         self.wrapper = ()
-        moment = ("write %d of %s" % (count, target)) if target else "%.2f s of %.1f" % (at, window)
+        if arm:
+            taken = self.snapshot()["calibration_curve.json"] != before["calibration_curve.json"]
+            moment = "%.3f s after the download's answer, %s" % (
+                self.cut_delay, "stored" if taken else "not stored")
+        elif target:
+            moment = "write %d of %s" % (count, target)
+        else:
+            moment = "%.2f s of %.1f" % (at, window)
         context = "seed %d, road %s, cut at %s (%s)" % (
             seed, road.__name__, moment, "after the road" if finished else "during it")
         self.check(before, rows_before, context)
+        marked = self.marked()
+        began = self.marks_logged()[RUN_BEGAN] > logged_before[RUN_BEGAN]
+        stored = len(self.rows()) > len(rows_before)
         self.restart_sim()
         try:
             self.start()
         except AssertionError:
             raise AssertionError("no home screen after the cut: " + context)
         self.test.assertEqual(self.integrity(), "ok", context)
+        self.check_marks(logged_before, marked, began, stored, context)
         self.seeds.append(seed)
+        self.roads[road.__name__] = self.roads.get(road.__name__, 0) + 1
         sys.stderr.write("cut %s: whole\n" % context)
 
     def kill(self):
@@ -238,6 +368,39 @@ class Cuts:
                 for child in children(app.pid):
                     os.kill(child, signal.SIGKILL)
             app.send_signal(signal.SIGKILL)
+
+    def marked(self):
+        """The disc the mark of a test in progress names, or None."""
+        path = self.instrument.app_path(IN_PROGRESS)
+        if not os.path.exists(path):
+            return None
+        mark = json.loads(self.instrument.read(path).decode("utf-8"))
+        return "%s:%s:%s" % (mark["panelid"], mark["panellot"], mark["panelindex"])
+
+    def marks_logged(self):
+        messages = self.instrument.messages()
+        return {text: sum(1 for m in messages if text in m)
+                for text in (RUN_BEGAN, INTERRUPTED, STORED_BEFORE)}
+
+    def check_marks(self, logged_before, marked, began, stored, context):
+        """A test whose run began is stored, or left its mark, which the
+        next start logged once as interrupted; and the mark is gone."""
+        logged = self.marks_logged()
+        interrupted = logged[INTERRUPTED] - logged_before[INTERRUPTED]
+        self.test.assertFalse(os.path.exists(self.instrument.app_path(IN_PROGRESS)),
+                              "the mark outlived the start: " + context)
+        if began and not stored:
+            self.test.assertIsNotNone(marked, "a test neither stored nor marked: " + context)
+        if marked is None:
+            self.test.assertEqual(interrupted, 0, context)
+            return
+        self.marks.append(marked)
+        stored_disc = marked in [row[0] for row in self.rows()]
+        self.test.assertEqual(interrupted, 0 if stored_disc else 1,
+                              "the interrupted test %s logged %d times: %s" %
+                              (marked, interrupted, context))
+        self.test.assertEqual(logged[STORED_BEFORE] - logged_before[STORED_BEFORE],
+                              1 if stored_disc else 0, context)
 
     def integrity(self):
         if not os.path.exists(self.instrument.app_path("database.db3")):
@@ -261,6 +424,9 @@ class Cuts:
         for name in before:
             fault = whole(name, before[name], after[name])
             self.test.assertIsNone(fault, "%s: %s" % (name, context))
+        if self.server:
+            self.test.assertIsNone(self.server.stored_in_part(after["calibration_curve.json"]),
+                                   "a download stored in part: " + context)
         rows = self.rows()
         discs = [row[0] for row in rows]
         self.test.assertEqual(len(discs), len(set(discs)), "a test stored twice: " + context)
@@ -367,7 +533,31 @@ def stage(cuts):
 
 staged_update.prepare = stage
 staged_update.files = ("sys/etc/profile", "sys/etc/rc.d/rc.local")
-ROADS = (startup, biochemistry, settings_save, range_edit, staged_update)
+
+
+def calibration_download(cuts):
+    """The start, to the download of the lot calibration stored."""
+    walk = cuts.walk
+    seen = walk.logged_times(DOWNLOADED)
+    cuts.start()
+    if not wait_for(lambda: walk.app.poll() is not None or
+                    walk.logged_times(DOWNLOADED) > seen, 60, 0.05):
+        raise AssertionError("no calibration downloaded")
+    if walk.app.poll() is not None:
+        raise RuntimeError("the app is gone")
+
+
+def cut_at_the_answer(cuts, chance):
+    """The server cuts the app a few milliseconds after its answer."""
+    cuts.cut_delay = chance.uniform(0, 0.04)
+    cuts.server.arm(cuts.cut_delay, cuts.kill)
+    return 300
+
+
+calibration_download.prepare = stopped
+calibration_download.arm = cut_at_the_answer
+calibration_download.files = ("app/calibration_curve.json", "app/Setting.ini")
+ROADS = (startup, biochemistry, settings_save, range_edit, staged_update, calibration_download)
 
 
 class PowerCuts(unittest.TestCase):
@@ -375,8 +565,9 @@ class PowerCuts(unittest.TestCase):
         cuts = Cuts(self)
         cuts.start()
         durations = {}
+        roads = [road for road in ROADS if cuts.server or road is not calibration_download]
         for seed in seeds:
-            road = ROADS[seed % len(ROADS)]
+            road = roads[seed % len(roads)]
             if road not in durations:
                 # A first walk of the road, uncut, gives the window cuts fall in.
                 if hasattr(road, "prepare"):
@@ -385,7 +576,7 @@ class PowerCuts(unittest.TestCase):
                 road(cuts)
                 durations[road] = time.monotonic() - started
             cuts.cut(seed, road, durations[road])
-        figures.append(len(cuts.seeds))
+        figures.append((len(cuts.seeds), cuts.roads, len(cuts.marks)))
 
     def test_cuts_at_seeded_moments_leave_everything_whole(self):
         seeds = list(range(FIRST_SEED, FIRST_SEED + KILLS))
@@ -396,14 +587,24 @@ class PowerCuts(unittest.TestCase):
                 self.cut_many(part, figures)
             except BaseException as error:  # noqa: B902 - reported below
                 failures.append(error)
-        threads = [threading.Thread(target=worker, args=(seeds[i::JOBS],)) for i in range(JOBS)]
+        # Each instrument takes whole rounds of the roads, so that the slow
+        # road is shared out like the others.
+        rounds = [[seed for seed in seeds if (seed - FIRST_SEED) // len(ROADS) % JOBS == i]
+                  for i in range(JOBS)]
+        threads = [threading.Thread(target=worker, args=(part,)) for part in rounds]
         started = time.monotonic()
         for thread in threads:
             thread.start()
         for thread in threads:
             thread.join()
-        sys.stderr.write("power cuts: %d of %d in %.0f s\n" %
-                         (sum(figures), len(seeds), time.monotonic() - started))
+        per_road = {}
+        for _, roads, _ in figures:
+            for name, count in roads.items():
+                per_road[name] = per_road.get(name, 0) + count
+        sys.stderr.write("power cuts: %d of %d in %.0f s, %d tests left marked; %s\n" %
+                         (sum(f[0] for f in figures), len(seeds), time.monotonic() - started,
+                          sum(f[2] for f in figures),
+                          ", ".join("%s %d" % item for item in sorted(per_road.items()))))
         if failures:
             raise failures[0]
 
