@@ -109,7 +109,8 @@ void registerHttpAging()
     HttpAgingHandler::setMaker([] { return new AgingSequencer(&AgingDialog::homeNetwork); });
 }
 
-// A test that a power cut stopped before its record was stored is logged once.
+// A test that a power cut stopped before its record was stored is logged
+// once; then the run folders of the last start go.
 void removeTemporaryRunData()
 {
     TestInProgress::takeInterrupted([](const PanelLotIndex& disc) {

@@ -63,7 +63,7 @@ std::optional<Test> takeInterrupted(const std::function<bool(const PanelLotIndex
     bool ok = false;
     const QVariantMap fields = Json::parse(file.readAll(), &ok).toMap();
     file.close();
-    // Written whole, so a file that does not read is no test's: gone with the rest.
+    // The mark is written whole: one that does not read names no test, and goes too.
     Test test;
     test.disc.panelid = fields.value("panelid").toInt();
     test.disc.panellot = fields.value("panellot").toString();
