@@ -1,6 +1,7 @@
 #include "usbcomctl.h"
 
 #include "common/processinstance.h"
+#include "common/savefile.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/printerctl.h"
 #include "platform/systempaths.h"
@@ -8,11 +9,15 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 using Role = USBcomCtl::Role;
+
+const char kImmuneRole[] = "immune";
+const char kPrintRole[] = "print";
 
 // The roles in the order in which a free port is offered to them. Each
 // probe writes to the port, and what it writes reaches whatever device sits
@@ -23,12 +28,12 @@ using Role = USBcomCtl::Role;
 QVector<Role>& roleTable()
 {
     static QVector<Role> roles = {
-        {QStringLiteral("print"),
+        {QString::fromLatin1(kPrintRole),
          [](const QString& port) { return PrinterCtl::Instance()->StartComm(port); },
          [] { return PrinterCtl::Instance()->isOpen(); },
          [] { PrinterCtl::Instance()->CloseComm(); },
          [] { return PrinterCtl::Instance()->portName(); }},
-        {QStringLiteral("immune"),
+        {QString::fromLatin1(kImmuneRole),
          [](const QString& port) { return ImmuneComdata::Instance()->StartComm(port); },
          [] { return ImmuneComdata::Instance()->isOpen(); },
          [] { ImmuneComdata::Instance()->CloseComm(); },
@@ -67,10 +72,42 @@ QVector<PortPlace> listPorts()
             if (part.startsWith(QLatin1String("path:")))
                 path = part.mid(5).trimmed();
         }
-        ports.append({QStringLiteral("ttyUSB") + parts.at(0).section(QLatin1Char(':'), 0, 0),
-                      path});
+        ports.append(
+            {QStringLiteral("ttyUSB") + parts.at(0).section(QLatin1Char(':'), 0, 0), path});
     }
     return ports;
+}
+
+// Where on the USB bus the immunoassay module last answered. The module is
+// built into the instrument and stays in its socket, so while an adapter
+// sits there no other port hears the module's handshake, which the printer
+// would print and the PC cable would pass on to the PC.
+const char kModulePlaceFile[] = "./immunemoduleplace";
+
+// The instrument's own two roles take a port only when their device answers.
+bool answersItsProbe(const Role& role)
+{
+    return role.name == QLatin1String(kImmuneRole) || role.name == QLatin1String(kPrintRole);
+}
+
+QString modulePlaceFile()
+{
+    return SystemPaths::map(QString::fromLatin1(kModulePlaceFile));
+}
+
+QString knownModulePlace()
+{
+    QFile file(modulePlaceFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+void rememberModulePlace(const QString& place)
+{
+    QString error;
+    if (!SaveFile::writeWhole(modulePlaceFile(), place.toUtf8() + '\n', &error))
+        qWarning().noquote() << "cannot keep the immunoassay module's place:" << error;
 }
 
 } // namespace
@@ -193,10 +230,25 @@ void USBcomCtl::assign()
             m_roles.key(role.name).isEmpty())
             m_roles.insert(held, role.name);
     }
+    const QString modulePlace = knownModulePlace();
+    const bool moduleSocketUsed =
+        !modulePlace.isEmpty() &&
+        std::any_of(places.begin(), places.end(),
+                    [&](const PortPlace& p) { return p.path == modulePlace; });
     for (const PortPlace& place : places) {
         if (m_roles.contains(place.port))
             continue;
-        for (const Role& role : offerOrder(m_places.value(place.path))) {
+        const bool moduleHere = !moduleSocketUsed || place.path == modulePlace;
+        const QString known = place.path == modulePlace && !place.path.isEmpty()
+                                  ? QString::fromLatin1(kImmuneRole)
+                                  : m_places.value(place.path);
+        for (const Role& role : offerOrder(known)) {
+            if (role.name == QLatin1String(kImmuneRole) && !moduleHere)
+                continue;
+            // The module's socket waits for the module (or a printer, which
+            // says what it is) rather than go to a link that takes any port.
+            if (place.path == modulePlace && !answersItsProbe(role))
+                continue;
             if (m_roles.key(role.name).isEmpty() && role.start(place.port)) {
                 m_roles.insert(place.port, role.name);
                 break;
@@ -204,8 +256,12 @@ void USBcomCtl::assign()
         }
     }
     for (const PortPlace& place : places) {
-        if (m_roles.contains(place.port) && !place.path.isEmpty())
-            m_places.insert(place.path, m_roles.value(place.port));
+        if (!m_roles.contains(place.port) || place.path.isEmpty())
+            continue;
+        const QString role = m_roles.value(place.port);
+        m_places.insert(place.path, role);
+        if (role == QLatin1String(kImmuneRole) && place.path != modulePlace)
+            rememberModulePlace(place.path);
     }
 }
 
@@ -236,7 +292,7 @@ void USBcomCtl::Remove_comm()
             if (role.name != name || !role.isOpen())
                 continue;
             role.close();
-            if (name == QLatin1String("immune"))
+            if (name == QLatin1String(kImmuneRole))
                 emit getimm();
         }
     }

@@ -15,6 +15,9 @@
 // added by the layers above (the PC link), in that order, until one of them
 // accepts it (an adapter plugged again where it held a role is offered that
 // role first); a port that disappears frees its role and closes its link.
+// The socket the module last answered in is kept on the instrument: while an
+// adapter sits there, no other port is offered to the module, and that
+// socket is offered to no link that takes any port.
 // Runs on the GUI thread, except start-up's first assignment (see
 // assignInBackground()).
 class USBcomCtl : public QObject

@@ -55,6 +55,8 @@ private slots:
     void backgroundAssignmentLeavesTheCallerFree();
     void assignedPortIsNotProbedAgain();
     void probesReachOnlyTheirOwnDevice();
+    void moduleIsOfferedOnlyItsOwnSocket_data();
+    void moduleIsOfferedOnlyItsOwnSocket();
     void linkOpenBeforeTheAssignmentKeepsItsPort();
     void removalClosesTheLinkAndFreesTheRole();
 };
@@ -241,8 +243,8 @@ void TestUsbRoles::probesReachOnlyTheirOwnDevice()
     QVERIFY2(!heardModuleFrame(printer), printer.received().toHex().constData());
     QCOMPARE(printer.received(), QByteArray::fromHex("1b31061b55011b75"));
 
-    for (SimSerialDevice* device : {static_cast<SimSerialDevice*>(&cable),
-                                    static_cast<SimSerialDevice*>(&printer)}) {
+    for (SimSerialDevice* device :
+         {static_cast<SimSerialDevice*>(&cable), static_cast<SimSerialDevice*>(&printer)}) {
         device->unplug();
         roles->Remove_comm();
         device->clearReceived();
@@ -252,6 +254,58 @@ void TestUsbRoles::probesReachOnlyTheirOwnDevice()
     QCOMPARE(roles->roles(), (Roles{{cable.tty(), "pcconnect"}, {printer.tty(), "print"}}));
     QVERIFY2(cable.received().isEmpty(), cable.received().toHex().constData());
     QVERIFY2(!heardModuleFrame(printer), printer.received().toHex().constData());
+}
+
+void TestUsbRoles::moduleIsOfferedOnlyItsOwnSocket_data()
+{
+    QTest::addColumn<bool>("atStartUp");
+    QTest::newRow("cable there at the next start") << true;
+    QTest::newRow("cable plugged in while the module is silent") << false;
+}
+
+// Once the module has answered in its socket, no other adapter hears its
+// handshake while an adapter sits there: neither at the next start nor when
+// the module keeps quiet and its role is free; the cable would pass it on
+// to the PC.
+void TestUsbRoles::moduleIsOfferedOnlyItsOwnSocket()
+{
+    QFETCH(bool, atStartUp);
+    PeripheralBench bench;
+    SimPrinter printer(&bench.usb);
+    QVERIFY(printer.plug());
+    SimSerialPeer cable(&bench.usb, SimSerialPeer::pcCable());
+    SimImmuneModule module(&bench.usb);
+    if (atStartUp)
+        QVERIFY(cable.plug());
+    QVERIFY(module.plug());
+    QCOMPARE(USBcomCtl::Instance()->roles().value(module.tty()), QString("immune"));
+
+    // The program starts again with the adapters in their sockets.
+    resetPeripheralLinks();
+    cable.clearReceived();
+    Roles expected{{printer.tty(), "print"}, {module.tty(), "immune"}};
+    if (atStartUp) {
+        USBcomCtl::assignInBackground();
+    } else {
+        module.setSilent(true);
+        expected.remove(module.tty());
+        QCOMPARE(USBcomCtl::Instance()->roles(), expected);
+        QVERIFY(cable.plug());
+        USBcomCtl::Instance()->Add_comm();
+    }
+    expected.insert(cable.tty(), "pcconnect");
+    QCOMPARE(USBcomCtl::Instance()->roles(), expected);
+    QVERIFY2(cable.received().isEmpty(), cable.received().toHex().constData());
+
+    // With no adapter in the module's socket, a port anywhere is offered to
+    // the module again.
+    cable.unplug();
+    module.unplug();
+    USBcomCtl::Instance()->Remove_comm();
+    SimImmuneModule moved(&bench.usb);
+    QVERIFY(moved.plug());
+    USBcomCtl::Instance()->Add_comm();
+    QCOMPARE(USBcomCtl::Instance()->roles().value(moved.tty()), QString("immune"));
 }
 
 void TestUsbRoles::linkOpenBeforeTheAssignmentKeepsItsPort()
