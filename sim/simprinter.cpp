@@ -263,6 +263,13 @@ void SimPrinter::append(const Line& line)
 
 namespace {
 
+// The ideographs, kana, hangul and full-width forms: a double-byte cell's own
+// width.
+bool isWideCharacter(QChar c)
+{
+    return c.unicode() >= 0x2E80;
+}
+
 int lineHeight(const SimPrinter::Line& line)
 {
     if (line.feedDots > 0)
@@ -280,12 +287,19 @@ void drawText(QPainter& painter, const SimPrinter::Line& line, int y)
     const QList<int> cells = cellDots(line);
     int x = 0;
     for (int i = 0; i < line.text.size() && x < kPaperDots; ++i) {
-        // A glyph keeps its shape and is stretched over its cell.
+        // A glyph keeps its shape and is stretched over its cell. A letter
+        // that GB2312 holds in a double-byte cell (è, é, ü of its pinyin row)
+        // is drawn as wide as a single-byte one, in the middle of its cell:
+        // stretched over the whole cell it grows far past its neighbours.
+        const QChar c = line.text.at(i);
+        const int half = kChineseHalfDots * line.widthScale;
+        const int cell =
+            line.chinese && !isWideCharacter(c) ? qMin(cells.at(i), half) : cells.at(i);
         painter.save();
-        painter.translate(x, y);
-        const int natural = qMax(1, painter.fontMetrics().horizontalAdvance(line.text.at(i)));
-        painter.scale(double(cells.at(i)) / natural, 1.0);
-        painter.drawText(QRect(0, 0, natural, height), Qt::AlignCenter, line.text.at(i));
+        painter.translate(x + (cells.at(i) - cell) / 2, y);
+        const int natural = qMax(1, painter.fontMetrics().horizontalAdvance(c));
+        painter.scale(double(cell) / natural, 1.0);
+        painter.drawText(QRect(0, 0, natural, height), Qt::AlignCenter, c);
         painter.restore();
         x += cells.at(i);
     }

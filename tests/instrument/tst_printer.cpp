@@ -82,6 +82,7 @@ private slots:
     void receiptIsRendered();
     void receiptReadsTopDown_data();
     void receiptReadsTopDown();
+    void doubleByteLetterIsAsWideAsItsNeighbours();
 };
 
 void TestPrinter::identifiesThePrinter()
@@ -408,6 +409,30 @@ void TestPrinter::receiptReadsTopDown()
              qPrintable(QStringLiteral("%1..%2").arg(bands.at(0).left).arg(bands.at(0).right)));
     QVERIFY(bands.at(1).right - bands.at(1).left < 16);
     QVERIFY(bands.at(1).left < 16);
+}
+
+// In Chinese mode GB2312 sends è as two bytes; on the paper it is still a
+// letter beside e, not one stretched over a character twice as wide.
+void TestPrinter::doubleByteLetterIsAsWideAsItsNeighbours()
+{
+    PrinterBench bench;
+    QVERIFY(bench.opened);
+    PrinterCtl* printer = PrinterCtl::Instance();
+    printer->Reset();
+    printer->Setdirection(0);
+    printer->LPrint(QStringLiteral("e"));
+    printer->LPrint(QString::fromUtf8("è"));
+    printer->PFeed(50);
+    QTRY_COMPARE(bench.printer.lines().size(), 3);
+    QCOMPARE(bench.printer.lines().at(1).text, QString::fromUtf8("è"));
+    // The accent and its letter are two bands of ink.
+    const QList<InkBand> bands = inkBands(bench.printer.readableReceipt());
+    QCOMPARE(bands.size(), 3);
+    const int plain = bands.at(0).right - bands.at(0).left;
+    const int accented =
+        qMax(bands.at(1).right, bands.at(2).right) - qMin(bands.at(1).left, bands.at(2).left);
+    QVERIFY2(qAbs(accented - plain) <= 2,
+             qPrintable(QStringLiteral("e %1 dots, è %2 dots").arg(plain).arg(accented)));
 }
 
 QTEST_MAIN(TestPrinter)

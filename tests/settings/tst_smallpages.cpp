@@ -684,6 +684,7 @@ void TestSmallPages::thermalTestPage()
     for (const SimPrinter::Line& line : printer->lines())
         feeds += line.feedDots == 50 ? 1 : 0;
     QCOMPARE(feeds, 6);
+    QVERIFY(printer->renderReceipt(UiTest::galleryFile("settings", "TestPage_receipt.png")));
 }
 
 void TestSmallPages::a4TestPage()
