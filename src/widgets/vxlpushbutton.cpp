@@ -44,8 +44,11 @@ const CaptionColour kCaptionColours[] = {
 const char* const kMarkedKeys[] = {":/images_43/pushbuttonoption_ok",
                                    ":/images_43/pushbuttonoption"};
 const int kMarkInset = 40;
-// Kept free between a caption and the picture's edge.
+// Kept free between a caption and the picture's top and bottom edges, and
+// between a caption and the key's ends: a caption that reaches into an end's
+// rounding (7 px and the 1 px line) reads as touching it.
 const int kCaptionPadding = 4;
+const int kCaptionEndClearance = 8;
 
 int captionInset(const QString& picName)
 {
@@ -142,8 +145,8 @@ void VXLPushButton::fitCaption()
     if (pixmap.isNull() || m_text.isEmpty()) {
         m_label->setFont(m_font);
     } else {
-        const QSize room =
-            captionRect(pixmap.size()).size() - QSize(2 * kCaptionPadding, 2 * kCaptionPadding);
+        const QSize room = captionRect(pixmap.size()).size() -
+                           QSize(2 * kCaptionEndClearance, 2 * kCaptionPadding);
         m_label->setFont(Fonts::fittedWrapped(m_font, m_text, room));
     }
     update();

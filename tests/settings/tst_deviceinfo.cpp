@@ -30,6 +30,7 @@
 #include "widgets/vxlspecialbutton.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSettings>
 
 #include <functional>
@@ -772,18 +773,37 @@ void TestDeviceInfo::archiveAnswerStaysInTheWorkingFolder()
 void TestDeviceInfo::picture_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("Chinese") << 1;
-    QTest::newRow("English") << 2;
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("Chinese") << 1 << "zh";
+    QTest::newRow("English") << 2 << "en";
+    QTest::newRow("Russian") << 6 << "ru";
+    QTest::newRow("German") << 7 << "de";
 }
 
 void TestDeviceInfo::picture()
 {
     QFETCH(int, language);
+    QFETCH(QString, lang);
     UiTest::setLanguage(language);
     DeviceSettingIni::Instance()->setLastCalibrateSuccess("2024-05-06 07:08:09");
     DeviceInfoDialog page;
     page.show();
-    const QString lang = language == 1 ? QStringLiteral("zh") : QStringLiteral("en");
+    // A caption keeps clear of its key's rounded ends (7 px) in every language.
+    for (const char* name : {"pushButton_Back", "pushButton_upload"}) {
+        auto* button = page.findChild<VXLPushButton*>(QLatin1String(name));
+        QVERIFY(button);
+        const QImage key = VXLPushButton::picture(button->getPicName() + ".png").toImage();
+        int face = 0;
+        while (face < key.width() && qAlpha(key.pixel(face, key.height() / 2)) == 0)
+            ++face;
+        const auto* caption = button->findChild<QLabel*>();
+        const int advance = QFontMetrics(caption->font()).horizontalAdvance(button->text());
+        QVERIFY2((button->width() - advance) / 2 >= face + 7,
+                 qPrintable(QString("%1 is %2 px wide on a %3 px key")
+                                .arg(button->text())
+                                .arg(advance)
+                                .arg(button->width())));
+    }
     QVERIFY(QFile::exists(
         UiTest::saveToGallery(&page, QStringLiteral("settings"), "DeviceInfoDialog_" + lang)));
     // The page's longest messages: the consent question and the network hint.

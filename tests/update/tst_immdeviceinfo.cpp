@@ -384,7 +384,7 @@ void TestImmDeviceInfo::uploadAcknowledgedByTheCloud()
 
 void TestImmDeviceInfo::picture()
 {
-    for (int language : {1, 2}) {
+    for (int language : {1, 2, 6, 7}) {
         UiTest::setLanguage(language);
         ImmDeviceInfoDialog page;
         page.show();
