@@ -238,16 +238,13 @@ void USBcomCtl::assign()
     for (const PortPlace& place : places) {
         if (m_roles.contains(place.port))
             continue;
-        const bool moduleHere = !moduleSocketUsed || place.path == modulePlace;
-        const QString known = place.path == modulePlace && !place.path.isEmpty()
-                                  ? QString::fromLatin1(kImmuneRole)
-                                  : m_places.value(place.path);
-        for (const Role& role : offerOrder(known)) {
-            if (role.name == QLatin1String(kImmuneRole) && !moduleHere)
+        const bool moduleSocket = moduleSocketUsed && place.path == modulePlace;
+        for (const Role& role : offerOrder(m_places.value(place.path))) {
+            if (role.name == QLatin1String(kImmuneRole) && moduleSocketUsed && !moduleSocket)
                 continue;
             // The module's socket waits for the module (or a printer, which
             // says what it is) rather than go to a link that takes any port.
-            if (place.path == modulePlace && !answersItsProbe(role))
+            if (moduleSocket && !answersItsProbe(role))
                 continue;
             if (m_roles.key(role.name).isEmpty() && role.start(place.port)) {
                 m_roles.insert(place.port, role.name);
