@@ -70,6 +70,10 @@ void setMethodHeights(double (&heights)[5], const ImmCardTables::RatioMethod& me
 SimImmuneModule::SimImmuneModule(SimUsb* usb)
     : SimSerialDevice(usb, SimUsb::Kind::Pl2303, 0x067B, 0x2303)
 {
+    // Built into the instrument, the module's adapter sits in one internal
+    // socket whatever else is plugged first; the bus numbers other sockets
+    // from 1-1 on.
+    setSocket(QStringLiteral("1-0"));
     m_clock.start();
 }
 

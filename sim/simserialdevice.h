@@ -19,6 +19,8 @@ public:
 
     bool plug();
     void unplug();
+    // The socket (bus port, "1-3") the next plug() takes while it is free.
+    void setSocket(const QString& busPort) { m_lastBusPort = busPort; }
     bool isPlugged() const { return m_pty.isOpen(); }
     // "ttyACM0", "ttyUSB1", ...; empty while not plugged.
     QString tty() const { return m_device.tty; }

@@ -303,6 +303,7 @@ void TestUsbRoles::moduleIsOfferedOnlyItsOwnSocket()
     module.unplug();
     USBcomCtl::Instance()->Remove_comm();
     SimImmuneModule moved(&bench.usb);
+    moved.setSocket("1-7");
     QVERIFY(moved.plug());
     USBcomCtl::Instance()->Add_comm();
     QCOMPARE(USBcomCtl::Instance()->roles().value(moved.tty()), QString("immune"));
