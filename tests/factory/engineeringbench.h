@@ -7,6 +7,7 @@
 #include "common/json.h"
 #include "config/serviceaccount.h"
 #include "factory/ui/netsetdialog.h"
+#include "waituntil.h"
 #include "widgets/messageprompt.h"
 
 #include <QProcess>
@@ -193,7 +194,7 @@ struct EngineeringBench
     bool open()
     {
         screen = std::make_unique<netsetDialog>();
-        return connect();
+        return TestWait::until([this] { return !screen->isReadingEth0(); }) && connect();
     }
     bool connect()
     {

@@ -328,6 +328,7 @@ void TestEngineeringLink::statusRelay()
 void TestEngineeringLink::brokerDownAndDropped()
 {
     m_bench->screen = std::make_unique<netsetDialog>();
+    QTRY_VERIFY(!m_bench->screen->isReadingEth0());
     m_bench->broker->stop();
     QElapsedTimer waited;
     waited.start();

@@ -10,6 +10,7 @@
 #include "sim/simnetwork.h"
 #include "store/sqliteinterface.h"
 #include "uitest.h"
+#include "waituntil.h"
 #include "widgets/myipaddredit.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -45,6 +47,7 @@ private slots:
 
     void opensWithTheWiredAddress();
     void opensWithTheStoredAddressWhenDhcpHangs();
+    void opensWhileDhcpIsAwaited();
     void setAddress();
     void exportRunData();
     void deleteForShipping();
@@ -53,9 +56,12 @@ private slots:
     void gallery();
 
 private:
+    // The screen, once it has read the wired addresses.
     netsetDialog* open()
     {
         m_bench->screen = std::make_unique<netsetDialog>();
+        if (!TestWait::until([this] { return !m_bench->screen->isReadingEth0(); }))
+            QTest::qFail("eth0 still being read", __FILE__, __LINE__);
         return m_bench->screen.get();
     }
     template <typename T> T* child(const char* name)
@@ -135,6 +141,26 @@ void TestEngineeringScreen::opensWithTheStoredAddressWhenDhcpHangs()
     QFile::remove(m_bench->root().sys("/etc/eth0-setting"));
     open();
     QCOMPARE(child<QLineEdit>("localMAC")->text(), QString());
+}
+
+void TestEngineeringScreen::opensWhileDhcpIsAwaited()
+{
+    // The DHCP client answers only once the screen is up.
+    auto gate = std::make_shared<QSemaphore>();
+    SystemCommand::setHostResponder([gate](const QString& program, const QStringList&) {
+        if (program == "udhcpc")
+            gate->tryAcquire(1, 30000);
+        return std::optional<CommandResult>();
+    });
+    m_bench->screen = std::make_unique<netsetDialog>();
+    netsetDialog* screen = m_bench->screen.get();
+    QVERIFY(screen->isReadingEth0());
+    QCOMPARE(child<QLineEdit>("localMAC")->text(), QString());
+    gate->release();
+    QTRY_COMPARE(child<QLineEdit>("localMAC")->text(), QStringLiteral("02:00:00:00:00:02"));
+    QVERIFY(!screen->isReadingEth0());
+    QCOMPARE(child<QLabel>("label")->findChild<MyIpAddrEdit*>()->text(),
+             QStringLiteral("127.0.0.2"));
 }
 
 void TestEngineeringScreen::setAddress()

@@ -142,13 +142,19 @@ void netsetDialog::InitDialog()
     readEth0();
 }
 
+// The DHCP client may take its whole wait: the screen is up meanwhile and
+// the editors are filled once the addresses are known.
 void netsetDialog::readEth0()
 {
-    const Eth0Setup::Addresses eth0 = Eth0Setup::open();
-    if (!eth0.known)
-        return;
-    m_localAddress->settext(eth0.address);
-    ui->localMAC->setText(eth0.mac);
+    m_readingEth0 = true;
+    Eth0Setup::inBackground<Eth0Setup::Addresses>(this, &Eth0Setup::open,
+                                                  [this](const Eth0Setup::Addresses& eth0) {
+                                                      m_readingEth0 = false;
+                                                      if (!eth0.known)
+                                                          return;
+                                                      m_localAddress->settext(eth0.address);
+                                                      ui->localMAC->setText(eth0.mac);
+                                                  });
 }
 
 void netsetDialog::setServIp(QString address)

@@ -57,6 +57,8 @@ public:
     EngineeringLink* link() const { return m_link; }
     // 0 not connected yet, 1 connected, 2 connection closed.
     int linkState() const { return m_link->linkState(); }
+    // The wired addresses are still being read (DHCP or the stored ones).
+    bool isReadingEth0() const { return m_readingEth0; }
     int setSpeed() const { return m_link->setSpeed(); }
     AnProjectThread* runThread() const { return m_link->runThread(); }
     // The measurement, mixing and run threads the link holds.
@@ -100,4 +102,5 @@ private:
     QString m_backText;
     QString m_connectText;
     QString m_disconnectText;
+    bool m_readingEth0 = false;
 };
