@@ -10,6 +10,7 @@
 #include "common/json.h"
 #include "config/resultsetini.h"
 #include "immune/immcardcheck.h"
+#include "immune/immprojectthread.h"
 #include "immune/ui/immbluescanbarcodedialog.h"
 #include "immune/ui/immcascanbarcodedialog.h"
 #include "immune/ui/immcheckdialog.h"
@@ -23,6 +24,8 @@
 #include "links/bluetoothcodeframe.h"
 #include "links/bluetoothconnect.h"
 #include "run/testsession.h"
+#include "shell/runend.h"
+#include "shell/ui/runreports.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -105,6 +108,7 @@ private slots:
     void cancelledTestShowsNoFaultBox();
     void stopWithoutFaultShowsNoEmptyBox();
     void runKeepsItsSession();
+    void runEndStoresWithoutAScreen();
 };
 
 void TestFlowScreens::cardCheck_data()
@@ -556,6 +560,7 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
         report->close();
     });
     ImmCheckDialog screen(session, ImmPatientTest, nullptr);
+    RunReports::follow(screen.runEnd());
     screen.show();
     QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
     QCOMPARE(bench.powerCuts, 1);
@@ -590,6 +595,7 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
         .press("myMessageBox", yes())
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
     auto screen = std::make_unique<ImmCheckDialog>(session, ImmPatientTest, nullptr);
+    RunReports::follow(screen->runEnd());
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
@@ -618,6 +624,7 @@ void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
                 [](QWidget* w) { static_cast<ImmCheckDialog*>(w)->thread().Stop(); })
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
     auto screen = std::make_unique<ImmCheckDialog>(session, ImmPatientTest, nullptr);
+    RunReports::follow(screen->runEnd());
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
@@ -653,6 +660,7 @@ void TestFlowScreens::runKeepsItsSession()
     driver.ignore("ImmCheckDialog")
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
     ImmCheckDialog screen(road, ImmPatientTest, nullptr);
+    RunReports::follow(screen.runEnd());
     ImmCodeInfo next = card;
     next.projectindex = 5;
     next.serial = 88;
@@ -671,6 +679,40 @@ void TestFlowScreens::runKeepsItsSession()
     QVERIFY(QFileInfo::exists(archive("07", start)));
     QVERIFY(!QFileInfo::exists(archive("05", start.addSecs(3600))));
     QVERIFY(!QFileInfo::exists(bench.flow.root.app(road.dataFolder.mid(2))));
+}
+
+// The road ends the run: the record is stored once the module's test has
+// ended, with no run screen and no report screen open, and the report is
+// asked for with what the pipeline did.
+void TestFlowScreens::runEndStoresWithoutAScreen()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    const ImmCodeInfo card = bench.card(7, 89, 2);
+    const QDateTime start = Clock::now().addMSecs(-Clock::now().time().msec());
+    TestSession session;
+    session.card = card;
+    session.disc = ImmCardCheck::identityOf(card);
+    session.patient.setPetName(QStringLiteral("Milo"));
+    session.record.setDateTime(start);
+    ImmProjectThread thread;
+    thread.setCodeInfo(session);
+    ImmuneEnd end(thread, session, ImmPatientTest);
+    QSignalSpy polled(&end, &RunEnd::polled);
+    QSignalSpy wanted(&end, &RunEnd::reportWanted);
+    thread.Start();
+    QVERIFY(wanted.wait(20000));
+    QVERIFY(!polled.isEmpty());
+    QVERIFY(end.ended());
+    QCOMPARE(end.finished().ending, ResultPipeline::Ending::Reported);
+    QVERIFY(end.finished().stored);
+    QCOMPARE(bench.sqlite("select panelid, panelindex, name from ImmChkResult"), "7|89|Milo");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), w->metaObject()->className());
+    // A later end, from a form closed late, finishes nothing twice.
+    end.end();
+    QCOMPARE(wanted.count(), 1);
+    QCOMPARE(bench.sqlite("select count(*) from ImmChkResult"), "1");
 }
 
 QTEST_MAIN(TestFlowScreens)

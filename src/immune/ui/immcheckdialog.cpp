@@ -1,7 +1,6 @@
 #include "immcheckdialog.h"
 
 #include "immcheckcanceldialog.h"
-#include "immcheckresultdialog.h"
 #include "immfaultbox.h"
 
 #include "config/resultsetini.h"
@@ -11,7 +10,7 @@
 #include "run/testsession.h"
 #include "screens/patientformhold.h"
 #include "screens/runprogress.h"
-#include "shell/testend.h"
+#include "shell/runend.h"
 #include "store/deviceversions.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -21,8 +20,8 @@
 #include <QPainter>
 
 ImmCheckDialog::ImmCheckDialog(TestSession session, immanalyzetype type, QWidget* parent)
-    : BaseStyleDialog(parent), m_thread(std::make_unique<ImmProjectThread>()), m_type(type),
-      m_session(std::move(session))
+    : BaseStyleDialog(parent), m_thread(std::make_unique<ImmProjectThread>()),
+      m_end(new ImmuneEnd(*m_thread, std::move(session), type, this))
 {
     m_elapsedPicture =
         VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
@@ -36,16 +35,22 @@ ImmCheckDialog::ImmCheckDialog(TestSession session, immanalyzetype type, QWidget
     connect(pushButton_back, &VXLPushButton::clicked, this, &ImmCheckDialog::Exit);
     InitDialog();
 
-    m_thread->setCodeInfo(m_session);
-    if (m_session.resumed) {
-        const QDateTime start = m_session.record.getDateTime();
-        m_planned = qMax(0, m_session.card.testtime - int(start.secsTo(Clock::now())));
+    const TestSession& test = m_end->session();
+    m_thread->setCodeInfo(test);
+    if (test.resumed) {
+        const QDateTime start = test.record.getDateTime();
+        m_planned = qMax(0, test.card.testtime - int(start.secsTo(Clock::now())));
     } else {
         m_planned = m_thread->GetIntendTime();
     }
-    connect(this, &ImmCheckDialog::projectfinished, this, &ImmCheckDialog::showResult);
-    connect(&m_pollTimer, &QTimer::timeout, this, &ImmCheckDialog::updatetime);
-    m_pollTimer.start(Clock::scaled(POLL_MS));
+    m_end->setHold([this](const std::function<void()>& resume) {
+        return PatientFormHold::deferWhileOpen(m_patientForm, this, resume);
+    });
+    connect(m_end, &RunEnd::polled, this, &ImmCheckDialog::updatetime);
+    connect(m_end, &RunEnd::done, this, [this] {
+        m_reportClosed = true;
+        finish();
+    });
     m_thread->Start();
 }
 
@@ -53,12 +58,26 @@ ImmCheckDialog::ImmCheckDialog(TestSession session, immanalyzetype type, QWidget
 // goes on (a screen dropped unfinished) is stopped before the thread goes.
 ImmCheckDialog::~ImmCheckDialog()
 {
-    m_pollTimer.stop();
-    m_faultTimer.stop();
+    m_end->pause();
     if (m_thread->isRunning()) {
         m_thread->Stop();
         m_thread->wait();
     }
+}
+
+TestSession& ImmCheckDialog::session()
+{
+    return m_end->session();
+}
+
+bool ImmCheckDialog::nextTestAsked() const
+{
+    return m_end->nextTestAsked();
+}
+
+void ImmCheckDialog::markCancelled()
+{
+    m_end->setCancelled();
 }
 
 void ImmCheckDialog::InitDialog()
@@ -91,54 +110,37 @@ void ImmCheckDialog::paintEvent(QPaintEvent* event)
 
 void ImmCheckDialog::updatetime()
 {
-    if (!m_thread)
-        return;
     if (m_thread->isTesting())
         ++m_elapsed;
     repaint();
-    if (m_thread->GetProjectStep() == ImmProjectThread::StepEnded && !m_cancelled && !m_failed &&
-        faultBox())
-        return;
-    if (m_thread->isFinished()) {
-        m_pollTimer.stop();
-        emit projectfinished();
-    }
+    if (m_thread->GetProjectStep() == ImmProjectThread::StepEnded && !m_end->cancelled() &&
+        !m_end->failed())
+        faultBox();
 }
 
-bool ImmCheckDialog::faultBox()
+void ImmCheckDialog::faultBox()
 {
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
     const QString code = ImmFaultBox::run(box, int(m_thread->GetiQCErrType()));
-    if ((code == QLatin1String("0401") || code == QLatin1String("0402")) && !m_session.resumed)
+    if ((code == QLatin1String("0401") || code == QLatin1String("0402")) &&
+        !m_end->session().resumed)
         recordTest();
-    m_failed = true;
+    m_end->setFailed();
     // A stop that no fault bit explains has nothing to tell: rather than an
-    // empty box, the poll goes on and the report takes the fault road.
+    // empty box, the watch goes on and the report takes the fault road.
     if (code.isEmpty() || box.exec() != 1)
-        return false;
-    m_pollTimer.stop();
-    connect(&m_faultTimer, &QTimer::timeout, this, &ImmCheckDialog::errorupdatetime,
-            Qt::UniqueConnection);
-    m_faultTimer.start(Clock::scaled(POLL_MS));
+        return;
+    m_end->endOnceStopped();
     pushButton_cancel->setEnabled(false);
     pushButton_back->setEnabled(false);
     ImmCheckCancelDialog wait(*m_thread, this);
     wait.exec();
-    return true;
-}
-
-void ImmCheckDialog::errorupdatetime()
-{
-    if (!m_thread->isFinished())
-        return;
-    m_faultTimer.stop();
-    emit projectfinished();
 }
 
 void ImmCheckDialog::recordTest()
 {
-    const AnalyzeResult& test = m_session.record;
-    const PatientInfo& patient = m_session.patient;
+    const AnalyzeResult& test = m_end->session().record;
+    const PatientInfo& patient = m_end->session().patient;
     ResultInfo info;
     info.machineid = ImmTray::machineId();
     info.chkdate = qint32(test.getDateTime().toMSecsSinceEpoch() / 1000);
@@ -160,32 +162,14 @@ void ImmCheckDialog::cancel()
     myMessageBox box(tr("确定取消检测?确定后检测卡将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
-    m_cancelled = true;
+    m_end->setCancelled();
     ImmCheckCancelDialog wait(*m_thread, this);
     wait.exec();
 }
 
-void ImmCheckDialog::showResult()
-{
-    if (m_reported ||
-        PatientFormHold::deferWhileOpen(m_patientForm, this, [this] { showResult(); }))
-        return;
-    m_reported = true;
-    const ImmRunResult run = outcome();
-    const ResultPipeline::Outcome finished = TestEnd::immune(m_session, run);
-    auto* report = new ImmCheckResultDialog(finished, m_session, run, m_type, nullptr);
-    connect(report, &ImmCheckResultDialog::finished, this, [this, report] {
-        m_reportClosed = true;
-        m_nextTest = report->nextTestAsked();
-        finish();
-    });
-    report->exec();
-}
-
 ImmRunResult ImmCheckDialog::outcome() const
 {
-    return {m_cancelled, m_failed, int(m_thread->GetiQCErrType()), m_thread->immSummary(),
-            m_thread->immResult()};
+    return m_end->outcome();
 }
 
 void ImmCheckDialog::finish()

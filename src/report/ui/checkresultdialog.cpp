@@ -10,7 +10,7 @@
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"
 #include "run/testactivity.h"
-#include "shell/testend.h"
+#include "shell/runend.h"
 #include "testflow/runerrorcodes.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -28,7 +28,7 @@ namespace {
 
 bool httpControl()
 {
-    return TestEnd::underRemoteControl();
+    return RunEnd::underRemoteControl();
 }
 
 // What an item view keeps free around a cell's text, with some room to spare.
@@ -343,7 +343,7 @@ void CheckResultDialog::Chamber_In()
         printFault();
     else if (!m_outcome.cancelled)
         printReceipt();
-    TestEnd::takeDrawerIn();
+    RunEnd::takeDrawerIn();
     TestActivity::setBiochemistry(false);
     emit finished();
     close();

@@ -6,6 +6,7 @@
 #include "config/interfacelanguage.h"
 #include "config/noticescroll.h"
 #include "config/startmode.h"
+#include "immune/ui/immcheckdialog.h"
 #include "instrument/motorspeedrecord.h"
 #include "platform/clock.h"
 #include "report/ui/tipdialog.h"
@@ -16,7 +17,9 @@
 #include "shell/homerules.h"
 #include "shell/homeservices.h"
 #include "shell/immunestation.h"
+#include "shell/runend.h"
 #include "shell/servicecontact.h"
+#include "shell/ui/runreports.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
@@ -205,6 +208,8 @@ void MainWindow::connectImmuneRoad()
     connect(immuneRoad.get(), &ImmuneRoad::roadBegan, &noticeTimer, &QTimer::stop);
     connect(immuneRoad.get(), &ImmuneRoad::roadEnded, &noticeTimer, qOverload<>(&QTimer::start));
     connect(immuneRoad.get(), &ImmuneRoad::immuneButtonEnabled, this, &MainWindow::SetImmShow);
+    connect(immuneRoad.get(), &ImmuneRoad::runStarted, this,
+            [](ImmCheckDialog* run) { RunReports::follow(run->runEnd()); });
 }
 
 bool MainWindow::remindSponge()

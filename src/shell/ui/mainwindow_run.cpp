@@ -10,6 +10,8 @@
 #include "screens/checkcanceldialog.h"
 #include "screens/patientinformationdialog.h"
 #include "shell/linkedlist.h"
+#include "shell/runend.h"
+#include "shell/ui/runreports.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/hl7checkdialog.h"
 #include "testflow/ui/inputlotnodialog.h"
@@ -31,6 +33,7 @@ void MainWindow::startRun(PreparedRun& run)
                                                        run.project, run.tests, run.type,
                                                        run.session, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
+    RunReports::follow(screen->runEnd());
     if (run.type == QCTest) {
         InputLOTNODialog lot(screen->thread(), screen->session().record, this);
         connect(screen.data(), &CheckDialog::finished, &lot, &QDialog::close);
@@ -74,6 +77,8 @@ void MainWindow::MWBioNewCheck()
     CalibrationDownload::Instance()->requestCalibrateData(0);
     if (!Worklist::Instance()->isEmpty()) {
         QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
+        connect(worklist.data(), &HL7CheckDialog::runStarted, this,
+                [](CheckDialog* run) { RunReports::follow(run->runEnd()); });
         worklist->exec();
     } else if (TestActivity::biochemistry()) {
         if (checkDialog)
@@ -124,6 +129,7 @@ void MainWindow::Slots_StartHttpProject()
         new CheckDialog(prepared.lot, darkCollect, prepared.corrections, prepared.project, items,
                         isQC ? QCTest : PatientTest, session, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
+    RunReports::follow(screen->runEnd());
     remoteRun.began(screen->worker());
     qInfo() << "Step: CheckStart";
     screen->exec();

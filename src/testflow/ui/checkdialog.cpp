@@ -2,21 +2,18 @@
 
 #include "setcompensatedialog.h"
 
-#include "calc/testres.h"
 #include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
-#include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
-#include "run/testinprogress.h"
 #include "run/testsession.h"
 #include "screens/checkcanceldialog.h"
 #include "screens/patientformhold.h"
 #include "screens/runprogress.h"
-#include "shell/testend.h"
+#include "shell/runend.h"
 #include "testflow/replacementrequest.h"
 #include "testflow/roaddevices.h"
 #include "testflow/runerrorcodes.h"
@@ -31,23 +28,12 @@
 #include <QDebug>
 #include <QPainter>
 
-// The panel copy and the worker running on it, released together.
-struct CheckDialog::Run
-{
-    ProjectInfo panel;
-    std::unique_ptr<ProjectThread> worker;
-    ~Run() { worker.reset(); }
-};
-
 CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& corrections,
                          ProjectInfo& project, QStringList& testNames, analyzetype type,
                          const TestSession& session, QWidget* parent)
-    : BaseStyleDialog(parent), m_run(std::make_shared<Run>()), m_testNames(testNames), m_type(type),
-      m_session(session)
+    : BaseStyleDialog(parent), m_end(new BiochemistryEnd(project, testNames, type, session, this)),
+      m_worker(m_end->worker()), m_type(type)
 {
-    m_run->panel = project;
-    m_run->worker = std::make_unique<ProjectThread>(&m_run->panel, m_session);
-    m_worker = std::shared_ptr<ProjectThread>(m_run, m_run->worker.get());
     m_planned = m_worker->GetIntendTime();
     m_elapsedPicture =
         VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
@@ -66,20 +52,17 @@ CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& correc
         status.countdown = planned;
     });
 
-    connect(this, &CheckDialog::projectfinished, this, &CheckDialog::showResult);
-    connect(&m_pollTimer, &QTimer::timeout, this, &CheckDialog::updatetime);
+    m_end->setHold([this](const std::function<void()>& resume) {
+        return PatientFormHold::deferWhileOpen(m_patientForm, this, resume);
+    });
+    connect(m_end, &RunEnd::polled, this, &CheckDialog::updatetime);
+    connect(m_end, &RunEnd::done, this, &CheckDialog::finish);
     connect(m_worker.get(), &ProjectThread::stopmotorRecord, this, &CheckDialog::trdfinished);
-    connect(&m_stopTimer, &QTimer::timeout, this, &CheckDialog::errorupdatetime);
-    m_pollTimer.start(Clock::scaled(POLL_MS));
 
-    m_worker->setLot(lot);
-    m_worker->setDarkCollect(darkCollect);
-    const int named = qMin(corrections.size(), m_run->panel.tests.size());
+    const int named = qMin(corrections.size(), m_end->panel().tests.size());
     for (int i = 0; i < named; ++i)
-        corrections[i].name = m_run->panel.tests.at(i).Name();
-    TestRes::setCorrectInfo(corrections);
-    TestInProgress::begin({m_session.disc, m_run->panel.name, m_session.record.getDateTime()});
-    m_worker->Start();
+        corrections[i].name = m_end->panel().tests.at(i).Name();
+    m_end->start(lot, darkCollect, corrections);
 
     m_replacement = new ReplacementRequest(this);
     connect(m_replacement, &ReplacementRequest::acknowledged, this,
@@ -90,6 +73,31 @@ CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& correc
 CheckDialog::~CheckDialog()
 {
     closeWait();
+}
+
+TestSession& CheckDialog::session()
+{
+    return m_end->session();
+}
+
+std::shared_ptr<ProjectThread> CheckDialog::worker() const
+{
+    return m_worker;
+}
+
+ProjectThread& CheckDialog::thread() const
+{
+    return *m_worker;
+}
+
+QString CheckDialog::endOfRunCode() const
+{
+    return m_end->endOfRunCode();
+}
+
+void CheckDialog::setPatientForm(QDialog* form)
+{
+    m_patientForm = form;
 }
 
 void CheckDialog::InitDialog()
@@ -115,7 +123,7 @@ void CheckDialog::InitDialog()
 
 bool CheckDialog::underHttpControl()
 {
-    return TestEnd::underRemoteControl();
+    return RunEnd::underRemoteControl();
 }
 
 QString CheckDialog::GetErrorCode() const
@@ -138,22 +146,15 @@ void CheckDialog::paintEvent(QPaintEvent*)
 
 void CheckDialog::updatetime()
 {
-    if (!m_worker)
-        return;
     if (m_worker->isMixing() || m_worker->isTesting() || m_worker->isHDL_CMixing() ||
         m_worker->isHDL_CTesting())
         ++m_elapsed;
     if (underHttpControl())
         SetHttpPtrdStatus();
     repaint();
-    if (m_worker->GetProjectStep() == RunState::StepFailed && !m_worker->cancelled() && !m_failed) {
+    if (m_worker->GetProjectStep() == RunState::StepFailed && !m_worker->cancelled() &&
+        !m_end->failed())
         failedRun();
-        return;
-    }
-    if (m_worker->isFinished()) {
-        m_pollTimer.stop();
-        emit projectfinished();
-    }
 }
 
 void CheckDialog::failedRun()
@@ -161,10 +162,9 @@ void CheckDialog::failedRun()
     const quint32 bits = m_worker->GetiQCErrType();
     RunErrorCodes::countFailedRun(bits, InterfaceLanguage::current(),
                                   DeviceSettingIni::Instance()->getMachinetype());
-    m_errorCode = RunErrorCodes::endOfRunCode(bits);
-    m_failed = true;
-    if (m_errorCode == QLatin1String("02081") &&
-        InterfaceLanguage::current() == InterfaceLanguage::CH) {
+    const QString code = RunErrorCodes::endOfRunCode(bits);
+    m_end->setFailed(code);
+    if (code == QLatin1String("02081") && InterfaceLanguage::current() == InterfaceLanguage::CH) {
         Finshed();
         return;
     }
@@ -174,19 +174,19 @@ void CheckDialog::failedRun()
         return;
     }
     // Released once read; Finshed() runs inside its loop.
-    TipDialog tip(m_errorCode, 0);
+    TipDialog tip(code, 0);
     connect(&tip, &TipDialog::Finshed, this, &CheckDialog::Finshed);
     tip.exec();
 }
 
 void CheckDialog::Finshed()
 {
-    m_pollTimer.stop();
+    m_end->pause();
     if (underHttpControl()) {
         stopAndWait();
         return;
     }
-    if (RunErrorCodes::offersReplacement(m_errorCode)) {
+    if (RunErrorCodes::offersReplacement(m_end->endOfRunCode())) {
         offerReplacement();
         return;
     }
@@ -198,19 +198,11 @@ void CheckDialog::stopAndWait()
     if (m_stopping)
         return;
     m_stopping = true;
-    m_stopTimer.start(Clock::scaled(POLL_MS));
+    m_end->endOnceStopped();
     pushButton_cancel->setEnabled(false);
     pushButton_back->setEnabled(false);
     CheckCancelDialog wait(*m_worker, this);
     wait.exec();
-}
-
-void CheckDialog::errorupdatetime()
-{
-    if (!m_worker->isFinished())
-        return;
-    m_stopTimer.stop();
-    emit projectfinished();
 }
 
 void CheckDialog::prompt(const QString& text)
@@ -242,12 +234,12 @@ void CheckDialog::offerReplacement()
 
 bool CheckDialog::sendReplacementRequest()
 {
-    ReplacementRequest::complete(m_session, m_run->panel.panelid, *m_worker);
+    ReplacementRequest::complete(session(), m_end->panel().panelid, *m_worker);
 
     m_wait = new PleaseWaitWidget(tr("提交中"), 0, this);
     m_wait->show();
     QCoreApplication::processEvents();
-    m_replacement->send(m_session.record);
+    m_replacement->send(session().record);
     m_requestPending = true;
     m_requestTimer.start();
     return true;
@@ -285,26 +277,9 @@ void CheckDialog::updatetime1()
     stopAndWait();
 }
 
-void CheckDialog::showResult()
-{
-    if (m_reported ||
-        PatientFormHold::deferWhileOpen(m_patientForm, this, [this] { showResult(); }))
-        return;
-    m_reported = true;
-    const RunOutcome ended = outcome();
-    const ResultPipeline::Outcome finished = TestEnd::biochemistry(
-        *m_worker, m_run->panel, m_worker->resMap(), m_testNames, ended, m_type, m_session);
-    auto* report = new CheckResultDialog(finished, ended, m_type);
-    connect(report, &CheckResultDialog::finished, this, &CheckDialog::finish);
-    report->exec();
-    delete report;
-}
-
 RunOutcome CheckDialog::outcome() const
 {
-    RunOutcome outcome = m_worker->outcome();
-    outcome.failed = m_failed;
-    return outcome;
+    return m_end->outcome();
 }
 
 void CheckDialog::finish()

@@ -10,22 +10,24 @@
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QVector>
 
 #include <memory>
 
+class BiochemistryEnd;
 class PleaseWaitWidget;
 class ProjectThread;
 class ReplacementRequest;
 class VXLPushButton;
 
-// The screen of one running biochemistry or QC disc run. It owns the run:
-// the constructor copies the panel, builds the worker on that copy and
-// starts it. A one-second poll counts the time down while the worker mixes
-// or measures, notices the end, turns a failure into its run-error code
-// and explanation (with the replacement-disc offer for some codes), stops
-// the worker through the cancel screen and then opens the report.
+// The screen of one running biochemistry or QC disc run. The run's end
+// (the panel copy, the worker on it, the session and the record's finish)
+// is the road's: the screen keeps it and starts it. Each second of the run
+// the screen counts the time down while the worker mixes or measures, and
+// turns a failure into its run-error code and explanation (with the
+// replacement-disc offer for some codes) before the worker is stopped
+// through the cancel screen. The report screen opens when the end asks
+// for it (reportWanted), and its close ends the screen.
 class CheckDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -40,16 +42,18 @@ public:
     // The test as the report will receive it. The road's screens that run
     // beside the run (patient form, control lot) complete it here; the
     // worker keeps the copy it started with.
-    TestSession& session() { return m_session; }
+    TestSession& session();
+    // The run's end, which finishes the record and asks for the report.
+    BiochemistryEnd& runEnd() const { return *m_end; }
 
     // The run's error code (the HTTP status reports it); "0000" unless failed.
     QString GetErrorCode() const;
     // The worker. It outlives the screen when a holder keeps it: the panel
     // copy it runs on goes with it.
-    std::shared_ptr<ProjectThread> worker() const { return m_worker; }
-    ProjectThread& thread() const { return *m_worker; }
+    std::shared_ptr<ProjectThread> worker() const;
+    ProjectThread& thread() const;
     // The end-of-run code of a failed run (empty until then).
-    QString endOfRunCode() const { return m_errorCode; }
+    QString endOfRunCode() const;
     // How the run went, with this screen's finding whether it failed; the
     // report receives it.
     RunOutcome outcome() const;
@@ -59,27 +63,23 @@ public:
     int plannedSeconds() const { return m_planned; }
     int elapsedSeconds() const { return m_elapsed; }
     // The patient form typed beside the run: a report waits for it.
-    void setPatientForm(QDialog* form) { m_patientForm = form; }
+    void setPatientForm(QDialog* form);
     // Whether the HTTP control server drives the runs (it listens).
     static bool underHttpControl();
 
     static const int FONT_SIZE_MIDDLE = 19;
-    static const int POLL_MS = 1000;
     // How long a replacement request waits for the cloud's acknowledgement.
     static constexpr int REQUEST_MS = 10000;
     static const int COUNTDOWN_MARGIN_S = 10;
 
 signals:
-    void projectfinished();
     void finished();
     void trdfinished();
 
 public slots:
     void updatetime();
     void updatetime1();
-    void errorupdatetime();
     void cancel();
-    void showResult();
     void finish();
     void Exit();
     void Finshed();
@@ -98,25 +98,17 @@ private:
     void closeWait();
     void prompt(const QString& text);
 
-    struct Run;
-    std::shared_ptr<Run> m_run;
+    BiochemistryEnd* m_end;
     std::shared_ptr<ProjectThread> m_worker;
-    QStringList m_testNames;
     analyzetype m_type;
-    TestSession m_session;
     int m_planned = 0;
     int m_elapsed = 0;
-    QString m_errorCode;
     bool m_stopping = false;
     bool m_requestPending = false;
     ReplacementRequest* m_replacement = nullptr;
-    bool m_reported = false;
-    bool m_failed = false;
     bool m_walkEnded = false;
     VXLPushButton* pushButton_cancel;
     VXLPushButton* pushButton_back;
-    QTimer m_pollTimer;
-    QTimer m_stopTimer;
     NetworkReplyTimer m_requestTimer{REQUEST_MS};
     QImage m_elapsedPicture;
     QImage m_remainingPicture;

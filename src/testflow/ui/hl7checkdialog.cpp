@@ -278,6 +278,7 @@ void HL7CheckDialog::NewCheck(const PatientGet& entry)
                                                        run.session, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);
     connect(screen.data(), &CheckDialog::trdfinished, this, &HL7CheckDialog::Stopspeedrecord);
+    emit runStarted(screen.data());
     InsertLinkedList(screen.data());
     TestRoad::walkChain(chainHead, *screen);
 }

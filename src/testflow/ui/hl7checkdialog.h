@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVector>
 
+class CheckDialog;
 class MotorSpeedRecord;
 class QCheckBox;
 class QStackedWidget;
@@ -51,6 +52,10 @@ public:
     static const int FONT_SIZE_SMALL = 15;
     static const int TABLEWIDGET_GEOMETRY_H = 34;
     static const int ROWS_PER_PAGE = 4;
+
+signals:
+    // A run screen opened: its run's end is to be followed to the report.
+    void runStarted(CheckDialog* run);
 
 private slots:
     void displayRDPatient();

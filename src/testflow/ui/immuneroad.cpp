@@ -126,6 +126,7 @@ ImmCheckDialog* ImmuneRoad::openImmuneRun()
     immCheckDialog.reset(new ImmCheckDialog(immSession, ImmPatientTest, home),
                          &QObject::deleteLater);
     connect(immCheckDialog.data(), &ImmCheckDialog::finished, this, &ImmuneRoad::closeAllCheckdlg);
+    emit runStarted(immCheckDialog.data());
     return immCheckDialog.data();
 }
 

@@ -44,6 +44,8 @@ signals:
     void roadBegan();
     void roadEnded();
     void immuneButtonEnabled(bool enable);
+    // A run screen opened: its run's end is to be followed to the report.
+    void runStarted(ImmCheckDialog* run);
 
 private slots:
     void Nexttest();

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "calc/testres.h"
+#include "immune/immresult.h"
+#include "report/resultpipeline.h"
+#include "run/projectinfo.h"
+#include "run/runoutcome.h"
+#include "run/testsession.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class ImmProjectThread;
+class ProjectThread;
+
+// The end of one run, kept by the road beside the run's screen. It watches
+// the run thread once a second; once the thread has stopped, and nothing
+// beside the run still completes the test (a patient form being typed), it
+// finishes the record through the result pipeline, with or without a screen,
+// and asks for the report screen with the pipeline's outcome. The screen
+// only shows the countdown and talks to the operator about faults.
+class RunEnd : public QObject
+{
+    Q_OBJECT
+
+public:
+    // True when the end must wait; `resume` is then called once it may go on.
+    using Hold = std::function<bool(const std::function<void()>& resume)>;
+
+    ~RunEnd() override;
+
+    TestSession& session() { return m_session; }
+    const TestSession& session() const { return m_session; }
+    void setHold(Hold hold) { m_hold = std::move(hold); }
+
+    // The screen tells the operator about a fault: nothing is watched meanwhile.
+    void pause();
+    // The run is being stopped: only its stop is watched from now on.
+    void endOnceStopped();
+    // Ends the run now (once the hold lets it); a second call does nothing.
+    void end();
+
+    bool ended() const { return m_ended; }
+    // What the pipeline made of the record; valid once ended.
+    const ResultPipeline::Outcome& finished() const { return m_finished; }
+    // The report screen has closed.
+    void reportClosed();
+
+    // The HTTP control server is listening: the run in progress is the PC's.
+    static bool underRemoteControl();
+    // The disc drawer goes in once the operator has seen the result.
+    static void takeDrawerIn();
+
+    static const int POLL_MS = 1000;
+
+signals:
+    // A second of the running test, before its stop is looked for.
+    void polled();
+    // The record is finished: the report screen is to open with finished().
+    void reportWanted();
+    // The report screen has closed: the road's walk ends.
+    void done();
+
+protected:
+    RunEnd(TestSession session, QObject* parent);
+    // Starts watching; the derived end calls it once it can answer stopped().
+    void watch();
+    virtual bool stopped() const = 0;
+    virtual ResultPipeline::Outcome finish() = 0;
+
+private:
+    void poll();
+
+    TestSession m_session;
+    Hold m_hold;
+    QTimer m_poll;
+    bool m_quiet = false;
+    bool m_ended = false;
+    ResultPipeline::Outcome m_finished;
+};
+
+// A biochemistry or QC disc run: the panel copy and the worker running on it.
+class BiochemistryEnd : public RunEnd
+{
+    Q_OBJECT
+
+public:
+    BiochemistryEnd(const ProjectInfo& panel, QStringList tests, analyzetype type,
+                    TestSession session, QObject* parent = nullptr);
+    ~BiochemistryEnd() override;
+
+    // Starts the worker with the disc's lot, dark values and corrections.
+    void start(int lot, bool darkCollect, QVector<CorrectInfo> corrections);
+
+    // The worker. It outlives the end when a holder keeps it: the panel copy
+    // it runs on goes with it.
+    std::shared_ptr<ProjectThread> worker() const { return m_worker; }
+    const ProjectInfo& panel() const;
+    analyzetype type() const { return m_type; }
+    // The run screen told the operator the run failed, with this end-of-run code.
+    void setFailed(const QString& code);
+    bool failed() const { return m_failed; }
+    QString endOfRunCode() const { return m_errorCode; }
+    // How the run went, as the report receives it.
+    RunOutcome outcome() const;
+
+protected:
+    bool stopped() const override;
+    ResultPipeline::Outcome finish() override;
+
+private:
+    struct Run;
+    std::shared_ptr<Run> m_run;
+    std::shared_ptr<ProjectThread> m_worker;
+    QStringList m_tests;
+    analyzetype m_type;
+    bool m_failed = false;
+    QString m_errorCode;
+};
+
+// An immune run on the module.
+class ImmuneEnd : public RunEnd
+{
+    Q_OBJECT
+
+public:
+    ImmuneEnd(ImmProjectThread& thread, TestSession session, immanalyzetype type,
+              QObject* parent = nullptr);
+
+    immanalyzetype type() const { return m_type; }
+    void setCancelled() { m_cancelled = true; }
+    void setFailed() { m_failed = true; }
+    bool cancelled() const { return m_cancelled; }
+    bool failed() const { return m_failed; }
+    // What the run's end hands to the report.
+    ImmRunResult outcome() const;
+    // The report asked for the next quick test as it closed.
+    void reportClosed(bool nextTestAsked);
+    bool nextTestAsked() const { return m_nextTest; }
+
+protected:
+    bool stopped() const override;
+    ResultPipeline::Outcome finish() override;
+
+private:
+    ImmProjectThread& m_thread;
+    immanalyzetype m_type;
+    bool m_cancelled = false;
+    bool m_failed = false;
+    bool m_nextTest = false;
+};
