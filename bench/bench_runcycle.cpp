@@ -51,6 +51,7 @@ namespace {
 const QString kPanel = QStringLiteral("gangongjiancha");
 constexpr int kPanelId = 61;
 constexpr double kCyclePeriodMs = 4000.0;
+const QString kRunFolder = "./TmpData/" + kPanel + "#20261217/120000";
 
 double threadCpuMs()
 {
@@ -104,6 +105,7 @@ double medianCycleCpuMs(ProjectInfo& panel, int rounds)
         QMap<QString, double> estimates;
         QMap<HoleWaveInfo, QVector<ads_hole>> series;
         TestAbsb collector(size, &panel, results, estimates, series);
+        collector.setDataFolder(kRunFolder);
         XenonFlashCtl::Instance()->Startcheck();
         while (static_cast<int>(CollectCtl::Instance()->ReadRAM_CurrCount(40 * size)) < 40 * size)
             Clock::sleep(1000);
@@ -134,6 +136,7 @@ RunFigures wholeRun(ProjectInfo& panel)
     std::atomic<double> endCpu{0};
     TestSession session;
     session.disc.panelid = kPanelId;
+    session.dataFolder = kRunFolder;
     ProjectThread run(&panel, session);
     QObject::connect(
         &run, &QThread::started, &run, [&] { startCpu = threadCpuMs(); }, Qt::DirectConnection);
@@ -176,7 +179,6 @@ int main(int argc, char** argv)
     StartMode::setProjectTest(true);
     StartMode::setNoMix(noMix);
     DravikCode::Instance()->date = Clock::now().addDays(-30).toString("yyMMdd");
-    TestRes::sTmpDataPath = "./TmpData/" + kPanel + "#20261217/120000";
     setParameters();
     ProjectInfo panel = loadPanel(sim);
 

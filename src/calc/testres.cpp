@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-Shared<QString> TestRes::sTmpDataPath;
 Shared<QMap<QString, kb>> TestRes::m_CorrectInfo;
 
 namespace {

@@ -91,10 +91,6 @@ public:
     // The panel being run: the first key of the calibration store. Each
     // record carries it from its run's start, whatever panel runs next.
     QString m_pname;
-    // The folder of the current run's temporary data, "./TmpData/" followed
-    // by the panel and the test's date and time; empty until a test starts.
-    // The test flow sets it while the recorder threads read it.
-    static Shared<QString> sTmpDataPath;
     // The disc code's corrections by test name.
     static Shared<QMap<QString, kb>> m_CorrectInfo;
 

@@ -17,9 +17,18 @@ constexpr int kPauseMs = 50;
 
 } // namespace
 
-MotorSpeedRecord::MotorSpeedRecord(std::function<QString()> runFolder)
-    : m_runFolder(std::move(runFolder))
+MotorSpeedRecord::MotorSpeedRecord() = default;
+
+void MotorSpeedRecord::setRunFolder(const QString& folder)
 {
+    QMutexLocker locker(&m_lock);
+    m_runFolder = folder;
+}
+
+QString MotorSpeedRecord::runFolder() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_runFolder;
 }
 
 MotorSpeedRecord::~MotorSpeedRecord()
@@ -64,7 +73,7 @@ void MotorSpeedRecord::savetempData(QString line)
 // Before the first test has named its folder there is nowhere to write.
 void MotorSpeedRecord::appendLine(const QString& fileName, const QString& line)
 {
-    const QString folder = SystemPaths::map(m_runFolder());
+    const QString folder = SystemPaths::map(runFolder());
     if (folder.isEmpty())
         return;
     if (!QDir(folder).exists())

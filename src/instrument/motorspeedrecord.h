@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
-#include <functional>
 
 // Traces the rotor speed and temperature 1 every 50 ms into "speed.txt" and
 // "temp.txt" of the current run's data folder, one scrambled line a sample.
@@ -13,10 +13,12 @@ class MotorSpeedRecord : public QThread
     Q_OBJECT
 
 public:
-    // The run's data folder is asked for at every sample: the test flow
-    // names it while the recorder runs, and empty means nowhere yet.
-    explicit MotorSpeedRecord(std::function<QString()> runFolder);
+    MotorSpeedRecord();
     ~MotorSpeedRecord() override;
+
+    // The run's data folder, for the samples from now on: the road names it
+    // as a test starts, while the recorder may run. Empty means nowhere yet.
+    void setRunFolder(const QString& folder);
 
     void Start();
     void Stop();
@@ -29,6 +31,9 @@ protected:
 private:
     void appendLine(const QString& fileName, const QString& line);
 
-    const std::function<QString()> m_runFolder;
+    QString runFolder() const;
+
+    mutable QMutex m_lock;
+    QString m_runFolder;
     std::atomic<bool> m_stop{false};
 };

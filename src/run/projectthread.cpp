@@ -88,8 +88,8 @@ ProjectThread::ProjectThread(ProjectInfo* project, const TestSession& session)
     panelLot = session.disc;
     setPanelId(panelLot.panelid);
     discCode = DravikCode::current();
-    // The test flow names the folder before the run starts; the run keeps it.
-    dataFolder = TestRes::sTmpDataPath.get();
+    // The road names the folder as it stamps the test; the run keeps it.
+    dataFolder = session.dataFolder;
     qc = MiQC(discCode, panelLot, dataFolder);
     qc.setSample({session.patient, session.controlType, session.calibrateSample});
     m_motorMonitor.reset(new MotorMonitor(MotorMonitor::StopAtFirstFault, panelId));
@@ -155,6 +155,7 @@ void ProjectThread::buildCollector()
     collector = std::make_shared<TestAbsb>(ProjectInfCtl::getHoleWaveInfSize(), collectPanel,
                                            resultMap, earlyEstimates, holeSeries);
     collector->setPanelId(panelId);
+    collector->setDataFolder(dataFolder);
     connect(collector.get(), &TestAbsb::absbchked, this, &ProjectThread::absbchked);
     connect(collector.get(), &TestAbsb::unnormalR2, this, &ProjectThread::unnormalR2);
     connect(collector.get(), &TestAbsb::unnormalend, this, &ProjectThread::unnormalend);

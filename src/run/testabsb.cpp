@@ -84,7 +84,7 @@ void TestAbsb::Restart(int base)
 bool TestAbsb::savetoTmpData(QString name, QString line)
 {
     const bool plain = Diagnostics::outputMsgType() == kAgingOutput || StartMode::projectTest();
-    return TestDataFile::append(name, line, plain);
+    return TestDataFile::append(m_dataFolder, name, QStringList{line}, plain);
 }
 
 void TestAbsb::run()

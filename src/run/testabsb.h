@@ -46,6 +46,9 @@ public:
     int cycleCount() const { return m_cycle.load(); }
     // The running disc's panel, which sets the cycle limit.
     void setPanelId(int id) { m_panelId = id; }
+    // The run folder its per-test files go to; set before the first cycle.
+    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
+    QString dataFolder() const { return m_dataFolder; }
     // The cycle limit of the panel being run (the final cycle's number).
     int cycleLimit() const;
     // Appends a line to the test's run-data file (plain while an aging
@@ -77,6 +80,7 @@ private:
     std::atomic<int> m_cycle{0};
     int m_planSize = 0;
     int m_panelId = 0;
+    QString m_dataFolder;
     ProjectInfo* m_panel;
     QMap<QString, TestRes>& m_results;
     QMap<QString, double>& m_estimates;

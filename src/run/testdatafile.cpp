@@ -1,6 +1,5 @@
 #include "run/testdatafile.h"
 
-#include "calc/testres.h"
 #include "config/cfgencrypt.h"
 #include "platform/systempaths.h"
 #include "run/runarchive.h"
@@ -10,11 +9,6 @@
 #include <QTextStream>
 
 namespace TestDataFile {
-
-bool append(const QString& name, const QString& line, bool plain)
-{
-    return append(TestRes::sTmpDataPath.get(), name, QStringList{line}, plain);
-}
 
 bool append(const QString& runFolder, const QString& name, const QStringList& lines, bool plain)
 {

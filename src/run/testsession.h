@@ -34,6 +34,9 @@ struct TestSession
     PatientGet worklistEntry; // the worklist entry the test was started from; empty if none
     PanelLotIndex disc;       // identity of the disc or card as decoded
     AnalyzeResult record;     // the record being built: test time, QC lot
+    // The run's data folder, named when the test is stamped: "./TmpData/"
+    // or "./ImmTmpData/" followed by the panel and the test's date and time.
+    QString dataFolder;
 
     // Biochemistry and QC.
     int sampleType = 0;  // 0 serum, 1 plasma, 2 whole blood
@@ -44,6 +47,5 @@ struct TestSession
     ImmCodeInfo card;   // the card code as decoded
     int immuneMode = 0; // 0 standard, 1 quick
     bool samePatient = false;
-    QString dataFolder;   // the run's data folder under "./ImmTmpData/"
     bool resumed = false; // taken up at the module's request after a restart
 };

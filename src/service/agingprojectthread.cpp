@@ -54,7 +54,6 @@ const QVector<HoleWaveInfo>& AgingProjectThread::corePlan()
 AgingProjectThread::AgingProjectThread(ProjectInfo* project, QObject* parent)
     : ServiceRunThread(ServiceRunProfile::aging(), project, parent)
 {
-    TestRes::sTmpDataPath = QString();
     for (TestInfo& test : m_project->tests) {
         for (int wl : {int(test.wl1()), int(test.wl2())})
             if (!m_waveList.contains(wl))

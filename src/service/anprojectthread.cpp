@@ -35,7 +35,6 @@ constexpr unsigned long kBeeperOff = 0x000F0000;
 AnProjectThread::AnProjectThread(ProjectInfo* project)
     : ServiceRunThread(ServiceRunProfile::engineering(), project, nullptr)
 {
-    TestRes::sTmpDataPath = QString();
     QVector<TestInfo> withoutHdlc;
     for (TestInfo& test : project->tests) {
         if (test.Name() == kHdlc) {

@@ -101,7 +101,6 @@ DebugAgingProjectThread::DebugAgingProjectThread(ProjectInfo* project, QObject* 
     : ServiceRunThread(ServiceRunProfile::debugAging(), project, parent),
       m_spi(SPIdataThread::Instance())
 {
-    TestRes::sTmpDataPath = QString();
 }
 
 DebugAgingProjectThread::~DebugAgingProjectThread()
@@ -327,7 +326,7 @@ bool DebugAgingProjectThread::test()
 {
     m_curReads.clear();
     m_lastReads.clear();
-    TestRes::sTmpDataPath = dayFolder(m_project->name);
+    collectIntoDayFolder();
     markRunFiles(kStartedLine, false);
     XenonFlashCtl* flash = XenonFlashCtl::Instance();
     flash->Startcheck();
@@ -375,7 +374,7 @@ bool DebugAgingProjectThread::HDL_C_test()
 {
     m_curReads.clear();
     m_lastReads.clear();
-    TestRes::sTmpDataPath = dayFolder(m_project->name);
+    collectIntoDayFolder();
     markHdlcFile(kStartedLine);
     XenonFlashCtl* flash = XenonFlashCtl::Instance();
     flash->Startcheck();

@@ -12,6 +12,7 @@
 #include "run/discrunlock.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
+#include "run/testabsb.h"
 #include "run/testdatafile.h"
 #include "service/drawermove.h"
 
@@ -383,12 +384,18 @@ bool ServiceRunThread::HDL_C_anaInit()
     return setUpAnalysis(StepHdlcTesting, "HDL-C testing");
 }
 
+void ServiceRunThread::collectIntoDayFolder()
+{
+    if (m_testAbsb)
+        m_testAbsb->setDataFolder(dayFolder(m_project->name));
+}
+
 bool ServiceRunThread::setUpAnalysis(int step, const char* text)
 {
     m_step = step;
     qDebug() << text;
     if (m_profile.setsRunFolder)
-        TestRes::sTmpDataPath = dayFolder(m_project->name);
+        collectIntoDayFolder();
     MotorCtl* motor = MotorCtl::Instance();
     motor->BLDC_Rotate_Clockwise();
     motor->BLDC_SetSpeed(kDiscSpeed, true);

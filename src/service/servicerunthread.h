@@ -184,6 +184,8 @@ protected:
     static QString timedLine(const QString& pattern);
     // Logs a fault as a debug line and, where the profile says, as a warning.
     void logFault(const QString& text) const;
+    // The collector writes its per-test files into the panel's day folder.
+    void collectIntoDayFolder();
 
     ProjectInfo* m_project;
     ProjectInfo* m_workProject;

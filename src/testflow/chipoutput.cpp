@@ -1,6 +1,5 @@
 #include "chipoutput.h"
 
-#include "calc/testres.h"
 #include "config/cfgsettingini.h"
 #include "instrument/collectctl.h"
 #include "instrument/mcuctl.h"
@@ -75,7 +74,7 @@ void readOpticalSensors()
     McuCtl::Instance()->Get_optical();
 }
 
-bool darkCurrentMatches()
+bool darkCurrentMatches(const QString& dataFolder)
 {
     CfgSettingIni* cfg = CfgSettingIni::Instance();
     const FacInf factory = cfg->getFacInf();
@@ -112,11 +111,11 @@ bool darkCurrentMatches()
     }
     if (faults.isEmpty())
         return true;
-    MiQC::savetoDevData(TestRes::sTmpDataPath.get(), faults);
+    MiQC::savetoDevData(dataFolder, faults);
     return false;
 }
 
-void lampCheck()
+void lampCheck(const QString& dataFolder)
 {
     QVector<double> readings;
     for (unsigned char first = 0; first < kWavelengths - 1; first += 2)
@@ -132,7 +131,7 @@ void lampCheck()
                      .arg(readings.at(kFlashBlocks * j + 1))
                      .arg(readings.at(kFlashBlocks * j + 2));
     }
-    MiQC::savetoDevData(TestRes::sTmpDataPath.get(), lines);
+    MiQC::savetoDevData(dataFolder, lines);
     if (std::any_of(readings.cbegin(), readings.cend(), [](double v) { return v > kSaturated; }))
         restoreFactoryDa();
 }

@@ -27,12 +27,12 @@ void readOpticalSensors();
 // Collects the dark values of every wavelength three times on both channels
 // and compares their averages with the stored ones (the factory's when it
 // has all nine, else the board's). The readings off by more than the
-// tolerance go to the device data log. False when they disagree, when no
+// tolerance go to the device data log of `dataFolder`. False when they disagree, when no
 // full set of stored values exists or when a collection fails.
-bool darkCurrentMatches();
+bool darkCurrentMatches(const QString& dataFolder);
 // Fires the lamp at every wavelength pair and logs the readings, three per
-// wavelength; when one saturates, the factory DA values go back to the
-// board and into its stored configuration.
-void lampCheck();
+// wavelength, in the device data log of `dataFolder`; when one saturates, the factory DA values go
+// back to the board and into its stored configuration.
+void lampCheck(const QString& dataFolder);
 
 } // namespace ChipOutput

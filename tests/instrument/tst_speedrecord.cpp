@@ -35,11 +35,6 @@ QStringList unscrambled(const QStringList& lines)
     return out;
 }
 
-QString runFolder()
-{
-    return TestRes::sTmpDataPath.get();
-}
-
 } // namespace
 
 class TestSpeedRecord : public QObject
@@ -47,22 +42,15 @@ class TestSpeedRecord : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bench = std::make_unique<MainBoardBench>();
-        TestRes::sTmpDataPath = kRunFolder;
-    }
-    void cleanup()
-    {
-        m_bench.reset();
-        TestRes::sTmpDataPath = QString();
-    }
+    void init() { m_bench = std::make_unique<MainBoardBench>(); }
+    void cleanup() { m_bench.reset(); }
 
     void silentBoardRecordsScrambledDefaults()
     {
         m_bench->board.setSilent(true);
         m_bench->board.setReportsEnabled(false);
-        MotorSpeedRecord recorder(runFolder);
+        MotorSpeedRecord recorder;
+        recorder.setRunFolder(kRunFolder);
         recorder.Start();
         QTRY_VERIFY(linesOf("temp.txt").size() >= 3);
         recorder.Stop();
@@ -84,7 +72,8 @@ private slots:
         MotorCtl::Instance()->BLDC_Run(false);
         QTRY_COMPARE(MotorCtl::Instance()->ReadSpeed(), static_cast<unsigned short>(1200));
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 37.05);
-        MotorSpeedRecord recorder(runFolder);
+        MotorSpeedRecord recorder;
+        recorder.setRunFolder(kRunFolder);
         recorder.Start();
         QTRY_VERIFY(linesOf("temp.txt").size() >= 2);
         recorder.Stop();
@@ -98,7 +87,8 @@ private slots:
         SimMainBoard& board = m_bench->board;
         board.setTemperatureOverride(36.5);
         QTRY_COMPARE(TempCtl::Instance()->GetTemp().temp1, 36.5);
-        MotorSpeedRecord recorder(runFolder);
+        MotorSpeedRecord recorder;
+        recorder.setRunFolder(kRunFolder);
         recorder.Start();
         QTRY_VERIFY(linesOf("temp.txt").size() >= 1);
         board.setTemperatureOverride(37.25);
@@ -114,27 +104,29 @@ private slots:
     {
         const QString file = SystemPaths::map(kRunFolder) + "/speed.txt";
         QVERIFY(TestRoot::writeFile(file, "earlier\n"));
-        MotorSpeedRecord recorder(runFolder);
+        MotorSpeedRecord recorder;
+        recorder.setRunFolder(kRunFolder);
         recorder.savespeedData("5");
         QCOMPARE(TestRoot::readFile(file), "earlier\n" + CfgEncrypt::scramble("5").toUtf8() + "\n");
     }
 
     void newFolderTakesEffectAtOnce()
     {
-        MotorSpeedRecord recorder(runFolder);
+        MotorSpeedRecord recorder;
+        recorder.setRunFolder(kRunFolder);
         recorder.savetempData("37");
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/XYZ#20240306/080000");
+        const QString next = QStringLiteral("./TmpData/XYZ#20240306/080000");
+        recorder.setRunFolder(next);
         recorder.savetempData("38");
         QCOMPARE(unscrambled(linesOf("temp.txt")), QStringList{"37"});
-        QCOMPARE(unscrambled(linesOf("temp.txt", TestRes::sTmpDataPath)), QStringList{"38"});
+        QCOMPARE(unscrambled(linesOf("temp.txt", next)), QStringList{"38"});
     }
 
     // Before a test has named its folder the samples go nowhere (not into
     // the file system's root).
     void noFolderNoFile()
     {
-        TestRes::sTmpDataPath = QString();
-        MotorSpeedRecord recorder(runFolder);
+        MotorSpeedRecord recorder;
         recorder.savespeedData("0");
         QVERIFY(!QFile::exists(SystemPaths::map("./speed.txt")));
         QVERIFY(!QFile::exists(m_bench->root.path() + "/speed.txt"));
@@ -143,7 +135,8 @@ private slots:
 
     void restartWithinOnePauseKeepsRecording()
     {
-        MotorSpeedRecord recorder(runFolder);
+        MotorSpeedRecord recorder;
+        recorder.setRunFolder(kRunFolder);
         recorder.Start();
         QTRY_VERIFY(!linesOf("speed.txt").isEmpty());
         recorder.Stop();

@@ -48,7 +48,6 @@ struct PhaseBench
     {
         CalibrateInfo::resetInstanceForTest();
         StartMode::setProjectTest(true);
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + panelName + "#20261217/090000";
         const McuCfg cfg = simulatedParameters();
         CfgSettingIni::Instance()->setMcucfg(cfg);
         // The start-up self-check loads the parameters the disc checks use.
@@ -63,7 +62,7 @@ struct PhaseBench
         useFactoryCorrections(panel.tests);
         run.panelLot.panelid = panelId;
         run.setPanelId(panelId);
-        run.dataFolder = TestRes::sTmpDataPath.get();
+        run.dataFolder = QStringLiteral("./TmpData/") + panelName + "#20261217/090000";
         run.qc = MiQC(run.discCode, run.panelLot, run.dataFolder);
         run.panel = &panel;
         run.collectPanel = &panel;
@@ -81,6 +80,7 @@ struct PhaseBench
             std::make_shared<TestAbsb>(ProjectInfCtl::getHoleWaveInfSize(), &panel, run.resultMap,
                                        run.earlyEstimates, run.holeSeries);
         run.collector->setPanelId(panelId);
+        run.collector->setDataFolder(run.dataFolder);
         run.stopFlag = false;
         run.step = RunState::StepTesting;
     }

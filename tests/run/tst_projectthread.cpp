@@ -57,6 +57,7 @@ TestSession discOf(const ProjectInfo& panel, int variant = 0)
     TestSession session;
     session.disc.panelid = panel.panelid;
     session.disc.variant = variant;
+    session.dataFolder = kRunFolder;
     return session;
 }
 
@@ -90,7 +91,6 @@ private slots:
     {
         m_bench = std::make_unique<RunBench>();
         QVERIFY(m_bench->started);
-        TestRes::sTmpDataPath = kRunFolder;
         StartMode::setProjectTest(true); // plain device log, no archive
         ProjectThread::setRemoteControlProbe(nullptr);
     }

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(record.absbs.size(), 4);
         QCOMPARE(record.Getad().size(), 4);
         QVERIFY(record.Getad().at(0).mhole_i > 0);
-        QFile file(SystemPaths::map(TestRes::sTmpDataPath.get() + "/" + crp + ".txt"));
+        QFile file(SystemPaths::map(b.run.dataFolder + "/" + crp + ".txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()).count('\n'), 4);
     }

@@ -74,11 +74,12 @@ ProjectInfo smallPanel()
     return panel;
 }
 
-// The session of a test on a disc of panel `panelId`.
+// The session of a test on a disc of panel `panelId`, in the run folder.
 TestSession discSession(int panelId)
 {
     TestSession session;
     session.disc.panelid = panelId;
+    session.dataFolder = kRunFolder;
     return session;
 }
 
@@ -89,11 +90,7 @@ class TestRunArchive : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_root = std::make_unique<TestRoot>();
-        TestRes::sTmpDataPath = kRunFolder;
-    }
+    void init() { m_root = std::make_unique<TestRoot>(); }
     void cleanup() { m_root.reset(); }
 
     void archiveNames_data()
@@ -218,7 +215,6 @@ private slots:
         m_root.reset();
         RunBench bench;
         QVERIFY(bench.started);
-        TestRes::sTmpDataPath = kRunFolder;
         ProjectInfo panel = smallPanel();
         ProjectThread run(&panel, discSession(7));
         StartMode::setProjectTest(projectTest);
@@ -253,7 +249,6 @@ private slots:
         m_root.reset();
         RunBench bench;
         QVERIFY(bench.started);
-        TestRes::sTmpDataPath = kRunFolder;
         StartMode::setProjectTest(true);
         bench.fpga().setCorrections(25000, 26000);
         ProjectInfo panel = smallPanel();
@@ -301,7 +296,6 @@ private slots:
         RunBench bench;
         QVERIFY(bench.started);
         StartMode::setProjectTest(true);
-        TestRes::sTmpDataPath = kRunFolder;
         ProjectInfo panel = smallPanel();
         TestSession road = discSession(7);
         road.record.setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
@@ -334,17 +328,16 @@ private slots:
         m_root.reset();
         RunBench bench;
         QVERIFY(bench.started);
-        TestRes::sTmpDataPath = kRunFolder;
         StartMode::setProjectTest(true);
         ProjectInfo panel = smallPanel();
         const QString dark = QStringLiteral("0111");
         {
-            ProjectThread collected(&panel);
+            ProjectThread collected(&panel, discSession(0));
             collected.setDarkCollect(true);
             collected.SaveDevice();
             QCOMPARE(collected.iQC().iQCSummary1().value(dark), QVariant("DarkCurrent"));
         }
-        ProjectThread next(&panel);
+        ProjectThread next(&panel, discSession(0));
         next.SaveDevice();
         QVERIFY(!next.iQC().iQCSummary1().contains(dark));
     }
@@ -354,7 +347,6 @@ private slots:
         m_root.reset();
         RunBench bench;
         QVERIFY(bench.started);
-        TestRes::sTmpDataPath = kRunFolder;
         ProjectInfo panel = smallPanel();
         const TestSession session = discSession(7);
         {

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The folder the collector's run writes its per-test files to.
+const QString kRunFolder = QStringLiteral("./TmpData/t#20261217/083000");
+
 TestInfo test(const QString& line)
 {
     QString copy = line;
@@ -44,7 +47,6 @@ private slots:
     {
         m_bench = std::make_unique<FpgaBench>();
         CalibrateInfo::resetInstanceForTest();
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/t#20261217/083000");
         m_panel.tests = threeTests();
         CorrectInfo tp;
         tp.name = "TP";
@@ -61,6 +63,7 @@ private slots:
                              TestRes(t, CfgSettingIni::Instance()->getMcucfg(), m_panel.name));
         m_absb = std::make_unique<TestAbsb>(4, &m_panel, m_results, m_estimates, m_series);
         m_absb->setPanelId(1);
+        m_absb->setDataFolder(kRunFolder);
     }
     void cleanup()
     {
@@ -151,10 +154,10 @@ private slots:
         m_absb->Start(0);
         QCOMPARE(checked.size(), 3);
         QCOMPARE(checked.at(2).at(0).toString(), QStringLiteral("NH3"));
-        QFile file(SystemPaths::map(TestRes::sTmpDataPath.get() + "/TP.txt"));
+        QFile file(SystemPaths::map(kRunFolder + "/TP.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), m_results["TP"].absb_info + "\n");
-        QVERIFY(!QFile::exists(SystemPaths::map(TestRes::sTmpDataPath.get() + "/TBIL1.txt")));
+        QVERIFY(!QFile::exists(SystemPaths::map(kRunFolder + "/TBIL1.txt")));
         StartMode::setProjectTest(false);
     }
 
@@ -162,7 +165,7 @@ private slots:
     {
         fillCycle(0, {8000, 9000, 5000, 6000, 7000});
         m_absb->Start(0);
-        QFile file(SystemPaths::map(TestRes::sTmpDataPath.get() + "/ALB.txt"));
+        QFile file(SystemPaths::map(kRunFolder + "/ALB.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString line = QString::fromUtf8(file.readAll()).trimmed();
         QCOMPARE(CfgEncrypt::unscramble(line), m_results["ALB"].absb_info);
@@ -171,10 +174,10 @@ private slots:
 
     void runDataFilesStayInTheRunFolder()
     {
-        QVERIFY(!TestDataFile::append("../escape", "x", true));
-        QVERIFY(!TestDataFile::append("", "x", true));
-        QVERIFY(TestDataFile::append("GLU", "x", true));
-        const QString folder = SystemPaths::map(TestRes::sTmpDataPath.get());
+        QVERIFY(!TestDataFile::append(kRunFolder, "../escape", {"x"}, true));
+        QVERIFY(!TestDataFile::append(kRunFolder, "", {"x"}, true));
+        QVERIFY(TestDataFile::append(kRunFolder, "GLU", {"x"}, true));
+        const QString folder = SystemPaths::map(kRunFolder);
         QVERIFY(QFile::exists(folder + "/GLU.txt"));
         QVERIFY(!QFile::exists(folder + "/../escape.txt"));
     }

@@ -198,7 +198,7 @@ private slots:
             QVERIFY2(
                 std::fabs(r.result - truth.truth) <= 0.03 * std::fabs(truth.truth) + 0.05,
                 qPrintable(QString("%1: %2 vs %3").arg(truth.name).arg(r.result).arg(truth.truth)));
-            QFile file(SystemPaths::map(TestRes::sTmpDataPath.get() + "/" + truth.name + ".txt"));
+            QFile file(SystemPaths::map(b.run.dataFolder + "/" + truth.name + ".txt"));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QStringList lines =
                 QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -260,7 +260,6 @@ private:
     void start(const QString& panelName, int panelId, const std::function<void()>& fault = {},
                const std::function<void()>& beforeRun = {})
     {
-        TestRes::sTmpDataPath = "./TmpData/" + panelName + "#20261217/100000";
         m_bench->disc().setInserted(true);
         m_bench->disc().loadPanel(bundledScript(panelName));
         if (fault)
@@ -273,6 +272,7 @@ private:
             beforeRun();
         TestSession session;
         session.disc.panelid = panelId;
+        session.dataFolder = "./TmpData/" + panelName + "#20261217/100000";
         m_run = std::make_unique<ProjectThread>(&m_panel, session);
         m_run->setLot(250100);
         m_run->Start();

@@ -18,6 +18,9 @@ using Limits = QMap<QString, QVariant>;
 
 namespace {
 
+// The data folder the checked runs were built with.
+const QString kRunFolder = QStringLiteral("./TmpData/run");
+
 Results results(std::initializer_list<std::pair<const char*, double>> values)
 {
     Results out;
@@ -107,7 +110,6 @@ private slots:
     {
         m_root = std::make_unique<TestRoot>();
         MiQC::resetStateForTest();
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/run");
     }
     void cleanup() { m_root.reset(); }
 
@@ -558,7 +560,7 @@ private slots:
             runResults.insert(name, res);
         }
         PreTestReadings pairs = DiscReadings().readings();
-        MiQC record(code, panel30, TestRes::sTmpDataPath.get());
+        MiQC record(code, panel30, kRunFolder);
         QVERIFY(record.AfterTestChk(runResults, pairs, {}, {}));
         QCOMPARE(record.iQCSummary().contains("0210-1"), noted);
         const QString log =
@@ -577,7 +579,7 @@ private slots:
         PreTestReadings pairs = DiscReadings().readings();
         PanelLotIndex panel30;
         panel30.panelid = 30;
-        MiQC record(DravikCode(), panel30, TestRes::sTmpDataPath.get());
+        MiQC record(DravikCode(), panel30, kRunFolder);
         QVERIFY(record.AfterTestChk(runResults, pairs, {}, {}));
         QCOMPARE(record.iQCErrType(), IQC_0210);
         QVERIFY(record.iQCSummary().contains("0210"));

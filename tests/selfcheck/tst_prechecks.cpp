@@ -19,6 +19,9 @@ using Estimates = QMap<QString, double>;
 
 namespace {
 
+// The data folder the checked runs were built with.
+const QString kRunFolder = QStringLiteral("./TmpData/run");
+
 // One run of the sample and diluent check with everything it leaves behind.
 struct SampleRun
 {
@@ -86,7 +89,6 @@ private slots:
     {
         m_root = std::make_unique<TestRoot>();
         MiQC::resetStateForTest();
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/run");
     }
     void cleanup() { m_root.reset(); }
 
@@ -665,13 +667,12 @@ private slots:
         QVERIFY(run.lines.contains("icterus:0"));
     }
 
-    // The run's log goes to the folder the run was built with, though the
-    // next test names its own folder meanwhile.
+    // The run's log goes to the folder the run was built with, and to no
+    // other test's folder.
     void logStaysInTheRunsFolder()
     {
         StartMode::setProjectTest(true);
         MiQC record(DravikCode(), PanelLotIndex(), QStringLiteral("./TmpData/first"));
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/next");
         QVERIFY(!record.PreTestChk(LightReadings{{0, {149}}}, QVector<int>()));
         QVERIFY(TestRoot::readFile(m_root->app("TmpData/first/deviceinfo.txt"))
                     .contains("[ERR]0215: 29_340:149\n"));
@@ -702,11 +703,11 @@ private slots:
         holes.insert({5, 0, 8}, ads_hole(0, 0, 1, 1));
         PanelLotIndex disc;
         disc.panelid = 84;
-        MiQC slowDisc(DravikCode(), disc, TestRes::sTmpDataPath.get());
+        MiQC slowDisc(DravikCode(), disc, kRunFolder);
         QVERIFY(slowDisc.PreTestChk(LightReadings{{0, {10000}}, {8, {10000}}}, holes));
         QCOMPARE(slowDisc.iQCErrType(), IQC_NONE);
         disc.panelid = 30;
-        MiQC record(DravikCode(), disc, TestRes::sTmpDataPath.get());
+        MiQC record(DravikCode(), disc, kRunFolder);
         QVERIFY(record.PreTestChk(LightReadings{{0, {10000}}, {8, {10000}}}, holes));
         QCOMPARE(record.iQCErrType(), IQC_0234);
         QVERIFY(record.iQCSummary().contains("0234"));
@@ -729,7 +730,7 @@ private slots:
         disc.setInterference(0.3, 0.1, 0.2);
         disc.hole1 = {150, 2000};
         disc.hole29 = {10001, 10001};
-        MiQC record(code, panel30, TestRes::sTmpDataPath.get());
+        MiQC record(code, panel30, kRunFolder);
         HoleReadings holes{{6, {adgain(1, 1), adgain(7000, 1)}}};
         QVERIFY(!record.PreTestChk(disc.readings(), {}, holes));
         QVERIFY(record.iQCErrType() & IQC_0233);

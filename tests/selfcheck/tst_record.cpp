@@ -14,6 +14,13 @@
 
 // The quality-check record of a run, the self-check code table, the fault
 // bits' run-error codes and the device log.
+namespace {
+
+// The data folder of the recorded run.
+const QString kRunFolder = QStringLiteral("./TmpData/ALB#20261217/101500");
+
+} // namespace
+
 class TestRecord : public QObject
 {
     Q_OBJECT
@@ -23,7 +30,6 @@ private slots:
     {
         m_root = std::make_unique<TestRoot>();
         MiQC::resetStateForTest();
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/ALB#20261217/101500");
     }
     void cleanup() { m_root.reset(); }
 
@@ -225,8 +231,8 @@ private slots:
     {
         QStringList first{"[ERR]0215: 29_340:149", "0215/0216:29_405:13000"};
         QStringList second{"0234:5:0.1 1.6"};
-        QVERIFY(MiQC::savetoDevData(TestRes::sTmpDataPath.get(), first));
-        QVERIFY(MiQC::savetoDevData(TestRes::sTmpDataPath.get(), second));
+        QVERIFY(MiQC::savetoDevData(kRunFolder, first));
+        QVERIFY(MiQC::savetoDevData(kRunFolder, second));
         const QStringList stored = readDeviceLog();
         QCOMPARE(stored.size(), 3);
         QVERIFY(stored.at(0) != first.at(0));
@@ -240,16 +246,15 @@ private slots:
     {
         StartMode::setProjectTest(true);
         QStringList lines{"[ERR]0209: DiluentFull:1.07 I3_340:1100 I4_340:6100", ""};
-        QVERIFY(MiQC::savetoDevData(TestRes::sTmpDataPath.get(), lines));
+        QVERIFY(MiQC::savetoDevData(kRunFolder, lines));
         QCOMPARE(readDeviceLog(), lines);
     }
 
     void deviceLogThatCannotBeOpenedReportsFalse()
     {
         TestRoot::writeFile(m_root->app("TmpData/blocked"), "a file, not a folder");
-        TestRes::sTmpDataPath = QStringLiteral("./TmpData/blocked");
         QStringList lines{"x"};
-        QVERIFY(!MiQC::savetoDevData(TestRes::sTmpDataPath.get(), lines));
+        QVERIFY(!MiQC::savetoDevData(QStringLiteral("./TmpData/blocked"), lines));
         // Nor without a run folder: nothing is written beside the root.
         QVERIFY(!MiQC::savetoDevData(QString(), lines));
     }

@@ -73,7 +73,6 @@ private slots:
         QCOMPARE(run.GetProjectStep(), 3);
         QCOMPARE(run.waveList(), (QVector<int>{4, 8, 5, 7, 2, 0, 1, 3}));
         QCOMPARE(run.resMap().keys().size(), 9);
-        QVERIFY(TestRes::sTmpDataPath.get().isEmpty());
     }
 
     void aWholeRunWritesEveryTestsFile()

@@ -13,6 +13,7 @@
 #include "run/discrunlock.h"
 #include "run/projectinfctl.h"
 #include "run/projectthread.h"
+#include "run/testabsb.h"
 #include "service/drawermove.h"
 #include "service/servicerunthread.h"
 
@@ -34,7 +35,10 @@ public:
     ProbeRun(const ServiceRunProfile& profile, ProjectInfo* panel)
         : ServiceRunThread(profile, panel, nullptr)
     {
+        m_testAbsb.reset(new TestAbsb(0, panel, m_resMap, m_valueMap, m_sampleMap));
     }
+    // Where the run's collector writes its per-test files.
+    QString collectorFolder() const { return m_testAbsb->dataFolder(); }
     std::function<void(ProbeRun&)> body;
     std::function<bool()> flashStart;
     bool executed = false;
@@ -383,7 +387,6 @@ private slots:
         ProjectInfo panel = panelWith("{SETTEMP:33}");
         ProbeRun run(profileNamed(kind), &panel);
         ProjectInfCtl::PackHoleWaveInf(panel.tests);
-        TestRes::sTmpDataPath = QString();
         int flashStartsAsked = 0;
         run.flashStart = [&] {
             ++flashStartsAsked;
@@ -402,7 +405,7 @@ private slots:
             planWritten = planWritten && written.contains(quint32(word));
         QCOMPARE(planWritten, sent);
         // Only the aging run writes its collector's files into its day folder.
-        QCOMPARE(TestRes::sTmpDataPath.get(),
+        QCOMPARE(run.collectorFolder(),
                  kind == "aging" ? ServiceRunThread::dayFolder("laohua") : QString());
     }
 

@@ -159,7 +159,6 @@ void TestOutputChipDialog::init()
     HomeServices::instance().awaitPowerCut = [this] { ++m_powerCuts; };
     StartMode::setProjectTest(true);
     m_folder = m_bench->root.path() + "/app/TmpData/run";
-    TestRes::sTmpDataPath = m_folder;
     McuCfg cfg = simulatedParameters();
     cfg.wl1id = simulatedDark(1);
     cfg.wl2id = simulatedDark(2);
@@ -176,7 +175,9 @@ void TestOutputChipDialog::cleanup()
 OutputChipDialog* TestOutputChipDialog::openScreen()
 {
     McuCtl::Instance()->Chamber_Out();
-    return new OutputChipDialog(PatientTest, m_record, nullptr);
+    auto* screen = new OutputChipDialog(PatientTest, m_record, nullptr);
+    screen->setDataFolder(m_folder);
+    return screen;
 }
 
 void TestOutputChipDialog::loadsTheDisc()
@@ -184,6 +185,7 @@ void TestOutputChipDialog::loadsTheDisc()
     McuCtl::Instance()->Chamber_Out();
     QVERIFY(waitForDrawer(1));
     auto* screen = new OutputChipDialog(PatientTest, m_record, nullptr);
+    screen->setDataFolder(m_folder);
     QSignalSpy darkCollected(screen, &OutputChipDialog::darkCollected);
     ModalDriver driver;
     driver
@@ -318,6 +320,7 @@ void TestOutputChipDialog::darkCurrent()
     ini.sync();
     CfgSettingIni::resetInstanceForTest();
     OutputChipDialog screen(PatientTest, m_record, nullptr);
+    screen.setDataFolder(m_folder);
     QCOMPARE(screen.DarkCurrent(), passes);
     const QStringList lines = deviceLog(m_folder);
     if (passes) {
@@ -354,6 +357,7 @@ void TestOutputChipDialog::forcedFlash()
     CfgSettingIni::resetInstanceForTest();
     m_bench->simulator.fpga()->setLampScale(lamp);
     OutputChipDialog screen(PatientTest, m_record, nullptr);
+    screen.setDataFolder(m_folder);
     screen.XENONFlash_Force();
     const QStringList lines = deviceLog(m_folder);
     QCOMPARE(lines.size(), 9);

@@ -169,8 +169,7 @@ void TestTestRoad::biochemistryRoadPreparesTheRun()
     // The dark check found nothing to collect.
     QVERIFY(!run.darkCollect);
     const QRegularExpression folder(QStringLiteral("^\\./TmpData/gangongjiancha#\\d{8}/\\d{6}$"));
-    QVERIFY2(folder.match(TestRes::sTmpDataPath.get()).hasMatch(),
-             qPrintable(TestRes::sTmpDataPath.get()));
+    QVERIFY2(folder.match(run.session.dataFolder).hasMatch(), qPrintable(run.session.dataFolder));
     QCOMPARE(McuCtl::Instance()->GetChamberState(), quint8(0));
     StartMode::setProjectTest(false);
 }

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "cloud/calibrationdownload.h"
+#include "instrument/motorspeedrecord.h"
 #include "links/worklist.h"
 #include "run/projectthread.h"
 #include "run/testactivity.h"
@@ -24,6 +25,8 @@
 
 void MainWindow::startRun(PreparedRun& run)
 {
+    if (speedRecord)
+        speedRecord->setRunFolder(run.session.dataFolder);
     if (!CheckPanel()) {
         Stopspeedrecord();
         return;
@@ -121,6 +124,8 @@ void MainWindow::Slots_StartHttpProject()
         return;
     TestSession& session = prepared.session;
     TestRoad::stampTest(prepared.project, session);
+    if (speedRecord)
+        speedRecord->setRunFolder(session.dataFolder);
     remoteRun.stamped(session.record);
     QStringList items;
     // No loading screen on this road: no dark values were collected.

@@ -268,6 +268,7 @@ void HL7CheckDialog::NewCheck(const PatientGet& entry)
     TestRoad::stampTest(run.project, run.session);
     if (!TestRoad::loadDisc(run, this))
         return;
+    recorder->setRunFolder(run.session.dataFolder);
     if (!CheckPanel()) {
         Stopspeedrecord();
         return;

@@ -111,11 +111,11 @@ void OutputChipDialog::drawerFault(const char* code, const char* logText)
 
 bool OutputChipDialog::DarkCurrent()
 {
-    return ChipOutput::darkCurrentMatches();
+    return ChipOutput::darkCurrentMatches(m_dataFolder);
 }
 
 void OutputChipDialog::XENONFlash_Force()
 {
-    ChipOutput::lampCheck();
+    ChipOutput::lampCheck(m_dataFolder);
     offerDrawerIn();
 }

@@ -28,6 +28,8 @@ public:
     // `record` is the test's record as the road has it: its time heads the fault report.
     OutputChipDialog(analyzetype type, const AnalyzeResult& record, QWidget* parent);
     ~OutputChipDialog() override;
+    // The run's data folder: the checks' readings go to its device data log.
+    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
 
     // The dark readings agree with the stored dark values.
     bool DarkCurrent();
@@ -68,5 +70,6 @@ private:
     int m_count = 0;
     analyzetype m_type;
     const AnalyzeResult m_record;
+    QString m_dataFolder;
     QPointer<PleaseWaitWidget> m_wait;
 };

@@ -10,7 +10,6 @@
 #include "selectswatchtypedialog.h"
 #include "selecttestsdialog.h"
 
-#include "calc/testres.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "instrument/motorspeedrecord.h"
@@ -76,6 +75,7 @@ bool chooseRetestItems(PreparedRun& run, QWidget* home)
 bool loadingScreen(PreparedRun& run, QWidget* home)
 {
     auto* screen = new OutputChipDialog(run.type, run.session.record, home);
+    screen->setDataFolder(run.session.dataFolder);
     QObject::connect(screen, &OutputChipDialog::darkCollected, [&run] { run.darkCollect = true; });
     return accepted(screen);
 }
@@ -141,7 +141,7 @@ bool codeReaderPresent()
 
 MotorSpeedRecord* newSpeedRecord()
 {
-    return new MotorSpeedRecord([] { return TestRes::sTmpDataPath.get(); });
+    return new MotorSpeedRecord();
 }
 
 bool spinForDisc(MotorSpeedRecord* recorder)
@@ -240,9 +240,9 @@ void stampTest(const ProjectInfo& project, TestSession& session)
     const QDateTime now = Clock::now();
     session.record.setDateTime(now);
     // Kept relative: every reader maps it, and mapping drops the trailing slash.
-    TestRes::sTmpDataPath = QStringLiteral("./TmpData/") + project.name +
-                            now.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
-                            now.toString(QStringLiteral("hhmmss"));
+    session.dataFolder = QStringLiteral("./TmpData/") + project.name +
+                         now.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
+                         now.toString(QStringLiteral("hhmmss"));
 }
 
 bool loadDisc(PreparedRun& run, QWidget* home)
