@@ -2,6 +2,11 @@
 
 #include "config/resultsetini.h"
 #include "instrument/immunecomdata.h"
+#include "selfcheck/selfchkcode.h"
+#include "shell/homerules.h"
+#include "store/sqliteinterface.h"
+
+#include <QDebug>
 
 ImmuneStation::ImmuneStation(QObject* parent) : QObject(parent)
 {
@@ -31,4 +36,17 @@ void ImmuneStation::askState()
     connect(immune, &ImmuneComdata::getstate, this, &ImmuneStation::stateAnswered,
             Qt::UniqueConnection);
     immune->GetState();
+}
+
+void ImmuneStation::recordFault(const QString& err)
+{
+    const int known = HomeRules::immuneCodeOf(err);
+    if (known != 0) {
+        immselfchk_code = known;
+        immselfchk_summary = err;
+    }
+    bool hex = false;
+    const int received = err.toInt(&hex, 16);
+    qWarning() << "immune module start-up fault" << err;
+    SqliteInterface::Instance()->insertImmMachineErrData({hex ? received : 0, err});
 }

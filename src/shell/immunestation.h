@@ -24,6 +24,9 @@ public:
     static QString keptReport();
     // The module that answers now is the one that ran the recorded test.
     static bool holdsTest(const ResultInfo& running);
+    // A start-up fault report: stored under the code the module sent, and
+    // kept as the self-check's immune code when it is one the fault line knows.
+    static void recordFault(const QString& err);
 
     // Asks the module for its state; from then on every state answer is
     // relayed as stateAnswered.

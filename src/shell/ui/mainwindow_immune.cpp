@@ -5,9 +5,7 @@
 #include "config/resultsetini.h"
 #include "instrument/immuneprotocol.h"
 #include "selfcheck/selfchkcode.h"
-#include "shell/homerules.h"
 #include "shell/immunestation.h"
-#include "store/sqliteinterface.h"
 #include "testflow/ui/immuneroad.h"
 #include "update/updateprompts.h"
 #include "widgets/mymessagebox.h"
@@ -44,16 +42,8 @@ void MainWindow::immuneWell()
 // fault line names only the codes it knows.
 void MainWindow::immuneFault(const QString& err)
 {
-    const int known = HomeRules::immuneCodeOf(err);
-    if (known != 0) {
-        immselfchk_code = known;
-        immselfchk_summary = err;
-    }
+    ImmuneStation::recordFault(err);
     SetImmShow(false);
-    bool hex = false;
-    const int received = err.toInt(&hex, 16);
-    qWarning() << "immune module start-up fault" << err;
-    SqliteInterface::Instance()->insertImmMachineErrData({hex ? received : 0, err});
     myMessageBox box(tr("免疫设备开机报错") + err, 1, QString());
     box.exec();
 }
