@@ -15,6 +15,7 @@
 #include "run/testsession.h"
 #include "screens/runprogress.h"
 #include "shell/linkedlist.h"
+#include "shell/runend.h"
 #include "shell/ui/mainwindow.h"
 #include "widgets/reporttablewidget.h"
 
@@ -44,6 +45,7 @@ private slots:
     void countdownText_data();
     void countdownText();
     void biochemistryRunToTheReport();
+    void runEndStoresWithoutAScreen();
     void qcRunToTheQcTable();
     void coagulationRunReportsFourClottingTimes_data();
     void coagulationRunReportsFourClottingTimes();
@@ -174,6 +176,32 @@ void TestRunToReport::biochemistryRunToTheReport()
     const QList<QByteArray> decoded = decodeMessage(message).trimmed().split('\n');
     QCOMPARE(QString::fromUtf8(decoded.value(0)), QString(CMD_CHKRESULT));
     QCOMPARE(decoded.value(1), canonicalJson(record.packChkResult()));
+    StartMode::setProjectTest(false);
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// The road's end of a disc run stores the record once the worker has
+// stopped, with no run screen and no report screen, and the run's files go
+// to the folder the test was stamped with.
+void TestRunToReport::runEndStoresWithoutAScreen()
+{
+    FlowBench bench(2);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    BiochemistryEnd end(prepared.project, prepared.tests, prepared.type, prepared.session);
+    QSignalSpy wanted(&end, &RunEnd::reportWanted);
+    end.start(prepared.lot, prepared.darkCollect, prepared.corrections);
+    QVERIFY(wanted.wait(180000));
+    QCOMPARE(end.finished().ending, ResultPipeline::Ending::Reported);
+    const QString db = bench.root.app(SqliteInterface::kFileName);
+    QCOMPARE(run("sqlite3", {db, "select valid, panelid from PanelChkResult"}).trimmed(),
+             QByteArray("1|61"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), w->metaObject()->className());
+    const QDir folder(bench.root.app(prepared.session.dataFolder.mid(2)));
+    QVERIFY2(folder.exists(QStringLiteral("deviceinfo.txt")), qPrintable(folder.path()));
     StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
