@@ -127,12 +127,12 @@ private slots:
         QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(1200));
         const QVector<int> ramp = Comdata::Instance()->lastSpeeds();
         QVERIFY(std::is_sorted(ramp.begin(), ramp.end()));
-        QCOMPARE(rotate.count(), 1);
+        QTRY_COMPARE(rotate.count(), 1);
         motor->BLDC_Speedup(300);
         QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(1500));
         motor->BLDC_Halt();
         QTRY_COMPARE(motor->ReadSpeed(), static_cast<unsigned short>(0));
-        QCOMPARE(rotate.count(), 2);
+        QTRY_COMPARE(rotate.count(), 2);
         QVERIFY(!board.rotorRunning());
     }
 
@@ -158,7 +158,7 @@ private slots:
         QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(out));
         send({0x40, 0, 0});
         QTRY_COMPARE(Comdata::Instance()->chamberState(), uchar(in));
-        QCOMPARE(changes.count(), 2);
+        QTRY_COMPARE(changes.count(), 2);
     }
 
     void queriesAreAnswered()
