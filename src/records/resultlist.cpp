@@ -4,7 +4,7 @@
 #include "instrument/usbctl.h"
 #include "platform/systempaths.h"
 #include "records/recordquery.h"
-#include "store/dboperation.h"
+#include "store/dbreader.h"
 #include "store/resultrows.h"
 #include "store/sqliteinterface.h"
 
@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 const char ResultList::kStickFile[] = "database_cv.db3";
 const char ResultList::kStickConnection[] = "db2";
@@ -78,43 +80,42 @@ ResultList::Outcome ResultList::load(int kind, const SqlCondition& where)
     // Asked before the store's guard is taken: the tag may call on the
     // store itself.
     const QString tag = AnalyzeResult::machineTag();
-    {
-        // The counts and the first page in one session of the store: each
-        // session opens a connection and reads the database's layout, which
-        // costs a small list's opening as much as its page.
-        DbOperation operation(*SqliteInterface::Instance());
-        if (!operation.isOpen())
-            return Nothing;
-        addSources(operation, kind, where);
-        if (m_size > 0)
-            readPage(operation, 0, tag);
-    }
+    addSources(kind, where);
+    if (m_size > 0)
+        readPage(0, tag);
     return m_size == 0 ? Nothing : Listed;
 }
 
-void ResultList::addSources(const DbOperation& operation, int kind, const SqlCondition& where)
+DbReader& ResultList::reader() const
+{
+    if (!m_reader)
+        m_reader = std::make_shared<DbReader>();
+    return *m_reader;
+}
+
+void ResultList::addSources(int kind, const SqlCondition& where)
 {
     const bool factory = StartMode::type() == 1;
     const SqlCondition chk =
         where.renamed(QStringLiteral("analyzeDate"), QStringLiteral("chkdatetime"));
     if (kind == RecordQuery::Errors) {
-        addSource(operation, "PanelChkErr", ResultRows::kChkErrColumns, where, true);
+        addSource("PanelChkErr", ResultRows::kChkErrColumns, where, true);
     } else if (kind == RecordQuery::Biochemistry) {
         if (factory)
-            addSource(operation, "PanelChkResult_Fac", ResultRows::kChkResultFacColumns, chk);
-        addSource(operation, "PanelChkResult", ResultRows::kChkResultColumns, chk);
+            addSource("PanelChkResult_Fac", ResultRows::kChkResultFacColumns, chk);
+        addSource("PanelChkResult", ResultRows::kChkResultColumns, chk);
     } else {
         if (factory)
-            addSource(operation, "ImmChkResult_Fac", ResultRows::kImmResultFacColumns, where);
-        addSource(operation, "ImmChkResult", ResultRows::kImmResultColumns, where);
+            addSource("ImmChkResult_Fac", ResultRows::kImmResultFacColumns, where);
+        addSource("ImmChkResult", ResultRows::kImmResultColumns, where);
     }
 }
 
 // Counts the rows of the table the search takes, and notes the largest row
 // id among them: rows stored later have larger ids, so the pages, bounded by
 // it, stay still while new results arrive.
-void ResultList::addSource(const DbOperation& operation, const char* table, const char* columns,
-                           const SqlCondition& where, bool listedErrors)
+void ResultList::addSource(const char* table, const char* columns, const SqlCondition& where,
+                           bool listedErrors)
 {
     if (!where.isValid())
         return;
@@ -133,13 +134,15 @@ void ResultList::addSource(const DbOperation& operation, const char* table, cons
     const auto clause = [&clauses] {
         return clauses.isEmpty() ? QString() : QStringLiteral(" where ") + clauses.join(" and ");
     };
-    QSqlQuery span = operation.select(
-        QStringLiteral("select count(*), max(rowid) from %1%2").arg(source.table, clause()),
-        values);
-    if (!span.next())
-        return;
-    source.count = span.value(0).toInt();
-    const qint64 lastRowId = span.value(1).toLongLong();
+    qint64 lastRowId = 0;
+    reader().select(
+        QStringLiteral("select count(*), max(rowid) from %1%2").arg(source.table, clause()), values,
+        [&](QSqlQuery& span) {
+            if (!span.next())
+                return;
+            source.count = span.value(0).toInt();
+            lastRowId = span.value(1).toLongLong();
+        });
     if (source.count <= 0)
         return;
     clauses << QStringLiteral("rowid <= ?");
@@ -225,38 +228,43 @@ void ResultList::hold(int index) const
         return;
     // Asked before the store's guard is taken: the tag may call on the store
     // itself.
-    const QString tag = AnalyzeResult::machineTag();
-    DbOperation operation(*SqliteInterface::Instance());
-    readPage(operation, index, tag);
+    readPage(index, AnalyzeResult::machineTag());
 }
 
-void ResultList::readPage(const DbOperation& operation, int index, const QString& tag) const
+// Rows of the same check time in the order of their storing, as the index on
+// the check time holds them. A page in the older half of a table is read
+// from its oldest end, in the opposite order: SQLite steps over every row an
+// offset skips, and the rows the page bound keeps in the search do not move.
+void ResultList::readPage(int index, const QString& tag) const
 {
     for (const Source& source : m_sources) {
         if (index >= source.first + source.count)
             continue;
         const int offset = (index - source.first) / kPageRows * kPageRows;
+        const int expected = qMin(kPageRows, source.count - offset);
+        const int fromOldest = source.count - offset - expected;
+        const bool reversed = fromOldest < offset;
         m_heldFirst = source.first + offset;
         m_records.clear();
         m_blobs.clear();
-        if (operation.isOpen()) {
-            // Rows of the same check time in the order of their storing, as
-            // the index on the check time holds them.
-            QSqlQuery rows = operation.select(
-                QStringLiteral("select %1 from %2%3 order by chkdatetime desc, rowid desc limit "
-                               "%4 offset %5")
-                    .arg(source.columns, source.table, source.where)
-                    .arg(kPageRows)
-                    .arg(offset),
-                source.values);
-            readRows(rows, tag);
-        }
+        reader().select(
+            QStringLiteral("select %1 from %2%3 order by chkdatetime %4, rowid %4 limit ? offset ?")
+                .arg(source.columns, source.table, source.where,
+                     reversed ? QLatin1String("asc") : QLatin1String("desc")),
+            source.values + QVariantList{expected, reversed ? fromOldest : offset},
+            [this, &tag](QSqlQuery& rows) { readRows(rows, tag); });
         // A page that cannot be read, or lost rows since the count, leaves
         // empty places rather than moving the rows of every later page.
-        const int expected = qMin(kPageRows, source.count - offset);
         if (m_records.size() != expected)
             qWarning() << "the result list read" << m_records.size() << "rows of" << source.table
                        << "where it counted" << expected;
+        if (reversed) {
+            std::reverse(m_records.begin(), m_records.end());
+            std::reverse(m_blobs.begin(), m_blobs.end());
+            const int missing = qMax(0, expected - int(m_records.size()));
+            m_records.insert(0, missing, AnalyzeResult());
+            m_blobs.insert(0, missing, QByteArray());
+        }
         m_records.resize(expected);
         m_blobs.resize(expected);
         return;

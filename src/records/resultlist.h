@@ -8,7 +8,9 @@
 #include <QVariantList>
 #include <QVector>
 
-class DbOperation;
+#include <memory>
+
+class DbReader;
 class QSqlQuery;
 
 // The records of one search, for the result list: error records from the
@@ -18,8 +20,10 @@ class QSqlQuery;
 // is brought to the current layout, read whole and removed. The store is
 // read a page at a time: a search counts its rows and the list reads the
 // page of the row asked for, so a list over years of results holds one page.
-// Rows are listed newest first; their test values stay encoded until a
-// record is opened or sent.
+// The list keeps its own connection to the store and its prepared
+// statements while it lives (the screen's life), and reads a page in the
+// older half of a table from its oldest end. Rows are listed newest first;
+// their test values stay encoded until a record is opened or sent.
 class ResultList
 {
 public:
@@ -68,15 +72,16 @@ private:
         int count;
     };
 
-    void addSources(const DbOperation& operation, int kind, const SqlCondition& where);
-    void addSource(const DbOperation& operation, const char* table, const char* columns,
-                   const SqlCondition& where, bool listedErrors = false);
+    void addSources(int kind, const SqlCondition& where);
+    void addSource(const char* table, const char* columns, const SqlCondition& where,
+                   bool listedErrors = false);
     Outcome loadStick(const QString& file, const SqlCondition& where);
     void readRows(QSqlQuery& query, const QString& machineTag) const;
     // Makes the page holding `index` the held one.
     void hold(int index) const;
-    // Reads the page holding `index` through `operation`.
-    void readPage(const DbOperation& operation, int index, const QString& tag) const;
+    // Reads the page holding `index`.
+    void readPage(int index, const QString& tag) const;
+    DbReader& reader() const;
     void decode(int index, AnalyzeResult& record) const;
 
     int m_kind = 0;
@@ -86,4 +91,5 @@ private:
     mutable int m_heldFirst = 0;
     mutable QVector<AnalyzeResult> m_records;
     mutable QVector<QByteArray> m_blobs;
+    mutable std::shared_ptr<DbReader> m_reader;
 };

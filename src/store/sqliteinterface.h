@@ -238,6 +238,7 @@ public:
 
 private:
     friend class DbOperation;
+    friend class DbReader;
 
     SqliteInterface();
     bool insertRecord(const QString& table, const QVector<QPair<QString, QVariant>>& fields,

@@ -13,6 +13,7 @@
 #include "records/recordquery.h"
 #include "records/resultlist.h"
 
+#include <QSqlDatabase>
 #include <QtTest>
 
 using namespace RecordsFixture;
@@ -87,6 +88,7 @@ private slots:
     void pagesReadAsOneSearch();
     void listingStaysStillWhileResultsAreStored();
     void damagedRowsStillPage();
+    void oneConnectionServesTheListsLife();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -203,4 +205,39 @@ void TestPaging::damagedRowsStillPage()
 }
 
 QTEST_GUILESS_MAIN(TestPaging)
+// The list opens its connection to the store once, keeps it through its
+// searches and pages, and closes it as it goes; a reading of the wrong
+// database after the installation folder moved would list the old rows.
+void TestPaging::oneConnectionServesTheListsLife()
+{
+    fill("PanelChkResult", kRows);
+    const QStringList before = QSqlDatabase::connectionNames();
+    QString own;
+    {
+        ResultList list;
+        QCOMPARE(list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
+                 ResultList::Listed);
+        const auto added = [&before] {
+            QStringList names = QSqlDatabase::connectionNames();
+            for (const QString& name : before)
+                names.removeAll(name);
+            return names;
+        };
+        QCOMPARE(added().size(), 1);
+        own = added().first();
+        for (int i : scrambled(kRows))
+            list.row(i);
+        list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry));
+        QCOMPARE(added(), QStringList{own});
+
+        m_root = std::make_unique<TestRoot>();
+        storeResult("moved", QDateTime(kDay, QTime(9, 0)));
+        QCOMPARE(list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
+                 ResultList::Listed);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.row(0).getPatientId(), QString("moved"));
+    }
+    QVERIFY(!QSqlDatabase::connectionNames().contains(own));
+}
+
 #include "tst_paging.moc"
