@@ -20,6 +20,7 @@
 #include "instrument/usbcomctl.h"
 #include "instrument/usbctl.h"
 #include "links/pcconnect.h"
+#include "platform/clock.h"
 #include "platform/programfile.h"
 #include "platform/simcommandbridge.h"
 #include "platform/systemcommand.h"
@@ -143,19 +144,33 @@ void showHomeScreen(MainWindow& home, ProgressBarSplashScreen* splash)
     splash->deleteLater();
 }
 
-// Logs the home screen's first paint, the moment the operator sees it.
+// Logs the home screen's first paint, the moment the operator sees it, and
+// how much of the start-up the instrument's own waits took (self-check
+// flashes, a probe no module answers): a slow start is then told apart from
+// slow software.
 class FirstPaintLog : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaintLog(std::unique_ptr<ClockWaits> waits) : m_waits(std::move(waits)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             qDebug() << "home screen painted";
+            QStringList waits;
+            const QMap<QString, int> byPhase = m_waits->fullLengthMsByPhase();
+            for (auto it = byPhase.cbegin(); it != byPhase.cend(); ++it)
+                waits << QStringLiteral("%1 %2 ms")
+                             .arg(it.key().isEmpty() ? QStringLiteral("start-up") : it.key())
+                             .arg(it.value());
+            qDebug().noquote() << "instrument waits before the home screen:" << waits.join("; ");
+            m_waits.reset();
             watched->removeEventFilter(this);
         }
         return false;
     }
+
+private:
+    std::unique_ptr<ClockWaits> m_waits;
 };
 
 // --quit-after MS [--quit-code N] ends the event loop by itself (tests of
@@ -215,6 +230,7 @@ int main(int argc, char** argv)
     pcconnect::takeUsbRole();
     if (!checkOnly())
         return kSecondInstance;
+    auto waits = std::make_unique<ClockWaits>();
     HostRoot::prepare();
     SystemPreparation::setRootPassword();
     AppInit();
@@ -255,7 +271,7 @@ int main(int argc, char** argv)
 
     qDebug() << "home screen, start type" << StartMode::type();
     MainWindow home;
-    FirstPaintLog firstPaint;
+    FirstPaintLog firstPaint(std::move(waits));
     home.installEventFilter(&firstPaint);
     showHomeScreen(home, splash.release());
     setApplicationFont();

@@ -85,6 +85,7 @@ bool temperatureFails()
 {
     if (fastBoot() || !StartupFault::selfChkPass())
         return false;
+    ClockWaits::Phase phase("temperature");
     return MiQC::TemptInit() && !MiQC::TempChk() && poweredOff();
 }
 
@@ -110,6 +111,7 @@ bool threeTimes(bool (*check)())
 
 bool opticalOnce()
 {
+    ClockWaits::Phase phase("optics adjustment flashes");
     return MiQC::OptmodelAdj();
 }
 
@@ -126,8 +128,10 @@ bool opticalChecksFail()
         if (StartupFault::selfChkPass() && !check() && poweredOffElseDrawerIn())
             return true;
     }
-    if (StartupFault::selfChkPass())
+    if (StartupFault::selfChkPass()) {
+        ClockWaits::Phase phase("optics stability check");
         MiQC::StableChk();
+    }
     return false;
 }
 
@@ -151,6 +155,7 @@ void recordBootDa()
 
 bool runSelfCheck(ProgressBarSplashScreen& splash)
 {
+    ClockWaits::Phase phase("self-check");
     if (mainBoardFails())
         return false;
     splash.setCurProcess(SplashStage2);

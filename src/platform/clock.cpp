@@ -194,6 +194,7 @@ namespace {
 // The open journal; the mutex keeps it alive while a wait notes into it.
 QMutex journalMutex;
 std::atomic<ClockWaits*> journal{nullptr};
+thread_local const char* t_phase = nullptr;
 
 } // namespace
 
@@ -215,11 +216,31 @@ int ClockWaits::fullLengthMs(Qt::HANDLE thread) const
     return m_fullLengthMs.value(thread);
 }
 
+QMap<QString, int> ClockWaits::fullLengthMsByPhase() const
+{
+    QMutexLocker lock(&journalMutex);
+    return m_byPhase;
+}
+
+ClockWaits::Phase::Phase(const char* name) : m_outer(t_phase)
+{
+    t_phase = name;
+}
+
+ClockWaits::Phase::~Phase()
+{
+    t_phase = m_outer;
+}
+
 void ClockWaits::note(int ms)
 {
     if (ms <= 0 || !journal.load())
         return;
+    const QString phase =
+        t_phase ? QString::fromLatin1(t_phase) : QThread::currentThread()->objectName();
     QMutexLocker lock(&journalMutex);
-    if (ClockWaits* current = journal.load())
+    if (ClockWaits* current = journal.load()) {
         current->m_fullLengthMs[QThread::currentThreadId()] += ms;
+        current->m_byPhase[phase] += ms;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QThread>
 
 #include <functional>
@@ -60,8 +61,9 @@ private:
 
 // The nominal (unscaled) length of the waits each thread makes through Clock
 // while this lives: how a test checks the program's own timing at the suite's
-// time scale. A wait that ends with the answer it waits for counts nothing:
-// that time is the peer's, not the program's. One journal at a time.
+// time scale, and how the start-up tells the instrument's waits from its own
+// work. A wait that ends with the answer it waits for counts nothing: that
+// time is the peer's, not the program's. One journal at a time.
 class ClockWaits
 {
 public:
@@ -72,10 +74,27 @@ public:
 
     // The waits of `thread` that ran their whole length, in nominal ms.
     int fullLengthMs(Qt::HANDLE thread = QThread::currentThreadId()) const;
+    // The same by what they waited for: the phase the waiting thread was
+    // in, else the thread's object name, else an empty name.
+    QMap<QString, int> fullLengthMsByPhase() const;
+
+    // Names what the calling thread's waits are for while it lives.
+    class Phase
+    {
+    public:
+        explicit Phase(const char* name);
+        ~Phase();
+        Phase(const Phase&) = delete;
+        Phase& operator=(const Phase&) = delete;
+
+    private:
+        const char* m_outer;
+    };
 
 private:
     friend class Clock;
     static void note(int ms);
 
     QHash<Qt::HANDLE, int> m_fullLengthMs;
+    QMap<QString, int> m_byPhase;
 };

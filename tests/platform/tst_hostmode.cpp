@@ -44,6 +44,7 @@ private slots:
     void aRootStartsAndEndsWithFreshProcessState();
     void clockScalesWaits();
     void awaitedReplyEndsTheWait();
+    void waitsAreToldApartByWhatTheyWaitFor();
     void networkReplyWaitsKeepTheirLength();
     void clockCanBePinned();
     void connectionsOffThisMachineAreRefused_data();
@@ -332,6 +333,40 @@ void TestHostMode::awaitedReplyEndsTheWait()
     // The answer's floor holds at any scale.
     QVERIFY(!Clock::awaitReply(1000, [] { return false; }));
     QVERIFY(timer.elapsed() >= 250);
+    Clock::setTimeScale(saved);
+}
+
+// Waits that ran out count under the innermost phase of their thread, else
+// under the thread's name; an answered wait counts nothing.
+void TestHostMode::waitsAreToldApartByWhatTheyWaitFor()
+{
+    const double saved = Clock::timeScale();
+    Clock::setTimeScale(0);
+    ClockWaits waits;
+    {
+        ClockWaits::Phase outer("self-check");
+        Clock::sleep(1000);
+        {
+            ClockWaits::Phase inner("optics");
+            Clock::sleep(300);
+            QVERIFY(!Clock::awaitFullReply(2, [] { return false; }));
+            QVERIFY(Clock::awaitReply(5000, [] { return true; }));
+        }
+        Clock::sleep(20);
+    }
+    Clock::sleep(7);
+    QThread probe;
+    probe.setObjectName("ports");
+    QObject::connect(&probe, &QThread::started, [&probe] {
+        Clock::sleep(500);
+        probe.quit();
+    });
+    probe.start();
+    QVERIFY(probe.wait(5000));
+    const QMap<QString, int> expected{
+        {"self-check", 1020}, {"optics", 302}, {"", 7}, {"ports", 500}};
+    QCOMPARE(waits.fullLengthMsByPhase(), expected);
+    QCOMPARE(waits.fullLengthMs(), 1329);
     Clock::setTimeScale(saved);
 }
 
