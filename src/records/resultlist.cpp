@@ -18,6 +18,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <optional>
 
 const char ResultList::kStickFile[] = "database_cv.db3";
 const char ResultList::kStickConnection[] = "db2";
@@ -137,9 +138,7 @@ void ResultList::addSource(const char* table, const char* columns, const SqlCond
     qint64 lastRowId = 0;
     reader().select(
         QStringLiteral("select count(*), max(rowid) from %1%2").arg(source.table, clause()), values,
-        [&](QSqlQuery& span) {
-            if (!span.next())
-                return;
+        [&](const DbRow& span) {
             source.count = span.value(0).toInt();
             lastRowId = span.value(1).toLongLong();
         });
@@ -205,17 +204,22 @@ ResultList::Outcome ResultList::loadStick(const QString& file, const SqlConditio
     return outcome;
 }
 
+// Error records are read without their summary and upload state.
+template <typename Rows>
+ResultRows::Reader ResultList::rowReader(const Rows& rows, const QString& tag) const
+{
+    using namespace ResultRows;
+    const Identity identity =
+        m_kind == RecordQuery::Immune ? Identity::Immune : Identity::Chemistry;
+    return m_kind == RecordQuery::Errors ? Reader(rows, identity, tag, {Summary, NetUpdate})
+                                         : Reader(rows, identity, tag);
+}
+
 void ResultList::readRows(QSqlQuery& query, const QString& tag) const
 {
     if (!query.isActive())
         return;
-    using namespace ResultRows;
-    const Identity identity =
-        m_kind == RecordQuery::Immune ? Identity::Immune : Identity::Chemistry;
-    // Error records are read without their summary and upload state.
-    const Reader reader = m_kind == RecordQuery::Errors
-                              ? Reader(query, identity, tag, {Summary, NetUpdate})
-                              : Reader(query, identity, tag);
+    const ResultRows::Reader reader = rowReader(query, tag);
     while (query.next()) {
         m_records.append(reader.read(query));
         m_blobs.append(reader.blob(query));
@@ -252,7 +256,12 @@ void ResultList::readPage(int index, const QString& tag) const
                 .arg(source.columns, source.table, source.where,
                      reversed ? QLatin1String("asc") : QLatin1String("desc")),
             source.values + QVariantList{expected, reversed ? fromOldest : offset},
-            [this, &tag](QSqlQuery& rows) { readRows(rows, tag); });
+            [this, &tag, reader = std::optional<ResultRows::Reader>()](const DbRow& row) mutable {
+                if (!reader)
+                    reader.emplace(rowReader(row, tag));
+                m_records.append(reader->read(row));
+                m_blobs.append(reader->blob(row));
+            });
         // A page that cannot be read, or lost rows since the count, leaves
         // empty places rather than moving the rows of every later page.
         if (m_records.size() != expected)

@@ -11,6 +11,9 @@
 #include <memory>
 
 class DbReader;
+namespace ResultRows {
+class Reader;
+}
 class QSqlQuery;
 
 // The records of one search, for the result list: error records from the
@@ -76,6 +79,8 @@ private:
     void addSource(const char* table, const char* columns, const SqlCondition& where,
                    bool listedErrors = false);
     Outcome loadStick(const QString& file, const SqlCondition& where);
+    template <typename Rows>
+    ResultRows::Reader rowReader(const Rows& rows, const QString& machineTag) const;
     void readRows(QSqlQuery& query, const QString& machineTag) const;
     // Makes the page holding `index` the held one.
     void hold(int index) const;

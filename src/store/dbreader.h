@@ -1,20 +1,47 @@
 #pragma once
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The row a statement of a DbReader stands on while it is read.
+class DbRow
+{
+public:
+    // The column of that name, or -1.
+    int indexOf(const char* name) const;
+    // The value as Qt's SQLite driver hands it out: integers as qlonglong,
+    // reals as double, texts as QString, blobs as QByteArray, NULL as a
+    // null QVariant.
+    QVariant value(int column) const;
+    // value(column).toString(), toInt(), toUInt() and toByteArray(),
+    // without the variant for the usual kinds of value.
+    QString text(int column) const;
+    int integer(int column) const;
+    quint32 stamp(int column) const;
+    QByteArray bytes(int column) const;
+
+private:
+    friend class DbReader;
+    explicit DbRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    sqlite3_stmt* m_statement;
+};
+
 // A connection of its own for a reader that reads the store again and again
 // while a screen lives (the result list's pages): opened once, each
 // statement prepared once and kept. A DbOperation opens a connection and
 // reads the database's layout for every step, which costs a page of the
-// list more than reading its rows. Each read holds the store's query guard,
-// as every operation does, and ends the statement before releasing it, so
-// that no writer waits for the reader between two reads. Used only on the
-// thread that made it.
+// list more than reading its rows; and Qt's driver hands every text over in
+// UTF-16 that SQLite converts first, which costs a row more than SQLite's
+// own stepping. So this reader talks to the SQLite library itself. Each read
+// holds the store's query guard, as every operation does, and resets its
+// statement before releasing it, so that no writer waits for the reader
+// between two reads. Used only on the thread that made it.
 class DbReader
 {
 public:
@@ -23,17 +50,20 @@ public:
     DbReader(const DbReader&) = delete;
     DbReader& operator=(const DbReader&) = delete;
 
-    // Runs `statement` with `values` bound in order to its "?" places and
-    // hands the query to `read`, which steps through its rows; `read` must
+    // Runs `statement` with `values` bound in order to its "?" places (as
+    // Qt's driver binds them) and hands each row to `eachRow`, which must
     // not call into the store. False when the connection would not open or
     // the statement failed, logged with the database's words.
     bool select(const QString& statement, const QVariantList& values,
-                const std::function<void(QSqlQuery&)>& read);
+                const std::function<void(const DbRow&)>& eachRow);
 
 private:
     bool open();
     void close();
+    bool bind(sqlite3_stmt* statement, const QVariantList& values) const;
+    QString lastError() const;
 
-    const QString m_name;
-    QHash<QString, QSqlQuery> m_statements;
+    sqlite3* m_db = nullptr;
+    QString m_file;
+    QHash<QString, sqlite3_stmt*> m_statements;
 };

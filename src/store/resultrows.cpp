@@ -1,5 +1,6 @@
 #include "resultrows.h"
 
+#include "store/dbreader.h"
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
@@ -30,6 +31,46 @@ const char kImmErrColumns[] =
 
 namespace {
 
+QString textAt(const QSqlQuery& q, int column)
+{
+    return q.value(column).toString();
+}
+
+QString textAt(const DbRow& row, int column)
+{
+    return row.text(column);
+}
+
+int intAt(const QSqlQuery& q, int column)
+{
+    return q.value(column).toInt();
+}
+
+int intAt(const DbRow& row, int column)
+{
+    return row.integer(column);
+}
+
+quint32 stampAt(const QSqlQuery& q, int column)
+{
+    return q.value(column).toUInt();
+}
+
+quint32 stampAt(const DbRow& row, int column)
+{
+    return row.stamp(column);
+}
+
+QByteArray bytesAt(const QSqlQuery& q, int column)
+{
+    return q.value(column).toByteArray();
+}
+
+QByteArray bytesAt(const DbRow& row, int column)
+{
+    return row.bytes(column);
+}
+
 const char* const kColumnNames[ColumnCount] = {
     "machineid",   "panelid",           "panellot",  "panelindex",
     "chkdatetime", "versionsoft",       "errcode",   "patientspecies",
@@ -41,18 +82,42 @@ const char* const kColumnNames[ColumnCount] = {
 
 } // namespace
 
+template <typename Columns>
+void Reader::findColumns(const Columns& columns, std::initializer_list<Column> unread)
+{
+    for (int c = 0; c < ColumnCount; ++c)
+        m_index[c] = columns(kColumnNames[c]);
+    for (Column c : unread)
+        m_index[c] = -1;
+}
+
 Reader::Reader(const QSqlQuery& query, Identity identity, const QString& machineTag,
                std::initializer_list<Column> unread)
     : m_identity(identity), m_machineTag(machineTag)
 {
     const QSqlRecord fields = query.record();
-    for (int c = 0; c < ColumnCount; ++c)
-        m_index[c] = fields.indexOf(QLatin1String(kColumnNames[c]));
-    for (Column c : unread)
-        m_index[c] = -1;
+    findColumns([&fields](const char* name) { return fields.indexOf(QLatin1String(name)); },
+                unread);
+}
+
+Reader::Reader(const DbRow& row, Identity identity, const QString& machineTag,
+               std::initializer_list<Column> unread)
+    : m_identity(identity), m_machineTag(machineTag)
+{
+    findColumns([&row](const char* name) { return row.indexOf(name); }, unread);
 }
 
 AnalyzeResult Reader::read(const QSqlQuery& q) const
+{
+    return readRow(q);
+}
+
+AnalyzeResult Reader::read(const DbRow& q) const
+{
+    return readRow(q);
+}
+
+template <typename Row> AnalyzeResult Reader::readRow(const Row& q) const
 {
     AnalyzeResult r;
     setText(q, MachineId, r.machineid);
@@ -60,7 +125,7 @@ AnalyzeResult Reader::read(const QSqlQuery& q) const
     setText(q, PanelLot, r.panellot);
     setInt(q, PanelIndex, r.panelindex);
     if (m_index[CheckTime] >= 0)
-        SqliteInterface::textDateAndTime(q.value(m_index[CheckTime]).toString(), &r.date, &r.time);
+        SqliteInterface::textDateAndTime(textAt(q, m_index[CheckTime]), &r.date, &r.time);
     setText(q, VersionSoft, r.versionsoft);
     setInt(q, ErrCode, r.panelErrcode);
     setText(q, Species, r.patientSpecies);
@@ -89,7 +154,17 @@ AnalyzeResult Reader::read(const QSqlQuery& q) const
 
 QByteArray Reader::blob(const QSqlQuery& q) const
 {
-    return m_index[Result] >= 0 ? q.value(m_index[Result]).toByteArray() : QByteArray();
+    return blobOf(q);
+}
+
+QByteArray Reader::blob(const DbRow& q) const
+{
+    return blobOf(q);
+}
+
+template <typename Row> QByteArray Reader::blobOf(const Row& q) const
+{
+    return m_index[Result] >= 0 ? bytesAt(q, m_index[Result]) : QByteArray();
 }
 
 AnalyzeResult Reader::readWhole(const QSqlQuery& row) const
@@ -131,22 +206,22 @@ QString Reader::identity(const AnalyzeResult& r) const
     return text;
 }
 
-void Reader::setText(const QSqlQuery& q, Column c, QString& field) const
+template <typename Row> void Reader::setText(const Row& q, Column c, QString& field) const
 {
     if (m_index[c] >= 0)
-        field = q.value(m_index[c]).toString();
+        field = textAt(q, m_index[c]);
 }
 
-void Reader::setInt(const QSqlQuery& q, Column c, int& field) const
+template <typename Row> void Reader::setInt(const Row& q, Column c, int& field) const
 {
     if (m_index[c] >= 0)
-        field = q.value(m_index[c]).toInt();
+        field = intAt(q, m_index[c]);
 }
 
-void Reader::setStamp(const QSqlQuery& q, Column c, quint32& field) const
+template <typename Row> void Reader::setStamp(const Row& q, Column c, quint32& field) const
 {
     if (m_index[c] >= 0)
-        field = q.value(m_index[c]).toUInt();
+        field = stampAt(q, m_index[c]);
 }
 
 void decodeTests(const QByteArray& blob, bool immune, AnalyzeResult& record)

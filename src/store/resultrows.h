@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+class DbRow;
 class QSqlQuery;
 
 // The columns the result queries hand out, and the one reader that builds
@@ -69,19 +70,27 @@ class Reader
 public:
     Reader(const QSqlQuery& query, Identity identity, const QString& machineTag,
            std::initializer_list<Column> unread = {});
+    Reader(const DbRow& row, Identity identity, const QString& machineTag,
+           std::initializer_list<Column> unread = {});
 
     // The record with its disc identity; its test values stay in the blob.
     AnalyzeResult read(const QSqlQuery& row) const;
+    AnalyzeResult read(const DbRow& row) const;
     QByteArray blob(const QSqlQuery& row) const;
+    QByteArray blob(const DbRow& row) const;
     // The record with its test values decoded.
     AnalyzeResult readWhole(const QSqlQuery& row) const;
     bool immune() const { return m_identity == Identity::Immune; }
 
 private:
+    template <typename Columns>
+    void findColumns(const Columns& columns, std::initializer_list<Column> unread);
+    template <typename Row> AnalyzeResult readRow(const Row& q) const;
+    template <typename Row> QByteArray blobOf(const Row& q) const;
     QString identity(const AnalyzeResult& r) const;
-    void setText(const QSqlQuery& q, Column c, QString& field) const;
-    void setInt(const QSqlQuery& q, Column c, int& field) const;
-    void setStamp(const QSqlQuery& q, Column c, quint32& field) const;
+    template <typename Row> void setText(const Row& q, Column c, QString& field) const;
+    template <typename Row> void setInt(const Row& q, Column c, int& field) const;
+    template <typename Row> void setStamp(const Row& q, Column c, quint32& field) const;
 
     Identity m_identity;
     QString m_machineTag;

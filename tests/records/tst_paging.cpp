@@ -13,7 +13,8 @@
 #include "records/recordquery.h"
 #include "records/resultlist.h"
 
-#include <QSqlDatabase>
+#include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace RecordsFixture;
@@ -205,30 +206,36 @@ void TestPaging::damagedRowsStillPage()
 }
 
 QTEST_GUILESS_MAIN(TestPaging)
-// The list opens its connection to the store once, keeps it through its
-// searches and pages, and closes it as it goes; a reading of the wrong
-// database after the installation folder moved would list the old rows.
+namespace {
+
+// The files of this process open on `file`.
+int openedFiles(const QString& file)
+{
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+        count += fd.symLinkTarget() == QFileInfo(file).canonicalFilePath();
+    return count;
+}
+
+} // namespace
+
+// The list opens the store once, keeps it through its searches and pages,
+// and closes it as it goes; after the installation folder moved it reads
+// the new store, not the one it had open.
 void TestPaging::oneConnectionServesTheListsLife()
 {
     fill("PanelChkResult", kRows);
-    const QStringList before = QSqlDatabase::connectionNames();
-    QString own;
+    const int before = openedFiles(storeFile());
     {
         ResultList list;
         QCOMPARE(list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
                  ResultList::Listed);
-        const auto added = [&before] {
-            QStringList names = QSqlDatabase::connectionNames();
-            for (const QString& name : before)
-                names.removeAll(name);
-            return names;
-        };
-        QCOMPARE(added().size(), 1);
-        own = added().first();
+        QCOMPARE(openedFiles(storeFile()), before + 1);
         for (int i : scrambled(kRows))
             list.row(i);
         list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry));
-        QCOMPARE(added(), QStringList{own});
+        QCOMPARE(openedFiles(storeFile()), before + 1);
 
         m_root = std::make_unique<TestRoot>();
         storeResult("moved", QDateTime(kDay, QTime(9, 0)));
@@ -236,8 +243,9 @@ void TestPaging::oneConnectionServesTheListsLife()
                  ResultList::Listed);
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.row(0).getPatientId(), QString("moved"));
+        QCOMPARE(openedFiles(storeFile()), before + 1);
     }
-    QVERIFY(!QSqlDatabase::connectionNames().contains(own));
+    QCOMPARE(openedFiles(storeFile()), before);
 }
 
 #include "tst_paging.moc"
