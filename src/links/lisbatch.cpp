@@ -5,24 +5,158 @@
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
+#include <QMutex>
 #include <QTimer>
+#include <QWaitCondition>
 
+#include <deque>
+#include <thread>
 #include <utility>
 
 namespace {
 
 constexpr int kAckMs = 10000;
+// The builder reads and builds the next page once a page's worth of
+// messages is left: it keeps ahead of the link without waking once a
+// message, and two pages of messages fit in a few hundred kB.
+constexpr size_t kBuildAgainAt = LisBatch::kPageRows;
 
 } // namespace
 
+// The result messages of the searches, in the searches' order, newest result
+// first: a thread of its own reads each search a page at a time, builds the
+// page's messages and hands them over one by one. A search notes the newest
+// row when it was asked for, so results stored meanwhile are not part of it.
+class LisBatch::ResultMessages
+{
+public:
+    ResultMessages() : m_thread([this] { run(); }) {}
+    ~ResultMessages()
+    {
+        {
+            QMutexLocker lock(&m_guard);
+            m_stopping = true;
+            m_changed.wakeAll();
+        }
+        m_thread.join();
+    }
+
+    void add(const QDate& from, const QDate& to, bool whole, qint64 lastRowId)
+    {
+        QMutexLocker lock(&m_guard);
+        m_searches.push_back({from, to, whole, lastRowId, 0});
+        m_changed.wakeAll();
+    }
+
+    // True when a message is left; waits while the next one is being built.
+    bool any()
+    {
+        QMutexLocker lock(&m_guard);
+        while (m_built.empty() && !m_searches.empty()) {
+            m_awaited = true;
+            m_changed.wait(&m_guard);
+        }
+        m_awaited = false;
+        return !m_built.empty();
+    }
+
+    // The next message; any() was true.
+    QByteArray first()
+    {
+        QMutexLocker lock(&m_guard);
+        return m_built.front();
+    }
+
+    void removeFirst()
+    {
+        QMutexLocker lock(&m_guard);
+        if (!m_built.empty())
+            m_built.pop_front();
+        if (m_built.size() == kBuildAgainAt)
+            m_changed.wakeAll();
+    }
+
+    // Forgets every search; a page being read or built is dropped.
+    void clear()
+    {
+        QMutexLocker lock(&m_guard);
+        ++m_generation;
+        m_searches.clear();
+        m_built.clear();
+        m_changed.wakeAll();
+    }
+
+private:
+    struct Search
+    {
+        QDate from;
+        QDate to;
+        bool whole;
+        qint64 lastRowId;
+        int offset;
+    };
+
+    void run()
+    {
+        QMutexLocker lock(&m_guard);
+        while (true) {
+            while (!m_stopping && (m_searches.empty() || m_built.size() > kBuildAgainAt))
+                m_changed.wait(&m_guard);
+            if (m_stopping)
+                return;
+            const Search search = m_searches.front();
+            const quint64 generation = m_generation;
+            lock.unlock();
+            QVector<AnalyzeResult> page;
+            const int read = SqliteInterface::Instance()->querysearchResultPage(
+                page, search.from, search.to, search.whole, search.lastRowId, search.offset,
+                kPageRows);
+            for (const AnalyzeResult& result : page) {
+                const QByteArray message = HL7msg::Instance()->packmessage(result);
+                lock.relock();
+                const bool current = generation == m_generation;
+                if (current) {
+                    m_built.push_back(message);
+                    if (m_awaited)
+                        m_changed.wakeAll();
+                }
+                lock.unlock();
+                if (!current)
+                    break;
+            }
+            lock.relock();
+            if (generation != m_generation)
+                continue;
+            // A search leaves only once its last message is in hand: until
+            // then a reader waits for it.
+            m_searches.front().offset += read;
+            if (read < kPageRows)
+                m_searches.pop_front();
+            m_changed.wakeAll();
+        }
+    }
+
+    QMutex m_guard;
+    QWaitCondition m_changed;
+    std::deque<Search> m_searches;
+    std::deque<QByteArray> m_built;
+    quint64 m_generation = 0;
+    bool m_awaited = false; // the link waits for the next message
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 LisBatch::LisBatch(std::function<void(const QByteArray&)> send, QObject* parent)
-    : QObject(parent), m_send(std::move(send)), m_ackTimer(new QTimer(this))
+    : QObject(parent), m_send(std::move(send)), m_ackTimer(new QTimer(this)),
+      m_resultMessages(std::make_unique<ResultMessages>())
 {
     // The acknowledgement comes from the LIS: on a busy host it takes
     // longer than the scaled time to arrive.
     m_ackTimer->setInterval(Clock::replyWait(kAckMs));
     connect(m_ackTimer, &QTimer::timeout, this, &LisBatch::timeOut);
 }
+
+LisBatch::~LisBatch() = default;
 
 void LisBatch::queueQc(const QDate& from, const QDate& to, bool whole)
 {
@@ -36,22 +170,13 @@ void LisBatch::queueQc(const QDate& from, const QDate& to, bool whole)
 
 bool LisBatch::resultsLeft()
 {
-    while (m_results.size() < 2 && !m_searches.isEmpty()) {
-        ResultSearch& search = m_searches.first();
-        const int read = SqliteInterface::Instance()->querysearchResultPage(
-            m_results, search.from, search.to, search.whole, search.lastRowId, search.offset,
-            kPageRows);
-        search.offset += read;
-        if (read < kPageRows)
-            m_searches.removeFirst();
-    }
-    return !m_results.isEmpty();
+    return m_resultMessages->any();
 }
 
 bool LisBatch::queue(const QDate& from, const QDate& to, bool whole)
 {
     const bool idle = m_current.isEmpty();
-    m_searches.append({from, to, whole, SqliteInterface::Instance()->lastResultRowId(), 0});
+    m_resultMessages->add(from, to, whole, SqliteInterface::Instance()->lastResultRowId());
     queueQc(from, to, whole);
     // The new results go before the QC groups: what was built ahead may
     // no longer come next.
@@ -63,36 +188,39 @@ bool LisBatch::queue(const QDate& from, const QDate& to, bool whole)
     return true;
 }
 
-// Sends the current message, then builds the next one while the LIS
-// answers; a repetition sends the bytes already built, so the peer gets the
-// same message (time stamp included).
+// Sends the current message, then builds the next QC group's while the LIS
+// answers (results are built ahead); a repetition sends the bytes already
+// built, so the peer gets the same message (time stamp included).
 void LisBatch::sendCurrent()
 {
     if (m_repeats == 0) {
         QByteArray message = std::exchange(m_prepared, QByteArray());
-        if (resultsLeft())
+        if (resultsLeft()) {
             m_currentIsQc = false;
-        else if (!m_qcGroups.isEmpty())
+            message = m_resultMessages->first();
+        } else if (!m_qcGroups.isEmpty()) {
             m_currentIsQc = true;
-        else
+        } else {
             return;
+        }
         if (message.isEmpty())
-            message = m_currentIsQc ? HL7msg::Instance()->packqcmessage(m_qcGroups.first())
-                                    : HL7msg::Instance()->packmessage(m_results.first());
+            message = HL7msg::Instance()->packqcmessage(m_qcGroups.first());
         m_current = message;
     }
     m_send(m_current);
     m_ackTimer->start();
     if (m_repeats == 0)
-        m_prepared = nextMessage();
+        m_prepared = nextQcMessage();
 }
 
-QByteArray LisBatch::nextMessage()
+// Built only once the results are all sent: a search queued meanwhile
+// would go before it.
+QByteArray LisBatch::nextQcMessage()
 {
-    if (!m_currentIsQc && m_results.size() >= 2)
-        return HL7msg::Instance()->packmessage(m_results.at(1));
+    if (!m_currentIsQc)
+        return QByteArray();
     auto group = m_qcGroups.cbegin();
-    if (m_currentIsQc && group != m_qcGroups.cend())
+    if (group != m_qcGroups.cend())
         ++group;
     return group == m_qcGroups.cend() ? QByteArray() : HL7msg::Instance()->packqcmessage(*group);
 }
@@ -110,7 +238,7 @@ void LisBatch::acknowledged()
     if (m_currentIsQc)
         m_qcGroups.erase(m_qcGroups.begin());
     else
-        m_results.removeFirst();
+        m_resultMessages->removeFirst();
     if (!resultsLeft() && m_qcGroups.isEmpty()) {
         clear();
         emit ended();
@@ -145,8 +273,7 @@ void LisBatch::stop()
 void LisBatch::clear()
 {
     m_ackTimer->stop();
-    m_searches.clear();
-    m_results.clear();
+    m_resultMessages->clear();
     m_qcGroups.clear();
     m_current.clear();
     m_prepared.clear();

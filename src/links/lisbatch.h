@@ -9,15 +9,17 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QTimer;
 
 // A batch of the LIS link (the records screen's upload, "MSG_ERGODIC",
 // "MSG_M_TIMESTAMP_"): one message at a time, each after the LIS's
 // acknowledgement of the one before; the batch never marks anything as
-// delivered itself. It reads its results from the store a page at a time
-// and builds each message while the LIS answers the one before. It lives
-// on the link's thread.
+// delivered itself. A thread of its own reads the results from the store a
+// page at a time and builds their messages ahead, in order, while the LIS
+// answers, so that an acknowledgement is followed by the next message at
+// once. It lives on the link's thread.
 class LisBatch : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
 
     // `send` writes one message to the LIS.
     LisBatch(std::function<void(const QByteArray&)> send, QObject* parent);
+    ~LisBatch() override;
 
     // Queues the results and QC groups of the days (or all) behind a running
     // batch; an idle batch sends the first message. False when nothing is
@@ -50,32 +53,23 @@ signals:
     void timedOut();
 
 private:
-    // Reads the next page of the searches while fewer than two results are
-    // in hand; false when no result is left.
+    class ResultMessages;
+
+    // True while a result message is left to send (waiting for the first
+    // of a search to be built).
     bool resultsLeft();
-    // The message after the one sent, built ahead (empty for none).
-    QByteArray nextMessage();
+    // The QC message after the one sent, built ahead (empty for none).
+    QByteArray nextQcMessage();
     void sendNext();
     void sendCurrent();
     void clear();
 
-    // The results of a search still to be read from the store.
-    struct ResultSearch
-    {
-        QDate from;
-        QDate to;
-        bool whole;
-        qint64 lastRowId; // the newest row when the search was asked for
-        int offset;
-    };
-
     std::function<void(const QByteArray&)> m_send;
     QTimer* m_ackTimer;
-    QVector<ResultSearch> m_searches;
-    QVector<AnalyzeResult> m_results;
+    std::unique_ptr<ResultMessages> m_resultMessages;
     QMap<int, QVector<QualityControlResult>> m_qcGroups;
     int m_repeats = 0;
     QByteArray m_current; // the message sent last, kept for repeats
     bool m_currentIsQc = false;
-    QByteArray m_prepared; // the one after it, built while the LIS answers
+    QByteArray m_prepared; // the QC message after it, built while the LIS answers
 };
