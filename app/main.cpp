@@ -160,7 +160,7 @@ public:
             const QMap<QString, int> byPhase = m_waits->fullLengthMsByPhase();
             for (auto it = byPhase.cbegin(); it != byPhase.cend(); ++it)
                 waits << QStringLiteral("%1 %2 ms")
-                             .arg(it.key().isEmpty() ? QStringLiteral("start-up") : it.key())
+                             .arg(it.key().isEmpty() ? QStringLiteral("other threads") : it.key())
                              .arg(it.value());
             qDebug().noquote() << "instrument waits before the home screen:" << waits.join("; ");
             m_waits.reset();
@@ -231,6 +231,7 @@ int main(int argc, char** argv)
     if (!checkOnly())
         return kSecondInstance;
     auto waits = std::make_unique<ClockWaits>();
+    ClockWaits::Phase startUp("start-up");
     HostRoot::prepare();
     SystemPreparation::setRootPassword();
     AppInit();

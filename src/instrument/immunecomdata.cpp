@@ -91,6 +91,8 @@ bool ImmuneComdata::StartComm(const QString& port)
 // Runs before the reader thread, on the caller's thread.
 bool ImmuneComdata::handshake(TermiosPort& port)
 {
+    // Where no module answers, these waits are most of a start-up.
+    ClockWaits::Phase phase("immune module probe");
     for (int attempt = 0; attempt < kHandshakeTries; ++attempt) {
         port.write(frame(payload(kTestAddress, Init)));
         QByteArray answer;
