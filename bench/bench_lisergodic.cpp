@@ -1,12 +1,14 @@
 // The LIS asks for every stored result ("MSG_ERGODIC") on a device with
 // 10,000 stored results, against the Python MLLP peer answering each
 // message with MSA|AA at once. Times the command to the batch's sendend(),
-// beside a plain Python client (bench/lisclient.py) doing the same work:
-// reading the same rows from the store, building the same HL7 messages
-// (checked byte for byte against the link's, the message time aside),
-// sending them to a peer of the same program and waiting for each
-// acknowledgement. Runs both in turn several times and prints the ratio
-// with its spread, and the link's peak memory during a batch.
+// beside a plain C client that sends the same 10,000 frames, built before
+// it starts, to a peer of the same program over a blocking socket, waiting
+// for each acknowledgement before the next: what the link costs beyond the
+// peer's own round trips. The messages are checked first against an
+// independent Python build of them (bench/lisclient.py: the same rows, the
+// same bytes, the message time aside). Runs both in turn several times and
+// prints the ratio with its spread, and the link's peak memory during a
+// batch. A peer that does not answer ends the bench with exit code 1.
 #include "benchresults.h"
 #include "benchrow.h"
 #include "peerprocess.h"
@@ -33,6 +35,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -41,6 +49,7 @@ namespace {
 
 constexpr int kResults = 10000;
 constexpr int kRuns = 5;
+constexpr double kTargetRatio = 1.5;
 const QDateTime kStart(QDate(2020, 1, 1), QTime(8, 0));
 
 void fill(const QString& file)
@@ -95,6 +104,63 @@ QList<QByteArray> withoutTimes(const QByteArray& frames)
     return out;
 }
 
+constexpr int kAckWaitMs = 10000;
+
+// Sends each frame to the MLLP peer on 127.0.0.1:`port` and waits for its
+// acceptance before the next. The seconds taken, or -1 (with the reason
+// printed) when the peer cannot be reached, closes or does not accept a
+// message in time.
+double cClientSeconds(quint16 port, const QList<QByteArray>& frames)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(port);
+    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer) != 0) {
+        std::printf("the C client cannot reach its peer on port %u\n", unsigned(port));
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[4096];
+    QByteArray answer;
+    int sent = 0;
+    for (const QByteArray& frame : frames) {
+        for (qsizetype done = 0; done < frame.size();) {
+            const ssize_t n = ::send(fd, frame.constData() + done, size_t(frame.size() - done), 0);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        answer.clear();
+        while (!answer.contains("\x1c\r")) {
+            pollfd wait{fd, POLLIN, 0};
+            const ssize_t n =
+                ::poll(&wait, 1, kAckWaitMs) == 1 ? ::recv(fd, buffer, sizeof buffer, 0) : -1;
+            if (n <= 0) {
+                std::printf("the C client's peer %s after %d messages\n",
+                            n == 0 ? "closed the connection" : "did not answer", sent);
+                ::close(fd);
+                return -1;
+            }
+            answer.append(buffer, n);
+        }
+        if (!answer.contains("MSA|AA")) {
+            std::printf("the C client's peer did not accept message %d: %s\n", sent,
+                        answer.constData());
+            ::close(fd);
+            return -1;
+        }
+        ++sent;
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    ::close(fd);
+    return seconds;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -117,13 +183,16 @@ int main(int argc, char** argv)
                                     database, "CV4000123",
                                     QString::number(InterfaceLanguage::current())};
 
-    // The client's messages are the link's.
+    // The link's frames, for the C client; they are the Python client's.
+    QList<QByteArray> frames;
     {
         QVector<AnalyzeResult> records;
         SqliteInterface::Instance()->querysearchResult(records, QDate(), QDate(), true);
         QByteArray link;
-        for (const AnalyzeResult& r : records)
-            link += MllpFrame::frame(HL7msg::Instance()->packmessage(r));
+        for (const AnalyzeResult& r : records) {
+            frames << MllpFrame::frame(HL7msg::Instance()->packmessage(r));
+            link += frames.last();
+        }
         const QString dump = root.path() + "/client.bin";
         QProcess client;
         client.start("/usr/bin/python3",
@@ -141,6 +210,7 @@ int main(int argc, char** argv)
                         at, int(theirs.size()), int(ours.size()),
                         theirs.value(at).replace('\r', '\n').constData(),
                         ours.value(at).replace('\r', '\n').constData());
+            BenchRow::fail("the messages differ from the independent build");
             return 1;
         }
     }
@@ -148,6 +218,7 @@ int main(int argc, char** argv)
     PeerProcess peer;
     if (!peer.start("tests/links/lispeer.py", {"mllp", root.path() + "/" + "peer.log", "fast"})) {
         std::printf("peer did not start: %s\n", peer.output().constData());
+        BenchRow::fail("the peer did not start");
         return 1;
     }
     const QString port = QString::fromLatin1(peer.readyLine().mid(6));
@@ -157,6 +228,7 @@ int main(int argc, char** argv)
     if (!clientPeer.start("tests/links/lispeer.py",
                           {"mllp", root.path() + "/" + "client-peer.log", "fast"})) {
         std::printf("the client's peer did not start: %s\n", clientPeer.output().constData());
+        BenchRow::fail("the client's peer did not start");
         return 1;
     }
     const QString clientPort = QString::fromLatin1(clientPeer.readyLine().mid(6));
@@ -176,24 +248,26 @@ int main(int argc, char** argv)
     QMetaObject::invokeMethod(link, &SocketThread::Connect);
     if (!QTest::qWaitFor([&up] { return up; }, 10000)) {
         std::printf("the link did not connect\n");
+        BenchRow::fail("the link did not connect");
         return 1;
     }
 
-    std::printf("baseline: bench/lisclient.py reading the same rows, building the same messages "
-                "and waiting for each acknowledgement; the same peer program; %d runs each\n",
-                kRuns);
+    if (frames.size() != kResults) {
+        std::printf("the store lists %d of the %d results\n", int(frames.size()), kResults);
+        BenchRow::fail("the store did not list every result");
+        return 1;
+    }
+    std::printf("baseline: a C client sending the same %d frames, built before it starts, and "
+                "waiting for each acknowledgement; the same peer program; %d runs each\n",
+                kResults, kRuns);
     std::vector<double> linkTimes;
     std::vector<double> clientTimes;
     std::vector<double> ratios;
     long peakAbove = 0;
     for (int run = 0; run < kRuns; ++run) {
-        QProcess client;
-        client.start("/usr/bin/python3",
-                     QStringList{clientArgs.first(), clientPort} + clientArgs.mid(1));
-        client.waitForFinished(600000);
-        const QList<QByteArray> reference = client.readAllStandardOutput().trimmed().split(' ');
-        if (reference.value(0).toInt() != kResults) {
-            std::printf("the client sent %s messages\n", reference.value(0).constData());
+        const double clientSeconds = cClientSeconds(clientPort.toUShort(), frames);
+        if (clientSeconds < 0) {
+            BenchRow::fail("the C client's peer did not answer");
             return 1;
         }
 
@@ -213,31 +287,32 @@ int main(int argc, char** argv)
         if (!finished || ended != 1) {
             std::printf("run %d: the batch %s after %.3f s\n", run,
                         ended == -1 ? "timed out" : "did not end", linkSeconds);
+            BenchRow::fail("the batch did not end");
             return 1;
         }
-        std::printf("run %d: link %.3f s, client %s s\n", run, linkSeconds,
-                    reference.value(1).constData());
+        std::printf("run %d: link %.3f s, C client %.3f s\n", run, linkSeconds, clientSeconds);
         peakAbove = std::max(peakAbove, peak - before);
         linkTimes.push_back(linkSeconds);
-        clientTimes.push_back(reference.value(1).toDouble());
+        clientTimes.push_back(clientSeconds);
         ratios.push_back(linkSeconds / clientTimes.back());
     }
 
     std::printf("MSG_ERGODIC over %d stored results, peer answering MSA|AA at once\n", kResults);
     std::printf("  link:           %.3f s median\n", median(linkTimes));
-    std::printf("  python client:  %.3f s median\n", median(clientTimes));
-    std::printf("  ratio:          %.2f (%.2f-%.2f; target at most 2)\n", median(ratios),
+    std::printf("  C client:       %.3f s median\n", median(clientTimes));
+    std::printf("  ratio:          %.2f (%.2f-%.2f; target at most %.1f)\n", median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()));
+                *std::max_element(ratios.begin(), ratios.end()), kTargetRatio);
     std::printf("  batch peak memory above its start: %ld kB\n", peakAbove);
 
-    BenchRow::print("MSG_ERGODIC batch", ratios, "x", 2,
-                    "bench/lisclient.py reading the same rows, building and sending the messages");
+    BenchRow::print("MSG_ERGODIC batch", ratios, "x", kTargetRatio,
+                    "a C client sending the same pre-built frames to the same peer program, "
+                    "waiting for each acknowledgement");
     SocketThread::resetInstanceForTest();
     for (PeerProcess* p : {&peer, &clientPeer}) {
         p->send("quit");
         p->finish();
     }
     SimNetwork::uninstall();
-    return median(ratios) <= 2.0 ? 0 : 1;
+    return median(ratios) <= kTargetRatio ? 0 : 1;
 }

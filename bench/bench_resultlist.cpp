@@ -2,12 +2,16 @@
 // results, searched by a condition that takes every row. Times the list's
 // opening (the count and the first page), its turning onto the next page it
 // reads and its reading of the last page, each beside the same statements
-// run through the SQLite C library in this process (a connection opened per
-// step as the store does, every column of every row read); and the whole
-// screen's opening (construct, search, show, first paint). Every run checks
-// that the list holds every stored row and shows the newest first. Prints the
-// ratios with their spread over the runs and the list's memory; exit code 1
-// when a figure misses its goal.
+// run through the SQLite C library in this process as a C program would run
+// them: one connection and one prepared statement of each kind for the whole
+// bench, every column of every row read. The list, as the records screen
+// holds it, lives through every run of a size. Both sides are timed in the
+// CPU time of this thread (the machine is shared; the file is in the page
+// cache). Also times the whole screen's opening (construct, search, show,
+// first paint) and the list's memory in a fresh process of this bench. Every
+// run checks that the list holds every stored row, the newest first and the
+// oldest last. Prints the ratios with their spread over the runs; exit code
+// 1 when a figure misses its goal.
 #include "benchresults.h"
 #include "benchrow.h"
 #include "testroot.h"
@@ -26,8 +30,11 @@
 
 #include <sqlite3.h>
 
+#include <QProcess>
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -53,12 +60,26 @@ Spread spread(std::vector<double> values)
     return {values[values.size() / 2], values.front(), values.back()};
 }
 
-double timedMs(const std::function<void()>& work)
+double wallMs(const std::function<void()>& work)
 {
     QElapsedTimer timer;
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e6;
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double timedMs(const std::function<void()>& work)
+{
+    const double start = threadCpuMs();
+    work();
+    return threadCpuMs() - start;
 }
 
 long residentKb()
@@ -71,69 +92,83 @@ long residentKb()
     return 0;
 }
 
-// The list's statements through the C library: a connection per step, the
-// days bound as text, every column of every row read.
+// The list's statements through the C library, as a C program keeps them:
+// the connection and both statements made once, the days bound as text, the
+// page by its offset, every column of every row read.
 class CBaseline
 {
 public:
     CBaseline(const QString& file, const QString& from, const QString& to)
-        : m_file(file.toUtf8()), m_from(from.toUtf8()), m_to(to.toUtf8())
+        : m_from(from.toUtf8()), m_to(to.toUtf8())
     {
+        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        m_count = prepare(
+            QStringLiteral("select count(*), max(rowid) from PanelChkResult%1").arg(kWhere));
+        m_page = prepare(QStringLiteral("select %1 from PanelChkResult%2 and rowid <= ? order by "
+                                        "chkdatetime desc, rowid desc limit ? offset ?")
+                             .arg(QLatin1String(ResultRows::kChkResultColumns), kWhere));
     }
+    ~CBaseline()
+    {
+        sqlite3_finalize(m_count);
+        sqlite3_finalize(m_page);
+        sqlite3_close(m_db);
+    }
+    CBaseline(const CBaseline&) = delete;
+    CBaseline& operator=(const CBaseline&) = delete;
+
+    bool ready() const { return m_count && m_page; }
 
     // The count and the largest row id, then the first page.
     int open(qint64* lastRowId) const
     {
         int count = 0;
-        run(QStringLiteral("select count(*), max(rowid) from PanelChkResult%1").arg(kWhere), -1,
-            [&](sqlite3_stmt* s) {
-                count = sqlite3_column_int(s, 0);
-                *lastRowId = sqlite3_column_int64(s, 1);
-            });
+        bindDays(m_count);
+        if (sqlite3_step(m_count) == SQLITE_ROW) {
+            count = sqlite3_column_int(m_count, 0);
+            *lastRowId = sqlite3_column_int64(m_count, 1);
+        }
+        sqlite3_reset(m_count);
         page(0, *lastRowId);
         return count;
     }
 
     int page(int offset, qint64 lastRowId) const
     {
+        bindDays(m_page);
+        sqlite3_bind_int64(m_page, 3, lastRowId);
+        sqlite3_bind_int(m_page, 4, ResultList::kPageRows);
+        sqlite3_bind_int(m_page, 5, offset);
         int rows = 0;
-        run(QStringLiteral("select %1 from PanelChkResult%2 and rowid <= ? order by chkdatetime "
-                           "desc, rowid desc limit %3 offset %4")
-                .arg(QLatin1String(ResultRows::kChkResultColumns), kWhere)
-                .arg(ResultList::kPageRows)
-                .arg(offset),
-            lastRowId, [&rows](sqlite3_stmt* s) {
-                for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                    sqlite3_column_blob(s, c);
-                    sqlite3_column_bytes(s, c);
-                }
-                ++rows;
-            });
+        while (sqlite3_step(m_page) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(m_page); ++c) {
+                sqlite3_column_blob(m_page, c);
+                sqlite3_column_bytes(m_page, c);
+            }
+            ++rows;
+        }
+        sqlite3_reset(m_page);
         return rows;
     }
 
 private:
-    void run(const QString& statement, qint64 lastRowId,
-             const std::function<void(sqlite3_stmt*)>& row) const
+    sqlite3_stmt* prepare(const QString& statement) const
     {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(m_file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_stmt* s = nullptr;
-        const QByteArray sql = statement.toUtf8();
-        sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+        sqlite3_prepare_v2(m_db, statement.toUtf8().constData(), -1, &s, nullptr);
+        return s;
+    }
+    void bindDays(sqlite3_stmt* s) const
+    {
         sqlite3_bind_text(s, 1, m_from.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_text(s, 2, m_to.constData(), -1, SQLITE_STATIC);
-        if (lastRowId >= 0)
-            sqlite3_bind_int64(s, 3, lastRowId);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            row(s);
-        sqlite3_finalize(s);
-        sqlite3_close(db);
     }
 
-    QByteArray m_file;
     QByteArray m_from;
     QByteArray m_to;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_count = nullptr;
+    sqlite3_stmt* m_page = nullptr;
 };
 
 struct Pair
@@ -149,7 +184,26 @@ struct Pair
     }
 };
 
-const char kBaseline[] = "the same statements through the SQLite C library in this process";
+// Times both sides of a step, the list first in even runs and the C
+// library first in odd ones: the side that goes second finds the file's
+// pages warmer.
+void timePair(Pair& pair, int run, const std::function<void()>& list,
+              const std::function<void()>& c)
+{
+    double listMs = 0;
+    double cMs = 0;
+    if (run % 2 == 0) {
+        listMs = timedMs(list);
+        cMs = timedMs(c);
+    } else {
+        cMs = timedMs(c);
+        listMs = timedMs(list);
+    }
+    pair.add(listMs, cMs);
+}
+
+const char kBaseline[] = "the same statements through the SQLite C library in this process, "
+                         "one connection and prepared statements, CPU time";
 
 bool report(int size, const char* what, const Pair& pair)
 {
@@ -158,9 +212,39 @@ bool report(int size, const char* what, const Pair& pair)
     const Spread p = spread(pair.product);
     const Spread b = spread(pair.baseline);
     const Spread r = spread(pair.ratios);
-    std::printf("  %-22s list %7.2f ms, C library %7.2f ms, ratio %.2f (%.2f-%.2f)\n", what,
+    std::printf("  %-22s list %7.3f ms, C library %7.3f ms CPU, ratio %.2f (%.2f-%.2f)\n", what,
                 p.median, b.median, r.median, r.min, r.max);
     return r.median <= kTargetRatio;
+}
+
+// The list's resident growth in a fresh process over the root's store: its
+// opening, the next page and the last page; in kB, -1 when it did not list
+// `size` rows.
+long listMemoryKb(const QString& root, int size)
+{
+    SystemPaths::initFromArguments({QStringLiteral("bench"), QStringLiteral("--root"), root});
+    SqliteInterface::Instance();
+    const SqlCondition every = RecordQuery::searchCondition(
+        RecordQuery::Biochemistry, kStart.date(), kStart.date().addYears(10), QString());
+    const long before = residentKb();
+    ResultList list;
+    list.load(RecordQuery::Biochemistry, every);
+    list.row(0);
+    list.row(ResultList::kPageRows);
+    list.row(list.size() - 1);
+    const long grown = residentKb() - before;
+    return list.size() == size ? grown : -1;
+}
+
+// Runs this bench again as `--memory ROOT SIZE`.
+long memoryInFreshProcess(const QString& root, int size)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--memory"), root, QString::number(size)});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toLong();
 }
 
 } // namespace
@@ -169,6 +253,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--memory") {
+        const long kb = listMemoryKb(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+        std::printf("%ld\n", kb);
+        return kb < 0 ? 1 : 0;
+    }
     TestRoot root;
     UiTest::setLanguage(2);
     const QString database = SystemPaths::map(QStringLiteral("./database.db3"));
@@ -176,11 +265,10 @@ int main(int argc, char** argv)
     const QDate last = kStart.date().addYears(10);
     const SqlCondition every =
         RecordQuery::searchCondition(RecordQuery::Biochemistry, kStart.date(), last, QString());
-    const CBaseline c(database, kStart.date().toString(Qt::ISODate),
-                      last.addDays(1).toString(Qt::ISODate));
 
     std::printf("baseline: the same count and page statements through the SQLite C library in "
-                "this process, a connection per step, every column read; %d runs each\n",
+                "this process, one connection and prepared statements, every column read; CPU "
+                "time of this thread; %d runs each\n",
                 kRuns);
     bool met = true;
     int stored = 0;
@@ -189,40 +277,54 @@ int main(int argc, char** argv)
         // The fill numbers its records from 0 each time.
         const QString newest = QStringLiteral("P%1").arg((size - stored - 1) % 5000);
         stored = size;
+        const CBaseline c(database, kStart.date().toString(Qt::ISODate),
+                          last.addDays(1).toString(Qt::ISODate));
+        if (!c.ready()) {
+            std::printf("the C library did not prepare the statements\n");
+            BenchRow::fail("the C library did not prepare the statements");
+            return 1;
+        }
+        // One screen's list, searched again at every run.
+        ResultList list;
         Pair open;
         Pair turn;
         Pair lastPage;
         std::vector<double> screen;
-        long memoryKb = 0;
-        std::vector<double> memory;
         for (int run = 0; run < kRuns; ++run) {
-            ResultList list;
-            const long before = residentKb();
-            const double listMs = timedMs([&] {
-                list.load(RecordQuery::Biochemistry, every);
-                list.row(0);
-            });
-            memory.push_back(residentKb() - before);
-            memoryKb = std::max(memoryKb, long(memory.back()));
             qint64 lastRowId = 0;
             int counted = 0;
-            const double cMs = timedMs([&] { counted = c.open(&lastRowId); });
+            timePair(
+                open, run,
+                [&] {
+                    list.load(RecordQuery::Biochemistry, every);
+                    list.row(0);
+                },
+                [&] { counted = c.open(&lastRowId); });
             if (list.size() != size || counted != size || list.row(0).getPatientId() != newest) {
                 std::printf("run %d at %d: the list holds %d records (the C library counts %d), "
                             "newest %s\n",
                             run, size, list.size(), counted,
                             qPrintable(list.row(0).getPatientId()));
+                BenchRow::fail("the list did not hold every record");
                 return 1;
             }
-            open.add(listMs, cMs);
-            turn.add(timedMs([&] { list.row(ResultList::kPageRows); }),
-                     timedMs([&] { c.page(ResultList::kPageRows, lastRowId); }));
+            timePair(
+                turn, run, [&] { list.row(ResultList::kPageRows); },
+                [&] { c.page(ResultList::kPageRows, lastRowId); });
             const int lastOffset = (size - 1) / ResultList::kPageRows * ResultList::kPageRows;
-            lastPage.add(timedMs([&] { list.row(size - 1); }),
-                         timedMs([&] { c.page(lastOffset, lastRowId); }));
+            QString oldest;
+            timePair(
+                lastPage, run, [&] { oldest = list.row(size - 1).getPatientId(); },
+                [&] { c.page(lastOffset, lastRowId); });
+            if (oldest != QLatin1String("P0")) {
+                std::printf("run %d at %d: the list shows %s last\n", run, size,
+                            qPrintable(oldest));
+                BenchRow::fail("the list's last row is not the oldest");
+                return 1;
+            }
 
             QString firstRow;
-            screen.push_back(timedMs([&] {
+            screen.push_back(wallMs([&] {
                 ResultTableDialog dialog(every, RecordQuery::Biochemistry);
                 dialog.querysearchResult();
                 dialog.show();
@@ -232,8 +334,19 @@ int main(int argc, char** argv)
             if (firstRow != newest) {
                 std::printf("run %d at %d: the screen shows %s first\n", run, size,
                             qPrintable(firstRow));
+                BenchRow::fail("the screen did not show the newest first");
                 return 1;
             }
+        }
+        std::vector<double> memory;
+        for (int run = 0; run < 3; ++run) {
+            const long kb = memoryInFreshProcess(root.path(), size);
+            if (kb < 0) {
+                std::printf("the list's memory at %d could not be measured\n", size);
+                BenchRow::fail("the list's memory could not be measured");
+                return 1;
+            }
+            memory.push_back(kb);
         }
         std::printf("%d stored results (every run listed all, newest %s first):\n", size,
                     qPrintable(newest));
@@ -243,12 +356,14 @@ int main(int argc, char** argv)
         BenchRow::print(qPrintable(QStringLiteral("screen opening at %1").arg(size)), screen, "ms",
                         kTargetScreenMs, "construct, search, show, first paint");
         BenchRow::print(qPrintable(QStringLiteral("list memory at %1").arg(size)), memory, "kB",
-                        kTargetMemoryKb, "resident growth of the list");
+                        kTargetMemoryKb, "resident growth of the list in a fresh process");
         const Spread s = spread(screen);
-        std::printf("  %-22s %7.2f ms (%.2f-%.2f), goal %.0f ms; list memory %ld kB, goal %ld kB\n",
-                    "screen opening", s.median, s.min, s.max, kTargetScreenMs, memoryKb,
-                    kTargetMemoryKb);
-        met = met && s.median <= kTargetScreenMs && memoryKb < kTargetMemoryKb;
+        const Spread m = spread(memory);
+        std::printf("  %-22s %7.2f ms (%.2f-%.2f), goal %.0f ms; list memory %.0f kB (%.0f-%.0f) "
+                    "in a fresh process, goal %ld kB\n",
+                    "screen opening", s.median, s.min, s.max, kTargetScreenMs, m.median, m.min,
+                    m.max, kTargetMemoryKb);
+        met = met && s.median <= kTargetScreenMs && m.median <= kTargetMemoryKb;
     }
     return met ? 0 : 1;
 }

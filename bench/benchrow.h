@@ -26,6 +26,15 @@ inline void print(const char* what, const std::vector<double>& figures, const ch
     std::fflush(stdout);
 }
 
+// A case the bench could not measure (a peer that never answers, a program
+// that never paints): the table reports the bench failed, whatever rows it
+// printed before.
+inline void fail(const char* why)
+{
+    std::printf("bench-failed\t%s\n", why);
+    std::fflush(stdout);
+}
+
 // The ratio of each run's figure to the baseline's figure of the same run.
 template <typename Ours, typename Theirs>
 std::vector<double> ratios(const Ours& ours, const Theirs& theirs)

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-# The reference for the LIS batch benchmark: a plain Python client doing the
-# link's work for every stored biochemistry result, newest first: it reads
+# The LIS batch benchmark's second opinion on the messages: a plain Python
+# client doing the link's work for every stored biochemistry result, newest
+# first, written apart from the link's code: it reads
 # the rows from the store (sqlite3 module, a page at a time), decodes each
 # row's stored tests (the version-12 data stream), builds the same ORU^R01
 # message the link builds (texts, decimals, flags, escapes, GB2312), frames
 # it and sends it to an MLLP peer on 127.0.0.1, waiting for each
 # acknowledgement before the next. Prints the messages sent and the seconds.
 # With DUMP it writes the framed messages there instead of sending them, so
-# the benchmark can compare them with the link's.
+# the benchmark can compare them with the link's byte for byte (the
+# benchmark's timed baseline is a C client sending the link's own frames).
 #
 #   lisclient.py PORT DATABASE DEVICE_ID LANGUAGE [DUMP]
 #
