@@ -31,45 +31,15 @@ const char kImmErrColumns[] =
 
 namespace {
 
-QString textAt(const QSqlQuery& q, int column)
+// A query's row asked as a DbRow is.
+struct QueryRow
 {
-    return q.value(column).toString();
-}
-
-QString textAt(const DbRow& row, int column)
-{
-    return row.text(column);
-}
-
-int intAt(const QSqlQuery& q, int column)
-{
-    return q.value(column).toInt();
-}
-
-int intAt(const DbRow& row, int column)
-{
-    return row.integer(column);
-}
-
-quint32 stampAt(const QSqlQuery& q, int column)
-{
-    return q.value(column).toUInt();
-}
-
-quint32 stampAt(const DbRow& row, int column)
-{
-    return row.stamp(column);
-}
-
-QByteArray bytesAt(const QSqlQuery& q, int column)
-{
-    return q.value(column).toByteArray();
-}
-
-QByteArray bytesAt(const DbRow& row, int column)
-{
-    return row.bytes(column);
-}
+    const QSqlQuery& query;
+    QString text(int column) const { return query.value(column).toString(); }
+    int integer(int column) const { return query.value(column).toInt(); }
+    quint32 stamp(int column) const { return query.value(column).toUInt(); }
+    QByteArray bytes(int column) const { return query.value(column).toByteArray(); }
+};
 
 const char* const kColumnNames[ColumnCount] = {
     "machineid",   "panelid",           "panellot",  "panelindex",
@@ -109,7 +79,7 @@ Reader::Reader(const DbRow& row, Identity identity, const QString& machineTag,
 
 AnalyzeResult Reader::read(const QSqlQuery& q) const
 {
-    return readRow(q);
+    return readRow(QueryRow{q});
 }
 
 AnalyzeResult Reader::read(const DbRow& q) const
@@ -125,7 +95,7 @@ template <typename Row> AnalyzeResult Reader::readRow(const Row& q) const
     setText(q, PanelLot, r.panellot);
     setInt(q, PanelIndex, r.panelindex);
     if (m_index[CheckTime] >= 0)
-        SqliteInterface::textDateAndTime(textAt(q, m_index[CheckTime]), &r.date, &r.time);
+        SqliteInterface::textDateAndTime(q.text(m_index[CheckTime]), &r.date, &r.time);
     setText(q, VersionSoft, r.versionsoft);
     setInt(q, ErrCode, r.panelErrcode);
     setText(q, Species, r.patientSpecies);
@@ -154,7 +124,7 @@ template <typename Row> AnalyzeResult Reader::readRow(const Row& q) const
 
 QByteArray Reader::blob(const QSqlQuery& q) const
 {
-    return blobOf(q);
+    return blobOf(QueryRow{q});
 }
 
 QByteArray Reader::blob(const DbRow& q) const
@@ -164,7 +134,7 @@ QByteArray Reader::blob(const DbRow& q) const
 
 template <typename Row> QByteArray Reader::blobOf(const Row& q) const
 {
-    return m_index[Result] >= 0 ? bytesAt(q, m_index[Result]) : QByteArray();
+    return m_index[Result] >= 0 ? q.bytes(m_index[Result]) : QByteArray();
 }
 
 AnalyzeResult Reader::readWhole(const QSqlQuery& row) const
@@ -209,19 +179,19 @@ QString Reader::identity(const AnalyzeResult& r) const
 template <typename Row> void Reader::setText(const Row& q, Column c, QString& field) const
 {
     if (m_index[c] >= 0)
-        field = textAt(q, m_index[c]);
+        field = q.text(m_index[c]);
 }
 
 template <typename Row> void Reader::setInt(const Row& q, Column c, int& field) const
 {
     if (m_index[c] >= 0)
-        field = intAt(q, m_index[c]);
+        field = q.integer(m_index[c]);
 }
 
 template <typename Row> void Reader::setStamp(const Row& q, Column c, quint32& field) const
 {
     if (m_index[c] >= 0)
-        field = stampAt(q, m_index[c]);
+        field = q.stamp(m_index[c]);
 }
 
 void decodeTests(const QByteArray& blob, bool immune, AnalyzeResult& record)
