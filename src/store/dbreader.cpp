@@ -108,8 +108,10 @@ bool DbReader::open()
     // The store makes the file and its layout; a reader only reads it.
     SqliteInterface* store = SqliteInterface::Instance();
     QMutexLocker locker(&store->m_openGuard);
-    if (sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK) {
+    // One thread uses the connection: SQLite need not lock it for each of
+    // the dozens of calls that read a row.
+    if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(m_db, kBusyMs);
         return true;
     }
