@@ -46,7 +46,7 @@
 namespace {
 
 constexpr int kRounds = 10;
-constexpr int kPaintTimeoutMs = 120000;
+constexpr int kPaintTimeoutMs = 30000;
 
 constexpr int kRunAppRounds = 5;
 constexpr int kRunAppTimeoutMs = 300000;
@@ -57,6 +57,8 @@ struct Sample
     double cpuMs = -1;
     double peakKb = -1;
     QByteArrayList probes;
+    // The end of what the program logged, when it did not paint.
+    QByteArray lastWords;
 };
 
 constexpr char kProbeOutcome[] = "no immunoassay module answers on";
@@ -139,6 +141,8 @@ Sample measure(const QString& program, const QStringList& arguments, const QByte
             break;
         }
     }
+    if (sample.ms < 0)
+        sample.lastWords = seen.right(1500);
     process.kill();
     process.waitForFinished();
     return sample;
@@ -282,7 +286,16 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round) {
         const Sample text = measure(BENCH_BARE_PROGRAM, {"--text"}, "painted");
         const Sample bare = measure(BENCH_BARE_PROGRAM, {}, "painted");
-        const Sample analyzer = measureAnalyzer(BENCH_ANALYZER, BENCH_SIMULATOR);
+        // At 1 ms for a simulated answer, a host whose cores are all busy
+        // can make a self-check fail and its fault box wait for an operator:
+        // the start is tried again, twice at most.
+        Sample analyzer;
+        for (int attempt = 0; attempt < 3 && analyzer.ms < 0; ++attempt) {
+            analyzer = measureAnalyzer(BENCH_ANALYZER, BENCH_SIMULATOR);
+            if (analyzer.ms < 0)
+                std::printf("round %2d: the analyzer did not paint; its last words:\n%s\n",
+                            round + 1, analyzer.lastWords.constData());
+        }
         std::printf("round %2d: dialog %6.1f ms (CPU %5.1f) %6.0f kB   with text %6.1f ms %6.0f kB"
                     "   analyzer %6.1f ms (CPU %6.1f) %6.0f kB\n",
                     round + 1, bare.ms, bare.cpuMs, bare.peakKb, text.ms, text.peakKb, analyzer.ms,
