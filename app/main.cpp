@@ -241,6 +241,7 @@ int main(int argc, char** argv)
     setColdRoomPrompt(showColdRoomPrompt);
     DebugAgingProjectThread::setFpgaLoader(FPGA_Load);
     StartupServices::provideControlServer();
+    StartupServices::registerLinks();
 
     if (calibrationMarkerOnStick())
         return calibrateTouch();

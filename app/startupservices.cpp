@@ -7,6 +7,7 @@
 #include "cloud/networkmanager.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
+#include "cloud/qmqttinstanceeth.h"
 #include "cloud/wificonfig.h"
 #include "common/netaddress.h"
 #include "config/devicesettingini.h"
@@ -15,10 +16,15 @@
 #include "instrument/cls_comcyclethread.h"
 #include "instrument/usbcomctl.h"
 #include "links/bluetoothconnect.h"
+#include "links/cls_inhubmange.h"
 #include "links/eth0setup.h"
+#include "links/linkmanager.h"
+#include "links/pcconnect.h"
+#include "links/qbluetooth.h"
 #include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
+#include "links/vx_tcpclientmodule.h"
 #include "platform/powersupply.h"
 #include "platform/systemcommand.h"
 #include "shell/homeservices.h"
@@ -210,6 +216,20 @@ void startBluetoothLink()
     ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
         return BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB(), e.message);
     });
+}
+
+// Every peer link, each made on first use as before.
+void registerLinks()
+{
+    using Role = LinkManager::Role;
+    LinkManager& links = LinkManager::instance();
+    links.add(Role::Cable, [] { return pcconnect::Instance(); });
+    links.add(Role::Bluetooth, [] { return QBluetooth::getInstance(); });
+    links.add(Role::Lis, [] { return SocketThread::existing(); });
+    links.add(Role::Hub, [] { return VX_LanManageModule::Instance()->getTcpClient(); });
+    links.add(Role::OlderHub, [] { return CLS_InhubMange::Instance(); });
+    links.add(Role::Cloud, [] { return QMqttInstance::Instance(); });
+    links.add(Role::Engineering, [] { return QMqttInstanceeth::Instance(); });
 }
 
 void start()

@@ -21,6 +21,8 @@ void queue(QObject* object, const char* slot, int ms);
 void start();
 // The Bluetooth link (its adapter opens) and the report's hand-over to it.
 void startBluetoothLink();
+// The link manager's links: how each peer link is reached (none is made).
+void registerLinks();
 // eth0 from the network settings: DHCP (the address found is stored) or
 // a static address; only a well-formed address reaches ifconfig. The
 // commands run off the GUI thread; `configured` runs on it when they are

@@ -11,6 +11,7 @@
 #include "update/updatetype.h"
 
 #include <QAbstractSocket>
+#include <QByteArrayList>
 #include <QDataStream>
 #include <QList>
 #include <QObject>
@@ -113,7 +114,20 @@ public:
     template <typename... Fields>
     QByteArray command(const QString& name, const Fields&... fields) const;
 
+    // The messages of one record's upload, in the order they go: the
+    // record's command and its run archive, when one is stored and can be
+    // read whole. Built on the caller's thread.
+    enum class RecordUpload
+    {
+        ChkResult,
+        ChkErr,
+        QcResult,
+        ImmChkResult,
+        ImmChkErr
+    };
+    QByteArrayList recordPayloads(RecordUpload upload, const AnalyzeResult& result) const;
     // Result uploads (any thread); a row is marked only by its acknowledgement.
+    void upload(RecordUpload upload, const AnalyzeResult& result);
     void UploadChkResult(AnalyzeResult result);
     void UploadChkerrResult(AnalyzeResult result);
     void UploadQCResult(AnalyzeResult result);
@@ -124,6 +138,9 @@ public:
     // Sends a run archive (command name, file name, path, size, contents);
     // nothing when the file is missing or cannot be read whole.
     void publishArchive(const QString& command, const QString& path, const QString& name);
+    // The archive's message; empty when it would not be sent.
+    QByteArray archivePayload(const QString& command, const QString& path,
+                              const QString& name) const;
     // Sends a log file; false (nothing sent) when it is not a readable file.
     bool Slots_MQTT_logSendToServer(QString path);
 

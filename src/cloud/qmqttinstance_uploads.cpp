@@ -131,16 +131,23 @@ bool QMqttInstance::dispatch(const QString& name, QDataStream& in)
 
 void QMqttInstance::publishArchive(const QString& command, const QString& path, const QString& name)
 {
+    const QByteArray payload = archivePayload(command, path, name);
+    if (!payload.isEmpty())
+        PublishPayload(payload);
+}
+
+QByteArray QMqttInstance::archivePayload(const QString& command, const QString& path,
+                                         const QString& name) const
+{
     QFile file(SystemPaths::map(path));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
+        return QByteArray();
     const QByteArray contents = file.readAll();
     if (contents.size() != file.size()) {
         qWarning() << "archive not read whole, not sent:" << path;
-        return;
+        return QByteArray();
     }
-    PublishPayload(
-        this->command(command, name, path, static_cast<qint64>(contents.size()), contents));
+    return this->command(command, name, path, static_cast<qint64>(contents.size()), contents);
 }
 
 namespace {
@@ -177,41 +184,70 @@ QString qcPanelId(const AnalyzeResult& result)
 
 } // namespace
 
+QByteArrayList QMqttInstance::recordPayloads(RecordUpload upload, const AnalyzeResult& result) const
+{
+    QByteArrayList payloads;
+    const auto archive = [&](const QString& command, const std::pair<QString, QString>& file) {
+        if (file.first.isEmpty())
+            return;
+        const QByteArray payload = archivePayload(command, file.first, file.second);
+        if (!payload.isEmpty())
+            payloads << payload;
+    };
+    switch (upload) {
+    case RecordUpload::ChkResult:
+        archive(CMD_TMPDATA_FILES, chkArchive(result.getPanelID(), result));
+        payloads << command(CMD_CHKRESULT, result.packChkResult());
+        break;
+    case RecordUpload::ChkErr:
+        payloads << command(CMD_CHKERRDATA, result.packChkErrInfo());
+        archive(CMD_TMPDATA_FILES, chkArchive(result.getPanelID(), result));
+        break;
+    case RecordUpload::QcResult:
+        payloads << command(CMD_QCRESULT, result.packQCResult());
+        archive(CMD_TMPDATA_FILES, chkArchive(qcPanelId(result), result));
+        break;
+    case RecordUpload::ImmChkResult:
+        archive(CMD_IMMTMPDATA_FILES, immArchive(result));
+        payloads << command(CMD_IMMCHKRESULT, result.packImmChkResult());
+        break;
+    case RecordUpload::ImmChkErr:
+        payloads << command(CMD_IMMCHKERRDATA, result.packImmChkErrInfo());
+        archive(CMD_IMMTMPDATA_FILES, immArchive(result));
+        break;
+    }
+    return payloads;
+}
+
+void QMqttInstance::upload(RecordUpload upload, const AnalyzeResult& result)
+{
+    for (const QByteArray& payload : recordPayloads(upload, result))
+        PublishPayload(payload);
+}
+
 void QMqttInstance::UploadChkResult(AnalyzeResult result)
 {
-    const auto [path, name] = chkArchive(result.getPanelID(), result);
-    publishArchive(CMD_TMPDATA_FILES, path, name);
-    PublishPayload(command(CMD_CHKRESULT, result.packChkResult()));
+    upload(RecordUpload::ChkResult, result);
 }
 
 void QMqttInstance::UploadChkerrResult(AnalyzeResult result)
 {
-    PublishPayload(command(CMD_CHKERRDATA, result.packChkErrInfo()));
-    const auto [path, name] = chkArchive(result.getPanelID(), result);
-    publishArchive(CMD_TMPDATA_FILES, path, name);
+    upload(RecordUpload::ChkErr, result);
 }
 
 void QMqttInstance::UploadQCResult(AnalyzeResult result)
 {
-    PublishPayload(command(CMD_QCRESULT, result.packQCResult()));
-    const auto [path, name] = chkArchive(qcPanelId(result), result);
-    publishArchive(CMD_TMPDATA_FILES, path, name);
+    upload(RecordUpload::QcResult, result);
 }
 
 void QMqttInstance::UploadImmChkResult(AnalyzeResult result)
 {
-    const auto [path, name] = immArchive(result);
-    if (!path.isEmpty())
-        publishArchive(CMD_IMMTMPDATA_FILES, path, name);
-    PublishPayload(command(CMD_IMMCHKRESULT, result.packImmChkResult()));
+    upload(RecordUpload::ImmChkResult, result);
 }
 
 void QMqttInstance::UploadImmChkerrResult(AnalyzeResult result)
 {
-    PublishPayload(command(CMD_IMMCHKERRDATA, result.packImmChkErrInfo()));
-    const auto [path, name] = immArchive(result);
-    if (!path.isEmpty())
-        publishArchive(CMD_IMMTMPDATA_FILES, path, name);
+    upload(RecordUpload::ImmChkErr, result);
 }
 
 void QMqttInstance::CalibrationTimeUpload()

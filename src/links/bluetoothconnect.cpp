@@ -63,6 +63,11 @@ BluetoothConnect::BluetoothConnect()
     connect(bluetooth, &QBluetooth::recv, this, &BluetoothConnect::readBT);
     connect(bluetooth, &QBluetooth::connected, this, &BluetoothConnect::connected);
     connect(bluetooth, &QBluetooth::disconnected, this, &BluetoothConnect::disconnected);
+    // A result the dispatcher queued to the adapter is the one a refusal
+    // means, as one written here.
+    connect(
+        bluetooth, &QBluetooth::resultWritten, this,
+        [this](const QByteArray& block) { m_session.keepResult(block); }, Qt::DirectConnection);
     m_thread.setObjectName(QStringLiteral("bluetooth"));
     bluetooth->moveToThread(&m_thread);
     moveToThread(&m_thread);

@@ -28,12 +28,33 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
+    // What a message is to the peer: a link whose peer paces its messages,
+    // or refuses a result and wants the same bytes again, treats them apart.
+    enum class Purpose
+    {
+        Bytes,   // raw bytes, written as they are
+        Message, // a framed record (a QC run, a stored record sent again)
+        Result,  // a framed finished result, the one a refusal means
+    };
+
     // Safe from any thread: the write happens on the link's own thread.
-    void send(const QByteArray& bytes)
+    void send(const QByteArray& bytes) { send(bytes, Purpose::Bytes); }
+    void send(const QByteArray& bytes, Purpose purpose)
     {
         QMetaObject::invokeMethod(
-            this, [this, bytes] { writeBytes(bytes); }, Qt::QueuedConnection);
+            this,
+            [this, bytes, purpose] {
+                if (purpose == Purpose::Bytes)
+                    writeBytes(bytes);
+                else
+                    writeMessage(bytes, purpose);
+            },
+            Qt::QueuedConnection);
     }
+
+    // The peer is there to read what is sent now. A link whose line opens
+    // before its peer comes (a server waiting for its client) says so here.
+    virtual bool peerConnected() const { return isOpen(); }
 
 signals:
     void received(const QByteArray& bytes);
@@ -44,4 +65,11 @@ signals:
 protected:
     // Runs on the link's own thread, one call per `send()`, in order.
     virtual void writeBytes(const QByteArray& bytes) = 0;
+    // A framed message, on the same thread and in the same order; written as
+    // bytes unless the link's protocol keeps or paces it.
+    virtual void writeMessage(const QByteArray& block, Purpose purpose)
+    {
+        Q_UNUSED(purpose);
+        writeBytes(block);
+    }
 };

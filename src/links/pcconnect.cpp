@@ -147,6 +147,15 @@ void pcconnect::writeBytes(const QByteArray& bytes)
         emit error(QStringLiteral("PC cable: %1 bytes not written").arg(bytes.size()));
 }
 
+void pcconnect::writeMessage(const QByteArray& block, Purpose purpose)
+{
+    const PcSession::Written written = purpose == Purpose::Result
+                                           ? m_session.sendResultBlock(block)
+                                           : write(block, PcSession::Sent::Message);
+    if (!written.whole)
+        emit error(QStringLiteral("PC cable: %1 bytes not written").arg(block.size()));
+}
+
 bool pcconnect::isOpen() const
 {
     return myCom && myCom->isOpen();

@@ -30,8 +30,8 @@ class TermiosPort;
 // The protocol is the PC session's; this link adds the patient edits only
 // the cable carries, and the pause the PC software needs between messages.
 //
-// As a link it opens on the port it was last opened on, and what it is
-// given to send goes out as it is, unframed and without a pause.
+// As a link it opens on the port it was last opened on; raw bytes go out as
+// they are, and a framed message or result is paced as the session's.
 class pcconnect : public LinkInterface
 {
     Q_OBJECT
@@ -115,6 +115,7 @@ signals:
 
 protected:
     void writeBytes(const QByteArray& bytes) override;
+    void writeMessage(const QByteArray& block, Purpose purpose) override;
 
 private:
     pcconnect();

@@ -86,11 +86,22 @@ void PcSession::handleCommands(QByteArray& buffer, const QByteArray& rangeName)
 
 bool PcSession::sendResult(const QByteArray& message)
 {
+    return sendResultBlock(MllpFrame::frame(message)).whole;
+}
+
+PcSession::Written PcSession::sendResultBlock(const QByteArray& block)
+{
     QMutexLocker lock(&m_keptLock);
-    const Written written = m_line.write(MllpFrame::frame(message), Sent::Result);
+    const Written written = m_line.write(block, Sent::Result);
     if (written.taken)
-        m_kept = message;
-    return written.whole;
+        m_kept = block;
+    return written;
+}
+
+void PcSession::keepResult(const QByteArray& block)
+{
+    QMutexLocker lock(&m_keptLock);
+    m_kept = block;
 }
 
 bool PcSession::sendMessage(const QByteArray& message)
@@ -100,13 +111,13 @@ bool PcSession::sendMessage(const QByteArray& message)
 
 void PcSession::resendRefused()
 {
-    QByteArray message;
+    QByteArray block;
     {
         QMutexLocker lock(&m_keptLock);
-        message = m_kept;
+        block = m_kept;
     }
-    if (!message.isEmpty())
-        sendMessage(message);
+    if (!block.isEmpty())
+        m_line.write(block, Sent::Message);
 }
 
 bool PcSession::transferAll()

@@ -95,6 +95,10 @@ public:
     // A result handed over: the message a refusal sends again. True when
     // it went out whole.
     bool sendResult(const QByteArray& message);
+    // The same for a result framed already (the block goes out as it is).
+    Written sendResultBlock(const QByteArray& block);
+    // A result block the line wrote by itself: the one a refusal means now.
+    void keepResult(const QByteArray& block);
     bool sendMessage(const QByteArray& message);
     // Sends the refused result again, byte for byte; nothing when none went.
     void resendRefused();
@@ -125,7 +129,7 @@ private:
     Line m_line;
     Rules m_rules;
     QMutex m_keptLock;
-    QByteArray m_kept; // guarded by m_keptLock
+    QByteArray m_kept; // the framed block, guarded by m_keptLock
     // One transfer at a time: a screen's upload and one the peer asked for
     // share the record lists.
     QMutex m_transferLock;

@@ -71,6 +71,14 @@ bool QBluetooth::open()
     connect(server, &QBluetoothThread::recv, this, &QBluetooth::received);
     connect(server, &QBluetoothThread::connected, this, &QBluetooth::connected);
     connect(server, &QBluetoothThread::disconnected, this, &QBluetooth::disconnected);
+    // Set on the server's thread, so a send decided right after a client
+    // came or went sees it.
+    connect(
+        server, &QBluetoothThread::connected, this, [this] { m_client = true; },
+        Qt::DirectConnection);
+    connect(
+        server, &QBluetoothThread::disconnected, this, [this] { m_client = false; },
+        Qt::DirectConnection);
     // Forgotten before it is deleted, on the thread that ends, so a send()
     // never reaches a deleted thread.
     connect(
@@ -79,6 +87,7 @@ bool QBluetooth::open()
             QMutexLocker lock(&m_threadLock);
             if (thread == server)
                 thread = nullptr;
+            m_client = false;
         },
         Qt::DirectConnection);
     connect(server, &QThread::finished, server, &QObject::deleteLater);
@@ -120,10 +129,25 @@ bool QBluetooth::isOpen() const
     return !closed;
 }
 
+bool QBluetooth::peerConnected() const
+{
+    return m_client;
+}
+
 void QBluetooth::writeBytes(const QByteArray& bytes)
 {
     if (send(bytes) != bytes.size())
         emit error(QStringLiteral("bluetooth: %1 bytes not written").arg(bytes.size()));
+}
+
+void QBluetooth::writeMessage(const QByteArray& block, Purpose purpose)
+{
+    if (send(block) != block.size()) {
+        emit error(QStringLiteral("bluetooth: %1 bytes not written").arg(block.size()));
+        return;
+    }
+    if (purpose == Purpose::Result)
+        emit resultWritten(block);
 }
 
 int QBluetooth::send(const QByteArray& data)

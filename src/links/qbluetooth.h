@@ -49,6 +49,8 @@ public:
     // the adapter off.
     void close() override;
     bool isOpen() const override;
+    // A client is connected to the server.
+    bool peerConnected() const override;
     // Names adapter hci0; the name is one argument of hciconfig, cut to
     // kMaxNameLength characters.
     void setName(const QString& name);
@@ -62,9 +64,13 @@ public:
 signals:
     void message(QString text);
     void recv(QByteArray data);
+    // A finished result went out whole through the queued send, on this
+    // object's thread: the block a refusal of the client's asks for again.
+    void resultWritten(const QByteArray& block);
 
 protected:
     void writeBytes(const QByteArray& bytes) override;
+    void writeMessage(const QByteArray& block, Purpose purpose) override;
 
 private:
     QBluetooth() = default;
@@ -73,6 +79,7 @@ private:
     QBluetoothThread* takeThread();
 
     std::atomic<bool> closed{true};
+    std::atomic<bool> m_client{false};
     QMutex m_threadLock;
     // Null once the thread has ended (it then deletes itself) or was taken.
     QBluetoothThread* thread = nullptr; // guarded by m_threadLock

@@ -128,6 +128,21 @@ void VX_TcpClientModule::writeBytes(const QByteArray& bytes)
         emit error(QStringLiteral("not connected to the hub"));
 }
 
+// A record's envelope waits for the hub's acknowledgement as a single
+// result does; during a transfer or another record's wait it is refused.
+void VX_TcpClientModule::writeMessage(const QByteArray& envelope, Purpose)
+{
+    if (m_state != Idle) {
+        emit error(QStringLiteral("the hub is still busy with a transfer: record not sent"));
+        return;
+    }
+    if (!sendData(envelope)) {
+        emit error(QStringLiteral("not connected to the hub"));
+        return;
+    }
+    m_state = Single;
+}
+
 void VX_TcpClientModule::slots_OnConnect()
 {
     m_connected = true;

@@ -94,6 +94,7 @@ private slots:
 
 protected:
     void writeBytes(const QByteArray& bytes) override;
+    void writeMessage(const QByteArray& envelope, Purpose purpose) override;
 
 private:
     bool sendPayload(const QVariantMap& payload);

@@ -7,17 +7,23 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace ImmUpload {
 
 namespace {
 
-void sendArchive(const AnalyzeResult& record)
+QByteArrayList withArchive(QByteArray message, const AnalyzeResult& record)
 {
+    QByteArrayList payloads{std::move(message)};
     const QString name = archiveName(record);
     if (name.isEmpty())
-        return;
-    QMqttInstance::Instance()->publishArchive(
+        return payloads;
+    const QByteArray archive = QMqttInstance::Instance()->archivePayload(
         CMD_IMMTMPDATA_FILES, QString::fromLatin1(ImmRunData::kArchiveFolder) + name, name);
+    if (!archive.isEmpty())
+        payloads << archive;
+    return payloads;
 }
 
 } // namespace
@@ -33,18 +39,16 @@ QString archiveName(const AnalyzeResult& record)
     return name;
 }
 
-void publishResult(const AnalyzeResult& record)
+QByteArrayList resultPayloads(const AnalyzeResult& record)
 {
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    cloud->PublishPayload(cloud->command(CMD_IMMCHKRESULT, record.packImmChkResult()));
-    sendArchive(record);
+    const QMqttInstance* cloud = QMqttInstance::Instance();
+    return withArchive(cloud->command(CMD_IMMCHKRESULT, record.packImmChkResult()), record);
 }
 
-void publishFault(const AnalyzeResult& record)
+QByteArrayList faultPayloads(const AnalyzeResult& record)
 {
-    QMqttInstance* cloud = QMqttInstance::Instance();
-    cloud->PublishPayload(cloud->command(CMD_IMMCHKERRDATA, record.packImmChkErrInfo()));
-    sendArchive(record);
+    const QMqttInstance* cloud = QMqttInstance::Instance();
+    return withArchive(cloud->command(CMD_IMMCHKERRDATA, record.packImmChkErrInfo()), record);
 }
 
 } // namespace ImmUpload

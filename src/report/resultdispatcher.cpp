@@ -3,11 +3,9 @@
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "links/hl7msg.h"
-#include "links/pcconnect.h"
-#include "links/resulthandover.h"
-#include "links/socketthread.h"
-#include "links/vx_lanmanagemodule.h"
-#include "links/vx_tcpclientmodule.h"
+#include "links/hubmessages.h"
+#include "links/lanenvelope.h"
+#include "links/mllpframe.h"
 #include "report/immupload.h"
 
 #include <QDebug>
@@ -40,12 +38,6 @@ QByteArray hl7Of(Kind kind, const AnalyzeResult& record, const PatientGet& workl
                         : builder->packmessage(record, worklist);
 }
 
-// The kind number of a result on the cable and Bluetooth links.
-int resultKind(Kind kind)
-{
-    return immune(kind) ? 2 : 1;
-}
-
 const char* linkName(Link link)
 {
     switch (link) {
@@ -63,96 +55,73 @@ const char* linkName(Link link)
     return "?";
 }
 
-ResultDispatcher::Sink cableSink()
+using Purpose = LinkInterface::Purpose;
+using Framed = ResultDispatcher::Framed;
+
+// The PC software's links keep a finished result for the PC's refusal; a QC
+// run is a plain message to them.
+QVector<Framed> mllp(const Outgoing& out)
 {
-    return {Link::Cable, [](Kind kind) { return hasHl7(kind) && pcconnect::Instance()->isOpen(); },
-            [](const Outgoing& out) {
-                pcconnect* cable = pcconnect::Instance();
-                if (out.kind == Kind::QualityControl)
-                    return cable->sendQCMyCom(out.record.getQualityControlDB(), out.hl7);
-                return cable->sendMyCom(&out.record, resultKind(out.kind), out.hl7);
-            }};
+    return {{MllpFrame::frame(out.hl7),
+             out.kind == Kind::QualityControl ? Purpose::Message : Purpose::Result}};
 }
 
-ResultDispatcher::Sink bluetoothSink()
+QVector<Framed> lisBlock(const Outgoing& out)
 {
-    return {Link::Bluetooth,
-            [](Kind kind) { return hasHl7(kind) && ResultHandOver::bluetoothReady(); },
-            [](const Outgoing& out) {
-                if (out.kind == Kind::QualityControl)
-                    return ResultHandOver::sendQCBT(out.record, out.hl7);
-                return ResultHandOver::sendBT(out.record, resultKind(out.kind), out.hl7);
-            }};
+    return {{MllpFrame::frame(out.hl7), Purpose::Message}};
 }
 
-ResultDispatcher::Sink lisSink()
+QVector<Framed> hubEnvelope(const Outgoing& out)
 {
-    return {Link::Lis,
-            [](Kind kind) {
-                const SocketThread* lis = SocketThread::existing();
-                return hasHl7(kind) && lis && lis->linkConnected.load();
-            },
-            [](const Outgoing& out) {
-                SocketThread::Instance()->sendHl7(out.hl7);
-                return true;
-            }};
+    return {{LanEnvelope::build(HubMessages::data(out.hl7)), Purpose::Message}};
 }
 
-VX_TcpClientModule* hubClient()
+QVector<Framed> bytes(const QByteArrayList& payloads)
 {
-    return VX_LanManageModule::Instance()->getTcpClient();
+    QVector<Framed> framed;
+    for (const QByteArray& payload : payloads)
+        framed << Framed{payload, Purpose::Bytes};
+    return framed;
 }
 
-ResultDispatcher::Sink hubSink()
+QVector<Framed> cloudMessages(const Outgoing& out)
 {
-    return {Link::Hub,
-            [](Kind kind) {
-                const VX_TcpClientModule* hub = hubClient();
-                return hasHl7(kind) && hub && hub->getClientIsConnect();
-            },
-            [](const Outgoing& out) {
-                VX_TcpClientModule* hub = hubClient();
-                return hub && hub->SendSingleHl7(out.hl7);
-            }};
-}
-
-bool publish(const Outgoing& out)
-{
-    QMqttInstance* cloud = QMqttInstance::Instance();
+    using Upload = QMqttInstance::RecordUpload;
+    const QMqttInstance* cloud = QMqttInstance::Instance();
     switch (out.kind) {
     case Kind::Result:
-        cloud->UploadChkResult(out.record);
-        break;
+        return bytes(cloud->recordPayloads(Upload::ChkResult, out.record));
     case Kind::QualityControl:
-        cloud->UploadQCResult(out.record);
-        break;
+        return bytes(cloud->recordPayloads(Upload::QcResult, out.record));
     case Kind::Fault:
-        cloud->UploadChkerrResult(out.record);
-        break;
+        return bytes(cloud->recordPayloads(Upload::ChkErr, out.record));
     case Kind::ImmuneResult:
-        ImmUpload::publishResult(out.record);
-        break;
+        return bytes(ImmUpload::resultPayloads(out.record));
     case Kind::ImmuneFault:
-        ImmUpload::publishFault(out.record);
-        break;
+        return bytes(ImmUpload::faultPayloads(out.record));
     case Kind::StoredImmuneResult:
-        cloud->UploadImmChkResult(out.record);
-        break;
+        return bytes(cloud->recordPayloads(Upload::ImmChkResult, out.record));
     }
-    return true;
+    return {};
+}
+
+bool openFor(Kind kind, const LinkInterface& link)
+{
+    return hasHl7(kind) && link.isOpen();
+}
+
+// A Bluetooth adapter is open long before a client comes.
+bool clientFor(Kind kind, const LinkInterface& link)
+{
+    return hasHl7(kind) && link.peerConnected();
 }
 
 // The immune report hands its messages to the service connection whatever
 // its state; a message it cannot send is dropped there, and the stored row
 // stays unsent until the server acknowledges it.
-ResultDispatcher::Sink cloudSink()
+bool cloudFor(Kind kind, const LinkInterface&)
 {
-    return {Link::Cloud,
-            [](Kind kind) {
-                return kind == Kind::ImmuneResult || kind == Kind::ImmuneFault ||
-                       ResultDispatcher::cloudUp();
-            },
-            publish};
+    return kind == Kind::ImmuneResult || kind == Kind::ImmuneFault || ResultDispatcher::cloudUp();
 }
 
 struct Route
@@ -224,19 +193,42 @@ ResultDispatcher ResultDispatcher::of(const QVector<Link>& links)
 
 ResultDispatcher::Sink ResultDispatcher::sink(Link link)
 {
+    return {link, LinkManager::instance().link(roleOf(link)), framingOf(link)};
+}
+
+LinkManager::Role ResultDispatcher::roleOf(Link link)
+{
+    using Role = LinkManager::Role;
     switch (link) {
     case Link::Cable:
-        return cableSink();
+        return Role::Cable;
     case Link::Bluetooth:
-        return bluetoothSink();
+        return Role::Bluetooth;
     case Link::Lis:
-        return lisSink();
+        return Role::Lis;
     case Link::Hub:
-        return hubSink();
+        return Role::Hub;
     case Link::Cloud:
-        return cloudSink();
+        return Role::Cloud;
     }
-    return cloudSink();
+    return Role::Cloud;
+}
+
+ResultDispatcher::Framing ResultDispatcher::framingOf(Link link)
+{
+    switch (link) {
+    case Link::Cable:
+        return {openFor, mllp};
+    case Link::Bluetooth:
+        return {clientFor, mllp};
+    case Link::Lis:
+        return {openFor, lisBlock};
+    case Link::Hub:
+        return {openFor, hubEnvelope};
+    case Link::Cloud:
+        return {cloudFor, cloudMessages};
+    }
+    return {cloudFor, cloudMessages};
 }
 
 QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind, const AnalyzeResult& record,
@@ -246,17 +238,21 @@ QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind, const Anal
     bool built = false;
     QVector<Link> took;
     for (const Sink& sink : m_sinks) {
-        if (!sink.ready(kind))
+        if (!sink.line || !sink.framing.ready(kind, *sink.line))
             continue;
         if (sink.link != Link::Cloud && !built) {
             out.hl7 = hl7Of(kind, record, worklist);
             built = true;
         }
-        if (sink.send(out))
-            took << sink.link;
-        else
-            qWarning() << "the" << linkName(sink.link)
-                       << "link did not take the record; it stays unsent there";
+        const QVector<Framed> messages = sink.framing.frame(out);
+        if (messages.isEmpty()) {
+            qWarning() << "nothing of the record for the" << linkName(sink.link)
+                       << "link; it stays unsent there";
+            continue;
+        }
+        for (const Framed& message : messages)
+            sink.line->send(message.bytes, message.purpose);
+        took << sink.link;
     }
     return took;
 }

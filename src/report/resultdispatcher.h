@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/linkinterface.h"
+#include "links/linkmanager.h"
 #include "store/analyzeresult.h"
 #include "store/patientget.h"
 
@@ -9,11 +11,15 @@
 #include <functional>
 
 // Where a stored record goes next: the one hand-out of a finished result,
-// QC run or failed run to the links, used by the report screens and by
-// every screen that sends a stored record again. Each sink decides by its
-// own link's state whether it can take the record now; one that cannot, or
-// whose link drops while it writes, leaves the record unsent on that road
-// (the store's upload flags change only on a peer's acknowledgement).
+// QC run or failed run to the links, used by the result pipeline and by
+// every screen that sends a stored record again. A sink is a link, as the
+// link manager holds it, and the framing its peer needs (the MLLP block, the
+// LAN hub's envelope, the cloud's messages). A sink takes a record only by
+// its own link's state; its messages are queued to the link's own thread,
+// so no caller waits on a slow peer. A link that is down is passed over and
+// the record stays unsent on that road; one that fails while it writes says
+// so by its error() (the store's upload flags change only on a peer's
+// acknowledgement either way).
 //
 // The HL7 message of a record is built once, on the caller's thread, and
 // the same bytes go to every HL7 link; a record of a test started from the
@@ -58,14 +64,28 @@ public:
         QByteArray hl7;
     };
 
+    // One message as the link's peer reads it.
+    struct Framed
+    {
+        QByteArray bytes;
+        LinkInterface::Purpose purpose;
+    };
+
+    // What a link's peer needs of a record.
+    struct Framing
+    {
+        // The link can take a record of this kind in its state now.
+        std::function<bool(Kind, const LinkInterface&)> ready;
+        // The record's messages for this peer, in the order they go.
+        std::function<QVector<Framed>(const Outgoing&)> frame;
+    };
+
     struct Sink
     {
         Link link;
-        // The link can take a record of this kind now.
-        std::function<bool(Kind)> ready;
-        // True once the link has taken the message (written it, or queued
-        // it to the link's own thread).
-        std::function<bool(const Outgoing&)> send;
+        // The link manager's link; null while the link is not made.
+        LinkInterface* line;
+        Framing framing;
     };
 
     // A record is handed out once when its test ends, and again later from
@@ -87,10 +107,13 @@ public:
     // The sink of `link` alone when the table lets it take a resent record
     // of this kind; no sink otherwise.
     static ResultDispatcher resendOn(Kind kind, Link link);
+    // The sink of `link`: the link manager's link of that role.
     static Sink sink(Link link);
+    static LinkManager::Role roleOf(Link link);
+    static Framing framingOf(Link link);
 
     // Hands the record to every sink that is ready for it; the links that
-    // took it.
+    // took it (its messages are queued to them).
     QVector<Link> dispatch(Kind kind, const AnalyzeResult& record,
                            const PatientGet& worklist = PatientGet()) const;
 

@@ -3,13 +3,14 @@
 // and the test-in-progress record dropped; a refused store is said so and
 // the record is kept for printing and sending.
 #include "../store/sqlitecli.h"
+#include "recordinglink.h"
 #include "testroot.h"
 
 #include "common/json.h"
 #include "config/resultsetini.h"
 #include "config/startmode.h"
 #include "immune/immresult.h"
-#include "links/resulthandover.h"
+#include "links/mllpframe.h"
 #include "platform/systempaths.h"
 #include "selfcheck/miqc.h"
 #include "store/deviceversions.h"
@@ -84,17 +85,19 @@ private slots:
 
 private:
     std::unique_ptr<TestRoot> m_root;
+    // A Bluetooth client, which takes every result the table sends there.
+    std::unique_ptr<RecordingLink> m_bluetooth;
 };
 
 void TestPipeline::init()
 {
     m_root = std::make_unique<TestRoot>();
-    ResultHandOver::take();
+    m_bluetooth = std::make_unique<RecordingLink>(LinkManager::Role::Bluetooth);
 }
 
 void TestPipeline::cleanup()
 {
-    ResultHandOver::take();
+    m_bluetooth.reset();
     StartMode::setType(0);
     m_root.reset();
 }
@@ -132,12 +135,15 @@ void TestPipeline::resultIsCompletedStoredAndHandedOver()
     QCOMPARE(SqliteCli::run(db(), "select panelid, panellot, panelindex, name, mastername, "
                                   "sampletype, age, chkdatetime from ImmChkResult;"),
              QStringLiteral("1|260307|12|Rex|Li Lei|血清|730|2026-03-02T09:30:05"));
-    const QVector<ResultHandOver::Entry> handed = ResultHandOver::take();
-    QCOMPARE(handed.size(), 1);
-    QCOMPARE(handed.at(0).call, QStringLiteral("sendBT"));
-    QCOMPARE(handed.at(0).kind, 2);
-    QCOMPARE(handed.at(0).record.getPetName(), QStringLiteral("Rex"));
-    QCOMPARE(handed.at(0).record.getImmTestDB().at(0).value, 25.46);
+    QTRY_COMPARE(m_bluetooth->sent().size(), 1);
+    const RecordingLink::Sent handed = m_bluetooth->sent().at(0);
+    QCOMPARE(handed.purpose, LinkInterface::Purpose::Result);
+    QByteArray buffer = handed.bytes;
+    QByteArray message;
+    QVERIFY(MllpFrame::takeFrame(buffer, &message));
+    QVERIFY(buffer.isEmpty());
+    QVERIFY2(message.startsWith("MSH|") && message.contains("|Rex") && message.contains("25.46"),
+             message.constData());
     QVERIFY(!runningTestKept());
 }
 
@@ -182,7 +188,7 @@ void TestPipeline::everyRoadStoresWhereItBelongs()
     QCOMPARE(out.record.getImmTestDB().isEmpty(), failed || cancelled);
     for (const char* each : {"ImmChkResult", "ImmChkErr", "ImmChkResult_Fac"})
         QCOMPARE(rows(each), table == QLatin1String(each) ? 1 : 0);
-    QCOMPARE(ResultHandOver::take().size(), handedOver);
+    QTRY_COMPARE(m_bluetooth->sent().size(), handedOver);
     QCOMPARE(runningTestKept(), runningKept);
 }
 

@@ -9,6 +9,7 @@
 #include "immunefixture.h"
 #include "modaldriver.h"
 #include "peerprocess.h"
+#include "recordinglink.h"
 #include "reportfiles.h"
 #include "screenfit.h"
 #include "uitest.h"
@@ -22,7 +23,6 @@
 #include "export/immreport.h"
 #include "immune/immprojectthread.h"
 #include "immune/ui/immcheckresultdialog.h"
-#include "links/resulthandover.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "report/immupload.h"
@@ -148,7 +148,6 @@ struct ScreenBench : ImmuneBench
     {
         UiTest::setLanguage(language);
         HomeServices::instance().awaitPowerCut = [this] { ++powerCuts; };
-        ResultHandOver::take();
     }
     ~ScreenBench()
     {
@@ -271,6 +270,8 @@ struct ScreenBench : ImmuneBench
     std::unique_ptr<QSignalSpy> finished;
     QPointer<ImmCheckResultDialog> screen;
     int powerCuts = 0;
+    // A Bluetooth client.
+    RecordingLink bluetooth{LinkManager::Role::Bluetooth};
 };
 
 } // namespace
@@ -339,10 +340,8 @@ void TestResultScreen::normalRoad()
     QCOMPARE(screen->report().tests.size(), 1);
     QCOMPARE(screen->report().tests.at(0).value, shown);
 
-    const QVector<ResultHandOver::Entry> handed = ResultHandOver::take();
-    QCOMPARE(handed.size(), 1);
-    QCOMPARE(handed.at(0).call, QStringLiteral("sendBT"));
-    QCOMPARE(handed.at(0).kind, 2);
+    QTRY_COMPARE(bench.bluetooth.sent().size(), 1);
+    QCOMPARE(bench.bluetooth.sent().at(0).purpose, LinkInterface::Purpose::Result);
 
     // The cloud: result then archive; panel 7 reads "07" in the name.
     const AnalyzeResult& record = screen->record();
@@ -513,7 +512,7 @@ void TestResultScreen::factoryStartSendsNothing()
     QCOMPARE(bench.rows("ImmChkResult"), 0);
     QVERIFY(Published::handled());
     QVERIFY(published.all().isEmpty());
-    QVERIFY(ResultHandOver::take().isEmpty());
+    QVERIFY(bench.bluetooth.sent().isEmpty());
 }
 
 void TestResultScreen::trayIn_data()

@@ -6,7 +6,6 @@
 #include "../calc/messagecapture.h"
 #include "../immune/immunefixture.h"
 #include "../instrument/peripheralsfixture.h"
-#include "app/startupservices.h"
 #include "config/devicesettingini.h"
 #include "disc/dravikcode.h"
 #include "links/bluetoothcodeframe.h"
@@ -15,13 +14,13 @@
 #include "links/mllpframe.h"
 #include "links/qbluetooth.h"
 #include "links/qbluetooththread.h"
-#include "links/resulthandover.h"
 #include "links/worklist.h"
 #include "peerprocess.h"
 #include "platform/bluetoothserver.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "refusedresults.h"
+#include "report/resultdispatcher.h"
 #include "sim/simbluetoothclient.h"
 #include "sim/simcodes.h"
 #include "sim/simperipherals.h"
@@ -373,15 +372,10 @@ private slots:
         QCOMPARE(RefusedResults::play(steps, link), expected);
     }
 
-    // The reports hand their results and QC runs to the link started with
-    // the other services; each reaches the client as one framed message.
+    // The result hand-out gives its results and QC runs to the link manager's
+    // Bluetooth link; each reaches the client as one framed message.
     void reportHandOver()
     {
-        StartupServices::startBluetoothLink();
-        auto unwire = qScopeGuard([] {
-            ResultHandOver::setSender("sendBT", nullptr);
-            ResultHandOver::setSender("sendQCBT", nullptr);
-        });
         QVERIFY(connectClient());
         AnalyzeResult result = biochemistry(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         QualityControlResult value;
@@ -391,10 +385,14 @@ private slots:
         AnalyzeResult immune = result;
         immune.setMachineid("IMM01");
         HL7msg* builder = HL7msg::Instance();
+        using Kind = ResultDispatcher::Kind;
+        const ResultDispatcher bluetooth =
+            ResultDispatcher::of({ResultDispatcher::Link::Bluetooth});
         const QList<QPair<std::function<void()>, QByteArray>> handOvers = {
-            {[&] { ResultHandOver::sendBT(result, 1); }, builder->packmessage(result)},
-            {[&] { ResultHandOver::sendBT(immune, 2); }, builder->packimmmessage(immune)},
-            {[&] { ResultHandOver::sendQCBT(result); },
+            {[&] { bluetooth.dispatch(Kind::Result, result); }, builder->packmessage(result)},
+            {[&] { bluetooth.dispatch(Kind::ImmuneResult, immune); },
+             builder->packimmmessage(immune)},
+            {[&] { bluetooth.dispatch(Kind::QualityControl, result); },
              builder->packqcmessage(result.getQualityControlDB())},
         };
         for (const auto& handOver : handOvers) {
@@ -405,7 +403,26 @@ private slots:
             QVERIFY(block.startsWith(MllpFrame::kStart) && block.endsWith("\x1c\r"));
             QCOMPARE(block.mid(body + 1, block.size() - body - 3), handOver.second.mid(body));
         }
-        QVERIFY(ResultHandOver::take().isEmpty());
+    }
+
+    // A result handed out through the link manager is the one a refusal
+    // sends again, as one the link sent itself.
+    void refusedHandedOutResults_data() { RefusedResults::addRows(); }
+    void refusedHandedOutResults()
+    {
+        QFETCH(QByteArray, steps);
+        QFETCH(QByteArray, expected);
+        QVERIFY(connectClient());
+        const ResultDispatcher bluetooth =
+            ResultDispatcher::of({ResultDispatcher::Link::Bluetooth});
+        const RefusedResults::Link link{
+            [&bluetooth](AnalyzeResult* r, int kind) {
+                bluetooth.dispatch(kind == 1 ? ResultDispatcher::Kind::Result
+                                             : ResultDispatcher::Kind::ImmuneResult,
+                                   *r);
+            },
+            [this](const QByteArray& bytes) { return answerAsClient(bytes); }};
+        QCOMPARE(RefusedResults::play(steps, link), expected);
     }
 
     // Code frames framed by the peer, each checked for what it started.
@@ -620,6 +637,21 @@ private:
     {
         const QByteArray reply = "MSG_CONNECT" + kTag.toLatin1() + "END";
         m_link->readBT(bytes + "MSG_CONNECT");
+        QByteArray read;
+        const bool answered = TestWait::until([&] {
+            read += m_client->takeReceived();
+            return read.contains(reply);
+        });
+        return RefusedResults::messagesBefore(read, reply, answered);
+    }
+
+    // The same, written by the client: the link reads it on its own thread,
+    // behind what it was queued to send.
+    QByteArrayList answerAsClient(const QByteArray& bytes)
+    {
+        const QByteArray reply = "MSG_CONNECT" + kTag.toLatin1() + "END";
+        if (!m_client->send(bytes + "MSG_CONNECT"))
+            return {};
         QByteArray read;
         const bool answered = TestWait::until([&] {
             read += m_client->takeReceived();

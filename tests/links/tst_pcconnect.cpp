@@ -11,6 +11,7 @@
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
 #include "refusedresults.h"
+#include "report/resultdispatcher.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"
@@ -225,6 +226,26 @@ private slots:
         QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
         const RefusedResults::Link link{
             [](AnalyzeResult* r, int kind) { pcconnect::Instance()->sendMyCom(r, kind); },
+            [&pc](const QByteArray& bytes) { return answer(pc, bytes); }};
+        QCOMPARE(RefusedResults::play(steps, link), expected);
+    }
+
+    // A result handed out through the link manager is the one a refusal
+    // sends again, as one the link sent itself.
+    void refusedHandedOutResults_data() { RefusedResults::addRows(); }
+    void refusedHandedOutResults()
+    {
+        QFETCH(QByteArray, steps);
+        QFETCH(QByteArray, expected);
+        TermiosPort pc;
+        QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+        const ResultDispatcher cable = ResultDispatcher::of({ResultDispatcher::Link::Cable});
+        const RefusedResults::Link link{
+            [&cable](AnalyzeResult* r, int kind) {
+                cable.dispatch(kind == 1 ? ResultDispatcher::Kind::Result
+                                         : ResultDispatcher::Kind::ImmuneResult,
+                               *r);
+            },
             [&pc](const QByteArray& bytes) { return answer(pc, bytes); }};
         QCOMPARE(RefusedResults::play(steps, link), expected);
     }

@@ -1,15 +1,19 @@
 // A stored record handed to the links: its HL7 message built once and the
-// same bytes on every HL7 link, a link that drops while it writes left out
-// of what was sent, and each link taking a record only by its own state.
+// same bytes on every HL7 link, framed as each peer reads it; a link that
+// drops before it writes says so; each link takes a record only by its own
+// state.
+#include "recordinglink.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "links/hl7msg.h"
+#include "links/hubmessages.h"
+#include "links/lanenvelope.h"
 #include "links/mllpframe.h"
 #include "links/pcconnect.h"
-#include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
@@ -24,6 +28,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using Kind = ResultDispatcher::Kind;
 using Link = ResultDispatcher::Link;
@@ -52,13 +57,13 @@ AnalyzeResult sampleRecord()
 }
 
 // The links as a record finds them: a PC on the cable, the LAN hub on
-// 127.0.0.1, the cloud's messages seen as they leave. The LIS stands in as
-// a sink of the test's own (its real link needs its peer to send at all).
+// 127.0.0.1, a Bluetooth client, the cloud's messages seen as they leave.
+// The LIS stands in as a link of the test's own where a test asks (its real
+// link needs its peer to send at all).
 struct Links
 {
     Links()
     {
-        ResultHandOver::take();
         QMqttInstance::setPublishTap([this](const QByteArray& payload) {
             QMutexLocker locker(&lock);
             published << payload;
@@ -71,7 +76,6 @@ struct Links
         VX_LanManageModule::resetInstanceForTest();
         SocketThread::resetInstanceForTest();
         QMqttInstance::resetInstanceForTest();
-        ResultHandOver::take();
         NetworkState::setNetType(2);
     }
 
@@ -91,13 +95,11 @@ struct Links
         return TestWait::until([client] { return client->getClientIsConnect(); });
     }
 
-    ResultDispatcher::Sink lis()
+    RecordingLink& standInLis()
     {
-        return {Link::Lis, [](Kind) { return true; },
-                [this](const ResultDispatcher::Outgoing& out) {
-                    lisMessages << out.hl7;
-                    return true;
-                }};
+        if (!lis)
+            lis.emplace(LinkManager::Role::Lis);
+        return *lis;
     }
 
     QList<QByteArray> cloudMessages()
@@ -111,17 +113,23 @@ struct Links
     SimPcCable cable{&usb};
     TermiosPort pc;
     QTcpServer hub;
-    QList<QByteArray> lisMessages;
+    RecordingLink bluetooth{LinkManager::Role::Bluetooth};
+    std::optional<RecordingLink> lis;
     QMutex lock;
     QList<QByteArray> published;
 };
 
-QVector<ResultDispatcher::Sink> sinks(Links& links, const QVector<Link>& real)
+// The messages a recording link was sent, each out of its MLLP block.
+QList<QByteArray> unframed(const RecordingLink& link)
 {
-    QVector<ResultDispatcher::Sink> all;
-    for (Link link : real)
-        all << (link == Link::Lis ? links.lis() : ResultDispatcher::sink(link));
-    return all;
+    QList<QByteArray> messages;
+    for (const RecordingLink::Sent& sent : link.sent()) {
+        QByteArray buffer = sent.bytes;
+        QByteArray message;
+        if (MllpFrame::takeFrame(buffer, &message) && buffer.isEmpty())
+            messages << message;
+    }
+    return messages;
 }
 
 QByteArray readFromPc(TermiosPort& pc, int size)
@@ -143,7 +151,7 @@ class TestDispatch : public QObject
 private slots:
     void hl7BuiltOnceForEveryLink_data();
     void hl7BuiltOnceForEveryLink();
-    void linkDroppingMidSendIsNotReportedSent();
+    void linkDroppingBeforeItWritesSaysSo();
     void eachSinkDecidesByItsOwnLink_data();
     void eachSinkDecidesByItsOwnLink();
     void recordsGoWhereTheirKindGoes_data();
@@ -164,48 +172,65 @@ void TestDispatch::hl7BuiltOnceForEveryLink()
 {
     QFETCH(Kind, kind);
     Links links;
+    RecordingLink& lis = links.standInLis();
     QVERIFY(links.openCable());
     QVERIFY(links.connectHub());
+    WAIT_VERIFY(links.hub.hasPendingConnections());
+    QTcpSocket* hubEnd = links.hub.nextPendingConnection();
+    QVERIFY(hubEnd);
     NetworkState::setNetType(0);
     const QVector<Link> every = {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud};
-    const ResultDispatcher dispatcher(sinks(links, every));
+    const ResultDispatcher dispatcher = ResultDispatcher::of(every);
 
     const quint64 before = HL7msg::messagesBuilt();
     QCOMPARE(dispatcher.dispatch(kind, sampleRecord()), every);
     QCOMPARE(HL7msg::messagesBuilt() - before, quint64(1));
 
-    const QVector<ResultHandOver::Entry> bluetooth = ResultHandOver::take();
-    QCOMPARE(bluetooth.size(), 1);
-    const QByteArray message = bluetooth.at(0).message;
+    WAIT_COMPARE(unframed(links.bluetooth).size(), 1);
+    const QByteArray message = unframed(links.bluetooth).at(0);
     QVERIFY(message.startsWith("MSH|"));
-    QCOMPARE(links.lisMessages, QList<QByteArray>{message});
+    // A refusal of the PC software's names the last result, never a QC run.
+    const LinkInterface::Purpose pc = kind == Kind::QualityControl ? LinkInterface::Purpose::Message
+                                                                   : LinkInterface::Purpose::Result;
+    QCOMPARE(links.bluetooth.sent().at(0).purpose, pc);
+    WAIT_COMPARE(unframed(lis), QList<QByteArray>{message});
+    QCOMPARE(lis.sent().at(0).purpose, LinkInterface::Purpose::Message);
     const QByteArray block = MllpFrame::frame(message);
     QCOMPARE(readFromPc(links.pc, int(block.size())), block);
+    const QByteArray envelope =
+        LanEnvelope::build(HubMessages::data(message)) + LanEnvelope::kFrameEnd;
+    QByteArray atHub;
+    WAIT_VERIFY((atHub += hubEnd->readAll()).contains(envelope));
     WAIT_VERIFY(!links.cloudMessages().isEmpty());
 }
 
-// The PC is unplugged after the cable counted as open: its write fails, so
-// the cable is not among the links that took the record; the links after
-// it still get it.
-void TestDispatch::linkDroppingMidSendIsNotReportedSent()
+// The PC is unplugged after the cable counted as open: its write on the
+// link's thread fails and the link says so; the links after it still get
+// the record.
+void TestDispatch::linkDroppingBeforeItWritesSaysSo()
 {
     Links links;
+    RecordingLink& lis = links.standInLis();
     QVERIFY(links.openCable());
     NetworkState::setNetType(0);
     ResultDispatcher::Sink cable = ResultDispatcher::sink(Link::Cable);
-    const auto write = cable.send;
-    cable.send = [&](const ResultDispatcher::Outgoing& out) {
+    const auto ready = cable.framing.ready;
+    cable.framing.ready = [&](Kind kind, const LinkInterface& link) {
+        const bool open = ready(kind, link);
         links.cable.unplug();
-        return write(out);
+        return open;
     };
-    const ResultDispatcher dispatcher({cable, ResultDispatcher::sink(Link::Bluetooth), links.lis(),
+    ThreadSpy errors(cable.line, &LinkInterface::error);
+    const ResultDispatcher dispatcher({cable, ResultDispatcher::sink(Link::Bluetooth),
+                                       ResultDispatcher::sink(Link::Lis),
                                        ResultDispatcher::sink(Link::Cloud)});
 
     const QVector<Link> took = dispatcher.dispatch(Kind::Result, sampleRecord());
-    QCOMPARE(took, (QVector<Link>{Link::Bluetooth, Link::Lis, Link::Cloud}));
-    const QVector<ResultHandOver::Entry> bluetooth = ResultHandOver::take();
-    QCOMPARE(bluetooth.size(), 1);
-    QCOMPARE(links.lisMessages, QList<QByteArray>{bluetooth.at(0).message});
+    QCOMPARE(took, (QVector<Link>{Link::Cable, Link::Bluetooth, Link::Lis, Link::Cloud}));
+    WAIT_VERIFY(errors.count() == 1);
+    QVERIFY(errors.at(0).at(0).toString().contains("not written"));
+    WAIT_COMPARE(unframed(links.bluetooth).size(), 1);
+    WAIT_COMPARE(unframed(lis), unframed(links.bluetooth));
     WAIT_VERIFY(!links.cloudMessages().isEmpty());
 }
 
@@ -216,28 +241,32 @@ void TestDispatch::eachSinkDecidesByItsOwnLink_data()
     QTest::addColumn<bool>("cable");
     QTest::addColumn<bool>("lis");
     QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("bluetooth");
     QTest::addColumn<QVector<Link>>("ready");
     const QVector<Link> every = {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud};
-    QTest::newRow("result, every link up") << Kind::Result << 0 << true << true << true << every;
+    QTest::newRow("result, every link up")
+        << Kind::Result << 0 << true << true << true << true << every;
     QTest::newRow("result, nothing up")
-        << Kind::Result << 2 << false << false << false << QVector<Link>{Link::Bluetooth};
+        << Kind::Result << 2 << false << false << false << false << QVector<Link>{};
+    QTest::newRow("result, a Bluetooth client only")
+        << Kind::Result << 2 << false << false << false << true << QVector<Link>{Link::Bluetooth};
     QTest::newRow("QC run on the cellular link with the cable")
-        << Kind::QualityControl << 1 << true << false << false
+        << Kind::QualityControl << 1 << true << false << false << true
         << QVector<Link>{Link::Cable, Link::Bluetooth, Link::Cloud};
     QTest::newRow("result, cellular link lost, LIS up")
-        << Kind::Result << 3 << false << true << false << QVector<Link>{Link::Bluetooth, Link::Lis};
+        << Kind::Result << 3 << false << true << false << false << QVector<Link>{Link::Lis};
     QTest::newRow("failed run, every link up")
-        << Kind::Fault << 0 << true << true << true << QVector<Link>{Link::Cloud};
+        << Kind::Fault << 0 << true << true << true << true << QVector<Link>{Link::Cloud};
     QTest::newRow("failed run, cloud down")
-        << Kind::Fault << 2 << true << true << true << QVector<Link>{};
+        << Kind::Fault << 2 << true << true << true << true << QVector<Link>{};
     QTest::newRow("immune result, cloud down")
-        << Kind::ImmuneResult << 2 << true << false << false
+        << Kind::ImmuneResult << 2 << true << false << false << true
         << QVector<Link>{Link::Cable, Link::Bluetooth, Link::Cloud};
     QTest::newRow("immune fault, cloud down")
-        << Kind::ImmuneFault << 2 << false << false << false << QVector<Link>{Link::Cloud};
+        << Kind::ImmuneFault << 2 << false << false << false << true << QVector<Link>{Link::Cloud};
     QTest::newRow("stored immune result, cloud down, hub up")
-        << Kind::StoredImmuneResult << 2 << false << false << true
-        << QVector<Link>{Link::Bluetooth, Link::Hub};
+        << Kind::StoredImmuneResult << 2 << false << false << true << false
+        << QVector<Link>{Link::Hub};
 }
 
 void TestDispatch::eachSinkDecidesByItsOwnLink()
@@ -247,8 +276,11 @@ void TestDispatch::eachSinkDecidesByItsOwnLink()
     QFETCH(bool, cable);
     QFETCH(bool, lis);
     QFETCH(bool, hub);
+    QFETCH(bool, bluetooth);
     QFETCH(QVector<Link>, ready);
     Links links;
+    if (!bluetooth)
+        links.bluetooth.close();
     NetworkState::setNetType(nettype);
     if (cable)
         QVERIFY(links.openCable());
@@ -258,9 +290,11 @@ void TestDispatch::eachSinkDecidesByItsOwnLink()
         QVERIFY(links.connectHub());
 
     QVector<Link> found;
-    for (Link link : {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud})
-        if (ResultDispatcher::sink(link).ready(kind))
+    for (Link link : {Link::Cable, Link::Bluetooth, Link::Lis, Link::Hub, Link::Cloud}) {
+        const ResultDispatcher::Sink sink = ResultDispatcher::sink(link);
+        if (sink.line && sink.framing.ready(kind, *sink.line))
             found << link;
+    }
     QCOMPARE(found, ready);
 }
 

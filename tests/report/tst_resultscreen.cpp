@@ -7,6 +7,7 @@
 #include "../instrument/peripheralsfixture.h"
 #include "../store/sqlitecli.h"
 #include "modaldriver.h"
+#include "recordinglink.h"
 #include "screenfit.h"
 #include "uitest.h"
 #include "waituntil.h"
@@ -21,7 +22,6 @@
 #include "immune/immresult.h"
 #include "immune/ui/immcheckresultdialog.h"
 #include "instrument/a4printerctl.h"
-#include "links/resulthandover.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/worklist.h"
 #include "platform/systemcommand.h"
@@ -555,12 +555,11 @@ void TestResultScreen::remoteRunIsStoredWithoutAReportScreen()
     VX_LanManageModule::setControlServerMaker([] { return new VX_HttpServerModule; });
     VX_LanManageModule::resetInstanceForTest();
     HttpRunStatus::resetInstanceForTest();
-    ResultHandOver::take();
+    RecordingLink bluetooth(LinkManager::Role::Bluetooth);
     const auto restore = qScopeGuard([] {
         VX_LanManageModule::resetInstanceForTest();
         VX_LanManageModule::setControlServerMaker({});
         HttpRunStatus::resetInstanceForTest();
-        ResultHandOver::take();
     });
     VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
     QVERIFY(server);
@@ -580,7 +579,7 @@ void TestResultScreen::remoteRunIsStoredWithoutAReportScreen()
                             QStringLiteral("select name, valid from PanelChkResult;"))
                  .trimmed(),
              QStringLiteral("Rex|") + valid);
-    QCOMPARE(ResultHandOver::take().size(), handedOver);
+    QTRY_COMPARE(bluetooth.sent().size(), handedOver);
     const AnalyzeResult left = server->remoteRecord();
     QCOMPARE(left.getPetName(), QStringLiteral("Rex"));
     QCOMPARE(left.getDateTime(), run.session.record.getDateTime());
@@ -607,7 +606,7 @@ void TestResultScreen::reportScreenStoresAndSendsNothing()
     QVERIFY(run.loaded);
     QVERIFY(run.attach(Printer::Thermal));
     SqliteInterface::Instance();
-    ResultHandOver::take();
+    RecordingLink bluetooth(LinkManager::Role::Bluetooth);
     Worklist::Instance()->add(worklistEntry());
     run.session.worklistEntry = worklistEntry();
     run.outcome.failed = road == Road::Fault;
@@ -640,7 +639,8 @@ void TestResultScreen::reportScreenStoresAndSendsNothing()
                               "PanelChkResult_Fac", "ImmChkResult_Fac"})
         QCOMPARE(SqliteCli::run(db, QStringLiteral("select count(*) from %1;").arg(table)),
                  QStringLiteral("0"));
-    QVERIFY(ResultHandOver::take().isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(bluetooth.sent().isEmpty());
     QCOMPARE(Worklist::Instance()->entries(), QVector<PatientGet>{worklistEntry()});
 }
 

@@ -60,6 +60,7 @@ const bool fallbackInForce = [] {
     ReferenceRangeInterface::serveSysCfg();
     SqliteInterface::serveDeviceSettings();
     pcconnect::takeUsbRole();
+    StartupServices::registerLinks();
     return true;
 }();
 
