@@ -121,11 +121,15 @@ bool pcconnect::CloseComm()
 {
     StopThread();
     bool wasOpen = false;
+    qsizetype dropped = 0;
     {
         QMutexLocker lock(&m_writeLock);
         wasOpen = myCom != nullptr;
         myCom.reset();
+        dropped = dropWaiting();
     }
+    if (dropped > 0)
+        emit error(QStringLiteral("PC cable closed: %1 bytes not written").arg(dropped));
     if (wasOpen)
         emit disconnected();
     return true;
@@ -210,6 +214,8 @@ void pcconnect::endPasses()
         return;
     if (m_passTimer)
         m_passTimer->stop();
+    if (m_pauseTimer)
+        m_pauseTimer->stop();
     m_thread.quit();
 }
 
@@ -303,21 +309,72 @@ bool pcconnect::GetPatient(const QByteArray& reply)
     return m_session.takePatient(reply);
 }
 
-// An answer goes out at once; the PC software needs a pause after every
-// other message.
+// The PC software needs a pause after every message but an answer. While a
+// pause runs, what is written waits behind it and counts as taken whole; a
+// write that fails then is told by error(). Without the link's thread (only
+// where bytes are handed over by hand) nothing could end a pause, so none
+// begins.
 PcSession::Written pcconnect::write(const QByteArray& bytes, PcSession::Sent kind)
 {
-    PcSession::Written written;
+    QMutexLocker lock(&m_writeLock);
+    if (!myCom)
+        return {};
+    if (m_pausing) {
+        m_waiting.append({bytes, kind});
+        return {true, true};
+    }
+    const bool whole = myCom->write(bytes) == bytes.size();
+    if (kind != PcSession::Sent::Reply)
+        beginPause();
+    return {true, whole};
+}
+
+void pcconnect::beginPause()
+{
+    if (!m_thread.isRunning())
+        return;
+    m_pausing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_pauseTimer) {
+                m_pauseTimer = new QTimer(this);
+                m_pauseTimer->setSingleShot(true);
+                connect(m_pauseTimer, &QTimer::timeout, this, &pcconnect::endPause);
+            }
+            m_pauseTimer->start(Clock::scaled(kMessagePauseMs));
+        },
+        Qt::QueuedConnection);
+}
+
+void pcconnect::endPause()
+{
+    qsizetype failed = 0;
     {
         QMutexLocker lock(&m_writeLock);
-        if (myCom) {
-            written.taken = true;
-            written.whole = myCom->write(bytes) == bytes.size();
+        m_pausing = false;
+        while (!m_pausing && !m_waiting.isEmpty() && myCom) {
+            const Waiting next = m_waiting.takeFirst();
+            if (myCom->write(next.bytes) != next.bytes.size())
+                failed += next.bytes.size();
+            if (next.kind != PcSession::Sent::Reply)
+                beginPause();
         }
+        if (!myCom)
+            failed += dropWaiting();
     }
-    if (kind != PcSession::Sent::Reply)
-        Clock::sleep(kMessagePauseMs);
-    return written;
+    if (failed > 0)
+        emit error(QStringLiteral("PC cable: %1 bytes not written").arg(failed));
+}
+
+qsizetype pcconnect::dropWaiting()
+{
+    qsizetype size = 0;
+    for (const Waiting& waiting : std::as_const(m_waiting))
+        size += waiting.bytes.size();
+    m_waiting.clear();
+    m_pausing = false;
+    return size;
 }
 
 void pcconnect::writeText(const QString& text)

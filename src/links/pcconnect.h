@@ -21,14 +21,16 @@ class TermiosPort;
 // The serial PC link to the Tessivane PC software over the USB-serial adapter
 // with the role "pcconnect". The link lives on a thread of its own, which
 // reads the line 2000 ms after the end of each pass and answers the PC's
-// commands (handshake, transfers, patient edits, worklist replies); the
-// send operations run on the caller's thread. Every message is one MLLP
-// block written in one call under the write lock, and one lock is held for
-// a whole transfer, so a records-menu upload and a transfer the PC asked
-// for never interleave.
+// commands (handshake, transfers, patient edits, worklist replies). Every
+// message is one MLLP block written in one call under the write lock, and
+// one lock is held for a whole transfer, so a records-menu upload and a
+// transfer the PC asked for never interleave.
 //
 // The protocol is the PC session's; this link adds the patient edits only
-// the cable carries, and the pause the PC software needs between messages.
+// the cable carries, and the pause the PC software needs after every
+// message but an answer. The pause is a timer on the link's thread: what is
+// written while it runs waits behind it, in order, so no caller sleeps on a
+// slow PC, and an answer never overtakes a message given before it.
 //
 // As a link it opens on the port it was last opened on; raw bytes go out as
 // they are, and a framed message or result is paced as the session's.
@@ -124,6 +126,12 @@ private:
     void startPasses();
     void endPasses();
     PcSession::Written write(const QByteArray& bytes, PcSession::Sent kind);
+    // Under the write lock: the pause after a message begins.
+    void beginPause();
+    // The link's thread: the pause is over, what waited goes out.
+    void endPause();
+    // Under the write lock: what still waited when the port went; its size.
+    qsizetype dropWaiting();
     void writeText(const QString& text);
     void handleFrames();
     void handlePatientEdits();
@@ -135,5 +143,14 @@ private:
     std::atomic<bool> stopped{false};
     std::atomic<bool> paused{false};
     QThread m_thread;
-    QTimer* m_passTimer = nullptr; // the link thread's
+    QTimer* m_passTimer = nullptr;  // the link thread's
+    QTimer* m_pauseTimer = nullptr; // the link thread's
+    struct Waiting
+    {
+        QByteArray bytes;
+        PcSession::Sent kind;
+    };
+    // Guarded by m_writeLock: a pause runs, and what waits for its end.
+    bool m_pausing = false;
+    QVector<Waiting> m_waiting;
 };

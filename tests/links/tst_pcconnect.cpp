@@ -5,6 +5,8 @@
 // inside the program. Where the bytes themselves count, the test reads the
 // cable's PC end itself.
 #include "config/devicesettingini.h"
+#include "links/hl7msg.h"
+#include "links/mllpframe.h"
 #include "links/pcconnect.h"
 #include "links/worklist.h"
 #include "peerprocess.h"
@@ -19,8 +21,12 @@
 #include "testroot.h"
 #include "waituntil.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +53,12 @@ AnalyzeResult storedResult(const QDateTime& when, const QString& panel = "5")
     r.setPatientAge(10);
     r.setTestDB({{"GLU", 70, 140, "mg/dL", 10, 700, 95}});
     return r;
+}
+
+// A message but its header, which holds the time of sending.
+QByteArray bodyOf(const QByteArray& message)
+{
+    return message.mid(message.indexOf('\r'));
 }
 
 QString stamp(const QDateTime& when)
@@ -248,6 +260,59 @@ private slots:
             },
             [&pc](const QByteArray& bytes) { return answer(pc, bytes); }};
         QCOMPARE(RefusedResults::play(steps, link), expected);
+    }
+
+    // The hand-out of finished results and the cable's own sends run on the
+    // screens' thread: they return at once while the PC has not read a
+    // byte, and the PC still gets every message whole, with the pause it
+    // needs after each. (A queued hand-out and a send of the caller's own
+    // have no order between them; each way keeps its own.)
+    void handOutDoesNotWaitForThePc()
+    {
+        const double scale = Clock::timeScale();
+        const auto restore = qScopeGuard([scale] { Clock::setTimeScale(scale); });
+        Clock::setTimeScale(1.0);
+        constexpr int kResults = 4;
+        constexpr int kPauseMs = 300;
+        TermiosPort pc;
+        QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+        const ResultDispatcher finished = ResultDispatcher::forRecord(
+            ResultDispatcher::Kind::Result, ResultDispatcher::Occasion::Finished);
+        QByteArrayList sent;
+        QElapsedTimer handingOut;
+        handingOut.start();
+        for (int i = 0; i < kResults; ++i) {
+            const AnalyzeResult r =
+                storedResult(QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)).addSecs(60 * i));
+            if (i % 2 == 0)
+                QVERIFY(finished.dispatch(ResultDispatcher::Kind::Result, r)
+                            .contains(ResultDispatcher::Link::Cable));
+            else
+                QVERIFY(pcconnect::Instance()->sendMyCom(&r, 1));
+            sent << bodyOf(HL7msg::Instance()->packmessage(r));
+        }
+        QVERIFY2(handingOut.elapsed() < kPauseMs,
+                 qPrintable(QString::number(handingOut.elapsed())));
+
+        QByteArray read;
+        QList<qint64> arrivals;
+        QElapsedTimer reading;
+        reading.start();
+        QVERIFY(TestWait::until([&] {
+            read += pc.read();
+            while (arrivals.size() < read.count(MllpFrame::kEnd))
+                arrivals << reading.elapsed();
+            return arrivals.size() >= kResults;
+        }));
+        QByteArrayList bodies;
+        QByteArray message;
+        while (MllpFrame::takeFrame(read, &message))
+            bodies << bodyOf(message);
+        std::sort(bodies.begin(), bodies.end());
+        std::sort(sent.begin(), sent.end());
+        QCOMPARE(bodies, sent);
+        QVERIFY2(arrivals.last() - arrivals.first() >= (kResults - 1) * kPauseMs * 9 / 10,
+                 qPrintable(QString::number(arrivals.last() - arrivals.first())));
     }
 
     void sendOperationsFrameMessages()
