@@ -21,7 +21,6 @@
 #include "links/linkmanager.h"
 #include "links/pcconnect.h"
 #include "links/qbluetooth.h"
-#include "links/resulthandover.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
@@ -203,19 +202,11 @@ void queue(QObject* object, const char* slot, int ms)
     QTimer::singleShot(ms, object, slot);
 }
 
-// The result screens hand each result and QC run to the Bluetooth link
-// while a client is connected.
+// The Bluetooth link's protocol, with its adapter open; the result hand-out
+// reaches the adapter through the link manager.
 void startBluetoothLink()
 {
     BluetoothConnect::Instance();
-    ResultHandOver::setBluetoothState(
-        [] { return BluetoothConnect::Instance()->connectState != 0; });
-    ResultHandOver::setSender(QStringLiteral("sendBT"), [](const ResultHandOver::Entry& e) {
-        return BluetoothConnect::Instance()->sendBT(&e.record, e.kind, e.message);
-    });
-    ResultHandOver::setSender(QStringLiteral("sendQCBT"), [](const ResultHandOver::Entry& e) {
-        return BluetoothConnect::Instance()->sendQCBT(e.record.getQualityControlDB(), e.message);
-    });
 }
 
 // Every peer link, each made on first use as before.

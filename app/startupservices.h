@@ -19,7 +19,7 @@ void queue(QObject* object, const char* slot, int ms);
 // factory start), the USB-serial roles, the calibration store, the
 // main-board request layer and the LAN manager.
 void start();
-// The Bluetooth link (its adapter opens) and the report's hand-over to it.
+// The Bluetooth link (its adapter opens).
 void startBluetoothLink();
 // The link manager's links: how each peer link is reached (none is made).
 void registerLinks();
