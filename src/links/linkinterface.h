@@ -52,9 +52,10 @@ public:
             Qt::QueuedConnection);
     }
 
-    // The peer is there to read what is sent now. A link whose line opens
-    // before its peer comes (a server waiting for its client) says so here.
-    virtual bool peerConnected() const { return isOpen(); }
+    // A message sent now would reach the peer: the line is open, its peer is
+    // there (a server may wait for its client long after it opened), and no
+    // exchange is under way that the message would break into.
+    virtual bool readyToSend() const { return isOpen(); }
 
 signals:
     void received(const QByteArray& bytes);

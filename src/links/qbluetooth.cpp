@@ -129,7 +129,7 @@ bool QBluetooth::isOpen() const
     return !closed;
 }
 
-bool QBluetooth::peerConnected() const
+bool QBluetooth::readyToSend() const
 {
     return m_client;
 }

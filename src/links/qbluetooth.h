@@ -50,7 +50,7 @@ public:
     void close() override;
     bool isOpen() const override;
     // A client is connected to the server.
-    bool peerConnected() const override;
+    bool readyToSend() const override;
     // Names adapter hci0; the name is one argument of hciconfig, cut to
     // kMaxNameLength characters.
     void setName(const QString& name);

@@ -53,6 +53,8 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override { return m_connected; }
+    // Connected, and neither a transfer nor another record's answer waited for.
+    bool readyToSend() const override { return m_connected && m_state == Idle; }
 
     // The hand-over points of the finished-test report and the output dialogs.
     void SendSingleData(AnalyzeResult result);

@@ -110,10 +110,11 @@ bool openFor(Kind kind, const LinkInterface& link)
     return hasHl7(kind) && link.isOpen();
 }
 
-// A Bluetooth adapter is open long before a client comes.
-bool clientFor(Kind kind, const LinkInterface& link)
+// A Bluetooth adapter is open long before a client comes; the LAN hub takes
+// one record at a time, and none during a transfer.
+bool readyFor(Kind kind, const LinkInterface& link)
 {
-    return hasHl7(kind) && link.peerConnected();
+    return hasHl7(kind) && link.readyToSend();
 }
 
 // The immune report hands its messages to the service connection whatever
@@ -220,11 +221,11 @@ ResultDispatcher::Framing ResultDispatcher::framingOf(Link link)
     case Link::Cable:
         return {openFor, mllp};
     case Link::Bluetooth:
-        return {clientFor, mllp};
+        return {readyFor, mllp};
     case Link::Lis:
         return {openFor, lisBlock};
     case Link::Hub:
-        return {openFor, hubEnvelope};
+        return {readyFor, hubEnvelope};
     case Link::Cloud:
         return {cloudFor, cloudMessages};
     }

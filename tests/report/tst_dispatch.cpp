@@ -157,6 +157,7 @@ private slots:
     void recordsGoWhereTheirKindGoes_data();
     void recordsGoWhereTheirKindGoes();
     void resendOnALinkTheKindSkipsSendsNothing();
+    void hubTakesOneRecordAtATime();
 };
 
 void TestDispatch::hl7BuiltOnceForEveryLink_data()
@@ -340,6 +341,25 @@ void TestDispatch::resendOnALinkTheKindSkipsSendsNothing()
     QVERIFY(ResultDispatcher::resendOn(Kind::Fault, Link::Cable)
                 .dispatch(Kind::Fault, record)
                 .isEmpty());
+}
+
+// The hub answers each record before it takes the next: one handed out
+// while the last one's answer is awaited is not taken, and stays unsent.
+void TestDispatch::hubTakesOneRecordAtATime()
+{
+    Links links;
+    QVERIFY(links.connectHub());
+    WAIT_VERIFY(links.hub.hasPendingConnections());
+    QTcpSocket* hubEnd = links.hub.nextPendingConnection();
+    const ResultDispatcher hub = ResultDispatcher::of({Link::Hub});
+    const AnalyzeResult record = sampleRecord();
+    const quint64 before = HL7msg::messagesBuilt();
+    QCOMPARE(hub.dispatch(Kind::Result, record), QVector<Link>{Link::Hub});
+    QCOMPARE(HL7msg::messagesBuilt() - before, quint64(1));
+    // Two envelopes reach the hub: the identification, then the record.
+    QByteArray atHub;
+    WAIT_VERIFY((atHub += hubEnd->readAll()).count(LanEnvelope::kFrameEnd) == 2);
+    QVERIFY(hub.dispatch(Kind::Result, record).isEmpty());
 }
 
 QTEST_MAIN(TestDispatch)
