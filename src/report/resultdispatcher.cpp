@@ -38,23 +38,6 @@ QByteArray hl7Of(Kind kind, const AnalyzeResult& record, const PatientGet& workl
                         : builder->packmessage(record, worklist);
 }
 
-const char* linkName(Link link)
-{
-    switch (link) {
-    case Link::Cable:
-        return "PC cable";
-    case Link::Bluetooth:
-        return "Bluetooth";
-    case Link::Lis:
-        return "LIS";
-    case Link::Hub:
-        return "LAN hub";
-    case Link::Cloud:
-        return "cloud";
-    }
-    return "?";
-}
-
 using Purpose = LinkInterface::Purpose;
 using Framed = ResultDispatcher::Framed;
 
@@ -123,6 +106,40 @@ bool readyFor(Kind kind, const LinkInterface& link)
 bool cloudFor(Kind kind, const LinkInterface&)
 {
     return kind == Kind::ImmuneResult || kind == Kind::ImmuneFault || ResultDispatcher::cloudUp();
+}
+
+struct SinkRow
+{
+    Link link;
+    const char* name; // in the log
+    ResultDispatcher::Framing framing;
+};
+
+// Every link that takes records, and what its peer needs of one.
+const QVector<SinkRow>& sinkRows()
+{
+    static const QVector<SinkRow> rows = {
+        {Link::Cable, "PC cable", {openFor, mllp}},
+        {Link::Bluetooth, "Bluetooth", {readyFor, mllp}},
+        {Link::Lis, "LIS", {openFor, lisBlock}},
+        {Link::Hub, "LAN hub", {readyFor, hubEnvelope}},
+        {Link::Cloud, "cloud", {cloudFor, cloudMessages}},
+    };
+    return rows;
+}
+
+const SinkRow* rowOf(Link link)
+{
+    for (const SinkRow& row : sinkRows())
+        if (row.link == link)
+            return &row;
+    return nullptr;
+}
+
+const char* linkName(Link link)
+{
+    const SinkRow* row = rowOf(link);
+    return row ? row->name : "unnamed";
 }
 
 struct Route
@@ -194,42 +211,14 @@ ResultDispatcher ResultDispatcher::of(const QVector<Link>& links)
 
 ResultDispatcher::Sink ResultDispatcher::sink(Link link)
 {
-    return {link, LinkManager::instance().link(roleOf(link)), framingOf(link)};
-}
-
-LinkManager::Role ResultDispatcher::roleOf(Link link)
-{
-    using Role = LinkManager::Role;
-    switch (link) {
-    case Link::Cable:
-        return Role::Cable;
-    case Link::Bluetooth:
-        return Role::Bluetooth;
-    case Link::Lis:
-        return Role::Lis;
-    case Link::Hub:
-        return Role::Hub;
-    case Link::Cloud:
-        return Role::Cloud;
-    }
-    return Role::Cloud;
+    return {link, LinkManager::instance().link(link), framingOf(link)};
 }
 
 ResultDispatcher::Framing ResultDispatcher::framingOf(Link link)
 {
-    switch (link) {
-    case Link::Cable:
-        return {openFor, mllp};
-    case Link::Bluetooth:
-        return {readyFor, mllp};
-    case Link::Lis:
-        return {openFor, lisBlock};
-    case Link::Hub:
-        return {readyFor, hubEnvelope};
-    case Link::Cloud:
-        return {cloudFor, cloudMessages};
-    }
-    return {cloudFor, cloudMessages};
+    if (const SinkRow* row = rowOf(link))
+        return row->framing;
+    return {[](Kind, const LinkInterface&) { return false; }, {}};
 }
 
 QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind, const AnalyzeResult& record,

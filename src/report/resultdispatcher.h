@@ -46,14 +46,8 @@ public:
         StoredImmuneResult
     };
 
-    enum class Link
-    {
-        Cable,
-        Bluetooth,
-        Lis,
-        Hub,
-        Cloud
-    };
+    // The links a record may go to are the link manager's.
+    using Link = LinkManager::Role;
 
     // A record on its way: the record as stored and, for a kind that has
     // one, its HL7 message.
@@ -107,9 +101,10 @@ public:
     // The sink of `link` alone when the table lets it take a resent record
     // of this kind; no sink otherwise.
     static ResultDispatcher resendOn(Kind kind, Link link);
-    // The sink of `link`: the link manager's link of that role.
+    // The sink of `link`: the link manager's link and its peer's framing.
     static Sink sink(Link link);
-    static LinkManager::Role roleOf(Link link);
+    // What the link's peer needs of a record; a link that takes no records
+    // is never ready for one.
     static Framing framingOf(Link link);
 
     // Hands the record to every sink that is ready for it; the links that
