@@ -6,6 +6,9 @@ namespace AppExit {
 // The process's exit code after a restart was started.
 constexpr int Restarted = 3;
 
+// How long the program's end waits for its process-wide threads in all.
+constexpr int ThreadsEndMs = 5000;
+
 // Asks the network services to stop: the service MQTT connection, the
 // cellular link (Chinese interface only) and the Wi-Fi manager; nothing
 // in factory start, where none was started.

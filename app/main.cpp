@@ -9,6 +9,7 @@
 #include "app/hostroot.h"
 #include "app/startupservices.h"
 #include "app/systempreparation.h"
+#include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "config/startmode.h"
 #include "config/syscfg.h"
@@ -217,6 +218,9 @@ int main(int argc, char** argv)
         qputenv("QT_FONT_DPI", "72");
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QApplication app(argc, argv);
+    // On every way out: the process-wide threads end before the statics
+    // their timers read are destroyed.
+    const auto threadsEnded = qScopeGuard([] { OwnThreads::stopAll(AppExit::ThreadsEndMs); });
     Fonts::install();
     const QStringList arguments = SystemPaths::initFromArguments(QApplication::arguments());
     if (SystemPaths::isHostMode()) {

@@ -104,9 +104,11 @@ void NetworkManager::start()
 
 void NetworkManager::stop()
 {
+    // Queued, not timed: the program's end stops these threads behind what
+    // is queued to them, and a timer would not have fired by then.
     if (InterfaceLanguage::current() == InterfaceLanguage::CH)
-        QTimer::singleShot(kQueueMs, cellular(), SLOT(DisconnectTo3G()));
-    QTimer::singleShot(kQueueMs, wifi(), SLOT(TerminateProcess()));
+        QMetaObject::invokeMethod(cellular(), "DisconnectTo3G", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(wifi(), "TerminateProcess", Qt::QueuedConnection);
 }
 
 void NetworkManager::scanWifi()

@@ -6,6 +6,20 @@
 
 #include <functional>
 
+class QObject;
+
+// The threads of the OwnThread objects, for the end of the program: a thread
+// that is never stopped would still run its timers and queued calls while
+// the process's statics (settings, paths) are destroyed after main().
+namespace OwnThreads {
+void add(QObject* object, QThread* thread);
+void remove(QThread* thread);
+// Ends each thread's event loop once the calls already queued to its object
+// have run, and waits for them, `waitMs` in all. False (and a warning for
+// each) when a thread is still running then.
+bool stopAll(int waitMs);
+} // namespace OwnThreads
+
 // A process-wide object that lives on a thread of its own: created once on
 // first use, whichever thread asks first, and moved onto a new thread, which
 // is then started. Queued calls and timers of the object run there.
@@ -20,6 +34,7 @@ public:
             s_thread = new QThread();
             object->moveToThread(s_thread);
             s_thread->start(QThread::InheritPriority);
+            OwnThreads::add(object, s_thread);
             return object;
         });
     }
@@ -32,6 +47,7 @@ public:
         T* object = s_object.take();
         if (!object)
             return;
+        OwnThreads::remove(s_thread);
         s_thread->quit();
         s_thread->wait();
         delete object;

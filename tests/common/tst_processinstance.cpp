@@ -4,8 +4,11 @@
 #include "common/processinstance.h"
 #include "disc/dravikcode.h"
 
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -73,6 +76,28 @@ Part* late()
 {
     return g_late.get([] { return new Part; });
 }
+
+// An own-thread object whose timer reads a process-wide text at every tick,
+// as the Wi-Fi manager's time-out reads the installation folder's path.
+std::atomic<int> g_ticks{0};
+QString* g_text = nullptr;
+
+struct TickingObject : QObject
+{
+    QTimer timer{this};
+    TickingObject()
+    {
+        connect(&timer, &QTimer::timeout, this, [] {
+            if (!g_text->isEmpty())
+                ++g_ticks;
+        });
+    }
+    static void resetInstanceForTest() { OwnThread<TickingObject>::destroy(); }
+    static TickingObject* Instance()
+    {
+        return OwnThread<TickingObject>::get([] { return new TickingObject; });
+    }
+};
 
 // Releases kThreads threads together into `first` and returns what each got.
 std::set<void*> firstCallsTogether(const std::function<void*()>& first)
@@ -176,6 +201,47 @@ private slots:
             QVERIFY(object->thread()->isRunning());
             OwnThread<SlowObject>::destroy();
         }
+    }
+
+    // The program's end stops the own threads after the calls already
+    // queued to them; then the text their timers read may go.
+    void ownThreadsEndBeforeWhatTheyRead()
+    {
+        g_text = new QString(QStringLiteral("/app"));
+        g_ticks = 0;
+        TickingObject* ticking = TickingObject::Instance();
+        QMetaObject::invokeMethod(ticking, [ticking] { ticking->timer.start(1); });
+        QTRY_VERIFY(g_ticks > 5);
+        std::atomic<bool> lastCallRan{false};
+        QMetaObject::invokeMethod(
+            ticking,
+            [&] {
+                ticking->timer.stop();
+                lastCallRan = true;
+            },
+            Qt::QueuedConnection);
+        QVERIFY(OwnThreads::stopAll(5000));
+        QVERIFY(lastCallRan);
+        QVERIFY(ticking->thread()->isFinished());
+        delete g_text;
+        g_text = nullptr;
+        TickingObject::resetInstanceForTest();
+    }
+
+    // A thread busy past the wait is reported, and its end is still queued.
+    void ownThreadBusyPastTheWait()
+    {
+        g_text = new QString(QStringLiteral("/app"));
+        TickingObject* ticking = TickingObject::Instance();
+        QSemaphore busy;
+        QMetaObject::invokeMethod(ticking, [&busy] { busy.acquire(); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end in 50 ms"));
+        QVERIFY(!OwnThreads::stopAll(50));
+        busy.release();
+        QVERIFY(ticking->thread()->wait(5000));
+        TickingObject::resetInstanceForTest();
+        delete g_text;
+        g_text = nullptr;
     }
 };
 
