@@ -3,6 +3,7 @@
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "common/ownthread.h"
+#include "common/shared.h"
 #include "config/wifipasswd.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
@@ -25,6 +26,11 @@ constexpr int kQueueMs = 1;
 constexpr int kBaud = 115200;
 
 std::atomic<int> s_dialTimeoutMs{0};
+
+// The peer the manager recognised, for the threads that only ask whether
+// there is a modem: they never touch the manager itself, which a test's
+// reset deletes while a Wi-Fi time-out may be asking.
+Shared<QString> s_recognisedPeer;
 
 int dialTimeoutMs()
 {
@@ -151,14 +157,13 @@ Net3GConfigThread* Net3GConfigThread::peek()
 
 QString Net3GConfigThread::recognisedPeer()
 {
-    // The peer is written only while the manager is built, before anyone sees it.
-    Net3GConfigThread* manager = peek();
-    return manager ? manager->m_peerName : QString();
+    return s_recognisedPeer.get();
 }
 
 void Net3GConfigThread::resetInstanceForTest()
 {
     s_dialTimeoutMs = 0;
+    s_recognisedPeer = QString();
     Net3GConfigThread* manager = peek();
     if (!manager)
         return;
@@ -208,6 +213,7 @@ Net3GConfigThread::Net3GConfigThread()
             m_moduleName == QLatin1String("QUECTEL-EC200S") ? GetModuleDetail() : QString();
         m_peerName = peerFor(m_moduleName, m_ttyIndexes, detail);
     }
+    s_recognisedPeer = m_peerName;
     qInfo().noquote() << "3G Info:" << QStringLiteral("\"%1\"").arg(m_peerName);
     connect(m_dialTimer, &QTimer::timeout, this, &Net3GConfigThread::Slots_Timeout);
     m_dialTimer->setSingleShot(true);

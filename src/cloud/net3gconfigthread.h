@@ -28,7 +28,7 @@ template <typename T> class OwnThread;
 // It is created on the thread that first asks for it (the GUI thread during
 // start-up, so the port table is read there) and then lives on a thread of
 // its own; other threads reach it through queued calls and read only
-// m_peerName, m_signal, m_dialResult and position().
+// recognisedPeer(), m_signal, m_dialResult and position().
 class Net3GConfigThread : public QObject
 {
     Q_OBJECT

@@ -16,7 +16,10 @@
 #include "threadspy.h"
 #include "waituntil.h"
 
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 Q_DECLARE_METATYPE(SimModem::Model)
 Q_DECLARE_METATYPE(SimModem::Dial)
@@ -88,6 +91,38 @@ private slots:
         QCOMPARE(Net3GConfigThread::recognisedPeer(), peer);
         QVERIFY(std::is_sorted(manager->m_ttyIndexes.begin(), manager->m_ttyIndexes.end()));
         QCOMPARE(NetFixture::journal("killall"), QStringList{"killall pppd"});
+    }
+
+    // The Wi-Fi manager's time-out asks from its own thread whether there is
+    // a modem, also while the manager is being built or torn down: it gets
+    // no peer or the whole one.
+    void recognisedPeerAskedFromAnotherThread()
+    {
+        QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1}));
+        std::atomic<bool> stop{false};
+        std::atomic<int> whole{0};
+        std::atomic<int> wrong{0};
+        QThread* asker = QThread::create([&] {
+            while (!stop) {
+                const QString peer = Net3GConfigThread::recognisedPeer();
+                if (peer == QLatin1String("wcdma-ttyusb1"))
+                    ++whole;
+                else if (!peer.isEmpty())
+                    ++wrong;
+            }
+        });
+        asker->start();
+        for (int round = 0; round < 3; ++round) {
+            const int before = whole;
+            Net3GConfigThread::Instance();
+            QTRY_VERIFY(whole > before + 10);
+            Net3GConfigThread::resetInstanceForTest();
+            QVERIFY(Net3GConfigThread::recognisedPeer().isEmpty());
+        }
+        stop = true;
+        asker->wait();
+        delete asker;
+        QCOMPARE(wrong.load(), 0);
     }
 
     // An EC200 that does not answer ATI gets the fixed peer; no table at
@@ -268,7 +303,7 @@ private slots:
         WiFiConfig* wifi = WiFiConfig::Instance();
         NetFixture::on(wifi, [wifi] { wifi->Init(); });
         ThreadSpy results(wifi,
-                           qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+                          qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
         WAIT_VERIFY(!results.isEmpty());
         ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
