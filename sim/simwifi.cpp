@@ -155,7 +155,12 @@ void SimWifi::setAddNetworkFails(bool fails)
 QStringList SimWifi::requests() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_requests;
+    // A list of the caller's own: the daemon's thread appends in place once
+    // no copy shares its list, and Qt's check of that count is not ordered
+    // after the reads of a copy just released on another thread.
+    QStringList copy = m_requests;
+    copy.detach();
+    return copy;
 }
 
 void SimWifi::clearRequests()
