@@ -49,6 +49,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -219,8 +220,13 @@ int main(int argc, char** argv)
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QApplication app(argc, argv);
     // On every way out: the process-wide threads end before the statics
-    // their timers read are destroyed.
-    const auto threadsEnded = qScopeGuard([] { OwnThreads::stopAll(AppExit::ThreadsEndMs); });
+    // their timers read are destroyed, and before the application object.
+    // An exit() from inside the loop (Qt's own, when the display's
+    // connection breaks) destroys the statics at once: the threads end first
+    // there too.
+    const auto endThreads = [] { OwnThreads::stopAll(AppExit::ThreadsEndMs); };
+    std::atexit(endThreads);
+    const auto threadsEnded = qScopeGuard(endThreads);
     Fonts::install();
     const QStringList arguments = SystemPaths::initFromArguments(QApplication::arguments());
     if (SystemPaths::isHostMode()) {
