@@ -1,6 +1,7 @@
 #include "bluetoothconnect.h"
 
 #include "common/json.h"
+#include "common/ownthread.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "instrument/scannedcode.h"
@@ -72,6 +73,7 @@ BluetoothConnect::BluetoothConnect()
     bluetooth->moveToThread(&m_thread);
     moveToThread(&m_thread);
     m_thread.start(QThread::InheritPriority);
+    OwnThreads::add(this, &m_thread);
 }
 
 // The adapter outlives the link (its own reset forgets it), so it goes back
@@ -79,6 +81,7 @@ BluetoothConnect::BluetoothConnect()
 // for the screens is dropped with it.
 BluetoothConnect::~BluetoothConnect()
 {
+    OwnThreads::remove(&m_thread);
     m_ending = true;
     QThread* home = m_home->thread();
     QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 #include "pcconnect.h"
 
 #include "common/json.h"
+#include "common/ownthread.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "instrument/usbcomctl.h"
@@ -62,10 +63,12 @@ pcconnect::pcconnect()
 {
     m_thread.setObjectName(QStringLiteral("pcconnect"));
     moveToThread(&m_thread);
+    OwnThreads::add(this, &m_thread);
 }
 
 pcconnect::~pcconnect()
 {
+    OwnThreads::remove(&m_thread);
     CloseComm();
 }
 

@@ -1,6 +1,7 @@
 #include "vx_lanmanagemodule.h"
 
 #include "common/netaddress.h"
+#include "common/ownthread.h"
 #include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "links/lanenvelope.h"
@@ -63,6 +64,7 @@ VX_LanManageModule* VX_LanManageModule::Instance()
         s_thread = new QThread;
         manager->moveToThread(s_thread);
         s_thread->start(QThread::InheritPriority);
+        OwnThreads::add(manager, s_thread);
         return manager;
     });
 }
@@ -77,6 +79,7 @@ void VX_LanManageModule::resetInstanceForTest()
     VX_LanManageModule* manager = s_instance.take();
     if (!manager)
         return;
+    OwnThreads::remove(s_thread);
     s_thread->quit();
     s_thread->wait();
     delete manager;
