@@ -221,6 +221,11 @@ class Instrument:
         """Starts the app, under `wrapper` (a tracer's command) when given."""
         environment = dict(os.environ)
         environment.update(env or {})
+        if wrapper:
+            # LeakSanitizer cannot look for leaks in a traced program (it
+            # ends it instead); the untraced starts are checked for them.
+            asan = environment.get("ASAN_OPTIONS")
+            environment["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
         err = open(os.path.join(self.root, "app-%d.err" % len(self.apps)), "wb")
         app = subprocess.Popen([*wrapper, APP, "--root", self.root, *args], stdout=subprocess.DEVNULL,
                                stderr=err, env=environment, preexec_fn=allow_core_file)
