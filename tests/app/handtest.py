@@ -13,7 +13,7 @@ import time
 import unittest
 from collections import Counter
 
-from harness import Display, Instrument, wait_for
+from harness import Display, Instrument, sanitizer_report, wait_for
 
 GALLERY = os.path.join(os.environ.get("ANALYZER_GALLERY_DIR", ""), "walk")
 
@@ -69,6 +69,10 @@ class Walk:
         self.display = Display(test)
         self.app = None
         test.addCleanup(self.check_no_line_floods)
+        # Before the display goes (cleanups run newest first): an app whose
+        # display connection breaks is ended by Qt's exit() from inside its
+        # event loop, which destroys the statics under its running threads.
+        test.addCleanup(self.end_app)
 
     def start_app(self, ready="home screen painted"):
         """Starts the app and waits for the log line `ready` (by default the
@@ -86,6 +90,15 @@ class Walk:
     def stop_app(self):
         self.app.terminate()
         self.app.wait(60)
+
+    def end_app(self):
+        app = self.app
+        if app is None or app.poll() is not None:
+            return
+        err = os.path.join(self.instrument.root, "app-%d.err" % self.instrument.apps.index(app))
+        # A report on its way is left to end the app: the instrument waits for it.
+        if not sanitizer_report(err):
+            self.stop_app()
 
     def shot(self, step):
         self.shots += 1
