@@ -178,14 +178,17 @@ void TestUsbRoles::cableOpensAtTheStoredRate()
     QCOMPARE(uint(cfgetospeed(&tio)), speed);
 }
 
-// The module's handshake waits for an answer on the printer's port; the
-// caller goes on meanwhile, and the module's link stays with the caller's
-// thread.
+// An adapter that answers nothing keeps the assignment waiting for the
+// printer's and the module's answers on its port; the caller goes on
+// meanwhile, and the module's link stays with the caller's thread.
 void TestUsbRoles::backgroundAssignmentLeavesTheCallerFree()
 {
     PeripheralBench bench;
     SimPrinter printer(&bench.usb);
     QVERIFY(printer.plug());
+    SimImmuneModule silent(&bench.usb);
+    silent.setSilent(true);
+    QVERIFY(silent.plug());
     QElapsedTimer returned;
     returned.start();
     USBcomCtl::assignInBackground();
@@ -196,7 +199,9 @@ void TestUsbRoles::backgroundAssignmentLeavesTheCallerFree()
         qPrintable(QString("returned after %1 of %2 ms").arg(returnedMs).arg(returned.elapsed())));
     QVERIFY(PrinterCtl::Instance()->isOpen());
     QVERIFY(!ImmuneComdata::Instance()->isOpen());
-    QCOMPARE(USBcomCtl::Instance()->roles(), (Roles{{printer.tty(), "print"}}));
+    // An adapter that answers neither is the PC cable's.
+    QCOMPARE(USBcomCtl::Instance()->roles(),
+             (Roles{{printer.tty(), "print"}, {silent.tty(), "pcconnect"}}));
     QCOMPARE(ImmuneComdata::Instance()->thread(), QThread::currentThread());
 }
 
