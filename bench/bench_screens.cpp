@@ -1,35 +1,58 @@
-// Opens the screens the gallery renders, one type after another, each
-// several times: construct, show and the first paint of the window,
-// offscreen with the program's fonts at 72 dpi, in a host-mode root with
-// the simulator running. Prints each screen's median (with min-max over
-// its openings, and its first opening apart: that one fills the caches)
-// in wall and in CPU time, then the slowest ten. Target: every screen's
-// median within one 60 Hz frame. Screens that need a run or a worker
-// thread to exist are left to the gallery tests.
+// Opens every window the screen tests render to the gallery, one type
+// after another, each several times: construct, show and the first paint
+// of the window, offscreen with the program's fonts at 72 dpi, against the
+// simulated instrument with the immunoassay module holding a test and a
+// day of stored records. Prints each screen's median main-thread CPU time
+// (with min-max over its openings, and its first opening apart: that one
+// fills the caches), its wall time, then the slowest ten. Targets: every
+// screen within one 60 Hz frame at the median and in 9 of 10 openings, the
+// home screen and the keyboards (opened most often) within half a frame.
+// A screen that never paints fails the bench.
 // Usage: bench_screens [LANGUAGE] [OPENINGS] [SCREEN]: only the screens
 // whose name holds SCREEN, when given.
 #include "benchrow.h"
-#include "testroot.h"
+#include "export/storedrecords.h"
+#include "immune/immroadbench.h"
 #include "uitest.h"
 
 #include "cloud/ui/net3gconfiguredialog.h"
 #include "cloud/ui/networksetdialog.h"
 #include "cloud/ui/wificonfiguredialog.h"
 #include "cloud/ui/wifipassworddialog.h"
+#include "common/eventloopexit.h"
+#include "config/cfgsettingini.h"
+#include "export/ui/outputselectdialog.h"
+#include "export/ui/resultoutputdialog.h"
+#include "export/ui/uploadselectdialog.h"
 #include "factory/ui/netsetdialog.h"
 #include "factory/ui/touchscreentestdialog.h"
+#include "immune/immresult.h"
+#include "immune/ui/immbluescanbarcodedialog.h"
+#include "immune/ui/immcascanbarcodedialog.h"
+#include "immune/ui/immcheckcanceldialog.h"
 #include "immune/ui/immcheckresultdialog.h"
+#include "immune/ui/immenginecodedialog.h"
 #include "immune/ui/immoutputchipdialog.h"
+#include "immune/ui/immpatientinformationdialog.h"
+#include "immune/ui/immscanbarcodedialog.h"
 #include "immune/ui/immselectswatchtypedialog.h"
 #include "immune/ui/selectpatienttypedialog.h"
 #include "immune/ui/selecttestmodedialog.h"
+#include "instrument/qrctrl.h"
+#include "instrument/scanenginectl.h"
 #include "links/ui/inhubsettingdialog.h"
 #include "links/ui/netlisdialog.h"
+#include "records/recordquery.h"
+#include "records/ui/qcchktypeselectdialog.h"
 #include "records/ui/qcdatetimeselectdialog.h"
+#include "records/ui/qcresultdialog.h"
+#include "records/ui/qcselectlotdialog.h"
 #include "records/ui/querydialog.h"
 #include "records/ui/resultdialog.h"
+#include "records/ui/resulttabledialog.h"
 #include "refrange/ui/allunitsetdialog.h"
 #include "refrange/ui/bunsetdialog.h"
+#include "refrange/ui/rrselectagedialog.h"
 #include "refrange/ui/rrselectvarietydialog.h"
 #include "refrange/ui/rrsetdialog.h"
 #include "refrange/ui/selectcommontypedialog.h"
@@ -39,12 +62,16 @@
 #include "refrange/ui/speciesdeldialog.h"
 #include "refrange/ui/speciessetdialog.h"
 #include "refrange/ui/unitsetdialog.h"
+#include "report/resultpipeline.h"
 #include "report/ui/checkresultdialog.h"
 #include "report/ui/tipdialog.h"
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
+#include "screens/checkcanceldialog.h"
 #include "screens/immselectspeciesdialog.h"
+#include "screens/patientinformationdialog.h"
+#include "screens/selectdialog.h"
 #include "screens/selectsexdialog.h"
 #include "screens/selectspeciesdialog.h"
 #include "screens/shutdowndialog.h"
@@ -54,7 +81,9 @@
 #include "service/ui/debugdialog.h"
 #include "service/ui/setdebugdialog.h"
 #include "settings/ui/baudratedialog.h"
+#include "settings/ui/calibritechangedialog.h"
 #include "settings/ui/checkcustomdialog.h"
+#include "settings/ui/chktypeselectdialog.h"
 #include "settings/ui/databasedialog.h"
 #include "settings/ui/datetimeselectdialog.h"
 #include "settings/ui/datetimesetdialog.h"
@@ -67,28 +96,41 @@
 #include "settings/ui/privacydialog.h"
 #include "settings/ui/sampletypeselectdialog.h"
 #include "settings/ui/selectlanguagedialog.h"
+#include "settings/ui/selectlotdialog.h"
 #include "settings/ui/setlanguagedialog.h"
 #include "settings/ui/settinguserinfodialog.h"
 #include "settings/ui/showuserinfodialog.h"
 #include "settings/ui/soundsetdialog.h"
 #include "settings/ui/systemsettingdialog.h"
 #include "settings/ui/testlanguagecustomdialog.h"
+#include "settings/ui/userregistrationdialog.h"
 #include "settings/ui/userverificationdialog.h"
+#include "shell/homeservices.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/mainwindow.h"
-#include "sim/simulator.h"
+#include "shell/ui/progressbarsplashscreen.h"
+#include "testflow/ui/bluescanbarcodedialog.h"
+#include "testflow/ui/cascanbarcodedialog.h"
+#include "testflow/ui/checkdialog.h"
+#include "testflow/ui/enginecodedialog.h"
 #include "testflow/ui/errinfodialog.h"
 #include "testflow/ui/hl7checkdialog.h"
+#include "testflow/ui/inputlotnodialog.h"
 #include "testflow/ui/outputchipdialog.h"
+#include "testflow/ui/scanbarcodedialog.h"
 #include "testflow/ui/selectcontroltypedialog.h"
+#include "testflow/ui/selectswatchtypedialog.h"
 #include "testflow/ui/selecttestsdialog.h"
 #include "testflow/ui/setcompensatedialog.h"
 #include "update/ui/immdeviceinfodialog.h"
+#include "widgets/basestyledialog.h"
 #include "widgets/englishquenorpinyin.h"
 #include "widgets/helpdialog.h"
 #include "widgets/messageprompt.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/mymessageboxtwo.h"
 #include "widgets/numberinputpanel.h"
+#include "widgets/numberkeyboardwidget.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/quenorpinyin.h"
 #include "widgets/showlongpicturedialog.h"
@@ -96,8 +138,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTranslator>
 
 #include <algorithm>
@@ -105,41 +147,107 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// The session the road's screens write their choices into; nothing reads it here.
-TestSession& scratchSession()
-{
-    static TestSession session;
-    return session;
-}
-
 constexpr double kFrameMs = 16.0;
+// The screens opened most often: the home screen and the keyboards.
+constexpr double kHalfFrameMs = 8.0;
+const char* const kOftenOpened[] = {"MainWindow", "EnglishQuenorPinyin", "QuenorPinyin",
+                                    "NumberInputPanel", "NumberKeyBoardWidget"};
+const QDate kDay(2026, 3, 4);
 
-// A finished biochemistry run to report: the liver panel, every test at 42,
-// and a worker that never starts.
-struct FinishedRun
+// The instrument and the stores the screens read, made once: the module
+// holds a test in progress, the readers are open, and the day has a
+// result, an error record and QC values. Every outcome a report screen
+// shows is completed here, so that an opening neither stores nor sends.
+struct Instrument
 {
-    ProjectInfo panel;
-    ProjectThread worker{&panel};
-    QMap<QString, TestRes> results;
-    QStringList names;
-    TestSession session;
-
-    FinishedRun()
+    explicit Instrument(int language) : bench(language)
     {
+        EventLoopExit::setEnder([](int) {});
+        HomeServices::instance().startNetworkServices = [] {};
+        ready = bench.flow.started && bench.connectModule() && bench.openScanner() &&
+                bench.flow.sim("plug engine1") == "ok" &&
+                ScanEngineCtl::Instance()->CommCanOpend() &&
+                bench.flow.sim("plug camera") == "ok" && QRCtrl::InitQRCtrl() >= 1;
+        bench.module()->holdTest(ImmuneProtocol::StateTesting, 7, 1234);
+        immune.card = bench.card(7, 84, 1234);
+        immune.resumed = true;
+        immune.record.setDateTime(Clock::now());
+        idleImmune.setCodeInfo(immune);
         QString script = ProjectInfo::kResourceFolder + QStringLiteral("gangongjiancha") +
                          ProjectInfo::kScriptSuffix;
-        panel.loadFile(script);
-        for (TestInfo& test : panel.tests) {
-            names << test.Name();
-            TestRes result(test, CfgSettingIni::Instance()->getMcucfg());
-            result.result = 42;
-            results.insert(test.Name(), result);
+        ready = ready && storeDay() && panel.loadFile(script);
+        idleRun = std::make_unique<ProjectThread>(&panel);
+        corrections.resize(panel.tests.size());
+        for (TestInfo& t : panel.tests) {
+            names << t.Name();
+            TestRes r(t, CfgSettingIni::Instance()->getMcucfg(), panel.name);
+            r.result = 42;
+            results.insert(t.Name(), r);
         }
+        report = ResultPipeline::completeRecord(
+            session, ResultPipeline::resultsOf(*idleRun, panel, results, names), PatientTest);
+        immuneReport = ImmResult::completeRecord(immune, ImmRunResult());
+        ResultOutputDialog source({stored}, 0, 1);
+        source.appendPrintResult();
+        receipt = source.receipt();
+        header = source.view().header;
     }
+
+    bool storeDay()
+    {
+        stored = StoredRecords::biochemistry(StoredRecords::panelValues());
+        stored.setDateTime(QDateTime(kDay, QTime(9, 5)));
+        AnalyzeResult fault = stored;
+        fault.setPanelErrcode(1);
+        QVector<QualityControlResult> values;
+        for (const char* name : {"ALT", "AST"}) {
+            QualityControlResult v;
+            v.analyzeType = QStringLiteral("zonghe24xiang");
+            v.lot = QStringLiteral("L1");
+            v.name = QString::fromLatin1(name);
+            v.result = 35;
+            v.unit = QStringLiteral("U/L");
+            v.analyzeDate = kDay;
+            v.analyzeTime = QTime(9, 5);
+            v.discType = QStringLiteral("dev-9-V11-F3-07-L-1");
+            values << v;
+        }
+        AnalyzeResult qc;
+        qc.setQualityControlDB(values);
+        SqliteInterface* db = SqliteInterface::Instance();
+        return db->insertChkResultData(&stored, 1) && db->insertChkResultData(&fault, 0) &&
+               db->createQualityControlData(&qc);
+    }
+
+    ImmRoadBench bench;
+    bool ready = false;
+    TestSession session;
+    TestSession immune;
+    ImmProjectThread idleImmune;
+    ProjectInfo panel;
+    std::unique_ptr<ProjectThread> idleRun;
+    QVector<CorrectInfo> corrections;
+    QStringList names;
+    QMap<QString, TestRes> results;
+    AnalyzeResult report;
+    AnalyzeResult immuneReport;
+    AnalyzeResult stored;
+    AnalyzeResult outputRecord;
+    ReceiptLines::Receipt receipt;
+    ReportText::Header header;
+    int ignored = 0;
+    int lot = 250107;
+    SampleTypeSelect offered{1, 1, 1};
+    QStringList lots{QStringLiteral("240301"), QStringLiteral("240302")};
+    QString panelName = QStringLiteral("gangongjiancha");
+    QLineEdit numberField;
+    bool samePatient = false;
+    int mode = 0;
 };
 
 struct Screen
@@ -154,6 +262,9 @@ struct Openings
     std::vector<double> wall;
     std::vector<double> cpu;
     bool painted = true;
+
+    std::vector<double> warmCpu() const { return {cpu.begin() + 1, cpu.end()}; }
+    std::vector<double> warmWall() const { return {wall.begin() + 1, wall.end()}; }
 };
 
 double cpuMs()
@@ -167,6 +278,23 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The opening that 9 of 10 openings do not exceed.
+double ninthOfTen(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t rank = (values.size() * 9 + 9) / 10;
+    return values[std::max<size_t>(rank, 1) - 1];
+}
+
+double goalOf(const char* name)
+{
+    for (const char* often : kOftenOpened) {
+        if (qstrcmp(name, often) == 0)
+            return kHalfFrameMs;
+    }
+    return kFrameMs;
 }
 
 // Sees the window's first paint event; the paint itself is over when the
@@ -210,120 +338,226 @@ bool open(const Screen& screen, Openings& openings)
     return paint.seen();
 }
 
-std::vector<Screen> screens(QTranslator* translator, FinishedRun* run)
+template <typename T> Screen plain(const char* name)
 {
+    return {name, [] { return new T; }};
+}
+
+std::vector<Screen> screens(QTranslator* translator, Instrument& in)
+{
+    Instrument* i = &in;
     return {
-        {"Net3GConfigureDialog", [] { return new Net3GConfigureDialog; }},
-        {"NetworkSetDialog", [] { return new NetworkSetDialog; }},
-        {"WiFiConfigureDialog", [] { return new WiFiConfigureDialog; }},
-        {"WiFiPasswordDialog", [] { return new WiFiPasswordDialog("Lab", "", true); }},
-        {"netsetDialog", [] { return new netsetDialog; }},
+        // Start-up and the home screen.
+        {"ProgressBarSplashScreen", [] { return new ProgressBarSplashScreen; }},
+        {"MainWindow", [] { return new MainWindow; }},
+        {"BaseStyleDialog", [] { return new BaseStyleDialog; }},
+        plain<DialogRebootTip>("DialogRebootTip"),
+        plain<ShutDownDialog>("ShutDownDialog"),
+        // The keyboards.
+        plain<EnglishQuenorPinyin>("EnglishQuenorPinyin"),
+        plain<QuenorPinyin>("QuenorPinyin"),
+        plain<NumberInputPanel>("NumberInputPanel"),
+        {"NumberKeyBoardWidget", [i] { return new NumberKeyBoardWidget(i->numberField, 8); }},
+        // The biochemistry test flow.
+        {"ScanBarcodeDialog",
+         [i] {
+             return new ScanBarcodeDialog(i->ignored, i->lot, i->panel, i->corrections, i->session);
+         }},
+        {"BlueScanBarcodeDialog",
+         [i] {
+             return new BlueScanBarcodeDialog(i->ignored, i->lot, i->panel, i->corrections,
+                                              i->session);
+         }},
+        {"CaScanBarcodeDialog",
+         [i] {
+             return new CaScanBarcodeDialog(i->ignored, i->lot, i->panel, i->corrections,
+                                            i->session);
+         }},
+        {"EnginecodeDialog",
+         [i] {
+             return new EnginecodeDialog(i->ignored, i->lot, i->panel, i->corrections, i->session);
+         }},
+        {"PatientInformationDialog",
+         [i] { return new PatientInformationDialog(*i->idleRun, i->session.patient, nullptr); }},
+        {"InputLOTNODialog",
+         [i] { return new InputLOTNODialog(*i->idleRun, i->session.record, nullptr); }},
+        {"CheckDialog",
+         [i] {
+             return new CheckDialog(i->lot, false, i->corrections, i->panel, i->names, PatientTest,
+                                    i->session);
+         }},
+        {"CheckCancelDialog", [i] { return new CheckCancelDialog(*i->idleRun, nullptr); }},
+        {"SelectSwatchTypeDialog",
+         [i] { return new SelectSwatchTypeDialog(i->offered, i->session, nullptr); }},
+        {"SelectDialog",
+         [] {
+             QVector<Struct_SelectButtonInfo> items;
+             for (int n = 1; n <= 6; ++n)
+                 items.append({n, QStringLiteral("P-%1").arg(n)});
+             return new SelectDialog(items);
+         }},
+        {"SelectControlTypeDialog",
+         [i] { return new SelectControlTypeDialog(i->session, nullptr); }},
+        {"SelectSexDialog", [] { return new SelectSexDialog(nullptr); }},
+        {"SelectSpeciesDialog",
+         [i] { return new SelectSpeciesDialog(i->session.patient, nullptr); }},
+        {"SelectTestsDialog", [] { return new SelectTestsDialog(3, nullptr); }},
+        plain<SetCompensateDialog>("SetCompensateDialog"),
+        plain<ErrInfoDialog>("ErrInfoDialog"),
+        plain<HL7CheckDialog>("HL7CheckDialog"),
+        {"OutputChipDialog",
+         [] { return new OutputChipDialog(PatientTest, AnalyzeResult(), nullptr); }},
+        {"TipDialog", [] { return new TipDialog("0231", 0); }},
+        {"CheckResultDialog",
+         [i] {
+             return new CheckResultDialog({ResultPipeline::Ending::Reported, i->report},
+                                          RunOutcome(), PatientTest);
+         }},
+        // The immune test flow.
+        {"ImmScanBarcodeDialog", [i] { return new ImmScanBarcodeDialog(i->immune); }},
+        {"ImmBlueScanBarcodeDialog", [i] { return new ImmBlueScanBarcodeDialog(i->immune); }},
+        {"ImmCaScanBarcodeDialog", [i] { return new ImmCaScanBarcodeDialog(i->immune); }},
+        {"ImmEnginecodeDialog", [i] { return new ImmEnginecodeDialog(i->immune); }},
         {"ImmOutputChipDialog", [] { return new ImmOutputChipDialog(nullptr); }},
         {"ImmSelectSpeciesDialog", [] { return new ImmSelectSpeciesDialog(0, nullptr); }},
         {"ImmSelectSwatchTypeDialog",
-         [] {
-             static TestSession session;
-             return new ImmSelectSwatchTypeDialog(session, nullptr);
-         }},
+         [i] { return new ImmSelectSwatchTypeDialog(i->immune, nullptr); }},
         {"SelectPatienttypeDialog",
-         [] {
-             static bool samePatient = false;
-             return new SelectPatienttypeDialog(samePatient, nullptr);
+         [i] { return new SelectPatienttypeDialog(i->samePatient, nullptr); }},
+        {"SelectTestModeDialog", [i] { return new SelectTestModeDialog(i->mode, nullptr); }},
+        {"ImmPatientInformationDialog",
+         [i] {
+             return new ImmPatientInformationDialog(i->immune.patient, &i->idleImmune, nullptr);
          }},
-        {"SelectTestModeDialog",
-         [] {
-             static int mode = 0;
-             return new SelectTestModeDialog(mode, nullptr);
+        {"ImmCheckDialog", [i] { return new ImmCheckDialog(i->immune, ImmPatientTest, nullptr); }},
+        {"ImmCheckCancelDialog", [i] { return new ImmCheckCancelDialog(i->idleImmune, nullptr); }},
+        {"ImmCheckResultDialog",
+         [i] {
+             return new ImmCheckResultDialog({ResultPipeline::Ending::Reported, i->immuneReport},
+                                             i->immune, ImmRunResult(), ImmPatientTest);
          }},
-        {"InHubSettingDialog", [] { return new InHubSettingDialog; }},
-        {"netlisDialog", [] { return new netlisDialog; }},
-        {"queryDialog", [] { return new queryDialog(0); }},
-        {"QCDateTimeSelectDialog", [] { return new QCDateTimeSelectDialog(0); }},
-        {"ResultDialog", [] { return new ResultDialog; }},
-        {"AllUnitSetDialog", [] { return new AllUnitSetDialog; }},
-        {"BunSetDialog", [] { return new BunSetDialog; }},
-        {"RRSelectVarietyDialog", [] { return new RRSelectVarietyDialog; }},
+        {"myMessageBoxtwo",
+         [] {
+             return new myMessageBoxtwo(QString(), 1, QString(), QString(), QString(), QString());
+         }},
+        // Stored results and their output.
+        {"ResultOutputDialog", [i] { return new ResultOutputDialog({i->stored}, 0, 1); }},
+        {"OutputSelectDialog",
+         [i] {
+             i->outputRecord = i->stored;
+             return new OutputSelectDialog(i->receipt.lines, i->receipt.itemLines,
+                                           i->receipt.footLines, i->outputRecord, 1, i->header);
+         }},
+        {"UploadSelectDialog",
+         [i] {
+             return new UploadSelectDialog({i->stored, i->stored}, 1);
+         }},
+        // Records.
+        {"queryDialog", [] { return new queryDialog(RecordQuery::Biochemistry); }},
+        {"ResultTableDialog",
+         [] {
+             auto* list = new ResultTableDialog(
+                 RecordQuery::searchCondition(RecordQuery::Biochemistry, kDay, kDay, {}),
+                 RecordQuery::Biochemistry);
+             list->querysearchResult();
+             return list;
+         }},
+        {"QCDateTimeSelectDialog", [] { return new QCDateTimeSelectDialog(1); }},
+        {"QCChkTypeSelectDialog",
+         [] {
+             return new QCChkTypeSelectDialog(RecordQuery::qcCondition(kDay, kDay),
+                                              {QStringLiteral("zonghe24xiang")}, 1);
+         }},
+        {"QCSelectLotDialog",
+         [] { return new QCSelectLotDialog(RecordQuery::qcCondition(kDay, kDay), {"L1"}, 1); }},
+        {"QCResultDialog",
+         [] {
+             return new QCResultDialog(RecordQuery::qcCondition(kDay, kDay), QStringLiteral("L1"),
+                                       1);
+         }},
+        plain<ResultDialog>("ResultDialog"),
+        // Reference ranges.
+        plain<AllUnitSetDialog>("AllUnitSetDialog"),
+        plain<BunSetDialog>("BunSetDialog"),
+        plain<RRSelectVarietyDialog>("RRSelectVarietyDialog"),
+        {"RRSelectAgeDialog",
+         [] { return new RRSelectAgeDialog(QStringLiteral("狗"), QString()); }},
         {"RRSetDialog",
          [] { return new RRSetDialog(QStringLiteral("狗"), QString(), QStringLiteral("adult")); }},
-        {"SelectCommonTypeDialog", [] { return new SelectCommonTypeDialog; }},
-        {"SingleUnitSetDialog", [] { return new SingleUnitSetDialog; }},
+        plain<SelectCommonTypeDialog>("SelectCommonTypeDialog"),
+        plain<SingleUnitSetDialog>("SingleUnitSetDialog"),
         {"SpecialUnitSetDialog", [] { return new SpecialUnitSetDialog(0); }},
-        {"SpeciesAddDialog", [] { return new SpeciesAddDialog; }},
-        {"SpeciesDelDialog", [] { return new SpeciesDelDialog; }},
-        {"SpeciesSetDialog", [] { return new SpeciesSetDialog; }},
-        {"UnitSetDialog", [] { return new UnitSetDialog; }},
-        {"TipDialog", [] { return new TipDialog("0231", 0); }},
-        {"CheckResultDialog",
-         [run] {
-             return new CheckResultDialog(run->worker, run->panel, run->results, RunOutcome(),
-                                          run->names, PatientTest, run->session);
+        plain<SpeciesAddDialog>("SpeciesAddDialog"),
+        plain<SpeciesDelDialog>("SpeciesDelDialog"),
+        plain<SpeciesSetDialog>("SpeciesSetDialog"),
+        plain<UnitSetDialog>("UnitSetDialog"),
+        // Settings.
+        plain<BaudrateDialog>("BaudrateDialog"),
+        {"CalibriteChangeDialog",
+         [i] { return new CalibriteChangeDialog(SqlCondition(), i->panelName, i->lots.first()); }},
+        plain<CheckCustomDialog>("CheckCustomDialog"),
+        {"ChkTypeSelectDialog",
+         [] {
+             return new ChkTypeSelectDialog(SqlCondition(), {60, 61, 62, 63, 64});
          }},
-        {"ImmCheckResultDialog",
-         [] { return new ImmCheckResultDialog(scratchSession(), ImmRunResult(), ImmPatientTest); }},
-        {"AgingDialog", [] { return new AgingDialog; }},
-        {"ChamberInOutAgingDialog", [] { return new ChamberInOutAgingDialog; }},
-        {"DAgingDialog", [] { return new DAgingDialog; }},
-        {"DebugAgingDialog", [] { return new DebugAgingDialog; }},
-        {"DebugDialog", [] { return new DebugDialog; }},
-        {"SetDebugDialog", [] { return new SetDebugDialog; }},
-        {"BaudrateDialog", [] { return new BaudrateDialog; }},
-        {"CheckCustomDialog", [] { return new CheckCustomDialog; }},
-        {"DatabaseDialog", [] { return new DatabaseDialog; }},
-        {"DateTimeSelectDialog", [] { return new DateTimeSelectDialog; }},
+        plain<DatabaseDialog>("DatabaseDialog"),
+        plain<DateTimeSelectDialog>("DateTimeSelectDialog"),
         {"DateTimeSetDialog", [] { return new DateTimeSetDialog(0); }},
-        {"DeviceInfoDialog", [] { return new DeviceInfoDialog; }},
-        {"InputPasswordDialog", [] { return new InputPasswordDialog; }},
-        {"OperateSetDialog", [] { return new OperateSetDialog; }},
-        {"OrganizationCustomDialog", [] { return new OrganizationCustomDialog; }},
+        plain<DeviceInfoDialog>("DeviceInfoDialog"),
+        plain<InputPasswordDialog>("InputPasswordDialog"),
+        plain<OperateSetDialog>("OperateSetDialog"),
+        plain<OrganizationCustomDialog>("OrganizationCustomDialog"),
         {"PanelTypeHelpDialog", [] { return new PanelTypeHelpDialog(0, nullptr); }},
-        {"PassWordSettDialog", [] { return new PassWordSettDialog; }},
-        {"PrivacyDialog", [] { return new PrivacyDialog; }},
-        {"SampleTypeSelectDialog", [] { return new SampleTypeSelectDialog; }},
-        {"SelectLanguageDialog", [] { return new SelectLanguageDialog; }},
+        plain<PassWordSettDialog>("PassWordSettDialog"),
+        plain<PrivacyDialog>("PrivacyDialog"),
+        plain<SampleTypeSelectDialog>("SampleTypeSelectDialog"),
+        plain<SelectLanguageDialog>("SelectLanguageDialog"),
+        {"SelectLotDialog",
+         [i] { return new SelectLotDialog(SqlCondition(), i->lots, i->panelName); }},
         {"SetLanguageDialog", [translator] { return new SetLanguageDialog(translator); }},
-        {"SettingUserInfoDialog", [] { return new SettingUserInfoDialog; }},
-        {"ShowUserInfoDialog", [] { return new ShowUserInfoDialog; }},
-        {"SoundSetDialog", [] { return new SoundSetDialog; }},
+        plain<SettingUserInfoDialog>("SettingUserInfoDialog"),
+        plain<ShowUserInfoDialog>("ShowUserInfoDialog"),
+        plain<SoundSetDialog>("SoundSetDialog"),
         {"SystemSettingDialog", [translator] { return new SystemSettingDialog(translator); }},
-        {"testLanguageCustomDialog", [] { return new testLanguageCustomDialog; }},
-        {"UserVerificationDialog", [] { return new UserVerificationDialog; }},
-        {"DialogRebootTip", [] { return new DialogRebootTip; }},
-        {"MainWindow", [] { return new MainWindow; }},
-        {"ShutDownDialog", [] { return new ShutDownDialog; }},
-        {"ErrInfoDialog", [] { return new ErrInfoDialog; }},
-        {"HL7CheckDialog", [] { return new HL7CheckDialog; }},
-        {"OutputChipDialog",
-         [] { return new OutputChipDialog(PatientTest, AnalyzeResult(), nullptr); }},
-        {"SelectControlTypeDialog",
-         [] { return new SelectControlTypeDialog(scratchSession(), nullptr); }},
-        {"SelectSexDialog", [] { return new SelectSexDialog(nullptr); }},
-        {"SelectSpeciesDialog",
-         [] { return new SelectSpeciesDialog(scratchSession().patient, nullptr); }},
-        {"SelectTestsDialog", [] { return new SelectTestsDialog(3, nullptr); }},
-        {"SetCompensateDialog", [] { return new SetCompensateDialog; }},
-        {"ImmDeviceInfoDialog", [] { return new ImmDeviceInfoDialog; }},
-        {"EnglishQuenorPinyin", [] { return new EnglishQuenorPinyin; }},
-        {"HelpDialog", [] { return new HelpDialog; }},
+        plain<testLanguageCustomDialog>("testLanguageCustomDialog"),
+        {"UserRegistrationDialog", [] { return new UserRegistrationDialog({}, Set_AddUser); }},
+        plain<UserVerificationDialog>("UserVerificationDialog"),
+        plain<ImmDeviceInfoDialog>("ImmDeviceInfoDialog"),
+        // Links and the network.
+        plain<Net3GConfigureDialog>("Net3GConfigureDialog"),
+        plain<NetworkSetDialog>("NetworkSetDialog"),
+        plain<WiFiConfigureDialog>("WiFiConfigureDialog"),
+        {"WiFiPasswordDialog", [] { return new WiFiPasswordDialog("Lab", "", true); }},
+        plain<netsetDialog>("netsetDialog"),
+        plain<InHubSettingDialog>("InHubSettingDialog"),
+        plain<netlisDialog>("netlisDialog"),
+        // Service.
+        plain<AgingDialog>("AgingDialog"),
+        plain<ChamberInOutAgingDialog>("ChamberInOutAgingDialog"),
+        plain<DAgingDialog>("DAgingDialog"),
+        plain<DebugAgingDialog>("DebugAgingDialog"),
+        plain<DebugDialog>("DebugDialog"),
+        plain<SetDebugDialog>("SetDebugDialog"),
+        // The toolkit's boxes and views.
+        plain<HelpDialog>("HelpDialog"),
         {"myMessageBox", [] { return new myMessageBox("确定删除?", 2, QString()); }},
-        {"NumberInputPanel", [] { return new NumberInputPanel; }},
         {"PleaseWaitWidget", [] { return new PleaseWaitWidget("请稍候", 0); }},
-        {"QuenorPinyin", [] { return new QuenorPinyin; }},
-        {"ShowLongPictureDialog help",
+        {"ShowLongPictureDialog",
          [] { return new ShowLongPictureDialog(QStringLiteral("help_show/help")); }},
         {"ShowLongPictureDialog products",
          [] { return new ShowLongPictureDialog(QStringLiteral("productsIntroductions")); }},
-        {"TouchScreenTestDialog", [] { return new TouchScreenTestDialog; }},
+        plain<TouchScreenTestDialog>("TouchScreenTestDialog"),
         {"TsCalibrateDialog", [] { return new TsCalibrateDialog(false); }},
     };
 }
 
 void printRow(const Openings& o)
 {
-    const auto [wallMin, wallMax] = std::minmax_element(o.wall.begin() + 1, o.wall.end());
-    std::printf("%-32s %8.2f (%6.2f-%7.2f) %8.2f %8.2f %9.2f%s\n", o.name,
-                median({o.wall.begin() + 1, o.wall.end()}), *wallMin, *wallMax,
-                median({o.cpu.begin() + 1, o.cpu.end()}), o.wall.front(), o.cpu.front(),
-                o.painted ? "" : "  NOT PAINTED");
+    const std::vector<double> cpu = o.warmCpu();
+    const auto [cpuMin, cpuMax] = std::minmax_element(cpu.begin(), cpu.end());
+    std::printf("%-32s %7.2f (%6.2f-%6.2f) %7.2f %7.2f %8.2f %8.2f%s\n", o.name, median(cpu),
+                *cpuMin, *cpuMax, ninthOfTen(cpu), median(o.warmWall()), o.cpu.front(),
+                o.wall.front(), o.painted ? "" : "  NOT PAINTED");
 }
 
 } // namespace
@@ -335,21 +569,19 @@ int main(int argc, char** argv)
     qputenv("ANALYZER_HOST_ONLY", "1");
     QApplication app(argc, argv);
     const int language = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
-    const int count = argc > 2 ? std::max(6, atoi(argv[2])) : 9;
+    const int count = argc > 2 ? std::max(6, atoi(argv[2])) : 11;
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    TestRoot root;
-    Simulator simulator(root.path());
-    if (!simulator.start()) {
-        std::fprintf(stderr, "bench_screens: the simulator did not start\n");
+    MessagePrompt::setHandler([](const QString&, int) { return 1; });
+    Instrument instrument(language);
+    if (!instrument.ready) {
+        std::fprintf(stderr, "bench_screens: the simulated instrument or its records are not "
+                             "ready\n");
         return 1;
     }
-    UiTest::setLanguage(language);
-    MessagePrompt::setHandler([](const QString&, int) { return 1; });
     QTranslator translator;
-    FinishedRun finished;
 
     std::vector<Openings> all;
-    for (const Screen& screen : screens(&translator, &finished)) {
+    for (const Screen& screen : screens(&translator, instrument)) {
         if (!QString::fromLatin1(screen.name).contains(only))
             continue;
         Openings openings{screen.name, {}, {}};
@@ -357,37 +589,44 @@ int main(int argc, char** argv)
             openings.painted = open(screen, openings) && openings.painted;
         all.push_back(openings);
     }
-    simulator.stop();
 
-    std::printf("baseline: one 60 Hz frame, %.0f ms per opening (construct + show + first "
-                "paint); language %d, offscreen, 72 dpi\n",
+    std::printf("baseline: one 60 Hz frame, %.0f ms of main-thread CPU per opening (construct + "
+                "show + first paint), half of it for the home screen and the keyboards; "
+                "language %d, offscreen, 72 dpi\n",
                 kFrameMs, language);
-    std::printf("%d openings per screen; median and min-max leave out the first opening\n\n",
-                count);
-    const char* header = "%-32s %8s %17s %8s %8s %9s\n";
-    std::printf(header, "screen", "wall ms", "(min-max)", "cpu ms", "1st wall", "1st cpu");
+    std::printf("%d openings per screen; the figures leave out the first opening\n\n", count);
+    const char* header = "%-32s %7s %15s %7s %7s %8s %8s\n";
+    std::printf(header, "screen", "cpu ms", "(min-max)", "9 of10", "wall ms", "1st cpu",
+                "1st wall");
     for (const Openings& openings : all)
         printRow(openings);
-    // A screen that never painted has no opening time: its row misses the
-    // goal rather than leave the table.
-    for (const Openings& o : all)
-        BenchRow::print(o.name,
-                        o.painted ? std::vector<double>(o.wall.begin() + 1, o.wall.end())
-                                  : std::vector<double>{HUGE_VAL},
-                        "ms", kFrameMs, "one 60 Hz frame (construct + show + first paint)");
+    // A screen that never painted has no opening time: its rows miss their
+    // goals rather than leave the table.
+    for (const Openings& o : all) {
+        const double goal = goalOf(o.name);
+        const char* baseline = goal < kFrameMs
+                                   ? "half a 60 Hz frame (construct + show + first paint)"
+                                   : "one 60 Hz frame (construct + show + first paint)";
+        const std::vector<double> cpu =
+            o.painted ? o.warmCpu() : std::vector<double>(o.cpu.size() - 1, HUGE_VAL);
+        BenchRow::print(o.name, cpu, "ms", goal, baseline);
+        const std::string ninth = std::string(o.name) + " 9 of 10";
+        BenchRow::print(ninth.c_str(), {ninthOfTen(cpu)}, "ms", goal, baseline, int(cpu.size()));
+    }
     std::sort(all.begin(), all.end(), [](const Openings& a, const Openings& b) {
-        return median({a.wall.begin() + 1, a.wall.end()}) >
-               median({b.wall.begin() + 1, b.wall.end()});
+        return median(a.warmCpu()) > median(b.warmCpu());
     });
-    std::printf("\nslowest ten by median wall time\n");
-    std::printf(header, "screen", "wall ms", "(min-max)", "cpu ms", "1st wall", "1st cpu");
+    std::printf("\nslowest ten by median CPU time\n");
+    std::printf(header, "screen", "cpu ms", "(min-max)", "9 of10", "wall ms", "1st cpu",
+                "1st wall");
     for (size_t i = 0; i < std::min<size_t>(10, all.size()); ++i)
         printRow(all[i]);
     const auto over = std::count_if(all.begin(), all.end(), [](const Openings& o) {
-        return !o.painted || median({o.wall.begin() + 1, o.wall.end()}) > kFrameMs;
+        const double goal = goalOf(o.name);
+        return !o.painted || median(o.warmCpu()) > goal || ninthOfTen(o.warmCpu()) > goal;
     });
-    std::printf("\ntarget: every screen's median within %.0f ms: %s (%d of %d over or unpainted)\n",
-                kFrameMs, over == 0 ? "met" : "NOT met", int(over), int(all.size()));
+    std::printf("\ntargets: %s (%d of %d screens over or unpainted)\n",
+                over == 0 ? "met" : "NOT met", int(over), int(all.size()));
     int unpainted = 0;
     for (const Openings& o : all) {
         if (!o.painted) {
