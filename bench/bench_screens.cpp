@@ -319,7 +319,9 @@ private:
 };
 
 // One opening: construct, show, and events until the window has painted.
-bool open(const Screen& screen, Openings& openings)
+// Out of line, so that a profiler can be told to count the openings alone
+// ("--toggle-collect=*openOnce*").
+Q_NEVER_INLINE bool openOnce(const Screen& screen, Openings& openings)
 {
     QElapsedTimer wall;
     wall.start();
@@ -586,7 +588,7 @@ int main(int argc, char** argv)
             continue;
         Openings openings{screen.name, {}, {}};
         for (int i = 0; i < count; ++i)
-            openings.painted = open(screen, openings) && openings.painted;
+            openings.painted = openOnce(screen, openings) && openings.painted;
         all.push_back(openings);
     }
 

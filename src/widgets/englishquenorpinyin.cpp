@@ -138,13 +138,15 @@ EnglishQuenorPinyin::~EnglishQuenorPinyin()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
+// The keyboard opens on its letters: the number and symbol pages (more than
+// half of the keys) are made when first turned to or asked for.
 void EnglishQuenorPinyin::InitDialog()
 {
     m_keys = QVector<VXLPushButton*>(kKeyCount, nullptr);
-    for (const Key& k : latinKeys(tr("确认"), tr("符号"))) {
-        QWidget* parent = k.page < 0 ? static_cast<QWidget*>(this) : stackedWidget->widget(k.page);
-        m_keys[k.id - 1] = KeyboardKeys::create(parent, k, m_mapper, FONT_SIZE_BIG);
-    }
+    m_table = latinKeys(tr("确认"), tr("符号"));
+    m_pagesMade = QVector<bool>(stackedWidget->count(), false);
+    makeKeys(-1);
+    makeKeys(0);
     key(kNtildeId)->hide();
     m_keyList.clear();
     for (int id = 11; id <= 29; ++id)
@@ -154,8 +156,6 @@ void EnglishQuenorPinyin::InitDialog()
         m_keyList.append(key(id));
     for (int id : {int(KeySpace), int(KeyShift), int(KeyNumbers), int(KeySymbols)})
         m_keyList.append(key(id));
-    for (int id = kFirstSymbolId; id <= kLastSymbolId; ++id)
-        m_keyList.append(key(id));
     stackedWidget->setCurrentIndex(0);
     if (InterfaceLanguage::current() == InterfaceLanguage::SP) {
         for (int id = 21; id <= kNtildeId; ++id)
@@ -164,9 +164,38 @@ void EnglishQuenorPinyin::InitDialog()
     }
 }
 
-VXLPushButton* EnglishQuenorPinyin::key(int id) const
+// The keys of `page` (-1: those above the pages); the symbols look the same
+// shifted or not, so a page made late needs no relabelling.
+void EnglishQuenorPinyin::makeKeys(int page)
 {
-    return id >= 1 && id <= kKeyCount ? m_keys.at(id - 1) : nullptr;
+    for (const Key& k : m_table) {
+        if (k.page != page)
+            continue;
+        QWidget* parent = k.page < 0 ? static_cast<QWidget*>(this) : stackedWidget->widget(k.page);
+        m_keys[k.id - 1] = KeyboardKeys::create(parent, k, m_mapper, FONT_SIZE_BIG);
+    }
+    if (page >= 0)
+        m_pagesMade[page] = true;
+}
+
+void EnglishQuenorPinyin::showPage(int page)
+{
+    if (!m_pagesMade.at(page))
+        makeKeys(page);
+    stackedWidget->setCurrentIndex(page);
+}
+
+VXLPushButton* EnglishQuenorPinyin::key(int id)
+{
+    if (id < 1 || id > kKeyCount)
+        return nullptr;
+    if (!m_keys.at(id - 1)) {
+        for (const Key& k : m_table) {
+            if (k.id == id && k.page >= 0 && !m_pagesMade.at(k.page))
+                makeKeys(k.page);
+        }
+    }
+    return m_keys.at(id - 1);
 }
 
 int EnglishQuenorPinyin::currentPage() const
@@ -211,9 +240,9 @@ void EnglishQuenorPinyin::buttonClickResponse(int id)
     else if (id == KeyConfirm)
         affirmString();
     else if (id == KeySymbols)
-        stackedWidget->setCurrentIndex(2);
+        showPage(2);
     else if (id == KeyLettersFromSymbols)
-        stackedWidget->setCurrentIndex(0);
+        showPage(0);
     else if (id >= kFirstSymbolId && id <= kLastSymbolId)
         typeShifted(id - kSymbolOffset);
 }
@@ -247,12 +276,12 @@ void EnglishQuenorPinyin::changeLowerUpper()
 
 void EnglishQuenorPinyin::changeletter()
 {
-    stackedWidget->setCurrentIndex(0);
+    showPage(0);
 }
 
 void EnglishQuenorPinyin::changenumber()
 {
-    stackedWidget->setCurrentIndex(1);
+    showPage(1);
 }
 
 void EnglishQuenorPinyin::deleteString()

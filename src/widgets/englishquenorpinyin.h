@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyboardkeys.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QString>
@@ -51,8 +53,9 @@ public:
     void affirmString();
     void deleteString();
 
-    // The key with this id (1 to 79), and the keys that shift relabels.
-    VXLPushButton* key(int id) const;
+    // The key with this id (1 to 79; its page is made first), and the keys
+    // of the letter page that shift relabels, letters first.
+    VXLPushButton* key(int id);
     const QVector<VXLPushButton*>& keyList() const { return m_keyList; }
     QLineEdit* editLine() const { return lineEdit_window; }
     int currentPage() const;
@@ -69,10 +72,15 @@ public slots:
 private:
     void typeShifted(int index);
     void typeCharacter(const QString& character);
+    void makeKeys(int page);
+    void showPage(int page);
 
     QLineEdit* lineEdit_window;
     QStackedWidget* stackedWidget;
-    QVector<VXLPushButton*> m_keys;    // by id
+    QVector<KeyboardKeys::Key> m_table;
+    // By id; a page's keys are made when the page is first wanted.
+    QVector<VXLPushButton*> m_keys;
+    QVector<bool> m_pagesMade;
     QVector<VXLPushButton*> m_keyList; // letters first, as shift relabels them
     int m_shift = 0;
     QSignalMapper* m_mapper;

@@ -70,16 +70,24 @@ QFont font(const QString& family, int pointSize)
 {
     // The substitutes must be in place before a family list is built.
     install();
-    // Qt tries the substitutes only after every named family, so a list like
-    // "Noto Sans SC,Noto Sans" would land on the second name; each name's
-    // substitute goes right after it instead.
-    QStringList families;
-    for (const QString& part : family.split(QLatin1Char(','))) {
-        const QString name = part.trimmed();
-        families << name << QFont::substitutes(name);
+    // Built once per list: every key of a keyboard asks for the same few.
+    static QMutex lock;
+    static QHash<QString, QStringList> lists;
+    QMutexLocker locked(&lock);
+    auto known = lists.constFind(family);
+    if (known == lists.constEnd()) {
+        // Qt tries the substitutes only after every named family, so a list
+        // like "Noto Sans SC,Noto Sans" would land on the second name; each
+        // name's substitute goes right after it instead.
+        QStringList families;
+        for (const QString& part : family.split(QLatin1Char(','))) {
+            const QString name = part.trimmed();
+            families << name << QFont::substitutes(name);
+        }
+        known = lists.insert(family, families);
     }
     QFont f;
-    f.setFamilies(families);
+    f.setFamilies(*known);
     f.setPointSize(pointSize);
     return f;
 }
@@ -103,18 +111,38 @@ QFont fitted(QFont font, const QString& text, int width, int smallest)
     return font;
 }
 
+namespace {
+
+// What a fitted size depends on: the font asked for (its hash and equality
+// are Qt's own, far cheaper than its key text), the box and the text.
+struct FitKey
+{
+    QFont font;
+    QSize box;
+    int smallest;
+    QString text;
+
+    bool operator==(const FitKey& other) const
+    {
+        return box == other.box && smallest == other.smallest && text == other.text &&
+               font == other.font;
+    }
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.box.width(), key.box.height(), key.smallest, key.text);
+}
+
+} // namespace
+
 QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int smallest)
 {
     // A keyboard fits the same captions into the same keys at every opening:
     // the sizes found are kept (the fonts do not change while the program runs).
     static QMutex lock;
-    static QHash<QString, int> found;
-    const QString key = QStringLiteral("%1|%2x%3|%4|")
-                            .arg(font.key())
-                            .arg(box.width())
-                            .arg(box.height())
-                            .arg(smallest) +
-                        text;
+    static QHash<FitKey, int> found;
+    const FitKey key{font, box, smallest, text};
     {
         QMutexLocker locked(&lock);
         const auto known = found.constFind(key);

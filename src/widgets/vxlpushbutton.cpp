@@ -5,37 +5,38 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmapCache>
+#include <QStyle>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace {
 
 struct CaptionColour
 {
     const char* picture;
-    const char* styleSheet;
+    QRgb ink;
 };
 
 // Pictures whose caption is not black: white on the dark keys, grey on the
 // unavailable one, blue on the privacy link.
 const CaptionColour kCaptionColours[] = {
-    {":/images_43/pushbuttonoption_ok", "color:white;"},
-    {":/images_43/button", "color:white;"},
-    {":/images_43/button1", "color:white;"},
-    {":/images_43/pushbuttonoption", "color:white;"},
-    {":/images_43/datebutton_ok", "color:white;"},
-    {":/images_43/input_confirm", "color:white;"},
-    {":/images_43/letter_change", "color:white;"},
-    {":/images_43/letter_low", "color:white;"},
-    {":/images_43/letter_caps", "color:white;"},
-    {":/images_43/input_ENG", "color:white;"},
-    {":/images_43/checkbutton", "color:white;"},
-    {":/images_43/letter_change_p", "color:white;"},
-    {":/images_43/tip", "color:white;"},
-    {":/images_43/menu", "color:white;"},
-    {":/images_43/button_x", "color:rgb(160,160,160);"},
-    {":/images_43/privacy", "color:rgb(25,84,131);"},
+    {":/images_43/pushbuttonoption_ok", qRgb(255, 255, 255)},
+    {":/images_43/button", qRgb(255, 255, 255)},
+    {":/images_43/button1", qRgb(255, 255, 255)},
+    {":/images_43/pushbuttonoption", qRgb(255, 255, 255)},
+    {":/images_43/datebutton_ok", qRgb(255, 255, 255)},
+    {":/images_43/input_confirm", qRgb(255, 255, 255)},
+    {":/images_43/letter_change", qRgb(255, 255, 255)},
+    {":/images_43/letter_low", qRgb(255, 255, 255)},
+    {":/images_43/letter_caps", qRgb(255, 255, 255)},
+    {":/images_43/input_ENG", qRgb(255, 255, 255)},
+    {":/images_43/checkbutton", qRgb(255, 255, 255)},
+    {":/images_43/letter_change_p", qRgb(255, 255, 255)},
+    {":/images_43/tip", qRgb(255, 255, 255)},
+    {":/images_43/menu", qRgb(255, 255, 255)},
+    {":/images_43/button_x", qRgb(160, 160, 160)},
+    {":/images_43/privacy", qRgb(25, 84, 131)},
 };
 
 // The option keys carry the chosen option's check mark at their left end
@@ -67,8 +68,8 @@ VXLPushButton::VXLPushButton(QWidget* parent)
       m_label(new QLabel(this))
 {
     setFocusPolicy(Qt::NoFocus);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
+    // Placed by hand on the picture (captionRect): a layout would measure the
+    // wrapped caption again at every showing of every key.
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_label->setWordWrap(true);
 }
@@ -92,13 +93,13 @@ VXLPushButton* VXLPushButton::captioned(QWidget* parent, const QString& picName,
     return button;
 }
 
-QString VXLPushButton::captionStyleSheet(const QString& picName)
+QColor VXLPushButton::captionColour(const QString& picName)
 {
     for (const CaptionColour& c : kCaptionColours) {
         if (picName == QLatin1String(c.picture))
-            return QString::fromLatin1(c.styleSheet);
+            return QColor(c.ink);
     }
-    return QStringLiteral("color:black;");
+    return QColor(Qt::black);
 }
 
 QPixmap VXLPushButton::picture(const QString& fileName)
@@ -112,9 +113,45 @@ QPixmap VXLPushButton::picture(const QString& fileName)
 void VXLPushButton::setPicName(const QString& name)
 {
     m_picName = name;
-    setFixedSize(picture(name + QStringLiteral(".png")).size());
-    m_label->setStyleSheet(captionStyleSheet(name));
+    const QSize size = picture(name + QStringLiteral(".png")).size();
+    setFixedSize(size);
+    applyInk();
+    m_label->setGeometry(captionRect(size));
     fitCaption();
+}
+
+// The caption's colour goes through the palette (every colour group and
+// text role, as a sheet's colour would): a sheet of its own puts each
+// caption under the style-sheet style, parsed and polished anew for every
+// key of a keyboard at every opening. Under a screen's style sheet the palette gives way to
+// the sheet's colours, so there the caption takes a sheet of its own again.
+void VXLPushButton::applyInk()
+{
+    const QColor ink = captionColour(m_picName);
+    QPalette palette = m_label->palette();
+    // The label paints in the button's text role (it takes the button's
+    // background role); a sheet's colour sets the other text roles too.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, ink);
+    m_label->setPalette(palette);
+    if (m_inkSheet)
+        m_label->setStyleSheet(QStringLiteral("color:%1;").arg(ink.name()));
+}
+
+bool VXLPushButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        const bool styled = style()->inherits("QStyleSheetStyle");
+        if (styled != m_inkSheet) {
+            m_inkSheet = styled;
+            if (styled)
+                applyInk();
+            else
+                m_label->setStyleSheet(QString());
+        }
+    }
+    return QPushButton::event(event);
 }
 
 void VXLPushButton::setText(const QString& text)
@@ -142,12 +179,20 @@ QRect VXLPushButton::captionRect(const QSize& picture) const
 void VXLPushButton::fitCaption()
 {
     const QPixmap pixmap = picture(m_picName + QStringLiteral(".png"));
-    if (pixmap.isNull() || m_text.isEmpty()) {
-        m_label->setFont(m_font);
-    } else {
+    QFont fitted = m_font;
+    if (!pixmap.isNull() && !m_text.isEmpty()) {
         const QSize room = captionRect(pixmap.size()).size() -
                            QSize(2 * kCaptionEndClearance, 2 * kCaptionPadding);
-        m_label->setFont(Fonts::fittedWrapped(m_font, m_text, room));
+        fitted = Fonts::fittedWrapped(m_font, m_text, room);
+    }
+    // A key is given its picture, caption and font one after another: the
+    // label takes a font only when it changes, in its values or in what it
+    // sets (the rest comes from the parent).
+    if (!m_labelFontSet || fitted != m_labelFont ||
+        fitted.resolveMask() != m_labelFont.resolveMask()) {
+        m_labelFont = fitted;
+        m_labelFontSet = true;
+        m_label->setFont(fitted);
     }
     update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPushButton>
@@ -33,8 +34,8 @@ public:
     static VXLPushButton* captioned(QWidget* parent, const QString& picName, const QString& caption,
                                     const QPoint& pos, int pointSize);
 
-    // The caption label's style sheet for a picture name.
-    static QString captionStyleSheet(const QString& picName);
+    // The caption's colour on a picture.
+    static QColor captionColour(const QString& picName);
     // A picture of the image pack, kept in the pixmap cache (null when absent).
     static QPixmap picture(const QString& fileName);
 
@@ -47,6 +48,7 @@ signals:
     void longpressed();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -54,6 +56,7 @@ protected:
 
 private:
     void showLook(int look);
+    void applyInk();
     // Where the caption goes on a picture of that size.
     QRect captionRect(const QSize& picture) const;
     void fitCaption();
@@ -63,6 +66,10 @@ private:
     bool m_pressing = false;
     QString m_text;
     QFont m_font;
+    QFont m_labelFont;
+    bool m_labelFontSet = false;
+    // The caption has a sheet of its own: the button is under a style sheet.
+    bool m_inkSheet = false;
     int m_delay = 0;
     QElapsedTimer m_pressTimer;
     QLabel* m_label;

@@ -113,15 +113,6 @@ qreal worstCentreContrast(const QImage& picture, const QColor& ink)
     return worst;
 }
 
-QColor captionColour(const QString& styleSheet)
-{
-    static const QRegularExpression rgb(QStringLiteral("^color:rgb\\((\\d+),(\\d+),(\\d+)\\);$"));
-    const QRegularExpressionMatch m = rgb.match(styleSheet);
-    if (m.hasMatch())
-        return QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return QColor(styleSheet.mid(6).chopped(1));
-}
-
 // The share of the picture taken by its most common colour.
 qreal dominantShare(const QImage& image)
 {
@@ -236,8 +227,7 @@ void TestImagePack::captionsReadOnTheirPictures()
     for (const PackRow& row : m_rows) {
         if (!row.carriesCaption())
             continue;
-        const QColor ink = captionColour(
-            VXLPushButton::captionStyleSheet(QStringLiteral(":/images_43/") + row.name));
+        const QColor ink = VXLPushButton::captionColour(QStringLiteral(":/images_43/") + row.name);
         QVERIFY2(ink.isValid(), qPrintable(row.name));
         // The caption keeps its colour while the button is held.
         cases << Case{row.path(), ink};
@@ -405,8 +395,7 @@ QImage sheetPicture(const PackRow& row, bool held)
         image = image.scaledToHeight(qMin(image.height(), 1300), Qt::SmoothTransformation);
     if (row.carriesCaption()) {
         QPainter p(&image);
-        p.setPen(captionColour(
-            VXLPushButton::captionStyleSheet(QStringLiteral(":/images_43/") + row.name)));
+        p.setPen(VXLPushButton::captionColour(QStringLiteral(":/images_43/") + row.name));
         QFont font = Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), 19);
         font.setPixelSize(qMin(25, row.size.height() / 2));
         p.setFont(font);
