@@ -85,33 +85,60 @@ void TestPushButton::pictureGivesSizeAndCaptionColour_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("caption");
-    QTest::newRow("menu") << kMenu << QSize(112, 63) << QColor(Qt::white);
-    QTest::newRow("button") << QStringLiteral(":/images_43/button") << QSize(230, 44)
-                            << QColor(Qt::white);
-    QTest::newRow("button_x") << QStringLiteral(":/images_43/button_x") << QSize(230, 44)
-                              << QColor(160, 160, 160);
-    QTest::newRow("privacy") << QStringLiteral(":/images_43/privacy") << QSize(145, 25)
-                             << QColor(25, 84, 131);
-    QTest::newRow("other picture")
-        << QStringLiteral(":/images_43/wifi_background") << QSize(466, 47) << QColor(Qt::black);
+    QTest::addColumn<QString>("screenSheet");
+    struct Row
+    {
+        const char* name;
+        QString picture;
+        QSize size;
+        QColor caption;
+    };
+    const Row rows[] = {
+        {"menu", kMenu, QSize(112, 63), Qt::white},
+        {"button", QStringLiteral(":/images_43/button"), QSize(230, 44), Qt::white},
+        {"button_x", QStringLiteral(":/images_43/button_x"), QSize(230, 44), QColor(160, 160, 160)},
+        {"privacy", QStringLiteral(":/images_43/privacy"), QSize(145, 25), QColor(25, 84, 131)},
+        {"other picture", QStringLiteral(":/images_43/wifi_background"), QSize(466, 47), Qt::black},
+    };
+    // A screen's own sheet colours its texts; the caption keeps its ink.
+    for (const Row& row : rows) {
+        QTest::addRow("%s", row.name) << row.picture << row.size << row.caption << QString();
+        QTest::addRow("%s under a screen's sheet", row.name)
+            << row.picture << row.size << row.caption
+            << QStringLiteral("color: rgb(200, 0, 0); background: transparent;");
+    }
 }
 
+// The caption is drawn in its ink: the button shows more pixels of that
+// colour with its caption than without.
 void TestPushButton::pictureGivesSizeAndCaptionColour()
 {
     QFETCH(QString, picture);
     QFETCH(QSize, size);
     QFETCH(QColor, caption);
+    QFETCH(QString, screenSheet);
     QWidget screen;
+    screen.setStyleSheet(screenSheet);
     VXLPushButton button(&screen);
     button.setPicName(picture);
-    button.setText(QStringLiteral("确定"));
     screen.show();
     QCOMPARE(button.size(), size);
-    auto* label = button.findChild<QLabel*>();
-    QVERIFY(label);
-    label->ensurePolished();
-    QCOMPARE(label->palette().color(QPalette::WindowText), caption);
     QCOMPARE(button.getPicName(), picture);
+    const auto inked = [&button, caption] {
+        const QImage look = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x)
+                count += QColor(look.pixel(x, y)) == caption ? 1 : 0;
+        }
+        return count;
+    };
+    const int bare = inked();
+    button.setText(QStringLiteral("确定"));
+    QVERIFY2(inked() > bare + 20, qPrintable(QStringLiteral("%1 pixels of the ink without the "
+                                                            "caption, %2 with it")
+                                                 .arg(bare)
+                                                 .arg(inked())));
 }
 
 void TestPushButton::captionIsHeldByTheButtonNotTheBaseClass()
