@@ -79,7 +79,8 @@ bool ReferenceRangeInterface::GenerateRRfile()
         user.insert(key, builtinSpecies(key));
     std::optional<int> userVersion;
     mergeExtraSpecies(0, user, &userVersion);
-    if (!RangeFiles::writeTree(RangeFiles::path(RangeFiles::kUserFile), user))
+    const QByteArray userBytes = RangeFiles::serialize(user);
+    if (!RangeFiles::write(RangeFiles::path(RangeFiles::kUserFile), userBytes))
         return false;
     rrMap = user;
     storeExtraSpeciesVersion(0, userVersion);
@@ -89,8 +90,12 @@ bool ReferenceRangeInterface::GenerateRRfile()
     RangeMap factory = user;
     std::optional<int> factoryVersion;
     mergeExtraSpecies(1, factory, &factoryVersion);
+    // A merge only adds species, so a set of the same size is the user set
+    // and its text too: the thirteen species are written out once, not twice.
+    const QByteArray factoryBytes =
+        factory.size() == user.size() ? userBytes : RangeFiles::serialize(factory);
     const bool factoryWritten =
-        RangeFiles::writeTree(RangeFiles::path(RangeFiles::kFactoryFile), factory);
+        RangeFiles::write(RangeFiles::path(RangeFiles::kFactoryFile), factoryBytes);
     if (factoryWritten) {
         factoryRRMap = factory;
         storeExtraSpeciesVersion(1, factoryVersion);

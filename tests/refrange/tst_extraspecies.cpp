@@ -41,6 +41,7 @@ class TestExtraSpecies : public QObject
 private slots:
     void noFileMergesNothing();
     void mergedOncePerVersion();
+    void generatedFilesHoldTheirOwnSets();
     void fileWithoutVersion();
     void versionOnlyOrEmptyFile();
     void convertedIntoUnitsInForce_data();
@@ -89,6 +90,31 @@ void TestExtraSpecies::mergedOncePerVersion()
     QCOMPARE(at(third.userRanges(), kLizard).value("UA").toList(), entry("umol/L", 119.0, 416.0));
     QCOMPARE(at(third.userRanges(), kTurtle), analytes());
     QCOMPARE(services->versions, (QMap<int, int>{{0, 4}, {1, 4}}));
+}
+
+// The factory set may merge a species the user set already took at its
+// version: each generated file must hold its own set, byte for byte.
+void TestExtraSpecies::generatedFilesHoldTheirOwnSets()
+{
+    const auto fileBytes = [](const char* name) {
+        QByteArray bytes;
+        return RangeFiles::read(RangeFiles::path(name), &bytes) ? bytes : QByteArray();
+    };
+    {
+        TestRoot root;
+        ReferenceRangeInterface store(std::make_shared<FakeRangeServices>());
+        QCOMPARE(fileBytes(RangeFiles::kUserFile), RangeFiles::serialize(store.userRanges()));
+        QCOMPARE(fileBytes(RangeFiles::kFactoryFile), fileBytes(RangeFiles::kUserFile));
+    }
+    TestRoot root;
+    writeExtra({{"version", 3}, {kLizard, extraSpecies()}});
+    auto services = std::make_shared<FakeRangeServices>();
+    services->versions = {{0, 3}, {1, 0}};
+    ReferenceRangeInterface store(services);
+    QVERIFY(!store.userRanges().contains(kLizard));
+    QVERIFY(store.factoryRanges().contains(kLizard));
+    QCOMPARE(fileBytes(RangeFiles::kUserFile), RangeFiles::serialize(store.userRanges()));
+    QCOMPARE(fileBytes(RangeFiles::kFactoryFile), RangeFiles::serialize(store.factoryRanges()));
 }
 
 void TestExtraSpecies::fileWithoutVersion()
