@@ -1,6 +1,5 @@
 #include "simchannel.h"
 
-#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <cerrno>
@@ -12,10 +11,6 @@
 
 namespace {
 
-// How long a wait for the peer keeps looking before it sleeps: long enough
-// for the simulator to answer a register transfer, short enough that a wait
-// for something slower costs next to nothing.
-constexpr qint64 kSpinNs = 100000;
 constexpr quint32 kMaxFrame = 64U * 1024U * 1024U;
 
 bool writeAll(int fd, const char* data, qsizetype size)
@@ -137,16 +132,13 @@ bool SimChannel::readFrame(int fd, QByteArray* payload, int timeoutMs)
     return true;
 }
 
+// The wait sleeps in poll() from the start: a wait that kept looking would
+// take the core the simulator needs for its answer wherever the two share
+// one, and on a start-up's thousand transfers that looking was a sixth of the
+// analyzer's CPU time.
 bool SimChannel::awaitReadable(int fd, int timeoutMs)
 {
     pollfd p{fd, POLLIN, 0};
-    QElapsedTimer spin;
-    spin.start();
-    do {
-        const int ready = ::poll(&p, 1, 0);
-        if (ready != 0)
-            return ready > 0 || errno == EINTR;
-    } while (spin.nsecsElapsed() < kSpinNs);
     for (;;) {
         const int ready = ::poll(&p, 1, timeoutMs);
         if (ready >= 0 || errno != EINTR)

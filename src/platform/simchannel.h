@@ -32,8 +32,7 @@ public:
     // Framing helpers shared with the simulator's server side.
     static bool writeFrame(int fd, const QByteArray& payload);
     static bool readFrame(int fd, QByteArray* payload, int timeoutMs);
-    // Waits up to `timeoutMs` for `fd` to become readable, looking again
-    // without sleeping for the first few microseconds.
+    // Waits up to `timeoutMs` for `fd` to become readable.
     static bool awaitReadable(int fd, int timeoutMs);
 
 private:
