@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSettings>
 
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -188,6 +189,7 @@ namespace {
 
 // Created by the first Instance() call of any thread; the store goes at exit.
 ProcessInstance<DeviceSettingIni, true> s_instance{&DeviceSettingIni::resetInstanceForTest};
+std::atomic<quint64> s_changes{0};
 
 } // namespace
 
@@ -230,6 +232,7 @@ void DeviceSettingIni::writeFirstRun()
             settings->setValue(row.key, row.firstRun);
     }
     IniFile::sync(*settings);
+    changed();
 }
 
 void DeviceSettingIni::RestoreFac()
@@ -240,6 +243,7 @@ void DeviceSettingIni::RestoreFac()
             settings->setValue(row.key, row.factory);
     }
     IniFile::sync(*settings);
+    changed();
 }
 
 void DeviceSettingIni::reloadIni()
@@ -247,6 +251,17 @@ void DeviceSettingIni::reloadIni()
     QMutexLocker lock(&m_mutex);
     settings.reset();
     settings = IniFile::open(kFileName);
+    changed();
+}
+
+quint64 DeviceSettingIni::changes()
+{
+    return s_changes.load(std::memory_order_acquire);
+}
+
+void DeviceSettingIni::changed()
+{
+    s_changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 QVariant DeviceSettingIni::read(const char* key)
@@ -275,7 +290,9 @@ bool DeviceSettingIni::write(std::initializer_list<std::pair<const char*, QVaria
     QMutexLocker lock(&m_mutex);
     for (const auto& [key, value] : values)
         settings->setValue(key, value);
-    return IniFile::sync(*settings);
+    const bool synced = IniFile::sync(*settings);
+    changed();
+    return synced;
 }
 
 // clang-format off
@@ -485,6 +502,7 @@ void DeviceSettingIni::setSpongetips(Sponge sponge)
     QMutexLocker lock(&m_mutex);
     settings->setValue("Sponge/year", sponge.year);
     settings->setValue("Sponge/month", sponge.month);
+    changed();
 }
 
 NetLIS DeviceSettingIni::getNet()

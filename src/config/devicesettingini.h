@@ -261,6 +261,10 @@ public:
     void RestoreFac();
     // Opens the file again (after it was replaced on disk).
     void reloadIni();
+    // Goes up after every change of any setting (a write, a reload, a new
+    // instance): a reader that keeps a setting reads it again once this has
+    // moved since it read it.
+    static quint64 changes();
 
 private:
     DeviceSettingIni();
@@ -272,6 +276,9 @@ private:
     QString readString(const char* key);
     // Writes the keys and values in order, then flushes once.
     bool write(std::initializer_list<std::pair<const char*, QVariant>> values);
+
+    // After the change, so a reader that saw the count before it reads again.
+    static void changed();
 
     QMutex m_mutex;
     std::unique_ptr<QSettings> settings;
