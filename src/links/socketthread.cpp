@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <limits>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -57,9 +59,20 @@ const QByteArray kRange = "MSG_M_TIMESTAMP_";
 const QByteArray kResultBody = "RequestName=UploadPanelResult&PanelResult=";
 const QByteArray kPatientBody = "ReturnPatient=";
 
+// The link reads its settings at every message and every answer of a
+// batch; reading them from the settings file's object costs more than the
+// rest of handling an answer, so they are read again only once a setting
+// has changed.
 NetLIS storedNet()
 {
-    return DeviceSettingIni::Instance()->getNet();
+    thread_local quint64 readAt = std::numeric_limits<quint64>::max();
+    thread_local NetLIS net;
+    const quint64 changes = DeviceSettingIni::changes();
+    if (changes != readAt) {
+        net = DeviceSettingIni::Instance()->getNet();
+        readAt = changes;
+    }
+    return net;
 }
 
 struct WiredSetting
@@ -548,12 +561,31 @@ PcSession::Written SocketThread::write(const QByteArray& block, PcSession::Sent 
             qDebug() << "LIS link not set up:" << block.size() << "bytes not sent";
             return {};
         }
-        socket->write(block);
-        socket->flush();
+        writeToSocket(block);
     } else {
         post((kind == PcSession::Sent::Reply ? kPatientBody : kResultBody) + block);
     }
     return {true, true};
+}
+
+// A connected socket that holds nothing back takes the block straight into
+// the connection: the socket's own path turns its write notification on
+// and off for each block, and each turn wakes the link's event loop once
+// more, which for a batch costs about as much as the LIS takes to answer.
+// What the connection does not take at once, or a failure, goes the
+// socket's way, in order, and the socket reports the failure.
+void SocketThread::writeToSocket(const QByteArray& block)
+{
+    qsizetype taken = 0;
+    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0) {
+        const ssize_t n = ::send(int(socket->socketDescriptor()), block.constData(),
+                                 size_t(block.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        taken = n > 0 ? n : 0;
+    }
+    if (taken == block.size())
+        return;
+    socket->write(block.constData() + taken, block.size() - taken);
+    socket->flush();
 }
 
 void SocketThread::sendMyTcp(AnalyzeResult* result)

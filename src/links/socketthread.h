@@ -144,6 +144,7 @@ private:
     void attempt();
     void post(const QByteArray& body);
     PcSession::Written write(const QByteArray& block, PcSession::Sent kind);
+    void writeToSocket(const QByteArray& block);
     void handleBlock(const QByteArray& block);
     void boundReceived();
     void takeErgodic();
