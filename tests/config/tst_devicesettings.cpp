@@ -206,6 +206,8 @@ private slots:
     void factoryRestore();
     void reloadSeesTheReplacedFile();
     void failedWriteIsReported();
+    void everyChangeIsCounted_data();
+    void everyChangeIsCounted();
 };
 
 void TestDeviceSettings::firstRunWritesTheFullSet()
@@ -447,6 +449,41 @@ void TestDeviceSettings::failedWriteIsReported()
     s->reloadIni();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not write .*Setting.ini"));
     QVERIFY(!s->setLanguage(3));
+}
+
+using Change = std::function<void(DeviceSettingIni*)>;
+
+void TestDeviceSettings::everyChangeIsCounted_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("setter") << Change([](DeviceSettingIni* s) {
+        s->setNet({"10.0.0.9", "5100", 1, 1});
+    });
+    QTest::newRow("sponge, not yet flushed") << Change([](DeviceSettingIni* s) {
+        s->setSpongetips({2027, 3});
+    });
+    QTest::newRow("factory restore") << Change([](DeviceSettingIni* s) { s->RestoreFac(); });
+    QTest::newRow("file replaced") << Change([](DeviceSettingIni* s) {
+        QVERIFY(TestRoot::writeFile(settingsPath(), "[net]\nip=10.0.0.8\n"));
+        s->reloadIni();
+    });
+    QTest::newRow("new instance") << Change(
+        [](DeviceSettingIni*) { DeviceSettingIni::resetInstanceForTest(); });
+}
+
+// A reader that keeps a setting until the count moves must see each of
+// these, and reading alone must not make it read again.
+void TestDeviceSettings::everyChangeIsCounted()
+{
+    QFETCH(Change, change);
+    DeviceSettingIni* s = DeviceSettingIni::Instance();
+    const quint64 before = DeviceSettingIni::changes();
+    s->getNet();
+    s->getVolume();
+    QCOMPARE(DeviceSettingIni::changes(), before);
+    change(s);
+    DeviceSettingIni::Instance();
+    QVERIFY(DeviceSettingIni::changes() > before);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSettings)
