@@ -18,6 +18,7 @@
 #include "testroot.h"
 #include "waituntil.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +34,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <memory>
@@ -138,6 +140,7 @@ private slots:
     void gatewayFromTheRouteTable();
     void resultReachesThePeerThroughTheInterface_data();
     void resultReachesThePeerThroughTheInterface();
+    void blockLargerThanTheConnectionTakes();
     void batchSendsNewestFirstThenQc();
     void rejectionsRepeatTheMessageThreeTimes_data();
     void rejectionsRepeatTheMessageThreeTimes();
@@ -441,6 +444,40 @@ void TestLisLink::resultReachesThePeerThroughTheInterface()
     QCOMPARE(message.value("obx").toArray().at(0).toArray().at(1).toString(),
              HL7msg::valueText(record.getTestDB().first()));
     QCOMPARE(count("end"), 0); // a single message is no batch
+}
+
+// The connection takes part of a large block at once; the rest, and the
+// block after it, follow in order, byte for byte.
+void TestLisLink::blockLargerThanTheConnectionTakes()
+{
+    QVERIFY(startPeer("mllp"));
+    store(1, 1, "127.0.0.1", QString::number(m_port));
+    SocketThread* link = startLink();
+    QVERIFY(connectLink());
+    const QByteArray head = "MSH|^~\\&|1|CorviantaV|||20240506093000||ORU^R01|1|P|2.3.1\r";
+    const QByteArray blocks[] = {
+        MllpFrame::frame(head + "OBX|1|ST||GLU|" + QByteArray(8 << 20, '7') + "\r"),
+        MllpFrame::frame(head + "OBX|1|ST||ALB|31\r")};
+    qint64 heldBack = 0;
+    QMetaObject::invokeMethod(
+        link,
+        [&] {
+            link->sendHl7(blocks[0].mid(1, blocks[0].size() - 3));
+            auto* socket = link->findChild<QTcpSocket*>();
+            heldBack = socket->bytesToWrite();
+            // The peer reads meanwhile: the connection has room again while
+            // the socket still holds the rest of the first block.
+            pollfd room{int(socket->socketDescriptor()), POLLOUT, 0};
+            ::poll(&room, 1, 10000);
+            link->sendHl7(blocks[1].mid(1, blocks[1].size() - 3));
+        },
+        Qt::BlockingQueuedConnection);
+    QVERIFY(heldBack > 0); // the case this is about
+    QVERIFY(waitEvents("message", 2));
+    const QList<QJsonObject> received = events("message");
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(received.at(i).value("digest").toString(),
+                 QString(QCryptographicHash::hash(blocks[i], QCryptographicHash::Sha1).toHex()));
 }
 
 void TestLisLink::batchSendsNewestFirstThenQc()
