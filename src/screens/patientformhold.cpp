@@ -1,6 +1,7 @@
 #include "patientformhold.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 
 namespace PatientFormHold {
@@ -14,6 +15,13 @@ bool deferWhileOpen(QDialog* form, QObject* context, const std::function<void()>
         form, &QDialog::finished, context,
         [context, report] { QTimer::singleShot(0, context, report); }, Qt::SingleShotConnection);
     return true;
+}
+
+std::function<bool(const std::function<void()>&)> whileOpen(QDialog* form, QObject* context)
+{
+    return [form = QPointer<QDialog>(form), context](const std::function<void()>& resume) {
+        return deferWhileOpen(form, context, resume);
+    };
 }
 
 } // namespace PatientFormHold

@@ -13,4 +13,8 @@ namespace PatientFormHold {
 // loop) after the form has been closed, as long as `context` lives.
 bool deferWhileOpen(QDialog* form, QObject* context, const std::function<void()>& report);
 
+// The same as a run's end takes it: the end's report waits while `form`
+// (if it still exists) is open, as long as `context` lives.
+std::function<bool(const std::function<void()>&)> whileOpen(QDialog* form, QObject* context);
+
 } // namespace PatientFormHold

@@ -1,10 +1,13 @@
 #include "runend.h"
 
+#include "config/resultsetini.h"
 #include "immune/immprojectthread.h"
+#include "immune/immtray.h"
 #include "platform/clock.h"
 #include "run/projectthread.h"
 #include "run/testinprogress.h"
 #include "shell/testend.h"
+#include "store/deviceversions.h"
 
 RunEnd::RunEnd(TestSession session, QObject* parent)
     : QObject(parent), m_session(std::move(session))
@@ -96,12 +99,20 @@ const ProjectInfo& BiochemistryEnd::panel() const
 
 void BiochemistryEnd::start(int lot, bool darkCollect, QVector<CorrectInfo> corrections)
 {
+    const int named = qMin(corrections.size(), m_run->panel.tests.size());
+    for (int i = 0; i < named; ++i)
+        corrections[i].name = m_run->panel.tests.at(i).Name();
     watch();
     m_worker->setLot(lot);
     m_worker->setDarkCollect(darkCollect);
     TestRes::setCorrectInfo(corrections);
     TestInProgress::begin({session().disc, m_run->panel.name, session().record.getDateTime()});
     m_worker->Start();
+}
+
+int BiochemistryEnd::plannedSeconds() const
+{
+    return m_worker->GetIntendTime();
 }
 
 void BiochemistryEnd::setFailed(const QString& code)
@@ -130,17 +141,66 @@ ResultPipeline::Outcome BiochemistryEnd::finish()
 
 // ---- Immune ----------------------------------------------------------------
 
-ImmuneEnd::ImmuneEnd(ImmProjectThread& thread, TestSession session, immanalyzetype type,
-                     QObject* parent)
-    : RunEnd(std::move(session), parent), m_thread(thread), m_type(type)
+ImmuneEnd::ImmuneEnd(TestSession session, immanalyzetype type, QObject* parent)
+    : RunEnd(std::move(session), parent), m_thread(std::make_unique<ImmProjectThread>()),
+      m_type(type)
 {
+}
+
+ImmuneEnd::~ImmuneEnd()
+{
+    pause();
+    if (m_thread->isRunning()) {
+        m_thread->Stop();
+        m_thread->wait();
+    }
+}
+
+void ImmuneEnd::start()
+{
+    const TestSession& test = session();
+    m_thread->setCodeInfo(test);
+    if (test.resumed) {
+        const QDateTime start = test.record.getDateTime();
+        m_planned = qMax(0, test.card.testtime - int(start.secsTo(Clock::now())));
+    } else {
+        m_planned = m_thread->GetIntendTime();
+    }
     watch();
+    m_thread->Start();
+}
+
+void ImmuneEnd::setFailed(const QString& code)
+{
+    if ((code == QLatin1String("0401") || code == QLatin1String("0402")) && !session().resumed)
+        recordForResume();
+    m_failed = true;
+}
+
+void ImmuneEnd::recordForResume()
+{
+    const AnalyzeResult& test = session().record;
+    const PatientInfo& patient = session().patient;
+    ResultInfo info;
+    info.machineid = ImmTray::machineId();
+    info.chkdate = qint32(test.getDateTime().toMSecsSinceEpoch() / 1000);
+    info.qrcode = test.qrcode;
+    info.species = patient.getSpecies();
+    info.id = patient.getID();
+    info.name = patient.getPetName();
+    info.mastername = patient.getMasterName();
+    info.age = patient.getAge();
+    info.sex = patient.getSex();
+    info.swatchtype = patient.getSwatchType();
+    info.versionsoft = DeviceVersions::softwarePart();
+    info.versionhardware = ImmTray::hardwareVersion();
+    ResultSetIni::Instance()->setDeviceID(info);
 }
 
 ImmRunResult ImmuneEnd::outcome() const
 {
-    return {m_cancelled, m_failed, int(m_thread.GetiQCErrType()), m_thread.immSummary(),
-            m_thread.immResult()};
+    return {m_cancelled, m_failed, int(m_thread->GetiQCErrType()), m_thread->immSummary(),
+            m_thread->immResult()};
 }
 
 void ImmuneEnd::reportClosed(bool nextTestAsked)
@@ -151,7 +211,7 @@ void ImmuneEnd::reportClosed(bool nextTestAsked)
 
 bool ImmuneEnd::stopped() const
 {
-    return m_thread.isFinished();
+    return m_thread->isFinished();
 }
 
 ResultPipeline::Outcome ImmuneEnd::finish()

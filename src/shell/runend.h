@@ -93,8 +93,11 @@ public:
                     TestSession session, QObject* parent = nullptr);
     ~BiochemistryEnd() override;
 
-    // Starts the worker with the disc's lot, dark values and corrections.
+    // Starts the worker with the disc's lot, dark values and corrections
+    // (named after the panel's tests, in order).
     void start(int lot, bool darkCollect, QVector<CorrectInfo> corrections);
+    // The run's planned length in seconds, as the panel script gives it.
+    int plannedSeconds() const;
 
     // The worker. It outlives the end when a holder keeps it: the panel copy
     // it runs on goes with it.
@@ -122,18 +125,27 @@ private:
     QString m_errorCode;
 };
 
-// An immune run on the module.
+// An immune run on the module, with the run thread it owns.
 class ImmuneEnd : public RunEnd
 {
     Q_OBJECT
 
 public:
-    ImmuneEnd(ImmProjectThread& thread, TestSession session, immanalyzetype type,
-              QObject* parent = nullptr);
+    ImmuneEnd(TestSession session, immanalyzetype type, QObject* parent = nullptr);
+    // A run still going on (its screen dropped unfinished) is stopped first.
+    ~ImmuneEnd() override;
 
+    // Hands the session to the thread and starts the run.
+    void start();
+    ImmProjectThread& thread() const { return *m_thread; }
+    // The planned time left: the whole test, or what remains of a test
+    // taken up after a restart.
+    int plannedSeconds() const { return m_planned; }
     immanalyzetype type() const { return m_type; }
     void setCancelled() { m_cancelled = true; }
-    void setFailed() { m_failed = true; }
+    // The run ended on the fault `code` (empty when no fault bit explains
+    // it). A lost module link records the test for a later resume.
+    void setFailed(const QString& code);
     bool cancelled() const { return m_cancelled; }
     bool failed() const { return m_failed; }
     // What the run's end hands to the report.
@@ -147,8 +159,11 @@ protected:
     ResultPipeline::Outcome finish() override;
 
 private:
-    ImmProjectThread& m_thread;
+    void recordForResume();
+
+    std::unique_ptr<ImmProjectThread> m_thread;
     immanalyzetype m_type;
+    int m_planned = 0;
     bool m_cancelled = false;
     bool m_failed = false;
     bool m_nextTest = false;

@@ -83,6 +83,15 @@ int frames(ImmRoadBench& bench, quint8 command)
     return ImmuneTest::countCommand(bench.module()->frames(), command);
 }
 
+// A patient run started as the road starts it, its report followed.
+std::shared_ptr<ImmuneEnd> startedRun(const TestSession& session)
+{
+    auto end = std::make_shared<ImmuneEnd>(session, ImmPatientTest);
+    RunReports::follow(*end);
+    end->start();
+    return end;
+}
+
 } // namespace
 
 class TestFlowScreens : public QObject
@@ -467,7 +476,7 @@ void TestFlowScreens::countdownOfATestTakenUp()
     session.card = card;
     session.resumed = true;
     session.record.setDateTime(Clock::now());
-    ImmCheckDialog screen(session, ImmPatientTest, nullptr);
+    ImmCheckDialog screen(startedRun(session), nullptr);
     QCOMPARE(screen.plannedSeconds(), 1234);
     QCOMPARE(screen.remainingText(), QStringLiteral("20:34"));
     screen.show();
@@ -559,8 +568,7 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
             qWarning() << "no power-off";
         report->close();
     });
-    ImmCheckDialog screen(session, ImmPatientTest, nullptr);
-    RunReports::follow(screen.runEnd());
+    ImmCheckDialog screen(startedRun(session), nullptr);
     screen.show();
     QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
     QCOMPARE(bench.powerCuts, 1);
@@ -594,8 +602,7 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
                 })
         .press("myMessageBox", yes())
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen = std::make_unique<ImmCheckDialog>(session, ImmPatientTest, nullptr);
-    RunReports::follow(screen->runEnd());
+    auto screen = std::make_unique<ImmCheckDialog>(startedRun(session), nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
@@ -623,8 +630,7 @@ void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
         .expect("ImmCheckDialog",
                 [](QWidget* w) { static_cast<ImmCheckDialog*>(w)->thread().Stop(); })
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen = std::make_unique<ImmCheckDialog>(session, ImmPatientTest, nullptr);
-    RunReports::follow(screen->runEnd());
+    auto screen = std::make_unique<ImmCheckDialog>(startedRun(session), nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
@@ -659,8 +665,7 @@ void TestFlowScreens::runKeepsItsSession()
     ModalDriver driver(20000);
     driver.ignore("ImmCheckDialog")
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    ImmCheckDialog screen(road, ImmPatientTest, nullptr);
-    RunReports::follow(screen.runEnd());
+    ImmCheckDialog screen(startedRun(road), nullptr);
     ImmCodeInfo next = card;
     next.projectindex = 5;
     next.serial = 88;
@@ -695,12 +700,10 @@ void TestFlowScreens::runEndStoresWithoutAScreen()
     session.disc = ImmCardCheck::identityOf(card);
     session.patient.setPetName(QStringLiteral("Milo"));
     session.record.setDateTime(start);
-    ImmProjectThread thread;
-    thread.setCodeInfo(session);
-    ImmuneEnd end(thread, session, ImmPatientTest);
+    ImmuneEnd end(session, ImmPatientTest);
     QSignalSpy polled(&end, &RunEnd::polled);
     QSignalSpy wanted(&end, &RunEnd::reportWanted);
-    thread.Start();
+    end.start();
     QVERIFY(wanted.wait(20000));
     QVERIFY(!polled.isEmpty());
     QVERIFY(end.ended());

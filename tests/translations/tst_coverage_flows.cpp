@@ -52,6 +52,7 @@
 #include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/selectlotdialog.h"
 #include "settings/ui/userregistrationdialog.h"
+#include "shell/runend.h"
 #include "shell/testend.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
@@ -287,8 +288,10 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              [] { return new OutputChipDialog(QCTest, AnalyzeResult(), nullptr); }),
         pressed("CheckDialog",
                 [&] {
-                    return new CheckDialog(lot, false, corrections, panel, testNames, PatientTest,
-                                           bioSession);
+                    auto end = std::make_shared<BiochemistryEnd>(panel, testNames, PatientTest,
+                                                                 bioSession);
+                    end->start(lot, false, corrections);
+                    return new CheckDialog(end);
                 },
                 "CheckDialog", {"取 消 检 测"}),
         biochemistryReport("CheckResultDialog report", false, false, PatientTest),
@@ -312,7 +315,11 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             [&] { return new ImmPatientInformationDialog(session.patient, &idleImmune, nullptr); },
             "PatientInformationDialog", {"下 一 步"}),
         pressed("ImmCheckDialog",
-                [&] { return new ImmCheckDialog(session, ImmPatientTest, nullptr); },
+                [&] {
+                    auto end = std::make_shared<ImmuneEnd>(session, ImmPatientTest);
+                    end->start();
+                    return new ImmCheckDialog(end, nullptr);
+                },
                 "ImmCheckDialog", {"取 消 检 测"}),
         made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
         immuneReport("ImmCheckResultDialog report", false, false, ImmPatientTest),

@@ -3,15 +3,10 @@
 #include "immcheckcanceldialog.h"
 #include "immfaultbox.h"
 
-#include "config/resultsetini.h"
 #include "immune/immprojectthread.h"
-#include "immune/immtray.h"
-#include "platform/clock.h"
 #include "run/testsession.h"
-#include "screens/patientformhold.h"
 #include "screens/runprogress.h"
 #include "shell/runend.h"
-#include "store/deviceversions.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -19,9 +14,8 @@
 
 #include <QPainter>
 
-ImmCheckDialog::ImmCheckDialog(TestSession session, immanalyzetype type, QWidget* parent)
-    : BaseStyleDialog(parent), m_thread(std::make_unique<ImmProjectThread>()),
-      m_end(new ImmuneEnd(*m_thread, std::move(session), type, this))
+ImmCheckDialog::ImmCheckDialog(std::shared_ptr<ImmuneEnd> end, QWidget* parent)
+    : BaseStyleDialog(parent), m_end(std::move(end)), m_planned(m_end->plannedSeconds())
 {
     m_elapsedPicture =
         VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
@@ -35,34 +29,18 @@ ImmCheckDialog::ImmCheckDialog(TestSession session, immanalyzetype type, QWidget
     connect(pushButton_back, &VXLPushButton::clicked, this, &ImmCheckDialog::Exit);
     InitDialog();
 
-    const TestSession& test = m_end->session();
-    m_thread->setCodeInfo(test);
-    if (test.resumed) {
-        const QDateTime start = test.record.getDateTime();
-        m_planned = qMax(0, test.card.testtime - int(start.secsTo(Clock::now())));
-    } else {
-        m_planned = m_thread->GetIntendTime();
-    }
-    m_end->setHold([this](const std::function<void()>& resume) {
-        return PatientFormHold::deferWhileOpen(m_patientForm, this, resume);
-    });
-    connect(m_end, &RunEnd::polled, this, &ImmCheckDialog::updatetime);
-    connect(m_end, &RunEnd::done, this, [this] {
+    connect(m_end.get(), &RunEnd::polled, this, &ImmCheckDialog::updatetime);
+    connect(m_end.get(), &RunEnd::done, this, [this] {
         m_reportClosed = true;
         finish();
     });
-    m_thread->Start();
 }
 
-// The report that holds the thread has closed by now; a run that still
-// goes on (a screen dropped unfinished) is stopped before the thread goes.
-ImmCheckDialog::~ImmCheckDialog()
+ImmCheckDialog::~ImmCheckDialog() = default;
+
+ImmProjectThread& ImmCheckDialog::thread() const
 {
-    m_end->pause();
-    if (m_thread->isRunning()) {
-        m_thread->Stop();
-        m_thread->wait();
-    }
+    return m_end->thread();
 }
 
 TestSession& ImmCheckDialog::session()
@@ -110,10 +88,10 @@ void ImmCheckDialog::paintEvent(QPaintEvent* event)
 
 void ImmCheckDialog::updatetime()
 {
-    if (m_thread->isTesting())
+    if (thread().isTesting())
         ++m_elapsed;
     repaint();
-    if (m_thread->GetProjectStep() == ImmProjectThread::StepEnded && !m_end->cancelled() &&
+    if (thread().GetProjectStep() == ImmProjectThread::StepEnded && !m_end->cancelled() &&
         !m_end->failed())
         faultBox();
 }
@@ -121,11 +99,8 @@ void ImmCheckDialog::updatetime()
 void ImmCheckDialog::faultBox()
 {
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
-    const QString code = ImmFaultBox::run(box, int(m_thread->GetiQCErrType()));
-    if ((code == QLatin1String("0401") || code == QLatin1String("0402")) &&
-        !m_end->session().resumed)
-        recordTest();
-    m_end->setFailed();
+    const QString code = ImmFaultBox::run(box, int(thread().GetiQCErrType()));
+    m_end->setFailed(code);
     // A stop that no fault bit explains has nothing to tell: rather than an
     // empty box, the watch goes on and the report takes the fault road.
     if (code.isEmpty() || box.exec() != 1)
@@ -133,28 +108,8 @@ void ImmCheckDialog::faultBox()
     m_end->endOnceStopped();
     pushButton_cancel->setEnabled(false);
     pushButton_back->setEnabled(false);
-    ImmCheckCancelDialog wait(*m_thread, this);
+    ImmCheckCancelDialog wait(thread(), this);
     wait.exec();
-}
-
-void ImmCheckDialog::recordTest()
-{
-    const AnalyzeResult& test = m_end->session().record;
-    const PatientInfo& patient = m_end->session().patient;
-    ResultInfo info;
-    info.machineid = ImmTray::machineId();
-    info.chkdate = qint32(test.getDateTime().toMSecsSinceEpoch() / 1000);
-    info.qrcode = test.qrcode;
-    info.species = patient.getSpecies();
-    info.id = patient.getID();
-    info.name = patient.getPetName();
-    info.mastername = patient.getMasterName();
-    info.age = patient.getAge();
-    info.sex = patient.getSex();
-    info.swatchtype = patient.getSwatchType();
-    info.versionsoft = DeviceVersions::softwarePart();
-    info.versionhardware = ImmTray::hardwareVersion();
-    ResultSetIni::Instance()->setDeviceID(info);
 }
 
 void ImmCheckDialog::cancel()
@@ -163,7 +118,7 @@ void ImmCheckDialog::cancel()
     if (box.exec() != 1)
         return;
     m_end->setCancelled();
-    ImmCheckCancelDialog wait(*m_thread, this);
+    ImmCheckCancelDialog wait(thread(), this);
     wait.exec();
 }
 

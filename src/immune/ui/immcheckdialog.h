@@ -5,7 +5,6 @@
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
-#include <QPointer>
 
 #include <memory>
 
@@ -13,25 +12,24 @@ class ImmProjectThread;
 class ImmuneEnd;
 class VXLPushButton;
 
-// The screen of one running immune test. It owns the run thread, which it
-// creates and starts at once with a copy of the test's session, and keeps
-// the run's end (the road's: it holds the session and finishes the record
-// once the thread has stopped). It counts the planned time down while the
+// The screen of one running immune test. The road creates and starts the
+// run's end (the run thread, the session and the record's finish) and hands
+// it here: the screen shows it. It counts the planned time down while the
 // module tests (the remaining time of a test taken up after a restart),
 // shows the fault box once when the run ends on a fault and lets the
 // operator cancel or leave the screen while the test goes on. The report
 // opens when the end asks for it (reportWanted). The screen is released by
-// its holder after the report has closed, and the thread with it.
+// its holder after the report has closed, and the end with it.
 class ImmCheckDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    ImmCheckDialog(TestSession session, immanalyzetype type, QWidget* parent);
+    ImmCheckDialog(std::shared_ptr<ImmuneEnd> end, QWidget* parent);
     ~ImmCheckDialog() override;
 
-    ImmProjectThread& thread() const { return *m_thread; }
-    // This test's session; the patient form beside the run fills its patient.
+    ImmProjectThread& thread() const;
+    // This test's session, as the run's end keeps it.
     TestSession& session();
     // The run's end, which finishes the record and asks for the report.
     ImmuneEnd& runEnd() const { return *m_end; }
@@ -43,8 +41,6 @@ public:
     ImmRunResult outcome() const;
     int plannedSeconds() const { return m_planned; }
     int elapsedSeconds() const { return m_elapsed; }
-    // The patient form typed beside the run: a report waits for it.
-    void setPatientForm(QDialog* form) { m_patientForm = form; }
     // The time left as shown ("20:34").
     QString remainingText() const;
 
@@ -69,20 +65,16 @@ private:
     // The fault box of a run ended on a fault; once confirmed, the cancel
     // wait runs and only the run's stop is watched.
     void faultBox();
-    // Records the test in progress for a later resume.
-    void recordTest();
 
     VXLPushButton* pushButton_cancel = nullptr;
     VXLPushButton* pushButton_back = nullptr;
     int m_elapsed = 0;
-    std::unique_ptr<ImmProjectThread> m_thread;
-    ImmuneEnd* m_end;
+    std::shared_ptr<ImmuneEnd> m_end;
     int m_planned = 0;
     QImage m_elapsedPicture;
     QImage m_remainingPicture;
     QString m_cancelText;
     QString m_backText;
-    QPointer<QDialog> m_patientForm;
     bool m_left = false;
     bool m_reportClosed = false;
 };

@@ -209,7 +209,7 @@ void MainWindow::connectImmuneRoad()
     connect(immuneRoad.get(), &ImmuneRoad::roadEnded, &noticeTimer, qOverload<>(&QTimer::start));
     connect(immuneRoad.get(), &ImmuneRoad::immuneButtonEnabled, this, &MainWindow::SetImmShow);
     connect(immuneRoad.get(), &ImmuneRoad::runStarted, this,
-            [](ImmCheckDialog* run) { RunReports::follow(run->runEnd()); });
+            [](ImmuneEnd* run) { RunReports::follow(*run); });
 }
 
 bool MainWindow::remindSponge()

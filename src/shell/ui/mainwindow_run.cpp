@@ -9,6 +9,7 @@
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "screens/checkcanceldialog.h"
+#include "screens/patientformhold.h"
 #include "screens/patientinformationdialog.h"
 #include "shell/linkedlist.h"
 #include "shell/runend.h"
@@ -32,13 +33,12 @@ void MainWindow::startRun(PreparedRun& run)
         return;
     }
     TestActivity::setBiochemistry(true);
-    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.darkCollect, run.corrections,
-                                                       run.project, run.tests, run.type,
-                                                       run.session, this));
+    const std::shared_ptr<BiochemistryEnd> end = TestRoad::startRun(run);
+    RunReports::follow(*end);
+    QSharedPointer<CheckDialog> screen(new CheckDialog(end, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
-    RunReports::follow(screen->runEnd());
     if (run.type == QCTest) {
-        InputLOTNODialog lot(screen->thread(), screen->session().record, this);
+        InputLOTNODialog lot(*end->worker(), end->session().record, this);
         connect(screen.data(), &CheckDialog::finished, &lot, &QDialog::close);
         if (lot.exec() == QDialog::Accepted)
             screen->exec();
@@ -46,9 +46,9 @@ void MainWindow::startRun(PreparedRun& run)
     }
     checkDialog = screen;
     // The patient form comes first, while the run goes on; it goes once the
-    // run screen has finished with the report.
-    auto* patient = new PatientInformationDialog(screen->thread(), screen->session().patient, this);
-    screen->setPatientForm(patient);
+    // run screen has finished with the report, which waits for it.
+    auto* patient = new PatientInformationDialog(*end->worker(), end->session().patient, this);
+    end->setHold(PatientFormHold::whileOpen(patient, end.get()));
     connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
     bioChain = nullptr;
     InsertLinkedList(patient);
@@ -81,7 +81,7 @@ void MainWindow::MWBioNewCheck()
     if (!Worklist::Instance()->isEmpty()) {
         QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
         connect(worklist.data(), &HL7CheckDialog::runStarted, this,
-                [](CheckDialog* run) { RunReports::follow(run->runEnd()); });
+                [](BiochemistryEnd* run) { RunReports::follow(*run); });
         worklist->exec();
     } else if (TestActivity::biochemistry()) {
         if (checkDialog)
@@ -127,15 +127,20 @@ void MainWindow::Slots_StartHttpProject()
     if (speedRecord)
         speedRecord->setRunFolder(session.dataFolder);
     remoteRun.stamped(session.record);
-    QStringList items;
-    // No loading screen on this road: no dark values were collected.
-    const bool darkCollect = false;
-    QSharedPointer<CheckDialog> screen(
-        new CheckDialog(prepared.lot, darkCollect, prepared.corrections, prepared.project, items,
-                        isQC ? QCTest : PatientTest, session, nullptr));
+    // No loading screen on this road (no dark values were collected) and no
+    // retest items chosen.
+    PreparedRun run;
+    run.session = session;
+    run.lot = prepared.lot;
+    run.project = prepared.project;
+    run.corrections = prepared.corrections;
+    run.type = isQC ? QCTest : PatientTest;
+    const std::shared_ptr<BiochemistryEnd> end = TestRoad::startRun(run);
+    RunReports::follow(*end);
+    remoteRun.began(end->worker());
+    // The PC's run is shown as any other; the record is finished by its end.
+    QSharedPointer<CheckDialog> screen(new CheckDialog(end, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
-    RunReports::follow(screen->runEnd());
-    remoteRun.began(screen->worker());
     qInfo() << "Step: CheckStart";
     screen->exec();
     qInfo() << "Step: Stay";

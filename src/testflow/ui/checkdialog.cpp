@@ -11,7 +11,6 @@
 #include "run/projectthread.h"
 #include "run/testsession.h"
 #include "screens/checkcanceldialog.h"
-#include "screens/patientformhold.h"
 #include "screens/runprogress.h"
 #include "shell/runend.h"
 #include "testflow/replacementrequest.h"
@@ -28,13 +27,11 @@
 #include <QDebug>
 #include <QPainter>
 
-CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& corrections,
-                         ProjectInfo& project, QStringList& testNames, analyzetype type,
-                         const TestSession& session, QWidget* parent)
-    : BaseStyleDialog(parent), m_end(new BiochemistryEnd(project, testNames, type, session, this)),
-      m_worker(m_end->worker()), m_type(type)
+CheckDialog::CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent)
+    : BaseStyleDialog(parent), m_end(std::move(end)), m_worker(m_end->worker()),
+      m_type(m_end->type())
 {
-    m_planned = m_worker->GetIntendTime();
+    m_planned = m_end->plannedSeconds();
     m_elapsedPicture =
         VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
     m_remainingPicture =
@@ -47,22 +44,14 @@ CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& correc
     connect(pushButton_back, &VXLPushButton::clicked, this, &CheckDialog::Exit);
     InitDialog();
 
-    HttpRunStatus::update([type, planned = m_planned](HttpProjectStatus& status) {
+    HttpRunStatus::update([type = m_type, planned = m_planned](HttpProjectStatus& status) {
         status.analyzetype = type;
         status.countdown = planned;
     });
 
-    m_end->setHold([this](const std::function<void()>& resume) {
-        return PatientFormHold::deferWhileOpen(m_patientForm, this, resume);
-    });
-    connect(m_end, &RunEnd::polled, this, &CheckDialog::updatetime);
-    connect(m_end, &RunEnd::done, this, &CheckDialog::finish);
+    connect(m_end.get(), &RunEnd::polled, this, &CheckDialog::updatetime);
+    connect(m_end.get(), &RunEnd::done, this, &CheckDialog::finish);
     connect(m_worker.get(), &ProjectThread::stopmotorRecord, this, &CheckDialog::trdfinished);
-
-    const int named = qMin(corrections.size(), m_end->panel().tests.size());
-    for (int i = 0; i < named; ++i)
-        corrections[i].name = m_end->panel().tests.at(i).Name();
-    m_end->start(lot, darkCollect, corrections);
 
     m_replacement = new ReplacementRequest(this);
     connect(m_replacement, &ReplacementRequest::acknowledged, this,
@@ -73,11 +62,6 @@ CheckDialog::CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& correc
 CheckDialog::~CheckDialog()
 {
     closeWait();
-}
-
-TestSession& CheckDialog::session()
-{
-    return m_end->session();
 }
 
 std::shared_ptr<ProjectThread> CheckDialog::worker() const
@@ -93,11 +77,6 @@ ProjectThread& CheckDialog::thread() const
 QString CheckDialog::endOfRunCode() const
 {
     return m_end->endOfRunCode();
-}
-
-void CheckDialog::setPatientForm(QDialog* form)
-{
-    m_patientForm = form;
 }
 
 void CheckDialog::InitDialog()
@@ -234,12 +213,12 @@ void CheckDialog::offerReplacement()
 
 bool CheckDialog::sendReplacementRequest()
 {
-    ReplacementRequest::complete(session(), m_end->panel().panelid, *m_worker);
+    ReplacementRequest::complete(m_end->session(), m_end->panel().panelid, *m_worker);
 
     m_wait = new PleaseWaitWidget(tr("提交中"), 0, this);
     m_wait->show();
     QCoreApplication::processEvents();
-    m_replacement->send(session().record);
+    m_replacement->send(m_end->session().record);
     m_requestPending = true;
     m_requestTimer.start();
     return true;

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "disc/correctinfo.h"
 #include "platform/networkreplytimer.h"
-#include "run/projectinfo.h"
 #include "run/runoutcome.h"
 #include "run/testsession.h"
 #include "widgets/basestyledialog.h"
 
 #include <QImage>
 #include <QPointer>
-#include <QStringList>
-#include <QVector>
 
 #include <memory>
 
@@ -20,29 +16,22 @@ class ProjectThread;
 class ReplacementRequest;
 class VXLPushButton;
 
-// The screen of one running biochemistry or QC disc run. The run's end
-// (the panel copy, the worker on it, the session and the record's finish)
-// is the road's: the screen keeps it and starts it. Each second of the run
-// the screen counts the time down while the worker mixes or measures, and
-// turns a failure into its run-error code and explanation (with the
-// replacement-disc offer for some codes) before the worker is stopped
-// through the cancel screen. The report screen opens when the end asks
-// for it (reportWanted), and its close ends the screen.
+// The screen of one running biochemistry or QC disc run. The road creates
+// and starts the run's end (the panel copy, the worker on it, the session
+// and the record's finish) and hands it here: the screen shows it. Each
+// second of the run the screen counts the time down while the worker mixes
+// or measures, and turns a failure into its run-error code and explanation
+// (with the replacement-disc offer for some codes) before the worker is
+// stopped through the cancel screen. The report screen opens when the end
+// asks for it (reportWanted), and its close ends the screen.
 class CheckDialog : public BaseStyleDialog
 {
     Q_OBJECT
 
 public:
-    // `darkCollect`: the loading screen collected dark values for this disc.
-    CheckDialog(int lot, bool darkCollect, QVector<CorrectInfo>& corrections, ProjectInfo& project,
-                QStringList& testNames, analyzetype type, const TestSession& session,
-                QWidget* parent = nullptr);
+    explicit CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent = nullptr);
     ~CheckDialog() override;
 
-    // The test as the report will receive it. The road's screens that run
-    // beside the run (patient form, control lot) complete it here; the
-    // worker keeps the copy it started with.
-    TestSession& session();
     // The run's end, which finishes the record and asks for the report.
     BiochemistryEnd& runEnd() const { return *m_end; }
 
@@ -62,8 +51,6 @@ public:
     bool walkEnded() const { return m_walkEnded; }
     int plannedSeconds() const { return m_planned; }
     int elapsedSeconds() const { return m_elapsed; }
-    // The patient form typed beside the run: a report waits for it.
-    void setPatientForm(QDialog* form);
     // Whether the HTTP control server drives the runs (it listens).
     static bool underHttpControl();
 
@@ -98,7 +85,7 @@ private:
     void closeWait();
     void prompt(const QString& text);
 
-    BiochemistryEnd* m_end;
+    std::shared_ptr<BiochemistryEnd> m_end;
     std::shared_ptr<ProjectThread> m_worker;
     analyzetype m_type;
     int m_planned = 0;
@@ -113,5 +100,4 @@ private:
     QImage m_elapsedPicture;
     QImage m_remainingPicture;
     QPointer<PleaseWaitWidget> m_wait;
-    QPointer<QDialog> m_patientForm;
 };

@@ -274,12 +274,12 @@ void HL7CheckDialog::NewCheck(const PatientGet& entry)
         return;
     }
     takePatient(run.session);
-    QSharedPointer<CheckDialog> screen(new CheckDialog(run.lot, run.darkCollect, run.corrections,
-                                                       run.project, run.tests, PatientTest,
-                                                       run.session, this));
+    run.type = PatientTest;
+    const std::shared_ptr<BiochemistryEnd> end = TestRoad::startRun(run);
+    emit runStarted(end.get());
+    QSharedPointer<CheckDialog> screen(new CheckDialog(end, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);
     connect(screen.data(), &CheckDialog::trdfinished, this, &HL7CheckDialog::Stopspeedrecord);
-    emit runStarted(screen.data());
     InsertLinkedList(screen.data());
     TestRoad::walkChain(chainHead, *screen);
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVector>
 
+class BiochemistryEnd;
 class CheckDialog;
 class MotorSpeedRecord;
 class QCheckBox;
@@ -54,8 +55,8 @@ public:
     static const int ROWS_PER_PAGE = 4;
 
 signals:
-    // A run screen opened: its run's end is to be followed to the report.
-    void runStarted(CheckDialog* run);
+    // A run started: its end is to be followed to the report.
+    void runStarted(BiochemistryEnd* run);
 
 private slots:
     void displayRDPatient();

@@ -19,8 +19,10 @@
 #include "instrument/scanrouting.h"
 #include "platform/clock.h"
 #include "run/testactivity.h"
+#include "screens/patientformhold.h"
 #include "shell/immunestation.h"
 #include "shell/linkedlist.h"
+#include "shell/runend.h"
 #include "testflow/roaddevices.h"
 
 #include <QDateTime>
@@ -123,10 +125,11 @@ bool ImmuneRoad::prepareImmuneRun()
 ImmCheckDialog* ImmuneRoad::openImmuneRun()
 {
     TestActivity::setImmune(true);
-    immCheckDialog.reset(new ImmCheckDialog(immSession, ImmPatientTest, home),
-                         &QObject::deleteLater);
+    auto end = std::make_shared<ImmuneEnd>(immSession, ImmPatientTest);
+    end->start();
+    emit runStarted(end.get());
+    immCheckDialog.reset(new ImmCheckDialog(end, home), &QObject::deleteLater);
     connect(immCheckDialog.data(), &ImmCheckDialog::finished, this, &ImmuneRoad::closeAllCheckdlg);
-    emit runStarted(immCheckDialog.data());
     return immCheckDialog.data();
 }
 
@@ -145,9 +148,9 @@ void ImmuneRoad::runImmuneStandard()
     if (!accepted(new ImmSelectSwatchTypeDialog(immSession, home)) || !prepareImmuneRun())
         return;
     ImmCheckDialog* run = openImmuneRun();
-    immPatientDialog =
-        new ImmPatientInformationDialog(run->session().patient, &run->thread(), home);
-    run->setPatientForm(immPatientDialog);
+    ImmuneEnd& end = run->runEnd();
+    immPatientDialog = new ImmPatientInformationDialog(end.session().patient, &end.thread(), home);
+    end.setHold(PatientFormHold::whileOpen(immPatientDialog, &end));
     connect(immPatientDialog.data(), &ImmPatientInformationDialog::cancelConfirmed, run,
             &ImmCheckDialog::markCancelled);
     connect(run, &ImmCheckDialog::finished, immPatientDialog.data(), &QObject::deleteLater);

@@ -10,6 +10,7 @@
 
 class ImmCheckDialog;
 class ImmPatientInformationDialog;
+class ImmuneEnd;
 class QDateTime;
 class QDialog;
 class QWidget;
@@ -44,8 +45,8 @@ signals:
     void roadBegan();
     void roadEnded();
     void immuneButtonEnabled(bool enable);
-    // A run screen opened: its run's end is to be followed to the report.
-    void runStarted(ImmCheckDialog* run);
+    // A run started: its end is to be followed to the report.
+    void runStarted(ImmuneEnd* run);
 
 private slots:
     void Nexttest();
@@ -75,8 +76,8 @@ private:
     bool immResumePending = false;
     // A road is on the stack: a next test or a resume waits for it.
     bool immRoadOpen = false;
-    // The session the road fills from its screens; the run screen takes a
-    // copy when it opens.
+    // The session the road fills from its screens; the run's end takes a
+    // copy when the run starts.
     TestSession immSession;
     // Who asked for the last immune test: 0 the user, 1 the module (a test
     // it still held at start-up), 2 none yet.

@@ -8,8 +8,10 @@
 
 #include <QVector>
 #include <functional>
+#include <memory>
 
 struct LinkedList;
+class BiochemistryEnd;
 class CheckDialog;
 class MotorSpeedRecord;
 class QDialog;
@@ -78,6 +80,9 @@ bool readDisc(PreparedRun& run, QWidget* home);
 void stampTest(const ProjectInfo& project, TestSession& session);
 // Drawer out and the disc loading screen for `run`'s analysis type.
 bool loadDisc(PreparedRun& run, QWidget* home);
+// The end of the prepared run, its worker started; the run screen is then
+// handed the end to show.
+std::shared_ptr<BiochemistryEnd> startRun(const PreparedRun& run);
 
 // Runs a chain of screens from `head`: an accepted screen goes on, a
 // rejected one goes back; the walk ends with the chain or once `run` says
