@@ -1,13 +1,17 @@
 #include "runend.h"
 
+#include "config/devicesettingini.h"
+#include "config/interfacelanguage.h"
 #include "config/resultsetini.h"
 #include "immune/immprojectthread.h"
 #include "immune/immtray.h"
 #include "platform/clock.h"
+#include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testinprogress.h"
 #include "shell/testend.h"
 #include "store/deviceversions.h"
+#include "testflow/runerrorcodes.h"
 
 RunEnd::RunEnd(TestSession session, QObject* parent)
     : QObject(parent), m_session(std::move(session))
@@ -35,8 +39,10 @@ void RunEnd::endOnceStopped()
 
 void RunEnd::poll()
 {
-    if (!m_quiet)
+    if (!m_quiet) {
+        look();
         emit polled();
+    }
     // The screen's answer to polled() may have paused the watch, or ended
     // the run in a nested event loop.
     if (m_ended || !m_poll.isActive() || !stopped())
@@ -102,6 +108,11 @@ void BiochemistryEnd::start(int lot, bool darkCollect, QVector<CorrectInfo> corr
     const int named = qMin(corrections.size(), m_run->panel.tests.size());
     for (int i = 0; i < named; ++i)
         corrections[i].name = m_run->panel.tests.at(i).Name();
+    HttpRunStatus::update(
+        [type = m_type, remaining = remainingSeconds()](HttpProjectStatus& status) {
+            status.analyzetype = type;
+            status.countdown = remaining;
+        });
     watch();
     m_worker->setLot(lot);
     m_worker->setDarkCollect(darkCollect);
@@ -115,10 +126,67 @@ int BiochemistryEnd::plannedSeconds() const
     return m_worker->GetIntendTime();
 }
 
-void BiochemistryEnd::setFailed(const QString& code)
+int BiochemistryEnd::remainingSeconds() const
 {
+    return qMax(plannedSeconds() + COUNTDOWN_MARGIN_S - m_elapsed, 0);
+}
+
+QString BiochemistryEnd::errorCode() const
+{
+    return RunErrorCodes::runErrorCode(m_worker->GetProjectStep(), m_worker->GetProjectErrType(),
+                                       m_worker->GetiQCErrType());
+}
+
+void BiochemistryEnd::look()
+{
+    if (m_worker->isMixing() || m_worker->isTesting() || m_worker->isHDL_CMixing() ||
+        m_worker->isHDL_CTesting())
+        ++m_elapsed;
+    showCountdown();
+    const bool remote = underRemoteControl();
+    if (remote)
+        showRemote();
+    if (m_worker->GetProjectStep() != RunState::StepFailed || m_worker->cancelled() || m_failed)
+        return;
+    fail();
+    // Nobody stands at the instrument to be told: the run stops at once.
+    if (remote) {
+        endOnceStopped();
+        m_worker->Stop();
+    }
+    emit runFailed();
+}
+
+void BiochemistryEnd::fail()
+{
+    const quint32 bits = m_worker->GetiQCErrType();
+    RunErrorCodes::countFailedRun(bits, InterfaceLanguage::current(),
+                                  DeviceSettingIni::Instance()->getMachinetype());
     m_failed = true;
-    m_errorCode = code;
+    m_errorCode = RunErrorCodes::endOfRunCode(bits);
+}
+
+void BiochemistryEnd::showCountdown() const
+{
+    HttpRunStatus::update([remaining = remainingSeconds()](HttpProjectStatus& status) {
+        status.countdown = remaining;
+    });
+}
+
+void BiochemistryEnd::showRemote() const
+{
+    const int step = m_worker->GetProjectStep();
+    const QString msg = m_worker->StepString();
+    const QString errCode = errorCode();
+    const QVariantMap summary = m_worker->iQC().iQCSummary();
+    const qint64 errtype = qint64(quint32(m_worker->GetiQCErrType()));
+    HttpRunStatus::update([&](HttpProjectStatus& status) {
+        status.status = RunErrorCodes::httpState(step, status.status);
+        status.msg = msg;
+        status.errCode = errCode;
+        status.summary = summary;
+        status.errtype = errtype;
+    });
 }
 
 RunOutcome BiochemistryEnd::outcome() const

@@ -58,7 +58,8 @@ public:
     static const int POLL_MS = 1000;
 
 signals:
-    // A second of the running test, before its stop is looked for.
+    // A second of the running test, before its stop is looked for; the end
+    // has looked at the run first.
     void polled();
     // The record is finished: the report screen is to open with finished().
     void reportWanted();
@@ -69,6 +70,8 @@ protected:
     RunEnd(TestSession session, QObject* parent);
     // Starts watching; the derived end calls it once it can answer stopped().
     void watch();
+    // The end's own look at the run each second, before polled().
+    virtual void look() {}
     virtual bool stopped() const = 0;
     virtual ResultPipeline::Outcome finish() = 0;
 
@@ -104,23 +107,44 @@ public:
     std::shared_ptr<ProjectThread> worker() const { return m_worker; }
     const ProjectInfo& panel() const;
     analyzetype type() const { return m_type; }
-    // The run screen told the operator the run failed, with this end-of-run code.
-    void setFailed(const QString& code);
+    // Seconds the worker has mixed or measured so far.
+    int elapsedSeconds() const { return m_elapsed; }
+    // The countdown as shown and as the PC reads it: the planned time with a
+    // margin, less the elapsed seconds.
+    int remainingSeconds() const;
     bool failed() const { return m_failed; }
     QString endOfRunCode() const { return m_errorCode; }
+    // The run's error code as the PC reads it; "0000" unless failed.
+    QString errorCode() const;
+
     // How the run went, as the report receives it.
     RunOutcome outcome() const;
 
+    static const int COUNTDOWN_MARGIN_S = 10;
+
+signals:
+    // The worker stopped on a fault: the end-of-run code is set and the
+    // fault counted. A run the PC drives is being stopped already; the
+    // operator's run waits for the screen to tell the operator.
+    void runFailed();
+
 protected:
+    void look() override;
     bool stopped() const override;
     ResultPipeline::Outcome finish() override;
 
 private:
+    void fail();
+    // The run's state as the HTTP control server answers it.
+    void showRemote() const;
+    void showCountdown() const;
+
     struct Run;
     std::shared_ptr<Run> m_run;
     std::shared_ptr<ProjectThread> m_worker;
     QStringList m_tests;
     analyzetype m_type;
+    int m_elapsed = 0;
     bool m_failed = false;
     QString m_errorCode;
 };

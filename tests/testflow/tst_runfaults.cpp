@@ -12,10 +12,13 @@
 #include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "config/startmode.h"
+#include "factory/vx_httpservermodule.h"
 #include "report/tiptexts.h"
 #include "report/ui/checkresultdialog.h"
+#include "run/httprunstatus.h"
 #include "run/runarchive.h"
 #include "shell/linkedlist.h"
+#include "shell/runend.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/replacementtexts.h"
@@ -84,6 +87,7 @@ private slots:
     void implausibleDiscAndReplacementRequest_data();
     void implausibleDiscAndReplacementRequest();
     void cancelWhileMixing();
+    void remoteFailureNeedsNoScreen();
 };
 
 void TestRunFaults::implausibleDiscAndReplacementRequest_data()
@@ -277,6 +281,40 @@ void TestRunFaults::cancelWhileMixing()
     QVERIFY(watch.walkEnded);
     QCOMPARE(storedRun(bench).value(0), QByteArray("3"));
     StartMode::setProjectTest(false);
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// A run the PC drives has nobody at the instrument: its end finds the
+// failure, counts it, stops the run and tells the PC, with no run screen,
+// and the record goes to the pipeline as a failed run.
+void TestRunFaults::remoteFailureNeedsNoScreen()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, kImplausible);
+    QVERIFY(!prepared.project.tests.isEmpty());
+    StartMode::setProjectTest(false);
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
+    QVERIFY(server);
+    QVERIFY(server->transport().start(0));
+    HttpRunStatus::set(HttpProjectStatus::afterReset());
+
+    BiochemistryEnd end(prepared.project, prepared.tests, prepared.type, prepared.session);
+    QSignalSpy failed(&end, &BiochemistryEnd::runFailed);
+    QSignalSpy wanted(&end, &RunEnd::reportWanted);
+    end.start(prepared.lot, prepared.darkCollect, prepared.corrections);
+    QVERIFY(wanted.wait(180000));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(end.outcome().failed);
+    QCOMPARE(end.endOfRunCode(), QStringLiteral("0210"));
+    const HttpProjectStatus status = HttpRunStatus::get();
+    QCOMPARE(status.status, QStringLiteral("ERR"));
+    QCOMPARE(status.errCode, end.errorCode());
+    QVERIFY(status.errCode != QLatin1String("0000"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), w->metaObject()->className());
+    server->transport().stop();
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }

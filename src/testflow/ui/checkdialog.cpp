@@ -3,11 +3,8 @@
 #include "setcompensatedialog.h"
 
 #include "cloud/networkstate.h"
-#include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
-#include "platform/clock.h"
 #include "report/ui/tipdialog.h"
-#include "run/httprunstatus.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
 #include "screens/checkcanceldialog.h"
@@ -24,7 +21,6 @@
 #include "widgets/vxlpushbutton.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QPainter>
 
 CheckDialog::CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent)
@@ -44,12 +40,8 @@ CheckDialog::CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent)
     connect(pushButton_back, &VXLPushButton::clicked, this, &CheckDialog::Exit);
     InitDialog();
 
-    HttpRunStatus::update([type = m_type, planned = m_planned](HttpProjectStatus& status) {
-        status.analyzetype = type;
-        status.countdown = planned;
-    });
-
     connect(m_end.get(), &RunEnd::polled, this, &CheckDialog::updatetime);
+    connect(m_end.get(), &BiochemistryEnd::runFailed, this, &CheckDialog::failedRun);
     connect(m_end.get(), &RunEnd::done, this, &CheckDialog::finish);
     connect(m_worker.get(), &ProjectThread::stopmotorRecord, this, &CheckDialog::trdfinished);
 
@@ -107,48 +99,34 @@ bool CheckDialog::underHttpControl()
 
 QString CheckDialog::GetErrorCode() const
 {
-    if (!m_worker)
-        return QStringLiteral("0000");
-    return RunErrorCodes::runErrorCode(m_worker->GetProjectStep(), m_worker->GetProjectErrType(),
-                                       m_worker->GetiQCErrType());
+    return m_end->errorCode();
+}
+
+int CheckDialog::elapsedSeconds() const
+{
+    return m_end->elapsedSeconds();
 }
 
 void CheckDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int total = m_planned + COUNTDOWN_MARGIN_S;
-    const int remaining = qMax(total - m_elapsed, 0);
-    HttpRunStatus::update([remaining](HttpProjectStatus& status) { status.countdown = remaining; });
-    const double f = total > 0 ? qMin(double(m_elapsed) / total, 1.0) : 1.0;
-    RunProgress::paint(painter, remaining, f, m_elapsedPicture, m_remainingPicture);
+    const int total = m_planned + BiochemistryEnd::COUNTDOWN_MARGIN_S;
+    const double f = total > 0 ? qMin(double(elapsedSeconds()) / total, 1.0) : 1.0;
+    RunProgress::paint(painter, m_end->remainingSeconds(), f, m_elapsedPicture, m_remainingPicture);
 }
 
 void CheckDialog::updatetime()
 {
-    if (m_worker->isMixing() || m_worker->isTesting() || m_worker->isHDL_CMixing() ||
-        m_worker->isHDL_CTesting())
-        ++m_elapsed;
-    if (underHttpControl())
-        SetHttpPtrdStatus();
     repaint();
-    if (m_worker->GetProjectStep() == RunState::StepFailed && !m_worker->cancelled() &&
-        !m_end->failed())
-        failedRun();
 }
 
+// The end has set the run's code and counted the fault; a run the PC drives
+// is being stopped already and only its wait is shown.
 void CheckDialog::failedRun()
 {
-    const quint32 bits = m_worker->GetiQCErrType();
-    RunErrorCodes::countFailedRun(bits, InterfaceLanguage::current(),
-                                  DeviceSettingIni::Instance()->getMachinetype());
-    const QString code = RunErrorCodes::endOfRunCode(bits);
-    m_end->setFailed(code);
-    if (code == QLatin1String("02081") && InterfaceLanguage::current() == InterfaceLanguage::CH) {
-        Finshed();
-        return;
-    }
-    if (underHttpControl()) {
-        SetHttpPtrdStatus();
+    const QString code = m_end->endOfRunCode();
+    if ((code == QLatin1String("02081") && InterfaceLanguage::current() == InterfaceLanguage::CH) ||
+        underHttpControl()) {
         Finshed();
         return;
     }
@@ -282,22 +260,4 @@ void CheckDialog::Exit()
 {
     m_walkEnded = true;
     close();
-}
-
-void CheckDialog::SetHttpPtrdStatus()
-{
-    if (!m_worker)
-        return;
-    const int step = m_worker->GetProjectStep();
-    const QString msg = m_worker->StepString();
-    const QString errCode = GetErrorCode();
-    const QVariantMap summary = m_worker->iQC().iQCSummary();
-    const qint64 errtype = qint64(quint32(m_worker->GetiQCErrType()));
-    HttpRunStatus::update([&](HttpProjectStatus& status) {
-        status.status = RunErrorCodes::httpState(step, status.status);
-        status.msg = msg;
-        status.errCode = errCode;
-        status.summary = summary;
-        status.errtype = errtype;
-    });
 }

@@ -19,11 +19,11 @@ class VXLPushButton;
 // The screen of one running biochemistry or QC disc run. The road creates
 // and starts the run's end (the panel copy, the worker on it, the session
 // and the record's finish) and hands it here: the screen shows it. Each
-// second of the run the screen counts the time down while the worker mixes
-// or measures, and turns a failure into its run-error code and explanation
-// (with the replacement-disc offer for some codes) before the worker is
-// stopped through the cancel screen. The report screen opens when the end
-// asks for it (reportWanted), and its close ends the screen.
+// second of the run the screen shows the end's countdown; a failure the end
+// found is explained to the operator (with the replacement-disc offer for
+// some codes) before the worker is stopped through the cancel screen. The
+// report screen opens when the end asks for it (reportWanted), and its
+// close ends the screen.
 class CheckDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     // The run's end, which finishes the record and asks for the report.
     BiochemistryEnd& runEnd() const { return *m_end; }
 
-    // The run's error code (the HTTP status reports it); "0000" unless failed.
+    // The run's error code (the HTTP status reports it).
     QString GetErrorCode() const;
     // The worker. It outlives the screen when a holder keeps it: the panel
     // copy it runs on goes with it.
@@ -50,14 +50,13 @@ public:
     // operator left the running test.
     bool walkEnded() const { return m_walkEnded; }
     int plannedSeconds() const { return m_planned; }
-    int elapsedSeconds() const { return m_elapsed; }
+    int elapsedSeconds() const;
     // Whether the HTTP control server drives the runs (it listens).
     static bool underHttpControl();
 
     static const int FONT_SIZE_MIDDLE = 19;
     // How long a replacement request waits for the cloud's acknowledgement.
     static constexpr int REQUEST_MS = 10000;
-    static const int COUNTDOWN_MARGIN_S = 10;
 
 signals:
     void finished();
@@ -77,7 +76,6 @@ protected:
 
 private:
     void InitDialog();
-    void SetHttpPtrdStatus();
     void failedRun();
     void stopAndWait();
     void offerReplacement();
@@ -89,7 +87,6 @@ private:
     std::shared_ptr<ProjectThread> m_worker;
     analyzetype m_type;
     int m_planned = 0;
-    int m_elapsed = 0;
     bool m_stopping = false;
     bool m_requestPending = false;
     ReplacementRequest* m_replacement = nullptr;
