@@ -106,6 +106,7 @@
 #include "settings/ui/userregistrationdialog.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/homeservices.h"
+#include "shell/runend.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
@@ -385,8 +386,11 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
          [i] { return new InputLOTNODialog(*i->idleRun, i->session.record, nullptr); }},
         {"CheckDialog",
          [i] {
-             return new CheckDialog(i->lot, false, i->corrections, i->panel, i->names, PatientTest,
-                                    i->session);
+             // The road starts the run's end as the screen opens: both are the opening.
+             auto end = std::make_shared<BiochemistryEnd>(i->panel, i->names, PatientTest,
+                                                          i->session);
+             end->start(i->lot, false, i->corrections);
+             return new CheckDialog(end);
          }},
         {"CheckCancelDialog", [i] { return new CheckCancelDialog(*i->idleRun, nullptr); }},
         {"SelectSwatchTypeDialog",
@@ -431,7 +435,12 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
          [i] {
              return new ImmPatientInformationDialog(i->immune.patient, &i->idleImmune, nullptr);
          }},
-        {"ImmCheckDialog", [i] { return new ImmCheckDialog(i->immune, ImmPatientTest, nullptr); }},
+        {"ImmCheckDialog",
+         [i] {
+             auto end = std::make_shared<ImmuneEnd>(i->immune, ImmPatientTest);
+             end->start();
+             return new ImmCheckDialog(end, nullptr);
+         }},
         {"ImmCheckCancelDialog", [i] { return new ImmCheckCancelDialog(i->idleImmune, nullptr); }},
         {"ImmCheckResultDialog",
          [i] {
