@@ -58,7 +58,10 @@ std::vector<PinyinDictionary::Entry> PinyinDictionary::entriesOf(const QString& 
     const auto spanOf = [text](const char16_t* begin, const char16_t* stop) {
         return Span{begin - text, stop - begin};
     };
+    // Counted first: grown line by line, the table would be copied over a
+    // dozen times, each time into freshly mapped pages.
     std::vector<Entry> entries;
+    entries.reserve(std::count(text, end, u'\n') + 1);
     for (const char16_t* rest = text; rest != end;) {
         const char16_t* const newline = std::find(rest, end, u'\n');
         const char16_t* const lineEnd = newline == end ? end : newline + 1;
