@@ -46,5 +46,7 @@ ProjectThread* RemoteRun::cancel()
     if (!m_worker)
         return nullptr;
     m_worker->requestCancel();
+    if (m_worker->isRunning())
+        m_worker->Stop();
     return m_worker.get();
 }

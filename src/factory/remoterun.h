@@ -23,7 +23,9 @@ public:
     void began(std::shared_ptr<ProjectThread> worker);
     // The screen has closed; the chamber goes back to its idle temperature.
     void ended();
-    // Asks the last remote worker to stop; null when there is none.
+    // Cancels the last remote run: the cancel is recorded and its worker,
+    // while it still runs, stopped. The worker is returned for the cancel
+    // wait to watch; null when there is none.
     ProjectThread* cancel();
 
     static const int kIdleTemperature = 36;

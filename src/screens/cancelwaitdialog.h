@@ -7,7 +7,7 @@
 class QThread;
 
 // The notice shown while a run is being stopped: the screen that opens it
-// has asked the run to stop; it closes by itself once the run's thread has
+// has asked the run's end to stop the run; it closes by itself once the run's thread has
 // finished, after a screen's own end (ended()). It has no buttons; the
 // first look comes a second after it opened.
 class CancelWaitDialog : public QDialog

@@ -1,14 +1,11 @@
 #include "checkcanceldialog.h"
 
-#include "run/projectthread.h"
 #include "run/testactivity.h"
 
-CheckCancelDialog::CheckCancelDialog(ProjectThread& worker, QWidget* parent)
+CheckCancelDialog::CheckCancelDialog(QThread& worker, QWidget* parent)
     : CancelWaitDialog(worker, "CheckCancelDialog", parent)
 {
     setWindowTitle(tr("Dialog"));
-    if (worker.isRunning())
-        worker.Stop();
 }
 
 CheckCancelDialog::~CheckCancelDialog() = default;

@@ -343,7 +343,7 @@ void PatientInformationDialog::cancel()
     if (box.exec() != 1)
         return;
     stopReader();
-    m_run->requestCancel();
+    emit cancelConfirmed();
     CheckCancelDialog wait(*m_run, this);
     wait.exec();
 }

@@ -36,6 +36,9 @@ public:
 
 signals:
     void linetext(QString text);
+    // The operator confirmed the cancel of the running test: the road has
+    // the run's end cancel it, and the form's cancel wait watches the stop.
+    void cancelConfirmed();
 
 protected:
     // A form over `patient` whose species come from the species picker in

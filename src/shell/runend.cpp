@@ -61,6 +61,12 @@ void RunEnd::end()
     emit reportWanted();
 }
 
+void RunEnd::cancel()
+{
+    recordCancel();
+    stop();
+}
+
 void RunEnd::reportClosed()
 {
     emit done();
@@ -97,6 +103,13 @@ BiochemistryEnd::BiochemistryEnd(const ProjectInfo& panel, QStringList tests, an
 }
 
 BiochemistryEnd::~BiochemistryEnd() = default;
+
+std::shared_ptr<BiochemistryEnd> BiochemistryEnd::startRun(const PreparedRun& run)
+{
+    auto end = std::make_shared<BiochemistryEnd>(run.project, run.tests, run.type, run.session);
+    end->start(run.lot, run.darkCollect, run.corrections);
+    return end;
+}
 
 const ProjectInfo& BiochemistryEnd::panel() const
 {
@@ -201,6 +214,17 @@ bool BiochemistryEnd::stopped() const
     return m_worker->isFinished();
 }
 
+void BiochemistryEnd::stop()
+{
+    if (m_worker->isRunning())
+        m_worker->Stop();
+}
+
+void BiochemistryEnd::recordCancel()
+{
+    m_worker->requestCancel();
+}
+
 ResultPipeline::Outcome BiochemistryEnd::finish()
 {
     return TestEnd::biochemistry(*m_worker, m_run->panel, m_worker->resMap(), m_tests, outcome(),
@@ -222,6 +246,13 @@ ImmuneEnd::~ImmuneEnd()
         m_thread->Stop();
         m_thread->wait();
     }
+}
+
+std::shared_ptr<ImmuneEnd> ImmuneEnd::startRun(TestSession session, immanalyzetype type)
+{
+    auto end = std::make_shared<ImmuneEnd>(std::move(session), type);
+    end->start();
+    return end;
 }
 
 void ImmuneEnd::start()
@@ -280,6 +311,17 @@ void ImmuneEnd::reportClosed(bool nextTestAsked)
 bool ImmuneEnd::stopped() const
 {
     return m_thread->isFinished();
+}
+
+void ImmuneEnd::stop()
+{
+    if (m_thread->isRunning())
+        m_thread->Stop();
+}
+
+void ImmuneEnd::recordCancel()
+{
+    setCancelled();
 }
 
 ResultPipeline::Outcome ImmuneEnd::finish()

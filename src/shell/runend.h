@@ -6,6 +6,7 @@
 #include "run/projectinfo.h"
 #include "run/runoutcome.h"
 #include "run/testsession.h"
+#include "testflow/preparedrun.h"
 
 #include <QObject>
 #include <QStringList>
@@ -43,6 +44,12 @@ public:
     void endOnceStopped();
     // Ends the run now (once the hold lets it); a second call does nothing.
     void end();
+    // Stops the run's thread while it still runs: the operator was told of
+    // a fault, or the run is cancelled. The watch then sees the stop.
+    virtual void stop() = 0;
+    // The operator or the PC cancels the run: the cancel is recorded for
+    // the report and the record, and the run's thread stopped.
+    void cancel();
 
     bool ended() const { return m_ended; }
     // What the pipeline made of the record; valid once ended.
@@ -73,6 +80,7 @@ protected:
     // The end's own look at the run each second, before polled().
     virtual void look() {}
     virtual bool stopped() const = 0;
+    virtual void recordCancel() = 0;
     virtual ResultPipeline::Outcome finish() = 0;
 
 private:
@@ -95,6 +103,10 @@ public:
     BiochemistryEnd(const ProjectInfo& panel, QStringList tests, analyzetype type,
                     TestSession session, QObject* parent = nullptr);
     ~BiochemistryEnd() override;
+
+    // The end of the run a road prepared, its worker started; the road then
+    // hands it to the run screen to show.
+    static std::shared_ptr<BiochemistryEnd> startRun(const PreparedRun& run);
 
     // Starts the worker with the disc's lot, dark values and corrections
     // (named after the panel's tests, in order).
@@ -120,6 +132,8 @@ public:
     // How the run went, as the report receives it.
     RunOutcome outcome() const;
 
+    void stop() override;
+
     static const int COUNTDOWN_MARGIN_S = 10;
 
 signals:
@@ -131,6 +145,7 @@ signals:
 protected:
     void look() override;
     bool stopped() const override;
+    void recordCancel() override;
     ResultPipeline::Outcome finish() override;
 
 private:
@@ -159,6 +174,10 @@ public:
     // A run still going on (its screen dropped unfinished) is stopped first.
     ~ImmuneEnd() override;
 
+    // The end of an immune run on `session`, its run started; the road then
+    // hands it to the run screen to show.
+    static std::shared_ptr<ImmuneEnd> startRun(TestSession session, immanalyzetype type);
+
     // Hands the session to the thread and starts the run.
     void start();
     ImmProjectThread& thread() const { return *m_thread; }
@@ -167,6 +186,7 @@ public:
     int plannedSeconds() const { return m_planned; }
     immanalyzetype type() const { return m_type; }
     void setCancelled() { m_cancelled = true; }
+    void stop() override;
     // The run ended on the fault `code` (empty when no fault bit explains
     // it). A lost module link records the test for a later resume.
     void setFailed(const QString& code);
@@ -180,6 +200,7 @@ public:
 
 protected:
     bool stopped() const override;
+    void recordCancel() override;
     ResultPipeline::Outcome finish() override;
 
 private:

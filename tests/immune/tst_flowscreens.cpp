@@ -118,6 +118,7 @@ private slots:
     void stopWithoutFaultShowsNoEmptyBox();
     void runKeepsItsSession();
     void runEndStoresWithoutAScreen();
+    void cancelThroughTheEndNeedsNoScreen();
 };
 
 void TestFlowScreens::cardCheck_data()
@@ -716,6 +717,43 @@ void TestFlowScreens::runEndStoresWithoutAScreen()
     end.end();
     QCOMPARE(wanted.count(), 1);
     QCOMPARE(bench.sqlite("select count(*) from ImmChkResult"), "1");
+}
+
+// The end the road's factory starts, with no screen at all: a cancel
+// through it records the cancel and stops the run thread, and the record
+// is finished as a cancelled test, which is not stored; a cancel after the
+// end changes nothing.
+void TestFlowScreens::cancelThroughTheEndNeedsNoScreen()
+{
+    ImmRoadBench bench;
+    QVERIFY(bench.connectModule());
+    TestSession session;
+    session.card = bench.card(7, 86, 600);
+    session.disc = ImmCardCheck::identityOf(session.card);
+    session.record.setDateTime(Clock::now());
+    const std::shared_ptr<ImmuneEnd> end = ImmuneEnd::startRun(session, ImmPatientTest);
+    QSignalSpy polled(end.get(), &RunEnd::polled);
+    QSignalSpy wanted(end.get(), &RunEnd::reportWanted);
+    QVERIFY(end->thread().isRunning());
+    QCOMPARE(end->type(), ImmPatientTest);
+    QVERIFY(polled.wait(10000));
+    QVERIFY(!end->cancelled());
+    QVERIFY(wanted.isEmpty());
+    end->cancel();
+    QVERIFY(end->cancelled());
+    QVERIFY(wanted.wait(20000));
+    QVERIFY(end->thread().isFinished());
+    QVERIFY(end->outcome().cancelled);
+    QVERIFY(!end->outcome().failed);
+    QCOMPARE(end->finished().ending, ResultPipeline::Ending::Cancelled);
+    const QByteArray stored = bench.sqlite("select count(*) from ImmChkResult");
+    QVERIFY2(stored.isEmpty() || stored == "0", stored.constData());
+    const QByteArray errors = bench.sqlite("select count(*) from ImmChkErr");
+    QVERIFY2(errors.isEmpty() || errors == "0", errors.constData());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), w->metaObject()->className());
+    end->cancel();
+    QCOMPARE(wanted.count(), 1);
 }
 
 QTEST_MAIN(TestFlowScreens)

@@ -13,10 +13,12 @@
 #include "run/projectthread.h"
 #include "run/testactivity.h"
 #include "screens/patientinformationdialog.h"
+#include "shell/runend.h"
 #include "sim/simqrcamera.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -293,12 +295,19 @@ void TestPatientForm::cancelStopsTheRun()
         m_runHeld.acquire();
         return false;
     });
-    PatientInformationDialog form(*m_run, m_patient, nullptr);
+    // The form announces the confirmed cancel; the road has the run's end
+    // cancel the run.
+    BiochemistryEnd end(m_panel, {}, PatientTest, TestSession());
+    ProjectThread& run = *end.worker();
+    // A run still held when a check fails is let go before its end goes.
+    const auto letGo = qScopeGuard([this] { m_runHeld.release(); });
+    PatientInformationDialog form(run, m_patient, nullptr);
+    connect(&form, &PatientInformationDialog::cancelConfirmed, &end, &RunEnd::cancel);
     ModalDriver driver;
-    driver.expect("PatientInformationDialog", [this](QWidget* w) {
+    driver.expect("PatientInformationDialog", [&run](QWidget* w) {
         // Declined: nothing changes.
         ModalDriver::pressButton(w, caption("取 消 检 测"));
-        QVERIFY(!m_run->cancelled());
+        QVERIFY(!run.cancelled());
         QVERIFY(ScanRouting::patientIds());
         // Confirmed: the cancel wait holds the form until the run has stopped.
         ModalDriver::pressButton(w, caption("取 消 检 测"));
@@ -309,15 +318,15 @@ void TestPatientForm::cancelStopsTheRun()
     driver.press("myMessageBox", QCoreApplication::translate("myMessageBox", "是"));
     driver.expect("CheckCancelDialog", [&](QWidget* wait) {
         UiTest::saveToGallery(wait, "testflow", "PatientInformationDialog_cancelWait");
-        const bool running = m_run->isRunning();
+        const bool running = run.isRunning();
         m_runHeld.release();
-        QVERIFY(m_run->cancelled());
+        QVERIFY(run.cancelled());
         QVERIFY(running);
     });
-    m_run->start();
+    run.start();
     form.exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QVERIFY(m_run->isFinished());
+    QVERIFY(run.isFinished());
     QVERIFY(!TestActivity::biochemistry());
 }
 

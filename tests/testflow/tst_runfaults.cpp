@@ -16,6 +16,7 @@
 #include "report/tiptexts.h"
 #include "report/ui/checkresultdialog.h"
 #include "run/httprunstatus.h"
+#include "run/projectthread.h"
 #include "run/runarchive.h"
 #include "shell/linkedlist.h"
 #include "shell/runend.h"
@@ -87,6 +88,7 @@ private slots:
     void implausibleDiscAndReplacementRequest_data();
     void implausibleDiscAndReplacementRequest();
     void cancelWhileMixing();
+    void cancelThroughTheEndNeedsNoScreen();
     void remoteFailureNeedsNoScreen();
 };
 
@@ -280,6 +282,48 @@ void TestRunFaults::cancelWhileMixing()
     QVERIFY(!watch.outcome.failed);
     QVERIFY(watch.walkEnded);
     QCOMPARE(storedRun(bench).value(0), QByteArray("3"));
+    StartMode::setProjectTest(false);
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// The end the road's factory starts, with no screen at all: a cancel
+// through it records the cancel, stops the mixing worker and finishes the
+// record as the run screen's cancel does (stored with valid 3); a cancel
+// after the end changes nothing.
+void TestRunFaults::cancelThroughTheEndNeedsNoScreen()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(prepared);
+    QSignalSpy wanted(end.get(), &RunEnd::reportWanted);
+    ProjectThread& worker = *end->worker();
+    QVERIFY(worker.isRunning());
+    QCOMPARE(end->panel().name, prepared.project.name);
+    QCOMPARE(end->type(), PatientTest);
+    QVERIFY(QTest::qWaitFor([&] { return worker.isMixing(); }, 60000));
+    QVERIFY(!worker.cancelled());
+    QVERIFY(wanted.isEmpty());
+    end->cancel();
+    QVERIFY(worker.cancelled());
+    QVERIFY(wanted.wait(60000));
+    QVERIFY(worker.isFinished());
+    QVERIFY(end->ended());
+    QVERIFY(end->outcome().cancelled);
+    QVERIFY(!end->outcome().failed);
+    QCOMPARE(end->finished().ending, ResultPipeline::Ending::Cancelled);
+    QVERIFY(end->finished().stored);
+    QCOMPARE(storedRun(bench).value(0), QByteArray("3"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), w->metaObject()->className());
+    end->cancel();
+    QCOMPARE(wanted.count(), 1);
+    QCOMPARE(run("sqlite3", {bench.root.app(SqliteInterface::kFileName),
+                             "select count(*) from PanelChkResult"})
+                 .trimmed(),
+             QByteArray("1"));
     StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();

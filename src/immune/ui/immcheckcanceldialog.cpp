@@ -1,14 +1,11 @@
 #include "immcheckcanceldialog.h"
 
-#include "immune/immprojectthread.h"
 #include "run/testactivity.h"
 
-ImmCheckCancelDialog::ImmCheckCancelDialog(ImmProjectThread& thread, QWidget* parent)
+ImmCheckCancelDialog::ImmCheckCancelDialog(QThread& thread, QWidget* parent)
     : CancelWaitDialog(thread, "ImmCheckCancelDialog", parent)
 {
     setWindowTitle(tr("Dialog"));
-    if (thread.isRunning())
-        thread.Stop();
 }
 
 ImmCheckCancelDialog::~ImmCheckCancelDialog() = default;

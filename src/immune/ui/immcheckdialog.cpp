@@ -55,7 +55,7 @@ bool ImmCheckDialog::nextTestAsked() const
 
 void ImmCheckDialog::markCancelled()
 {
-    m_end->setCancelled();
+    m_end->cancel();
 }
 
 void ImmCheckDialog::InitDialog()
@@ -108,6 +108,7 @@ void ImmCheckDialog::faultBox()
     m_end->endOnceStopped();
     pushButton_cancel->setEnabled(false);
     pushButton_back->setEnabled(false);
+    m_end->stop();
     ImmCheckCancelDialog wait(thread(), this);
     wait.exec();
 }
@@ -117,7 +118,7 @@ void ImmCheckDialog::cancel()
     myMessageBox box(tr("确定取消检测?确定后检测卡将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
-    m_end->setCancelled();
+    m_end->cancel();
     ImmCheckCancelDialog wait(thread(), this);
     wait.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "immcheckcanceldialog.h"
 
+#include "immune/immprojectthread.h"
 #include "widgets/mymessagebox.h"
 
 namespace {

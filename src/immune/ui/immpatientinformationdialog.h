@@ -7,8 +7,8 @@ class ImmProjectThread;
 // The patient form of an immune test: the biochemistry test's form over the
 // test's patient, with the three species of the immune cards. Its cancel
 // asks first, as the run screen's does. In standard mode it is shown while
-// the card is measured and a confirmed cancel (announced first, so the run
-// screen counts the run as cancelled) stops that run; in quick mode (and
+// the card is measured and a confirmed cancel is announced, so that the run's
+// end records the cancel and stops that run; in quick mode (and
 // for a next test) it comes before any card is scanned, has no run, and a
 // confirmed cancel ends the road.
 class ImmPatientInformationDialog : public PatientInformationDialog
@@ -18,9 +18,6 @@ class ImmPatientInformationDialog : public PatientInformationDialog
 public:
     ImmPatientInformationDialog(PatientInfo& patient, ImmProjectThread* run, QWidget* parent);
     ~ImmPatientInformationDialog() override;
-
-signals:
-    void cancelConfirmed();
 
 protected slots:
     void cancel() override;

@@ -33,12 +33,13 @@ void MainWindow::startRun(PreparedRun& run)
         return;
     }
     TestActivity::setBiochemistry(true);
-    const std::shared_ptr<BiochemistryEnd> end = TestRoad::startRun(run);
+    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
     RunReports::follow(*end);
     QSharedPointer<CheckDialog> screen(new CheckDialog(end, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
     if (run.type == QCTest) {
         InputLOTNODialog lot(*end->worker(), end->session().record, this);
+        connect(&lot, &InputLOTNODialog::cancelConfirmed, end.get(), &RunEnd::cancel);
         connect(screen.data(), &CheckDialog::finished, &lot, &QDialog::close);
         if (lot.exec() == QDialog::Accepted)
             screen->exec();
@@ -49,6 +50,7 @@ void MainWindow::startRun(PreparedRun& run)
     // run screen has finished with the report, which waits for it.
     auto* patient = new PatientInformationDialog(*end->worker(), end->session().patient, this);
     end->setHold(PatientFormHold::whileOpen(patient, end.get()));
+    connect(patient, &PatientInformationDialog::cancelConfirmed, end.get(), &RunEnd::cancel);
     connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
     bioChain = nullptr;
     InsertLinkedList(patient);
@@ -135,7 +137,7 @@ void MainWindow::Slots_StartHttpProject()
     run.project = prepared.project;
     run.corrections = prepared.corrections;
     run.type = isQC ? QCTest : PatientTest;
-    const std::shared_ptr<BiochemistryEnd> end = TestRoad::startRun(run);
+    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
     RunReports::follow(*end);
     remoteRun.began(end->worker());
     // The PC's run is shown as any other; the record is finished by its end.

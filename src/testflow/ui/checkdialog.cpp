@@ -158,6 +158,7 @@ void CheckDialog::stopAndWait()
     m_end->endOnceStopped();
     pushButton_cancel->setEnabled(false);
     pushButton_back->setEnabled(false);
+    m_end->stop();
     CheckCancelDialog wait(*m_worker, this);
     wait.exec();
 }
@@ -251,7 +252,7 @@ void CheckDialog::cancel()
     myMessageBox ask(tr("确定取消检测?确定后盘片将作废!"), 2, QString());
     if (ask.exec() != 1)
         return;
-    m_worker->requestCancel();
+    m_end->cancel();
     CheckCancelDialog wait(*m_worker, this);
     wait.exec();
 }

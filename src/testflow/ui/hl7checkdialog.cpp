@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "run/testsession.h"
 #include "shell/linkedlist.h"
+#include "shell/runend.h"
 #include "testflow/worklistentry.h"
 #include "testflow/worklistfeed.h"
 #include "widgets/fonts.h"
@@ -275,7 +276,7 @@ void HL7CheckDialog::NewCheck(const PatientGet& entry)
     }
     takePatient(run.session);
     run.type = PatientTest;
-    const std::shared_ptr<BiochemistryEnd> end = TestRoad::startRun(run);
+    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
     emit runStarted(end.get());
     QSharedPointer<CheckDialog> screen(new CheckDialog(end, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);

@@ -125,8 +125,7 @@ bool ImmuneRoad::prepareImmuneRun()
 ImmCheckDialog* ImmuneRoad::openImmuneRun()
 {
     TestActivity::setImmune(true);
-    auto end = std::make_shared<ImmuneEnd>(immSession, ImmPatientTest);
-    end->start();
+    const std::shared_ptr<ImmuneEnd> end = ImmuneEnd::startRun(immSession, ImmPatientTest);
     emit runStarted(end.get());
     immCheckDialog.reset(new ImmCheckDialog(end, home), &QObject::deleteLater);
     connect(immCheckDialog.data(), &ImmCheckDialog::finished, this, &ImmuneRoad::closeAllCheckdlg);

@@ -77,7 +77,7 @@ void InputLOTNODialog::cancel()
     myMessageBox box(tr("确定取消检测?确定后盘片将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
-    m_thread.requestCancel();
+    emit cancelConfirmed();
     CheckCancelDialog wait(m_thread, this);
     wait.exec();
 }

@@ -8,8 +8,9 @@ class QLineEdit;
 class VXLPushButton;
 
 // The control lot of a QC run, typed while the run goes on. Next writes it
-// into the run's record ("-1" for an empty field); cancel
-// stops the run through the cancel wait after a confirmation.
+// into the run's record ("-1" for an empty field); a confirmed cancel is
+// announced, so that the run's end cancels the run, and the cancel wait
+// watches it stop.
 class InputLOTNODialog : public QDialog
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
 
 signals:
     void linetext(QString text);
+    void cancelConfirmed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

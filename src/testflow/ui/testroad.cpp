@@ -21,7 +21,6 @@
 #include "shell/getpassword.h"
 #include "shell/homeservices.h"
 #include "shell/linkedlist.h"
-#include "shell/runend.h"
 #include "testflow/roaddevices.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -271,13 +270,6 @@ void walkChain(LinkedList*& head, const std::function<bool()>& ended)
     }
     LinkedList::first = nullptr;
     LinkedList::last = nullptr;
-}
-
-std::shared_ptr<BiochemistryEnd> startRun(const PreparedRun& run)
-{
-    auto end = std::make_shared<BiochemistryEnd>(run.project, run.tests, run.type, run.session);
-    end->start(run.lot, run.darkCollect, run.corrections);
-    return end;
 }
 
 bool prepareBiochemistry(QWidget* home, PreparedRun& run)

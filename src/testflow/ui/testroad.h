@@ -1,36 +1,15 @@
 #pragma once
 
-#include "disc/correctinfo.h"
-#include "run/projectinfo.h"
-#include "run/testsession.h"
+#include "testflow/preparedrun.h"
 
-#include <QStringList>
-
-#include <QVector>
 #include <functional>
 #include <memory>
 
 struct LinkedList;
-class BiochemistryEnd;
 class CheckDialog;
 class MotorSpeedRecord;
 class QDialog;
 class QWidget;
-
-// What the road has prepared when the run starts: the disc's lot, panel
-// and corrections, the items chosen on a retest disc, the analysis type,
-// the test's session as the road's screens filled it, and whether the
-// loading screen collected dark values.
-struct PreparedRun
-{
-    TestSession session;
-    int lot = 0;
-    ProjectInfo project;
-    QVector<CorrectInfo> corrections;
-    QStringList tests;
-    analyzetype type = PatientTest;
-    bool darkCollect = false;
-};
 
 // The screens of the biochemistry and QC roads from the test-state reset to
 // the closed drawer. Each step runs a modal screen; a rejected one ends the
@@ -80,10 +59,6 @@ bool readDisc(PreparedRun& run, QWidget* home);
 void stampTest(const ProjectInfo& project, TestSession& session);
 // Drawer out and the disc loading screen for `run`'s analysis type.
 bool loadDisc(PreparedRun& run, QWidget* home);
-// The end of the prepared run, its worker started; the run screen is then
-// handed the end to show.
-std::shared_ptr<BiochemistryEnd> startRun(const PreparedRun& run);
-
 // Runs a chain of screens from `head`: an accepted screen goes on, a
 // rejected one goes back; the walk ends with the chain or once `run` says
 // its report has finished or it was left. The nodes are freed afterwards
