@@ -321,7 +321,7 @@ void ImmuneEnd::stop()
 
 void ImmuneEnd::recordCancel()
 {
-    setCancelled();
+    m_cancelled = true;
 }
 
 ResultPipeline::Outcome ImmuneEnd::finish()

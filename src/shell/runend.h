@@ -185,7 +185,6 @@ public:
     // taken up after a restart.
     int plannedSeconds() const { return m_planned; }
     immanalyzetype type() const { return m_type; }
-    void setCancelled() { m_cancelled = true; }
     void stop() override;
     // The run ended on the fault `code` (empty when no fault bit explains
     // it). A lost module link records the test for a later resume.

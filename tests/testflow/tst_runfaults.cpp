@@ -3,7 +3,8 @@
 // replacement-disc offer with its contact form, its request message and
 // its three endings (acknowledged, not acknowledged, not connected), the
 // failed run's record, message and archive; and a run cancelled while the
-// disc mixes.
+// disc mixes, from the screens before the run screen, and through its end
+// with no screen at all.
 #include "modaldriver.h"
 #include "peersilence.h"
 #include "runfixture.h"
@@ -89,6 +90,8 @@ private slots:
     void implausibleDiscAndReplacementRequest();
     void cancelWhileMixing();
     void cancelThroughTheEndNeedsNoScreen();
+    void cancelBeforeTheRunScreen_data();
+    void cancelBeforeTheRunScreen();
     void remoteFailureNeedsNoScreen();
 };
 
@@ -324,6 +327,65 @@ void TestRunFaults::cancelThroughTheEndNeedsNoScreen()
                              "select count(*) from PanelChkResult"})
                  .trimmed(),
              QByteArray("1"));
+    StartMode::setProjectTest(false);
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+void TestRunFaults::cancelBeforeTheRunScreen_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("QC lot screen") << int(QCTest);
+    QTest::newRow("patient form") << int(PatientTest);
+}
+
+// "取 消 检 测" on the screen the road shows before the run screen (the QC
+// lot screen, the patient form): the road has the run's end cancel the run,
+// the cancel wait closes once the worker has stopped, and the report is the
+// cancelled one. A patient form stays open to be completed, and the report
+// waits for it.
+void TestRunFaults::cancelBeforeTheRunScreen()
+{
+    QFETCH(int, type);
+    const bool qc = type == QCTest;
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {}, analyzetype(type));
+    QVERIFY(!prepared.project.tests.isEmpty());
+    if (qc)
+        prepared.session.patient.clear();
+    MainWindow home;
+    home.show();
+    QElapsedTimer sinceCancel;
+    ModalDriver driver(60000);
+    const char* first = qc ? "InputLOTNODialog" : "PatientInformationDialog";
+    driver
+        .expect(first,
+                [&](QWidget* screen) {
+                    QVERIFY(ModalDriver::pressButton(screen, caption(first, "取 消 检 测")));
+                    if (!qc)
+                        fillPatientForm(screen);
+                })
+        .press("myMessageBox", caption("myMessageBox", "是"))
+        .expect("CheckCancelDialog", [&](QWidget*) { sinceCancel.start(); });
+    if (!qc)
+        driver.ignore("CheckDialog");
+    driver.expect("CheckResultDialog", [&](QWidget* screen) {
+        QVERIFY(!ModalDriver::findButton(screen, caption("CheckResultDialog", "下 一 页")));
+        QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+    });
+    home.startRun(prepared);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    QVERIFY(driver.done());
+    // The whole panel would take minutes: the stop came from the cancel.
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY2(sinceCancel.elapsed() < 30000, qPrintable(QString::number(sinceCancel.elapsed())));
+    // As any cancelled disc: the run's row with valid 3, and no QC values.
+    QCOMPARE(storedRun(bench).value(0), QByteArray("3"));
+    QCOMPARE(run("sqlite3", {bench.root.app(SqliteInterface::kFileName),
+                             "select count(*) from QualityControlResult"})
+                 .trimmed(),
+             QByteArray("0"));
     StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();

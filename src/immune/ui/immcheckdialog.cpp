@@ -53,11 +53,6 @@ bool ImmCheckDialog::nextTestAsked() const
     return m_end->nextTestAsked();
 }
 
-void ImmCheckDialog::markCancelled()
-{
-    m_end->cancel();
-}
-
 void ImmCheckDialog::InitDialog()
 {
     m_cancelText = tr("取 消 检 测");

@@ -54,16 +54,14 @@ public slots:
     void cancel();
     void finish();
     void Exit();
-    // The operator confirmed a cancel elsewhere (the patient form).
-    void markCancelled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void InitDialog();
-    // The fault box of a run ended on a fault; once confirmed, the cancel
-    // wait runs and only the run's stop is watched.
+    // The fault box of a run ended on a fault; once confirmed, the end stops
+    // the run, the cancel wait runs and only the run's stop is watched.
     void faultBox();
 
     VXLPushButton* pushButton_cancel = nullptr;

@@ -16,12 +16,13 @@ class ProjectThread;
 class ReplacementRequest;
 class VXLPushButton;
 
-// The screen of one running biochemistry or QC disc run. The road creates
-// and starts the run's end (the panel copy, the worker on it, the session
-// and the record's finish) and hands it here: the screen shows it. Each
+// The screen of one running biochemistry or QC disc run. The road has the
+// run's end (the panel copy, the worker on it, the session and the record's
+// finish) made and started and hands it here: the screen shows it. Each
 // second of the run the screen shows the end's countdown; a failure the end
 // found is explained to the operator (with the replacement-disc offer for
-// some codes) before the worker is stopped through the cancel screen. The
+// some codes) before the end stops the worker and the cancel wait watches
+// it stop; a confirmed cancel is the end's to carry out as well. The
 // report screen opens when the end asks for it (reportWanted), and its
 // close ends the screen.
 class CheckDialog : public BaseStyleDialog

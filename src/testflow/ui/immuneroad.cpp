@@ -150,8 +150,8 @@ void ImmuneRoad::runImmuneStandard()
     ImmuneEnd& end = run->runEnd();
     immPatientDialog = new ImmPatientInformationDialog(end.session().patient, &end.thread(), home);
     end.setHold(PatientFormHold::whileOpen(immPatientDialog, &end));
-    connect(immPatientDialog.data(), &ImmPatientInformationDialog::cancelConfirmed, run,
-            &ImmCheckDialog::markCancelled);
+    connect(immPatientDialog.data(), &ImmPatientInformationDialog::cancelConfirmed, &end,
+            &RunEnd::cancel);
     connect(run, &ImmCheckDialog::finished, immPatientDialog.data(), &QObject::deleteLater);
     immChain = nullptr;
     InsertImmLinkedList(immPatientDialog);
