@@ -29,9 +29,10 @@ void RemoteRun::stamped(const AnalyzeResult& record)
         server->setRemoteRecord(record);
 }
 
-void RemoteRun::began(std::shared_ptr<ProjectThread> worker)
+void RemoteRun::began(std::shared_ptr<ProjectThread> worker, std::function<void()> cancel)
 {
     m_worker = std::move(worker);
+    m_cancel = std::move(cancel);
     m_open = true;
 }
 
@@ -45,8 +46,7 @@ ProjectThread* RemoteRun::cancel()
 {
     if (!m_worker)
         return nullptr;
-    m_worker->requestCancel();
-    if (m_worker->isRunning())
-        m_worker->Stop();
+    if (m_cancel)
+        m_cancel();
     return m_worker.get();
 }

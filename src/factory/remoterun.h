@@ -2,6 +2,7 @@
 
 #include "factory/remotestart.h"
 
+#include <functional>
 #include <memory>
 
 class AnalyzeResult;
@@ -19,18 +20,19 @@ public:
     bool prepare(bool isQC, RemoteStart::Prepared& prepared);
     // The run's record, with its test time, is the one the server reports.
     void stamped(const AnalyzeResult& record);
-    // The run screen has started `worker`; it is open until ended().
-    void began(std::shared_ptr<ProjectThread> worker);
+    // The run screen has started `worker`; it is open until ended(). The
+    // PC's cancel goes to `cancel`, which the run's end carries out.
+    void began(std::shared_ptr<ProjectThread> worker, std::function<void()> cancel);
     // The screen has closed; the chamber goes back to its idle temperature.
     void ended();
-    // Cancels the last remote run: the cancel is recorded and its worker,
-    // while it still runs, stopped. The worker is returned for the cancel
-    // wait to watch; null when there is none.
+    // Cancels the last remote run; its worker is returned for the cancel
+    // wait to watch, null when there is none.
     ProjectThread* cancel();
 
     static const int kIdleTemperature = 36;
 
 private:
     std::shared_ptr<ProjectThread> m_worker;
+    std::function<void()> m_cancel;
     bool m_open = false;
 };

@@ -139,7 +139,11 @@ void MainWindow::Slots_StartHttpProject()
     run.type = isQC ? QCTest : PatientTest;
     const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
     RunReports::follow(*end);
-    remoteRun.began(end->worker());
+    // A cancel once the end has gone finds the record finished: nothing to do.
+    remoteRun.began(end->worker(), [run = std::weak_ptr<BiochemistryEnd>(end)] {
+        if (const std::shared_ptr<BiochemistryEnd> end = run.lock())
+            end->cancel();
+    });
     // The PC's run is shown as any other; the record is finished by its end.
     QSharedPointer<CheckDialog> screen(new CheckDialog(end, nullptr));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
