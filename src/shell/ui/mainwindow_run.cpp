@@ -140,9 +140,9 @@ void MainWindow::Slots_StartHttpProject()
     const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
     RunReports::follow(*end);
     // A cancel once the end has gone finds the record finished: nothing to do.
-    remoteRun.began(end->worker(), [run = std::weak_ptr<BiochemistryEnd>(end)] {
-        if (const std::shared_ptr<BiochemistryEnd> end = run.lock())
-            end->cancel();
+    remoteRun.began(end->worker(), [owner = std::weak_ptr<BiochemistryEnd>(end)] {
+        if (const std::shared_ptr<BiochemistryEnd> live = owner.lock())
+            live->cancel();
     });
     // The PC's run is shown as any other; the record is finished by its end.
     QSharedPointer<CheckDialog> screen(new CheckDialog(end, nullptr));
