@@ -218,9 +218,17 @@ QByteArray Comdata::readMyCom()
 
 void Comdata::run()
 {
+    // The board's bytes are taken as they come, with a look every 50 ms at
+    // the latest: a sleep of the scaled interval before each read lasts
+    // microseconds at the fastest time scale, and the reader then spins on
+    // an idle line.
     while (!m_stop) {
-        Clock::sleep(kPollMs);
-        QByteArray bytes = readMyCom();
+        QByteArray bytes;
+        Clock::awaitReady(kPollMs, [this, &bytes](int msLeft) {
+            if (m_port.waitReadable(msLeft))
+                bytes = readMyCom();
+            return !bytes.isEmpty();
+        });
         if (!bytes.isEmpty())
             unpack(bytes);
     }

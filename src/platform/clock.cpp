@@ -149,6 +149,16 @@ void Clock::sleepForReply(int ms)
     ClockWaits::note(ms);
 }
 
+bool Clock::awaitReady(int ms, const std::function<bool(int msLeft)>& ready)
+{
+    const QDeadlineTimer deadline(scaled(ms));
+    if (ready(static_cast<int>(deadline.remainingTime())))
+        return true;
+    pause(static_cast<int>(deadline.remainingTime()));
+    ClockWaits::note(ms);
+    return false;
+}
+
 // A wait that runs out notes the nominal `ms`.
 bool Clock::awaitWithin(int waitMs, int ms, const std::function<bool()>& answered)
 {

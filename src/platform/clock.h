@@ -38,6 +38,14 @@ public:
     static int replyWait(int ms);
     // Sleeps for replyWait(ms).
     static void sleepForReply(int ms);
+    // One look of a poll loop whose source can block until it has something
+    // (a port's bytes): `ready` waits up to the real milliseconds it is given
+    // and returns true when it got something, which ends the wait. Lasts
+    // scaled(ms) otherwise, a millisecond at least, also where `ready` gives
+    // up early (a line hung up, a port closed): unlike a loop of sleep(),
+    // whose looks at the fastest scale last microseconds, a loop of these
+    // never spins. A wait that ran its length counts as a hardware wait.
+    static bool awaitReady(int ms, const std::function<bool(int msLeft)>& ready);
     // Waits up to replyWait(ms) for `answered` to hold, looking again every
     // few milliseconds; ends as soon as it holds. True when it held.
     static bool awaitReply(int ms, const std::function<bool()>& answered);

@@ -8,7 +8,10 @@
 #include "waituntil.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -55,6 +58,20 @@ QList<QByteArray> framesBeforeTheMarker(const SimMainBoard& board)
     QList<QByteArray> frames = board.receivedFrames();
     const qsizetype at = frames.indexOf(marker);
     return at < 0 ? QList<QByteArray>{marker} : frames.mid(0, at);
+}
+
+// The CPU time a thread of this process has had, in ms, by its name.
+double threadCpuMs(const QString& name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        QFile stat(tasks.filePath(task + "/schedstat"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name.toUtf8() &&
+            stat.open(QIODevice::ReadOnly))
+            return stat.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+    return -1;
 }
 
 } // namespace
@@ -261,6 +278,33 @@ private slots:
         QCOMPARE(framedPausedBeforeRaw, 50);
         QCOMPARE(waits.fullLengthMs(framedThread), 50);
         WAIT_COMPARE(m_bench->board.receivedFrames(), (QList<QByteArray>{heaterOff, halt}));
+    }
+
+    // At the fastest time scale the reader rests while the line is quiet
+    // (a sleep of the scaled look interval would be microseconds: a spin),
+    // and still takes an answer as soon as it comes.
+    void readerRestsOnAQuietLine()
+    {
+        const double saved = Clock::timeScale();
+        const auto restore = qScopeGuard([saved] { Clock::setTimeScale(saved); });
+        m_bench->board.setReportsEnabled(false);
+        Clock::setTimeScale(0);
+        const quint32 answers = Comdata::Instance()->tempStateAnswers(1);
+        temp()->getTempstate();
+        WAIT_VERIFY(Comdata::Instance()->tempStateAnswers(1) > answers);
+        const double before = threadCpuMs(QStringLiteral("Comdata"));
+        QVERIFY(before >= 0);
+        QElapsedTimer quiet;
+        quiet.start();
+        // A window of quiet line to measure the reader's CPU over.
+        QThread::msleep(400);
+        const double spent = threadCpuMs(QStringLiteral("Comdata")) - before;
+        QVERIFY2(
+            spent < 0.04 * static_cast<double>(quiet.elapsed()),
+            qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(spent).arg(quiet.elapsed())));
+        const quint32 later = Comdata::Instance()->tempStateAnswers(1);
+        temp()->getTempstate();
+        WAIT_VERIFY(Comdata::Instance()->tempStateAnswers(1) > later);
     }
 
 private:

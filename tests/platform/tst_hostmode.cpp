@@ -45,6 +45,7 @@ private slots:
     void clockScalesWaits();
     void awaitedReplyEndsTheWait();
     void waitsAreToldApartByWhatTheyWaitFor();
+    void pollLooksEndWithTheSourceAndNeverSpin();
     void networkReplyWaitsKeepTheirLength();
     void clockCanBePinned();
     void connectionsOffThisMachineAreRefused_data();
@@ -367,6 +368,42 @@ void TestHostMode::waitsAreToldApartByWhatTheyWaitFor()
         {"self-check", 1020}, {"optics", 302}, {"", 7}, {"ports", 500}};
     QCOMPARE(waits.fullLengthMsByPhase(), expected);
     QCOMPARE(waits.fullLengthMs(), 1329);
+    Clock::setTimeScale(saved);
+}
+
+// A look of a poll loop ends when its source has something and otherwise
+// lasts the scaled interval, a millisecond at least at the fastest scale,
+// also where the source gives up at once (a hung-up line).
+void TestHostMode::pollLooksEndWithTheSourceAndNeverSpin()
+{
+    const double saved = Clock::timeScale();
+    Clock::setTimeScale(1.0);
+    ClockWaits waits;
+    QElapsedTimer timer;
+    timer.start();
+    int given = -1;
+    QVERIFY(Clock::awaitReady(5000, [&given](int msLeft) {
+        given = msLeft;
+        return true;
+    }));
+    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY2(given > 4000 && given <= 5000, qPrintable(QString::number(given)));
+    QCOMPARE(waits.fullLengthMs(), 0);
+    timer.restart();
+    QVERIFY(!Clock::awaitReady(120, [](int) { return false; }));
+    QVERIFY2(timer.elapsed() >= 119, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(waits.fullLengthMs(), 120);
+
+    Clock::setTimeScale(0);
+    timer.restart();
+    for (int look = 0; look < 100; ++look)
+        QVERIFY(!Clock::awaitReady(50, [&given](int msLeft) {
+            given = msLeft;
+            return false;
+        }));
+    QCOMPARE(given, 1);
+    QVERIFY2(timer.elapsed() >= 99, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(waits.fullLengthMs(), 120 + 100 * 50);
     Clock::setTimeScale(saved);
 }
 
