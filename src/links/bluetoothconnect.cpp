@@ -11,6 +11,7 @@
 #include "links/qbluetooth.h"
 #include "links/worklistreply.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QSemaphore>
@@ -165,6 +166,10 @@ void BluetoothConnect::dropPending(const char* what)
 // next goes out after the code was taken, as when one thread did both.
 void BluetoothConnect::readBT(QByteArray data)
 {
+    if (QThread::currentThread() != thread()) {
+        handOver(data);
+        return;
+    }
     QByteArrayList requests;
     {
         QMutexLocker lock(&m_rxLock);
@@ -179,6 +184,31 @@ void BluetoothConnect::readBT(QByteArray data)
     }
     for (const QByteArray& payload : requests)
         onHomeThreadAndWait([this, payload] { handleRequest(payload); });
+}
+
+// Bytes handed over by hand are read where the client's are, after what the
+// link was given to send before them (a refusal means the result sent last).
+// The caller waits for them; on the screens' thread it runs meanwhile what
+// the link hands back to it, as when it read them itself.
+void BluetoothConnect::handOver(const QByteArray& data)
+{
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        this,
+        [this, data, done] {
+            readBT(data);
+            done->release();
+        },
+        Qt::QueuedConnection);
+    const bool home = QThread::currentThread() == m_home->thread();
+    while (!done->tryAcquire(1, home ? 1 : kHomeWaitSliceMs)) {
+        if (m_ending)
+            return;
+        if (home)
+            QCoreApplication::sendPostedEvents(m_home, QEvent::MetaCall);
+    }
+    if (home)
+        QCoreApplication::sendPostedEvents(m_home, QEvent::MetaCall);
 }
 
 void BluetoothConnect::handleBlock()
@@ -275,23 +305,39 @@ PcSession::Written BluetoothConnect::write(const QByteArray& bytes)
     return {whole, whole};
 }
 
+// A record handed over leaves on the link's thread through the adapter's
+// queued send, behind what it was given before; the message is built here,
+// at the moment it is handed over. Without a client it is refused at once,
+// so the caller keeps it unsent.
+bool BluetoothConnect::queueMessage(const QByteArray& message, LinkInterface::Purpose purpose)
+{
+    LinkInterface* link = bluetooth;
+    if (!link->readyToSend()) {
+        qWarning() << "no Bluetooth client: message of" << message.size() << "bytes not sent";
+        return false;
+    }
+    link->send(MllpFrame::frame(message), purpose);
+    return true;
+}
+
 bool BluetoothConnect::sendBT(const AnalyzeResult* result, int kind, const QByteArray& message)
 {
     HL7msg* builder = HL7msg::Instance();
-    return m_session.sendResult(!message.isEmpty() ? message
-                                : kind == 1        ? builder->packmessage(*result)
-                                                   : builder->packimmmessage(*result));
+    return queueMessage(!message.isEmpty() ? message
+                        : kind == 1        ? builder->packmessage(*result)
+                                           : builder->packimmmessage(*result),
+                        LinkInterface::Purpose::Result);
 }
 
 bool BluetoothConnect::sendQCBT(QVector<QualityControlResult> values, const QByteArray& message)
 {
-    return m_session.sendMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values)
-                                                   : message);
+    return queueMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values) : message,
+                        LinkInterface::Purpose::Message);
 }
 
 void BluetoothConnect::sendImmQCBT(QVector<ImmQualityControlResult> values)
 {
-    m_session.sendMessage(HL7msg::Instance()->packimmqcmessage(values));
+    queueMessage(HL7msg::Instance()->packimmqcmessage(values), LinkInterface::Purpose::Message);
 }
 
 void BluetoothConnect::Sendwhole()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/linkinterface.h"
 #include "links/pcsession.h"
 #include "store/analyzeresult.h"
 
@@ -27,9 +28,9 @@ class QBluetooth;
 // What a chunk means for the screens (a scanned code taken, a worklist
 // patient listed, and the signals saying so) happens on the thread that
 // made the link, as it always did, because the code and the worklist are
-// that thread's. The sending functions run on the caller's thread; the
-// session's locks and the adapter's write lock keep them apart from the
-// link's own writes.
+// that thread's. What a caller hands over to send is queued to the link's
+// thread through the adapter's send, in the caller's order; bytes a caller
+// hands to readBT() itself are read on the link's thread too, behind them.
 //
 // Received bytes stay in rxBuffer until a step consumes them; more than
 // kMaxPending unconsumed bytes are dropped at the end of a call, and so is
@@ -65,11 +66,13 @@ public:
     // CRC-16/MODBUS of the first len bytes: low byte, then high byte.
     static QVector<unsigned char> GetCRC16(QVector<unsigned char> data, int len);
 
-    // Sending. Each message is framed and written to the client; nothing
-    // goes out while none is connected. Kind 1 is biochemistry, any other
+    // Sending, from any thread. Each message is framed and queued to the
+    // client through the adapter's send. Kind 1 is biochemistry, any other
     // kind immunoassay; `message` is the HL7 message when the caller has
-    // built it already. True when the whole block was written; a result
-    // message that went out is the one a refusal sends again.
+    // built it already. False (and logged) at once while no client is
+    // connected, else true; a write that fails later is the adapter's
+    // error(). A result message that went out is the one a refusal sends
+    // again.
     bool sendBT(const AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
     bool sendQCBT(QVector<QualityControlResult> values, const QByteArray& message = QByteArray());
     void sendImmQCBT(QVector<ImmQualityControlResult> values);
@@ -108,6 +111,8 @@ public:
 public slots:
     void connected();
     void disconnected();
+    // Any thread: called elsewhere, it waits until the link's thread has
+    // read the bytes.
     void readBT(QByteArray data);
 
 signals:
@@ -133,6 +138,8 @@ private:
     void dropPending(const char* what);
     void handleRequest(const QByteArray& payload);
     PcSession::Written write(const QByteArray& bytes);
+    bool queueMessage(const QByteArray& message, LinkInterface::Purpose purpose);
+    void handOver(const QByteArray& data);
 
     // Guards rxBuffer: chunks arrive on the link's thread, and a caller may
     // hand some over itself.

@@ -165,6 +165,7 @@ void pcconnect::writeMessage(const QByteArray& block, Purpose purpose)
 
 bool pcconnect::isOpen() const
 {
+    QMutexLocker lock(&m_writeLock);
     return myCom && myCom->isOpen();
 }
 
@@ -386,24 +387,39 @@ void pcconnect::writeText(const QString& text)
     write(codec->fromUnicode(text), PcSession::Sent::Reply);
 }
 
+// A record handed over leaves on the link's thread, behind what it was
+// given before and with the pause the PC needs; the message is built here,
+// at the moment it is handed over. A cable that is not open refuses it at
+// once, so the caller keeps it unsent.
+bool pcconnect::queueMessage(const QByteArray& message, Purpose purpose)
+{
+    if (!isOpen()) {
+        qWarning() << "PC cable not open: message of" << message.size() << "bytes not sent";
+        return false;
+    }
+    send(MllpFrame::frame(message), purpose);
+    return true;
+}
+
 bool pcconnect::sendMyCom(const AnalyzeResult* result, int kind, const QByteArray& message)
 {
     if (!message.isEmpty())
-        return m_session.sendResult(message);
+        return queueMessage(message, Purpose::Result);
     HL7msg* builder = HL7msg::Instance();
-    return m_session.sendResult(kind == 1 ? builder->packmessage(*result)
-                                          : builder->packimmmessage(*result));
+    return queueMessage(kind == 1 ? builder->packmessage(*result)
+                                  : builder->packimmmessage(*result),
+                        Purpose::Result);
 }
 
 bool pcconnect::sendQCMyCom(QVector<QualityControlResult> values, const QByteArray& message)
 {
-    return m_session.sendMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values)
-                                                   : message);
+    return queueMessage(message.isEmpty() ? HL7msg::Instance()->packqcmessage(values) : message,
+                        Purpose::Message);
 }
 
 void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
 {
-    m_session.sendMessage(HL7msg::Instance()->packimmqcmessage(values));
+    queueMessage(HL7msg::Instance()->packimmqcmessage(values), Purpose::Message);
 }
 
 void pcconnect::Sendwhole()

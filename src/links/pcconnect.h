@@ -69,11 +69,12 @@ public:
     // taken or is listed already.
     bool GetPatient(const QByteArray& reply);
 
-    // The hand-over points of the result screens: kind 1 biochemistry, any
-    // other value immunoassay. `message` is the record's HL7 message when
-    // the caller has built it already. The message written is the one a
-    // refusal sends again. False when the port is gone or did not take the
-    // whole block.
+    // The hand-over points of the result screens, from any thread: kind 1
+    // biochemistry, any other value immunoassay. `message` is the record's
+    // HL7 message when the caller has built it already. The message is
+    // queued to the link's thread like send(); written, it is the one a
+    // refusal sends again, and a write that fails then is told by error().
+    // False (and logged) at once when the port is not open.
     bool sendMyCom(const AnalyzeResult* result, int kind, const QByteArray& message = QByteArray());
     bool sendQCMyCom(QVector<QualityControlResult> values,
                      const QByteArray& message = QByteArray());
@@ -126,6 +127,7 @@ private:
     void startPasses();
     void endPasses();
     PcSession::Written write(const QByteArray& bytes, PcSession::Sent kind);
+    bool queueMessage(const QByteArray& message, Purpose purpose);
     // Under the write lock: the pause after a message begins.
     void beginPause();
     // The link's thread: the pause is over, what waited goes out.
@@ -138,7 +140,8 @@ private:
     void applyPatientEdit(const QVariantMap& record);
 
     std::unique_ptr<TermiosPort> myCom;
-    QMutex m_writeLock;
+    // Also taken by isOpen(), from any thread.
+    mutable QMutex m_writeLock;
     QByteArray recvBuf;
     std::atomic<bool> stopped{false};
     std::atomic<bool> paused{false};
