@@ -51,9 +51,19 @@ VX_LanManageModule::VX_LanManageModule(const Config& config)
         m_config.addresses = hostAddresses;
 }
 
+// The client, its socket and its timers are deleted on the client's own
+// thread, at the latest as that thread ends.
 VX_LanManageModule::~VX_LanManageModule()
 {
-    delete m_tcpClient;
+    if (m_clientThread) {
+        OwnThreads::remove(m_clientThread);
+        m_tcpClient->deleteLater();
+        m_clientThread->quit();
+        m_clientThread->wait();
+        delete m_clientThread;
+    } else {
+        delete m_tcpClient;
+    }
     delete m_httpServer;
 }
 
@@ -61,12 +71,24 @@ VX_LanManageModule* VX_LanManageModule::Instance()
 {
     return s_instance.get([] {
         auto* manager = new VX_LanManageModule(Config());
+        manager->startClientThread();
         s_thread = new QThread;
         manager->moveToThread(s_thread);
         s_thread->start(QThread::InheritPriority);
         OwnThreads::add(manager, s_thread);
         return manager;
     });
+}
+
+// The program's client sends and hears the hub on a thread of its own, so
+// neither a screen nor the manager's discovery waits for the hub.
+void VX_LanManageModule::startClientThread()
+{
+    m_clientThread = new QThread;
+    m_clientThread->setObjectName(QStringLiteral("hub link"));
+    m_tcpClient->moveToThread(m_clientThread);
+    m_clientThread->start(QThread::InheritPriority);
+    OwnThreads::add(m_tcpClient, m_clientThread);
 }
 
 void VX_LanManageModule::setControlServerMaker(std::function<LanControlServer*()> maker)

@@ -16,9 +16,11 @@ class VX_TcpClientModule;
 // The LAN manager: answers the LAN hub's UDP discovery with the analyzer's
 // short id, its address on the hub's subnet and the control-server port,
 // and hands the hub's address to the hub TCP client (announced by UDP in
-// automatic mode, from the settings in manual mode). It runs on a thread of
-// its own; the control server and the TCP client stay on the thread that
-// created the manager (the GUI thread) and are reached by queued calls.
+// automatic mode, from the settings in manual mode). The program's manager
+// (Instance()) runs on a thread of its own and its TCP client on another;
+// the control server stays on the thread that created the manager (the GUI
+// thread). Each is reached by queued calls. A manager made by hand keeps
+// all three on the thread that made it.
 class VX_LanManageModule : public QThread
 {
     Q_OBJECT
@@ -64,9 +66,12 @@ private slots:
 
 private:
     void connectHub(const QString& ip, int port);
+    void startClientThread();
 
     Config m_config;
     QUdpSocket* m_socket = nullptr;
     LanControlServer* m_httpServer;
     VX_TcpClientModule* m_tcpClient;
+    // The client's, when the manager gave it one.
+    QThread* m_clientThread = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -42,10 +43,17 @@ VX_TcpClientModule::VX_TcpClientModule(QObject* parent)
 
 VX_TcpClientModule::~VX_TcpClientModule() = default;
 
+template <typename F> bool VX_TcpClientModule::queuedToOwnThread(F work)
+{
+    if (QThread::currentThread() == thread())
+        return false;
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    return true;
+}
+
 bool VX_TcpClientModule::setServerIpAndPort(QString ip, int port)
 {
-    m_ip = ip;
-    m_port = port;
+    m_hub = Hub{ip, port};
     return true;
 }
 
@@ -53,6 +61,8 @@ bool VX_TcpClientModule::setServerIpAndPort(QString ip, int port)
 // waits between failed tries afresh.
 void VX_TcpClientModule::slots_OnConnectServer()
 {
+    if (queuedToOwnThread([this] { slots_OnConnectServer(); }))
+        return;
     m_retry.reset();
     attempt();
 }
@@ -78,11 +88,11 @@ void VX_TcpClientModule::attempt()
     m_socket->abort();
     m_stream.clear();
     m_connected = false;
-    const int port = m_port;
-    if (port < 0 || port > 65535)
+    const Hub hub = m_hub;
+    if (hub.port < 0 || hub.port > 65535)
         return;
     m_wanted = true;
-    m_socket->connectToHost(QHostAddress(m_ip), static_cast<quint16>(port));
+    m_socket->connectToHost(QHostAddress(hub.ip), static_cast<quint16>(hub.port));
 }
 
 // One line for each failed try, with the wait before the next; a failure
@@ -93,9 +103,10 @@ void VX_TcpClientModule::retryLater(const QString& why)
     if (!m_wanted || m_retryTimer->isActive())
         return;
     const int wait = m_retry.next();
+    const Hub hub = m_hub;
     qDebug().noquote() << QStringLiteral("hub link to %1:%2: %3; try %4 in %5 s")
-                              .arg(m_ip)
-                              .arg(int(m_port))
+                              .arg(hub.ip)
+                              .arg(hub.port)
                               .arg(why)
                               .arg(m_retry.failures() + 1)
                               .arg(wait / 1000);
@@ -106,7 +117,7 @@ bool VX_TcpClientModule::open()
 {
     QMetaObject::invokeMethod(this, &VX_TcpClientModule::slots_OnConnectServer,
                               Qt::QueuedConnection);
-    const int port = m_port;
+    const int port = m_hub.get().port;
     return port >= 0 && port <= 65535;
 }
 
@@ -147,11 +158,12 @@ void VX_TcpClientModule::slots_OnConnect()
 {
     m_connected = true;
     m_retry.reset();
-    emit Signal_SendIpAndPort(m_ip, m_port);
+    const Hub hub = m_hub;
+    emit Signal_SendIpAndPort(hub.ip, hub.port);
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     NetInHubInfo info = settings->getInHubInfo();
-    info.IP = m_ip;
-    info.Port = m_port;
+    info.IP = hub.ip;
+    info.Port = hub.port;
     settings->setInHubInfo(info);
     m_heartbeatTimer->start();
     m_checkTimer->start();
@@ -307,18 +319,24 @@ void VX_TcpClientModule::slots_OnTimeOutReceiveData()
 
 void VX_TcpClientModule::SendSingleData(AnalyzeResult result)
 {
+    if (queuedToOwnThread([this, result] { SendSingleData(result); }))
+        return;
     if (m_state == Idle)
         SendSingleHl7(HL7msg::Instance()->packmessage(result));
 }
 
 void VX_TcpClientModule::SendSingleImmData(AnalyzeResult result)
 {
+    if (queuedToOwnThread([this, result] { SendSingleImmData(result); }))
+        return;
     if (m_state == Idle)
         SendSingleHl7(HL7msg::Instance()->packimmmessage(result));
 }
 
 void VX_TcpClientModule::SendQcResult(QVector<QualityControlResult> values)
 {
+    if (queuedToOwnThread([this, values] { SendQcResult(values); }))
+        return;
     if (m_state == Idle)
         SendSingleHl7(HL7msg::Instance()->packqcmessage(values));
 }
@@ -333,6 +351,9 @@ bool VX_TcpClientModule::SendSingleHl7(const QByteArray& message)
 
 void VX_TcpClientModule::SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all)
 {
+    if (queuedToOwnThread(
+            [this, from, to, all] { SendBiochemicalAndQCDataByDate(from, to, all); }))
+        return;
     if (m_state == Idle && !startBatch(from, to, all, AnalyzerBatch))
         emit sendAllData();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/retrybackoff.h"
+#include "common/shared.h"
 #include "links/lanenvelope.h"
 #include "links/linkinterface.h"
 #include "store/analyzeresult.h"
@@ -22,10 +23,11 @@ class QTimer;
 
 // The analyzer's TCP link to the LAN hub: identification, heartbeats both
 // ways, and results and QC groups as HL7 text in LAN envelopes, one at a time,
-// each acknowledged by the hub. It lives on the GUI thread; the LAN manager
-// hands it the hub address through queued calls. As a link, its bytes are
-// whole LAN envelopes: what it sends gets the frame end, what it hears is
-// each envelope cut from the stream.
+// each acknowledged by the hub. The LAN manager's client lives on a thread
+// of its own (the manager makes it); what another thread asks of it is
+// queued there in the order asked, and its signals reach the screens
+// queued. As a link, its bytes are whole LAN envelopes: what it sends gets
+// the frame end, what it hears is each envelope cut from the stream.
 class VX_TcpClientModule : public LinkInterface
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
     explicit VX_TcpClientModule(QObject* parent = nullptr);
     ~VX_TcpClientModule() override;
 
+    // Any thread: the hub the next connect goes to.
     bool setServerIpAndPort(QString ip, int port);
     // Safe from any thread.
     bool getClientIsConnect() const { return m_connected; }
@@ -56,16 +59,18 @@ public:
     // Connected, and neither a transfer nor another record's answer waited for.
     bool readyToSend() const override { return m_connected && m_state == Idle; }
 
-    // The hand-over points of the finished-test report and the output dialogs.
+    // The hand-over points of the finished-test report and the output
+    // dialogs; any thread, queued to the client's in the caller's order.
     void SendSingleData(AnalyzeResult result);
     // The immune result message of an immune record, acknowledged as one.
     void SendSingleImmData(AnalyzeResult result);
     void SendQcResult(QVector<QualityControlResult> values);
+    void SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all);
+
+    // The client's thread only.
     // A result or QC message built already for every link, acknowledged as
     // one; false when a transfer is under way or nothing was written.
     bool SendSingleHl7(const QByteArray& message);
-    void SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all);
-
     // Writes one envelope and the frame end; false when nothing was written.
     bool sendData(const QByteArray& envelope);
     bool SendBioData(AnalyzeResult result);
@@ -84,6 +89,7 @@ signals:
     void sendtimeout();
 
 public slots:
+    // Any thread: a connect to the hub set last, tried afresh.
     void slots_OnConnectServer();
 
 private slots:
@@ -106,11 +112,19 @@ private:
     void finishBatch();
     void attempt();
     void retryLater(const QString& why);
+    // Runs `work` on the client's thread: at once there, else queued; true
+    // when it was queued.
+    template <typename F> bool queuedToOwnThread(F work);
+
+    struct Hub
+    {
+        QString ip;
+        int port = -1;
+    };
 
     QTcpSocket* m_socket = nullptr;
-    QString m_ip;
-    // Read by open() on the caller's thread.
-    std::atomic<int> m_port{-1};
+    // Set from any thread, read by open() on the caller's.
+    Shared<Hub> m_hub;
     LanEnvelope::StreamCutter m_stream;
     QTimer* m_heartbeatTimer;
     QTimer* m_checkTimer;
@@ -124,6 +138,7 @@ private:
     int m_retryCount = 0;
     QVector<AnalyzeResult> m_results;
     QMap<int, QVector<QualityControlResult>> m_qcGroups;
-    int m_state = Idle;
+    // Written on the client's thread, read from any.
+    std::atomic<int> m_state{Idle};
     std::atomic<bool> m_connected{false};
 };
