@@ -2,7 +2,7 @@
 
 #include "cloud/cmdnames.h"
 #include "common/legacydatastream.h"
-#include "common/processinstance.h"
+#include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "config/serviceaccount.h"
 #include "instrument/collectctl.h"
@@ -14,23 +14,45 @@
 
 namespace {
 
-// The factory dialog and the measuring threads may ask first at the same
-// moment; the connection is built once.
-ProcessInstance<QMqttInstanceeth> s_instance{&QMqttInstanceeth::resetInstanceForTest};
-quint32 s_brokerPort = 0;
+// Set by a test before the connection is made, read on its thread.
+std::atomic<quint32> s_brokerPort{0};
 
 } // namespace
 
+// The factory screen and the measuring threads may ask first at the same
+// moment; the connection is built once.
 QMqttInstanceeth* QMqttInstanceeth::Instance()
 {
-    return s_instance.get([] { return new QMqttInstanceeth; });
+    return OwnThread<QMqttInstanceeth>::get([] { return new QMqttInstanceeth; });
 }
 
+// The FPGA routine lets go of the connection first; the client and its
+// socket are ended on their own thread, and what was queued after that
+// finds no client.
 void QMqttInstanceeth::resetInstanceForTest()
 {
     CollectCtl::setEngineeringLink(CollectCtl::EngineeringLink());
-    delete s_instance.take();
+    if (QMqttInstanceeth* eth = OwnThread<QMqttInstanceeth>::peek())
+        QMetaObject::invokeMethod(
+            eth,
+            [eth] {
+                delete eth->m_client;
+                eth->m_client = nullptr;
+                eth->m_linkUp = false;
+            },
+            Qt::BlockingQueuedConnection);
+    OwnThread<QMqttInstanceeth>::destroy();
     s_brokerPort = 0;
+}
+
+template <typename F> void QMqttInstanceeth::onOwnThread(F work, bool wait)
+{
+    if (QThread::currentThread() == thread()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(this, std::move(work),
+                              wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
 void QMqttInstanceeth::setBrokerPortForTest(quint32 port)
@@ -39,7 +61,7 @@ void QMqttInstanceeth::setBrokerPortForTest(quint32 port)
 }
 
 QMqttInstanceeth::QMqttInstanceeth()
-    : m_client(new QMQTT::Client(QStringLiteral("localhost"), 1883, nullptr)),
+    : m_client(new QMQTT::Client(QStringLiteral("localhost"), 1883, this)),
       m_message(new QMQTT::Message(0, QStringLiteral("vextal_mqtt_server"), QByteArray(), 0, false,
                                    false))
 {
@@ -105,14 +127,21 @@ QMqttInstanceeth::~QMqttInstanceeth()
 
 void QMqttInstanceeth::InitMqtt(QString idPart, QString host)
 {
+    onOwnThread([this, idPart, host] { initOnOwnThread(idPart, host); }, true);
+}
+
+void QMqttInstanceeth::initOnOwnThread(const QString& idPart, const QString& host)
+{
+    if (!m_client)
+        return;
     if (m_client->isConnected()) {
         m_client->Disconnect();
         return;
     }
     m_client->setHost(host);
-    m_client->setPort(s_brokerPort
-                          ? s_brokerPort
-                          : quint32(DeviceSettingIni::Instance()->getEngineeringBrokerPort()));
+    const quint32 port = s_brokerPort;
+    m_client->setPort(port ? port
+                           : quint32(DeviceSettingIni::Instance()->getEngineeringBrokerPort()));
     m_client->setKeepAlive(kKeepAliveSeconds);
     m_client->setCleansess(true);
     m_client->setAutoReconnect(true);
@@ -130,21 +159,28 @@ void QMqttInstanceeth::InitMqtt(QString idPart, QString host)
 
 void QMqttInstanceeth::Connect()
 {
-    if (!m_client->isConnected())
-        m_client->Connect();
+    onOwnThread(
+        [this] {
+            if (m_client && !m_client->isConnected())
+                m_client->Connect();
+        },
+        true);
 }
 
+// The link's open waits for nothing: the connect is queued.
 bool QMqttInstanceeth::open()
 {
     if (clientId().isEmpty())
         return false;
-    QMetaObject::invokeMethod(this, &QMqttInstanceeth::Connect, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Connect(); }, Qt::QueuedConnection);
     return true;
 }
 
 void QMqttInstanceeth::close()
 {
-    QMetaObject::invokeMethod(this, &QMqttInstanceeth::Disconnect, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Disconnect(); }, Qt::QueuedConnection);
 }
 
 // On this thread, in the queue of the replies handed over from other
@@ -152,7 +188,7 @@ void QMqttInstanceeth::close()
 // wait for an own-thread sender that is letting this very call through.
 void QMqttInstanceeth::writeBytes(const QByteArray& bytes)
 {
-    if (!m_linkUp) {
+    if (!m_linkUp || !m_client) {
         emit error(QStringLiteral("not connected to the engineering PC"));
         return;
     }
@@ -161,10 +197,17 @@ void QMqttInstanceeth::writeBytes(const QByteArray& bytes)
     m_client->publish(message);
 }
 
+// Waited for: the engineering link lets go of the disconnect signal before
+// it closes, and takes it again for the next connect, which must not hear
+// this close.
 void QMqttInstanceeth::Disconnect()
 {
-    if (m_client->isConnected())
-        m_client->Disconnect();
+    onOwnThread(
+        [this] {
+            if (m_client && m_client->isConnected())
+                m_client->Disconnect();
+        },
+        true);
 }
 
 // A message from another thread is handed over to this one; a message of
@@ -175,12 +218,17 @@ void QMqttInstanceeth::Publish(QMQTT::Message& message)
 {
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
-            this, [this, copy = message]() mutable { m_client->publish(copy); },
+            this,
+            [this, copy = message]() mutable {
+                if (m_client)
+                    m_client->publish(copy);
+            },
             Qt::QueuedConnection);
         return;
     }
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    m_client->publish(message);
+    if (m_client)
+        m_client->publish(message);
 }
 
 void QMqttInstanceeth::PublishPayload(const QByteArray& payload)
@@ -193,18 +241,22 @@ void QMqttInstanceeth::PublishPayload(const QByteArray& payload)
 
 void QMqttInstanceeth::Subscribe(const QString& topic)
 {
-    if (m_subscribedTopics.contains(topic))
-        return;
-    m_client->subscribe(topic, 0);
-    m_subscribedTopics.append(topic);
+    onOwnThread([this, topic] {
+        if (!m_client || m_subscribedTopics.contains(topic))
+            return;
+        m_client->subscribe(topic, 0);
+        m_subscribedTopics.append(topic);
+    });
 }
 
 void QMqttInstanceeth::Unsubscribe(const QString& topic)
 {
-    if (!m_subscribedTopics.contains(topic))
-        return;
-    m_client->unsubscribe(topic);
-    m_subscribedTopics.removeOne(topic);
+    onOwnThread([this, topic] {
+        if (!m_client || !m_subscribedTopics.contains(topic))
+            return;
+        m_client->unsubscribe(topic);
+        m_subscribedTopics.removeOne(topic);
+    });
 }
 
 void QMqttInstanceeth::Slots_MQTT_Connacked(quint8) {}

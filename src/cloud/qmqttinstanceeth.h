@@ -13,11 +13,18 @@
 
 #include <atomic>
 
+template <typename T> class OwnThread;
+
 // The engineering connection: an MQTT client to a broker on the
-// technician's PC. It lives on the thread that first asks for it (the
-// factory dialog's); replies may be published from any thread and leave on
-// that thread, one at a time and in the order they were sent. As a link,
-// its bytes are the payloads it publishes to the PC and hears from it.
+// technician's PC, on a thread of its own, whichever thread asks for it
+// first (the factory screen, the measuring threads). Every entry point may
+// be called from any thread and runs on the connection's, in the order
+// called: replies leave one at a time and in the order they were sent; the
+// set-up, the connect and the disconnect are waited for, as a caller always
+// waited for the broker there; the rest is queued, the link's open and
+// close too. Its signals reach the screens
+// queued. As a link, its bytes are the payloads it publishes to the PC and
+// hears from it.
 class QMqttInstanceeth : public LinkInterface
 {
     Q_OBJECT
@@ -36,13 +43,16 @@ public:
 
     static constexpr int kKeepAliveSeconds = 30;
 
-    // Public for the factory dialog: the client (its clientId()) and the
+    // Public for the tests: the client (the connection's thread's) and the
     // template of every reply (topic "vextal_mqtt_server", QoS 0).
     QMQTT::Client* m_client;
     const QMQTT::Message* m_message;
 
     // When connected, only disconnects; else sets host, id and will.
+    // Returns once done.
     void InitMqtt(QString idPart, QString host);
+    // Each returns once done (the connect once the broker has answered or
+    // the connect limit has passed).
     void Connect();
     void Disconnect();
     void Publish(QMQTT::Message& message);
@@ -52,6 +62,7 @@ public:
     // client id and published under one lock, so that two replies never
     // share the outgoing message and leave in the order they were sent.
     void SendRecord(const QByteArray& record, const QStringList& extra = {});
+    // Queued.
     void Subscribe(const QString& topic);
     void Unsubscribe(const QString& topic);
     // The client id of the latest InitMqtt (any thread).
@@ -83,8 +94,14 @@ protected:
     void writeBytes(const QByteArray& bytes) override;
 
 private:
+    friend class OwnThread<QMqttInstanceeth>;
     QMqttInstanceeth();
     ~QMqttInstanceeth() override;
+
+    // Runs `work` on the connection's thread: at once there, else queued,
+    // and waited for when `wait` is set.
+    template <typename F> void onOwnThread(F work, bool wait = false);
+    void initOnOwnThread(const QString& idPart, const QString& host);
 
     QList<QString> m_subscribedTopics;
     QMQTT::Will* m_will = nullptr;

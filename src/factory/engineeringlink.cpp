@@ -12,6 +12,7 @@
 #include "instrument/tempctl.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -67,6 +68,8 @@ void EngineeringLink::setServIp(QString address)
     m_pcAddress = NetAddress::isIPv4(address) ? address : QString();
 }
 
+// The connection tells it came on its own thread; that call waits here, in
+// this object's queue, and is let through at each look.
 bool EngineeringLink::startConnect(int seconds)
 {
     Connect();
@@ -74,10 +77,12 @@ bool EngineeringLink::startConnect(int seconds)
     if (pauses <= 0)
         return false;
     for (int i = 0; i < pauses; ++i) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         if (m_linkState == 1)
             return true;
         Clock::sleep(10);
     }
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return m_linkState == 1;
 }
 

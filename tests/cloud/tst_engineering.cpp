@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "store/analyzeresult.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QSettings>
@@ -107,21 +108,53 @@ private slots:
         eth->InitMqtt("42", "127.0.0.1");
         eth->Connect();
         const QString id = eth->clientId();
-        QSignalSpy subscribed(eth->m_client, &QMQTT::Client::subscribed);
-        QSignalSpy subacked(eth->m_client, &QMQTT::Client::subacked);
+        // The connection's signals come from its own thread.
+        ThreadSpy subscribed(eth->m_client, &QMQTT::Client::subscribed);
+        ThreadSpy subacked(eth->m_client, &QMQTT::Client::subacked);
         eth->Subscribe(id);
         eth->Subscribe(id);
-        QCOMPARE(subscribed.size(), 1);
         WAIT_COMPARE(subacked.size(), 1);
-        QSignalSpy received(eth, &QMqttInstanceeth::Signals_MQTT_Received);
+        ThreadSpy received(eth, &QMqttInstanceeth::Signals_MQTT_Received);
         m_cloud->send(id, QByteArray::fromHex("01"));
         WAIT_COMPARE(received.size(), 1);
+        // The second subscription was asked for long before that message came.
+        QCOMPARE(subscribed.size(), 1);
         // InitMqtt while connected only disconnects.
-        QSignalSpy disconnected(eth, &QMqttInstanceeth::Signals_MQTT_Disconnected);
+        ThreadSpy disconnected(eth, &QMqttInstanceeth::Signals_MQTT_Disconnected);
         eth->InitMqtt("43", "127.0.0.1");
         WAIT_COMPARE(disconnected.size(), 1);
         QCOMPARE(eth->clientId(), id);
         QVERIFY(!m_cloud->payloads().contains("CMD_DISCONNECT" + id.toLatin1()));
+    }
+
+    // The reset ends the connection on its own thread, behind what was
+    // handed over before it (what the socket had not written yet goes with
+    // it, in order up to there), and the broker, losing the client without
+    // its goodbye, tells the PC by its will. A new connection comes up
+    // after it.
+    void resetEndsTheConnectionOnItsThread()
+    {
+        QMqttInstanceeth* eth = QMqttInstanceeth::Instance();
+        eth->InitMqtt("7", "127.0.0.1");
+        eth->Connect();
+        QVERIFY(eth->isOpen());
+        const QString id = eth->clientId();
+        for (int i = 0; i < 50; ++i)
+            eth->PublishPayload(QByteArray::number(i));
+        QMqttInstanceeth::resetInstanceForTest();
+        QMqttInstanceeth::setBrokerPortForTest(m_broker->port());
+        const QByteArray will = "CMD_DISCONNECT" + id.toLatin1();
+        WAIT_VERIFY(m_cloud->payloads().contains(will));
+        const QList<QByteArray> payloads = m_cloud->payloads();
+        QCOMPARE(payloads.count(will), 1);
+        for (int i = 0; i < payloads.indexOf(will); ++i)
+            QCOMPARE(payloads.at(i), QByteArray::number(i));
+
+        QMqttInstanceeth* next = QMqttInstanceeth::Instance();
+        QVERIFY(next->thread() != QThread::currentThread());
+        next->InitMqtt("8", "127.0.0.1");
+        next->Connect();
+        QVERIFY(next->isOpen());
     }
 
 private:

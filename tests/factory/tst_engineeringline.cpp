@@ -7,9 +7,11 @@
 
 #include "links/linkinterface.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
@@ -44,14 +46,15 @@ private slots:
         eth->InitMqtt("0", "127.0.0.1");
         EngineeringPc pc(m_broker->port());
         QVERIFY(pc.isReady());
-        QSignalSpy connected(link, &LinkInterface::connected);
-        QSignalSpy received(link, &LinkInterface::received);
-        QSignalSpy disconnected(link, &LinkInterface::disconnected);
-        QSignalSpy errors(link, &LinkInterface::error);
+        // The connection's signals come from its own thread.
+        ThreadSpy connected(link, &LinkInterface::connected);
+        ThreadSpy received(link, &LinkInterface::received);
+        ThreadSpy disconnected(link, &LinkInterface::disconnected);
+        ThreadSpy errors(link, &LinkInterface::error);
         QVERIFY(link->open());
         WAIT_COMPARE(connected.count(), 1);
         QVERIFY(link->isOpen());
-        QSignalSpy subacked(eth->m_client, &QMQTT::Client::subacked);
+        ThreadSpy subacked(eth->m_client, &QMQTT::Client::subacked);
         eth->Subscribe(eth->clientId());
         WAIT_COMPARE(subacked.count(), 1);
 
@@ -82,6 +85,37 @@ private slots:
         QVERIFY(errors.isEmpty());
         link->send("late");
         WAIT_COMPARE(errors.count(), 1);
+    }
+
+    // The connection and its socket live on a thread of their own, whichever
+    // thread asked first; what the screens' thread hands over leaves there in
+    // the order given, the records framed with the client id.
+    void connectionLivesOnItsOwnThread()
+    {
+        QMqttInstanceeth* eth = QMqttInstanceeth::Instance();
+        QVERIFY(eth->thread() != QThread::currentThread());
+        eth->InitMqtt("0", "127.0.0.1");
+        EngineeringPc pc(m_broker->port());
+        QVERIFY(pc.isReady());
+        // The connect is waited for, as the factory screen waits for it.
+        eth->Connect();
+        QVERIFY(eth->isOpen());
+        const QList<QTcpSocket*> sockets = eth->m_client->findChildren<QTcpSocket*>();
+        QCOMPARE(sockets.size(), 1);
+        QCOMPARE(sockets.first()->thread(), eth->thread());
+
+        LinkInterface* link = eth;
+        eth->SendRecord(QByteArray::fromHex("3701"));
+        link->send("raw");
+        eth->SendRecord(QByteArray::fromHex("3702"), {"x"});
+        WAIT_COMPARE(pc.replies().size(), 3);
+        QList<QByteArray> raws;
+        for (const EngineeringPc::Reply& reply : pc.replies())
+            raws << reply.raw;
+        const QString id = eth->clientId();
+        QCOMPARE(raws, (QList<QByteArray>{
+                           QMqttInstanceeth::frameReply(QByteArray::fromHex("3701"), id), "raw",
+                           QMqttInstanceeth::frameReply(QByteArray::fromHex("3702"), id, {"x"})}));
     }
 
 private:

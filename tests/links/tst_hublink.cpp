@@ -5,10 +5,12 @@
 #include "../calc/messagecapture.h"
 #include "config/devicesettingini.h"
 #include "links/lanenvelope.h"
+#include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
 #include "peerprocess.h"
 #include "platform/clock.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QElapsedTimer>
@@ -96,6 +98,59 @@ private slots:
         QVERIFY_PEER(hub);
         WAIT_COMPARE(disconnected.count(), 1);
         QVERIFY(!link->isOpen());
+    }
+
+    // The program's client (the LAN manager's) sends and hears the hub on a
+    // thread of its own, its socket too: what the screens' thread sends
+    // reaches the hub in order and is acknowledged, while that thread only
+    // hands it over. Reset, the client ends its line on its own thread.
+    void programClientLivesOnItsOwnThread()
+    {
+        PeerProcess hub;
+        QVERIFY(
+            hub.start("tests/links/lanhub.py", {"uploads", "answers=ok,ok,fail",
+                                                "scale=" + QString::number(Clock::timeScale())}));
+        const quint16 port = hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toUShort();
+        VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
+        QVERIFY(client->thread() != QThread::currentThread());
+        QVERIFY(client->thread() != VX_LanManageModule::Instance()->thread());
+        LinkInterface* link = client;
+        ThreadSpy connected(link, &LinkInterface::connected);
+        ThreadSpy received(link, &LinkInterface::received);
+        ThreadSpy disconnected(link, &LinkInterface::disconnected);
+        client->setServerIpAndPort("127.0.0.1", port);
+        QVERIFY(link->open());
+        WAIT_COMPARE(connected.count(), 1);
+        QVERIFY2(hub.awaitLine("connected"), hub.output().constData());
+        const QList<QTcpSocket*> sockets = client->findChildren<QTcpSocket*>();
+        QCOMPARE(sockets.size(), 1);
+        QCOMPARE(sockets.first()->thread(), client->thread());
+
+        for (const char* patient : {"first", "second", "third"})
+            link->send(dataEnvelope(patient, "GLU"));
+        WAIT_COMPARE(acknowledgements(received), (QList<int>{0, 0, 1}));
+        QVERIFY2(hub.awaitLine("message MSH-16=0 PID-3=third OBX-4=GLU"),
+                 hub.output().constData());
+        const QByteArray heard = hub.output();
+        const int first = heard.indexOf("PID-3=first");
+        const int second = heard.indexOf("PID-3=second");
+        QVERIFY2(first >= 0 && second > first && heard.indexOf("PID-3=third") > second,
+                 heard.constData());
+
+        hub.send("done");
+        QVERIFY_PEER(hub);
+        WAIT_COMPARE(disconnected.count(), 1);
+
+        // A line still up when the program's client goes ends with it.
+        QTcpServer peer;
+        QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+        client->setServerIpAndPort("127.0.0.1", peer.serverPort());
+        client->slots_OnConnectServer();
+        WAIT_COMPARE(connected.count(), 2);
+        WAIT_VERIFY(peer.hasPendingConnections());
+        QTcpSocket* line = peer.nextPendingConnection();
+        VX_LanManageModule::resetInstanceForTest();
+        WAIT_VERIFY(line->state() != QAbstractSocket::ConnectedState);
     }
 
     // The analyzer ends the line itself; what is sent then is an error,
