@@ -359,6 +359,30 @@ private slots:
         QVERIFY_PEER(peer);
     }
 
+    // Without a client a record is refused at once and logged; none of it
+    // is kept for the next client. With one, it is taken at once and reaches
+    // the client framed.
+    void noClientRefusesAtOnce()
+    {
+        AnalyzeResult record = biochemistry(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        QualityControlResult value;
+        value.name = "GLU";
+        value.analyzeDate = QDate(2024, 3, 1);
+        MessageCapture log;
+        QVERIFY(!m_link->sendBT(&record, 1));
+        QVERIFY(!m_link->sendBT(&record, 2, HL7msg::Instance()->packimmmessage(record)));
+        QVERIFY(!m_link->sendQCBT({value}));
+        QCOMPARE(log.lines(QtWarningMsg).filter("no Bluetooth client").size(), 3);
+
+        QVERIFY(connectClient());
+        QCOMPARE(answer(QByteArray()), QByteArrayList());
+        QVERIFY(m_link->sendBT(&record, 1));
+        const QByteArrayList read = answer(QByteArray());
+        QCOMPARE(read.size(), 1);
+        const QByteArray message = HL7msg::Instance()->packmessage(record);
+        QCOMPARE(read.first().mid(read.first().indexOf('\r')), message.mid(message.indexOf('\r')));
+    }
+
     // The refused result, not the record of the test in progress.
     void refusedResults_data() { RefusedResults::addRows(); }
     void refusedResults()

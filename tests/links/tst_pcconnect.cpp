@@ -4,6 +4,7 @@
 // python3-hl7; this side stores the records and looks at what the link did
 // inside the program. Where the bytes themselves count, the test reads the
 // cable's PC end itself.
+#include "../calc/messagecapture.h"
 #include "config/devicesettingini.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
@@ -313,6 +314,32 @@ private slots:
         QCOMPARE(bodies, sent);
         QVERIFY2(arrivals.last() - arrivals.first() >= (kResults - 1) * kPauseMs * 9 / 10,
                  qPrintable(QString::number(arrivals.last() - arrivals.first())));
+    }
+
+    // A cable that is not open refuses a record at once and logs it; none
+    // of it is kept to reach the PC once the cable is open again.
+    void closedCableRefusesAtOnce()
+    {
+        pcconnect* link = pcconnect::Instance();
+        const QString tty = link->portName;
+        QVERIFY(link->CloseComm());
+        AnalyzeResult r = storedResult(QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)));
+        QualityControlResult qc;
+        qc.discType = "a-b-c-d-05-L-1";
+        MessageCapture log;
+        QVERIFY(!link->sendMyCom(&r, 1));
+        QVERIFY(!link->sendMyCom(&r, 2, HL7msg::Instance()->packimmmessage(r)));
+        QVERIFY(!link->sendQCMyCom({qc}));
+        QCOMPARE(log.lines(QtWarningMsg).filter("PC cable not open").size(), 3);
+
+        QVERIFY(link->StartComm(tty));
+        TermiosPort pc;
+        QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+        QCOMPARE(answer(pc, QByteArray()), QByteArrayList());
+        QVERIFY(link->sendMyCom(&r, 1));
+        const QByteArrayList read = answer(pc, QByteArray());
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(bodyOf(read.first()), bodyOf(HL7msg::Instance()->packmessage(r)));
     }
 
     void sendOperationsFrameMessages()
