@@ -13,9 +13,9 @@
 // a link's class. Adding a link is its class and one registration.
 //
 // A link is reached through its provider because most are made on first
-// use, on the thread that first asks, and some (the LAN hub client, the
-// LIS link) may not be made yet: a provider then answers null, and the link
-// counts as down.
+// use, whichever thread asks first (each then sends on a thread of its
+// own), and some (the LAN hub client, the LIS link) may not be made yet: a
+// provider then answers null, and the link counts as down.
 class LinkManager
 {
 public:
