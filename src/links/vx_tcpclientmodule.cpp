@@ -351,8 +351,7 @@ bool VX_TcpClientModule::SendSingleHl7(const QByteArray& message)
 
 void VX_TcpClientModule::SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all)
 {
-    if (queuedToOwnThread(
-            [this, from, to, all] { SendBiochemicalAndQCDataByDate(from, to, all); }))
+    if (queuedToOwnThread([this, from, to, all] { SendBiochemicalAndQCDataByDate(from, to, all); }))
         return;
     if (m_state == Idle && !startBatch(from, to, all, AnalyzerBatch))
         emit sendAllData();

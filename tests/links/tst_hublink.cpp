@@ -129,8 +129,7 @@ private slots:
         for (const char* patient : {"first", "second", "third"})
             link->send(dataEnvelope(patient, "GLU"));
         WAIT_COMPARE(acknowledgements(received), (QList<int>{0, 0, 1}));
-        QVERIFY2(hub.awaitLine("message MSH-16=0 PID-3=third OBX-4=GLU"),
-                 hub.output().constData());
+        QVERIFY2(hub.awaitLine("message MSH-16=0 PID-3=third OBX-4=GLU"), hub.output().constData());
         const QByteArray heard = hub.output();
         const int first = heard.indexOf("PID-3=first");
         const int second = heard.indexOf("PID-3=second");
