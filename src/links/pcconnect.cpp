@@ -113,6 +113,7 @@ bool pcconnect::StartComm(const QString& port)
     {
         QMutexLocker lock(&m_writeLock);
         myCom = std::move(opened);
+        m_open = true;
     }
     portName = port;
     Start();
@@ -129,6 +130,7 @@ bool pcconnect::CloseComm()
         QMutexLocker lock(&m_writeLock);
         wasOpen = myCom != nullptr;
         myCom.reset();
+        m_open = false;
         dropped = dropWaiting();
     }
     if (dropped > 0)
@@ -165,8 +167,7 @@ void pcconnect::writeMessage(const QByteArray& block, Purpose purpose)
 
 bool pcconnect::isOpen() const
 {
-    QMutexLocker lock(&m_writeLock);
-    return myCom && myCom->isOpen();
+    return m_open;
 }
 
 void pcconnect::Start()

@@ -140,8 +140,9 @@ private:
     void applyPatientEdit(const QVariantMap& record);
 
     std::unique_ptr<TermiosPort> myCom;
-    // Also taken by isOpen(), from any thread.
-    mutable QMutex m_writeLock;
+    QMutex m_writeLock;
+    // The port is open; set with it under the write lock, read from any thread.
+    std::atomic<bool> m_open{false};
     QByteArray recvBuf;
     std::atomic<bool> stopped{false};
     std::atomic<bool> paused{false};
