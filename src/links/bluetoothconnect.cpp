@@ -113,8 +113,10 @@ void BluetoothConnect::onHomeThreadAndWait(std::function<void()> job)
     auto done = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
         m_home,
-        [job = std::move(job), done] {
+        [this, job = std::move(job), done] {
+            ++m_homeJobs;
             job();
+            --m_homeJobs;
             done->release();
         },
         Qt::QueuedConnection);
@@ -166,7 +168,7 @@ void BluetoothConnect::dropPending(const char* what)
 // next goes out after the code was taken, as when one thread did both.
 void BluetoothConnect::readBT(QByteArray data)
 {
-    if (QThread::currentThread() != thread()) {
+    if (QThread::currentThread() != thread() && !insideHomeJob()) {
         handOver(data);
         return;
     }
@@ -184,6 +186,15 @@ void BluetoothConnect::readBT(QByteArray data)
     }
     for (const QByteArray& payload : requests)
         onHomeThreadAndWait([this, payload] { handleRequest(payload); });
+}
+
+// While the link's thread waits for a job of the screens' thread (a code
+// taken opens a box there), it reads nothing: bytes handed over from inside
+// that job are read at once where they are handed, as before the link had a
+// thread, instead of waiting for a thread that waits for them.
+bool BluetoothConnect::insideHomeJob() const
+{
+    return QThread::currentThread() == m_home->thread() && m_homeJobs > 0;
 }
 
 // Bytes handed over by hand are read where the client's are, after what the

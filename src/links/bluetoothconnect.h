@@ -140,6 +140,7 @@ private:
     PcSession::Written write(const QByteArray& bytes);
     bool queueMessage(const QByteArray& message, LinkInterface::Purpose purpose);
     void handOver(const QByteArray& data);
+    bool insideHomeJob() const;
 
     // Guards rxBuffer: chunks arrive on the link's thread, and a caller may
     // hand some over itself.
@@ -150,4 +151,7 @@ private:
     // Lives on the thread that made the link; the screens' part runs there.
     QObject* m_home = nullptr;
     std::atomic<bool> m_ending{false};
+    // Jobs of the link's thread running on the screens' thread; only that
+    // thread counts and reads it.
+    int m_homeJobs = 0;
 };
