@@ -17,6 +17,7 @@
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "links/hl7msg.h"
+#include "links/lisbatch.h"
 #include "links/mllpframe.h"
 #include "links/socketthread.h"
 #include "platform/clock.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -167,6 +169,38 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// What the batch costs per message by itself, its builder thread's store
+// reads and HL7 included: each message is acknowledged as soon as it is
+// handed over, so the batch waits for nothing but its own work. -1 when the
+// batch does not end.
+double batchMicroseconds()
+{
+    LisBatch* batch = nullptr;
+    int sent = 0;
+    batch = new LisBatch(
+        [&batch, &sent](const QByteArray&) {
+            ++sent;
+            QMetaObject::invokeMethod(batch, &LisBatch::acknowledged, Qt::QueuedConnection);
+        },
+        nullptr);
+    // An event loop of its own: a wait that sleeps between its rounds of
+    // events would time the sleeps.
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(batch, &LisBatch::ended, &loop, [&ended, &loop] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    if (batch->queue(QDate(), QDate(), true))
+        loop.exec();
+    const double micros = clock.nsecsElapsed() / 1e3 / std::max(sent, 1);
+    delete batch;
+    return ended && sent == kResults ? micros : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,6 +245,15 @@ int main(int argc, char** argv)
                         theirs.value(at).replace('\r', '\n').constData(),
                         ours.value(at).replace('\r', '\n').constData());
             BenchRow::fail("the messages differ from the independent build");
+            return 1;
+        }
+    }
+
+    std::vector<double> batchTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        batchTimes.push_back(batchMicroseconds());
+        if (batchTimes.back() < 0) {
+            BenchRow::fail("the batch acknowledged at once did not send every result");
             return 1;
         }
     }
@@ -303,6 +346,10 @@ int main(int argc, char** argv)
     std::printf("  ratio:          %.2f (%.2f-%.2f; target at most %.1f)\n", median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()), kTargetRatio);
+    std::printf("  batch by itself: %.1f us per message median (%.1f-%.1f; each message "
+                "acknowledged as it is handed over)\n",
+                median(batchTimes), *std::min_element(batchTimes.begin(), batchTimes.end()),
+                *std::max_element(batchTimes.begin(), batchTimes.end()));
     std::printf("  batch peak memory above its start: %ld kB\n", peakAbove);
 
     BenchRow::print("MSG_ERGODIC batch", ratios, "x", kTargetRatio,
