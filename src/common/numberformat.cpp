@@ -1,13 +1,22 @@
 #include "numberformat.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 namespace NumberFormat {
 
-QString number(double value, char format, int precision)
+namespace {
+
+// Hands printf's text for the conversion to `take` (a pointer and a length,
+// -1 when printf fails).
+template <typename Take> void format(double value, char format, int precision, Take take)
 {
     switch (format) {
     case 'f':
@@ -33,19 +42,50 @@ QString number(double value, char format, int precision)
         const auto [end, error] =
             std::to_chars(buffer, buffer + sizeof(buffer), value, kind, precision);
         if (error == std::errc()) {
-            QString text = QString::fromLatin1(buffer, end - buffer);
-            return format == 'E' || format == 'G' ? text.toUpper() : text;
+            if (format == 'E' || format == 'G')
+                for (char* c = buffer; c != end; ++c)
+                    *c = char(std::toupper(static_cast<unsigned char>(*c)));
+            take(buffer, end - buffer);
+            return;
         }
     }
     const char spec[] = {'%', '.', '*', format, '\0'};
     const int n = std::snprintf(buffer, sizeof(buffer), spec, precision, value);
-    if (n < 0)
-        return QString();
-    if (static_cast<size_t>(n) < sizeof(buffer))
-        return QString::fromLatin1(buffer, n);
+    if (n < 0) {
+        take(buffer, -1);
+        return;
+    }
+    if (static_cast<size_t>(n) < sizeof(buffer)) {
+        take(buffer, n);
+        return;
+    }
     QByteArray large(n + 1, '\0');
     std::snprintf(large.data(), large.size(), spec, precision, value);
-    return QString::fromLatin1(large.constData(), n);
+    take(large.constData(), n);
+}
+
+} // namespace
+
+QString number(double value, char format, int precision)
+{
+    QString text;
+    NumberFormat::format(value, format, precision, [&text](const char* digits, qsizetype size) {
+        if (size >= 0)
+            text = QString::fromLatin1(digits, size);
+    });
+    return text;
+}
+
+qsizetype write(char* out, qsizetype size, double value, char format, int precision)
+{
+    qsizetype length = 0;
+    NumberFormat::format(value, format, precision,
+                         [out, size, &length](const char* digits, qsizetype count) {
+                             length = std::max<qsizetype>(count, 0);
+                             if (length <= size)
+                                 std::memcpy(out, digits, size_t(length));
+                         });
+    return length;
 }
 
 QString general(double value)

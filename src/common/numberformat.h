@@ -10,6 +10,10 @@ namespace NumberFormat {
 
 // printf "%.<precision><format>" with format 'f', 'e', 'E', 'g' or 'G'.
 QString number(double value, char format = 'g', int precision = 6);
+// The same text written to `out` when it fits in `size` bytes (no NUL
+// follows it), for a writer that builds bytes without a string for each
+// number; its length either way, as snprintf returns it.
+qsizetype write(char* out, qsizetype size, double value, char format = 'g', int precision = 6);
 // The text that QString::arg(double) gave in the program's first toolkit:
 // printf "%g" (6 significant digits).
 QString general(double value);

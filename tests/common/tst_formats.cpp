@@ -69,7 +69,13 @@ void TestFormats::agreesWithPrintfEverywhere()
                 const char spec[] = {'%', '.', '*', format, '\0'};
                 std::snprintf(expected, sizeof(expected), spec, precision, value);
                 const QString text = NumberFormat::number(value, format, precision);
-                if (text != QLatin1String(expected))
+                char written[512];
+                const qsizetype length =
+                    NumberFormat::write(written, sizeof written, value, format, precision);
+                const qsizetype tooShort =
+                    NumberFormat::write(written, 0, value, format, precision);
+                if (text != QLatin1String(expected) ||
+                    QByteArray(written, length) != QByteArray(expected) || tooShort != length)
                     QFAIL(qPrintable(QStringLiteral("%1 %2 %3: %4, printf %5")
                                          .arg(value, 0, 'g', 17)
                                          .arg(format)
