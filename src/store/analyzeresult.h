@@ -191,6 +191,9 @@ public:
 
     // Result texts.
     static QString getResultStr(const QString& name, double value, int unitSystem);
+    // The decimals getResultStr() writes the value with; -1 for none (a
+    // uric-acid unit the program does not know).
+    static int resultDecimals(const QString& name, double value, int unitSystem);
     static int getUnittype(const QString& name, const QString& unit);
     static void Change(const QString& text, int kind, QStringList& lines);
 

@@ -60,10 +60,34 @@ const QSet<QString> kEnzymes = {"ALT", "AST", "ALP", "AMY", "GGT", "CK", "LPS", 
 // Enzymes shown with one decimal in U/L; the others have none.
 const QSet<QString> kEnzymesOneDecimal = {"GGT", "LPS", "CK-MB"};
 
+// The unit settings the decimals depend on, read again only once a setting
+// has changed: a list, report or LIS batch formats thousands of values, and
+// each read of a setting costs more than formatting the value.
+struct UnitSettings
+{
+    int enzymes;
+    int uricAcid;
+};
+
+UnitSettings unitSettings()
+{
+    thread_local bool read = false;
+    thread_local quint64 seen = 0;
+    thread_local UnitSettings settings{};
+    const quint64 changes = DeviceSettingIni::changes();
+    if (!read || changes != seen) {
+        settings = {DeviceSettingIni::Instance()->getEnzymes(),
+                    DeviceSettingIni::Instance()->getUA()};
+        seen = changes;
+        read = true;
+    }
+    return settings;
+}
+
 // Decimals of uric acid; -1 for a uric-acid unit the program does not know.
 int uricAcidDecimals(double value, int unitSystem)
 {
-    switch (DeviceSettingIni::Instance()->getUA()) {
+    switch (unitSettings().uricAcid) {
     case 0:
         return (unitSystem != 0 ? kBelow100 : kBelow10).of(value);
     case 1:
@@ -80,7 +104,7 @@ int uricAcidDecimals(double value, int unitSystem)
 int decimalsOf(const QString& name, double value, int unitSystem)
 {
     if (kEnzymes.contains(name)) {
-        if (DeviceSettingIni::Instance()->getEnzymes() != 0)
+        if (unitSettings().enzymes != 0)
             return kBelow10.of(value);
         return kEnzymesOneDecimal.contains(name) ? 1 : 0;
     }
@@ -145,6 +169,11 @@ QString AnalyzeResult::getResultStr(const QString& name, double value, int unitS
 {
     const int decimals = decimalsOf(name, value, unitSystem);
     return decimals < 0 ? QString() : NumberFormat::number(value, 'f', decimals);
+}
+
+int AnalyzeResult::resultDecimals(const QString& name, double value, int unitSystem)
+{
+    return decimalsOf(name, value, unitSystem);
 }
 
 int AnalyzeResult::getUnittype(const QString& name, const QString& unit)

@@ -1,5 +1,7 @@
 #include "computeditems.h"
 
+#include <algorithm>
+
 const QVector<ComputedItem>& computedItemTable()
 {
     static const QVector<ComputedItem> table = {
@@ -15,10 +17,17 @@ const QVector<ComputedItem>& computedItemTable()
 
 bool isComputedItem(const QString& name)
 {
-    for (const ComputedItem& item : computedItemTable())
-        if (name == QLatin1String(item.name))
-            return true;
-    return false;
+    // The names measured once: a list, a report or a batch asks for every
+    // value it shows or sends.
+    static const QVector<QLatin1String> names = [] {
+        QVector<QLatin1String> list;
+        for (const ComputedItem& item : computedItemTable())
+            list << QLatin1String(item.name);
+        return list;
+    }();
+    return std::any_of(names.cbegin(), names.cend(), [&name](QLatin1String item) {
+        return item.size() == name.size() && item == name;
+    });
 }
 
 bool isDerivedTest(const QString& name)
