@@ -6,19 +6,35 @@
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QTextCodec>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace {
 
 ProcessInstance<HL7msg> s_instance{&HL7msg::resetInstanceForTest};
 std::atomic<quint64> s_built{0};
+
+// Room a message is given at once, before its values and for each value:
+// most messages then need no second allocation.
+constexpr qsizetype kMessageHead = 320;
+constexpr qsizetype kValueSegment = 80;
+
+QTextCodec* gbCodec()
+{
+    static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
+    return codec;
+}
 
 struct WordRow
 {
@@ -110,151 +126,367 @@ bool chinese()
     return InterfaceLanguage::current() == InterfaceLanguage::CH;
 }
 
-// The words are compared as UTF-8 bytes: the text is converted once per
-// look-up instead of every word once per comparison.
-bool listed(const std::initializer_list<const char*>& words, const QByteArray& utf8)
+// The rows that accept each word, for the look-ups of one table: a batch
+// looks up two words a message, and comparing each with a hundred words
+// cost more than the rest of the patient's segments.
+struct WordIndex
 {
-    for (const char* word : words)
-        if (utf8 == word)
-            return true;
-    return false;
-}
+    struct Words
+    {
+        QString chinese;
+        QString english;
+    };
+    // A word of a row the look-up skips, or a Portuguese word of the
+    // immunoassay look-up, is absent or maps to none: the text stays.
+    QHash<QString, const Words*> plain;
+    QHash<QString, const Words*> immune;
+    std::vector<Words> rows;
+};
 
-template <size_t N> QString lookUp(const WordRow (&table)[N], const QString& text, bool immune)
+template <size_t N> WordIndex makeIndex(const WordRow (&table)[N])
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (immune && listed(kPortugueseWords, utf8))
-        return text;
-    for (const WordRow& row : table) {
-        if (row.immuneOnly && !immune)
-            continue;
-        if (listed(row.accepted, utf8))
-            return QString::fromUtf8(chinese() ? row.chinese : row.english);
+    WordIndex index;
+    index.rows.reserve(N);
+    for (const WordRow& row : table)
+        index.rows.push_back({QString::fromUtf8(row.chinese), QString::fromUtf8(row.english)});
+    for (const char* word : kPortugueseWords)
+        index.immune.insert(QString::fromUtf8(word), nullptr);
+    // The first row that lists a word is the one it takes.
+    for (size_t r = 0; r < N; ++r) {
+        for (const char* word : table[r].accepted) {
+            const QString text = QString::fromUtf8(word);
+            if (!table[r].immuneOnly && !index.plain.contains(text))
+                index.plain.insert(text, &index.rows[r]);
+            if (!index.immune.contains(text))
+                index.immune.insert(text, &index.rows[r]);
+        }
     }
-    return text;
+    return index;
 }
 
-QString g6(double value)
+QString lookUp(const WordIndex& index, const QString& text, bool immune)
 {
-    return NumberFormat::general(value);
+    const QHash<QString, const WordIndex::Words*>& words = immune ? index.immune : index.plain;
+    const auto found = words.constFind(text);
+    if (found == words.constEnd() || !*found)
+        return text;
+    return chinese() ? (*found)->chinese : (*found)->english;
 }
 
-// One segment: its head (the name, or for MSH the name and encoding
-// characters) and fields firstField..lastField, each after one "|".
-class Segment
+const WordIndex& speciesIndex()
+{
+    static const WordIndex index = makeIndex(kSpecies);
+    return index;
+}
+
+const WordIndex& sampleIndex()
+{
+    static const WordIndex index = makeIndex(kSampleTypes);
+    return index;
+}
+
+// The codec's bytes for a character of the Basic Multilingual Plane other
+// than a surrogate: none, one or two, their count plus one in the top byte
+// (0 while not yet asked). The codec converts such a character the same
+// alone as within a text, and making its converter costs more than the
+// rest of a segment, so each character is converted once per process.
+quint32 gbCode(char16_t c)
+{
+    static std::atomic<quint32> codes[0x10000];
+    quint32 code = codes[c].load(std::memory_order_relaxed);
+    if (code == 0) {
+        const QByteArray bytes = gbCodec()->fromUnicode(QString(QChar(c)));
+        // Longer forms are not kept: they are converted each time.
+        if (bytes.size() > 2)
+            return 0;
+        code = quint32(bytes.size() + 1) << 24;
+        for (int i = 0; i < bytes.size(); ++i)
+            code |= quint32(quint8(bytes.at(i))) << (8 - 8 * i);
+        codes[c].store(code, std::memory_order_relaxed);
+    }
+    return code;
+}
+
+// A message's bytes as they are written. Room is made a step at a time,
+// so that writing a character is a store rather than a call: a message of
+// a thousand bytes is written in a few hundred pieces.
+class MessageBytes
 {
 public:
-    Segment(const QString& head, int lastField, int firstField = 1)
-        : m_head(head), m_first(firstField), m_fields(lastField - firstField + 1)
+    explicit MessageBytes(qsizetype room) : m_bytes(room, Qt::Uninitialized) {}
+
+    qsizetype size() const { return m_size; }
+    void put(char c) { *room(1) = c; }
+    void put(const char* text, qsizetype size)
     {
+        if (size > 0)
+            std::memcpy(room(size), text, size_t(size));
     }
-    Segment& set(int field, const QString& text)
+    void put(const char* text) { put(text, qsizetype(std::strlen(text))); }
+    void put(const QByteArray& text) { put(text.constData(), text.size()); }
+    void repeat(char c, qsizetype count)
     {
-        m_fields[field - m_first] = text;
-        return *this;
+        char* to = room(count);
+        for (qsizetype i = 0; i < count; ++i)
+            to[i] = c;
     }
-    QByteArray encoded() const
+    // Characters below 0x80, one byte each.
+    void putAscii(const char16_t* text, qsizetype size)
     {
-        qsizetype size = m_head.size() + m_fields.size() + 1;
-        bool ascii = isAscii(m_head);
-        for (const QString& field : m_fields) {
-            size += field.size();
-            ascii = ascii && isAscii(field);
+        char* to = room(size);
+        for (qsizetype i = 0; i < size; ++i)
+            to[i] = char(text[i]);
+    }
+    // The bytes from..from+size written before, again.
+    void again(qsizetype from, qsizetype size)
+    {
+        char* to = room(size);
+        std::memcpy(to, m_bytes.constData() + from, size_t(size));
+    }
+    void number(double value, char format = 'g', int precision = 6)
+    {
+        constexpr qsizetype kRoom = 32;
+        const qsizetype length = NumberFormat::write(room(kRoom), kRoom, value, format, precision);
+        m_size -= kRoom;
+        if (length <= kRoom) {
+            m_size += length;
+            return;
         }
-        // GB2312 writes ASCII as it stands.
-        if (ascii) {
-            QByteArray out(size, Qt::Uninitialized);
-            char* at = out.data();
-            auto put = [&at](const QString& text) {
-                for (const QChar c : text)
-                    *at++ = static_cast<char>(c.unicode());
-            };
-            put(m_head);
-            for (const QString& field : m_fields) {
-                *at++ = '|';
-                put(field);
-            }
-            *at = '\r';
-            return out;
-        }
-        QString text;
-        text.reserve(size);
-        text += m_head;
-        for (const QString& field : m_fields) {
-            text += QLatin1Char('|');
-            text += field;
-        }
-        static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
-        return codec->fromUnicode(text) + '\r';
+        QByteArray large(length, Qt::Uninitialized);
+        NumberFormat::write(large.data(), length, value, format, precision);
+        put(large);
+    }
+    void integer(int value)
+    {
+        char* at = room(12);
+        m_size -= 12;
+        m_size += std::to_chars(at, at + 12, value).ptr - at;
+    }
+    void digits(int value, int width)
+    {
+        char* at = room(width);
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            at[i] = char('0' + value % 10);
+    }
+    QByteArray take()
+    {
+        m_bytes.resize(m_size);
+        return std::move(m_bytes);
     }
 
 private:
-    static bool isAscii(const QString& text)
+    char* room(qsizetype size)
     {
-        for (const QChar c : text) {
-            if (c.unicode() >= 0x80)
-                return false;
-        }
-        return true;
+        if (Q_UNLIKELY(m_bytes.size() - m_size < size))
+            grow(size);
+        char* at = m_bytes.data() + m_size;
+        m_size += size;
+        return at;
+    }
+    Q_NEVER_INLINE void grow(qsizetype size)
+    {
+        m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size));
     }
 
-    QString m_head;
-    int m_first;
-    QVector<QString> m_fields;
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
+};
+
+// Writes a text in GB2312 as the codec writes the whole segment that holds
+// it. Characters of the Basic Multilingual Plane convert alone as they do
+// within the segment; a text with a surrogate is converted with the "|"
+// that follows it in the segment (a lone high surrogate before it becomes
+// "?"), or, as the last field, alone.
+void putGb(MessageBytes& out, const QString& text, bool fieldFollows)
+{
+    const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* end = begin + text.size();
+    if (std::any_of(begin, end, [](char16_t c) { return QChar::isSurrogate(c); })) {
+        QByteArray bytes = gbCodec()->fromUnicode(fieldFollows ? text + QLatin1Char('|') : text);
+        if (fieldFollows)
+            bytes.chop(1);
+        out.put(bytes);
+        return;
+    }
+    for (const char16_t* c = begin; c != end; ++c) {
+        if (*c < 0x80) {
+            out.put(char(*c));
+            continue;
+        }
+        const quint32 code = gbCode(*c);
+        if (code == 0) {
+            out.put(gbCodec()->fromUnicode(QString(QChar(*c))));
+            continue;
+        }
+        const quint32 count = (code >> 24) - 1;
+        if (count > 0)
+            out.put(char(code >> 8 & 0xff));
+        if (count > 1)
+            out.put(char(code & 0xff));
+    }
+}
+
+// One segment written into its message: the head (the name, or for MSH the
+// name and encoding characters), then fields firstField..lastField, each
+// after one "|", set in the order of their numbers; the fields not set stay
+// empty. The destructor ends the segment. Texts are GB2312, which writes
+// ASCII as it stands.
+class Segment
+{
+public:
+    Segment(MessageBytes& out, const char* head, int lastField, int firstField = 1)
+        : m_out(out), m_next(firstField), m_last(lastField)
+    {
+        m_out.put(head);
+    }
+    ~Segment()
+    {
+        separators(m_last);
+        m_out.put('\r');
+    }
+    Segment(const Segment&) = delete;
+    Segment& operator=(const Segment&) = delete;
+
+    // Starts `field` and hands out the message to write its ASCII bytes to.
+    MessageBytes& field(int field)
+    {
+        Q_ASSERT(field >= m_next && field <= m_last);
+        separators(field);
+        return m_out;
+    }
+    Segment& set(int field, const QString& text)
+    {
+        MessageBytes& out = this->field(field);
+        const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
+        const char16_t* end = begin + text.size();
+        if (std::all_of(begin, end, [](char16_t c) { return c < 0x80; }))
+            out.putAscii(begin, text.size());
+        else
+            putGb(out, text, field < m_last);
+        return *this;
+    }
+    Segment& set(int field, const char* ascii)
+    {
+        this->field(field).put(ascii);
+        return *this;
+    }
+    Segment& set(int field, const QByteArray& ascii)
+    {
+        this->field(field).put(ascii);
+        return *this;
+    }
+    Segment& number(int field, int value)
+    {
+        this->field(field).integer(value);
+        return *this;
+    }
+    // QString::arg(double) of the first toolkit.
+    Segment& general(int field, double value)
+    {
+        this->field(field).number(value);
+        return *this;
+    }
+
+private:
+    // The "|" of each field up to `field`.
+    void separators(int field)
+    {
+        if (field >= m_next)
+            m_out.repeat('|', field - m_next + 1);
+        m_next = std::max(m_next, field + 1);
+    }
+
+    MessageBytes& m_out;
+    int m_next;
+    int m_last;
 };
 
 // The text changes once a second; making it costs a time-zone look-up,
 // more than the rest of a message's header.
-QString messageTime()
+const QByteArray& messageTime()
 {
     thread_local qint64 second = std::numeric_limits<qint64>::min();
-    thread_local QString text;
+    thread_local QByteArray text;
     const qint64 now = Clock::msecsSinceEpoch() / 1000;
     if (now != second) {
-        text = QDateTime::fromSecsSinceEpoch(now).toString("yyyyMMddHHmmss");
+        text = QDateTime::fromSecsSinceEpoch(now).toString("yyyyMMddHHmmss").toLatin1();
         second = now;
     }
     return text;
 }
 
-// "yyyyMMdd" and "HHmmss" (each empty when not valid), without the
-// general date formatter: a batch writes two per message.
-QString testTime(const QDate& date, const QTime& time)
+// The date as "yyyyMMdd" (up to `parts` of year, month and day), written
+// without the general date formatter for the years it writes in four
+// digits; false for the others.
+bool putDate(MessageBytes& out, const QDate& date, int parts = 3)
 {
-    char text[16] = {};
-    int at = 0;
-    if (date.isValid() && date.year() >= 0 && date.year() <= 9999)
-        at =
-            std::snprintf(text, sizeof text, "%04d%02d%02d", date.year(), date.month(), date.day());
-    else if (date.isValid())
-        return date.toString("yyyyMMdd") + time.toString("HHmmss");
-    if (time.isValid())
-        std::snprintf(text + at, sizeof text - at, "%02d%02d%02d", time.hour(), time.minute(),
-                      time.second());
-    return QString::fromLatin1(text);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999)
+        return false;
+    out.digits(year, 4);
+    if (parts > 1)
+        out.digits(month, 2);
+    if (parts > 2)
+        out.digits(day, 2);
+    return true;
 }
 
+// "yyyyMMdd" and "HHmmss" (each empty when not valid): a batch writes two
+// per message.
+void putTestTime(MessageBytes& out, const QDate& date, const QTime& time)
+{
+    if (!putDate(out, date) && date.isValid()) {
+        out.put((date.toString("yyyyMMdd") + time.toString("HHmmss")).toUtf8());
+        return;
+    }
+    if (time.isValid()) {
+        out.digits(time.hour(), 2);
+        out.digits(time.minute(), 2);
+        out.digits(time.second(), 2);
+    }
+}
+
+QByteArray testTime(const QDate& date, const QTime& time)
+{
+    MessageBytes text(16);
+    putTestTime(text, date, time);
+    return text.take();
+}
+
+// The device id as MSH-13 sends it, read again only once a setting has
+// changed: every message of a batch sends it.
 QString deviceId()
 {
-    return HL7msg::escape(DeviceSettingIni::Instance()->getDeviceID());
+    thread_local bool read = false;
+    thread_local quint64 seen = 0;
+    thread_local QString id;
+    const quint64 changes = DeviceSettingIni::changes();
+    if (!read || changes != seen) {
+        id = HL7msg::escape(DeviceSettingIni::Instance()->getDeviceID());
+        seen = changes;
+        read = true;
+    }
+    return id;
 }
 
-Segment msh(const QString& type, const QString& device, const QString& kind)
+void msh(MessageBytes& out, const char* type, const QString& device, const char* kind)
 {
-    Segment s(HL7msg::HL7_HEADER, 21, 3);
+    Segment s(out, HL7msg::HL7_HEADER, 21, 3);
     s.set(3, HL7msg::HL7_COMPANY).set(4, HL7msg::HL7_EQUIPMENT).set(7, messageTime());
     s.set(8, HL7msg::HL7_VEXTAL_VERSION).set(9, type).set(10, "1").set(11, HL7msg::HL7_CONTROLID);
     s.set(12, HL7msg::HL7_VERSIONID).set(13, device).set(16, kind).set(18, HL7msg::HL7_CHARACTER);
-    return s;
 }
 
-QString sexLetter(const QString& sex)
+const char* sexLetter(const QString& sex)
 {
-    if (sex == "male")
+    if (sex == QLatin1String("male"))
         return "M";
-    if (sex == "female")
+    if (sex == QLatin1String("female"))
         return "F";
-    if (sex == "neuter")
+    if (sex == QLatin1String("neuter"))
         return "N";
     return "O";
 }
@@ -265,60 +497,143 @@ QString worklistOr(const QString& worklist, const QString& derived)
 }
 
 // PID and OBR of a result message; the callers pass the texts that differ.
-QByteArray patientSegments(const AnalyzeResult& r, const QString& species, const QString& sample,
-                           const QString& quality, const QString& worklistBirthday = QString())
+void patientSegments(MessageBytes& out, const AnalyzeResult& r, const QString& species,
+                     const QString& sample, const QString& quality,
+                     const QString& worklistBirthday = QString())
 {
     const QString id = HL7msg::escape(r.getPatientId());
-    const QString birthday =
-        worklistOr(worklistBirthday, HL7msg::birthDate(r.getPatientAge(), r.getDate()));
-    Segment pid(HL7msg::HL7_PID, 33);
-    pid.set(1, "1").set(3, id).set(5, species).set(6, HL7msg::escape(r.getPetName()));
-    pid.set(7, HL7msg::escape(r.getMasterName())).set(9, birthday);
-    pid.set(10, sexLetter(r.getPatientSex()));
-    Segment obr(HL7msg::HL7_OBR, 48);
-    obr.set(1, "1").set(3, id).set(4, HL7msg::HL7_USI).set(7, testTime(r.getDate(), r.getTime()));
+    {
+        Segment pid(out, HL7msg::HL7_PID, 33);
+        pid.set(1, "1").set(3, id).set(5, species).set(6, HL7msg::escape(r.getPetName()));
+        pid.set(7, HL7msg::escape(r.getMasterName()));
+        pid.set(9, worklistOr(worklistBirthday, HL7msg::birthDate(r.getPatientAge(), r.getDate())));
+        pid.set(10, sexLetter(r.getPatientSex()));
+    }
+    Segment obr(out, HL7msg::HL7_OBR, 48);
+    obr.set(1, "1").set(3, id).set(4, HL7msg::HL7_USI);
+    putTestTime(obr.field(7), r.getDate(), r.getTime());
     obr.set(15, sample).set(18, quality).set(44, HL7msg::escape(r.getDiscType()));
     obr.set(45, HL7msg::escape(r.getPanelID())).set(46, HL7msg::escape(r.panellot));
-    obr.set(47, QString::number(r.panelindex));
-    return pid.encoded() + obr.encoded();
+    obr.number(47, r.panelindex);
 }
 
-Segment valueSegment(int index, const TestDB& t, const QString& value, const QString& flag,
-                     const QString& tested)
+void putSigned(MessageBytes& out, const char* sign, double value)
 {
-    Segment obx(HL7msg::HL7_OBX, 20);
-    obx.set(1, QString::number(index)).set(2, "ST").set(4, HL7msg::escape(t.name));
-    obx.set(5, value).set(6, HL7msg::escape(t.unit));
-    obx.set(7, g6(t.refLow) + '-' + g6(t.refHigh)).set(8, flag).set(13, value).set(14, tested);
-    obx.set(18, g6(t.lowerLimit)).set(19, g6(t.upperLimit));
-    return obx;
+    out.put(sign);
+    out.number(value);
+}
+
+// OBX-5 of a biochemistry value.
+void putValueText(MessageBytes& out, const TestDB& t)
+{
+    const auto formatted = [&out, &t] {
+        // The unit kind belongs to this call: messages are built on several threads.
+        const int unitKind = AnalyzeResult::getUnittype(t.name, t.unit);
+        const int decimals = AnalyzeResult::resultDecimals(t.name, t.value, unitKind);
+        if (decimals >= 0)
+            out.number(t.value, 'f', decimals);
+    };
+    const QString& name = t.name;
+    if (name == QLatin1String("cCRP") || name == QLatin1String("fSAA")) {
+        if (t.value > t.upperLimit)
+            putSigned(out, ">", t.upperLimit);
+        else
+            formatted();
+    } else if (name == QLatin1String("APTT") || name == QLatin1String("PT") ||
+               name == QLatin1String("TT") || name == QLatin1String("FIB")) {
+        if (t.value <= 0)
+            out.put("---");
+        else
+            formatted();
+    } else if (name == QLatin1String("pH")) {
+        if (t.value <= 7.2)
+            out.put("<=7.20");
+        else if (t.value >= 7.7)
+            out.put(">=7.70");
+        else
+            formatted();
+    } else if (atUpperLimit(t)) {
+        putSigned(out, ">=", t.upperLimit);
+    } else if (t.value <= 0) {
+        out.put("---");
+    } else {
+        formatted();
+    }
+}
+
+const char* flagLetter(const TestDB& t)
+{
+    if (isComputedItem(t.name))
+        return "N";
+    return t.value < t.refLow ? "L" : t.value > t.refHigh ? "H" : "N";
+}
+
+void putImmValueText(MessageBytes& out, const ImmTestDB& t)
+{
+    const bool strictUpper = t.name == QLatin1String("cProg") || t.name == QLatin1String("cTT4");
+    if (strictUpper ? t.value > t.upperLimit : t.value >= t.upperLimit)
+        putSigned(out, strictUpper ? ">" : ">=", t.upperLimit);
+    else if (t.value < t.lowerLimit)
+        putSigned(out, "<", t.lowerLimit);
+    else
+        out.number(t.value);
+}
+
+const char* immFlagLetter(const ImmTestDB& t)
+{
+    if (t.rangeType != 1)
+        return " ";
+    return t.value < t.refLow ? "L" : t.value > t.refHigh ? "H" : "N";
+}
+
+// An OBX of a result value: OBX-5 is written by `putValue`, OBX-9 and
+// OBX-10 (the immunoassay's) by `putJudgement`.
+template <typename Test, typename PutValue, typename PutJudgement>
+void valueSegment(MessageBytes& out, int index, const Test& t, const char* flag,
+                  const QByteArray& tested, PutValue putValue, PutJudgement putJudgement)
+{
+    Segment obx(out, HL7msg::HL7_OBX, 20);
+    obx.number(1, index).set(2, "ST").set(4, HL7msg::escape(t.name));
+    const qsizetype value = obx.field(5).size();
+    putValue(out, t);
+    const qsizetype valueSize = out.size() - value;
+    obx.set(6, HL7msg::escape(t.unit));
+    MessageBytes& range = obx.field(7);
+    range.number(t.refLow);
+    range.put('-');
+    range.number(t.refHigh);
+    obx.set(8, flag);
+    putJudgement(obx);
+    obx.field(13).again(value, valueSize);
+    obx.set(14, tested);
+    obx.general(18, t.lowerLimit).general(19, t.upperLimit);
 }
 
 template <typename QcValue>
-QByteArray qcSegments(const QVector<QcValue>& values, int firstPart, int lastField,
-                      bool withTestTime)
+void qcSegments(MessageBytes& out, const QVector<QcValue>& values, int firstPart, int lastField,
+                bool withTestTime)
 {
     const QcValue first = values.value(0);
     const QStringList parts = first.discType.split('-');
-    Segment pid(HL7msg::HL7_PID, 31);
-    pid.set(1, "1");
-    Segment obr(HL7msg::HL7_OBR, 48);
-    obr.set(1, "1").set(4, HL7msg::HL7_USI).set(44, HL7msg::escape(first.discType));
-    for (int i = 0; i < 3; ++i)
-        obr.set(45 + i, HL7msg::escape(parts.value(firstPart - 1 + i)));
-    if (withTestTime)
-        obr.set(7, testTime(first.analyzeDate, first.analyzeTime));
-    QByteArray message = pid.encoded() + obr.encoded();
+    Segment(out, HL7msg::HL7_PID, 31).set(1, "1");
+    {
+        Segment obr(out, HL7msg::HL7_OBR, 48);
+        obr.set(1, "1").set(4, HL7msg::HL7_USI);
+        if (withTestTime)
+            putTestTime(obr.field(7), first.analyzeDate, first.analyzeTime);
+        obr.set(44, HL7msg::escape(first.discType));
+        for (int i = 0; i < 3; ++i)
+            obr.set(45 + i, HL7msg::escape(parts.value(firstPart - 1 + i)));
+    }
     for (int i = 0; i < values.size(); ++i) {
         const QcValue& v = values.at(i);
-        Segment obx(HL7msg::HL7_OBX, lastField);
-        obx.set(1, QString::number(i + 1)).set(2, "ST").set(4, HL7msg::escape(v.name));
-        obx.set(5, g6(v.result)).set(6, HL7msg::escape(v.unit));
+        Segment obx(out, HL7msg::HL7_OBX, lastField);
+        obx.number(1, i + 1).set(2, "ST").set(4, HL7msg::escape(v.name));
+        obx.general(5, v.result).set(6, HL7msg::escape(v.unit));
         obx.set(9, HL7msg::escape(v.analyzeType)).set(10, HL7msg::escape(v.lot));
-        obx.set(13, g6(v.result)).set(14, testTime(v.analyzeDate, v.analyzeTime));
-        message += obx.encoded();
+        obx.general(13, v.result);
+        putTestTime(obx.field(14), v.analyzeDate, v.analyzeTime);
     }
-    return message;
 }
 
 } // namespace
@@ -341,10 +656,15 @@ quint64 HL7msg::messagesBuilt()
 QString HL7msg::escape(const QString& text)
 {
     // Most texts hold none of the delimiters: they are passed on as they are.
+    static constexpr auto kDelimiters = [] {
+        std::array<bool, 0x80> table{};
+        for (const char c : {'\\', '|', '^', '~', '&', '\r', '\n', '\x0b', '\x1c'})
+            table[size_t(c)] = true;
+        return table;
+    }();
     const auto delimiter = [](QChar c) {
         const char16_t u = c.unicode();
-        return u == '\\' || u == '|' || u == '^' || u == '~' || u == '&' || u == '\r' ||
-               u == '\n' || u == 0x0B || u == 0x1C;
+        return u < 0x80 && kDelimiters[u];
     };
     if (std::none_of(text.cbegin(), text.cend(), delimiter))
         return text;
@@ -387,12 +707,12 @@ QString HL7msg::escape(const QString& text)
 
 QString HL7msg::speciesWord(const QString& text, bool immune)
 {
-    return lookUp(kSpecies, text, immune);
+    return lookUp(speciesIndex(), text, immune);
 }
 
 QString HL7msg::sampleWord(const QString& text, bool immune)
 {
-    return lookUp(kSampleTypes, text, immune);
+    return lookUp(sampleIndex(), text, immune);
 }
 
 QString HL7msg::sampleQuality(int errorCode, int grade)
@@ -417,123 +737,132 @@ QString HL7msg::birthDate(int ageDays, const QDate& testDate)
 {
     if (ageDays == -1 || !testDate.isValid())
         return QString();
+    // The year, the month or the day of birth, the rest of the time zeros.
+    const auto written = [](const QDate& birth, int parts, const char* format, const char* zeros) {
+        MessageBytes text(16);
+        if (!putDate(text, birth, parts))
+            return birth.toString(QString::fromLatin1(format)) + QLatin1String(zeros);
+        text.put(zeros);
+        return QString::fromLatin1(text.take());
+    };
     if (ageDays % 365 == 0)
-        return testDate.addYears(-ageDays / 365).toString("yyyy") + "0000000000";
+        return written(testDate.addYears(-ageDays / 365), 1, "yyyy", "0000000000");
     if (ageDays % 30 == 0)
-        return testDate.addMonths(-ageDays / 30).toString("yyyyMM") + "00000000";
-    return testDate.addDays(-ageDays).toString("yyyyMMdd") + "000000";
+        return written(testDate.addMonths(-ageDays / 30), 2, "yyyyMM", "00000000");
+    return written(testDate.addDays(-ageDays), 3, "yyyyMMdd", "000000");
 }
 
 QString HL7msg::valueText(const TestDB& t)
 {
-    // The unit kind belongs to this call: messages are built on several threads.
-    const int unitKind = AnalyzeResult::getUnittype(t.name, t.unit);
-    const QString formatted = AnalyzeResult::getResultStr(t.name, t.value, unitKind);
-    if (t.name == "cCRP" || t.name == "fSAA")
-        return t.value > t.upperLimit ? ">" + g6(t.upperLimit) : formatted;
-    if (t.name == "APTT" || t.name == "PT" || t.name == "TT" || t.name == "FIB")
-        return t.value <= 0 ? "---" : formatted;
-    if (t.name == "pH")
-        return t.value <= 7.2 ? "<=7.20" : t.value >= 7.7 ? ">=7.70" : formatted;
-    if (atUpperLimit(t))
-        return ">=" + g6(t.upperLimit);
-    return t.value <= 0 ? "---" : formatted;
+    MessageBytes text(16);
+    putValueText(text, t);
+    return QString::fromLatin1(text.take());
 }
 
 QString HL7msg::flag(const TestDB& t)
 {
-    if (isComputedItem(t.name))
-        return "N";
-    return t.value < t.refLow ? "L" : t.value > t.refHigh ? "H" : "N";
+    return QString::fromLatin1(flagLetter(t));
 }
 
 QString HL7msg::immValueText(const ImmTestDB& t)
 {
-    const bool strictUpper = t.name == "cProg" || t.name == "cTT4";
-    if (strictUpper ? t.value > t.upperLimit : t.value >= t.upperLimit)
-        return (strictUpper ? ">" : ">=") + g6(t.upperLimit);
-    if (t.value < t.lowerLimit)
-        return "<" + g6(t.lowerLimit);
-    return g6(t.value);
+    MessageBytes text(16);
+    putImmValueText(text, t);
+    return QString::fromLatin1(text.take());
 }
 
 QString HL7msg::immFlag(const ImmTestDB& t)
 {
-    if (t.rangeType != 1)
-        return " ";
-    return t.value < t.refLow ? "L" : t.value > t.refHigh ? "H" : "N";
+    return QString::fromLatin1(immFlagLetter(t));
 }
 
 QByteArray HL7msg::packmessage(AnalyzeResult result, const PatientGet& worklist)
 {
     ++s_built;
+    const QVector<TestDB>& tests = result.getTestDB();
+    MessageBytes message(kMessageHead + kValueSegment * tests.size());
     const QString species =
         worklistOr(worklist.Species, escape(speciesWord(result.getPatientSpecies(), false)));
     const QString sample =
         worklistOr(worklist.Swatchtype, escape(sampleWord(result.getswatchType(), false)));
     const QString quality = sampleQuality(result.getPanelErrcode(), result.getPanelGrade());
-    QByteArray message = msh(HL7_ORUR01, deviceId(), "0").encoded();
-    message += patientSegments(result, species, sample, quality, worklist.Birthday);
-    const QString tested = testTime(result.getDate(), result.getTime());
-    const QVector<TestDB>& tests = result.getTestDB();
-    for (int i = 0; i < tests.size(); ++i)
-        message +=
-            valueSegment(i + 1, tests.at(i), valueText(tests.at(i)), flag(tests.at(i)), tested)
-                .encoded();
-    return message;
+    msh(message, HL7_ORUR01, deviceId(), "0");
+    patientSegments(message, result, species, sample, quality, worklist.Birthday);
+    const QByteArray tested = testTime(result.getDate(), result.getTime());
+    for (int i = 0; i < tests.size(); ++i) {
+        const TestDB& t = tests.at(i);
+        valueSegment(message, i + 1, t, flagLetter(t), tested, putValueText, [](Segment&) {});
+    }
+    return message.take();
 }
 
 QByteArray HL7msg::packimmmessage(AnalyzeResult result, const PatientGet& worklist)
 {
     ++s_built;
+    const QVector<ImmTestDB>& tests = result.getImmTestDB();
+    MessageBytes message(kMessageHead + kValueSegment * tests.size());
     const QString species = escape(speciesWord(result.getPatientSpecies(), true));
     const QString sample = escape(sampleWord(result.getswatchType(), true));
-    QByteArray message = msh(HL7_ORUR01, escape(result.getMachineid()), "3").encoded();
-    message += patientSegments(result, species, sample, QString(), worklist.Birthday);
-    const QString tested = testTime(result.getDate(), result.getTime());
-    const QVector<ImmTestDB>& tests = result.getImmTestDB();
+    msh(message, HL7_ORUR01, escape(result.getMachineid()), "3");
+    patientSegments(message, result, species, sample, QString(), worklist.Birthday);
+    const QByteArray tested = testTime(result.getDate(), result.getTime());
     for (int i = 0; i < tests.size(); ++i) {
         const ImmTestDB& t = tests.at(i);
-        QStringList cutoffs;
-        for (double c : t.cutoffs)
-            cutoffs << g6(c);
-        Segment obx = valueSegment(i + 1, t, immValueText(t), immFlag(t), tested);
-        obx.set(9, QString::number(t.rangeType)).set(10, cutoffs.join('#'));
-        message += obx.encoded();
+        valueSegment(message, i + 1, t, immFlagLetter(t), tested, putImmValueText,
+                     [&t](Segment& obx) {
+                         obx.number(9, t.rangeType);
+                         MessageBytes& cutoffs = obx.field(10);
+                         for (int c = 0; c < t.cutoffs.size(); ++c) {
+                             if (c > 0)
+                                 cutoffs.put('#');
+                             cutoffs.number(t.cutoffs.at(c));
+                         }
+                     });
     }
-    return message;
+    return message.take();
 }
 
 QByteArray HL7msg::packqcmessage(QVector<QualityControlResult> values)
 {
     ++s_built;
-    return msh(HL7_ORUR01, deviceId(), "2").encoded() + qcSegments(values, 5, 20, false);
+    MessageBytes message(kMessageHead + kValueSegment * values.size());
+    msh(message, HL7_ORUR01, deviceId(), "2");
+    qcSegments(message, values, 5, 20, false);
+    return message.take();
 }
 
 QByteArray HL7msg::packqcmessageEx(QVector<QualityControlResult> values)
 {
     ++s_built;
-    const QByteArray head = msh(HL7_ORUR01, deviceId(), "2").encoded();
+    MessageBytes message(kMessageHead + kValueSegment * values.size());
+    msh(message, HL7_ORUR01, deviceId(), "2");
     if (values.isEmpty())
-        return head + Segment(HL7_ERR, 2).set(1, "0").encoded();
-    return head + qcSegments(values, 5, 21, true);
+        Segment(message, HL7_ERR, 2).set(1, "0");
+    else
+        qcSegments(message, values, 5, 21, true);
+    return message.take();
 }
 
 QByteArray HL7msg::packimmqcmessage(QVector<ImmQualityControlResult> values)
 {
     ++s_built;
     const QString machine = escape(values.value(0).machineid);
-    return msh(HL7_ORUR01, machine, "4").encoded() + qcSegments(values, 4, 20, false);
+    MessageBytes message(kMessageHead + kValueSegment * values.size());
+    msh(message, HL7_ORUR01, machine, "4");
+    qcSegments(message, values, 4, 20, false);
+    return message.take();
 }
 
 QByteArray HL7msg::ackmessage(bool accepted)
 {
-    QByteArray message = msh(HL7_ACKQ03, QString(), QString()).encoded();
-    Segment msa(accepted ? HL7_MSAAA : HL7_MSAAE, 7, 2);
-    msa.set(2, "1").set(3, accepted ? "Message accepted" : "Segment sequence error");
-    msa.set(6, accepted ? "0" : "100");
-    message += msa.encoded();
+    MessageBytes message(kMessageHead);
+    msh(message, HL7_ACKQ03, QString(), "");
+    {
+        Segment msa(message, accepted ? HL7_MSAAA : HL7_MSAAE, 7, 2);
+        msa.set(2, "1").set(3, accepted ? "Message accepted" : "Segment sequence error");
+        msa.set(6, accepted ? "0" : "100");
+    }
     if (accepted)
-        message += Segment(HL7_ERR, 2).set(1, "0").encoded();
-    return message;
+        Segment(message, HL7_ERR, 2).set(1, "0");
+    return message.take();
 }

@@ -6,8 +6,10 @@
 #include "testroot.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextCodec>
+#include <QThread>
 
 Q_DECLARE_METATYPE(TestDB)
 
@@ -94,6 +96,66 @@ private slots:
             "OBX|2|ST||ALT|>=1000|U/L|10-100|H|||||>=1000|20240314090807||||0|1000|\r";
         QCOMPARE(message, expected);
         QCOMPARE(segments(message).size(), 5);
+    }
+
+    // A segment with text outside ASCII is sent as GB2312 writes the whole
+    // segment: characters it has no code for, a character beyond the basic
+    // plane and surrogates without their other half included.
+    void textsAsTheCodecWritesTheSegment_data()
+    {
+        QTest::addColumn<QString>("pet");
+        QTest::newRow("Chinese") << "小白";
+        QTest::newRow("Chinese and escapes") << "王|Lucky^2";
+        QTest::newRow("no code in GB2312") << "한국 ß";
+        QTest::newRow("beyond the basic plane") << "Rex 🐶";
+        QTest::newRow("lone high surrogate at the end") << "Rex" + QString(QChar(0xD83D));
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDC36)) + "王";
+    }
+    void textsAsTheCodecWritesTheSegment()
+    {
+        QFETCH(QString, pet);
+        InterfaceLanguage::set(InterfaceLanguage::EN);
+        AnalyzeResult r = sampleRecord();
+        r.setPetName(pet);
+        const QString pid =
+            "PID|1||P01||dog|" + HL7msg::escape(pet) + "|Wang||20220000000000|M" + QString(23, '|');
+        const QByteArray message = HL7msg::Instance()->packmessage(r);
+        QCOMPARE(message.split('\r').value(1),
+                 QTextCodec::codecForName("GB2312")->fromUnicode(pid));
+    }
+
+    // Settings changed between two messages built on the same thread (the
+    // link's builder) are in the second message.
+    void settingsChangedBetweenMessages()
+    {
+        InterfaceLanguage::set(InterfaceLanguage::EN);
+        AnalyzeResult r = sampleRecord();
+        r.testDB = {{"ALT", 10, 100, "U/L", 0, 1000, 35.46}};
+        QThread worker;
+        auto* builder = new QObject;
+        builder->moveToThread(&worker);
+        connect(&worker, &QThread::finished, builder, &QObject::deleteLater);
+        worker.start();
+        const auto stop = qScopeGuard([&worker] {
+            worker.quit();
+            worker.wait();
+        });
+        const auto build = [builder, &r] {
+            QByteArray message;
+            QMetaObject::invokeMethod(
+                builder, [&] { message = HL7msg::Instance()->packmessage(r); },
+                Qt::BlockingQueuedConnection);
+            return segments(message);
+        };
+        QVERIFY(DeviceSettingIni::Instance()->setEnzymes(0));
+        QStringList s = build();
+        QCOMPARE(field(s.at(0), 13), QString("CV4000123456"));
+        QCOMPARE(field(s.at(3), 5), QString("35"));
+        QVERIFY(DeviceSettingIni::Instance()->setDeviceID("CV4000999"));
+        QVERIFY(DeviceSettingIni::Instance()->setEnzymes(1));
+        s = build();
+        QCOMPARE(field(s.at(0), 13), QString("CV4000999"));
+        QCOMPARE(field(s.at(3), 5), QString("35.5"));
     }
 
     void birthDate_data()
