@@ -2,6 +2,7 @@
 
 #include "links/hl7msg.h"
 #include "platform/clock.h"
+#include "store/dbreader.h"
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
@@ -10,6 +11,7 @@
 #include <QWaitCondition>
 
 #include <deque>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -43,8 +45,10 @@ public:
 
     void add(const QDate& from, const QDate& to, bool whole, qint64 lastRowId)
     {
+        SqliteInterface::ResultPlace place;
+        place.lastRowId = lastRowId;
         QMutexLocker lock(&m_guard);
-        m_searches.push_back({from, to, whole, lastRowId, 0});
+        m_searches.push_back({from, to, whole, place});
         m_changed.wakeAll();
     }
 
@@ -92,31 +96,39 @@ private:
         QDate from;
         QDate to;
         bool whole;
-        qint64 lastRowId;
-        int offset;
+        SqliteInterface::ResultPlace place;
     };
 
     void run()
     {
+        // A connection of its own while searches are in hand, its statements
+        // prepared once: a connection per page cost as much as the page's
+        // messages. It closes once they are all read, so that a later batch
+        // reads the store's file as it is then, not a copy deleted meanwhile.
+        std::optional<DbReader> reader;
         QMutexLocker lock(&m_guard);
         while (true) {
-            while (!m_stopping && (m_searches.empty() || m_built.size() > kBuildAgainAt))
+            while (!m_stopping && (m_searches.empty() || m_built.size() > kBuildAgainAt)) {
+                if (m_searches.empty())
+                    reader.reset();
                 m_changed.wait(&m_guard);
+            }
             if (m_stopping)
                 return;
-            const Search search = m_searches.front();
+            Search search = m_searches.front();
             const quint64 generation = m_generation;
             lock.unlock();
+            if (!reader)
+                reader.emplace();
             QVector<AnalyzeResult> page;
             const int read = SqliteInterface::Instance()->querysearchResultPage(
-                page, search.from, search.to, search.whole, search.lastRowId, search.offset,
-                kPageRows);
-            for (const AnalyzeResult& result : page) {
-                const QByteArray message = HL7msg::Instance()->packmessage(result);
+                *reader, page, search.from, search.to, search.whole, search.place, kPageRows);
+            for (AnalyzeResult& result : page) {
+                QByteArray message = HL7msg::Instance()->packmessage(std::move(result));
                 lock.relock();
                 const bool current = generation == m_generation;
                 if (current) {
-                    m_built.push_back(message);
+                    m_built.push_back(std::move(message));
                     if (m_awaited)
                         m_changed.wakeAll();
                 }
@@ -129,7 +141,7 @@ private:
                 continue;
             // A search leaves only once its last message is in hand: until
             // then a reader waits for it.
-            m_searches.front().offset += read;
+            m_searches.front().place = search.place;
             if (read < kPageRows)
                 m_searches.pop_front();
             m_changed.wakeAll();

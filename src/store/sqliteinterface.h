@@ -13,7 +13,10 @@
 #include <QObject>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <QVector>
+
+class DbReader;
 
 class DbOperation;
 
@@ -162,14 +165,26 @@ public:
     // with the five-part disc identification.
     void querysearchResult(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
                            bool all, ResultRuns runs = ResultRuns::Valid);
+    // Where a search read a page at a time has got to: among the rows
+    // stored up to `lastRowId` (lastResultRowId() when the search began),
+    // after the row the last page ended with.
+    struct ResultPlace
+    {
+        qint64 lastRowId = 0;
+        bool started = false;
+        QVariant checkTime; // of the row read last, as stored
+        qint64 rowId = 0;   // of the row read last
+    };
     // The same search (valid runs) a page at a time, for a batch that sends
-    // its results one by one: appends the results among `count` rows from
-    // `offset` on, of the rows stored up to `lastRowId` (lastResultRowId()
-    // when the batch began), so that no page repeats or skips a row however
-    // many results are stored meanwhile. Returns the rows read (less than
-    // `count` at the end).
-    int querysearchResultPage(QVector<AnalyzeResult>& out, const QDate& from, const QDate& to,
-                              bool all, qint64 lastRowId, int offset, int count);
+    // its results one by one: appends the results among the `count` rows
+    // after `place`, read on the reader's connection, and moves `place` on.
+    // A page starts from the row the last one ended with, not from an
+    // offset that SQLite would step over, so it costs the same however far
+    // the search has got, and no page repeats or skips a row however many
+    // results are stored or removed meanwhile. Returns the rows read (less
+    // than `count` at the end).
+    int querysearchResultPage(DbReader& reader, QVector<AnalyzeResult>& out, const QDate& from,
+                              const QDate& to, bool all, ResultPlace& place, int count);
     // The results of the same search (valid runs) tested later than `after`,
     // newest first.
     void querysearchResultAfter(QVector<AnalyzeResult>& out, const QDateTime& after);

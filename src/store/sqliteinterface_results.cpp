@@ -3,9 +3,12 @@
 #include "sqliteinterface.h"
 
 #include "store/dboperation.h"
+#include "store/dbreader.h"
 #include "store/deviceversions.h"
 #include "store/resultrows.h"
 #include "store/usersession.h"
+
+#include <optional>
 
 namespace {
 
@@ -436,7 +439,8 @@ SqlCondition searchDays(const QDate& from, const QDate& to, bool all)
 
 // The search's record: the disc, the patient and the versions; every run
 // also carries its curve stamp.
-ResultRows::Reader searchReader(const QSqlQuery& rows, SqliteInterface::ResultRuns runs,
+template <typename Rows>
+ResultRows::Reader searchReader(const Rows& rows, SqliteInterface::ResultRuns runs,
                                 const QString& tag)
 {
     using namespace ResultRows;
@@ -470,18 +474,78 @@ void SqliteInterface::querysearchResult(QVector<AnalyzeResult>& out, const QDate
         appendSearchRow(rows, reader, runs, out);
 }
 
-int SqliteInterface::querysearchResultPage(QVector<AnalyzeResult>& out, const QDate& from,
-                                           const QDate& to, bool all, qint64 lastRowId, int offset,
-                                           int count)
+namespace {
+
+// Reads up to `count` rows of the search after `place` in its order (newest
+// check time first, rows of one time newest first, rows without a time
+// last) and moves `place` on; returns the rows read.
+int readSearchPage(DbReader& reader, const SqlCondition& days, const QString& tag,
+                   QVector<AnalyzeResult>& out, SqliteInterface::ResultPlace& place, int count)
 {
-    SqlCondition where = searchDays(from, to, all);
-    where.where(QStringLiteral("rowid"), SqlCondition::LessOrEqual, lastRowId);
-    const QString tag = AnalyzeResult::machineTag();
-    QSqlQuery rows = queryPatientData_new(where, false, count, offset);
-    const ResultRows::Reader reader = searchReader(rows, ResultRuns::Valid, tag);
+    QStringList clauses;
+    QVariantList values = days.values();
+    if (!days.isEmpty())
+        clauses << days.text();
+    clauses << QStringLiteral("rowid <= ?");
+    values << place.lastRowId;
+    const bool untimed = place.started && place.checkTime.isNull();
+    if (untimed) {
+        clauses << QStringLiteral("chkdatetime is null and rowid < ?");
+        values << place.rowId;
+    } else if (place.started) {
+        // The bound on the time alone lets SQLite start from its index.
+        clauses << QStringLiteral("chkdatetime <= ? and (chkdatetime < ? or rowid < ?)");
+        values << place.checkTime << place.checkTime << place.rowId;
+    }
+    values << count;
     int read = 0;
-    for (; rows.next(); ++read)
-        appendSearchRow(rows, reader, ResultRuns::Valid, out);
+    std::optional<ResultRows::Reader> rows;
+    int valid = -1;
+    int time = -1;
+    int rowId = -1;
+    reader.select(QStringLiteral("select %1,rowid from PanelChkResult where %2 "
+                                 "order by chkdatetime desc, rowid desc limit ?")
+                      .arg(QLatin1String(ResultRows::kChkResultColumns),
+                           clauses.join(QStringLiteral(" and "))),
+                  values, [&](const DbRow& row) {
+                      if (!rows) {
+                          rows.emplace(searchReader(row, SqliteInterface::ResultRuns::Valid, tag));
+                          valid = row.indexOf("valid");
+                          time = row.indexOf("chkdatetime");
+                          rowId = row.indexOf("rowid");
+                      }
+                      ++read;
+                      place.started = true;
+                      place.checkTime = row.value(time);
+                      place.rowId = row.value(rowId).toLongLong();
+                      const int mark = row.integer(valid);
+                      if (mark == 2 || mark == 3)
+                          return;
+                      out.append(rows->read(row));
+                      ResultRows::decodeTests(rows->blob(row), false, out.last());
+                  });
+    return read;
+}
+
+} // namespace
+
+int SqliteInterface::querysearchResultPage(DbReader& reader, QVector<AnalyzeResult>& out,
+                                           const QDate& from, const QDate& to, bool all,
+                                           ResultPlace& place, int count)
+{
+    // Asked before the store's guard is taken: the tag may call on the
+    // store itself.
+    const QString tag = AnalyzeResult::machineTag();
+    const SqlCondition days = searchDays(from, to, all);
+    // A page bound by a time holds rows with a time only; those without
+    // one come after them.
+    const bool boundByTime = place.started && !place.checkTime.isNull();
+    int read = readSearchPage(reader, days, tag, out, place, count);
+    if (read < count && boundByTime) {
+        place.checkTime = QVariant();
+        place.rowId = place.lastRowId + 1;
+        read += readSearchPage(reader, days, tag, out, place, count - read);
+    }
     return read;
 }
 

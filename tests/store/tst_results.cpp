@@ -6,6 +6,7 @@
 
 #include "config/devicesettingini.h"
 #include "platform/systemcommand.h"
+#include "store/dbreader.h"
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
@@ -589,6 +590,72 @@ private slots:
         QVERIFY(out.isEmpty());
         m_db->querysearchResult(out, day, day, true);
         QCOMPARE(out.size(), 4);
+    }
+
+    // A search read a page at a time gives every row once, in the order of
+    // the whole search: rows of one check time over several pages, the rows
+    // without a time last, refused runs left out. A row stored after the
+    // search began is not part of it, and removing a row already read moves
+    // none of the others.
+    void searchReadAPageAtATime_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all = {"b1", "a7", "a6", "a5", "a3", "a2",
+                                 "a1", "e1", "c2", "c1", "n2", "n1"};
+        QTest::newRow("whole") << true << false << all;
+        QTest::newRow("whole, changed meanwhile") << true << true << all;
+        QTest::newRow("one day") << false << false
+                                 << QStringList{"b1", "a7", "a6", "a5", "a3", "a2", "a1", "e1"};
+    }
+    void searchReadAPageAtATime()
+    {
+        QFETCH(bool, whole);
+        QFETCH(bool, changedMeanwhile);
+        QFETCH(QStringList, expected);
+        const QDate day(2024, 3, 10);
+        const auto store = [this](const QString& id, const QDateTime& when, int valid) {
+            AnalyzeResult r = chemistry(60, id, 1, when);
+            r.patientId = id;
+            return m_db->insertChkResultData(&r, valid);
+        };
+        QVERIFY(store("c1", QDateTime(day.addDays(-1), QTime(23, 59, 59)), 1));
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY(store(QString("a%1").arg(i), QDateTime(day, QTime(12, 0)), i == 4 ? 2 : 1));
+        QVERIFY(store("b1", QDateTime(day, QTime(13, 0)), 1));
+        QVERIFY(store("d1", QDateTime(day, QTime(8, 0)), 3));
+        QVERIFY(store("e1", QDateTime(day, QTime(0, 0)), 1));
+        QVERIFY(store("c2", QDateTime(day.addDays(-1), QTime(23, 59, 59)), 1));
+        for (const char* id : {"n1", "n2"})
+            sql(QString("insert into PanelChkResult (panelid, panellot, panelindex, id, valid) "
+                        "values (60, '%1', 1, '%1', 1)")
+                    .arg(id));
+
+        DbReader reader;
+        SqliteInterface::ResultPlace place;
+        place.lastRowId = m_db->lastResultRowId();
+        QStringList paged;
+        for (int read = 3, page = 0; read == 3; ++page) {
+            QVector<AnalyzeResult> out;
+            read = m_db->querysearchResultPage(reader, out, day, day, whole, place, 3);
+            for (const AnalyzeResult& r : std::as_const(out))
+                paged << r.patientId;
+            if (changedMeanwhile && page == 0) {
+                QVERIFY(store("new", QDateTime(day, QTime(12, 30)), 1));
+                sql("delete from PanelChkResult where id = 'a7'");
+            }
+            QVERIFY(page < expected.size());
+        }
+        QCOMPARE(paged, expected);
+        if (!changedMeanwhile) {
+            QVector<AnalyzeResult> out;
+            m_db->querysearchResult(out, day, day, whole);
+            QStringList searched;
+            for (const AnalyzeResult& r : std::as_const(out))
+                searched << r.patientId;
+            QCOMPARE(paged, searched);
+        }
     }
 
     void hostileTextsInEveryField()
