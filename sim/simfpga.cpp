@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -91,8 +92,10 @@ bool SimFpga::start()
     m_disc->loadPanelLibrary(QDir(library).exists() ? library : QStringLiteral(":/sim_panels/"));
     m_server = std::make_unique<SimSocketServer>(
         SystemPaths::map(QStringLiteral("/dev/spidev3.0")), [this](const QByteArray& request) {
-            return SpiDevice::serveSteps(request,
-                                         [this](const QByteArray& tx) { return transfer(tx); });
+            return SpiDevice::serveStepsInPlace(
+                request, [this](const char* tx, qsizetype size, char* rx) {
+                    return transferInto(tx, size, rx);
+                });
         });
     return m_server->listen();
 }
@@ -111,17 +114,25 @@ qint64 SimFpga::boardMs() const
 
 QByteArray SimFpga::transfer(const QByteArray& tx)
 {
+    QByteArray rx(tx.size(), '\0');
+    return transferInto(tx.constData(), tx.size(), rx.data()) ? rx : QByteArray("");
+}
+
+bool SimFpga::transferInto(const char* tx, qsizetype size, char* rx)
+{
     QMutexLocker lock(&m_mutex);
     if (m_failTransfers > 0) {
         --m_failTransfers;
-        return QByteArray("");
+        return false;
     }
-    QByteArray rx(tx.size(), '\0');
-    for (int i = 0; i + kWordSize <= tx.size(); i += kWordSize) {
-        const quint32 reply = handleWord(qFromBigEndian<quint32>(tx.constData() + i));
-        qToBigEndian<quint32>(reply, rx.data() + i);
+    qsizetype i = 0;
+    for (; i + kWordSize <= size; i += kWordSize) {
+        const quint32 reply = handleWord(qFromBigEndian<quint32>(tx + i));
+        qToBigEndian<quint32>(reply, rx + i);
     }
-    return rx;
+    // The bytes of an unfinished word clock back as zeros.
+    memset(rx + i, 0, static_cast<size_t>(size - i));
+    return true;
 }
 
 quint32 SimFpga::handleWord(quint32 word)
@@ -182,11 +193,15 @@ void SimFpga::writeRegister(quint8 reg, quint16 value)
 
 quint16 SimFpga::readRegister(quint8 reg)
 {
-    if (m_stuck.contains(reg))
-        return static_cast<quint16>(m_stuck.value(reg));
-    QList<quint16>& queued = m_queued[reg];
-    if (!queued.isEmpty())
-        return queued.takeFirst();
+    if (!m_stuck.isEmpty()) {
+        const auto stuck = m_stuck.constFind(reg);
+        if (stuck != m_stuck.constEnd())
+            return static_cast<quint16>(*stuck);
+    }
+    // Looked up, not inserted: every sample read passes here.
+    const auto queued = m_queued.find(reg);
+    if (queued != m_queued.end() && !queued->isEmpty())
+        return queued->takeFirst();
     return readRegisterValue(reg);
 }
 
@@ -385,14 +400,14 @@ QList<quint32> SimFpga::writtenWords() const
 int SimFpga::readCount(quint8 reg) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_reads.value(reg);
+    return m_reads[reg];
 }
 
 void SimFpga::clearLog()
 {
     QMutexLocker lock(&m_mutex);
     m_written.clear();
-    m_reads.clear();
+    m_reads.fill(0);
 }
 
 quint16 SimFpga::registerValue(quint8 reg) const

@@ -43,6 +43,8 @@ public:
     void stop();
     // One SPI request: the words clocked out, the reply clocked in.
     QByteArray transfer(const QByteArray& tx);
+    // The same into `rx` (`size` bytes); false: the transfer failed.
+    bool transferInto(const char* tx, qsizetype size, char* rx);
 
     // What the FPGA received.
     QList<quint32> writtenWords() const;
@@ -143,7 +145,7 @@ private:
     std::array<quint16, 60> m_locations{};
     QVector<quint16> m_memory[2];
     QList<quint32> m_written;
-    QHash<quint8, int> m_reads;
+    std::array<int, 256> m_reads{};
     QHash<quint8, QList<quint16>> m_queued;
     QHash<quint8, int> m_stuck;
     QRandomGenerator m_random{20261217};

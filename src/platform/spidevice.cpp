@@ -192,15 +192,28 @@ QVector<QByteArray> SpiDevice::transferSteps(const QVector<Step>& steps)
     });
 }
 
-// Walks the request in place: a block read is two hundred steps, and the
-// simulator answers one after every flash of a self-check.
 QByteArray SpiDevice::serveSteps(const QByteArray& request,
                                  const std::function<QByteArray(const QByteArray&)>& transfer)
 {
+    return serveStepsInPlace(request, [&transfer](const char* tx, qsizetype size, char* rx) {
+        const QByteArray out = transfer(QByteArray::fromRawData(tx, size));
+        if (out.size() != size)
+            return false;
+        memcpy(rx, out.constData(), static_cast<size_t>(size));
+        return true;
+    });
+}
+
+// Walks the request in place and writes the reply in place: a block read is
+// two hundred steps, and the simulator answers one after every flash of a
+// self-check. A reply is never longer than its request (a step's header
+// outweighs its reply's flag byte).
+QByteArray SpiDevice::serveStepsInPlace(const QByteArray& request, const InPlaceTransfer& transfer)
+{
     if (!wellFormed(request))
         return QByteArray("");
-    QByteArray reply;
-    reply.reserve(request.size());
+    QByteArray reply(request.size(), Qt::Uninitialized);
+    char* out = reply.data();
     for (qsizetype at = 0; at < request.size();) {
         const char flags = request.at(at);
         const quint32 size = qFromBigEndian<quint32>(request.constData() + at + 1);
@@ -209,17 +222,26 @@ QByteArray SpiDevice::serveSteps(const QByteArray& request,
                 ? qFromBigEndian<quint32>(request.constData() + at + kStepHeader)
                 : 0;
         at += headerSize(flags);
-        const QByteArray tx(request.constData() + at, static_cast<qsizetype>(size));
+        const char* tx = request.constData() + at;
         at += size;
-        QByteArray rx = transfer(tx);
-        if (rx.size() != tx.size())
-            rx.clear();
-        reply.append(rx.isEmpty() ? '\0' : '\1').append(rx);
-        if (rx.isEmpty() || ((flags & kStopOnIdleWord) != 0 && endsIdle(rx)))
+        // A transfer of nothing still runs (a device may count it) but fails,
+        // as an empty rx does.
+        const bool ran = transfer(tx, static_cast<qsizetype>(size), out + 1);
+        const bool ok = ran && size > 0;
+        *out++ = ok ? '\1' : '\0';
+        if (!ok)
             break;
+        const char* rx = out;
+        out += size;
+        if ((flags & kStopOnIdleWord) != 0 && size >= 2) {
+            const quint16 last = qFromBigEndian<quint16>(rx + size - 2);
+            if (last == 0x0000 || last == 0xFFFF)
+                break;
+        }
         if (pauseMs > 0)
             Clock::sleep(static_cast<int>(qMin<quint32>(pauseMs, kLongestPauseMs)));
     }
+    reply.truncate(out - reply.constData());
     return reply;
 }
 

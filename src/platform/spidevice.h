@@ -40,6 +40,12 @@ public:
     // transfer) by the rules of transferSteps() and returns the reply.
     static QByteArray serveSteps(const QByteArray& request,
                                  const std::function<QByteArray(const QByteArray&)>& transfer);
+    // The same, with a transfer that clocks a step's `size` bytes of tx into
+    // rx in place (false: the transfer failed): no arrays per step, for the
+    // simulator answers a self-check's hundreds of thousands of them.
+    using InPlaceTransfer = std::function<bool(const char* tx, qsizetype size, char* rx)>;
+    static QByteArray serveStepsInPlace(const QByteArray& request,
+                                        const InPlaceTransfer& transfer);
 
     // Opens the device named by its device path ("/dev/spidev3.0") with
     // mode, word size and clock; null when it cannot be opened.

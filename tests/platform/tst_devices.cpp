@@ -30,6 +30,8 @@ private slots:
     void spiStepsMatchSingleTransfers_data();
     void spiStepsMatchSingleTransfers();
     void spiStepPausesTravelWithTheSequence();
+    void spiServedReplyBytes_data();
+    void spiServedReplyBytes();
     void gpioSendsThePinWord();
     void channelSurvivesLargeAndEmptyFrames();
     void ueventDatagramsArrive();
@@ -175,6 +177,72 @@ void TestDevices::spiStepPausesTravelWithTheSequence()
     QCOMPARE(served.requests, 1);
     QCOMPARE(served.device.sent,
              (QList<QByteArray>{steps.at(0).tx, steps.at(1).tx, steps.at(2).tx}));
+}
+
+void TestDevices::spiServedReplyBytes_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("transfers");
+    // A step: flags (1 stop on an idle word, 2 a pause follows), tx length,
+    // [pause ms], tx. A reply per step that ran: 1 and its rx, or 0.
+    const auto hex = [](const char* text) { return QByteArray::fromHex(text); };
+    QTest::newRow("two steps") << hex("00 00000004 00ff1234  00 00000004 11223344")
+                               << hex("01 ff00edcb  01 eeddccbb") << 2;
+    QTest::newRow("an odd length") << hex("00 00000003 010203") << hex("01 fefdfc") << 1;
+    QTest::newRow("an idle word stops where asked")
+        << hex("01 00000004 0000ffff  00 00000004 11223344") << hex("01 ffff0000") << 1;
+    QTest::newRow("an idle word goes on where not asked")
+        << hex("00 00000004 0000ffff  01 00000004 1122ffff  00 00000004 11223344")
+        << hex("01 ffff0000  01 eedd0000") << 2;
+    QTest::newRow("a pause field is skipped")
+        << hex("02 00000004 00000001 00ff1234  00 00000004 11223344")
+        << hex("01 ff00edcb  01 eeddccbb") << 2;
+    QTest::newRow("a failed transfer stops")
+        << hex("00 00000004 00ff1234  00 00000004 ee000000  00 00000004 11223344")
+        << hex("01 ff00edcb  00") << 2;
+    QTest::newRow("a transfer of nothing fails")
+        << hex("00 00000000  00 00000004 11223344") << hex("00") << 1;
+    QTest::newRow("a step longer than the request")
+        << hex("00 00000004 00ff1234  00 00000008 11223344") << QByteArray("") << 0;
+    QTest::newRow("a cut header") << hex("00 00000004 00ff1234  02 00000004 0000")
+                                  << QByteArray("") << 0;
+}
+
+// The simulator's reply, byte for byte, whichever way its device answers:
+// in place or as arrays (those of the wrong length fail).
+void TestDevices::spiServedReplyBytes()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, transfers);
+    TestRoot root;
+    // Inverts every byte; a tx that begins with 0xEE fails.
+    int inPlace = 0;
+    const QByteArray served = SpiDevice::serveStepsInPlace(
+        request, [&inPlace](const char* tx, qsizetype size, char* rx) {
+            ++inPlace;
+            if (size > 0 && static_cast<quint8>(tx[0]) == 0xEE)
+                return false;
+            for (qsizetype i = 0; i < size; ++i)
+                rx[i] = static_cast<char>(~tx[i]);
+            return true;
+        });
+    QCOMPARE(served.toHex(' '), reply.toHex(' '));
+    QCOMPARE(inPlace, transfers);
+    int asArrays = 0;
+    const QByteArray servedAsArrays =
+        SpiDevice::serveSteps(request, [&asArrays](const QByteArray& tx) {
+            ++asArrays;
+            if (tx.startsWith('\xEE'))
+                return QByteArray::fromHex("00"); // the wrong length: a failure
+            QByteArray rx = tx;
+            for (char& c : rx)
+                c = static_cast<char>(~c);
+            return rx;
+        });
+    QCOMPARE(servedAsArrays.toHex(' '), reply.toHex(' '));
+    QCOMPARE(asArrays, transfers);
 }
 
 void TestDevices::spiWithoutSimulatorCannotOpen()
