@@ -2,6 +2,7 @@
 
 #include "platform/simchannel.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <poll.h>
@@ -10,6 +11,15 @@
 #include <unistd.h>
 
 #include <vector>
+
+namespace {
+
+// How long a client's next request is looked for after an answer.
+constexpr qint64 kFollowUpNs = 200000;
+// How long one client is served before the others are looked at.
+constexpr qint64 kLongestStreakNs = 2000000;
+
+} // namespace
 
 SimSocketServer::SimSocketServer(const QString& socketPath, Handler handler)
     : m_path(socketPath), m_handler(std::move(handler))
@@ -83,9 +93,26 @@ void SimSocketServer::run()
                 continue;
             const int fd = fds[i].fd;
             bool keep = serve(fd);
-            // The client's next transfer usually follows at once.
-            while (keep && SimChannel::awaitReadable(fd, 0))
-                keep = serve(fd);
+            // The client's next request usually follows within microseconds
+            // (a self-check's block reads, a bitstream's pin words): looking
+            // for it a little while spares this thread a sleep and a wake-up
+            // between the two, which cost more than the answer.
+            // A client that never pauses still lets the others in now and then.
+            QElapsedTimer idle;
+            QElapsedTimer streak;
+            idle.start();
+            streak.start();
+            while (keep && streak.nsecsElapsed() < kLongestStreakNs) {
+                if (SimChannel::awaitReadable(fd, 0)) {
+                    keep = serve(fd);
+                    idle.restart();
+                } else if (idle.nsecsElapsed() > kFollowUpNs) {
+                    break;
+                } else {
+                    // The client may wait for this very core.
+                    QThread::yieldCurrentThread();
+                }
+            }
             if (!keep) {
                 ::close(fd);
                 clients.erase(std::find(clients.begin(), clients.end(), fd));

@@ -20,6 +20,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 class TestDevices : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ private slots:
     void spiServedReplyBytes();
     void gpioSendsThePinWord();
     void channelSurvivesLargeAndEmptyFrames();
+    void aBusyClientLetsAnotherIn();
     void ueventDatagramsArrive();
     void serialPortSpeaksOverAPseudoTerminal();
     void serialWriteGivesUpOnAStuckLine();
@@ -283,6 +287,38 @@ void TestDevices::channelSurvivesLargeAndEmptyFrames()
     QCOMPARE(reply, big);
     QVERIFY(channel.request(QByteArray(), &reply));
     QVERIFY(reply.isEmpty());
+}
+
+// One client that sends its next request the moment the last is answered
+// (a self-check reading blocks) does not keep another out of the server.
+void TestDevices::aBusyClientLetsAnotherIn()
+{
+    TestRoot root;
+    const QString path = SystemPaths::simFile("echo.sock");
+    SimSocketServer echo(path, [](const QByteArray& in) { return in; });
+    QVERIFY(echo.listen());
+    std::atomic<bool> done{false};
+    std::atomic<int> busyRequests{0};
+    std::thread busy([&] {
+        SimChannel channel(path);
+        QByteArray reply;
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < 5000 && channel.request("busy", &reply))
+            ++busyRequests;
+    });
+    QTRY_VERIFY(busyRequests > 100);
+    SimChannel other(path);
+    QByteArray reply;
+    QElapsedTimer timer;
+    timer.start();
+    const bool answered = other.request("other", &reply, 1000);
+    const qint64 waited = timer.elapsed();
+    done = true;
+    busy.join();
+    QVERIFY2(answered, qPrintable(QString::number(waited)));
+    QCOMPARE(reply, QByteArray("other"));
+    QVERIFY2(waited < 500, qPrintable(QString::number(waited)));
 }
 
 void TestDevices::ueventDatagramsArrive()
