@@ -26,7 +26,8 @@ public:
     void close();
     // Sends `payload` and waits for the reply; false when the simulator is
     // not there or the reply does not arrive within `timeoutMs`.
-    bool request(const QByteArray& payload, QByteArray* reply, int timeoutMs = 2000);
+    static constexpr int kReplyTimeoutMs = 2000;
+    bool request(const QByteArray& payload, QByteArray* reply, int timeoutMs = kReplyTimeoutMs);
     QString socketPath() const { return m_path; }
 
     // Framing helpers shared with the simulator's server side.

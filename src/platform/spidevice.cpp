@@ -81,6 +81,19 @@ QByteArray encodeSteps(const QVector<SpiDevice::Step>& steps)
     return request;
 }
 
+// The simulator answers a sequence once all of its pauses have passed, so
+// the wait for that answer is the channel's own plus every pause it holds;
+// a sequence with long pauses is otherwise given up while it still runs.
+int replyTimeoutMs(const QVector<SpiDevice::Step>& steps)
+{
+    int pausesMs = 0;
+    for (const SpiDevice::Step& step : steps)
+        if (step.pauseAfterMs > 0)
+            pausesMs += Clock::scaled(static_cast<int>(
+                qMin<quint32>(static_cast<quint32>(step.pauseAfterMs), kLongestPauseMs)));
+    return SimChannel::kReplyTimeoutMs + pausesMs;
+}
+
 // True when every step header of the request fits what follows it.
 bool wellFormed(const QByteArray& request)
 {
@@ -171,7 +184,7 @@ public:
         QVector<QByteArray> replies;
         if (steps.isEmpty())
             return replies;
-        if (!m_channel.request(encodeSteps(steps), &reply) ||
+        if (!m_channel.request(encodeSteps(steps), &reply, replyTimeoutMs(steps)) ||
             !decodeReplies(reply, steps, &replies))
             return {QByteArray()};
         return replies;
