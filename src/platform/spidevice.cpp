@@ -208,8 +208,10 @@ QVector<QByteArray> SpiDevice::transferSteps(const QVector<Step>& steps)
 QByteArray SpiDevice::serveSteps(const QByteArray& request,
                                  const std::function<QByteArray(const QByteArray&)>& transfer)
 {
+    // The device is handed its own copy of the bytes: it may keep them (a
+    // scripted device logs what it was sent) after the request is gone.
     return serveStepsInPlace(request, [&transfer](const char* tx, qsizetype size, char* rx) {
-        const QByteArray out = transfer(QByteArray::fromRawData(tx, size));
+        const QByteArray out = transfer(QByteArray(tx, size));
         if (out.size() != size)
             return false;
         memcpy(rx, out.constData(), static_cast<size_t>(size));
