@@ -351,29 +351,42 @@ void BluetoothConnect::sendImmQCBT(QVector<ImmQualityControlResult> values)
     queueMessage(HL7msg::Instance()->packimmqcmessage(values), LinkInterface::Purpose::Message);
 }
 
-void BluetoothConnect::Sendwhole()
+void BluetoothConnect::onLinkThread(std::function<void()> job)
 {
-    m_session.transferAll();
+    if (QThread::currentThread() == thread())
+        job();
+    else
+        QMetaObject::invokeMethod(this, std::move(job), Qt::QueuedConnection);
+}
+
+bool BluetoothConnect::Sendwhole()
+{
+    if (!bluetooth->readyToSend()) {
+        qWarning() << "no Bluetooth client: transfer of every record not sent";
+        return false;
+    }
+    onLinkThread([this] { m_session.transferAll(); });
+    return true;
 }
 
 void BluetoothConnect::querysearchResult(QDate from, QDate to, bool whole)
 {
-    m_session.queryResults(from, to, whole);
+    onLinkThread([this, from, to, whole] { m_session.queryResults(from, to, whole); });
 }
 
 void BluetoothConnect::querysearchimmResult(QDate from, QDate to, bool whole)
 {
-    m_session.queryImmResults(from, to, whole);
+    onLinkThread([this, from, to, whole] { m_session.queryImmResults(from, to, whole); });
 }
 
 void BluetoothConnect::querysearchQCResult(QDate from, QDate to, bool whole)
 {
-    m_session.queryQc(from, to, whole);
+    onLinkThread([this, from, to, whole] { m_session.queryQc(from, to, whole); });
 }
 
 void BluetoothConnect::querysearchimmQCResult(QDate from, QDate to, bool whole)
 {
-    m_session.queryImmQc(from, to, whole);
+    onLinkThread([this, from, to, whole] { m_session.queryImmQc(from, to, whole); });
 }
 
 bool BluetoothConnect::sendwholeResultToTessivane()

@@ -77,14 +77,19 @@ public:
     bool sendQCBT(QVector<QualityControlResult> values, const QByteArray& message = QByteArray());
     void sendImmQCBT(QVector<ImmQualityControlResult> values);
     // Every stored result and QC group, then the immunoassay ones while the
-    // module's port is open.
-    void Sendwhole();
-    // The days from..to (or every row with whole set).
+    // module's port is open. From any thread: queued to the link's thread
+    // behind what the link was given to send before, and the call returns
+    // at once (on the link's thread, it runs there and then). False (and
+    // logged) at once while no client is connected.
+    bool Sendwhole();
+    // The days from..to (or every row with whole set), read into the
+    // session's lists on the link's thread, queued the same way.
     void querysearchResult(QDate from, QDate to, bool whole);
     void querysearchimmResult(QDate from, QDate to, bool whole);
     void querysearchQCResult(QDate from, QDate to, bool whole);
     void querysearchimmQCResult(QDate from, QDate to, bool whole);
-    // Each sends its list, then its last entry once more; false when a write
+    // Each sends its list, then its last entry once more, on the caller's
+    // thread (the result is the caller's); false when a write
     // gave up (the client is gone or stopped reading) and the rest was not sent.
     bool sendwholeResultToTessivane();
     bool sendwholeImmResultToTessivane();
@@ -130,6 +135,9 @@ private:
     // there, else queued (and the second one waits until it ran).
     void onHomeThread(std::function<void()> job);
     void onHomeThreadAndWait(std::function<void()> job);
+    // Run `job` on the link's thread: at once when called there, else
+    // queued behind what was queued there before.
+    void onLinkThread(std::function<void()> job);
     void handleBlock();
     // Takes every complete code frame out of rxBuffer; their payloads.
     QByteArrayList takeFrames();

@@ -423,52 +423,84 @@ void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
     queueMessage(HL7msg::Instance()->packimmqcmessage(values), Purpose::Message);
 }
 
-void pcconnect::Sendwhole()
+template <typename F> void pcconnect::onLinkThread(F work)
 {
-    m_session.transferAll();
+    if (QThread::currentThread() == &m_thread || !m_thread.isRunning())
+        work();
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
-void pcconnect::sendRange(const QDate& from, const QDate& to)
+bool pcconnect::refusedClosed(const char* transfer) const
 {
-    m_session.transfer(from, to, false);
+    if (isOpen())
+        return false;
+    qWarning() << "PC cable not open:" << transfer << "not sent";
+    return true;
+}
+
+// The cable may have closed while the transfer waited its turn: the screen
+// that asked is told instead of being left waiting.
+bool pcconnect::Sendwhole()
+{
+    if (refusedClosed("transfer of every record"))
+        return false;
+    onLinkThread([this] {
+        const bool open = !refusedClosed("transfer of every record");
+        if (open)
+            m_session.transferAll();
+        emit wholeSent(open);
+    });
+    return true;
+}
+
+bool pcconnect::sendRange(const QDate& from, const QDate& to)
+{
+    if (refusedClosed("transfer of a range"))
+        return false;
+    onLinkThread([this, from, to] {
+        if (!refusedClosed("transfer of a range"))
+            m_session.transfer(from, to, false);
+    });
+    return true;
 }
 
 void pcconnect::querysearchResult(QDate from, QDate to, bool all)
 {
-    m_session.queryResults(from, to, all);
+    onLinkThread([this, from, to, all] { m_session.queryResults(from, to, all); });
 }
 
 void pcconnect::querysearchimmResult(QDate from, QDate to, bool all)
 {
-    m_session.queryImmResults(from, to, all);
+    onLinkThread([this, from, to, all] { m_session.queryImmResults(from, to, all); });
 }
 
 void pcconnect::querysearchQCResult(QDate from, QDate to, bool all)
 {
-    m_session.queryQc(from, to, all);
+    onLinkThread([this, from, to, all] { m_session.queryQc(from, to, all); });
 }
 
 void pcconnect::querysearchimmQCResult(QDate from, QDate to, bool all)
 {
-    m_session.queryImmQc(from, to, all);
+    onLinkThread([this, from, to, all] { m_session.queryImmQc(from, to, all); });
 }
 
 void pcconnect::sendwholeResultToTessivane()
 {
-    m_session.sendResults();
+    onLinkThread([this] { m_session.sendResults(); });
 }
 
 void pcconnect::sendwholeImmResultToTessivane()
 {
-    m_session.sendImmResults();
+    onLinkThread([this] { m_session.sendImmResults(); });
 }
 
 void pcconnect::sendwholeQCResultToTessivane()
 {
-    m_session.sendQc();
+    onLinkThread([this] { m_session.sendQc(); });
 }
 
 void pcconnect::sendwholeImmQCResultToTessivane()
 {
-    m_session.sendImmQc();
+    onLinkThread([this] { m_session.sendImmQc(); });
 }

@@ -23,8 +23,9 @@ class TermiosPort;
 // reads the line 2000 ms after the end of each pass and answers the PC's
 // commands (handshake, transfers, patient edits, worklist replies). Every
 // message is one MLLP block written in one call under the write lock, and
-// one lock is held for a whole transfer, so a records-menu upload and a
-// transfer the PC asked for never interleave.
+// every transfer runs on the link's thread under one lock, so a records-menu
+// upload and a transfer the PC asked for never interleave, and reading the
+// records and building their messages never holds a screen.
 //
 // The protocol is the PC session's; this link adds the patient edits only
 // the cable carries, and the pause the PC software needs after every
@@ -80,9 +81,16 @@ public:
                      const QByteArray& message = QByteArray());
     void sendImmQCMyCom(QVector<ImmQualityControlResult> values);
 
-    // Transfers to the PC software.
-    void Sendwhole();
-    void sendRange(const QDate& from, const QDate& to);
+    // Transfers to the PC software, from any thread: each is queued to the
+    // link's thread behind what the link was given before, and the call
+    // returns at once (on the link's thread, where the PC's own commands ask
+    // for them, it runs there and then). A cable that is not open refuses a
+    // transfer at once: false, and logged. wholeSent() follows the transfer
+    // Sendwhole() queued.
+    bool Sendwhole();
+    bool sendRange(const QDate& from, const QDate& to);
+    // The steps of a transfer, queued the same way: they fill and send the
+    // session's record lists, which only the link's thread touches.
     void querysearchResult(QDate from, QDate to, bool all);
     void querysearchimmResult(QDate from, QDate to, bool all);
     void querysearchQCResult(QDate from, QDate to, bool all);
@@ -107,7 +115,7 @@ private:
     PcSession m_session;
 
 public:
-    // The records of the transfer in progress (the session's).
+    // The records of the transfer in progress (the session's; the link thread's).
     QVector<AnalyzeResult>& resultVec = m_session.results;
     QMap<int, QVector<QualityControlResult>>& qcResultMap = m_session.qcGroups;
     QVector<AnalyzeResult>& immResultVec = m_session.immResults;
@@ -115,6 +123,10 @@ public:
 
 signals:
     void getpatient();
+    // The transfer of every record has handed them all to the cable
+    // (written, or waiting behind the pause as every message does), or
+    // found the cable closed when its turn came (`written` false).
+    void wholeSent(bool written);
 
 protected:
     void writeBytes(const QByteArray& bytes) override;
@@ -125,6 +137,10 @@ private:
     // The link's thread: one pass, and the next one scheduled.
     void pass();
     void startPasses();
+    // Runs `work` on the link's thread: at once when called there (or when
+    // the thread does not run), else queued behind what was queued before.
+    template <typename F> void onLinkThread(F work);
+    bool refusedClosed(const char* transfer) const;
     void endPasses();
     PcSession::Written write(const QByteArray& bytes, PcSession::Sent kind);
     bool queueMessage(const QByteArray& message, Purpose purpose);

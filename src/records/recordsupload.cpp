@@ -26,9 +26,11 @@ bool RecordsUpload::cableOpen()
     return pcconnect::Instance()->isOpen();
 }
 
-void RecordsUpload::sendOverCable()
+bool RecordsUpload::sendOverCable()
 {
-    pcconnect::Instance()->Sendwhole();
+    pcconnect* cable = pcconnect::Instance();
+    connect(cable, &pcconnect::wholeSent, this, &RecordsUpload::cableSent, Qt::UniqueConnection);
+    return cable->Sendwhole();
 }
 
 bool RecordsUpload::lisConnected()

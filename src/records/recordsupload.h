@@ -16,8 +16,10 @@ public:
     explicit RecordsUpload(QObject* parent = nullptr);
 
     bool cableOpen();
-    // Sends every record over the cable; returns when they are written.
-    void sendOverCable();
+    // Hands every record to the cable's own thread and returns at once;
+    // cableSent follows once they are written. False, and nothing follows,
+    // when the cable is not open.
+    bool sendOverCable();
 
     bool lisConnected();
     // Hands every record to the LIS; lisSent or timedOut follows.
@@ -38,6 +40,8 @@ public:
     RecordsMenu::CloudQueue::Sender uploadNext(RecordsMenu::CloudQueue& queue);
 
 signals:
+    // `written` false: the cable closed before the records' turn came.
+    void cableSent(bool written);
     void lisSent();
     void hubSent();
     void timedOut();

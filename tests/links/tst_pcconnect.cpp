@@ -24,6 +24,7 @@
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -340,6 +341,82 @@ private slots:
         const QByteArrayList read = answer(pc, QByteArray());
         QCOMPARE(read.size(), 1);
         QCOMPARE(bodyOf(read.first()), bodyOf(HL7msg::Instance()->packmessage(r)));
+    }
+
+    // The records menu's transfer of a store of many records is queued to
+    // the cable's thread, in order between the records handed over before
+    // and after it, and returns before anything of it is written; the PC
+    // then reads the same messages as for its own "MSG_ERGODIC" request.
+    void wholeTransferQueuedInOrder()
+    {
+        constexpr int kStored = 40;
+        const QDateTime when(QDate(2024, 3, 1), QTime(9, 0, 0));
+        for (int i = 0; i < kStored; ++i) {
+            AnalyzeResult r = storedResult(when.addSecs(-3600 * i), i % 2 ? "5" : "123");
+            QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
+        }
+        QualityControlResult value;
+        value.lot = "Q1";
+        value.analyzeType = "1";
+        value.name = "GLU";
+        value.result = 95;
+        value.analyzeDate = when.date();
+        value.analyzeTime = QTime(10, 0);
+        value.discType = "a-b-c-d-05-L-1";
+        AnalyzeResult qc;
+        qc.setQualityControlDB({value});
+        QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
+        TermiosPort pc;
+        QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+        const QByteArrayList asked = answer(pc, "MSG_ERGODIC");
+        QCOMPARE(asked.size(), kStored + 1);
+
+        pcconnect* link = pcconnect::Instance();
+        const AnalyzeResult before = storedResult(when.addDays(5));
+        const AnalyzeResult after = storedResult(when.addDays(6));
+        QSignalSpy sent(link, &pcconnect::wholeSent);
+        QSemaphore gate;
+        QMetaObject::invokeMethod(
+            link, [&gate] { gate.tryAcquire(1, 10000); }, Qt::QueuedConnection);
+        QVERIFY(link->sendMyCom(&before, 1));
+        QVERIFY(link->Sendwhole());
+        QVERIFY(link->sendMyCom(&after, 1));
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(pc.read(), QByteArray());
+        gate.release();
+        QVERIFY(sent.wait());
+        QCOMPARE(sent.first().first().toBool(), true);
+
+        QByteArrayList expected{bodyOf(HL7msg::Instance()->packmessage(before))};
+        for (const QByteArray& message : asked)
+            expected << bodyOf(message);
+        expected << bodyOf(HL7msg::Instance()->packmessage(after));
+        QByteArrayList bodies;
+        for (const QByteArray& message : answer(pc, QByteArray()))
+            bodies << bodyOf(message);
+        QCOMPARE(bodies, expected);
+    }
+
+    // A cable that is not open refuses a transfer at once and logs it;
+    // nothing of it reaches the PC once the cable is open again.
+    void closedCableRefusesTransfers()
+    {
+        AnalyzeResult r = storedResult(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0)));
+        QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
+        pcconnect* link = pcconnect::Instance();
+        const QString tty = link->portName;
+        QVERIFY(link->CloseComm());
+        QSignalSpy sent(link, &pcconnect::wholeSent);
+        MessageCapture log;
+        QVERIFY(!link->Sendwhole());
+        QVERIFY(!link->sendRange(QDate(2024, 3, 1), QDate(2024, 3, 1)));
+        QCOMPARE(log.lines(QtWarningMsg).filter("PC cable not open").size(), 2);
+
+        QVERIFY(link->StartComm(tty));
+        TermiosPort pc;
+        QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+        QCOMPARE(answer(pc, QByteArray()), QByteArrayList());
+        QCOMPARE(sent.count(), 0);
     }
 
     void sendOperationsFrameMessages()

@@ -44,6 +44,7 @@ ResultDialog::ResultDialog(QWidget* parent) : BaseStyleDialog(parent), m_cursor(
     connect(pushButton_right, &VXLPushButton::clicked, this, &ResultDialog::pagenext);
     m_links = new RecordsUpload(this);
     connect(m_links, &RecordsUpload::cloudAcknowledged, this, &ResultDialog::ResultSuccess);
+    connect(m_links, &RecordsUpload::cableSent, this, &ResultDialog::CableResultSent);
     connect(m_links, &RecordsUpload::lisSent, this, &ResultDialog::TcpResultSuccess);
     connect(m_links, &RecordsUpload::hubSent, this, &ResultDialog::LanResultSuccess);
     connect(m_links, &RecordsUpload::timedOut, this, &ResultDialog::Timeout);
@@ -232,9 +233,22 @@ void ResultDialog::uploadCOM()
         return;
     }
     showBusy();
-    m_links->sendOverCable();
+    m_cableWaiting = m_links->sendOverCable();
+    if (!m_cableWaiting) {
+        closeBusy();
+        tell(tr("没有连接数据线!"));
+    }
+}
+
+// The cable's thread has written every record (nothing on the cable
+// acknowledges them), or found the cable gone before it could.
+void ResultDialog::CableResultSent(bool written)
+{
+    if (!m_cableWaiting)
+        return;
+    m_cableWaiting = false;
     closeBusy();
-    tell(pcconnect::sentText());
+    tell(written ? pcconnect::sentText() : tr("没有连接数据线!"));
 }
 
 void ResultDialog::uploadTcp()

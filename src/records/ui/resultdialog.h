@@ -46,6 +46,7 @@ public slots:
     void Timeout();
     void TcpResultSuccess();
     void LanResultSuccess();
+    void CableResultSent(bool written);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,8 +86,9 @@ private:
     QPointer<PleaseWaitWidget> m_wait;
     NetworkReplyTimer* m_ackTimer;
     RecordsUpload* m_links;
-    // A LIS or LAN batch this menu waits for: an end signal queued before
-    // the first one was handled is not a second end.
+    // A cable, LIS or LAN batch this menu waits for: an end signal queued
+    // before the first one was handled is not a second end.
+    bool m_cableWaiting = false;
     bool m_lisWaiting = false;
     bool m_lanWaiting = false;
 };
