@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -381,6 +382,54 @@ private slots:
         QCOMPARE(read.size(), 1);
         const QByteArray message = HL7msg::Instance()->packmessage(record);
         QCOMPARE(read.first().mid(read.first().indexOf('\r')), message.mid(message.indexOf('\r')));
+    }
+
+    // A transfer of a store of many records asked for from another thread
+    // is queued to the link's thread, in order between the records handed
+    // over before and after it, and returns before anything of it is
+    // written; the client then reads the same messages as for its own
+    // "MSG_ERGODIC". Without a client it is refused at once and logged, and
+    // nothing of it is kept for the next client.
+    void wholeTransferQueuedInOrder()
+    {
+        constexpr int kStored = 40;
+        const QDateTime when(QDate(2023, 5, 5), QTime(9, 0));
+        for (int i = 0; i < kStored; ++i) {
+            AnalyzeResult r = biochemistry(when.addSecs(-3600 * i), 1 + i % 3);
+            QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, i % 5 ? 1 : 2));
+        }
+        QVERIFY(storeQc(when));
+        MessageCapture log;
+        QVERIFY(!m_link->Sendwhole());
+        QCOMPARE(log.lines(QtWarningMsg).filter("no Bluetooth client").size(), 1);
+
+        QVERIFY(connectClient());
+        QCOMPARE(answer(QByteArray()), QByteArrayList());
+        const QByteArrayList asked = answer("MSG_ERGODIC");
+        QCOMPARE(asked.size(), kStored + 1 + 2);
+
+        AnalyzeResult before = biochemistry(when.addDays(5));
+        AnalyzeResult after = biochemistry(when.addDays(6));
+        QSemaphore gate;
+        QMetaObject::invokeMethod(
+            m_link, [&gate] { gate.tryAcquire(1, 10000); }, Qt::QueuedConnection);
+        QVERIFY(m_link->sendBT(&before, 1));
+        QVERIFY(m_link->Sendwhole());
+        QVERIFY(m_link->sendBT(&after, 1));
+        QCOMPARE(m_client->takeReceived(), QByteArray());
+        gate.release();
+
+        const auto body = [](const QByteArray& message) {
+            return message.mid(message.indexOf('\r'));
+        };
+        QByteArrayList expected{body(HL7msg::Instance()->packmessage(before))};
+        for (const QByteArray& message : asked)
+            expected << body(message);
+        expected << body(HL7msg::Instance()->packmessage(after));
+        QByteArrayList bodies;
+        for (const QByteArray& message : answer(QByteArray()))
+            bodies << body(message);
+        QCOMPARE(bodies, expected);
     }
 
     // The refused result, not the record of the test in progress.
