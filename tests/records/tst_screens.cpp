@@ -13,11 +13,14 @@
 #include "cloud/qmqttinstance.h"
 #include "config/configdefaults.h"
 #include "config/devicesettingini.h"
+#include "links/mllpframe.h"
 #include "links/pcconnect.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
 #include "platform/clock.h"
+#include "platform/systempaths.h"
+#include "platform/termiosport.h"
 #include "records/recordquery.h"
 #include "records/recordsmenu.h"
 #include "records/ui/querydialog.h"
@@ -110,6 +113,7 @@ private slots:
     void errorRecordList();
     void nothingFoundTold();
     void cableUpload();
+    void cableUploadLeavesTheMenuFree();
     void cloudUploadAsksConsentOnce();
     void cloudQueueOrder();
     void lisUploadConnectsOnce();
@@ -405,6 +409,45 @@ void TestScreens::cableUpload()
     QVERIFY2(told.contains("sent", Qt::CaseInsensitive) &&
                  !told.contains("finished", Qt::CaseInsensitive),
              qPrintable(told));
+}
+
+// The cable upload of a store of many records leaves the menu free while
+// the cable's thread reads and writes them: the box comes once they are
+// written, and the PC reads every one.
+void TestScreens::cableUploadLeavesTheMenuFree()
+{
+    Simulator simulator(m_root->path());
+    QVERIFY(simulator.start());
+    QCOMPARE(simulator.peripherals()->control("plug cable"), QByteArray("ok"));
+    constexpr int kStored = 30;
+    const QDateTime today(QDate::currentDate(), QTime(0, 0, 1));
+    for (int i = 0; i < kStored; ++i)
+        storeResult(QString("T%1").arg(i), today.addSecs(60 * i));
+    pcconnect* cable = pcconnect::Instance();
+    QVERIFY(cable->StartComm(simulator.peripherals()->pcCable()->tty()));
+    TermiosPort pc;
+    QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+    ResultDialog menu;
+    showAndWait(&menu);
+
+    QSemaphore gate;
+    QMetaObject::invokeMethod(
+        cable, [&gate] { gate.tryAcquire(1, 10000); }, Qt::QueuedConnection);
+    QStringList texts;
+    ModalDriver driver;
+    driver.ignore("PleaseWaitWidget").expect("myMessageBox", answerYes(&texts));
+    QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "数据线上传")));
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join('\n')));
+    gate.release();
+    QVERIFY2(driver.waitDone(10000), qPrintable(driver.failures().join('\n')));
+    QVERIFY(texts.contains(ui("ResultDialog", "上传完成!")));
+
+    QByteArray read;
+    QVERIFY(TestWait::until([&] {
+        read += pc.read();
+        return read.count(MllpFrame::kEnd) >= kStored;
+    }));
+    QCOMPARE(read.count(MllpFrame::kEnd), kStored);
 }
 
 // Without consent the upload asks once; accepted, the consent is stored and
