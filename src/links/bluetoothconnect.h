@@ -88,9 +88,11 @@ public:
     void querysearchimmResult(QDate from, QDate to, bool whole);
     void querysearchQCResult(QDate from, QDate to, bool whole);
     void querysearchimmQCResult(QDate from, QDate to, bool whole);
-    // Each sends its list, then its last entry once more, on the caller's
-    // thread (the result is the caller's); false when a write
-    // gave up (the client is gone or stopped reading) and the rest was not sent.
+    // Each sends its list, then its last entry once more; false when a write
+    // gave up (the client is gone or stopped reading) and the rest was not
+    // sent. They run on the caller's thread, which waits for that answer, so
+    // they send the list as it is then: a list the querysearch steps fill is
+    // the link thread's, and is sent by Sendwhole() or the client's command.
     bool sendwholeResultToTessivane();
     bool sendwholeImmResultToTessivane();
     bool sendwholeQCResultToTessivane();

@@ -57,6 +57,22 @@ AnalyzeResult storedResult(const QDateTime& when, const QString& panel = "5")
     return r;
 }
 
+// One QC group of the day.
+bool storeQc(const QDate& day)
+{
+    QualityControlResult value;
+    value.lot = "Q1";
+    value.analyzeType = "1";
+    value.name = "GLU";
+    value.result = 95;
+    value.analyzeDate = day;
+    value.analyzeTime = QTime(10, 0);
+    value.discType = "a-b-c-d-05-L-1";
+    AnalyzeResult qc;
+    qc.setQualityControlDB({value});
+    return SqliteInterface::Instance()->createQualityControlData(&qc);
+}
+
 // A message but its header, which holds the time of sending.
 QByteArray bodyOf(const QByteArray& message)
 {
@@ -148,17 +164,7 @@ private slots:
         QVERIFY(SqliteInterface::Instance()->insertChkResultData(&older, 1));
         AnalyzeResult failed = storedResult(when.addDays(-1));
         QVERIFY(SqliteInterface::Instance()->insertChkResultData(&failed, 2));
-        QualityControlResult value;
-        value.lot = "Q1";
-        value.analyzeType = "1";
-        value.name = "GLU";
-        value.result = 95;
-        value.analyzeDate = when.date().addDays(-2);
-        value.analyzeTime = QTime(10, 0);
-        value.discType = "a-b-c-d-05-L-1";
-        AnalyzeResult qc;
-        qc.setQualityControlDB({value});
-        QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
+        QVERIFY(storeQc(when.date().addDays(-2)));
         PeerProcess pc;
         QVERIFY(startPc(pc, "transfer",
                         {"tag=123456",
@@ -355,17 +361,7 @@ private slots:
             AnalyzeResult r = storedResult(when.addSecs(-3600 * i), i % 2 ? "5" : "123");
             QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
         }
-        QualityControlResult value;
-        value.lot = "Q1";
-        value.analyzeType = "1";
-        value.name = "GLU";
-        value.result = 95;
-        value.analyzeDate = when.date();
-        value.analyzeTime = QTime(10, 0);
-        value.discType = "a-b-c-d-05-L-1";
-        AnalyzeResult qc;
-        qc.setQualityControlDB({value});
-        QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
+        QVERIFY(storeQc(when.date()));
         TermiosPort pc;
         QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
         const QByteArrayList asked = answer(pc, "MSG_ERGODIC");
