@@ -29,8 +29,9 @@ class QBluetooth;
 // patient listed, and the signals saying so) happens on the thread that
 // made the link, as it always did, because the code and the worklist are
 // that thread's. What a caller hands over to send is queued to the link's
-// thread through the adapter's send, in the caller's order; bytes a caller
-// hands to readBT() itself are read on the link's thread too, behind them.
+// thread through the adapter's send, in the caller's order, and so is a
+// transfer a caller asks for; bytes a caller hands to readBT() itself are
+// read on the link's thread too, behind them.
 //
 // Received bytes stay in rxBuffer until a step consumes them; more than
 // kMaxPending unconsumed bytes are dropped at the end of a call, and so is
