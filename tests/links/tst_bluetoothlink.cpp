@@ -25,6 +25,7 @@
 #include "sim/simcodes.h"
 #include "sim/simperipherals.h"
 #include "store/sqliteinterface.h"
+#include "storedqc.h"
 #include "waituntil.h"
 
 #include <QDir>
@@ -62,21 +63,6 @@ AnalyzeResult biochemistry(const QDateTime& when, int tests = 1)
         list.append({"GLU", 70, 140, "mg/dL", 10, 700, 95.0 + i});
     r.setTestDB(list);
     return r;
-}
-
-bool storeQc(const QDateTime& when)
-{
-    QualityControlResult value;
-    value.lot = "Q1";
-    value.analyzeType = "1";
-    value.name = "GLU";
-    value.result = 95;
-    value.analyzeDate = when.date();
-    value.analyzeTime = when.time();
-    value.discType = "a-b-c-d-05-L-1";
-    AnalyzeResult qc;
-    qc.setQualityControlDB({value});
-    return SqliteInterface::Instance()->createQualityControlData(&qc);
 }
 
 bool storeImmune(const QDateTime& when)
@@ -398,7 +384,7 @@ private slots:
             AnalyzeResult r = biochemistry(when.addSecs(-3600 * i), 1 + i % 3);
             QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, i % 5 ? 1 : 2));
         }
-        QVERIFY(storeQc(when));
+        QVERIFY(storeQcGroup(when));
         MessageCapture log;
         QVERIFY(!m_link->Sendwhole());
         QCOMPARE(log.lines(QtWarningMsg).filter("no Bluetooth client").size(), 1);
@@ -587,7 +573,7 @@ private slots:
             const QDate date(2023, 5, 5 + day);
             AnalyzeResult r = biochemistry(QDateTime(date, QTime(9, 0)));
             QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, day == 1 ? 2 : 1));
-            QVERIFY(storeQc(QDateTime(date, QTime(10, day))));
+            QVERIFY(storeQcGroup(QDateTime(date, QTime(10, day))));
             QVERIFY(storeImmune(QDateTime(date, QTime(11, 0))));
         }
         QVERIFY(setStoredVersions());
@@ -754,3 +740,4 @@ private:
 
 QTEST_MAIN(TstBluetoothLink)
 #include "tst_bluetoothlink.moc"
+

@@ -19,6 +19,7 @@
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"
 #include "store/sqliteinterface.h"
+#include "storedqc.h"
 #include "testroot.h"
 #include "waituntil.h"
 
@@ -60,17 +61,7 @@ AnalyzeResult storedResult(const QDateTime& when, const QString& panel = "5")
 // One QC group of the day.
 bool storeQc(const QDate& day)
 {
-    QualityControlResult value;
-    value.lot = "Q1";
-    value.analyzeType = "1";
-    value.name = "GLU";
-    value.result = 95;
-    value.analyzeDate = day;
-    value.analyzeTime = QTime(10, 0);
-    value.discType = "a-b-c-d-05-L-1";
-    AnalyzeResult qc;
-    qc.setQualityControlDB({value});
-    return SqliteInterface::Instance()->createQualityControlData(&qc);
+    return storeQcGroup(QDateTime(day, QTime(10, 0)));
 }
 
 // A message but its header, which holds the time of sending.
