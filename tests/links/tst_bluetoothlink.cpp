@@ -740,4 +740,3 @@ private:
 
 QTEST_MAIN(TstBluetoothLink)
 #include "tst_bluetoothlink.moc"
-
