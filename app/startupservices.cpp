@@ -31,7 +31,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QThread>
 #include <QTimer>
 
 #include <optional>
@@ -189,13 +188,6 @@ void publishToHomeScreen(bool serviceConnection)
 }
 
 } // namespace
-
-void putOnOwnThread(QObject* object)
-{
-    auto* thread = new QThread;
-    object->moveToThread(thread);
-    thread->start(QThread::InheritPriority);
-}
 
 void queue(QObject* object, const char* slot, int ms)
 {

@@ -7,9 +7,6 @@ class QObject;
 // The services start-up brings up after the self-check, and the wired port.
 namespace StartupServices {
 
-// Moves the object onto a new thread of its own (no parent, the inherited
-// priority), which is started.
-void putOnOwnThread(QObject* object);
 // A single-shot timer that calls the named slot in the object's thread.
 void queue(QObject* object, const char* slot, int ms);
 
