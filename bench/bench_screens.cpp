@@ -205,21 +205,7 @@ struct Instrument
         stored.setDateTime(QDateTime(kDay, QTime(9, 5)));
         AnalyzeResult fault = stored;
         fault.setPanelErrcode(1);
-        QVector<QualityControlResult> values;
-        for (const char* name : {"ALT", "AST"}) {
-            QualityControlResult v;
-            v.analyzeType = QStringLiteral("zonghe24xiang");
-            v.lot = QStringLiteral("L1");
-            v.name = QString::fromLatin1(name);
-            v.result = 35;
-            v.unit = QStringLiteral("U/L");
-            v.analyzeDate = kDay;
-            v.analyzeTime = QTime(9, 5);
-            v.discType = QStringLiteral("dev-9-V11-F3-07-L-1");
-            values << v;
-        }
-        AnalyzeResult qc;
-        qc.setQualityControlDB(values);
+        AnalyzeResult qc = StoredRecords::qcGroup(QDateTime(kDay, QTime(9, 5)));
         SqliteInterface* db = SqliteInterface::Instance();
         return db->insertChkResultData(&stored, 1) && db->insertChkResultData(&fault, 0) &&
                db->createQualityControlData(&qc);
@@ -387,8 +373,8 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
         {"CheckDialog",
          [i] {
              // The road starts the run's end as the screen opens: both are the opening.
-             auto end = std::make_shared<BiochemistryEnd>(i->panel, i->names, PatientTest,
-                                                          i->session);
+             auto end =
+                 std::make_shared<BiochemistryEnd>(i->panel, i->names, PatientTest, i->session);
              end->start(i->lot, false, i->corrections);
              return new CheckDialog(end);
          }},

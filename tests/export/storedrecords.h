@@ -68,6 +68,27 @@ inline QVector<TestDB> panelValues()
             value("GLU", 7.5, 3.9, 6.1, 33.3, "mmol/L", 1.1)};
 }
 
+// A comprehensive disc's QC group of ALT and AST (35 U/L each, lot L1) at `when`.
+inline AnalyzeResult qcGroup(const QDateTime& when)
+{
+    QVector<QualityControlResult> values;
+    for (const char* name : {"ALT", "AST"}) {
+        QualityControlResult v;
+        v.analyzeType = QStringLiteral("zonghe24xiang");
+        v.lot = QStringLiteral("L1");
+        v.name = QString::fromLatin1(name);
+        v.result = 35;
+        v.unit = QStringLiteral("U/L");
+        v.analyzeDate = when.date();
+        v.analyzeTime = when.time();
+        v.discType = QStringLiteral("dev-9-V11-F3-07-L-1");
+        values << v;
+    }
+    AnalyzeResult qc;
+    qc.setQualityControlDB(values);
+    return qc;
+}
+
 inline AnalyzeResult immune(const QString& name, double result, int card,
                             const QVector<double>& cutoffs = {})
 {

@@ -146,21 +146,7 @@ void TestFlowCoverage::initTestCase()
     QVERIFY(SqliteInterface::Instance()->insertChkResultData(&stored, 1));
     stored.setPanelErrcode(1);
     QVERIFY(SqliteInterface::Instance()->insertChkResultData(&stored, 0));
-    QVector<QualityControlResult> values;
-    for (const char* name : {"ALT", "AST"}) {
-        QualityControlResult v;
-        v.analyzeType = QStringLiteral("zonghe24xiang");
-        v.lot = QStringLiteral("L1");
-        v.name = QString::fromLatin1(name);
-        v.result = 35;
-        v.unit = QStringLiteral("U/L");
-        v.analyzeDate = kDay;
-        v.analyzeTime = when.time();
-        v.discType = QStringLiteral("dev-9-V11-F3-07-L-1");
-        values << v;
-    }
-    AnalyzeResult qc;
-    qc.setQualityControlDB(values);
+    AnalyzeResult qc = StoredRecords::qcGroup(when);
     QVERIFY(SqliteInterface::Instance()->createQualityControlData(&qc));
 }
 
