@@ -33,6 +33,7 @@
 #include "widgets/qcustomcalendarwidget.h"
 #include "widgets/vxlpushbutton.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -438,6 +439,13 @@ void TestScreens::cableUploadLeavesTheMenuFree()
     driver.ignore("PleaseWaitWidget").expect("myMessageBox", answerYes(&texts));
     QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "数据线上传")));
     QVERIFY2(texts.isEmpty(), qPrintable(texts.join('\n')));
+    // What the operator sees while the cable takes the records.
+    QWidget* busy = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("PleaseWaitWidget"))
+            busy = widget;
+    QVERIFY(busy);
+    UiTest::saveToGallery(busy, "records", "ResultDialog_cableUploading");
     gate.release();
     QVERIFY2(driver.waitDone(10000), qPrintable(driver.failures().join('\n')));
     QVERIFY(texts.contains(ui("ResultDialog", "上传完成!")));
