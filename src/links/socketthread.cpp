@@ -1,13 +1,13 @@
+// The LIS link's connection: the interface and route, the TCP connection
+// or the HTTP handshake, and the tries after a failure.
 #include "socketthread.h"
 
 #include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "links/eth0setup.h"
-#include "links/hl7msg.h"
 #include "links/lissettings.h"
-#include "links/mllpframe.h"
 #include "links/mytcpsocket.h"
-#include "links/rangecommand.h"
+#include "links/socketthread_settings.h"
 #include "links/worklistreply.h"
 #include "platform/clock.h"
 #include "platform/eth0settingfile.h"
@@ -21,15 +21,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
-
-#include <limits>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+
+using namespace LisLinkSettings;
 
 namespace {
 
@@ -42,38 +41,7 @@ constexpr int kConnectWaitMs = 10000;
 constexpr int kDisconnectWaitMs = 30000;
 constexpr int kRouteWaitMs = 30000;
 
-enum Way
-{
-    NoWay = 0,
-    TcpWay = 1
-};
-enum InterfaceType
-{
-    Wired = 1,
-    Wireless = 2
-};
-
-const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kHandshake = "RequestName=Connect";
-const QByteArray kRange = "MSG_M_TIMESTAMP_";
-const QByteArray kResultBody = "RequestName=UploadPanelResult&PanelResult=";
-const QByteArray kPatientBody = "ReturnPatient=";
-
-// The link reads its settings at every message and every answer of a
-// batch; reading them from the settings file's object costs more than the
-// rest of handling an answer, so they are read again only once a setting
-// has changed.
-NetLIS storedNet()
-{
-    thread_local quint64 readAt = std::numeric_limits<quint64>::max();
-    thread_local NetLIS net;
-    const quint64 changes = DeviceSettingIni::changes();
-    if (changes != readAt) {
-        net = DeviceSettingIni::Instance()->getNet();
-        readAt = changes;
-    }
-    return net;
-}
 
 struct WiredSetting
 {
@@ -91,15 +59,6 @@ WiredSetting storedWired()
     DeviceSettingIni::Instance()->getEth0Setting(dhcp, wired.autoip, wired.ip);
     wired.dhcp = dhcp != 0;
     return wired;
-}
-
-QString interfaceOf(int type)
-{
-    if (type == Wired)
-        return QStringLiteral("eth0");
-    if (type == Wireless)
-        return QStringLiteral("wlan0");
-    return QString();
 }
 
 } // namespace
@@ -176,14 +135,6 @@ SocketThread::SocketThread()
     connect(linkCheckTimer, &QTimer::timeout, this, &SocketThread::haveInputNetwork);
     connect(replyTimer, &QTimer::timeout, this,
             [this] { retryLater(QStringLiteral("no answer to the handshake")); });
-}
-
-template <typename F> void SocketThread::onLinkThread(F work)
-{
-    if (QThread::currentThread() == thread())
-        work();
-    else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------
@@ -515,7 +466,7 @@ void SocketThread::DisconnectLis(int way)
 }
 
 // ---------------------------------------------------------------------------
-// Messages
+// The HTTP way's posts
 
 void SocketThread::post(const QByteArray& body)
 {
@@ -528,220 +479,4 @@ void SocketThread::post(const QByteArray& body)
     request.setRawHeader(QByteArrayLiteral("LocalAddress"),
                          GetIPbyInterfacename(interfaceOf(net.type)).toLatin1());
     netManager->post(request, postBody);
-}
-
-bool SocketThread::open()
-{
-    onLinkThread([this] { Connect(); });
-    return storedNet().way != NoWay;
-}
-
-void SocketThread::close()
-{
-    onLinkThread([this] { DisconnectLis(storedNet().way); });
-}
-
-bool SocketThread::isOpen() const
-{
-    return linkConnected;
-}
-
-void SocketThread::writeBytes(const QByteArray& bytes)
-{
-    if (!write(bytes, PcSession::Sent::Message).taken)
-        emit error(QStringLiteral("LIS link not set up: %1 bytes not sent").arg(bytes.size()));
-}
-
-// The HTTP way names what it posts: a worklist answer or a result. A TCP
-// link that was never set up has no socket to write to.
-PcSession::Written SocketThread::write(const QByteArray& block, PcSession::Sent kind)
-{
-    if (storedNet().way == TcpWay) {
-        if (!socket) {
-            qDebug() << "LIS link not set up:" << block.size() << "bytes not sent";
-            return {};
-        }
-        writeToSocket(block);
-    } else {
-        post((kind == PcSession::Sent::Reply ? kPatientBody : kResultBody) + block);
-    }
-    return {true, true};
-}
-
-// A connected socket that holds nothing back takes the block straight into
-// the connection: the socket's own path turns its write notification on
-// and off for each block, and each turn wakes the link's event loop once
-// more, which for a batch costs about as much as the LIS takes to answer.
-// What the connection does not take at once, or a failure, goes the
-// socket's way, in order, and the socket reports the failure.
-void SocketThread::writeToSocket(const QByteArray& block)
-{
-    qsizetype taken = 0;
-    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0) {
-        const ssize_t n = ::send(int(socket->socketDescriptor()), block.constData(),
-                                 size_t(block.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
-        taken = n > 0 ? n : 0;
-    }
-    if (taken == block.size())
-        return;
-    socket->write(block.constData() + taken, block.size() - taken);
-    socket->flush();
-}
-
-void SocketThread::sendMyTcp(AnalyzeResult* result)
-{
-    onLinkThread([this, record = *result] { slots_sendmytcp(record); });
-}
-
-void SocketThread::slots_sendmytcp(AnalyzeResult result)
-{
-    m_session.sendMessage(HL7msg::Instance()->packmessage(result));
-}
-
-void SocketThread::sendImmMyTcp(AnalyzeResult* result)
-{
-    onLinkThread([this, record = *result] {
-        m_session.sendMessage(HL7msg::Instance()->packimmmessage(record));
-    });
-}
-
-void SocketThread::sendQCMyTcp(QVector<QualityControlResult> group)
-{
-    onLinkThread(
-        [this, group] { m_session.sendMessage(HL7msg::Instance()->packqcmessage(group)); });
-}
-
-void SocketThread::sendHl7(const QByteArray& message)
-{
-    onLinkThread([this, message] { m_session.sendMessage(message); });
-}
-
-void SocketThread::readNetworkData(QNetworkReply* reply)
-{
-    reply->deleteLater();
-    // An error page or a failed request is no answer.
-    if (reply->error() != QNetworkReply::NoError) {
-        emit error(reply->errorString());
-        // A refused handshake is a failed try like a refused connection.
-        if (reply->request().attribute(QNetworkRequest::User).toBool())
-            retryLater(reply->errorString());
-        else
-            qDebug().noquote() << "LIS reply:" << reply->errorString();
-        return;
-    }
-    const QByteArray body = reply->readAll();
-    emit received(body);
-    if (body.contains("ReturnConnect")) {
-        slotConnect();
-        return;
-    }
-    if (body.contains("ReturnResult") || body.contains("PatientInformation")) {
-        recvBuffer = body;
-        readyread();
-    }
-}
-
-void SocketThread::readyread()
-{
-    if (storedNet().way == TcpWay && socket) {
-        const QByteArray bytes = socket->readAll();
-        emit received(bytes);
-        recvBuffer += bytes;
-    }
-    boundReceived();
-    // Each complete block in turn; what stands outside the blocks stays.
-    QByteArray block;
-    while (MllpFrame::takeFrame(recvBuffer, &block))
-        handleBlock(block);
-    while (recvBuffer.contains(kErgodic))
-        takeErgodic();
-    while (recvBuffer.contains(kRange) && takeRange()) {
-    }
-}
-
-// Bytes that never end a block are not kept for ever.
-void SocketThread::boundReceived()
-{
-    if (recvBuffer.size() <= kMaxReceived)
-        return;
-    const int start = recvBuffer.lastIndexOf(MllpFrame::kStart);
-    const int dropped = start > 0 ? start : recvBuffer.size();
-    qDebug() << "LIS link: dropping" << dropped << "unanswerable bytes";
-    recvBuffer.remove(0, dropped);
-    if (recvBuffer.size() > kMaxReceived)
-        recvBuffer.clear();
-}
-
-void SocketThread::handleBlock(const QByteArray& block)
-{
-    switch (m_session.answer(block)) {
-    case PcSession::Answer::Refusal:
-        emit receiveerror();
-        m_batch->rejected();
-        break;
-    case PcSession::Answer::Acceptance:
-        emit receiveright();
-        m_batch->acknowledged();
-        break;
-    case PcSession::Answer::None:
-        break;
-    }
-}
-
-bool SocketThread::GetPatient()
-{
-    return m_session.takePatient(recvBuffer);
-}
-
-// ---------------------------------------------------------------------------
-// Batches
-
-bool SocketThread::querysearchResult(QDate from, QDate to, bool whole)
-{
-    return m_batch->queue(from, to, whole);
-}
-
-void SocketThread::querysearchQCResult(QDate from, QDate to, bool whole)
-{
-    m_batch->queueQc(from, to, whole);
-}
-
-void SocketThread::Sendwhole()
-{
-    onLinkThread([this] {
-        const QDate today = Clock::now().date();
-        if (!querysearchResult(today, today, true))
-            emit sendend();
-    });
-}
-
-void SocketThread::takeErgodic()
-{
-    recvBuffer.remove(recvBuffer.indexOf(kErgodic), kErgodic.size());
-    const QDate today = Clock::now().date();
-    querysearchResult(today, today, true);
-}
-
-// False while the command is not complete.
-bool SocketThread::takeRange()
-{
-    QDate from;
-    QDate to;
-    switch (RangeCommand::take(recvBuffer, kRange, &from, &to)) {
-    case RangeCommand::Taken::None:
-    case RangeCommand::Taken::Incomplete:
-        return false;
-    case RangeCommand::Taken::Invalid:
-        qDebug() << "LIS range command without time stamps ignored";
-        return true;
-    case RangeCommand::Taken::Range:
-        break;
-    }
-    querysearchResult(from, to, false);
-    return true;
-}
-
-void SocketThread::Timeout()
-{
-    m_batch->timeOut();
 }

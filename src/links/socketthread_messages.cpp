@@ -1,0 +1,252 @@
+// What the LIS link sends and hears: results, QC groups and worklist
+// answers, the LIS's blocks, and the batches its commands start.
+#include "socketthread.h"
+
+#include "links/hl7msg.h"
+#include "links/mllpframe.h"
+#include "links/mytcpsocket.h"
+#include "links/rangecommand.h"
+#include "links/socketthread_settings.h"
+#include "platform/clock.h"
+
+#include <QDebug>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+
+#include <sys/socket.h>
+
+using namespace LisLinkSettings;
+
+namespace {
+
+const QByteArray kErgodic = "MSG_ERGODIC";
+const QByteArray kRange = "MSG_M_TIMESTAMP_";
+const QByteArray kResultBody = "RequestName=UploadPanelResult&PanelResult=";
+const QByteArray kPatientBody = "ReturnPatient=";
+
+} // namespace
+
+template <typename F> void SocketThread::onLinkThread(F work)
+{
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+bool SocketThread::open()
+{
+    onLinkThread([this] { Connect(); });
+    return storedNet().way != NoWay;
+}
+
+void SocketThread::close()
+{
+    onLinkThread([this] { DisconnectLis(storedNet().way); });
+}
+
+bool SocketThread::isOpen() const
+{
+    return linkConnected;
+}
+
+void SocketThread::writeBytes(const QByteArray& bytes)
+{
+    if (!write(bytes, PcSession::Sent::Message).taken)
+        emit error(QStringLiteral("LIS link not set up: %1 bytes not sent").arg(bytes.size()));
+}
+
+// The HTTP way names what it posts: a worklist answer or a result. A TCP
+// link that was never set up has no socket to write to.
+PcSession::Written SocketThread::write(const QByteArray& block, PcSession::Sent kind)
+{
+    if (storedNet().way == TcpWay) {
+        if (!socket) {
+            qDebug() << "LIS link not set up:" << block.size() << "bytes not sent";
+            return {};
+        }
+        writeToSocket(block);
+    } else {
+        post((kind == PcSession::Sent::Reply ? kPatientBody : kResultBody) + block);
+    }
+    return {true, true};
+}
+
+// A connected socket that holds nothing back takes the block straight into
+// the connection: the socket's own path turns its write notification on
+// and off for each block, and each turn wakes the link's event loop once
+// more, which for a batch costs about as much as the LIS takes to answer.
+// What the connection does not take at once, or a failure, goes the
+// socket's way, in order, and the socket reports the failure.
+void SocketThread::writeToSocket(const QByteArray& block)
+{
+    qsizetype taken = 0;
+    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0) {
+        const ssize_t n = ::send(int(socket->socketDescriptor()), block.constData(),
+                                 size_t(block.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        taken = n > 0 ? n : 0;
+    }
+    if (taken == block.size())
+        return;
+    socket->write(block.constData() + taken, block.size() - taken);
+    socket->flush();
+}
+
+void SocketThread::sendMyTcp(AnalyzeResult* result)
+{
+    onLinkThread([this, record = *result] { slots_sendmytcp(record); });
+}
+
+void SocketThread::slots_sendmytcp(AnalyzeResult result)
+{
+    m_session.sendMessage(HL7msg::Instance()->packmessage(result));
+}
+
+void SocketThread::sendImmMyTcp(AnalyzeResult* result)
+{
+    onLinkThread([this, record = *result] {
+        m_session.sendMessage(HL7msg::Instance()->packimmmessage(record));
+    });
+}
+
+void SocketThread::sendQCMyTcp(QVector<QualityControlResult> group)
+{
+    onLinkThread(
+        [this, group] { m_session.sendMessage(HL7msg::Instance()->packqcmessage(group)); });
+}
+
+void SocketThread::sendHl7(const QByteArray& message)
+{
+    onLinkThread([this, message] { m_session.sendMessage(message); });
+}
+
+void SocketThread::readNetworkData(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    // An error page or a failed request is no answer.
+    if (reply->error() != QNetworkReply::NoError) {
+        emit error(reply->errorString());
+        // A refused handshake is a failed try like a refused connection.
+        if (reply->request().attribute(QNetworkRequest::User).toBool())
+            retryLater(reply->errorString());
+        else
+            qDebug().noquote() << "LIS reply:" << reply->errorString();
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    emit received(body);
+    if (body.contains("ReturnConnect")) {
+        slotConnect();
+        return;
+    }
+    if (body.contains("ReturnResult") || body.contains("PatientInformation")) {
+        recvBuffer = body;
+        readyread();
+    }
+}
+
+void SocketThread::readyread()
+{
+    if (storedNet().way == TcpWay && socket) {
+        const QByteArray bytes = socket->readAll();
+        emit received(bytes);
+        recvBuffer += bytes;
+    }
+    boundReceived();
+    // Each complete block in turn; what stands outside the blocks stays.
+    QByteArray block;
+    while (MllpFrame::takeFrame(recvBuffer, &block))
+        handleBlock(block);
+    while (recvBuffer.contains(kErgodic))
+        takeErgodic();
+    while (recvBuffer.contains(kRange) && takeRange()) {
+    }
+}
+
+// Bytes that never end a block are not kept for ever.
+void SocketThread::boundReceived()
+{
+    if (recvBuffer.size() <= kMaxReceived)
+        return;
+    const int start = recvBuffer.lastIndexOf(MllpFrame::kStart);
+    const int dropped = start > 0 ? start : recvBuffer.size();
+    qDebug() << "LIS link: dropping" << dropped << "unanswerable bytes";
+    recvBuffer.remove(0, dropped);
+    if (recvBuffer.size() > kMaxReceived)
+        recvBuffer.clear();
+}
+
+void SocketThread::handleBlock(const QByteArray& block)
+{
+    switch (m_session.answer(block)) {
+    case PcSession::Answer::Refusal:
+        emit receiveerror();
+        m_batch->rejected();
+        break;
+    case PcSession::Answer::Acceptance:
+        emit receiveright();
+        m_batch->acknowledged();
+        break;
+    case PcSession::Answer::None:
+        break;
+    }
+}
+
+bool SocketThread::GetPatient()
+{
+    return m_session.takePatient(recvBuffer);
+}
+
+// ---------------------------------------------------------------------------
+// Batches
+
+bool SocketThread::querysearchResult(QDate from, QDate to, bool whole)
+{
+    return m_batch->queue(from, to, whole);
+}
+
+void SocketThread::querysearchQCResult(QDate from, QDate to, bool whole)
+{
+    m_batch->queueQc(from, to, whole);
+}
+
+void SocketThread::Sendwhole()
+{
+    onLinkThread([this] {
+        const QDate today = Clock::now().date();
+        if (!querysearchResult(today, today, true))
+            emit sendend();
+    });
+}
+
+void SocketThread::takeErgodic()
+{
+    recvBuffer.remove(recvBuffer.indexOf(kErgodic), kErgodic.size());
+    const QDate today = Clock::now().date();
+    querysearchResult(today, today, true);
+}
+
+// False while the command is not complete.
+bool SocketThread::takeRange()
+{
+    QDate from;
+    QDate to;
+    switch (RangeCommand::take(recvBuffer, kRange, &from, &to)) {
+    case RangeCommand::Taken::None:
+    case RangeCommand::Taken::Incomplete:
+        return false;
+    case RangeCommand::Taken::Invalid:
+        qDebug() << "LIS range command without time stamps ignored";
+        return true;
+    case RangeCommand::Taken::Range:
+        break;
+    }
+    querysearchResult(from, to, false);
+    return true;
+}
+
+void SocketThread::Timeout()
+{
+    m_batch->timeOut();
+}
