@@ -376,6 +376,7 @@ void Net3GConfigThread::Init()
         m_pppProcess = new SystemProcess(this);
         connect(m_pppProcess, &SystemProcess::readyRead, this,
                 &Net3GConfigThread::Slots_readyReadStandardOutput);
+        connect(m_pppProcess, &SystemProcess::finished, this, [this] { lineDown("pppd ended"); });
     }
     GetICCID();
 }
@@ -384,6 +385,13 @@ void Net3GConfigThread::stopPppd()
 {
     if (m_pppProcess)
         m_pppProcess->terminate(kProcessWaitMs);
+    lineDown("pppd stopped");
+}
+
+void Net3GConfigThread::lineDown(const char* why)
+{
+    if (m_lineUp.exchange(false))
+        qInfo() << "cellular line down:" << why;
 }
 
 void Net3GConfigThread::ConnectTo3G()
@@ -400,10 +408,24 @@ void Net3GConfigThread::ConnectTo3G()
                                {QStringLiteral("del"), QStringLiteral("default")});
         QTimer::singleShot(kQueueMs, QMqttInstance::Instance(), SLOT(Slots_MQTT_Disconnect()));
     }
+    // A dial would end the line pppd holds and make the same one again: what
+    // is missing is the cloud, asked again over the line at growing gaps of
+    // the requests (the idle retry makes one at every turn). The dial's
+    // time-out still ends the wait.
+    const bool lineUp = m_lineUp && m_pppProcess && m_pppProcess->isRunning();
+    if (lineUp && !m_cloudAsks.take())
+        return;
     m_dialTimer->stop();
     m_dialTimer->start(dialTimeoutMs());
     m_isDialling = true;
     NetworkState::setNetState(3);
+    if (lineUp) {
+        qInfo().noquote() << QStringLiteral("cellular line up already: the cloud connection is "
+                                            "asked again over it, next after %1 requests")
+                                 .arg(m_cloudAsks.skipped() + 1);
+        connectCloud();
+        return;
+    }
     if (!m_pppProcess) {
         qWarning() << "process is not defined";
         return;
@@ -417,6 +439,12 @@ void Net3GConfigThread::MannualConnect3G()
 {
     m_isFirstDial = false;
     ConnectTo3G();
+}
+
+void Net3GConfigThread::operatorDial()
+{
+    m_cloudAsks.reset();
+    MannualConnect3G();
 }
 
 void Net3GConfigThread::DisconnectTo3G()
@@ -465,6 +493,7 @@ void Net3GConfigThread::Slots_readyReadStandardOutput()
     parseCell();
     const int failure = failureCode(m_pppOutput);
     if (failure != 0) {
+        lineDown("the dial's transcript ended it");
         m_dialResult = failure;
         m_pppOutput.clear();
         m_dialTimer->stop();
@@ -479,21 +508,28 @@ void Net3GConfigThread::Slots_readyReadStandardOutput()
         return;
     m_dialResult = 6;
     m_pppOutput.clear();
+    m_lineUp = true;
+    m_cloudAsks.reset();
     if (!m_dialTimer->isActive())
         return;
     if (!m_isFirstDial || getWifiCount() == 0) {
-        QMqttInstance* mqtt = QMqttInstance::Instance();
-        connect(mqtt, &QMqttInstance::Signals_MQTT_Connected, this,
-                &Net3GConfigThread::Slots_MQTT_Connected, Qt::UniqueConnection);
         qInfo() << "3G connect to mqtt";
-        QMetaObject::invokeMethod(mqtt, "InitSrcIPAddress", Qt::QueuedConnection,
-                                  Q_ARG(QString, QStringLiteral("ppp0")));
-        QTimer::singleShot(Clock::scaled(kMqttConnectDelayMs), mqtt, SLOT(Slots_MQTT_Connect()));
+        connectCloud();
     } else {
         stopPppd();
         emit Signals_3gYieldsToWifi();
     }
     m_isFirstDial = false;
+}
+
+void Net3GConfigThread::connectCloud()
+{
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    connect(mqtt, &QMqttInstance::Signals_MQTT_Connected, this,
+            &Net3GConfigThread::Slots_MQTT_Connected, Qt::UniqueConnection);
+    QMetaObject::invokeMethod(mqtt, "InitSrcIPAddress", Qt::QueuedConnection,
+                              Q_ARG(QString, QStringLiteral("ppp0")));
+    QTimer::singleShot(Clock::scaled(kMqttConnectDelayMs), mqtt, SLOT(Slots_MQTT_Connect()));
 }
 
 void Net3GConfigThread::Slots_MQTT_Connected()
@@ -502,6 +538,7 @@ void Net3GConfigThread::Slots_MQTT_Connected()
     m_isDialling = false;
     disconnect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_Connected, this,
                &Net3GConfigThread::Slots_MQTT_Connected);
+    m_cloudAsks.reset();
     NetworkState::setNetState(5);
     NetworkState::setNetType(1);
     emit Signals_3gConnected();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/retrypace.h"
 #include "config/devicesettingini.h"
 
 #include <QMutex>
@@ -55,6 +56,7 @@ public:
     static constexpr int kAtWaitMs = 500;
     static constexpr int kProcessWaitMs = 30000;
     static constexpr int kMqttConnectDelayMs = 100;
+    static constexpr int kCloudAskCeiling = 16;
 
     // A row of the modem identity table.
     struct ModemIdentity
@@ -75,6 +77,10 @@ public:
 
     // The cellular position, copied whole (any thread).
     Position position() const;
+    // Whether pppd holds a line (both addresses reported, and no failure,
+    // hang-up or end since), whether or not the cloud came up over it (any
+    // thread).
+    bool isLineUp() const { return m_lineUp.load(); }
 
     bool StartComm(QString port);
     bool CloseComm();
@@ -93,6 +99,9 @@ public slots:
     void Init();
     void ConnectTo3G();
     void MannualConnect3G();
+    // The operator's dial (the cellular page): taken at once, whatever the
+    // gaps the automatic requests are kept to.
+    void operatorDial();
     void DisconnectTo3G();
     QString GetICCID();
     QString GetModuleDetail();
@@ -122,10 +131,16 @@ private:
     void parseSignal();
     void parseCell();
     void stopPppd();
+    void lineDown(const char* why);
+    // The service connection bound to ppp0 and opened; its coming up is heard.
+    void connectCloud();
 
     SystemProcess* m_pppProcess = nullptr;
     QTimer* m_dialTimer;
     TermiosPort* m_serialPort;
+    std::atomic<bool> m_lineUp{false};
+    // The automatic requests that ask the cloud again over a line that is up.
+    RetryPace m_cloudAsks{kCloudAskCeiling};
     mutable QMutex m_positionMutex;
     Position m_position;
 };

@@ -12,6 +12,10 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
 namespace {
 
 constexpr int kStartMs = 1;
@@ -19,12 +23,38 @@ constexpr int kFirstJoinMs = 100;
 constexpr int kCellularType = 1;
 constexpr int kWifiType = 0;
 
+// The chain Wi-Fi unavailable -> dial -> time-out or giving way -> Wi-Fi
+// again can come round without a pause where each step fails at once: each
+// of its hand-overs comes at least a second of the instrument's time after
+// the one before it. The time of the next one is kept per hand-over (each
+// runs on one manager's thread).
+class HandOverFloor
+{
+public:
+    // The wait before this hand-over: its own, or more to keep the floor.
+    int wait(int ownMs)
+    {
+        using namespace std::chrono;
+        const qint64 now =
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+        const qint64 due = std::max(now + ownMs, m_next.load());
+        m_next = due + Clock::scaled(NetworkManager::kHandOverFloorMs);
+        return static_cast<int>(due - now);
+    }
+
+private:
+    std::atomic<qint64> m_next{0};
+};
+
+HandOverFloor s_dialFloor;
+HandOverFloor s_rejoinFloor;
+
 void fallBackToCellular()
 {
     if (!NetworkManager::cellularTakesOver(NetworkState::netType(), InterfaceLanguage::current(),
                                            NetworkManager::modemRecognised()))
         return;
-    QTimer::singleShot(NetworkManager::kQueueMs, Net3GConfigThread::Instance(),
+    QTimer::singleShot(s_dialFloor.wait(NetworkManager::kQueueMs), Net3GConfigThread::Instance(),
                        SLOT(MannualConnect3G()));
 }
 
@@ -37,8 +67,8 @@ void hangUpCellular()
 
 void rejoinWifi()
 {
-    QTimer::singleShot(Clock::scaled(NetworkManager::kWifiRejoinMs), WiFiConfig::Instance(),
-                       SLOT(AutoConnectToWiFi()));
+    QTimer::singleShot(s_rejoinFloor.wait(Clock::scaled(NetworkManager::kWifiRejoinMs)),
+                       WiFiConfig::Instance(), SLOT(AutoConnectToWiFi()));
 }
 
 // The reactions run on the reporting manager's thread, as the report is made.
@@ -135,7 +165,13 @@ void NetworkManager::forgetWifi(const QString& ssid)
 
 void NetworkManager::dialCellular()
 {
-    QTimer::singleShot(kQueueMs, cellular(), SLOT(MannualConnect3G()));
+    QTimer::singleShot(kQueueMs, cellular(), SLOT(operatorDial()));
+}
+
+bool NetworkManager::cellularLineUp()
+{
+    const Net3GConfigThread* manager = Net3GConfigThread::peek();
+    return manager && manager->isLineUp();
 }
 
 bool NetworkManager::modemRecognised()

@@ -24,6 +24,9 @@ public:
     static constexpr int kQueueMs = 1;
     // The wait before the Wi-Fi manager takes over from the cellular link.
     static constexpr int kWifiRejoinMs = 100;
+    // The least time between two dials, or two Wi-Fi rejoins, that one
+    // manager asks of the other.
+    static constexpr int kHandOverFloorMs = 1000;
 
     // The managers and the service connection whose signals the screens show.
     static WiFiConfig* wifi();
@@ -51,6 +54,8 @@ public:
     static bool modemRecognised();
     static bool cloudUpOverWifi();
     static bool cloudUpOverCellular();
+    // Whether pppd holds a line, the cloud up over it or not.
+    static bool cellularLineUp();
     // The cellular link's last signal value and dial outcome (diagnostics).
     static int cellularSignal();
     static int cellularDialResult();

@@ -66,6 +66,7 @@ void WiFiConfig::resetInstanceForTest()
             wifi->m_connectTimer->stop();
             wifi->m_scanRetryTimer->stop();
             wifi->m_idleTimer->stop();
+            wifi->m_rescanTimer->stop();
             wifi->m_eventTimer->stop();
             wifi->closeCtrlConnections();
             delete wifi->m_supplicant;
@@ -86,7 +87,7 @@ WiFiConfig::WiFiConfig()
     : m_ctrlIfaceDir(strdup(
           QFile::encodeName(SystemPaths::map(QString::fromLatin1(kControlDir))).constData())),
       m_connectTimer(new QTimer(this)), m_scanRetryTimer(new QTimer(this)),
-      m_idleTimer(new QTimer(this)), m_eventTimer(new QTimer(this))
+      m_idleTimer(new QTimer(this)), m_rescanTimer(new QTimer(this)), m_eventTimer(new QTimer(this))
 {
     // No daemon of an earlier run may hold the interface.
     SystemCommand::execute(QStringLiteral("killall"), {QStringLiteral("wpa_supplicant")});
@@ -96,6 +97,11 @@ WiFiConfig::WiFiConfig()
     // A scan whose results the supplicant has not announced is asked again.
     m_scanRetryTimer->setInterval(Clock::replyWait(kScanRetryMs));
     connect(m_scanRetryTimer, &QTimer::timeout, this, &WiFiConfig::Scan);
+    m_rescanTimer->setSingleShot(true);
+    connect(m_rescanTimer, &QTimer::timeout, this, [this] {
+        m_scanAttempts = 0;
+        Scan();
+    });
     m_idleTimer->setInterval(Clock::scaled(kIdleMs));
     connect(m_idleTimer, &QTimer::timeout, this, &WiFiConfig::Time2out);
     m_idleTimer->start();
@@ -231,6 +237,8 @@ void WiFiConfig::connectScanResults()
 
 void WiFiConfig::Scan()
 {
+    // This scan is the one a pending rescan would have asked for.
+    m_rescanTimer->stop();
     NetworkState::setNetState(0);
     if (m_scanAttempts < kMaxScans) {
         openCtrlConnection();
@@ -287,10 +295,10 @@ void WiFiConfig::Slots_WiFiscanResults()
         WifiScan::addUnlisted(m_scanResults, parseBss(QByteArray(reply, static_cast<int>(length))));
     }
     if (m_scanResults.isEmpty()) {
-        m_scanAttempts = 0;
-        Scan();
+        rescanLater();
         return;
     }
+    m_emptyScans.reset();
     if (NetworkState::netState() == 2)
         return;
     if (!m_autoConnect) {
@@ -304,8 +312,21 @@ void WiFiConfig::Slots_WiFiscanResults()
     m_candidates = WifiJoinPolicy::candidates(m_scanResults, saved);
     if (!m_candidates.isEmpty()) {
         m_candidateIndex = 0;
-        if (NetworkState::netType() != 1)
-            Slots_AutoConnectToNext();
+        if (NetworkState::netType() == 1)
+            return;
+        if (NetworkState::netType() != 0 &&
+            WifiJoinPolicy::joinedIsCandidate(m_candidates, m_scanResults,
+                                              NetworkState::wifiName())) {
+            // A new pass finds a saved network holding the address its lease
+            // gave (a disconnect would have cleared its name): joining it
+            // again changes nothing but runs DHCP and drops eth0 once more.
+            // What is missing is the cloud.
+            stayOnJoinedNetwork();
+            if (m_cloudAsks.take())
+                askCloud();
+            return;
+        }
+        Slots_AutoConnectToNext();
         return;
     }
     if (++m_autoPasses < kMaxPasses) {
@@ -320,6 +341,14 @@ void WiFiConfig::Slots_WiFiscanResults()
     if (Diagnostics::outputMsgType() == 1)
         emit Signals_WiFiTimeout();
     emit Signals_WiFiUnavailable();
+}
+
+void WiFiConfig::rescanLater()
+{
+    const int wait = m_emptyScans.next();
+    qInfo().noquote()
+        << QStringLiteral("no Wi-Fi network in range: scanning again in %1 ms").arg(wait);
+    m_rescanTimer->start(Clock::scaled(wait));
 }
 
 // ----------------------------------------------------------------- joining
@@ -517,13 +546,10 @@ void WiFiConfig::Slots_WiFiDHCP()
     SystemCommand::execute(QStringLiteral("ifconfig"),
                            {QStringLiteral("eth0"), QStringLiteral("down")});
     m_dhcp->ignore();
-    connectMqttConnected(true);
+    m_cloudAsks.reset();
     NetworkState::setWifiName(m_joiningSsid);
     saveWifiPasswd(m_joiningSsid, m_joiningPassword);
-    QMqttInstance* mqtt = QMqttInstance::Instance();
-    QMetaObject::invokeMethod(mqtt, "InitSrcIPAddress", Qt::QueuedConnection,
-                              Q_ARG(QString, wlan0()));
-    QTimer::singleShot(Clock::scaled(kMqttConnectDelayMs), mqtt, SLOT(Slots_MQTT_Connect()));
+    connectCloud();
     emit Signals_WiFiDHCP();
     if (DeviceSettingIni::Instance()->getNet().type == 2)
         emit Signals_ReconnectLis();
@@ -532,6 +558,7 @@ void WiFiConfig::Slots_WiFiDHCP()
 void WiFiConfig::Slots_MQTT_Connected()
 {
     connectMqttConnected(false);
+    m_cloudAsks.reset();
     m_connectTimer->stop();
     m_autoConnect = false;
     NetworkState::setNetType(0);
@@ -565,10 +592,7 @@ void WiFiConfig::Slots_AutoConnectToNext()
     if (NetworkState::netType() == 0) {
         if (WifiJoinPolicy::joinedIsCandidate(m_candidates, m_scanResults,
                                               NetworkState::wifiName())) {
-            m_autoConnect = false;
-            NetworkState::setNetState(5);
-            if (Diagnostics::outputMsgType() == 1)
-                emit Signals_WiFiDHCP();
+            stayOnJoinedNetwork();
             return;
         }
         dropWifiLink();
@@ -585,6 +609,33 @@ void WiFiConfig::Slots_AutoConnectToNext()
         ++m_candidateIndex;
         QTimer::singleShot(joinTimeoutMs(), this, &WiFiConfig::Slots_AutoConnectToNext);
     }
+}
+
+void WiFiConfig::stayOnJoinedNetwork()
+{
+    m_autoConnect = false;
+    NetworkState::setNetState(5);
+    if (Diagnostics::outputMsgType() == 1)
+        emit Signals_WiFiDHCP();
+}
+
+void WiFiConfig::askCloud()
+{
+    qInfo().noquote() << QStringLiteral("Wi-Fi %1 holds its address: the cloud connection is "
+                                        "asked again, next after %2 idle turns")
+                             .arg(NetworkState::wifiName())
+                             .arg(m_cloudAsks.skipped() + 1);
+    connectCloud();
+}
+
+// The service connection bound to wlan0 and opened; its coming up is heard.
+void WiFiConfig::connectCloud()
+{
+    connectMqttConnected(true);
+    QMqttInstance* mqtt = QMqttInstance::Instance();
+    QMetaObject::invokeMethod(mqtt, "InitSrcIPAddress", Qt::QueuedConnection,
+                              Q_ARG(QString, wlan0()));
+    QTimer::singleShot(Clock::scaled(kMqttConnectDelayMs), mqtt, SLOT(Slots_MQTT_Connect()));
 }
 
 void WiFiConfig::Time2out()

@@ -2,6 +2,8 @@
 
 #include "cloud/wifijoinpolicy.h"
 #include "cloud/wifiscan.h"
+#include "common/retrybackoff.h"
+#include "common/retrypace.h"
 #include "platform/wpacontrol.h"
 
 #include <QObject>
@@ -65,6 +67,15 @@ public:
     static constexpr int kMaxBss = 1000;
     static constexpr int kProcessWaitMs = 30000;
     static constexpr int kMqttConnectDelayMs = 100;
+    // A scan that lists nothing is asked again after this, then twice as
+    // long each time up to the scan retry period: the supplicant answers
+    // an empty scan at once when nothing is in range, and asked again at
+    // once it would be asked without pause.
+    static constexpr int kRescanFloorMs = 1000;
+    // While a saved network holds its address but the cloud does not answer,
+    // the idle retry asks the service connection again at growing gaps, up
+    // to one idle turn in this many.
+    static constexpr int kCloudAskCeiling = 16;
 
     // The scan readings of WifiScan, under the manager's name.
     static int securityKind(const QString& flags) { return WifiScan::securityKind(flags); }
@@ -139,6 +150,13 @@ private:
     // The Wi-Fi address request, made with its lease listened to.
     DhcpRequest* dhcp();
     void connectMqttConnected(bool on);
+    // The scan that listed nothing, asked again after the next wait.
+    void rescanLater();
+    // Joined to a saved network with its address: the cloud asked again
+    // when its turn has come; nothing is joined or run again.
+    void stayOnJoinedNetwork();
+    void askCloud();
+    void connectCloud();
 
     bool m_newNetwork = false;
     int m_security = Open;
@@ -153,6 +171,9 @@ private:
     QTimer* m_connectTimer;
     QTimer* m_scanRetryTimer;
     QTimer* m_idleTimer;
+    QTimer* m_rescanTimer;
+    RetryBackoff m_emptyScans{kRescanFloorMs, kScanRetryMs};
+    RetryPace m_cloudAsks{kCloudAskCeiling};
     DhcpRequest* m_dhcp = nullptr;
     bool m_autoConnect = false;
     int m_scanAttempts = 0;

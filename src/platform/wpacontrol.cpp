@@ -53,10 +53,15 @@ bool WpaControl::open(const QByteArray& folder)
     const QByteArray name = firstSocket(folder);
     if (name.isEmpty())
         return false;
-    qDebug("Selected interface '%s'", name.constData());
     const QByteArray path = folder + '/' + name;
+    // The connections are made again before every scan: only another
+    // socket than the one reached last time is worth its two lines.
+    if (path != m_reached) {
+        qDebug("Selected interface '%s'", name.constData());
+        qDebug("Trying to connect to '%s'", path.constData());
+    }
     close();
-    qDebug("Trying to connect to '%s'", path.constData());
+    m_reached.clear();
     m_requests = openControl(path);
     if (!m_requests)
         return false;
@@ -70,6 +75,7 @@ bool WpaControl::open(const QByteArray& folder)
         close();
         return false;
     }
+    m_reached = path;
     return true;
 }
 

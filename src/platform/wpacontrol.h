@@ -35,4 +35,6 @@ public:
 private:
     wpa_ctrl* m_requests = nullptr;
     wpa_ctrl* m_events = nullptr;
+    // The socket of the last open that succeeded; empty after a failure.
+    QByteArray m_reached;
 };

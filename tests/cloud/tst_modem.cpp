@@ -323,6 +323,48 @@ private slots:
                 journal.indexOf("/mnt/disk/pppd call wcdma-ttyusb2"));
     }
 
+    // One dial, kept while its line is up: a request made while pppd holds
+    // the line (the idle retry's, once the dial's time-out passed without
+    // the cloud) dials nothing and asks the cloud again over the line, at
+    // growing gaps of the requests; the operator's dial is taken at once.
+    // Once the line has dropped, the next request dials.
+    void aLineUpIsKeptAndOnlyTheCloudAskedAgain()
+    {
+        QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
+        MessageCapture log;
+        Net3GConfigThread* manager = startManager();
+        ThreadSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
+        const auto endDial = [&] {
+            if (QTimer* dial = NetFixture::runningTimeout(manager)) {
+                const int before = timeout.size();
+                NetFixture::fire(dial);
+                return TestWait::until([&] { return timeout.size() == before + 1; });
+            }
+            return true;
+        };
+        QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
+        WAIT_COMPARE(manager->m_dialResult.load(), 6);
+        QVERIFY(pppUp());
+        QVERIFY(endDial());
+        const auto asked = [&] { return log.all().filter("asked again over it").size(); };
+        // Of four requests, the first, the second and the fourth are taken.
+        for (int request = 1; request <= 4; ++request) {
+            NetFixture::on(manager, [manager] { manager->MannualConnect3G(); });
+            QVERIFY(endDial());
+        }
+        QCOMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 1);
+        QVERIFY(pppUp());
+        QCOMPARE(asked(), 3);
+        NetFixture::on(manager, [manager] { manager->operatorDial(); });
+        QCOMPARE(asked(), 4);
+        QVERIFY(endDial());
+
+        f.modem()->hangUp();
+        WAIT_COMPARE(manager->m_dialResult.load(), 5);
+        NetFixture::on(manager, [manager] { manager->MannualConnect3G(); });
+        QCOMPARE(NetFixture::journal("/mnt/disk/pppd").size(), 2);
+    }
+
     // A second dial while one runs does nothing.
     void secondDialWhileDiallingIsIgnored()
     {

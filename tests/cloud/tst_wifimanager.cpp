@@ -75,7 +75,7 @@ private:
     void scanUntilListed(WiFiConfig* wifi, QVector<WifiMessage>& out)
     {
         ThreadSpy results(wifi,
-                           qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+                          qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
         WAIT_VERIFY(!results.isEmpty());
         out = results.first().first().value<QVector<WifiMessage>>();
@@ -188,6 +188,78 @@ private slots:
         scanUntilListed(wifi, results);
         QCOMPARE(results.size(), 1);
         QCOMPARE(f.requests("SCAN").size(), 2);
+    }
+
+    // With nothing in range the supplicant answers a scan with no network at
+    // once: the scan is asked again after a second, then twice as long each
+    // time up to the scan retry period, one log line a try, and the control
+    // socket's two lines only for the first connection to it.
+    void nothingInRangeScansAgainAtGrowingGaps()
+    {
+        MessageCapture log;
+        WiFiConfig* wifi = startManager();
+        const auto tries = [&] { return log.all().filter("no Wi-Fi network in range"); };
+        wifi->requestScan();
+        WAIT_VERIFY(tries().size() >= 6);
+        // Every scan after the first waited its logged time.
+        int scans = 0;
+        int logged = 0;
+        NetFixture::on(wifi, [&] {
+            scans = f.requests("SCAN").size();
+            logged = tries().size();
+        });
+        QVERIFY(scans >= 6);
+        QVERIFY(scans <= logged + 1);
+        const QStringList waits{"1000 ms", "2000 ms", "4000 ms", "8000 ms", "10000 ms", "10000 ms"};
+        for (int i = 0; i < waits.size(); ++i)
+            QVERIFY2(tries().at(i).endsWith(waits.at(i)), qPrintable(tries().at(i)));
+        QCOMPARE(log.all().filter("Selected interface").size(), 1);
+        QCOMPARE(log.all().filter("Trying to connect").size(), 1);
+        // A network coming in range is listed at the next try.
+        f.wifi()->addAccessPoint(accessPoint("Lab", "k", kWpa2));
+        ThreadSpy results(wifi,
+                          qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+        WAIT_VERIFY(!results.isEmpty());
+    }
+
+    // A saved network joined, the cloud away: the idle retry finds the
+    // joined network still holding its address and joins nothing again (no
+    // DHCP, no eth0 down, no saving), while the service connection is asked
+    // again at idle turns 1, 2 and 4.
+    void joinedNetworkIsKeptWhileTheCloudIsAway()
+    {
+        f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
+        saveWifiPasswd("Lab", "secret-key-1");
+        MessageCapture log;
+        WiFiConfig* wifi = startManager();
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        NetFixture::on(wifi, [wifi] {
+            // The test makes the idle timer's turns itself.
+            for (QTimer* timer : wifi->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+                if (timer->interval() == Clock::scaled(WiFiConfig::kIdleMs))
+                    timer->stop();
+            }
+            wifi->AutoConnectToWiFi();
+        });
+        WAIT_VERIFY(!dhcp.isEmpty());
+        const QStringList after = SystemCommand::journal();
+        ThreadSpy results(wifi,
+                          qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+        for (int turn = 1; turn <= 4; ++turn) {
+            // The cloud's tries have ended: the manager is idle.
+            NetFixture::on(wifi, [wifi] {
+                NetworkState::setNetState(5);
+                wifi->Time2out();
+            });
+            WAIT_COMPARE(results.size(), turn);
+            NetFixture::on(wifi, [] {});
+        }
+        QCOMPARE(SystemCommand::journal(), after);
+        QCOMPARE(f.requests("ADD_NETWORK").size(), 1);
+        QCOMPARE(f.requests("REMOVE_NETWORK").size(), 1);
+        QCOMPARE(dhcp.size(), 1);
+        QCOMPARE(NetworkState::wifiName(), QString("Lab"));
+        QCOMPARE(log.all().filter("the cloud connection is asked again").size(), 3);
     }
 
     // The request sequence of each kind of network, and its key forms.
