@@ -13,7 +13,7 @@ import time
 import unittest
 from collections import Counter
 
-from harness import Display, Instrument, sanitizer_report, wait_for
+from harness import Display, Instrument, Quiet, sanitizer_report, wait_for
 
 GALLERY = os.path.join(os.environ.get("ANALYZER_GALLERY_DIR", ""), "walk")
 
@@ -167,6 +167,18 @@ class Walk:
                   for (when, line), n in seen.items() if n > LINE_REPEATS_PER_LOGGED_SECOND]
         if floods:
             self.test.fail("log lines repeated within a second:\n" + "\n".join(floods[:10]))
+
+    def stays_quiet(self, step, allowed_commands=0):
+        """Watches the app for a minute of the instrument's time (at least
+        5 s) while nothing changes: its logs grow less than 64 kB a minute,
+        it uses well under a core and runs no more than `allowed_commands`
+        system commands. Returns the commands it ran."""
+        window = Quiet(self.instrument, self.app.pid, TIME_SCALE)
+        time.sleep(max(5.0, 60 * TIME_SCALE))
+        self.shot(step)
+        faults = window.faults(allowed_commands)
+        self.test.assertFalse(faults, "%s: %s" % (step, "; ".join(faults)))
+        return self.instrument.commands()[window.commands:]
 
     def cpu_seconds(self):
         """The CPU time the app has used so far."""

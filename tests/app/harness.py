@@ -360,6 +360,56 @@ class Instrument:
             raise AssertionError("\n".join(problems))
 
 
+# What an app that nothing disturbs may do in a minute of the instrument's
+# time: its run log and day's log together grow less than this, it uses
+# less than this share of a core, and it runs no system command again.
+QUIET_LOG_BYTES_PER_MINUTE = 64 * 1024
+QUIET_CPU_SHARE = 0.20
+
+
+class Quiet:
+    """A window of real time in which nothing changes around the app: how
+    much its logs grow, the CPU it uses and the system commands it runs.
+    `time_scale` is the instrument's: a minute of its time may take less
+    than a real minute, and a retry at its own period comes as often, but a
+    loop at the CPU's pace fills the same bytes a real second at any scale,
+    so the log's bound is a minute's whatever the window holds beyond one."""
+
+    def __init__(self, instrument, pid, time_scale):
+        self.instrument = instrument
+        self.pid = pid
+        self.time_scale = max(time_scale, 0.001)
+        self.started = time.monotonic()
+        self.log = instrument.log_bytes()
+        self.cpu = self.cpu_seconds()
+        self.commands = len(instrument.commands())
+
+    def cpu_seconds(self):
+        with open("/proc/%d/stat" % self.pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def faults(self, allowed_commands=0):
+        """What went beyond the bounds since the window began, one text
+        each; empty when the app stayed quiet."""
+        elapsed = time.monotonic() - self.started
+        minutes = min(1.0, elapsed / self.time_scale / 60.0)
+        log_limit = QUIET_LOG_BYTES_PER_MINUTE * minutes
+        grown = self.instrument.log_bytes() - self.log
+        used = self.cpu_seconds() - self.cpu
+        ran = self.instrument.commands()[self.commands:]
+        found = []
+        if grown >= log_limit:
+            found.append("the logs grew by %d bytes in %.1f s (at most %d)" %
+                         (grown, elapsed, log_limit))
+        if used >= QUIET_CPU_SHARE * elapsed:
+            found.append("the app used %.2f s of CPU in %.1f s" % (used, elapsed))
+        if len(ran) > allowed_commands:
+            found.append("%d system commands while nothing changed (at most %d):\n  %s" %
+                         (len(ran), allowed_commands, "\n  ".join(ran[:12])))
+        return found
+
+
 class Display:
     """A private X display (Xvnc) for the app, reached by a viewer over a
     Unix socket only; click() is the operator's tap."""
