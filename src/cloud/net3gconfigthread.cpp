@@ -513,8 +513,8 @@ void Net3GConfigThread::Slots_readyReadStandardOutput()
     if (!m_dialTimer->isActive())
         return;
     if (!m_isFirstDial || getWifiCount() == 0) {
-        qInfo() << "3G connect to mqtt";
         connectCloud();
+        qInfo() << "3G connect to mqtt";
     } else {
         stopPppd();
         emit Signals_3gYieldsToWifi();
