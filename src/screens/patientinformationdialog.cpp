@@ -346,4 +346,7 @@ void PatientInformationDialog::cancel()
     emit cancelConfirmed();
     CheckCancelDialog wait(*m_run, this);
     wait.exec();
+    // A void disc has nothing left to type for: the form goes, and with it
+    // the report's wait for it.
+    reject();
 }

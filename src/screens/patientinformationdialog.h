@@ -37,7 +37,8 @@ public:
 signals:
     void linetext(QString text);
     // The operator confirmed the cancel of the running test: the road has
-    // the run's end cancel it, and the form's cancel wait watches the stop.
+    // the run's end cancel it, the form's cancel wait watches the stop, and
+    // the form then closes.
     void cancelConfirmed();
 
 protected:

@@ -509,5 +509,36 @@ class LisRefused(unittest.TestCase):
         lis_connect_with_nothing_listening(self)
 
 
+# ---------------------------------------------------------------------------
+# Cancel Test on the patient form while the disc runs: the run stops and its
+# cancelled report comes at once, with nothing more to type.
+# ---------------------------------------------------------------------------
+
+class CancelFromPatientForm(unittest.TestCase):
+    def test_the_cancelled_report_at_once(self):
+        walk = Walk(self, "cancel_from_form")
+        walk.start_app()
+        walk.tap(HOME_BIOCHEMISTRY, "disc_code")
+        walk.control_and_settle("disc gangongjiancha", "disc_confirm")
+        walk.tap(RIGHT_BUTTON, "species")
+        walk.tap(FIRST_CHOICE, "load")
+        walk.tap(LEFT_BUTTON, "film")
+        walk.tap(RIGHT_BUTTON, "patient_form")
+        form = walk.display.settle()
+        walk.tap(LEFT_BUTTON, "cancel_asked")
+        walk.tap(RIGHT_BUTTON)
+        # The whole panel takes minutes of the instrument's time; the cancel
+        # stops it within a few of its seconds, and the record is stored as
+        # cancelled without the form being filled.
+        stored = wait_for(lambda: walk.instrument.sql("select valid from PanelChkResult") == "3",
+                          max(30.0, 60 * TIME_SCALE))
+        walk.shot("after_cancel")
+        self.assertTrue(stored, "the cancelled run was not stored")
+        report = walk.display.settle()
+        self.assertTrue(walk.display.differs(form, report), "the patient form came back")
+        walk.shot("cancelled_report")
+        walk.tap(LEFT_BUTTON, "home_again")
+
+
 if __name__ == "__main__":
     unittest.main()

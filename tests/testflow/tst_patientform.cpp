@@ -309,10 +309,11 @@ void TestPatientForm::cancelStopsTheRun()
         ModalDriver::pressButton(w, caption("取 消 检 测"));
         QVERIFY(!run.cancelled());
         QVERIFY(ScanRouting::patientIds());
-        // Confirmed: the cancel wait holds the form until the run has stopped.
+        // Confirmed: the cancel wait holds the form until the run has
+        // stopped, and the form goes with the run.
         ModalDriver::pressButton(w, caption("取 消 检 测"));
-        QVERIFY(w->isVisible());
-        static_cast<QDialog*>(w)->reject();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(static_cast<QDialog*>(w)->result(), int(QDialog::Rejected));
     });
     driver.press("myMessageBox", QCoreApplication::translate("myMessageBox", "否"));
     driver.press("myMessageBox", QCoreApplication::translate("myMessageBox", "是"));

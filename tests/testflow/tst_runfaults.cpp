@@ -335,20 +335,23 @@ void TestRunFaults::cancelThroughTheEndNeedsNoScreen()
 void TestRunFaults::cancelBeforeTheRunScreen_data()
 {
     QTest::addColumn<int>("type");
-    QTest::newRow("QC lot screen") << int(QCTest);
-    QTest::newRow("patient form") << int(PatientTest);
+    QTest::addColumn<int>("language");
+    QTest::newRow("QC lot screen") << int(QCTest) << 1;
+    QTest::newRow("patient form, Chinese") << int(PatientTest) << 1;
+    QTest::newRow("patient form, English") << int(PatientTest) << 2;
 }
 
 // "取 消 检 测" on the screen the road shows before the run screen (the QC
 // lot screen, the patient form): the road has the run's end cancel the run,
 // the cancel wait closes once the worker has stopped, and the report is the
-// cancelled one. A patient form stays open to be completed, and the report
-// waits for it.
+// cancelled one at once. A cancelled patient form asks for nothing more:
+// nothing typed is left to wait for.
 void TestRunFaults::cancelBeforeTheRunScreen()
 {
     QFETCH(int, type);
+    QFETCH(int, language);
     const bool qc = type == QCTest;
-    FlowBench bench(1);
+    FlowBench bench(language);
     QVERIFY(bench.started);
     PreparedRun prepared = readyRun(bench, {}, analyzetype(type));
     QVERIFY(!prepared.project.tests.isEmpty());
@@ -357,26 +360,29 @@ void TestRunFaults::cancelBeforeTheRunScreen()
     MainWindow home;
     home.show();
     QElapsedTimer sinceCancel;
+    QPointer<QWidget> form;
     ModalDriver driver(60000);
     const char* first = qc ? "InputLOTNODialog" : "PatientInformationDialog";
     driver
         .expect(first,
                 [&](QWidget* screen) {
+                    form = screen;
                     QVERIFY(ModalDriver::pressButton(screen, caption(first, "取 消 检 测")));
-                    if (!qc)
-                        fillPatientForm(screen);
                 })
         .press("myMessageBox", caption("myMessageBox", "是"))
         .expect("CheckCancelDialog", [&](QWidget*) { sinceCancel.start(); });
     if (!qc)
         driver.ignore("CheckDialog");
     driver.expect("CheckResultDialog", [&](QWidget* screen) {
+        // The QC lot screen goes with the run screen, after its report.
+        if (!qc)
+            QVERIFY(!form || !form->isVisible());
         QVERIFY(!ModalDriver::findButton(screen, caption("CheckResultDialog", "下 一 页")));
         QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
     });
     home.startRun(prepared);
+    QVERIFY(driver.waitDone(60000));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QVERIFY(driver.done());
     // The whole panel would take minutes: the stop came from the cancel.
     QVERIFY(sinceCancel.isValid());
     QVERIFY2(sinceCancel.elapsed() < 30000, qPrintable(QString::number(sinceCancel.elapsed())));
@@ -386,6 +392,9 @@ void TestRunFaults::cancelBeforeTheRunScreen()
                              "select count(*) from QualityControlResult"})
                  .trimmed(),
              QByteArray("0"));
+    // The form went with the run: nothing of the cancelled test is left open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w == &home || !w->isVisible(), w->metaObject()->className());
     StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();

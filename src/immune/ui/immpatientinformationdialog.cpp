@@ -34,4 +34,7 @@ void ImmPatientInformationDialog::cancel()
     emit cancelConfirmed();
     ImmCheckCancelDialog wait(*m_immRun, this);
     wait.exec();
+    // A void card has nothing left to type for: the form goes, and with it
+    // the report's wait for it.
+    reject();
 }
