@@ -28,6 +28,8 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTimer>
 
 #include <optional>
@@ -93,6 +95,7 @@ private slots:
     void cancelBeforeTheRunScreen_data();
     void cancelBeforeTheRunScreen();
     void remoteFailureNeedsNoScreen();
+    void countdownKeepsItsMargin();
 };
 
 void TestRunFaults::implausibleDiscAndReplacementRequest_data()
@@ -430,6 +433,45 @@ void TestRunFaults::remoteFailureNeedsNoScreen()
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), w->metaObject()->className());
     server->transport().stop();
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// The countdown shown and read by the PC: the planned time and a 10 s
+// margin, less the seconds the worker has mixed or measured. A run held
+// before its first step has used none of it.
+void TestRunFaults::countdownKeepsItsMargin()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    QSemaphore held;
+    ProjectThread::setRemoteControlProbe([&held] {
+        held.acquire();
+        return false;
+    });
+    const auto letGo = qScopeGuard([&held] {
+        held.release();
+        ProjectThread::setRemoteControlProbe(nullptr);
+    });
+    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(prepared);
+    const int planned = end->plannedSeconds();
+    QVERIFY(planned > 60);
+    QSignalSpy polled(end.get(), &RunEnd::polled);
+    QVERIFY(polled.wait(10000));
+    QCOMPARE(end->elapsedSeconds(), 0);
+    QCOMPARE(end->remainingSeconds(), planned + 10);
+    QCOMPARE(HttpRunStatus::get().countdown, planned + 10);
+    held.release();
+    QVERIFY(TestWait::until([&] { return end->elapsedSeconds() >= 2; }));
+    QVERIFY(polled.wait(10000));
+    const int elapsed = end->elapsedSeconds();
+    QCOMPARE(end->remainingSeconds(), planned + 10 - elapsed);
+    QCOMPARE(HttpRunStatus::get().countdown, planned + 10 - elapsed);
+    QSignalSpy wanted(end.get(), &RunEnd::reportWanted);
+    end->cancel();
+    QVERIFY(wanted.wait(60000));
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }
