@@ -23,17 +23,12 @@ namespace {
 constexpr int kHeartbeatMs = 3000;
 constexpr int kHeartbeatCheckMs = 10000;
 constexpr int kReconnectMs = 10000;
-// The longest wait between the tries of a hub that refuses or never answers.
-constexpr int kReconnectCeilingMs = 600000;
 constexpr int kAckWaitMs = 6000;
 constexpr int kConnectWaitMs = 10000;
 constexpr int kRouteWaitMs = 30000;
 constexpr int kMaxResends = 3;
 constexpr int kAutomatic = 1;
 constexpr int kManual = 2;
-
-// A binary frame of the earlier protocol starts with this pair.
-const QByteArray kFrameStart = QByteArrayLiteral("\x7E\x7A");
 
 // The panel names this client was given, Chinese as they stand.
 const QHash<int, QString>& panelNameTable()
@@ -64,8 +59,7 @@ CLS_InhubMange::CLS_InhubMange(const Config& config)
       m_udpSocket(new QUdpSocket(this)), m_tcpSocket(new QTcpSocket(this)),
       m_timerUpdateState(new QTimer(this)), m_timerReconnect(new QTimer(this)),
       m_timerKeepAlive(new QTimer(this)), m_timerSingleData(new QTimer(this)),
-      m_timerSendHeartbeat(new QTimer(this)), m_timerCheckHeartbeat(new QTimer(this)),
-      m_retry(kReconnectMs, kReconnectCeilingMs)
+      m_timerSendHeartbeat(new QTimer(this)), m_timerCheckHeartbeat(new QTimer(this))
 {
     if (!m_config.interfaceAddress)
         m_config.interfaceAddress = hostInterfaceAddress;
@@ -279,22 +273,20 @@ void CLS_InhubMange::startTcpConnect()
 
 void CLS_InhubMange::resetRetries()
 {
-    m_retry.reset();
-    m_timerReconnect->setInterval(Clock::scaled(kReconnectMs));
+    m_connectFailures = 0;
 }
 
-// A connect that failed: one line, and the reconnect timer waits twice as
-// long as before (up to its ceiling) until a connect succeeds.
+// A connect that failed: one line; the reconnect timer tries again after its
+// period.
 void CLS_InhubMange::triedInVain(const QString& why)
 {
-    const int wait = m_retry.next();
+    ++m_connectFailures;
     qDebug().noquote() << QStringLiteral("hub link to %1:%2: %3; try %4 in %5 s")
                               .arg(m_hubIp)
                               .arg(m_hubPort)
                               .arg(why)
-                              .arg(m_retry.failures() + 1)
-                              .arg(wait / 1000);
-    m_timerReconnect->setInterval(Clock::scaled(wait));
+                              .arg(m_connectFailures + 1)
+                              .arg(kReconnectMs / 1000);
 }
 
 // A hub outside the local subnet is reached through the configured gateway.
@@ -444,16 +436,13 @@ void CLS_InhubMange::readyread()
     receiveStream(m_tcpSocket->readAll());
 }
 
-// A Base64 envelope never starts with the binary start pair, so each message
-// cut from the stream is one or the other.
+// Every message cut from the stream is a text message: a binary frame among
+// them fails to open and is dropped like any other.
 void CLS_InhubMange::receiveStream(const QByteArray& bytes)
 {
     for (const QByteArray& msg : m_textBuffer.take(bytes)) {
         emit received(msg);
-        if (msg.startsWith(kFrameStart))
-            takeBinaryFrame(msg);
-        else
-            AnalysisData(msg);
+        AnalysisData(msg);
     }
     if (m_textBuffer.pending() > 0)
         qDebug() << "not findEnd";

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/retrybackoff.h"
 #include "links/lanenvelope.h"
 #include "links/linkinterface.h"
 #include "store/analyzeresult.h"
@@ -31,10 +30,13 @@ class QUdpSocket;
 // these differences: an announcement datagram only gives the hub's address
 // and is not answered; a hub outside the local subnet gets a host route
 // through the gateway; the first connect waits for the link; live results
-// go out at once, each on its own, with no transfer state; a sync transfer
-// outlives a lost link and a new sync request starts it over; and the hub
-// may send the binary frames and commands of the earlier protocol on the
-// same stream.
+// go out at once, each on its own, with no transfer state; and a sync
+// transfer outlives a lost link and a new sync request starts it over.
+//
+// The binary frames and commands of the earlier protocol are there to be
+// called (unpack() on what m_binaryBuffer holds, ProtocolAnalyzeTcp() on
+// one command); the hub's stream reaches only the text messages, and a
+// binary frame on it is a message that fails to open.
 //
 // It lives on a thread of its own; the operations its users call hop to
 // that thread when called from another one. As a link, what it is given to
@@ -139,7 +141,6 @@ private:
     void connectSocket();
     void readStoredHub();
     void sendPayload(const QVariantMap& payload);
-    void takeBinaryFrame(const QByteArray& frame);
     void takePackage(const QByteArray& package, int count, int number);
     void commandLinkSettings(const QByteArray& b);
     void commandLoginAck(const QByteArray& b);
@@ -189,5 +190,6 @@ private:
     QMutex m_queueMutex;
     // Read by isOpen() on any thread.
     std::atomic<bool> m_linkUp{false};
-    RetryBackoff m_retry;
+    // Failed connects since the last success or start, for the log line.
+    int m_connectFailures = 0;
 };

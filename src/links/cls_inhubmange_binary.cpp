@@ -65,6 +65,30 @@ QByteArray frame(const QByteArray& maskedPackage, int count, int number)
     return out;
 }
 
+// True when a whole frame with a good CRC starts at `at`.
+bool goodFrameAt(const QByteArray& buffer, qsizetype at)
+{
+    if (!QByteArrayView(buffer).sliced(at).startsWith(kFrameStart) ||
+        buffer.size() - at < kFrameHeader)
+        return false;
+    const int length = bigEndian16(buffer, at + kLengthAt);
+    if (buffer.size() - at < length + kFrameOverhead)
+        return false;
+    return CLS_InhubMange::calculateCRC(buffer.mid(at + kFrameHeader, length)) ==
+           bigEndian16(buffer, at + kFrameHeader + length);
+}
+
+// Where the first good frame from `from` on and before `before` starts, or -1.
+qsizetype nextGoodFrame(const QByteArray& buffer, qsizetype from, qsizetype before)
+{
+    for (qsizetype at = buffer.indexOf(kFrameStart, from); at >= 0 && at < before;
+         at = buffer.indexOf(kFrameStart, at + 1)) {
+        if (goodFrameAt(buffer, at))
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 quint16 CLS_InhubMange::calculateCRC(const QByteArray& data)
@@ -87,20 +111,9 @@ void CLS_InhubMange::SendMessage(const QByteArray& payload)
     }
 }
 
-// The hub ends each frame as the client does; what is left of a frame once
-// its end has come can never complete, and would swallow the next frame.
-void CLS_InhubMange::takeBinaryFrame(const QByteArray& msg)
-{
-    m_binaryBuffer += msg;
-    for (qsizetype before = -1; !m_binaryBuffer.isEmpty() && m_binaryBuffer.size() != before;) {
-        before = m_binaryBuffer.size();
-        unpack();
-    }
-    if (m_binaryBuffer.contains(kFrameStart))
-        qWarning() << "binary frame shorter than its length, dropped";
-    m_binaryBuffer.clear();
-}
-
+// A frame whose length reaches beyond its bytes would otherwise wait for
+// bytes that belong to the frames after it, and swallow them: once a whole
+// frame with a good CRC starts inside its reach, it is dropped up to there.
 void CLS_InhubMange::unpack()
 {
     if (m_binaryBuffer.isEmpty())
@@ -115,13 +128,20 @@ void CLS_InhubMange::unpack()
     if (m_binaryBuffer.size() < kFrameHeader)
         return;
     const int length = bigEndian16(m_binaryBuffer, kLengthAt);
-    if (m_binaryBuffer.size() < length + kFrameOverhead)
+    const qsizetype frameSize = length + kFrameOverhead;
+    if (!goodFrameAt(m_binaryBuffer, 0)) {
+        const qsizetype next = nextGoodFrame(m_binaryBuffer, 1, frameSize);
+        if (next > 0) {
+            qWarning() << "binary frame shorter than its length, dropped";
+            m_binaryBuffer.remove(0, next);
+        } else if (m_binaryBuffer.size() >= frameSize) {
+            m_binaryBuffer.remove(0, frameSize);
+        }
         return;
-    const QByteArray package = m_binaryBuffer.mid(kFrameHeader, length);
-    if (calculateCRC(package) == bigEndian16(m_binaryBuffer, kFrameHeader + length))
-        takePackage(package, bigEndian16(m_binaryBuffer, kCountAt),
-                    bigEndian16(m_binaryBuffer, kNumberAt));
-    m_binaryBuffer.remove(0, length + kFrameOverhead);
+    }
+    takePackage(m_binaryBuffer.mid(kFrameHeader, length), bigEndian16(m_binaryBuffer, kCountAt),
+                bigEndian16(m_binaryBuffer, kNumberAt));
+    m_binaryBuffer.remove(0, frameSize);
 }
 
 // Packages join in their order only, within the bound of one hub message: a
@@ -149,7 +169,7 @@ void CLS_InhubMange::takePackage(const QByteArray& package, int count, int numbe
     const QByteArray message = m_packageData;
     m_packageData.clear();
     m_lastPackage = 0;
-    ProtocolAnalyzeTcp(message);
+    ProtocolAnalyze(message);
 }
 
 void CLS_InhubMange::UpdateState()

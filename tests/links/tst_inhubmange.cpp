@@ -1,7 +1,8 @@
 // The earlier LAN hub client against a hub of its generation on 127.0.0.1:
 // the announcement datagram, the host route, the text link with its live
-// results and sync transfers, and the binary frames and commands both ways,
-// with what a broken hub sends.
+// results and sync transfers, what a broken hub sends, and the binary layer
+// of the earlier protocol as it is called: the client's own frames, the
+// frame reader on its buffer and the commands.
 #include "../calc/messagecapture.h"
 #include "common/processinstance.h"
 #include "config/configdefaults.h"
@@ -69,6 +70,23 @@ QByteArray hubFrame(const QByteArray& plain, int count = 1, int number = 1)
     out += char(crc >> 8);
     out += char(crc & 0xFF);
     return out;
+}
+
+// The frames of a hub message of `packages` packages whose bytes, joined as
+// the client joins them (still masked), are `message`.
+QByteArray messageFrames(const QByteArray& message, int packages)
+{
+    const qsizetype size = (message.size() + packages - 1) / packages;
+    QByteArray out;
+    for (int n = 1; n <= packages; ++n)
+        out += hubFrame(masked(message.mid((n - 1) * size, size)), packages, n);
+    return out;
+}
+
+// The announcement of a hub at 127.0.0.1 and `port`.
+QByteArray announcement(int port)
+{
+    return LanEnvelope::build({{"ip", "127.0.0.1"}, {"port", port}});
 }
 
 struct Frame
@@ -325,73 +343,127 @@ private slots:
         QCOMPARE(m_hub->nextFrame().plain, QByteArray("\x02\x00", 2) + char(state));
     }
 
-    // The frame reader on its own: bytes before the start pair go, a partial
-    // frame waits, a frame with a wrong CRC goes whole, and a message of
-    // three packages is handed on only with its third.
+    // The frame reader on its buffer: bytes before the start pair go, a
+    // partial frame waits, a frame with a wrong CRC goes whole, and a
+    // message of three packages is handed on, to the announcement's reading,
+    // only with its third.
     void unpack()
     {
+        m_hub = std::make_unique<Hub>();
         makeClient();
-        const QByteArray command("\x01\x00\x00\x00\x3C\x1E", 6);
-        m_client->m_binaryBuffer = "noise" + hubFrame(command).left(10);
+        ThreadSpy found(m_client.get(), &CLS_InhubMange::Signal_GetNetInHub);
+        const QByteArray hub = announcement(m_hub->port());
+        const QByteArray one = messageFrames(hub, 1);
+        m_client->m_binaryBuffer = "noise" + one.left(10);
         m_client->unpack();
-        QCOMPARE(m_client->m_binaryBuffer, hubFrame(command).left(10));
-        QVERIFY(!m_client->m_timerUpdateState->isActive());
-        m_client->m_binaryBuffer += hubFrame(command).mid(10);
+        QCOMPARE(m_client->m_binaryBuffer, one.left(10));
+        m_client->m_binaryBuffer += one.mid(10, 20);
+        m_client->unpack();
+        QCOMPARE(m_client->m_binaryBuffer, one.left(30));
+        m_client->m_binaryBuffer += one.mid(30);
         m_client->unpack();
         QVERIFY(m_client->m_binaryBuffer.isEmpty());
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
-        QCOMPARE(m_client->m_timerKeepAlive->interval(), Clock::replyWait(30000));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first(), QList<QVariant>({"127.0.0.1", QString::number(m_hub->port())}));
+        QVERIFY(m_hub->accept());
 
-        QByteArray broken = hubFrame(QByteArray("\x01\x00\x00\x00\x05\x05", 6));
+        QByteArray broken = one;
         broken[broken.size() - 1] = char(broken.at(broken.size() - 1) ^ 1);
         m_client->m_binaryBuffer = broken + "xy";
         m_client->unpack();
         QCOMPARE(m_client->m_binaryBuffer, QByteArray("xy"));
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
+        QCOMPARE(found.size(), 1);
 
-        const QByteArray three("\x01\x00\x00\x00\x02\x07", 6);
-        m_client->m_binaryBuffer = hubFrame(three.left(2), 3, 1) + hubFrame(three.mid(2, 2), 3, 2) +
-                                   hubFrame(three.mid(4), 3, 3);
+        m_client->m_binaryBuffer = messageFrames(hub, 3);
         m_client->unpack();
         m_client->unpack();
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
+        QCOMPARE(found.size(), 1);
         m_client->unpack();
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(2000));
-        QCOMPARE(m_client->m_timerKeepAlive->interval(), Clock::replyWait(7000));
-        m_client->m_timerKeepAlive->stop();
-        m_client->m_timerUpdateState->stop();
+        QCOMPARE(found.size(), 2);
+        QVERIFY(m_client->m_binaryBuffer.isEmpty());
     }
 
-    // What a broken hub sends on the stream: garbage before a frame, a wrong
-    // CRC, a length the frame does not hold, packages out of order, a
-    // message far longer than any hub's without its end. None of it is
-    // taken, none of it swallows the good frame or message after it, the
-    // buffers stay bounded and the link stays up.
+    // What a broken hub's frames hold: garbage before a frame, a wrong CRC,
+    // a length the frame does not hold, a package out of order, a message
+    // without its last package, one longer than any hub's. None of it is
+    // taken, none of it swallows the good message after it, and the buffers
+    // stay bounded.
     void brokenBinaryFramesLoseNothingAfterThem()
     {
-        linkUp();
-        ThreadSpy down(m_client.get(), &LinkInterface::disconnected);
+        m_hub = std::make_unique<Hub>();
+        makeClient();
+        ThreadSpy found(m_client.get(), &CLS_InhubMange::Signal_GetNetInHub);
         MessageCapture log;
-        const QByteArray settings("\x01\x00\x00\x00\x3C\x1E", 6);
-        QByteArray wrongCrc = hubFrame(QByteArray("\x01\x00\x00\x00\x05\x05", 6));
+        const auto unpackAll = [this] {
+            for (qsizetype before = -1; !m_client->m_binaryBuffer.isEmpty() &&
+                                        m_client->m_binaryBuffer.size() != before;) {
+                before = m_client->m_binaryBuffer.size();
+                m_client->unpack();
+            }
+        };
+        const auto foundPort = [&found] { return found.last().at(1).toString().toInt(); };
+        QByteArray wrongCrc = messageFrames(announcement(1), 1);
         wrongCrc[17] = char(wrongCrc.at(17) ^ 0x40);
-        QByteArray tooLong = hubFrame(QByteArray("\x01\x00\x00\x00\x06\x06", 6));
+        QByteArray tooLong = messageFrames(announcement(2), 1);
+        const QByteArray three = announcement(3);
+        QVERIFY(tooLong.size() < 0xF0);
         tooLong[kLengthLow] = char(0xF0);
-        m_client->m_timerCheckHeartbeat->stop();
-        m_hub->sendRaw("garbage" + LanEnvelope::kFrameEnd);
-        m_hub->sendFrame(wrongCrc);
-        m_hub->sendFrame(tooLong);
-        m_hub->sendFrame(hubFrame(QByteArray("\x01\x00", 2), 2, 2));
-        m_hub->sendFrame(hubFrame(settings));
-        WAIT_VERIFY(m_client->m_timerUpdateState->isActive());
-        QCOMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(60000));
+        m_client->m_binaryBuffer = "garbage" + wrongCrc + tooLong +
+                                   hubFrame(masked(three.mid(three.size() / 2)), 2, 2) +
+                                   messageFrames(announcement(m_hub->port()), 1);
+        unpackAll();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(foundPort(), int(m_hub->port()));
         QCOMPARE(log.lines(QtWarningMsg).filter("shorter than its length").size(), 1);
         QCOMPARE(m_client->bufferedBytes(), 0);
+        QVERIFY(m_hub->accept());
 
         // A message whose second package never came does not join the next one.
-        m_hub->sendFrame(hubFrame(QByteArray("\x01\x00\x00", 3), 2, 1));
-        m_hub->sendFrame(hubFrame(QByteArray("\x01\x00\x00\x00\x46\x1E", 6)));
-        WAIT_COMPARE(m_client->m_timerUpdateState->interval(), Clock::scaled(70000));
+        const QByteArray four = announcement(4);
+        m_client->m_binaryBuffer = hubFrame(masked(four.left(four.size() / 2)), 2, 1) +
+                                   messageFrames(announcement(m_hub->port()), 1);
+        unpackAll();
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(foundPort(), int(m_hub->port()));
+        QCOMPARE(log.lines(QtWarningMsg).filter("without its last package").size(), 1);
+        QVERIFY(m_hub->accept());
+
+        // Past the longest message a hub sends, the packages go.
+        const QByteArray block(1024, 'A');
+        for (int n = 1; n * block.size() <= LanEnvelope::StreamCutter::kMaxMessage + 1024; ++n) {
+            m_client->m_binaryBuffer = hubFrame(block, 0xFFFF, n);
+            m_client->unpack();
+            QVERIFY(m_client->bufferedBytes() <= LanEnvelope::StreamCutter::kMaxMessage);
+        }
+        QCOMPARE(log.lines(QtWarningMsg).filter("broken at package").size(), 1);
+        m_client->m_binaryBuffer = messageFrames(announcement(m_hub->port()), 1);
+        unpackAll();
+        QCOMPARE(found.size(), 3);
+    }
+
+    // The hub's stream carries text messages only: a binary frame on it is
+    // a message that does not open, dropped with the link kept, and the
+    // commands it holds are not run. A message far longer than any hub's
+    // without its end is not kept either.
+    void framesOnTheStreamAreTextMessages()
+    {
+        QVERIFY(storeResult(QDateTime(QDate(2024, 5, 2), QTime(10, 0)), "ALB"));
+        linkUp();
+        m_client->m_timerCheckHeartbeat->stop();
+        ThreadSpy down(m_client.get(), &LinkInterface::disconnected);
+        ThreadSpy right(m_client.get(), &CLS_InhubMange::receiveright);
+        MessageCapture log;
+        m_hub->sendRaw("garbage" + LanEnvelope::kFrameEnd);
+        m_hub->sendFrame(hubFrame(QByteArray("\x01\x00\x00\x00\x3C\x1E", 6)));
+        m_hub->sendFrame(hubFrame(QByteArray("\x82\x00", 2) + "20240502080000"));
+        m_hub->sendFrame(hubFrame(QByteArray("\x03\x01", 2)));
+        m_hub->send({{"type", 5}, {"result", 0}});
+        WAIT_COMPARE(right.size(), 1);
+        QVERIFY(m_hub->onlyHeartbeats());
+        QVERIFY(!m_client->loginTransfer());
+        QVERIFY(!m_client->m_timerUpdateState->isActive());
+        QVERIFY(!m_client->m_timerKeepAlive->isActive());
+        QCOMPARE(m_client->bufferedBytes(), 0);
 
         m_hub->sendRaw(QByteArray(LanEnvelope::StreamCutter::kMaxMessage + 10, 'A'));
         WAIT_COMPARE(log.lines(QtWarningMsg).filter("without a frame end").size(), 1);
@@ -402,8 +474,6 @@ private slots:
         WAIT_VERIFY(m_client->m_sinceHeartbeat.isValid());
         QVERIFY(down.isEmpty());
         QVERIFY(m_client->isOpen());
-        m_client->m_timerKeepAlive->stop();
-        m_client->m_timerUpdateState->stop();
     }
 
     // Command 0x01 with its reconnect flag, commands too short for their
@@ -424,37 +494,41 @@ private slots:
         m_client->m_timerKeepAlive->stop();
 
         // The stored hub is a manual one: the client connects again.
-        m_hub->sendFrame(hubFrame(QByteArray("\x03\x01", 2)));
+        m_client->ProtocolAnalyzeTcp(masked(QByteArray("\x03\x01", 2)));
         WAIT_COMPARE(down.size(), 1);
         QVERIFY(m_hub->accept());
         QCOMPARE(m_hub->nextPayload().value("type").toInt(), 1);
 
-        m_hub->sendFrame(hubFrame(QByteArray("\x03\x00", 2)));
+        m_client->ProtocolAnalyzeTcp(masked(QByteArray("\x03\x00", 2)));
         WAIT_COMPARE(down.size(), 2);
         QVERIFY(m_hub->accept());
     }
 
-    // The hub asks at login for the results tested after its last one; they
-    // go out one per 0x03 acknowledgement, and a live result offered
-    // meanwhile joins the end of that queue.
+    // Asked at login for the results tested after the hub's last one (not
+    // the one tested at that very time), the client sends them one per 0x03
+    // acknowledgement, and a live result offered meanwhile joins the end of
+    // that queue.
     void loginSyncSendsNewerResults()
     {
         const QDate day(2024, 5, 2);
-        for (int hour : {7, 9, 10})
+        for (int hour : {7, 8, 9, 10})
             QVERIFY(storeResult(QDateTime(day, QTime(hour, 0)), hour == 9 ? "GLU" : "ALB"));
         linkUp();
-        m_hub->sendFrame(hubFrame(QByteArray("\x01\x00\x00\x00\x3C\xFF", 6)));
-        m_hub->sendFrame(hubFrame(QByteArray("\x82\x00", 2) + "20240502080000"));
+        const auto command = [this](const QByteArray& plain) {
+            m_client->ProtocolAnalyzeTcp(masked(plain));
+        };
+        command(QByteArray("\x01\x00\x00\x00\x3C\xFF", 6));
+        command(QByteArray("\x82\x00", 2) + "20240502080000");
         QCOMPARE(m_hub->nextFrame().plain, QByteArray("\x82\x00\x00\x02", 4));
         QVERIFY(body(m_hub->nextPayload()).contains("ALB"));
         QVERIFY(m_client->loginTransfer());
         m_client->SendResult({storedResult(QDateTime(day, QTime(11, 0)), "TP")});
-        m_hub->sendFrame(hubFrame(QByteArray("\x03\x00", 2)));
+        command(QByteArray("\x03\x00", 2));
         QVERIFY(body(m_hub->nextPayload()).contains("GLU"));
-        m_hub->sendFrame(hubFrame(QByteArray("\x03\x00", 2)));
+        command(QByteArray("\x03\x00", 2));
         QVERIFY(body(m_hub->nextPayload()).contains("TP"));
-        m_hub->sendFrame(hubFrame(QByteArray("\x03\x00", 2)));
-        WAIT_VERIFY(!m_client->loginTransfer());
+        command(QByteArray("\x03\x00", 2));
+        QVERIFY(!m_client->loginTransfer());
         m_client->m_timerKeepAlive->stop();
         m_client->m_timerUpdateState->stop();
     }
@@ -681,9 +755,9 @@ private slots:
         WAIT_COMPARE(right.size(), 2);
     }
 
-    // A manual hub that refuses: each try is one log line, and each waits
-    // twice as long as the one before.
-    void refusingHubIsTriedLessAndLessOften()
+    // A manual hub that refuses is tried every 10 s, each try one log line
+    // naming that wait.
+    void refusingHubIsTriedEvery10Seconds()
     {
         quint16 port = 0;
         {
@@ -699,13 +773,18 @@ private slots:
         clock.start();
         m_client->StartConnect();
         WAIT_COMPARE(errors.size(), 3);
-        // 10 s to the second try, 20 s more to the third.
-        QVERIFY2(clock.elapsed() >= Clock::scaled(30000) - 50,
+        // 10 s to the second try, 10 s more to the third.
+        QVERIFY2(clock.elapsed() >= Clock::scaled(20000) - 50,
                  qPrintable(QString::number(clock.elapsed())));
+        const QStringList lines = log.all();
+        QCOMPARE(lines.size(), 3);
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines.at(i),
+                     QString("hub link to 127.0.0.1:%1: Connection refused; try %2 in 10 s")
+                         .arg(port)
+                         .arg(i + 2));
+        QCOMPARE(m_client->m_timerReconnect->interval(), Clock::scaled(10000));
         QVERIFY(TestWait::pastTimers(m_client.get(), 0));
-        QCOMPARE(log.all().size(), 3);
-        QCOMPARE(log.all().last(),
-                 QString("hub link to 127.0.0.1:%1: Connection refused; try 4 in 40 s").arg(port));
         QVERIFY(!m_client->isOpen());
     }
 
