@@ -33,8 +33,6 @@ using namespace LisLinkSettings;
 namespace {
 
 constexpr int kConnectMs = 20000;
-// The longest wait between the tries of a LIS that refuses or never answers.
-constexpr int kRetryCeilingMs = 600000;
 constexpr int kLinkCheckMs = 20000;
 constexpr int kReplyMs = 5000;
 constexpr int kConnectWaitMs = 10000;
@@ -118,8 +116,7 @@ SocketThread::SocketThread()
       m_batch(new LisBatch([this](const QByteArray& message) { m_session.sendMessage(message); },
                            this)),
       connectTimer(new QTimer(this)), linkCheckTimer(new QTimer(this)),
-      replyTimer(new QTimer(this)), netManager(new QNetworkAccessManager(this)),
-      m_retry(kConnectMs, kRetryCeilingMs)
+      replyTimer(new QTimer(this)), netManager(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<QHostInfo>("QHostInfo");
     // Armed for the next try or the next handshake, whichever is due.
@@ -240,7 +237,7 @@ QString SocketThread::prepareRoute(const QString& address)
     const int type = storedNet().type;
     const QString name = interfaceOf(type);
     // A retry goes the way the first try of its series set up.
-    if (name.isEmpty() || m_retry.failures() > 0)
+    if (name.isEmpty() || m_connectFailures > 0)
         return name;
     if (type == Wired && !storedWired().dhcp)
         return name;
@@ -253,11 +250,11 @@ QString SocketThread::prepareRoute(const QString& address)
     return name;
 }
 
-// A connect asked for now (the operator, the link coming up) starts the
-// waits between failed tries afresh.
+// A connect asked for now (the operator, the link coming up) starts a new
+// series of tries.
 void SocketThread::Connect()
 {
-    m_retry.reset();
+    m_connectFailures = 0;
     attempt();
 }
 
@@ -387,7 +384,7 @@ void SocketThread::slotConnect()
 {
     if (storedNet().way == TcpWay)
         stopRetries();
-    m_retry.reset();
+    m_connectFailures = 0;
     replyTimer->stop();
     if (!linkConnected.exchange(true)) {
         emit connectsuccuss();
@@ -422,14 +419,14 @@ void SocketThread::retryLater(const QString& why)
     if (m_retryPending)
         return;
     m_retryPending = true;
-    const int wait = m_retry.next();
+    ++m_connectFailures;
     const NetLIS net = storedNet();
     const QString target = net.way == TcpWay ? net.ip + QLatin1Char(':') + net.port : net.ip;
     qDebug().noquote() << QStringLiteral("LIS link to %1: %2; try %3 in %4 s")
                               .arg(target, why)
-                              .arg(m_retry.failures() + 1)
-                              .arg(wait / 1000);
-    connectTimer->start(Clock::scaled(wait));
+                              .arg(m_connectFailures + 1)
+                              .arg(kConnectMs / 1000);
+    connectTimer->start(Clock::scaled(kConnectMs));
 }
 
 void SocketThread::stopRetries()

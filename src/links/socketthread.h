@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/retrybackoff.h"
 #include "links/linkinterface.h"
 #include "links/lisbatch.h"
 #include "links/pcsession.h"
@@ -163,6 +162,8 @@ private:
     QTimer* replyTimer;
     QNetworkAccessManager* netManager;
     QByteArray postBody;
-    RetryBackoff m_retry;
+    // Failed tries since the last connect asked for or made, for the log
+    // line; a retry reuses the route its series' first try set up.
+    int m_connectFailures = 0;
     bool m_retryPending = false;
 };

@@ -181,8 +181,10 @@ public:
     // A page starts from the row the last one ended with, not from an
     // offset that SQLite would step over, so it costs the same however far
     // the search has got, and no page repeats or skips a row however many
-    // results are stored or removed meanwhile. Returns the rows read (less
-    // than `count` at the end).
+    // results are stored or removed meanwhile. Each record carries the
+    // seven-part disc identity it had when its test ended, so a result the
+    // batch sends again names its disc as it did the first time. Returns the
+    // rows read (less than `count` at the end).
     int querysearchResultPage(DbReader& reader, QVector<AnalyzeResult>& out, const QDate& from,
                               const QDate& to, bool all, ResultPlace& place, int count);
     // The results of the same search (valid runs) tested later than `after`,

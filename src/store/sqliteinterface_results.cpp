@@ -440,15 +440,16 @@ SqlCondition searchDays(const QDate& from, const QDate& to, bool all)
 // The search's record: the disc, the patient and the versions; every run
 // also carries its curve stamp.
 template <typename Rows>
-ResultRows::Reader searchReader(const Rows& rows, SqliteInterface::ResultRuns runs,
-                                const QString& tag)
+ResultRows::Reader
+searchReader(const Rows& rows, SqliteInterface::ResultRuns runs, const QString& tag,
+             ResultRows::Identity identity = ResultRows::Identity::ChemistrySearch)
 {
     using namespace ResultRows;
     if (runs == SqliteInterface::ResultRuns::Every)
         return Reader(
-            rows, Identity::ChemistrySearch, tag,
+            rows, identity, tag,
             {PanelMark, Grade, NetUpdate, Summary, Valid, BloodType, LastCalibrateTime, Summary1});
-    return Reader(rows, Identity::ChemistrySearch, tag,
+    return Reader(rows, identity, tag,
                   {PanelMark, Grade, NetUpdate, CurveStamp, Summary, Valid, BloodType,
                    LastCalibrateTime, Summary1});
 }
@@ -509,7 +510,8 @@ int readSearchPage(DbReader& reader, const SqlCondition& days, const QString& ta
                            clauses.join(QStringLiteral(" and "))),
                   values, [&](const DbRow& row) {
                       if (!rows) {
-                          rows.emplace(searchReader(row, SqliteInterface::ResultRuns::Valid, tag));
+                          rows.emplace(searchReader(row, SqliteInterface::ResultRuns::Valid, tag,
+                                                    ResultRows::Identity::Chemistry));
                           valid = row.indexOf("valid");
                           time = row.indexOf("chkdatetime");
                           rowId = row.indexOf("rowid");

@@ -13,7 +13,9 @@
 #include "peerprocess.h"
 #include "platform/clock.h"
 #include "platform/systemcommand.h"
+#include "report/reportrecord.h"
 #include "sim/simnetwork.h"
+#include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
 #include "waituntil.h"
@@ -142,12 +144,13 @@ private slots:
     void resultReachesThePeerThroughTheInterface();
     void blockLargerThanTheConnectionTakes();
     void batchSendsNewestFirstThenQc();
+    void batchNamesTheDiscAsTheTestsEndDid();
     void rejectionsRepeatTheMessageThreeTimes_data();
     void rejectionsRepeatTheMessageThreeTimes();
     void silenceEndsTheBatch();
     void closedConnectionIsMadeAgain();
-    void refusingLisIsTriedLessAndLessOften_data();
-    void refusingLisIsTriedLessAndLessOften();
+    void refusingLisIsTriedEvery20Seconds_data();
+    void refusingLisIsTriedEvery20Seconds();
     void emptyStore();
     void rangeCommands();
     void badRangeCommandSendsNothing();
@@ -506,14 +509,41 @@ void TestLisLink::batchSendsNewestFirstThenQc()
     QCOMPARE(sent.size(), 3);
     QCOMPARE(sent.at(0).value("fields").toObject().value("PID-6").toString(), QString("R2"));
     QCOMPARE(sent.at(1).value("fields").toObject().value("PID-6").toString(), QString("R1"));
-    // The transfer key: the device ID's last six, versionsoft, panel, lot, index.
+    // The record's disc identity: the device ID's last six, versionsoft, the
+    // two board versions (none stored here), panel, lot, index.
     QCOMPARE(sent.at(0).value("fields").toObject().value("OBR-44").toString(),
-             QString("000123-2.1-07-230501-12"));
+             QString("000123-2.1---07-230501-12"));
     QCOMPARE(sent.at(2).value("fields").toObject().value("OBR-44").toString(),
              QString("a-b-c-d-05-Q1-1"));
     QCOMPARE(count("right"), 3);
     QCOMPARE(count("end"), 1);
     QCOMPARE(count("timeout"), 0);
+}
+
+// A record sent at its test's end and again in a batch names its disc the
+// same both times, board versions included.
+void TestLisLink::batchNamesTheDiscAsTheTestsEndDid()
+{
+    AnalyzeResult record = storedResult(QDateTime(QDate(2024, 5, 6), QTime(9, 0)), "Momo");
+    record.versionsoft = DeviceVersions::softwarePart();
+    record.versionh606 = "0148";
+    record.versionfpga = "0302";
+    record.setMachineid(AnalyzeResult::machineTag());
+    record.setDiscType(ReportRecord::discType(record));
+    QVERIFY(SqliteInterface::Instance()->insertChkResultData(&record, 1));
+    QVERIFY(startPeer("mllp"));
+    store(1, 2, "127.0.0.1", QString::number(m_port));
+    SocketThread* link = startLink();
+    QVERIFY(connectLink());
+    link->sendMyTcp(&record);
+    QVERIFY(waitSignal("right"));
+    link->Sendwhole();
+    QVERIFY(waitSignal("end"));
+    const QList<QJsonObject> sent = messages();
+    QCOMPARE(sent.size(), 2);
+    const QString atTheEnd = sent.at(0).value("fields").toObject().value("OBR-44").toString();
+    QCOMPARE(atTheEnd, "000123-" + record.versionsoft + "-0148-0302-07-230501-12");
+    QCOMPARE(sent.at(1).value("fields").toObject().value("OBR-44").toString(), atTheEnd);
 }
 
 void TestLisLink::rejectionsRepeatTheMessageThreeTimes_data()
@@ -605,17 +635,17 @@ void TestLisLink::closedConnectionIsMadeAgain()
     QCOMPARE(count("down"), 1);
 }
 
-// A LIS that refuses every connection: each try is one log line and comes
-// later than the one before; between tries the link is quiet, the refused
-// socket does not spin.
-void TestLisLink::refusingLisIsTriedLessAndLessOften_data()
+// A LIS that refuses every connection is tried every 20 s, each try one log
+// line naming that wait; between tries the link is quiet, the refused socket
+// does not spin.
+void TestLisLink::refusingLisIsTriedEvery20Seconds_data()
 {
     QTest::addColumn<int>("way");
     QTest::newRow("TCP") << 1;
     QTest::newRow("HTTP") << 2;
 }
 
-void TestLisLink::refusingLisIsTriedLessAndLessOften()
+void TestLisLink::refusingLisIsTriedEvery20Seconds()
 {
     QFETCH(int, way);
     quint16 closedPort = 0;
@@ -631,19 +661,28 @@ void TestLisLink::refusingLisIsTriedLessAndLessOften()
     SocketThread* link = startLink();
     const auto tries = [] {
         QMutexLocker lock(&s_logMutex);
-        return int(s_logLines.filter("Connection refused").size());
+        return s_logLines.filter("Connection refused");
     };
     QElapsedTimer clock;
     clock.start();
     QMetaObject::invokeMethod(link, &SocketThread::Connect);
-    QVERIFY(TestWait::until([&] { return tries() >= 3; }));
-    // 20 s to the second try, 40 s more to the third.
-    QVERIFY2(clock.elapsed() >= Clock::scaled(3 * kReconnectMs) - 50,
+    QVERIFY(TestWait::until([&] { return tries().size() >= 3; }));
+    // 20 s to the second try, 20 s more to the third.
+    QVERIFY2(clock.elapsed() >= Clock::scaled(2 * kReconnectMs) - 50,
              qPrintable(QString::number(clock.elapsed())));
     QVERIFY(TestWait::pastTimers(link, 0));
+    const QStringList lines = tries().mid(0, 3);
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines.at(i).endsWith(QString("; try %1 in 20 s").arg(i + 2)),
+                 qPrintable(lines.at(i)));
     QMutexLocker lock(&s_logMutex);
-    // The first try also sets up the route to the LIS network.
-    QVERIFY2(s_logLines.size() <= 4, qPrintable(s_logLines.mid(0, 20).join('\n')));
+    const qint64 elapsed = clock.elapsed();
+    const qsizetype made = s_logLines.filter("Connection refused").size();
+    // A timer may fire a little early, as the wait above allows.
+    QVERIFY2(made <= (elapsed + 50) / Clock::scaled(kReconnectMs) + 1,
+             qPrintable(QString::number(made)));
+    // Beside the tries, at most the route the first one set up.
+    QVERIFY2(s_logLines.size() - made <= 1, qPrintable(s_logLines.mid(0, 20).join('\n')));
     QCOMPARE(count("up"), 0);
 }
 
