@@ -151,18 +151,6 @@ void dropBreakMark(const QString& next, QStringList& lines)
         lines.last().chop(1);
 }
 
-// A line closed inside a word that an earlier blank of the line could have
-// ended before.
-bool breaksWord(const QString& line, const QString& text, int last)
-{
-    const int next = last + 1;
-    if (line.endsWith(QLatin1Char(' ')) || next >= text.size() || text[next] == QLatin1Char(' ') ||
-        text[next] == QLatin1Char('\n'))
-        return false;
-    const int blank = int(line.lastIndexOf(QLatin1Char(' ')));
-    return blank > 0 && !line.left(blank).trimmed().isEmpty();
-}
-
 } // namespace
 
 QString AnalyzeResult::getResultStr(const QString& name, double value, int unitSystem)
@@ -198,14 +186,8 @@ void AnalyzeResult::Change(const QString& text, int kind, QStringList& lines)
         }
         if (buffer.size() <= width || i == text.size() - 1)
             continue;
-        if (!chinese && breaksWord(buffer, text, i)) {
-            // The word that crossed the width goes on the next line whole.
-            const int blank = int(buffer.lastIndexOf(QLatin1Char(' ')));
-            dropBreakMark(buffer, lines);
-            lines.append(buffer.left(blank));
-            buffer = buffer.mid(blank + 1);
-            continue;
-        }
+        // A line cut inside a word ends with a hyphen, one cut at a blank
+        // with the blank.
         if (!chinese) {
             dropBreakMark(buffer, lines);
             if (!buffer.endsWith(' '))

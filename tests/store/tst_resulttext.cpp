@@ -117,13 +117,14 @@ private slots:
         QTest::newRow("line ending in a blank")
             << 5 << blankEnd << 0 << QStringList{QString("a").repeated(30) + " ", "bcd"};
         // English: 47 characters a line.
-        const QString x40 = QString("x").repeated(40);
-        QTest::newRow("a word crossing the width moves down whole")
-            << 2 << x40 + " contact service." << 0 << QStringList{x40, "contact service."};
-        QTest::newRow("each word that crosses moves down")
+        const QString x43 = QString("x").repeated(43);
+        QTest::newRow("english cut inside a word")
+            << 2 << x43 + " contact" << 0 << QStringList{x43 + " con-", "tact"};
+        // Each line is cut where the width ends, inside a word or not.
+        QTest::newRow("a sentence cut at the width")
             << 5 << "Lamp fault. If the fault occurs again, contact service in time." << 0
-            << QStringList{"Lamp fault. If the fault occurs", " again, contact service in",
-                           "time."};
+            << QStringList{"Lamp fault. If the fault occurs", " again, contact service in time-",
+                           "."};
         QTest::newRow("width 0, language none") << 0 << "abc" << 0 << QStringList{"a-", "b-", "c"};
         QTest::newRow("english other kind") << 2 << "ab" << 7 << QStringList{"a-", "b"};
     }
