@@ -54,6 +54,7 @@ private slots:
     void dhcpButton();
     void openingAppliesTheStaticAddress();
     void targetKeyboardFollowsTheWay();
+    void connectTappedDuringTheSetUp();
 
 private:
     void open();
@@ -401,6 +402,30 @@ void TestNetLisDialog::targetKeyboardFollowsTheWay()
     QVERIFY(letters);
     InputPanelRouter::resetInstanceForTest();
     delete numbers;
+}
+
+// Connect tapped while the screen still sets eth0 up (a static address is
+// applied off the GUI thread too): the operator sees the wait, and the link
+// is asked once the set-up has ended.
+void TestNetLisDialog::connectTappedDuringTheSetUp()
+{
+    const QString peerLog = m_root->path() + "/peer.log";
+    PeerProcess peer;
+    QVERIFY(peer.start("tests/links/lispeer.py", {"mllp", peerLog}));
+    const QString port = QString::fromLatin1(peer.readyLine().mid(6));
+    DeviceSettingIni::Instance()->setEth0Param(0, 0, "127.0.0.2");
+    storeNet(1, 1, "127.0.0.1", port);
+    m_dialog = std::make_unique<netlisDialog>();
+    m_dialog->show();
+    QVERIFY(m_dialog->isSettingUpEth0());
+    press(netlisDialog::tr("连 接"));
+    QVERIFY(waitShown());
+    QVERIFY(TestWait::until([&] { return SocketThread::Instance()->linkConnected.load(); }));
+    QVERIFY(TestWait::until([&] { return !waitShown(); }));
+    QCOMPARE(text("cloundconnect_label"), netlisDialog::tr("成功连接至目标地址！"));
+    QCOMPARE(setting("net/type").toInt(), 1);
+    peer.send("quit");
+    QVERIFY_PEER(peer);
 }
 
 QTEST_MAIN(TestNetLisDialog)

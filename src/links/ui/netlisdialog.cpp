@@ -226,6 +226,10 @@ void netlisDialog::runEth0Setup(const Eth0Setup::Request& request,
         eth0SetupRunning = false;
         shown(outcome);
         closeWait();
+        if (connectAfterSetup) {
+            connectAfterSetup = false;
+            Connect();
+        }
     });
 }
 
@@ -268,9 +272,19 @@ void netlisDialog::sendtext()
 
 void netlisDialog::Connect()
 {
-    // The wired address is not settled before DHCP has answered.
-    if (eth0SetupRunning)
+    // The wired address is not settled before the set-up has ended (a
+    // static one too is applied off this thread): the tap is kept for then,
+    // and the operator sees the wait.
+    if (eth0SetupRunning) {
+        if (!connectAfterSetup)
+            qInfo() << "LIS connect waits for the eth0 set-up";
+        connectAfterSetup = true;
+        if (!waitWidget) {
+            waitWidget = new PleaseWaitWidget(tr("请稍候"), 0, nullptr);
+            waitWidget->show();
+        }
         return;
+    }
     if (link->isConnected()) {
         disconnectLink();
         return;

@@ -102,5 +102,7 @@ private:
     QPointer<PleaseWaitWidget> waitWidget;
     bool dhcpActive = false;
     bool eth0SetupRunning = false;
+    // Connect was tapped while eth0 was being set up: it runs once that ends.
+    bool connectAfterSetup = false;
     Ui_netlisDialog* ui;
 };
