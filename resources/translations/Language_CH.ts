@@ -2242,6 +2242,10 @@
         <source>已断开网络连接</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6160,6 +6164,10 @@
     </message>
     <message>
         <source>未连接至目标地址！ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2256,6 +2256,10 @@ poté inkubace 10 minut při pokojové teplotě?
         <source>已断开网络连接</source>
         <translation>Připojení k síti ztraceno</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Linka aktivní, bez serveru</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Nepřipojeno k cílové adrese! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Kabelový port vypnut: síť přes Wi-Fi</translation>
     </message>
 </context>
 <context>

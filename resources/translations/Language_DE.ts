@@ -2256,6 +2256,10 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
         <source>已断开网络连接</source>
         <translation>Netzwerkverbindung getrennt</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Leitung steht, kein Server</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Nicht mit der Zieladresse verbunden! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Kabelanschluss aus: Netz über WLAN</translation>
     </message>
 </context>
 <context>

@@ -2256,6 +2256,10 @@ then incubated 10 minutes at room temperature?
         <source>已断开网络连接</source>
         <translation>Network connection lost</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Line up, no server</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Not connected to the target address! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Wired port off: network via Wi-Fi</translation>
     </message>
 </context>
 <context>

@@ -2256,6 +2256,10 @@ puis incubation de 10 minutes à température ambiante ?
         <source>已断开网络连接</source>
         <translation>Connexion réseau perdue</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Ligne active, sans serveur</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Non connecté à l&apos;adresse cible ! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Port filaire coupé : réseau via Wi-Fi</translation>
     </message>
 </context>
 <context>

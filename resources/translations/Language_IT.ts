@@ -2256,6 +2256,10 @@ poi incubato 10 minuti a temperatura ambiente?
         <source>已断开网络连接</source>
         <translation>Connessione di rete persa</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Linea attiva, nessun server</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Non connesso all&apos;indirizzo di destinazione! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Porta cablata spenta: rete via Wi-Fi</translation>
     </message>
 </context>
 <context>

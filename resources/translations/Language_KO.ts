@@ -2256,6 +2256,10 @@
         <source>已断开网络连接</source>
         <translation>네트워크 연결이 끊어졌습니다</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>회선 연결됨, 서버 없음</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@
     <message>
         <source>未连接至目标地址！ </source>
         <translation>대상 주소에 연결되지 않았습니다! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>유선 포트 꺼짐: Wi-Fi로 네트워크 연결</translation>
     </message>
 </context>
 <context>

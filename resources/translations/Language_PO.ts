@@ -2256,6 +2256,10 @@ a następnie 10 minut w temperaturze pokojowej?
         <source>已断开网络连接</source>
         <translation>Utracono połączenie sieciowe</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Linia aktywna, brak serwera</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Brak połączenia z adresem docelowym! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Port przewodowy wyłączony: sieć przez Wi-Fi</translation>
     </message>
 </context>
 <context>

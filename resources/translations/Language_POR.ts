@@ -2256,6 +2256,10 @@ e depois 10 minutos em temperatura ambiente?
         <source>已断开网络连接</source>
         <translation>Conexão de rede perdida</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Linha ativa, sem servidor</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Não conectado ao endereço de destino! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Porta com fio desligada: rede via Wi-Fi</translation>
     </message>
 </context>
 <context>

@@ -2256,6 +2256,10 @@
         <source>已断开网络连接</source>
         <translation>Соединение с сетью потеряно</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Линия есть, нет сервера</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Нет подключения к адресу назначения! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Проводной порт выключен: сеть через Wi-Fi</translation>
     </message>
 </context>
 <context>

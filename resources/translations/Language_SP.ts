@@ -2256,6 +2256,10 @@ y luego 10 minutos a temperatura ambiente?
         <source>已断开网络连接</source>
         <translation>Conexión de red perdida</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Línea activa, sin servidor</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
     <message>
         <source>未连接至目标地址！ </source>
         <translation>¡No conectado a la dirección de destino! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Puerto cableado apagado: red por Wi-Fi</translation>
     </message>
 </context>
 <context>

@@ -2256,6 +2256,10 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
         <source>已断开网络连接</source>
         <translation>Ağ bağlantısı kesildi</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Hat açık, sunucu yok</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Hedef adrese bağlı değil! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Kablolu bağlantı kapalı: ağ Wi-Fi üzerinden</translation>
     </message>
 </context>
 <context>

@@ -2256,6 +2256,10 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
         <source>已断开网络连接</source>
         <translation>Đã mất kết nối mạng</translation>
     </message>
+    <message>
+        <source>已拨号，未连接至服务器</source>
+        <translation>Đã quay số, chưa có máy chủ</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSetDialog</name>
@@ -6220,6 +6224,10 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
     <message>
         <source>未连接至目标地址！ </source>
         <translation>Chưa kết nối tới địa chỉ đích! </translation>
+    </message>
+    <message>
+        <source>有线网络已关闭：无线网络已连接</source>
+        <translation>Cổng có dây đã tắt: mạng qua Wi-Fi</translation>
     </message>
 </context>
 <context>

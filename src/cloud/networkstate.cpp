@@ -13,6 +13,7 @@ constexpr int kStartLisConnectState = 1;
 std::atomic<int> netTypeValue{kStartNetType};
 std::atomic<int> netStateValue{kStartNetState};
 std::atomic<int> lisConnectStateValue{kStartLisConnectState};
+std::atomic<bool> wiredOffValue{false};
 
 Shared<QString>& wifiNameValue()
 {
@@ -57,8 +58,19 @@ void NetworkState::setWifiName(const QString& ssid)
     wifiNameValue() = ssid;
 }
 
+bool NetworkState::wiredOffForWifi()
+{
+    return wiredOffValue.load();
+}
+
+void NetworkState::setWiredOffForWifi(bool off)
+{
+    wiredOffValue = off;
+}
+
 void NetworkState::resetInstanceForTest()
 {
+    wiredOffValue = false;
     netTypeValue = kStartNetType;
     netStateValue = kStartNetState;
     lisConnectStateValue = kStartLisConnectState;

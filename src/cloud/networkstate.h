@@ -26,6 +26,11 @@ public:
     static QString wifiName();
     static void setWifiName(const QString& ssid);
 
+    // Whether the Wi-Fi join took eth0 down (so that it does not compete for
+    // the default route) and nothing has brought it up since.
+    static bool wiredOffForWifi();
+    static void setWiredOffForWifi(bool off);
+
     // Puts the start values back: no network, idle, no Wi-Fi name.
     static void resetInstanceForTest();
 };

@@ -545,6 +545,10 @@ void WiFiConfig::Slots_WiFiDHCP()
 {
     SystemCommand::execute(QStringLiteral("ifconfig"),
                            {QStringLiteral("eth0"), QStringLiteral("down")});
+    // A wired LIS loses its address with it: the log and the LIS screen say why.
+    NetworkState::setWiredOffForWifi(true);
+    qInfo().noquote()
+        << QStringLiteral("eth0 turned off: Wi-Fi %1 carries the network").arg(m_joiningSsid);
     m_dhcp->ignore();
     m_cloudAsks.reset();
     NetworkState::setWifiName(m_joiningSsid);

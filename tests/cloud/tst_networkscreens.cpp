@@ -360,6 +360,40 @@ private slots:
                               "net3gconfiguredialog_failed_diagnostics" + suffixOf(language));
     }
 
+    // A dial whose line came up but whose cloud never answered: the time-out
+    // ends the wait, and the page says the line is up, not that it failed;
+    // opened again, it says the same.
+    void cellularScreenWithTheLineUpAndNoCloud_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 1;
+        QTest::newRow("English") << 2;
+    }
+    void cellularScreenWithTheLineUpAndNoCloud()
+    {
+        QFETCH(int, language);
+        UiTest::setLanguage(language);
+        QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
+        Net3GConfigThread* manager = Net3GConfigThread::Instance();
+        NetFixture::on(manager, [manager] { manager->Init(); });
+        Net3GConfigureDialog screen;
+        screen.show();
+        ThreadSpy timeout(manager, &Net3GConfigThread::Signals_3gTimeout);
+        QVERIFY(ModalDriver::pressButton(&screen, Net3GConfigureDialog::tr("连  接")));
+        WAIT_COMPARE(manager->m_dialResult.load(), 6);
+        QTimer* dial = NetFixture::runningTimeout(manager);
+        QVERIFY(dial);
+        NetFixture::fire(dial);
+        WAIT_VERIFY(!timeout.isEmpty());
+        const QString lineUp = Net3GConfigureDialog::tr("已拨号，未连接至服务器");
+        WAIT_COMPARE(label(&screen, "cloundconnect_label")->text(), lineUp);
+        QVERIFY(ModalDriver::findButton(&screen, Net3GConfigureDialog::tr("返 回")));
+        UiTest::saveToGallery(&screen, "cloud",
+                              "net3gconfiguredialog_line_up" + suffixOf(language));
+        Net3GConfigureDialog again;
+        QCOMPARE(label(&again, "cloundconnect_label")->text(), lineUp);
+    }
+
     void cellularScreenWhileConnected()
     {
         Broker broker(f.root->path());

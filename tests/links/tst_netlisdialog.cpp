@@ -8,6 +8,7 @@
 #include "uitest.h"
 #include "waituntil.h"
 
+#include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "links/socketthread.h"
 #include "links/ui/netlisdialog.h"
@@ -55,6 +56,7 @@ private slots:
     void openingAppliesTheStaticAddress();
     void targetKeyboardFollowsTheWay();
     void connectTappedDuringTheSetUp();
+    void wiredPortTurnedOffForWifi();
 
 private:
     void open();
@@ -87,6 +89,7 @@ void TestNetLisDialog::cleanup()
     SimNetwork::uninstall();
     m_network.reset();
     m_root.reset();
+    NetworkState::setWiredOffForWifi(false);
 }
 
 void TestNetLisDialog::open()
@@ -426,6 +429,30 @@ void TestNetLisDialog::connectTappedDuringTheSetUp()
     QCOMPARE(setting("net/type").toInt(), 1);
     peer.send("quit");
     QVERIFY_PEER(peer);
+}
+
+// The Wi-Fi join turned eth0 off (so that it does not compete for the
+// default route): the screen, opened on the Wi-Fi address, says why a wired
+// LIS has none; once the screen brings eth0 up again it no longer does.
+void TestNetLisDialog::wiredPortTurnedOffForWifi()
+{
+    storeNet(1, 1, "127.0.0.1", "5000");
+    DeviceSettingIni::Instance()->setEth0Param(0, 0, "127.0.0.2");
+    m_network->setUp("eth0", false);
+    m_network->setUp("wlan0", true);
+    m_network->setAddress("wlan0", "127.0.0.3");
+    NetworkState::setWiredOffForWifi(true);
+    open();
+    QCOMPARE(field("lineEdit_DeviceIP")->text(), QString("127.0.0.3"));
+    const QString why = netlisDialog::tr("有线网络已关闭：无线网络已连接");
+    QCOMPARE(text("cloundconnect_label"), why);
+    UiTest::saveToGallery(m_dialog.get(), "links", "netlisdialog_wired_off");
+    m_dialog.reset();
+    m_network->setUp("wlan0", false);
+    open();
+    QCOMPARE(field("lineEdit_DeviceIP")->text(), QString("127.0.0.2"));
+    QVERIFY(text("cloundconnect_label") != why);
+    QVERIFY(!NetworkState::wiredOffForWifi());
 }
 
 QTEST_MAIN(TestNetLisDialog)

@@ -48,7 +48,7 @@ void Net3GConfigureDialog::InitDialog()
     if (NetworkManager::cloudUpOverCellular()) {
         showConnected();
     } else {
-        m_cloudText->setText(tr("没有连接网络"));
+        m_cloudText->setText(lineText(tr("没有连接网络")));
         m_connect->show();
     }
     Net3GConfigThread* manager = NetworkManager::cellular();
@@ -105,7 +105,14 @@ void Net3GConfigureDialog::Slots_net3GNotConnected()
     m_connect->show();
     m_cloudIcon->setPixmap(QPixmap());
     m_back->show();
-    m_cloudText->setText(tr("网络连接失败"));
+    m_cloudText->setText(lineText(tr("网络连接失败")));
+}
+
+// What the page says while the cloud is not up: a line that pppd holds is
+// up, whatever the dial's end said.
+QString Net3GConfigureDialog::lineText(const QString& otherwise)
+{
+    return NetworkManager::cellularLineUp() ? tr("已拨号，未连接至服务器") : otherwise;
 }
 
 void Net3GConfigureDialog::Slots_Timeout()

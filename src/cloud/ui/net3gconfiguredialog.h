@@ -39,6 +39,7 @@ private:
     void InitDialog();
     void closeWait();
     void showConnected();
+    static QString lineText(const QString& otherwise);
 
     VXLPushButton* m_connect;
     VXLPushButton* m_back;

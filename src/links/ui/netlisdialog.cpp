@@ -1,5 +1,6 @@
 #include "netlisdialog.h"
 
+#include "cloud/networkstate.h"
 #include "config/devicesettingini.h"
 #include "links/eth0setup.h"
 #include "links/lislinkcontrol.h"
@@ -183,11 +184,15 @@ void netlisDialog::chooseInterface()
         openEth0();
     else if (wlan0Up)
         openWlan0();
+    // The Wi-Fi join took the wired port down: a wired LIS has no address.
+    if (!eth0Up && NetworkState::wiredOffForWifi())
+        ui->cloundconnect_label->setText(tr("有线网络已关闭：无线网络已连接"));
 }
 
 void netlisDialog::openEth0()
 {
     interfaceName = QStringLiteral("eth0");
+    NetworkState::setWiredOffForWifi(false);
     const Eth0Setting eth0 = storedEth0();
     Eth0Setup::Request request;
     request.dhcp = eth0.dhcp != 0;
