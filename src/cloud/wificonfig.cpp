@@ -225,6 +225,8 @@ void WiFiConfig::requestScan()
 {
     if (onOwnThread([this] { requestScan(); }))
         return;
+    // The operator's search starts the pace of the empty scans again.
+    m_emptyScans.reset();
     m_scanAttempts = 0;
     Scan();
 }
