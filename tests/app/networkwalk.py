@@ -14,6 +14,8 @@ from handtest import (COMMUNICATION, HOME_SETTINGS, LEFT_BUTTON, WIFI_SEARCH, Wa
 from harness import Instrument, wait_for
 
 CHINESE = "[Language]\nlanguagetype=1\n"
+CHINESE_COMMUNICATION = (357, 157)  # the Chinese settings' first page
+CELLULAR_CHOICE = (357, 164)  # the network chooser's right-hand button
 
 
 def save_network(instrument, ssid, key):
@@ -81,6 +83,12 @@ class ModemDial(unittest.TestCase):
         walk.stays_quiet("line_up_quiet")
         dials = commands_of(instrument.commands(), "pppd")
         self.assertEqual(dials, ["/mnt/disk/pppd call wcdma-ttyusb2"])
+        # The cellular page says the line is up (the server not reached).
+        walk.tap(HOME_SETTINGS, "settings")
+        walk.tap(CHINESE_COMMUNICATION, "network_chooser")
+        walk.tap(CELLULAR_CHOICE, "cellular_page_line_up")
+        for screen in ("network_chooser_again", "settings_again", "home_again"):
+            walk.tap(LEFT_BUTTON, screen)
         # A line that drops is dialled again at the idle retry's period.
         walk.control("modem hangup")
         self.assertTrue(wait_for(
