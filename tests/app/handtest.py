@@ -4,7 +4,6 @@ processes in a fresh root (as tools/run-app starts them), the screen a
 private Xvnc whose viewer taps are the operator's, the simulator driven by
 its control socket (as tools/simctl does). Each step's screen lands in the
 gallery (ANALYZER_GALLERY_DIR/walk). Run one class: handtest.py Biochemistry."""
-import math
 import os
 import re
 import shutil
@@ -455,7 +454,7 @@ class Privacy(unittest.TestCase):
 LIS_SETTINGS = (357, 157)   # on the fourth settings page
 CONNECT = RIGHT_BUTTON
 # The LIS link's first wait before it tries again, in the instrument's time.
-LIS_FIRST_RETRY_S = 20.0
+LIS_RETRY_S = 20.0
 
 
 def closed_port():
@@ -468,9 +467,9 @@ def closed_port():
 def lis_connect_with_nothing_listening(test):
     """The target 127.0.0.1 and a closed port stored (as a previous
     operator left them), then Connect on the LIS settings page: the link
-    says it is not connected and tries again later and later, with a log
-    that stays small and an app that stays idle for the instrument's 30 s
-    (at least 3 s of real time)."""
+    says it is not connected and tries again every 20 s, one log line a
+    try, with an app that stays idle for the instrument's 30 s (at least
+    3 s of real time)."""
     walk = Walk(test, "lis_refused")
     walk.start_app()
     walk.stop_app()
@@ -483,24 +482,26 @@ def lis_connect_with_nothing_listening(test):
         walk.tap(RIGHT_BUTTON)
     walk.tap(LIS_SETTINGS, "lis_settings")
     refused = "LIS link to 127.0.0.1:%d: Connection refused" % port
-    log_before = walk.instrument.log_bytes()
     walk.tap(CONNECT)
     test.assertTrue(wait_for(lambda: walk.logged_times(refused) >= 1, 60), "no connect was tried")
     walk.display.settle()
     walk.shot("not_connected")
     window = max(3.0, 30 * TIME_SCALE)
-    pressed = time.monotonic()
+    log_before = walk.instrument.log_bytes()
+    tries_before = walk.logged_times(refused)
+    watched = time.monotonic()
     cpu = walk.cpu_seconds()
     time.sleep(window)
     used = walk.cpu_seconds() - cpu
-    elapsed = time.monotonic() - pressed
+    elapsed = time.monotonic() - watched
     grown = walk.instrument.log_bytes() - log_before
-    test.assertLess(grown, 4096, "the log grew by %d bytes" % grown)
     test.assertLess(used, 0.25 * window, "the app used %.1f s of CPU in %.1f s" % (used, window))
-    # Each try waits twice as long as the one before: about log2 of the
-    # window in tries, where a fixed wait would give window / wait.
-    first = LIS_FIRST_RETRY_S * TIME_SCALE
-    test.assertLessEqual(walk.logged_times(refused), 2 + int(math.log2(elapsed / first + 1)))
+    # One try each 20 s of the instrument's time, and for each try one line
+    # in the run log and one in the day's log.
+    tries = walk.logged_times(refused) - tries_before
+    test.assertLessEqual(tries, 1 + int(elapsed / (LIS_RETRY_S * TIME_SCALE)))
+    test.assertLess(grown, 1024 * (tries + 1),
+                    "the log grew by %d bytes in %d tries" % (grown, tries))
     walk.tap(LEFT_BUTTON, "lis_left")
 
 
