@@ -3,44 +3,16 @@
 #include "config/interfacelanguage.h"
 #include "config/languagecodes.h"
 #include "widgets/fonts.h"
+#include "widgets/longpicture.h"
 #include "widgets/touchscroll.h"
 #include "widgets/vxlpushbutton.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QPixmap>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
 
 namespace {
 
 const char* const kImageFolder = ":/images_43/";
-
-// The last page shown, decoded: decoding the privacy statement (400x5750)
-// takes tens of milliseconds, too long for every opening. One page only, as
-// each holds megabytes; it goes with the application, before the platform.
-class SharedPage : public QObject
-{
-public:
-    static QPixmap of(const QString& file)
-    {
-        static QPointer<SharedPage> shared;
-        if (!shared)
-            shared = new SharedPage(QCoreApplication::instance());
-        if (shared->m_file != file) {
-            shared->m_page = QPixmap(file);
-            shared->m_file = file;
-        }
-        return shared->m_page;
-    }
-
-private:
-    using QObject::QObject;
-
-    QString m_file;
-    QPixmap m_page;
-};
 
 } // namespace
 
@@ -85,22 +57,9 @@ QString ShowLongPictureDialog::languagePicture(const QString& name, int language
                        getDatabaseNameByType(static_cast<InterfaceLanguage::Language>(language)));
     // A language without its own page shows the English one; where that is
     // missing too the view stays empty rather than showing another language.
-    if (QFile::exists(chosen))
+    if (LongPicture::exists(chosen))
         return chosen;
     return QStringLiteral("%1%2_en.png").arg(folder, name);
-}
-
-// The layout asks for a picture of the resources (":/...") by its qrc: URL.
-QUrl ShowLongPictureDialog::pictureUrl(const QString& file)
-{
-    return QUrl(file.startsWith(QLatin1String(":/")) ? QLatin1String("qrc") + file : file);
-}
-
-void ShowLongPictureDialog::insertPicture(QTextBrowser* browser, const QString& file)
-{
-    browser->document()->addResource(QTextDocument::ImageResource, pictureUrl(file),
-                                     SharedPage::of(file));
-    browser->insertHtml(QStringLiteral("<img src='%1' alt='My Image' />").arg(file));
 }
 
 QString ShowLongPictureDialog::pictureFile() const
@@ -120,7 +79,7 @@ void ShowLongPictureDialog::InitDialog()
     // screen's: the browser's own keeps the page at its size, where a 96-dpi
     // device on the panel's 72 dpi drew it a third wider than the view.
     ui.textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
-    insertPicture(ui.textBrowser, pictureFile());
+    LongPicture::show(ui.textBrowser, pictureFile());
     // Inserting leaves the cursor after the picture, and the browser keeps
     // the cursor in view: without this the page opened at its far end.
     ui.textBrowser->moveCursor(QTextCursor::Start);

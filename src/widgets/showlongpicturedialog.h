@@ -4,7 +4,6 @@
 #include "widgets/basestyledialog.h"
 
 #include <QString>
-#include <QUrl>
 
 class QTextBrowser;
 class VXLPushButton;
@@ -30,11 +29,6 @@ public:
     // language has none (not tested again). Every per-language picture is
     // chosen here.
     static QString languagePicture(const QString& name, int language);
-    // Puts the picture `file` into the browser's text. The page is decoded
-    // once and shared: every browser showing it draws the same pixmap.
-    static void insertPicture(QTextBrowser* browser, const QString& file);
-    // The URL under which a browser's text finds the picture `file`.
-    static QUrl pictureUrl(const QString& file);
 
     static const int FONT_SIZE_MIDDLE = 19;
 

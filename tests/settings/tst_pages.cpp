@@ -18,6 +18,7 @@
 #include "settings/ui/settinguserinfodialog.h"
 #include "settings/ui/showuserinfodialog.h"
 #include "store/sqliteinterface.h"
+#include "widgets/longpicture.h"
 #include "widgets/qcustomcalendarwidget.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -345,7 +346,7 @@ void TestPages::privacyStatementLanguage()
     UiTest::setLanguage(language);
     const QString file = PrivacyDialog::statementPicture(language);
     QCOMPARE(file, ":/images_43/" + picture);
-    QVERIFY(QFile::exists(file));
+    QVERIFY(LongPicture::exists(file));
     PrivacyDialog page(nullptr);
     page.show();
     QVERIFY(page.findChild<QTextBrowser*>("textBrowser")->toHtml().contains(file));
@@ -354,7 +355,8 @@ void TestPages::privacyStatementLanguage()
              qPrintable(box->text()));
     if (language == 7) {
         // The German picture is its own text, not a copy of the English one.
-        QVERIFY(QImage(file).size() != QImage(":/images_43/privacy_statement_en.png").size());
+        QVERIFY(LongPicture::size(file) !=
+                LongPicture::size(":/images_43/privacy_statement_en.png"));
         UiTest::saveToGallery(&page, "settings", "PrivacyDialog_de");
     }
 }

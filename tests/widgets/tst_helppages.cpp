@@ -7,10 +7,12 @@
 #include "uitest.h"
 
 #include "widgets/helpdialog.h"
+#include "widgets/longpicture.h"
 #include "widgets/showlongpicturedialog.h"
 #include "widgets/vxlpushbutton.h"
 
 #include "widgets/fonts.h"
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -66,7 +68,7 @@ private slots:
     void longPictureByLanguage_data();
     void longPictureByLanguage();
     void longPictureStartsAtTopEachShow();
-    void longPictureIsDecodedOnce();
+    void longPictureDecodesWhatItShowsOnce();
     void longPictureOpensWholeAndScrollsByFinger_data();
     void longPictureOpensWholeAndScrollsByFinger();
     void helpStepButtonsSwitchPages_data();
@@ -156,7 +158,9 @@ void TestHelpPages::longPictureByLanguage()
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
 
     QCOMPARE(image, file);
-    QCOMPARE(QFile::exists(file), pictureHeight > 0);
+    QCOMPARE(LongPicture::exists(file), pictureHeight > 0);
+    if (pictureHeight > 0)
+        QCOMPARE(LongPicture::size(file), QSize(400, pictureHeight));
     if (pictureHeight > 0)
         QVERIFY2(scrollRange > pictureHeight - 161 - 30, qPrintable(QString::number(scrollRange)));
     else
@@ -188,27 +192,40 @@ void TestHelpPages::longPictureStartsAtTopEachShow()
     QCOMPARE(positionsAtOpen, QList<int>({0, 0, 0}));
 }
 
-// Decoding a page costs tens of milliseconds: a second opening draws the
-// pixmap the first one decoded.
-void TestHelpPages::longPictureIsDecodedOnce()
+// Decoding a whole page cost tens of milliseconds at every first opening:
+// a view decodes the strips it shows, and a second view draws the pixmaps
+// the first one decoded.
+void TestHelpPages::longPictureDecodesWhatItShowsOnce()
 {
     UiTest::setLanguage(1);
-    const auto pageOf = [](QWidget* dialog) {
-        QTextBrowser* browser = browserOf(dialog);
-        return browser->document()
-            ->resource(QTextDocument::ImageResource,
-                       ShowLongPictureDialog::pictureUrl(shownImage(browser)))
-            .value<QPixmap>();
+    const QString page = QStringLiteral(":/images_43/help_show/help.png");
+    const auto decoded = [&page](int strip) {
+        QPixmap kept;
+        return QPixmapCache::find(LongPicture::stripFile(page, strip), &kept);
     };
-    qint64 decoded = 0;
+    QVERIFY(LongPicture::stripCount(page) > 10);
+    QPixmapCache::clear();
+    qint64 top = 0;
     {
         ShowLongPictureDialog first(QStringLiteral("help_show/help"));
-        const QPixmap page = pageOf(&first);
-        QCOMPARE(page.size(), QSize(400, 2580));
-        decoded = page.cacheKey();
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        first.grab();
+        QVERIFY(decoded(0));
+        QVERIFY(!decoded(2));
+        QVERIFY(!decoded(LongPicture::stripCount(page) - 1));
+        top = LongPicture::strip(page, 0).cacheKey();
+        // Scrolled down by a finger, the view decodes the strips it reaches.
+        browserOf(&first)->verticalScrollBar()->setValue(1200);
+        first.grab();
+        QVERIFY(decoded(1200 / LongPicture::strip(page, 0).height()));
+        QVERIFY(!decoded(LongPicture::stripCount(page) - 1));
     }
     ShowLongPictureDialog second(QStringLiteral("help_show/help"));
-    QCOMPARE(pageOf(&second).cacheKey(), decoded);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    second.grab();
+    QCOMPARE(LongPicture::strip(page, 0).cacheKey(), top);
 }
 
 void TestHelpPages::longPictureOpensWholeAndScrollsByFinger_data()

@@ -7,6 +7,7 @@
 #include "uitest.h"
 
 #include "widgets/fonts.h"
+#include "widgets/longpicture.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QFile>
@@ -32,6 +33,12 @@ struct PackRow
         return QStringLiteral(":/images_43/%1%2.png")
             .arg(name, held ? QStringLiteral("_pressed") : QString());
     }
+    // A long page is put together from its strips.
+    QImage image(bool held = false) const
+    {
+        return isPage() ? LongPicture::whole(path()) : QImage(path(held));
+    }
+    bool isPage() const { return kind == QLatin1String("page"); }
     bool isButton() const { return kind.startsWith(QLatin1String("key-")); }
     // A button without a pictogram carries a caption over its centre.
     bool carriesCaption() const { return isButton() && !options.contains(QStringLiteral("glyph")); }
@@ -124,15 +131,18 @@ qreal dominantShare(const QImage& image)
     return qreal(top) / (image.width() * image.height());
 }
 
-QStringList allPictures(const QList<PackRow>& rows)
+QList<QImage> allPictures(const QList<PackRow>& rows, QStringList* names)
 {
-    QStringList paths;
+    QList<QImage> pictures;
     for (const PackRow& row : rows) {
-        paths << row.path();
-        if (row.pressed)
-            paths << row.path(true);
+        pictures << row.image();
+        *names << row.path();
+        if (row.pressed) {
+            pictures << row.image(true);
+            *names << row.path(true);
+        }
     }
-    return paths;
+    return pictures;
 }
 
 } // namespace
@@ -171,7 +181,7 @@ void TestImagePack::everyRowIsPaintedAtItsSize()
         for (bool held : {false, true}) {
             if (held && !row.pressed)
                 continue;
-            const QImage image(row.path(held));
+            const QImage image = row.image(held);
             if (image.size() != row.size || row.size.isEmpty())
                 faults << QStringLiteral("%1 is %2x%3, not %4x%5")
                               .arg(row.path(held))
@@ -251,11 +261,14 @@ void TestImagePack::captionsReadOnTheirPictures()
 void TestImagePack::noPictureIsAFlatBlock()
 {
     QStringList faults;
-    for (const QString& path : allPictures(m_rows)) {
-        const qreal share = dominantShare(QImage(path));
+    QStringList names;
+    const QList<QImage> pictures = allPictures(m_rows, &names);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const qreal share = pictures[i].isNull() ? 1.0 : dominantShare(pictures[i]);
         if (share > 0.95)
-            faults
-                << QStringLiteral("%1: one colour covers %2%").arg(path).arg(qRound(share * 100));
+            faults << QStringLiteral("%1: one colour covers %2%")
+                          .arg(names[i])
+                          .arg(qRound(share * 100));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -379,7 +392,7 @@ QImage splashAt(qreal fraction)
 // caption colour, an icon over the row or bar it is drawn on.
 QImage sheetPicture(const PackRow& row, bool held)
 {
-    QImage image(row.path(held));
+    QImage image = row.image(held);
     const QString on = row.options.value(QStringLiteral("on"));
     if (!on.isEmpty()) {
         const QImage backdrop(QStringLiteral(":/images_43/%1%2.png")
@@ -391,7 +404,7 @@ QImage sheetPicture(const PackRow& row, bool held)
         blue.fill(QColor(57, 87, 137));
         image = composed(image, blue);
     }
-    if (row.kind == QLatin1String("page"))
+    if (row.isPage())
         image = image.scaledToHeight(qMin(image.height(), 1300), Qt::SmoothTransformation);
     if (row.carriesCaption()) {
         QPainter p(&image);
@@ -410,10 +423,10 @@ void TestImagePack::contactSheets()
 {
     SheetBuilder keys(1000), small(1000), screens(1000), pages(1000);
     for (const PackRow& row : m_rows) {
-        SheetBuilder& sheet = row.isButton()                      ? keys
-                              : row.kind == QLatin1String("page") ? pages
-                              : row.size.width() >= 480           ? screens
-                                                                  : small;
+        SheetBuilder& sheet = row.isButton()            ? keys
+                              : row.isPage()            ? pages
+                              : row.size.width() >= 480 ? screens
+                                                        : small;
         sheet.add(
             QStringLiteral("%1 %2x%3").arg(row.name).arg(row.size.width()).arg(row.size.height()),
             sheetPicture(row, false));

@@ -3,6 +3,7 @@
 #include "config/interfacelanguage.h"
 #include "settings/consent.h"
 #include "widgets/fonts.h"
+#include "widgets/longpicture.h"
 #include "widgets/showlongpicturedialog.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -30,8 +31,7 @@ PrivacyDialog::PrivacyDialog(QWidget* parent)
     bar->setStyleSheet(QStringLiteral(
         "QScrollBar::vertical {width: 30px; height: 30px; border: 1px solid black;}"));
     textBrowser->setVerticalScrollBar(bar);
-    ShowLongPictureDialog::insertPicture(textBrowser,
-                                         statementPicture(InterfaceLanguage::current()));
+    LongPicture::show(textBrowser, statementPicture(InterfaceLanguage::current()));
 
     checkBox_AgreePrivacy->setObjectName(QStringLiteral("checkBox_AgreePrivacy"));
     checkBox_AgreePrivacy->setGeometry(20, 240, 441, 22);
