@@ -89,9 +89,7 @@ ResultList::Outcome ResultList::load(int kind, const SqlCondition& where)
 
 DbReader& ResultList::reader() const
 {
-    if (!m_reader)
-        m_reader = std::make_shared<DbReader>();
-    return *m_reader;
+    return DbReader::ofThisThread();
 }
 
 void ResultList::addSources(int kind, const SqlCondition& where)
@@ -251,6 +249,8 @@ void ResultList::readPage(int index, const QString& tag) const
         m_heldFirst = source.first + offset;
         m_records.clear();
         m_blobs.clear();
+        m_records.reserve(expected);
+        m_blobs.reserve(expected);
         reader().select(
             QStringLiteral("select %1 from %2%3 order by chkdatetime %4, rowid %4 limit ? offset ?")
                 .arg(source.columns, source.table, source.where,

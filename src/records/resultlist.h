@@ -8,8 +8,6 @@
 #include <QVariantList>
 #include <QVector>
 
-#include <memory>
-
 class DbReader;
 namespace ResultRows {
 class Reader;
@@ -23,9 +21,9 @@ class QSqlQuery;
 // is brought to the current layout, read whole and removed. The store is
 // read a page at a time: a search counts its rows and the list reads the
 // page of the row asked for, so a list over years of results holds one page.
-// The list keeps its own connection to the store and its prepared
-// statements while it lives (the screen's life), and reads a page in the
-// older half of a table from its oldest end. Rows are listed newest first;
+// The list reads through its thread's kept connection to the store and
+// its prepared statements, and reads a page in the older half of a table
+// from its oldest end. Rows are listed newest first;
 // their test values stay encoded until a record is opened or sent.
 class ResultList
 {
@@ -96,5 +94,4 @@ private:
     mutable int m_heldFirst = 0;
     mutable QVector<AnalyzeResult> m_records;
     mutable QVector<QByteArray> m_blobs;
-    mutable std::shared_ptr<DbReader> m_reader;
 };

@@ -4,9 +4,11 @@
 #include "store/sqliteinterface.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QMutexLocker>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +81,25 @@ QByteArray DbRow::bytes(int column) const
     return QByteArray(data, sqlite3_column_bytes(m_statement, column));
 }
 
+namespace {
+
+// The device and inode of `file`, or zeros when it cannot be looked at.
+std::pair<quint64, quint64> identityOf(const QString& file)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return {0, 0};
+    return {quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+} // namespace
+
+DbReader& DbReader::ofThisThread()
+{
+    thread_local DbReader reader;
+    return reader;
+}
+
 DbReader::DbReader() = default;
 
 DbReader::~DbReader()
@@ -96,15 +117,19 @@ void DbReader::close()
     m_db = nullptr;
 }
 
-// Opened again when the installation folder moved (tests move it).
+// Opened again when the installation folder moved (tests move it) or the
+// store's file was replaced.
 bool DbReader::open()
 {
     const QString file =
         SystemPaths::map(QStringLiteral("./") + QLatin1String(SqliteInterface::kFileName));
-    if (m_db && file == m_file)
+    const auto [device, inode] = identityOf(file);
+    if (m_db && file == m_file && device == m_device && inode == m_inode)
         return true;
     close();
     m_file = file;
+    m_device = device;
+    m_inode = inode;
     // The store makes the file and its layout; a reader only reads it.
     SqliteInterface* store = SqliteInterface::Instance();
     QMutexLocker locker(&store->m_openGuard);

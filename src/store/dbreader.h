@@ -45,6 +45,11 @@ private:
 class DbReader
 {
 public:
+    // The reader of the calling thread, kept while the thread lives: every
+    // records screen makes a new list, and a connection opened and its
+    // statements prepared anew for each cost more than the page it shows.
+    static DbReader& ofThisThread();
+
     DbReader();
     ~DbReader();
     DbReader(const DbReader&) = delete;
@@ -65,5 +70,9 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_file;
+    // The file the connection has open: a store replaced under the same
+    // name (a restored backup) is opened again.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     QHash<QString, sqlite3_stmt*> m_statements;
 };

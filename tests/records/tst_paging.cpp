@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <cstdio>
+
 using namespace RecordsFixture;
 
 namespace {
@@ -89,7 +91,7 @@ private slots:
     void pagesReadAsOneSearch();
     void listingStaysStillWhileResultsAreStored();
     void damagedRowsStillPage();
-    void oneConnectionServesTheListsLife();
+    void oneConnectionServesTheThreadsLists();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -220,32 +222,48 @@ int openedFiles(const QString& file)
 
 } // namespace
 
-// The list opens the store once, keeps it through its searches and pages,
-// and closes it as it goes; after the installation folder moved it reads
-// the new store, not the one it had open.
-void TestPaging::oneConnectionServesTheListsLife()
+// Every list of the thread reads through one connection, opened by the
+// first and kept: a records screen opened again opens no file. After the
+// installation folder moved, or the store was replaced under its name (a
+// restored backup), a list reads the new store, not the one it had open.
+void TestPaging::oneConnectionServesTheThreadsLists()
 {
     fill("PanelChkResult", kRows);
-    const int before = openedFiles(storeFile());
+    {
+        ResultList first;
+        QCOMPARE(first.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
+                 ResultList::Listed);
+    }
+    const int kept = openedFiles(storeFile());
+    for (int screen = 0; screen < 3; ++screen) {
+        ResultList list;
+        QCOMPARE(list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
+                 ResultList::Listed);
+        for (int i : scrambled(kRows))
+            list.row(i);
+        QCOMPARE(openedFiles(storeFile()), kept);
+    }
+
+    m_root = std::make_unique<TestRoot>();
+    storeResult("moved", QDateTime(kDay, QTime(9, 0)));
     {
         ResultList list;
         QCOMPARE(list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
                  ResultList::Listed);
-        QCOMPARE(openedFiles(storeFile()), before + 1);
-        for (int i : scrambled(kRows))
-            list.row(i);
-        list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry));
-        QCOMPARE(openedFiles(storeFile()), before + 1);
-
-        m_root = std::make_unique<TestRoot>();
-        storeResult("moved", QDateTime(kDay, QTime(9, 0)));
-        QCOMPARE(list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
-                 ResultList::Listed);
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.row(0).getPatientId(), QString("moved"));
-        QCOMPARE(openedFiles(storeFile()), before + 1);
     }
-    QCOMPARE(openedFiles(storeFile()), before);
+
+    const QString replacement = storeFile() + ".restored";
+    QVERIFY(QFile::copy(storeFile(), replacement));
+    sqlite3(replacement, "update PanelChkResult set id = 'restored'");
+    QCOMPARE(std::rename(QFile::encodeName(replacement).constData(),
+                         QFile::encodeName(storeFile()).constData()),
+             0);
+    ResultList list;
+    QCOMPARE(list.load(RecordQuery::Biochemistry, day(RecordQuery::Biochemistry)),
+             ResultList::Listed);
+    QCOMPARE(list.row(0).getPatientId(), QString("restored"));
 }
 
 #include "tst_paging.moc"
