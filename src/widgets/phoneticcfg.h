@@ -11,6 +11,11 @@ class PhoneticCfg
 public:
     static PhoneticCfg* Instance();
     static void resetInstanceForTest();
+    // Starts reading the dictionary on a thread of its own, so that the first
+    // pinyin keyboard finds it read rather than reading it as it opens (a
+    // dictionary of 17,000 lines). Called from the GUI thread; nothing when
+    // the dictionary is read or being read already.
+    static void readAhead();
 
     // A shared (copy-on-write) copy of the dictionary.
     void Load(PinyinDictionary& out);

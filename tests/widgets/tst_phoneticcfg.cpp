@@ -56,6 +56,7 @@ class TestPhoneticCfg : public QObject
 private slots:
     void loadEqualsInsertingLineByLine_data();
     void loadEqualsInsertingLineByLine();
+    void readAheadServesTheFolderItWasStartedIn();
 };
 
 void TestPhoneticCfg::loadEqualsInsertingLineByLine_data()
@@ -93,6 +94,39 @@ void TestPhoneticCfg::loadEqualsInsertingLineByLine()
     const QMultiMap<QString, QString> expected = insertedLineByLine(file);
     QCOMPARE(loaded.keys(), expected.keys());
     QCOMPARE(loaded.values(), expected.values());
+}
+
+// The home screen starts the read ahead; the keyboard takes what it read,
+// unless the installation folder moved meanwhile (then the dictionary is
+// read again), and a missing dictionary is still told to the operator.
+void TestPhoneticCfg::readAheadServesTheFolderItWasStartedIn()
+{
+    PhoneticCfg::resetInstanceForTest();
+    PinyinDictionary dictionary;
+    {
+        TestRoot first;
+        QVERIFY(
+            TestRoot::writeFile(first.app("pinyin/ziku"), QStringLiteral("中zhong\r\n").toUtf8()));
+        PhoneticCfg::readAhead();
+        PhoneticCfg::Instance()->Load(dictionary);
+        QCOMPARE(dictionary.values(QStringLiteral("zhong")), QStringList{QStringLiteral("中")});
+        PhoneticCfg::resetInstanceForTest();
+
+        PhoneticCfg::readAhead();
+        TestRoot moved;
+        QVERIFY(TestRoot::writeFile(moved.app("pinyin/ziku"), QStringLiteral("马ma\r\n").toUtf8()));
+        PhoneticCfg::Instance()->Load(dictionary);
+        QCOMPARE(dictionary.values(QStringLiteral("ma")), QStringList{QStringLiteral("马")});
+        QVERIFY(dictionary.values(QStringLiteral("zhong")).isEmpty());
+        PhoneticCfg::resetInstanceForTest();
+    }
+    TestRoot empty;
+    PromptAnswers prompts(1);
+    PhoneticCfg::readAhead();
+    PhoneticCfg::Instance()->Load(dictionary);
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.shown.first().first, QStringLiteral("请确定已经安装中文字库"));
+    PhoneticCfg::resetInstanceForTest();
 }
 
 QTEST_MAIN(TestPhoneticCfg)

@@ -27,6 +27,7 @@
 #include "testflow/ui/testroad.h"
 #include "update/updateprompts.h"
 #include "widgets/fonts.h"
+#include "widgets/phoneticcfg.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
@@ -71,6 +72,9 @@ MainWindow::MainWindow(QWidget* parent)
     setupUi(this);
     InitDialog();
     InsertMap();
+    // The operator's first pinyin keyboard opens from here: its dictionary is
+    // read meanwhile, on a thread of its own.
+    PhoneticCfg::readAhead();
     startTime = quint32(AnalyzeResult::GetTimestamp(Clock::now()));
     qDebug() << "start time:" << startTime;
     updateTime();
