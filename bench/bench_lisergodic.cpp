@@ -6,9 +6,11 @@
 // for each acknowledgement before the next: what the link costs beyond the
 // peer's own round trips. The messages are checked first against an
 // independent Python build of them (bench/lisclient.py: the same rows, the
-// same bytes, the message time aside). Runs both in turn several times and
-// prints the ratio with its spread, and the link's peak memory during a
-// batch. A peer that does not answer ends the bench with exit code 1.
+// same bytes, the message time aside). Runs both in turn several times,
+// quiet and then beside stress-ng loading every core the bench may run on
+// (as many workers as cores), and prints the ratios with their spread, and
+// the link's peak memory during a batch. A peer that does not answer ends the bench with exit
+// code 1.
 #include "benchresults.h"
 #include "benchrow.h"
 #include "peerprocess.h"
@@ -40,11 +42,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -305,44 +309,77 @@ int main(int argc, char** argv)
                 kResults, kRuns);
     std::vector<double> linkTimes;
     std::vector<double> clientTimes;
-    std::vector<double> ratios;
     long peakAbove = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        const double clientSeconds = cClientSeconds(clientPort.toUShort(), frames);
-        if (clientSeconds < 0) {
-            BenchRow::fail("the C client's peer did not answer");
-            return 1;
-        }
+    // The runs of one setting: each the C client's batch, then the link's.
+    const auto measureRuns = [&](std::vector<double>& ratios, const char* setting) {
+        for (int run = 0; run < kRuns; ++run) {
+            const double clientSeconds = cClientSeconds(clientPort.toUShort(), frames);
+            if (clientSeconds < 0) {
+                BenchRow::fail("the C client's peer did not answer");
+                return false;
+            }
 
-        long peak = residentKb();
-        QTimer sampler;
-        QObject::connect(&sampler, &QTimer::timeout,
-                         [&peak] { peak = std::max(peak, residentKb()); });
-        sampler.start(5);
-        const long before = residentKb();
-        ended = 0;
-        QElapsedTimer clock;
-        clock.start();
-        peer.send("push " + QByteArray("MSG_ERGODIC").toHex());
-        const bool finished = QTest::qWaitFor([&ended] { return ended != 0; }, 600000);
-        const double linkSeconds = clock.elapsed() / 1000.0;
-        sampler.stop();
-        if (!finished || ended != 1) {
-            std::printf("run %d: the batch %s after %.3f s\n", run,
-                        ended == -1 ? "timed out" : "did not end", linkSeconds);
-            BenchRow::fail("the batch did not end");
-            return 1;
+            long peak = residentKb();
+            QTimer sampler;
+            QObject::connect(&sampler, &QTimer::timeout,
+                             [&peak] { peak = std::max(peak, residentKb()); });
+            sampler.start(5);
+            const long before = residentKb();
+            ended = 0;
+            QElapsedTimer clock;
+            clock.start();
+            peer.send("push " + QByteArray("MSG_ERGODIC").toHex());
+            const bool finished = QTest::qWaitFor([&ended] { return ended != 0; }, 600000);
+            const double linkSeconds = clock.elapsed() / 1000.0;
+            sampler.stop();
+            if (!finished || ended != 1) {
+                std::printf("run %d: the batch %s after %.3f s\n", run,
+                            ended == -1 ? "timed out" : "did not end", linkSeconds);
+                BenchRow::fail("the batch did not end");
+                return false;
+            }
+            std::printf("run %d%s: link %.3f s, C client %.3f s\n", run, setting, linkSeconds,
+                        clientSeconds);
+            peakAbove = std::max(peakAbove, peak - before);
+            linkTimes.push_back(linkSeconds);
+            clientTimes.push_back(clientSeconds);
+            ratios.push_back(linkSeconds / clientSeconds);
         }
-        std::printf("run %d: link %.3f s, C client %.3f s\n", run, linkSeconds, clientSeconds);
-        peakAbove = std::max(peakAbove, peak - before);
-        linkTimes.push_back(linkSeconds);
-        clientTimes.push_back(clientSeconds);
-        ratios.push_back(linkSeconds / clientTimes.back());
+        return true;
+    };
+    std::vector<double> ratios;
+    if (!measureRuns(ratios, ""))
+        return 1;
+    const std::vector<double> quietLink = linkTimes;
+    const std::vector<double> quietClient = clientTimes;
+    // The same beside a CPU load on every core the bench may run on: the
+    // load's workers inherit the bench's cores.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(0, sizeof cores, &cores);
+    const int coreCount = CPU_COUNT(&cores);
+    QProcess stress;
+    stress.start(QStringLiteral("stress-ng"),
+                 {QStringLiteral("--cpu"), QString::number(coreCount), QStringLiteral("--quiet")});
+    if (!stress.waitForStarted(10000)) {
+        std::printf("stress-ng did not start\n");
+        BenchRow::fail("stress-ng did not start");
+        return 1;
     }
+    std::vector<double> loadedRatios;
+    const std::string loaded = " beside stress-ng --cpu " + std::to_string(coreCount);
+    const bool loadedRan = measureRuns(loadedRatios, loaded.c_str());
+    stress.terminate();
+    if (!stress.waitForFinished(10000)) {
+        stress.kill();
+        stress.waitForFinished(10000);
+    }
+    if (!loadedRan)
+        return 1;
 
     std::printf("MSG_ERGODIC over %d stored results, peer answering MSA|AA at once\n", kResults);
-    std::printf("  link:           %.3f s median\n", median(linkTimes));
-    std::printf("  C client:       %.3f s median\n", median(clientTimes));
+    std::printf("  link:           %.3f s median\n", median(quietLink));
+    std::printf("  C client:       %.3f s median\n", median(quietClient));
     std::printf("  ratio:          %.2f (%.2f-%.2f; target at most %.1f)\n", median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()), kTargetRatio);
@@ -351,15 +388,21 @@ int main(int argc, char** argv)
                 median(batchTimes), *std::min_element(batchTimes.begin(), batchTimes.end()),
                 *std::max_element(batchTimes.begin(), batchTimes.end()));
     std::printf("  batch peak memory above its start: %ld kB\n", peakAbove);
+    std::printf("  ratio%s: %.2f (%.2f-%.2f; target at most %.1f)\n", loaded.c_str(),
+                median(loadedRatios), *std::min_element(loadedRatios.begin(), loadedRatios.end()),
+                *std::max_element(loadedRatios.begin(), loadedRatios.end()), kTargetRatio);
 
-    BenchRow::print("MSG_ERGODIC batch", ratios, "x", kTargetRatio,
-                    "a C client sending the same pre-built frames to the same peer program, "
-                    "waiting for each acknowledgement");
+    const char kClient[] = "a C client sending the same pre-built frames to the same peer "
+                           "program, waiting for each acknowledgement";
+    BenchRow::print("MSG_ERGODIC batch", ratios, "x", kTargetRatio, kClient);
+    BenchRow::print(("MSG_ERGODIC batch," + loaded + " on the bench's cores").c_str(), loadedRatios,
+                    "x", kTargetRatio,
+                    (std::string(kClient) + ", both under the same load").c_str());
     SocketThread::resetInstanceForTest();
     for (PeerProcess* p : {&peer, &clientPeer}) {
         p->send("quit");
         p->finish();
     }
     SimNetwork::uninstall();
-    return median(ratios) <= kTargetRatio ? 0 : 1;
+    return median(ratios) <= kTargetRatio && median(loadedRatios) <= kTargetRatio ? 0 : 1;
 }

@@ -4,8 +4,9 @@
 // reads and its reading of the last page, each beside the same statements
 // run through the SQLite C library in this process as a C program would run
 // them: one connection and one prepared statement of each kind for the whole
-// bench, every column of every row read. The list, as the records screen
-// holds it, lives through every run of a size. Both sides are timed in the
+// bench, every column of every row read, the last page read from the oldest
+// end as the list reads it. Every run makes a new list, as every records
+// screen does: its opening is the screen's own. Both sides are timed in the
 // CPU time of this thread (the machine is shared; the file is in the page
 // cache). Also times the whole screen's opening (construct, search, show,
 // first paint) and the list's memory in a fresh process of this bench. Every
@@ -36,6 +37,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -104,20 +106,24 @@ public:
         sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
         m_count = prepare(
             QStringLiteral("select count(*), max(rowid) from PanelChkResult%1").arg(kWhere));
-        m_page = prepare(QStringLiteral("select %1 from PanelChkResult%2 and rowid <= ? order by "
-                                        "chkdatetime desc, rowid desc limit ? offset ?")
-                             .arg(QLatin1String(ResultRows::kChkResultColumns), kWhere));
+        const QString page = QStringLiteral("select %1 from PanelChkResult%2 and rowid <= ? order "
+                                            "by chkdatetime %3, rowid %3 limit ? offset ?");
+        m_page = prepare(
+            page.arg(QLatin1String(ResultRows::kChkResultColumns), kWhere, QStringLiteral("desc")));
+        m_oldest = prepare(
+            page.arg(QLatin1String(ResultRows::kChkResultColumns), kWhere, QStringLiteral("asc")));
     }
     ~CBaseline()
     {
         sqlite3_finalize(m_count);
         sqlite3_finalize(m_page);
+        sqlite3_finalize(m_oldest);
         sqlite3_close(m_db);
     }
     CBaseline(const CBaseline&) = delete;
     CBaseline& operator=(const CBaseline&) = delete;
 
-    bool ready() const { return m_count && m_page; }
+    bool ready() const { return m_count && m_page && m_oldest; }
 
     // The count and the largest row id, then the first page.
     int open(qint64* lastRowId) const
@@ -135,23 +141,35 @@ public:
 
     int page(int offset, qint64 lastRowId) const
     {
-        bindDays(m_page);
-        sqlite3_bind_int64(m_page, 3, lastRowId);
-        sqlite3_bind_int(m_page, 4, ResultList::kPageRows);
-        sqlite3_bind_int(m_page, 5, offset);
-        int rows = 0;
-        while (sqlite3_step(m_page) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(m_page); ++c) {
-                sqlite3_column_blob(m_page, c);
-                sqlite3_column_bytes(m_page, c);
-            }
-            ++rows;
-        }
-        sqlite3_reset(m_page);
-        return rows;
+        return read(m_page, ResultList::kPageRows, offset, lastRowId);
+    }
+
+    // The page at `offset` of `count` rows, read from the oldest end.
+    int pageFromOldest(int offset, int count, qint64 lastRowId) const
+    {
+        const int rows = qMin(ResultList::kPageRows, count - offset);
+        return read(m_oldest, rows, count - offset - rows, lastRowId);
     }
 
 private:
+    int read(sqlite3_stmt* s, int rows, int offset, qint64 lastRowId) const
+    {
+        bindDays(s);
+        sqlite3_bind_int64(s, 3, lastRowId);
+        sqlite3_bind_int(s, 4, rows);
+        sqlite3_bind_int(s, 5, offset);
+        int read = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                sqlite3_column_blob(s, c);
+                sqlite3_column_bytes(s, c);
+            }
+            ++read;
+        }
+        sqlite3_reset(s);
+        return read;
+    }
+
     sqlite3_stmt* prepare(const QString& statement) const
     {
         sqlite3_stmt* s = nullptr;
@@ -169,6 +187,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_count = nullptr;
     sqlite3_stmt* m_page = nullptr;
+    sqlite3_stmt* m_oldest = nullptr;
 };
 
 struct Pair
@@ -202,8 +221,8 @@ void timePair(Pair& pair, int run, const std::function<void()>& list,
     pair.add(listMs, cMs);
 }
 
-const char kBaseline[] = "the same statements through the SQLite C library in this process, "
-                         "one connection and prepared statements, CPU time";
+const char kBaseline[] = "the list's statements through the SQLite C library in this process, "
+                         "one connection and prepared statements, CPU time; a new list each run";
 
 bool report(int size, const char* what, const Pair& pair)
 {
@@ -284,8 +303,6 @@ int main(int argc, char** argv)
             BenchRow::fail("the C library did not prepare the statements");
             return 1;
         }
-        // One screen's list, searched again at every run.
-        ResultList list;
         Pair open;
         Pair turn;
         Pair lastPage;
@@ -293,13 +310,17 @@ int main(int argc, char** argv)
         for (int run = 0; run < kRuns; ++run) {
             qint64 lastRowId = 0;
             int counted = 0;
+            // Each run's list is a new screen's.
+            std::optional<ResultList> opened;
             timePair(
                 open, run,
                 [&] {
-                    list.load(RecordQuery::Biochemistry, every);
-                    list.row(0);
+                    opened.emplace();
+                    opened->load(RecordQuery::Biochemistry, every);
+                    opened->row(0);
                 },
                 [&] { counted = c.open(&lastRowId); });
+            const ResultList& list = *opened;
             if (list.size() != size || counted != size || list.row(0).getPatientId() != newest) {
                 std::printf("run %d at %d: the list holds %d records (the C library counts %d), "
                             "newest %s\n",
@@ -315,7 +336,7 @@ int main(int argc, char** argv)
             QString oldest;
             timePair(
                 lastPage, run, [&] { oldest = list.row(size - 1).getPatientId(); },
-                [&] { c.page(lastOffset, lastRowId); });
+                [&] { c.pageFromOldest(lastOffset, size, lastRowId); });
             if (oldest != QLatin1String("P0")) {
                 std::printf("run %d at %d: the list shows %s last\n", run, size,
                             qPrintable(oldest));

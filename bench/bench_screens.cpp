@@ -1,15 +1,26 @@
-// Opens every window the screen tests render to the gallery, one type
-// after another, each several times: construct, show and the first paint
-// of the window, offscreen with the program's fonts at 72 dpi, against the
-// simulated instrument with the immunoassay module holding a test and a
-// day of stored records. Prints each screen's median main-thread CPU time
-// (with min-max over its openings, and its first opening apart: that one
-// fills the caches), its wall time, then the slowest ten. Targets: every
-// screen within one 60 Hz frame at the median and in 9 of 10 openings, the
-// home screen and the keyboards (opened most often) within half a frame.
-// A screen that never paints fails the bench.
-// Usage: bench_screens [LANGUAGE] [OPENINGS] [SCREEN]: only the screens
-// whose name holds SCREEN, when given.
+// Opens every window the screen tests render to the gallery: construct,
+// show and the first paint of the window, offscreen with the program's
+// fonts at 72 dpi, against the simulated instrument with the immunoassay
+// module holding a test and a day of stored records. Each screen's figure
+// is main-thread CPU time.
+//
+// First openings, as people meet them: fresh processes of this bench, each
+// in a fresh root, in each language with pictures of its own (Chinese,
+// English, Russian, German), build the splash and then the home screen
+// once, as the program starts, and then open every other screen once, in
+// an order of their own (each process another), so that no screen always
+// finds the caches another one filled. Then warm openings: this process
+// opens the same screens again and again, leaving its first opening out.
+// Prints each screen's medians and the opening 9 of 10 do not exceed, the
+// first openings apart, then the slowest ten. Targets: every screen within
+// one 60 Hz frame at the median and in 9 of 10 openings, first and warm;
+// the home screen and the keyboards (opened most often) within half a
+// frame. A screen that never paints fails the bench.
+// Usage: bench_screens [LANGUAGE] [OPENINGS] [SCREEN]: the warm openings in
+// LANGUAGE, OPENINGS of each, only the screens whose name holds SCREEN, when
+// given. bench_screens --first LANGUAGE SEED [SCREEN] is one process of first
+// openings (of the screens whose name holds SCREEN, when given: a profile of
+// one screen's first opening).
 #include "benchrow.h"
 #include "export/storedrecords.h"
 #include "immune/immroadbench.h"
@@ -141,6 +152,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTranslator>
 
 #include <algorithm>
@@ -148,7 +160,10 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,6 +174,15 @@ constexpr double kHalfFrameMs = 8.0;
 const char* const kOftenOpened[] = {"MainWindow", "EnglishQuenorPinyin", "QuenorPinyin",
                                     "NumberInputPanel", "NumberKeyBoardWidget"};
 const QDate kDay(2026, 3, 4);
+// The languages with pictures of their own; the others show the English ones.
+const int kFirstLanguages[] = {1, 2, 6, 7};
+const char* const kLanguageNames[] = {"", "Chinese", "English", "", "", "", "Russian", "German"};
+// Processes of first openings in each language.
+constexpr int kFirstRounds = 5;
+// The screens whose pictures are the language's own.
+const char* const kLanguagePictures[] = {
+    "ProgressBarSplashScreen", "PrivacyDialog", "ShowLongPictureDialog help",
+    "ShowLongPictureDialog products", "ShowLongPictureDialog new products"};
 
 // The instrument and the stores the screens read, made once: the module
 // holds a test in progress, the readers are open, and the day has a
@@ -325,6 +349,13 @@ Q_NEVER_INLINE bool openOnce(const Screen& screen, Openings& openings)
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return paint.seen();
+}
+
+// The opening of the screen BENCH_PROFILE names, apart, for a profiler
+// ("--toggle-collect=*openProfiled*").
+Q_NEVER_INLINE bool openProfiled(const Screen& screen, Openings& openings)
+{
+    return openOnce(screen, openings);
 }
 
 template <typename T> Screen plain(const char* name)
@@ -539,22 +570,121 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
         plain<HelpDialog>("HelpDialog"),
         {"myMessageBox", [] { return new myMessageBox("确定删除?", 2, QString()); }},
         {"PleaseWaitWidget", [] { return new PleaseWaitWidget("请稍候", 0); }},
-        {"ShowLongPictureDialog",
+        {"ShowLongPictureDialog help",
          [] { return new ShowLongPictureDialog(QStringLiteral("help_show/help")); }},
         {"ShowLongPictureDialog products",
          [] { return new ShowLongPictureDialog(QStringLiteral("productsIntroductions")); }},
+        {"ShowLongPictureDialog new products",
+         [] { return new ShowLongPictureDialog(QStringLiteral("newProducts")); }},
         plain<TouchScreenTestDialog>("TouchScreenTestDialog"),
         {"TsCalibrateDialog", [] { return new TsCalibrateDialog(false); }},
     };
 }
 
-void printRow(const Openings& o)
+// The first openings of every screen, from fresh processes: each screen's
+// main-thread CPU time per process, and whether every one painted.
+struct FirstOpenings
+{
+    std::map<std::string, std::vector<double>> cpu;
+    std::map<std::string, std::vector<double>> byLanguage;
+    std::map<std::string, bool> painted;
+    bool ran = true;
+};
+
+// One process of first openings: the splash and the home screen first, as
+// the program starts, then every other screen once in the seed's order.
+int openFirsts(int language, unsigned seed, const QString& only)
+{
+    MessagePrompt::setHandler([](const QString&, int) { return 1; });
+    Instrument instrument(language);
+    if (!instrument.ready)
+        return 1;
+    QTranslator translator;
+    std::vector<Screen> all = screens(&translator, instrument);
+    std::mt19937 order(seed);
+    std::shuffle(all.begin() + 2, all.end(), order);
+    for (const Screen& screen : all) {
+        // The program's start comes first whichever screens are asked for.
+        const bool starting = &screen < &all[2];
+        if (!starting && !QString::fromLatin1(screen.name).contains(only))
+            continue;
+        Openings openings{screen.name, {}, {}};
+        const bool painted = qgetenv("BENCH_PROFILE") == screen.name
+                                 ? openProfiled(screen, openings)
+                                 : openOnce(screen, openings);
+        std::printf("first\t%s\t%.4f\t%d\n", screen.name, openings.cpu.front(), painted ? 1 : 0);
+    }
+    return 0;
+}
+
+bool picturesOfTheLanguage(const std::string& name)
+{
+    return std::any_of(std::begin(kLanguagePictures), std::end(kLanguagePictures),
+                       [&name](const char* screen) { return name == screen; });
+}
+
+FirstOpenings runFirsts(const QString& only)
+{
+    FirstOpenings firsts;
+    unsigned seed = 1;
+    for (const int language : kFirstLanguages) {
+        for (int round = 0; round < kFirstRounds; ++round, ++seed) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--first"), QString::number(language),
+                         QString::number(seed), only});
+            if (!child.waitForFinished(300000) || child.exitCode() != 0) {
+                firsts.ran = false;
+                return firsts;
+            }
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> f = line.split('\t');
+                if (f.size() != 4 || f[0] != "first" || !QString::fromUtf8(f[1]).contains(only))
+                    continue;
+                const std::string name = f[1].toStdString();
+                firsts.cpu[name].push_back(f[2].toDouble());
+                if (picturesOfTheLanguage(name))
+                    firsts.byLanguage[name + ", " + kLanguageNames[language]].push_back(
+                        f[2].toDouble());
+                firsts.painted.emplace(name, true);
+                firsts.painted[name] = firsts.painted[name] && f[3] == "1";
+            }
+        }
+    }
+    return firsts;
+}
+
+void printRow(const Openings& o, const FirstOpenings& firsts)
 {
     const std::vector<double> cpu = o.warmCpu();
     const auto [cpuMin, cpuMax] = std::minmax_element(cpu.begin(), cpu.end());
-    std::printf("%-32s %7.2f (%6.2f-%6.2f) %7.2f %7.2f %8.2f %8.2f%s\n", o.name, median(cpu),
-                *cpuMin, *cpuMax, ninthOfTen(cpu), median(o.warmWall()), o.cpu.front(),
-                o.wall.front(), o.painted ? "" : "  NOT PAINTED");
+    const auto first = firsts.cpu.find(o.name);
+    const bool hasFirst = first != firsts.cpu.end() && !first->second.empty();
+    std::printf("%-34s %7.2f (%6.2f-%6.2f) %7.2f %7.2f %8.2f %8.2f%s\n", o.name, median(cpu),
+                *cpuMin, *cpuMax, ninthOfTen(cpu), median(o.warmWall()),
+                hasFirst ? median(first->second) : NAN, hasFirst ? ninthOfTen(first->second) : NAN,
+                o.painted ? "" : "  NOT PAINTED");
+}
+
+// A screen's first and warm openings are over their goal.
+bool over(const Openings& o, const FirstOpenings& firsts)
+{
+    const double goal = goalOf(o.name);
+    const auto first = firsts.cpu.find(o.name);
+    const bool firstOver = first == firsts.cpu.end() || first->second.empty() ||
+                           median(first->second) > goal || ninthOfTen(first->second) > goal ||
+                           !firsts.painted.at(o.name);
+    return firstOver || !o.painted || median(o.warmCpu()) > goal || ninthOfTen(o.warmCpu()) > goal;
+}
+
+void printRows(const std::string& name, const std::vector<double>& cpu, double goal)
+{
+    const char* baseline = goal < kFrameMs ? "half a 60 Hz frame (construct + show + first paint)"
+                                           : "one 60 Hz frame (construct + show + first paint)";
+    BenchRow::print(name.c_str(), cpu, "ms", goal, baseline);
+    BenchRow::print((name + " 9 of 10").c_str(), {ninthOfTen(cpu)}, "ms", goal, baseline,
+                    int(cpu.size()));
 }
 
 } // namespace
@@ -565,9 +695,18 @@ int main(int argc, char** argv)
     qputenv("QT_FONT_DPI", "72");
     qputenv("ANALYZER_HOST_ONLY", "1");
     QApplication app(argc, argv);
+    if (argc >= 4 && qstrcmp(argv[1], "--first") == 0)
+        return openFirsts(std::max(1, atoi(argv[2])), unsigned(atoi(argv[3])),
+                          argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
     const int language = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     const int count = argc > 2 ? std::max(6, atoi(argv[2])) : 11;
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const FirstOpenings firsts = runFirsts(only);
+    if (!firsts.ran) {
+        std::fprintf(stderr, "bench_screens: a process of first openings failed\n");
+        BenchRow::fail("a process of first openings failed");
+        return 1;
+    }
     MessagePrompt::setHandler([](const QString&, int) { return 1; });
     Instrument instrument(language);
     if (!instrument.ready) {
@@ -589,44 +728,55 @@ int main(int argc, char** argv)
 
     std::printf("baseline: one 60 Hz frame, %.0f ms of main-thread CPU per opening (construct + "
                 "show + first paint), half of it for the home screen and the keyboards; "
-                "language %d, offscreen, 72 dpi\n",
-                kFrameMs, language);
-    std::printf("%d openings per screen; the figures leave out the first opening\n\n", count);
-    const char* header = "%-32s %7s %15s %7s %7s %8s %8s\n";
+                "offscreen, 72 dpi\n",
+                kFrameMs);
+    std::printf("first openings: %d fresh processes in each of Chinese, English, Russian and "
+                "German; warm: %d openings per screen in language %d, its first left out\n\n",
+                kFirstRounds, count, language);
+    const char* header = "%-34s %7s %15s %7s %7s %8s %8s\n";
     std::printf(header, "screen", "cpu ms", "(min-max)", "9 of10", "wall ms", "1st cpu",
-                "1st wall");
+                "1st 9/10");
     for (const Openings& openings : all)
-        printRow(openings);
+        printRow(openings, firsts);
+    for (const auto& [name, cpu] : firsts.byLanguage) {
+        std::printf("%-44s first openings %7.2f ms, 9 of 10 %7.2f ms\n", name.c_str(), median(cpu),
+                    ninthOfTen(cpu));
+    }
     // A screen that never painted has no opening time: its rows miss their
     // goals rather than leave the table.
     for (const Openings& o : all) {
         const double goal = goalOf(o.name);
-        const char* baseline = goal < kFrameMs
-                                   ? "half a 60 Hz frame (construct + show + first paint)"
-                                   : "one 60 Hz frame (construct + show + first paint)";
-        const std::vector<double> cpu =
-            o.painted ? o.warmCpu() : std::vector<double>(o.cpu.size() - 1, HUGE_VAL);
-        BenchRow::print(o.name, cpu, "ms", goal, baseline);
-        const std::string ninth = std::string(o.name) + " 9 of 10";
-        BenchRow::print(ninth.c_str(), {ninthOfTen(cpu)}, "ms", goal, baseline, int(cpu.size()));
+        const bool firstPainted = firsts.painted.count(o.name) && firsts.painted.at(o.name);
+        const auto first = firsts.cpu.find(o.name);
+        std::vector<double> firstCpu =
+            first != firsts.cpu.end() ? first->second : std::vector<double>();
+        if (!firstPainted || firstCpu.empty())
+            firstCpu.assign(std::max<size_t>(firstCpu.size(), 1), HUGE_VAL);
+        printRows(std::string(o.name) + " first opening", firstCpu, goal);
+        printRows(o.name, o.painted ? o.warmCpu() : std::vector<double>(o.cpu.size() - 1, HUGE_VAL),
+                  goal);
     }
-    std::sort(all.begin(), all.end(), [](const Openings& a, const Openings& b) {
-        return median(a.warmCpu()) > median(b.warmCpu());
+    for (const auto& [name, cpu] : firsts.byLanguage)
+        printRows(name + " first opening", cpu, goalOf(name.c_str()));
+    std::sort(all.begin(), all.end(), [&firsts](const Openings& a, const Openings& b) {
+        const auto firstOf = [&firsts](const Openings& o) {
+            const auto found = firsts.cpu.find(o.name);
+            return found == firsts.cpu.end() ? HUGE_VAL : median(found->second);
+        };
+        return firstOf(a) > firstOf(b);
     });
-    std::printf("\nslowest ten by median CPU time\n");
+    std::printf("\nslowest ten by median first opening\n");
     std::printf(header, "screen", "cpu ms", "(min-max)", "9 of10", "wall ms", "1st cpu",
-                "1st wall");
+                "1st 9/10");
     for (size_t i = 0; i < std::min<size_t>(10, all.size()); ++i)
-        printRow(all[i]);
-    const auto over = std::count_if(all.begin(), all.end(), [](const Openings& o) {
-        const double goal = goalOf(o.name);
-        return !o.painted || median(o.warmCpu()) > goal || ninthOfTen(o.warmCpu()) > goal;
-    });
+        printRow(all[i], firsts);
+    const auto missed = std::count_if(all.begin(), all.end(),
+                                      [&firsts](const Openings& o) { return over(o, firsts); });
     std::printf("\ntargets: %s (%d of %d screens over or unpainted)\n",
-                over == 0 ? "met" : "NOT met", int(over), int(all.size()));
+                missed == 0 ? "met" : "NOT met", int(missed), int(all.size()));
     int unpainted = 0;
     for (const Openings& o : all) {
-        if (!o.painted) {
+        if (!o.painted || !firsts.painted.count(o.name) || !firsts.painted.at(o.name)) {
             std::fprintf(stderr, "bench_screens: %s never painted\n", o.name);
             ++unpainted;
         }

@@ -23,8 +23,8 @@
 // analyzer logs at its first paint (the self-check's flashes, the port probe
 // no immunoassay module answers, ...), the rest being the simulator's
 // answers, synced files and the host. Prints the medians and the ratios
-// against the targets: start-up at most 10x, peak memory at most 3x the bare
-// program's.
+// against the targets: start-up at most 8x (so that 10x holds on a noisy
+// machine), peak memory at most 3x the bare program's.
 #include "benchrow.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +46,9 @@
 namespace {
 
 constexpr int kRounds = 10;
+// Launch to first paint against the bare dialog: 8x here holds 10x on a
+// noisy machine.
+constexpr double kTargetStartRatio = 8.0;
 constexpr int kPaintTimeoutMs = 30000;
 
 constexpr int kRunAppRounds = 5;
@@ -324,9 +327,10 @@ int main(int argc, char** argv)
     const double timeRatio = median(appMs) / median(bareMs);
     const double memoryRatio = median(appPeak) / median(barePeak);
     std::printf("median launch to first paint: analyzer %.1f ms, bare dialog %.1f ms: %.2fx "
-                "(target at most 10x) %s; dialog with text %.1f ms: %.2fx\n",
-                median(appMs), median(bareMs), timeRatio, timeRatio <= 10 ? "met" : "MISSED",
-                median(textMs), median(appMs) / median(textMs));
+                "(target at most %.0fx) %s; dialog with text %.1f ms: %.2fx\n",
+                median(appMs), median(bareMs), timeRatio, kTargetStartRatio,
+                timeRatio <= kTargetStartRatio ? "met" : "MISSED", median(textMs),
+                median(appMs) / median(textMs));
     std::printf("median CPU to first paint: analyzer %.1f ms, bare dialog %.1f ms: %.2fx\n",
                 median(appCpu), median(bareCpu), median(appCpu) / median(bareCpu));
     std::printf("median peak resident memory: analyzer %.0f kB, bare dialog %.0f kB: %.2fx "
@@ -334,8 +338,8 @@ int main(int argc, char** argv)
                 median(appPeak), median(barePeak), memoryRatio, memoryRatio <= 3 ? "met" : "MISSED",
                 median(textPeak), median(appPeak) / median(textPeak));
     const char kSyncs[] = ", sync calls no-ops on both sides";
-    BenchRow::print("launch to first paint", BenchRow::ratios(appMs, bareMs), "x", 10,
-                    (std::string("a bare Qt dialog program") + kSyncs).c_str());
+    BenchRow::print("launch to first paint", BenchRow::ratios(appMs, bareMs), "x",
+                    kTargetStartRatio, (std::string("a bare Qt dialog program") + kSyncs).c_str());
     BenchRow::print(
         "launch to first paint, against a dialog with text", BenchRow::ratios(appMs, textMs), "x",
         0, (std::string("a bare Qt dialog program with one line of text") + kSyncs).c_str());
@@ -398,6 +402,12 @@ int main(int argc, char** argv)
                                         : "the analyzer's journal of full-length waits, nominal");
         row("the rest", rest, "s",
             "launch to home screen less CPU and waits: the simulator's answers, syncs, the host");
+        std::printf("start-up at time scale 0: %.2fx the bare dialog (target at most %.0fx); "
+                    "tools/run-app start: software's CPU %.0f ms median (%.0f-%.0f), %.1fx the "
+                    "bare dialog's\n",
+                    timeRatio, kTargetStartRatio, median(startCpu),
+                    *std::min_element(startCpu.begin(), startCpu.end()),
+                    *std::max_element(startCpu.begin(), startCpu.end()), median(startCpuRatio));
     }
     return 0;
 }
