@@ -232,6 +232,13 @@ void start()
     if (type != FactoryStart)
         connectUpdatesToTheCloud();
     publishToHomeScreen(type != FactoryStart);
+    // The links the services use are heard from now on, whether or not a
+    // screen asked for them; the others are heard once they are asked for.
+    using Role = LinkManager::Role;
+    QList<Role> heard{Role::Cable, Role::Bluetooth, Role::Lis, Role::Hub};
+    if (type != FactoryStart)
+        heard << Role::Cloud;
+    LinkManager::instance().make(heard);
 }
 
 void configureWiredNetwork(std::function<void()> configured)

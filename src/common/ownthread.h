@@ -2,11 +2,12 @@
 
 #include "common/processinstance.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QThread>
 
 #include <functional>
-
-class QObject;
+#include <utility>
 
 // The threads of the OwnThread objects, for the end of the program: a thread
 // that is never stopped would still run its timers and queued calls while
@@ -18,6 +19,26 @@ void remove(QThread* thread);
 // have run, and waits for them, `waitMs` in all. False (and a warning for
 // each) when a thread is still running then.
 bool stopAll(int waitMs);
+
+// The one way to do something on an object's own thread, for every link
+// and worker that lives on one: `job` is queued to `object`'s thread,
+// behind what was queued to it before, and true is returned; called on
+// that thread already, nothing is queued and false is returned, so that
+// the caller does the work there and then, in its turn.
+template <typename F> bool queuedUnlessHere(QObject* object, F&& job)
+{
+    if (QThread::currentThread() == object->thread())
+        return false;
+    QMetaObject::invokeMethod(object, std::forward<F>(job), Qt::QueuedConnection);
+    return true;
+}
+
+// Runs `job` on `object`'s thread: at once when called there, else queued.
+template <typename F> void runOn(QObject* object, F job)
+{
+    if (!queuedUnlessHere(object, job))
+        job();
+}
 } // namespace OwnThreads
 
 // A process-wide object that lives on a thread of its own: created once on

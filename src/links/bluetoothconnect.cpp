@@ -59,6 +59,7 @@ BluetoothConnect::BluetoothConnect()
                 {SqliteInterface::ResultRuns::Every, false, true, true}),
       bluetooth(QBluetooth::getInstance()), m_home(new QObject)
 {
+    m_session.onCutShort([this](int written) { transferCutShort(written); });
     connect(bluetooth, &QBluetooth::message, this, &BluetoothConnect::logStatus);
     bluetooth->open();
     SetBluename();
@@ -351,42 +352,43 @@ void BluetoothConnect::sendImmQCBT(QVector<ImmQualityControlResult> values)
     queueMessage(HL7msg::Instance()->packimmqcmessage(values), LinkInterface::Purpose::Message);
 }
 
-void BluetoothConnect::onLinkThread(std::function<void()> job)
-{
-    if (QThread::currentThread() == thread())
-        job();
-    else
-        QMetaObject::invokeMethod(this, std::move(job), Qt::QueuedConnection);
-}
-
 bool BluetoothConnect::Sendwhole()
 {
     if (!bluetooth->readyToSend()) {
         qWarning() << "no Bluetooth client: transfer of every record not sent";
         return false;
     }
-    onLinkThread([this] { m_session.transferAll(); });
+    OwnThreads::runOn(this, [this] { emit wholeSent(m_session.transferAll()); });
     return true;
+}
+
+// The client went (or stopped reading) while a transfer wrote to it.
+void BluetoothConnect::transferCutShort(int written)
+{
+    emit bluetooth->error(QStringLiteral("Bluetooth client lost during a transfer of records: "
+                                         "%1 records written, the rest not sent")
+                              .arg(written));
 }
 
 void BluetoothConnect::querysearchResult(QDate from, QDate to, bool whole)
 {
-    onLinkThread([this, from, to, whole] { m_session.queryResults(from, to, whole); });
+    OwnThreads::runOn(this, [this, from, to, whole] { m_session.queryResults(from, to, whole); });
 }
 
 void BluetoothConnect::querysearchimmResult(QDate from, QDate to, bool whole)
 {
-    onLinkThread([this, from, to, whole] { m_session.queryImmResults(from, to, whole); });
+    OwnThreads::runOn(this,
+                      [this, from, to, whole] { m_session.queryImmResults(from, to, whole); });
 }
 
 void BluetoothConnect::querysearchQCResult(QDate from, QDate to, bool whole)
 {
-    onLinkThread([this, from, to, whole] { m_session.queryQc(from, to, whole); });
+    OwnThreads::runOn(this, [this, from, to, whole] { m_session.queryQc(from, to, whole); });
 }
 
 void BluetoothConnect::querysearchimmQCResult(QDate from, QDate to, bool whole)
 {
-    onLinkThread([this, from, to, whole] { m_session.queryImmQc(from, to, whole); });
+    OwnThreads::runOn(this, [this, from, to, whole] { m_session.queryImmQc(from, to, whole); });
 }
 
 bool BluetoothConnect::sendwholeResultToTessivane()

@@ -81,7 +81,8 @@ public:
     // module's port is open. From any thread: queued to the link's thread
     // behind what the link was given to send before, and the call returns
     // at once (on the link's thread, it runs there and then). False (and
-    // logged) at once while no client is connected.
+    // logged) at once while no client is connected. wholeSent() follows,
+    // once every message is written or the client went.
     bool Sendwhole();
     // The days from..to (or every row with whole set), read into the
     // session's lists on the link's thread, queued the same way.
@@ -127,6 +128,9 @@ signals:
     void getcode();
     void getimmcode();
     void getpatient();
+    // The transfer Sendwhole() queued wrote every message (`written`), or
+    // lost its client first; the adapter's error() then says how far it came.
+    void wholeSent(bool written);
 
 private slots:
     // The adapter's and the server's status texts go to the log.
@@ -138,9 +142,7 @@ private:
     // there, else queued (and the second one waits until it ran).
     void onHomeThread(std::function<void()> job);
     void onHomeThreadAndWait(std::function<void()> job);
-    // Run `job` on the link's thread: at once when called there, else
-    // queued behind what was queued there before.
-    void onLinkThread(std::function<void()> job);
+    void transferCutShort(int written);
     void handleBlock();
     // Takes every complete code frame out of rxBuffer; their payloads.
     QByteArrayList takeFrames();

@@ -13,8 +13,11 @@
 // `send()` only queues: the bytes are written later on the thread the link
 // object lives on, in the order they were given, so a screen or a worker
 // never blocks on a slow peer and two callers never interleave their
-// writes. A link whose peer is not there reports `error()` for what it could
-// not write; it never drops bytes silently.
+// writes. What a link could not write after it was queued (its peer gone,
+// a write cut short, a transfer ended early) it reports with `error()`; it
+// never drops bytes silently. A link does not log its own errors: the link
+// manager hears every link it keeps, logs each error once and passes it on
+// to the screen waiting on that link's transfer.
 class LinkInterface : public QObject
 {
     Q_OBJECT
@@ -61,6 +64,8 @@ signals:
     void received(const QByteArray& bytes);
     void connected();
     void disconnected();
+    // Emitted on whichever thread found the failure; heard by the link
+    // manager (queued to its thread).
     void error(const QString& reason);
 
 protected:

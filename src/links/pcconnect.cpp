@@ -17,6 +17,9 @@
 #include <QTextCodec>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The stored rate choice 0 to 4.
@@ -121,18 +124,25 @@ bool pcconnect::StartComm(const QString& port)
     return true;
 }
 
+// A whole transfer still under way ends with the cable, and says how far
+// it came.
 bool pcconnect::CloseComm()
 {
     StopThread();
     bool wasOpen = false;
     qsizetype dropped = 0;
+    QVector<WholeTransfer> ended;
     {
         QMutexLocker lock(&m_writeLock);
         wasOpen = myCom != nullptr;
         myCom.reset();
         m_open = false;
         dropped = dropWaiting();
+        for (WholeTransfer& whole : m_wholes)
+            whole.failed = true;
+        ended = std::exchange(m_wholes, {});
     }
+    tellEnded(ended);
     if (dropped > 0)
         emit error(QStringLiteral("PC cable closed: %1 bytes not written").arg(dropped));
     if (wasOpen)
@@ -324,14 +334,79 @@ PcSession::Written pcconnect::write(const QByteArray& bytes, PcSession::Sent kin
     QMutexLocker lock(&m_writeLock);
     if (!myCom)
         return {};
+    const quint64 transfer = kind == PcSession::Sent::Reply ? 0 : m_building;
+    if (transfer) {
+        WholeTransfer* whole = findWhole(transfer);
+        ++whole->handed;
+        if (whole->failed)
+            return {};
+    }
     if (m_pausing) {
-        m_waiting.append({bytes, kind});
+        m_waiting.append({bytes, kind, transfer});
         return {true, true};
     }
     const bool whole = myCom->write(bytes) == bytes.size();
+    if (transfer)
+        countWritten(transfer, whole);
     if (kind != PcSession::Sent::Reply)
         beginPause();
     return {true, whole};
+}
+
+pcconnect::WholeTransfer* pcconnect::findWhole(quint64 id)
+{
+    for (WholeTransfer& whole : m_wholes)
+        if (whole.id == id)
+            return &whole;
+    return nullptr;
+}
+
+// A message the cable took only in part ends its transfer: what of it
+// still waits would follow a record the PC cannot read.
+void pcconnect::countWritten(quint64 id, bool whole)
+{
+    WholeTransfer* transfer = findWhole(id);
+    if (!transfer)
+        return;
+    if (whole) {
+        ++transfer->written;
+        return;
+    }
+    transfer->failed = true;
+    m_waiting.removeIf([id](const Waiting& waiting) { return waiting.whole == id; });
+}
+
+QVector<pcconnect::WholeTransfer> pcconnect::takeEnded()
+{
+    QVector<WholeTransfer> ended;
+    for (auto it = m_wholes.begin(); it != m_wholes.end();) {
+        const quint64 id = it->id;
+        const bool waiting = std::any_of(m_waiting.cbegin(), m_waiting.cend(),
+                                         [id](const Waiting& w) { return w.whole == id; });
+        if (!it->built || waiting) {
+            ++it;
+            continue;
+        }
+        ended.append(*it);
+        it = m_wholes.erase(it);
+    }
+    return ended;
+}
+
+void pcconnect::tellEnded(const QVector<WholeTransfer>& ended)
+{
+    for (const WholeTransfer& whole : ended) {
+        const bool all = !whole.failed && whole.written == whole.handed;
+        if (!all && !whole.built)
+            emit error(QStringLiteral("PC cable closed before the transfer of every record "
+                                      "began: none of it was sent"));
+        else if (!all)
+            emit error(QStringLiteral("PC cable lost during the transfer of every record: "
+                                      "%1 of %2 records written, the rest not sent")
+                           .arg(whole.written)
+                           .arg(whole.handed));
+        emit wholeSent(all);
+    }
 }
 
 void pcconnect::beginPause()
@@ -355,19 +430,25 @@ void pcconnect::beginPause()
 void pcconnect::endPause()
 {
     qsizetype failed = 0;
+    QVector<WholeTransfer> ended;
     {
         QMutexLocker lock(&m_writeLock);
         m_pausing = false;
         while (!m_pausing && !m_waiting.isEmpty() && myCom) {
             const Waiting next = m_waiting.takeFirst();
-            if (myCom->write(next.bytes) != next.bytes.size())
+            const bool whole = myCom->write(next.bytes) == next.bytes.size();
+            if (next.whole)
+                countWritten(next.whole, whole);
+            else if (!whole)
                 failed += next.bytes.size();
             if (next.kind != PcSession::Sent::Reply)
                 beginPause();
         }
         if (!myCom)
             failed += dropWaiting();
+        ended = takeEnded();
     }
+    tellEnded(ended);
     if (failed > 0)
         emit error(QStringLiteral("PC cable: %1 bytes not written").arg(failed));
 }
@@ -376,7 +457,8 @@ qsizetype pcconnect::dropWaiting()
 {
     qsizetype size = 0;
     for (const Waiting& waiting : std::as_const(m_waiting))
-        size += waiting.bytes.size();
+        if (!waiting.whole)
+            size += waiting.bytes.size();
     m_waiting.clear();
     m_pausing = false;
     return size;
@@ -425,10 +507,10 @@ void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
 
 template <typename F> void pcconnect::onLinkThread(F work)
 {
-    if (QThread::currentThread() == &m_thread || !m_thread.isRunning())
+    if (!m_thread.isRunning())
         work();
     else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+        OwnThreads::runOn(this, std::move(work));
 }
 
 bool pcconnect::refusedClosed(const char* transfer) const
@@ -439,19 +521,45 @@ bool pcconnect::refusedClosed(const char* transfer) const
     return true;
 }
 
-// The cable may have closed while the transfer waited its turn: the screen
-// that asked is told instead of being left waiting.
+// The transfer is kept from here on, so that a cable closed while it waits
+// its turn, or while its messages wait behind the pauses, ends it and tells
+// the screen that asked instead of leaving it waiting.
 bool pcconnect::Sendwhole()
 {
-    if (refusedClosed("transfer of every record"))
+    quint64 id = 0;
+    {
+        QMutexLocker lock(&m_writeLock);
+        if (m_open) {
+            id = ++m_lastWhole;
+            m_wholes.append(WholeTransfer{id});
+        }
+    }
+    if (!id) {
+        qWarning() << "PC cable not open: transfer of every record not sent";
         return false;
-    onLinkThread([this] {
-        const bool open = !refusedClosed("transfer of every record");
-        if (open)
-            m_session.transferAll();
-        emit wholeSent(open);
-    });
+    }
+    onLinkThread([this, id] { runWhole(id); });
     return true;
+}
+
+void pcconnect::runWhole(quint64 id)
+{
+    {
+        QMutexLocker lock(&m_writeLock);
+        if (!findWhole(id))
+            return;
+        m_building = id;
+    }
+    m_session.transferAll();
+    QVector<WholeTransfer> ended;
+    {
+        QMutexLocker lock(&m_writeLock);
+        m_building = 0;
+        if (WholeTransfer* whole = findWhole(id))
+            whole->built = true;
+        ended = takeEnded();
+    }
+    tellEnded(ended);
 }
 
 bool pcconnect::sendRange(const QDate& from, const QDate& to)

@@ -86,7 +86,7 @@ public:
     // returns at once (on the link's thread, where the PC's own commands ask
     // for them, it runs there and then). A cable that is not open refuses a
     // transfer at once: false, and logged. wholeSent() follows the transfer
-    // Sendwhole() queued.
+    // Sendwhole() queued, once its last message is written or it ended.
     bool Sendwhole();
     bool sendRange(const QDate& from, const QDate& to);
     // The steps of a transfer, queued the same way: they fill and send the
@@ -123,9 +123,11 @@ public:
 
 signals:
     void getpatient();
-    // The transfer of every record has handed them all to the cable
-    // (written, or waiting behind the pause as every message does), or
-    // found the cable closed when its turn came (`written` false).
+    // The transfer of every record Sendwhole() queued has written its last
+    // message to the cable (`written`), or ended without writing them all:
+    // the cable was closed when its turn came, went while its messages
+    // waited behind the pauses, or took one of them only in part. Then
+    // error() names how many of its messages were written.
     void wholeSent(bool written);
 
 protected:
@@ -148,8 +150,29 @@ private:
     void beginPause();
     // The link's thread: the pause is over, what waited goes out.
     void endPause();
-    // Under the write lock: what still waited when the port went; its size.
+    // Under the write lock: what still waited when the port went; the size
+    // of what was no whole transfer's (the transfers end with the cable).
     qsizetype dropWaiting();
+    // The records menu's transfer of every record, from Sendwhole() until
+    // its last message is written or it ends without.
+    struct WholeTransfer
+    {
+        quint64 id = 0;
+        bool built = false; // every message was handed to the cable
+        int handed = 0;
+        int written = 0;
+        bool failed = false;
+    };
+    // On the link's thread: reads and hands over the transfer `id`.
+    void runWhole(quint64 id);
+    // Under the write lock: the transfer not ended yet, or null.
+    WholeTransfer* findWhole(quint64 id);
+    // Under the write lock: a message of the transfer `id` went out.
+    void countWritten(quint64 id, bool whole);
+    // Under the write lock: the transfers that have ended, taken out.
+    QVector<WholeTransfer> takeEnded();
+    // Outside the lock: each ended transfer told.
+    void tellEnded(const QVector<WholeTransfer>& ended);
     void writeText(const QString& text);
     void handleFrames();
     void handlePatientEdits();
@@ -169,8 +192,14 @@ private:
     {
         QByteArray bytes;
         PcSession::Sent kind;
+        quint64 whole = 0; // the transfer it belongs to, 0 for none
     };
     // Guarded by m_writeLock: a pause runs, and what waits for its end.
     bool m_pausing = false;
     QVector<Waiting> m_waiting;
+    // Guarded by m_writeLock: the whole transfers not ended, in order; the
+    // one whose messages are being handed over (0: none).
+    QVector<WholeTransfer> m_wholes;
+    quint64 m_building = 0;
+    quint64 m_lastWhole = 0;
 };

@@ -129,6 +129,15 @@ bool PcSession::transferAll()
 bool PcSession::transfer(const QDate& from, const QDate& to, bool whole)
 {
     QMutexLocker lock(&m_transferLock);
+    m_written = 0;
+    const bool all = transferLists(from, to, whole);
+    if (!all && m_cutShort)
+        m_cutShort(m_written.load());
+    return all;
+}
+
+bool PcSession::transferLists(const QDate& from, const QDate& to, bool whole)
+{
     queryResults(from, to, whole);
     queryQc(from, to, whole);
     if (!sendResults() || !sendQc())
@@ -172,12 +181,15 @@ template <typename List, typename Pack> bool PcSession::sendList(const List& lis
 {
     if (list.isEmpty())
         return true;
+    const auto sent = [this](const QByteArray& message) {
+        const bool whole = sendMessage(message);
+        m_written += whole ? 1 : 0;
+        return whole || !m_rules.stopOnFailure;
+    };
     for (const auto& entry : list)
-        if (!sendMessage(pack(entry)) && m_rules.stopOnFailure)
+        if (!sent(pack(entry)))
             return false;
-    if (!m_rules.lastTwice)
-        return true;
-    return sendMessage(pack(list.last())) || !m_rules.stopOnFailure;
+    return !m_rules.lastTwice || sent(pack(list.last()));
 }
 
 bool PcSession::sendResults()

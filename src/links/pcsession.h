@@ -10,7 +10,9 @@
 #include <QMutex>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <utility>
 
 // The PC-software protocol, whatever line carries it (the serial cable,
 // Bluetooth, the LIS over TCP or HTTP): the answer to a worklist reply, the
@@ -80,6 +82,9 @@ public:
     QMap<int, QVector<ImmQualityControlResult>> immQcGroups;
 
     PcSession(Line line, Rules rules);
+    // Hears a transfer a write ended early: how many of its messages went
+    // out whole before it (none of the rest was sent).
+    void onCutShort(std::function<void(int written)> heard) { m_cutShort = std::move(heard); }
 
     // Answers a worklist reply ("DSR^Q03") in `message` with the positive or
     // negative acknowledgement, and says whether it refuses or accepts a
@@ -105,7 +110,7 @@ public:
 
     // Every stored record, or those of the days from..to; the immunoassay
     // ones only while the module's port is open. False when a write ended
-    // it early.
+    // it early, which onCutShort() hears.
     bool transfer(const QDate& from, const QDate& to, bool whole);
     bool transferAll();
 
@@ -125,12 +130,17 @@ public:
 
 private:
     template <typename List, typename Pack> bool sendList(const List& list, Pack pack);
+    bool transferLists(const QDate& from, const QDate& to, bool whole);
 
     Line m_line;
+    std::function<void(int written)> m_cutShort;
     Rules m_rules;
     QMutex m_keptLock;
     QByteArray m_kept; // the framed block, guarded by m_keptLock
     // One transfer at a time: a screen's upload and one the peer asked for
     // share the record lists.
     QMutex m_transferLock;
+    // The messages of the transfer under way written whole so far; the
+    // transfer lock's.
+    std::atomic<int> m_written{0};
 };

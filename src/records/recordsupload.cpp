@@ -19,11 +19,18 @@ RecordsUpload::RecordsUpload(QObject* parent) : QObject(parent)
 {
     connect(QMqttInstance::Instance(), &QMqttInstance::Signals_MQTT_ResultSuccess, this,
             &RecordsUpload::cloudAcknowledged);
+    connect(&LinkManager::instance(), &LinkManager::linkError, this,
+            [this](LinkManager::Role role) { emit linkFailed(role); });
 }
 
 bool RecordsUpload::cableOpen()
 {
-    return pcconnect::Instance()->isOpen();
+    return LinkManager::instance().readyToSend(LinkManager::Role::Cable);
+}
+
+QString RecordsUpload::cableSentText()
+{
+    return pcconnect::sentText();
 }
 
 bool RecordsUpload::sendOverCable()
@@ -35,7 +42,7 @@ bool RecordsUpload::sendOverCable()
 
 bool RecordsUpload::lisConnected()
 {
-    return SocketThread::Instance()->linkConnected;
+    return LinkManager::instance().readyToSend(LinkManager::Role::Lis);
 }
 
 void RecordsUpload::sendToLis()
@@ -55,7 +62,7 @@ void RecordsUpload::forgetLis()
 
 bool RecordsUpload::hubConnected()
 {
-    return hub()->getClientIsConnect();
+    return LinkManager::instance().readyToSend(LinkManager::Role::Hub);
 }
 
 void RecordsUpload::sendToHub(const QDate& from, const QDate& to)
@@ -77,7 +84,7 @@ void RecordsUpload::forgetHub()
 
 bool RecordsUpload::cloudUp()
 {
-    return QMqttInstance::Instance()->isLinkUp();
+    return LinkManager::instance().readyToSend(LinkManager::Role::Cloud);
 }
 
 RecordsMenu::CloudQueue::Sender RecordsUpload::uploadNext(RecordsMenu::CloudQueue& queue)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/linkmanager.h"
 #include "records/recordsmenu.h"
 
 #include <QDate>
@@ -16,6 +17,8 @@ public:
     explicit RecordsUpload(QObject* parent = nullptr);
 
     bool cableOpen();
+    // What the menu tells once the records are written to the cable.
+    static QString cableSentText();
     // Hands every record to the cable's own thread and returns at once;
     // cableSent follows once they are written. False, and nothing follows,
     // when the cable is not open.
@@ -46,4 +49,7 @@ signals:
     void hubSent();
     void timedOut();
     void cloudAcknowledged();
+    // A link the menu may be waiting on reported an error (logged already):
+    // a transfer on it will not end as it should.
+    void linkFailed(LinkManager::Role role);
 };

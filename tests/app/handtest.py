@@ -541,5 +541,158 @@ class CancelFromPatientForm(unittest.TestCase):
         walk.tap(LEFT_BUTTON, "home_again")
 
 
+# ---------------------------------------------------------------------------
+# Records uploads whose peer fails: the cable pulled while the records go
+# out, and a LIS that takes the message and never answers.
+# ---------------------------------------------------------------------------
+
+NEXT_PAGE = (298, 35)         # the records menu's Next
+CABLE_UPLOAD = (120, 205)     # the records menu's third entry
+TCP_UPLOAD = (120, 192)       # the first of the two entries of its second page
+BOX_YES = RIGHT_BUTTON        # a one-button box
+
+
+def store_records(walk, count):
+    """Stores `count` biochemistry records of today while the app is not
+    running (the records menu uploads every one)."""
+    import sqlite3
+    day = time.strftime("%Y-%m-%d")
+    with sqlite3.connect(walk.instrument.app_path("database.db3")) as db:
+        db.executemany(
+            "insert into PanelChkResult (panelid, panellot, panelindex, chkdatetime, "
+            "versionsoft, errcode, patientspecies, id, age, sex, valid, netupdate) "
+            "values (7, 'L1', ?, ?, '9', 0, 'Cat', ?, 3, 'female', 1, 0)",
+            [(i, "%sT%02d:%02d:%02d" % (day, i // 3600 % 24, i // 60 % 60, i % 60), "R%d" % i)
+             for i in range(count)])
+
+
+class PcEnd:
+    """The PC's end of the cable, read on a thread of its own; counts the
+    HL7 messages it read."""
+
+    def __init__(self, path):
+        import termios
+        import threading
+        self.fd = os.open(path, os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
+        attributes = termios.tcgetattr(self.fd)
+        attributes[3] &= ~(termios.ICANON | termios.ECHO | termios.ISIG)
+        attributes[0] &= ~(termios.ICRNL | termios.IXON)
+        attributes[1] &= ~termios.OPOST
+        termios.tcsetattr(self.fd, termios.TCSANOW, attributes)
+        self.read = b""
+        self.running = True
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        import select
+        while self.running:
+            if select.select([self.fd], [], [], 0.1)[0]:
+                try:
+                    self.read += os.read(self.fd, 65536)
+                except OSError:
+                    time.sleep(0.05)
+
+    def messages(self):
+        return self.read.count(b"\x1c\r")
+
+    def close(self):
+        self.running = False
+        self.thread.join()
+        os.close(self.fd)
+
+
+class CableUnplugged(unittest.TestCase):
+    def test_a_cable_pulled_during_the_upload_is_told_with_how_far_it_came(self):
+        """Records -> Cable upload of many records, the cable pulled while
+        they go out: the wait stays until then (no "sent" before the records
+        are written), the box that follows answers a tap, and the log names
+        how many records the PC was written, which is what it read."""
+        stored = 3000
+        walk = Walk(self, "cable_unplugged")
+        walk.start_app()
+        walk.stop_app()
+        store_records(walk, stored)
+        walk.control("plug cable")
+        walk.start_app()
+        pc = PcEnd(os.path.join(walk.instrument.root, "sim", "pc-cable"))
+        self.addCleanup(pc.close)
+        walk.tap(HOME_RECORDS, "records")
+        menu = walk.display.settle()
+        waiting = walk.display.tap(*CABLE_UPLOAD)
+        walk.shot("uploading")
+        self.assertTrue(wait_for(lambda: pc.messages() >= 20, 60), "the PC read no records")
+        self.assertFalse(walk.display.differs(walk.display.frame(), waiting),
+                         "the wait ended before the records were written")
+        walk.control("unplug cable")
+        lost = re.compile(r"PC cable lost during the transfer of every record: "
+                          r"(\d+) of (\d+) records written")
+        found = []
+
+        def counted():
+            found[:] = [m for m in map(lost.search, walk.instrument.messages()) if m]
+            return found
+        self.assertTrue(wait_for(counted, 60), "the lost cable was not logged")
+        self.assertEqual(len(found), 1)
+        written, total = int(found[0].group(1)), int(found[0].group(2))
+        self.assertEqual(total, stored)
+        self.assertLess(written, stored)
+        self.assertTrue(wait_for(lambda: pc.messages() == written, 10),
+                        "the PC read %d records, the log says %d" % (pc.messages(), written))
+        walk.display.settle(waiting)
+        walk.shot("cable_missing")
+        walk.tap(BOX_YES, "records_again")
+        self.assertFalse(walk.display.differs(walk.display.frame(), menu))
+
+
+class LisSilentUpload(unittest.TestCase):
+    def test_the_time_out_box_of_a_silent_lis_answers_a_tap(self):
+        """Records -> TCP upload to a LIS that takes the message and never
+        answers: the upload times out, and a tap on the box's Yes brings the
+        records menu back (the wait is gone with it)."""
+        import threading
+        walk = Walk(self, "lis_silent")
+        walk.start_app()
+        walk.stop_app()
+        store_records(walk, 1)
+        server = socket.socket()
+        server.bind(("127.0.0.1", 0))
+        server.listen(1)
+        self.addCleanup(server.close)
+        taken = []
+
+        def serve():
+            client, _ = server.accept()
+            with client:
+                while True:
+                    chunk = client.recv(65536)
+                    if not chunk:
+                        return
+                    taken.append(chunk)
+        threading.Thread(target=serve, daemon=True).start()
+        with open(walk.instrument.app_path("Setting.ini"), "a", encoding="utf-8") as f:
+            f.write("\n[net]\nip=127.0.0.1\nport=%d\ntype=1\nway=1\n" % server.getsockname()[1])
+        walk.start_app()
+        walk.tap(HOME_SETTINGS)
+        for page in range(3):
+            walk.tap(RIGHT_BUTTON)
+        walk.tap(LIS_SETTINGS, "lis_settings")
+        walk.tap(CONNECT, "lis_connected")
+        walk.tap(LEFT_BUTTON)
+        walk.tap(LEFT_BUTTON, "home")
+        walk.tap(HOME_RECORDS, "records")
+        walk.tap(NEXT_PAGE, "records_page_2")
+        menu = walk.display.settle()
+        waiting = walk.display.tap(*TCP_UPLOAD)
+        walk.shot("uploading")
+        self.assertTrue(wait_for(lambda: b"ORU^R01" in b"".join(taken), 60),
+                        "the LIS was sent nothing")
+        walk.display.settle(waiting, timeout=120)
+        walk.shot("timed_out")
+        walk.tap(BOX_YES, "records_again")
+        self.assertFalse(walk.display.differs(walk.display.frame(), menu),
+                         "the time-out box did not answer the tap")
+
+
 if __name__ == "__main__":
     unittest.main()

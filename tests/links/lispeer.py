@@ -12,8 +12,10 @@
 # with its headers and raw body, and "done" after each command. Commands
 # come on standard input, one per line:
 #
-#   mode aa | ae [N] | silent | close   how ORU messages are answered (MLLP);
-#                                       "ae N" rejects N times, then accepts
+#   mode aa | ae [N] | silent | close | other   how ORU messages are answered
+#                                       (MLLP); "ae N" rejects N times, then
+#                                       accepts; "other" acknowledges a message
+#                                       of another kind (ACK^Q03)
 #   connect ok | silent | error | empty      the HTTP handshake's answer
 #   result aa | ae | worklist | silent | error | empty   a result post's answer
 #   push HEX        sends raw bytes to the connected analyzer (MLLP)
@@ -37,8 +39,8 @@ def frame(text):
     return VT + text.encode("gb2312") + FS + CR
 
 
-def ack(code):
-    return frame("MSH|^~\\&|LIS||CorviantaV||20240501120000||ACK^R01|1|P|2.3.1\r"
+def ack(code, kind="R01"):
+    return frame("MSH|^~\\&|LIS||CorviantaV||20240501120000||ACK^%s|1|P|2.3.1\r" % kind +
                  "MSA|%s|1|%s|||0\r" % (code, "Message accepted" if code == "AA" else "Error"))
 
 
@@ -155,6 +157,8 @@ class MllpPeer:
             self.client.sendall(ack("AE"))
         elif self.mode == "close":
             self.drop_client()
+        elif self.mode == "other":
+            self.client.sendall(ack("AA", "Q03"))
 
     def run(self):
         print("ready %d" % self.port, flush=True)

@@ -26,6 +26,7 @@
 #include "sim/simperipherals.h"
 #include "store/sqliteinterface.h"
 #include "storedqc.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QDir>
@@ -416,6 +417,34 @@ private slots:
         for (const QByteArray& message : answer(QByteArray()))
             bodies << body(message);
         QCOMPARE(bodies, expected);
+    }
+
+    // A client that goes before the transfer's turn comes ends it: the
+    // transfer is told as not sent, and the adapter's error says how far it
+    // came, instead of the records being dropped without a word.
+    void wholeTransferLosingItsClientSaysSo()
+    {
+        const QDateTime when(QDate(2023, 5, 5), QTime(9, 0));
+        for (int i = 0; i < 3; ++i) {
+            AnalyzeResult r = biochemistry(when.addSecs(-60 * i));
+            QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
+        }
+        QVERIFY(connectClient());
+        ThreadSpy sent(m_link, &BluetoothConnect::wholeSent);
+        ThreadSpy errors(QBluetooth::getInstance(), &LinkInterface::error);
+        QSemaphore gate;
+        QMetaObject::invokeMethod(
+            m_link, [&gate] { gate.tryAcquire(1, 10000); }, Qt::QueuedConnection);
+        QVERIFY(m_link->Sendwhole());
+        m_client->disconnectFromAnalyzer();
+        WAIT_VERIFY(!QBluetooth::getInstance()->readyToSend());
+        gate.release();
+        WAIT_VERIFY(sent.count() == 1);
+        QCOMPARE(sent.first().first().toBool(), false);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().toString(),
+                 QString("Bluetooth client lost during a transfer of records: 0 records "
+                         "written, the rest not sent"));
     }
 
     // The refused result, not the record of the test in progress.

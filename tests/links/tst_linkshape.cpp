@@ -2,11 +2,14 @@
 // thread goes out as it was given, on the link's own thread; what comes in
 // is said as it came; the line's changes and a write that cannot go out
 // are signalled.
+#include "../calc/messagecapture.h"
 #include "config/devicesettingini.h"
+#include "links/linkmanager.h"
 #include "links/pcconnect.h"
 #include "links/socketthread.h"
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
+#include "recordinglink.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"
@@ -124,6 +127,33 @@ private slots:
 private:
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<Simulator> m_simulator;
+
+    // Every link the manager keeps is heard once, however often it is asked
+    // for: each error is logged once and passed on for a screen waiting on
+    // that link. One the peer repeats word for word (a refused connection
+    // on every try) is logged again only after the link reconnected or said
+    // something else, with how often it came meanwhile.
+    void linkErrorsAreHeardOnce()
+    {
+        using Role = LinkManager::Role;
+        LinkManager& links = LinkManager::instance();
+        RecordingLink lis(Role::Lis);
+        QVERIFY(links.readyToSend(Role::Lis));
+        QCOMPARE(links.link(Role::Lis), &lis);
+        QSignalSpy passed(&links, &LinkManager::linkError);
+        MessageCapture log;
+        for (const char* reason : {"refused", "refused", "refused", "unreachable", "unreachable"})
+            emit lis.error(QString::fromLatin1(reason));
+        emit lis.connected();
+        emit lis.error(QStringLiteral("unreachable"));
+        QCOMPARE(log.lines(QtWarningMsg).filter("link Lis"),
+                 QStringList({"link Lis: refused", "link Lis: the error before came 2 more times",
+                              "link Lis: unreachable", "link Lis: the error before came once more",
+                              "link Lis: unreachable"}));
+        QCOMPARE(passed.count(), 6);
+        QCOMPARE(passed.first().first().value<Role>(), Role::Lis);
+        QCOMPARE(passed.first().at(1).toString(), QStringLiteral("refused"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLinkShape)

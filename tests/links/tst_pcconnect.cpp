@@ -7,6 +7,7 @@
 #include "../calc/messagecapture.h"
 #include "config/devicesettingini.h"
 #include "links/hl7msg.h"
+#include "links/linkmanager.h"
 #include "links/mllpframe.h"
 #include "links/pcconnect.h"
 #include "links/worklist.h"
@@ -382,6 +383,47 @@ private slots:
         for (const QByteArray& message : answer(pc, QByteArray()))
             bodies << bodyOf(message);
         QCOMPARE(bodies, expected);
+    }
+
+    // A cable pulled while the transfer's messages wait behind the pauses
+    // ends it: the records menu hears it only then, as not sent, and the
+    // error says how many records the PC was written (what it read).
+    void cableLostDuringWholeTransferSaysHowFar()
+    {
+        constexpr int kStored = 40;
+        const QDateTime when(QDate(2024, 3, 1), QTime(9, 0, 0));
+        for (int i = 0; i < kStored; ++i) {
+            AnalyzeResult r = storedResult(when.addSecs(-60 * i));
+            QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
+        }
+        TermiosPort pc;
+        QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+        pcconnect* link = pcconnect::Instance();
+        QCOMPARE(LinkManager::instance().link(LinkManager::Role::Cable), link);
+        QSignalSpy sent(link, &pcconnect::wholeSent);
+        QSignalSpy errors(link, &LinkInterface::error);
+        MessageCapture log;
+        QVERIFY(link->Sendwhole());
+        QByteArray read;
+        QVERIFY(TestWait::until([&] {
+            read += pc.read();
+            return read.count(MllpFrame::kEnd) >= 3;
+        }));
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(link->CloseComm());
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first().first().toBool(), false);
+        for (QByteArray more = pc.read(); !more.isEmpty(); more = pc.read())
+            read += more;
+        const int written = int(read.count(MllpFrame::kEnd));
+        QVERIFY(written < kStored);
+        const QString told = QString("PC cable lost during the transfer of every record: %1 of "
+                                     "%2 records written, the rest not sent")
+                                 .arg(written)
+                                 .arg(kStored);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().toString(), told);
+        QCOMPARE(log.lines(QtWarningMsg).filter("link Cable"), QStringList{"link Cable: " + told});
     }
 
     // A cable that is not open refuses a transfer at once and logs it;

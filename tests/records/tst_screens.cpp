@@ -3,6 +3,7 @@
 // tapped row opens, and the menu's bulk uploads over the cable, to the
 // cloud, the LIS and the LAN hub. Every screen lands in the gallery.
 
+#include "../cloud/brokerfixture.h"
 #include "modaldriver.h"
 #include "peerprocess.h"
 #include "recordsfixture.h"
@@ -19,6 +20,7 @@
 #include "links/vx_lanmanagemodule.h"
 #include "links/vx_tcpclientmodule.h"
 #include "platform/clock.h"
+#include "platform/networkreplytimer.h"
 #include "platform/systempaths.h"
 #include "platform/termiosport.h"
 #include "records/recordquery.h"
@@ -26,6 +28,8 @@
 #include "records/ui/querydialog.h"
 #include "records/ui/resultdialog.h"
 #include "records/ui/resulttabledialog.h"
+#include "settings/consent.h"
+#include "sim/simnetwork.h"
 #include "sim/simpccable.h"
 #include "sim/simperipherals.h"
 #include "sim/simulator.h"
@@ -115,11 +119,14 @@ private slots:
     void nothingFoundTold();
     void cableUpload();
     void cableUploadLeavesTheMenuFree();
+    void cableLostDuringUploadIsTold();
     void cloudUploadAsksConsentOnce();
     void cloudQueueOrder();
     void lisUploadConnectsOnce();
     void lanUploadWithoutHub();
     void lanBatchTimedOutStaysTimedOut();
+    void timedOutBoxAnswersATap_data();
+    void timedOutBoxAnswersATap();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -458,6 +465,36 @@ void TestScreens::cableUploadLeavesTheMenuFree()
     QCOMPARE(read.count(MllpFrame::kEnd), kStored);
 }
 
+// The cable pulled while the records wait behind the pauses the PC needs:
+// no "sent" before that, and the box that follows says the cable is missing.
+void TestScreens::cableLostDuringUploadIsTold()
+{
+    Simulator simulator(m_root->path());
+    QVERIFY(simulator.start());
+    QCOMPARE(simulator.peripherals()->control("plug cable"), QByteArray("ok"));
+    const QDateTime today(QDate::currentDate(), QTime(0, 0, 1));
+    for (int i = 0; i < 40; ++i)
+        storeResult(QString("T%1").arg(i), today.addSecs(60 * i));
+    pcconnect* cable = pcconnect::Instance();
+    QVERIFY(cable->StartComm(simulator.peripherals()->pcCable()->tty()));
+    TermiosPort pc;
+    QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
+    ResultDialog menu;
+    showAndWait(&menu);
+    QStringList texts;
+    ModalDriver driver;
+    driver.ignore("PleaseWaitWidget").expect("myMessageBox", answerYes(&texts));
+    QVERIFY(ModalDriver::pressButton(&menu, ui("ResultDialog", "数据线上传")));
+    QByteArray read;
+    WAIT_VERIFY((read += pc.read()).count(MllpFrame::kEnd) >= 2);
+    // What the USB watcher does when the adapter goes.
+    QVERIFY(cable->CloseComm());
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(texts.filter(ui("ResultDialog", "数据线")).size(), 1);
+    QVERIFY2(texts.contains(ui("ResultDialog", "没有连接数据线!")), qPrintable(texts.join('\n')));
+    QVERIFY(!texts.contains(pcconnect::sentText()));
+}
+
 // Without consent the upload asks once; accepted, the consent is stored and
 // the next press does not ask. No network: the operator is sent to set one up.
 void TestScreens::cloudUploadAsksConsentOnce()
@@ -619,6 +656,91 @@ void TestScreens::lanBatchTimedOutStaysTimedOut()
     hub.send("done");
     QVERIFY_PEER(hub);
     VX_LanManageModule::resetInstanceForTest();
+}
+
+void TestScreens::timedOutBoxAnswersATap_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::newRow("a LIS that never answers") << "silent";
+    QTest::newRow("a LIS that acknowledges another message") << "other";
+    QTest::newRow("no cloud service answers") << "cloud";
+}
+
+// An upload whose peer never acknowledges it times out: the wait closes
+// before the box opens (the wait is modal too, and a box under it takes no
+// tap), and the box's Yes ends it with nothing left on screen.
+void TestScreens::timedOutBoxAnswersATap()
+{
+    QFETCH(QString, peer);
+    storeResult("P-1", QDateTime(QDate::currentDate(), QTime(0, 0, 1)));
+    ResultDialog menu;
+    showAndWait(&menu);
+    std::unique_ptr<SimNetwork> network;
+    std::unique_ptr<PeerProcess> lis;
+    std::unique_ptr<Broker> broker;
+    QString entry;
+    if (peer == "cloud") {
+        QVERIFY(Consent::store(1));
+        Broker::becomeServiceAccount(m_root->app("Setting.ini"));
+        broker = std::make_unique<Broker>(m_root->path());
+        QVERIFY(broker->start());
+        QMqttInstance::setBrokerPortForTest(broker->port());
+        QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        QMetaObject::invokeMethod(
+            mqtt, [mqtt] { mqtt->Init(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            mqtt, [mqtt] { mqtt->Slots_MQTT_Connect(); }, Qt::BlockingQueuedConnection);
+        WAIT_VERIFY(mqtt->isLinkUp());
+        NetworkState::setNetType(0);
+        entry = ui("ResultDialog", "网络上传");
+    } else {
+        network = std::make_unique<SimNetwork>(m_root->path());
+        network->install();
+        lis = std::make_unique<PeerProcess>();
+        QVERIFY(lis->start("tests/links/lispeer.py", {"mllp", m_root->path() + "/lis.log"}));
+        lis->send(("mode " + peer).toUtf8());
+        NetLIS net;
+        net.way = 1;
+        net.type = 1;
+        net.ip = "127.0.0.1";
+        net.port = QString::number(lis->readyLine().mid(6).toUShort());
+        QVERIFY(DeviceSettingIni::Instance()->setNet(net));
+        SocketThread* link = SocketThread::Instance();
+        QMetaObject::invokeMethod(link, &SocketThread::Init, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(link, &SocketThread::Connect);
+        WAIT_VERIFY(link->linkConnected.load());
+        menu.pagenext();
+        entry = ui("ResultDialog", "TCP上传");
+    }
+    const auto ended = qScopeGuard([&] {
+        SimNetwork::uninstall();
+        SocketThread::resetInstanceForTest();
+        QMqttInstance::resetInstanceForTest();
+        if (lis) {
+            lis->send("quit");
+            QVERIFY_PEER(*lis);
+        }
+    });
+
+    QStringList texts;
+    bool waitShownWithTheBox = true;
+    ModalDriver driver;
+    driver.ignore("PleaseWaitWidget").expect("myMessageBox", [&](QWidget* box) {
+        waitShownWithTheBox = false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            waitShownWithTheBox |= widget->isVisible() && widget->inherits("PleaseWaitWidget");
+        answerYes (&texts)(box);
+    });
+    QVERIFY(ModalDriver::pressButton(&menu, entry));
+    if (peer == "cloud")
+        WAIT_VERIFY(NetworkReplyTimer::expireForTest(10000) == 1);
+    QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
+    QCOMPARE(texts.filter(ui("ResultDialog", "上传")),
+             QStringList{ui("ResultDialog", "上传超时!")});
+    QVERIFY(!waitShownWithTheBox);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!widget->isVisible() || !widget->inherits("PleaseWaitWidget"));
 }
 
 QTEST_MAIN(TestScreens)

@@ -2,7 +2,6 @@
 
 #include "cloud/networkstate.h"
 #include "config/interfacelanguage.h"
-#include "links/pcconnect.h"
 #include "platform/networkreplytimer.h"
 #include "records/recordquery.h"
 #include "records/recordsupload.h"
@@ -48,6 +47,7 @@ ResultDialog::ResultDialog(QWidget* parent) : BaseStyleDialog(parent), m_cursor(
     connect(m_links, &RecordsUpload::lisSent, this, &ResultDialog::TcpResultSuccess);
     connect(m_links, &RecordsUpload::hubSent, this, &ResultDialog::LanResultSuccess);
     connect(m_links, &RecordsUpload::timedOut, this, &ResultDialog::Timeout);
+    connect(m_links, &RecordsUpload::linkFailed, this, &ResultDialog::LinkFailed);
     connect(m_ackTimer, &NetworkReplyTimer::timeout, this, &ResultDialog::Timeout);
     InitDialog();
 }
@@ -248,7 +248,7 @@ void ResultDialog::CableResultSent(bool written)
         return;
     m_cableWaiting = false;
     closeBusy();
-    tell(written ? pcconnect::sentText() : tr("没有连接数据线!"));
+    tell(written ? RecordsUpload::cableSentText() : tr("没有连接数据线!"));
 }
 
 void ResultDialog::uploadTcp()
@@ -305,6 +305,26 @@ void ResultDialog::LanResultSuccess()
     disconnectLan();
     closeBusy();
     tell(tr("上传完成!"));
+}
+
+void ResultDialog::LinkFailed(LinkManager::Role role)
+{
+    using Role = LinkManager::Role;
+    if (role == Role::Cable) {
+        CableResultSent(false);
+    } else if (role == Role::Lis && m_lisWaiting) {
+        disconnectLis();
+        closeBusy();
+        tell(tr("未连接至目标网络!"));
+    } else if (role == Role::Hub && m_lanWaiting) {
+        disconnectLan();
+        closeBusy();
+        tell(tr("未连接至目标网络！"));
+    } else if (role == Role::Cloud && m_ackTimer->isActive()) {
+        m_ackTimer->stop();
+        closeBusy();
+        tell(tr("请到通信界面配置网络连接"));
+    }
 }
 
 bool ResultDialog::privacyAccepted()
@@ -372,6 +392,7 @@ void ResultDialog::Timeout()
     // is logged, and the operator keeps the time-out that was told.
     m_lanWaiting = false;
     m_ackTimer->stop();
-    tell(tr("上传超时!"));
+    // The wait is modal too: a box opened under it could not be answered.
     closeBusy();
+    tell(tr("上传超时!"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/linkmanager.h"
 #include "records/recordsmenu.h"
 #include "widgets/basestyledialog.h"
 #include "widgets/pagecursor.h"
@@ -47,6 +48,8 @@ public slots:
     void TcpResultSuccess();
     void LanResultSuccess();
     void CableResultSent(bool written);
+    // A link's error ends this menu's wait on that link with its failure.
+    void LinkFailed(LinkManager::Role role);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
