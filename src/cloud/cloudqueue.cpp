@@ -105,25 +105,35 @@ CloudQueue::Sender CloudQueue::listSender(int list)
     return list >= 0 && list < ListCount ? kSenders[list] : None;
 }
 
-void CloudQueue::send(QMqttInstance* cloud, Sender sender, const AnalyzeResult& record)
+std::optional<QMqttInstance::RecordUpload> CloudQueue::uploadFor(Sender sender)
 {
+    using Upload = QMqttInstance::RecordUpload;
     switch (sender) {
     case ChkResult:
-        cloud->UploadChkResult(record);
-        break;
+        return Upload::ChkResult;
     case ChkErr:
-        cloud->UploadChkerrResult(record);
-        break;
+        return Upload::ChkErr;
     case QcResult:
-        cloud->UploadQCResult(record);
-        break;
+        return Upload::QcResult;
     case ImmChkResult:
-        cloud->UploadImmChkResult(record);
-        break;
+        return Upload::ImmChkResult;
     case ImmChkErr:
-        cloud->UploadImmChkerrResult(record);
-        break;
+        return Upload::ImmChkErr;
     case None:
         break;
     }
+    return std::nullopt;
+}
+
+QByteArrayList CloudQueue::payloads(const QMqttInstance& cloud, Sender sender,
+                                    const AnalyzeResult& record)
+{
+    const auto upload = uploadFor(sender);
+    return upload ? cloud.recordPayloads(*upload, record) : QByteArrayList();
+}
+
+void CloudQueue::send(QMqttInstance* cloud, Sender sender, const AnalyzeResult& record)
+{
+    if (const auto upload = uploadFor(sender))
+        cloud->upload(*upload, record);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "cloud/qmqttinstance.h"
 #include "store/analyzeresult.h"
 
+#include <QByteArrayList>
 #include <QVector>
 
-class QMqttInstance;
+#include <optional>
 
 // The stored records still to go to the cloud, one per acknowledgement, in
 // the order biochemistry results, biochemistry errors, QC values, immune
@@ -36,8 +38,13 @@ public:
     void acknowledged();
     bool isEmpty() const;
 
-    // The one place a record's upload is chosen: by the service
-    // connection's call for the kind (nothing for None).
+    // The one place a record's upload is chosen, for the queue's records and
+    // for the result hand-out's alike: the service connection's upload of
+    // that kind of record (none for None).
+    static std::optional<QMqttInstance::RecordUpload> uploadFor(Sender sender);
+    // The messages of that upload (none for None).
+    static QByteArrayList payloads(const QMqttInstance& cloud, Sender sender,
+                                   const AnalyzeResult& record);
     static void send(QMqttInstance* cloud, Sender sender, const AnalyzeResult& record);
     // The upload of a list's records, whatever the record.
     static Sender listSender(int list);

@@ -2,6 +2,7 @@
 
 #include "cloud/qmqttinstance.h"
 #include "export/storedreport.h"
+#include "links/linkmanager.h"
 #include "links/pcconnect.h"
 #include "links/socketthread.h"
 #include "links/vx_lanmanagemodule.h"
@@ -44,7 +45,12 @@ UploadLinks::UploadLinks(QObject* parent) : QObject(parent)
 
 bool UploadLinks::cableOpen()
 {
-    return pcconnect::Instance()->isOpen();
+    return LinkManager::instance().readyToSend(LinkManager::Role::Cable);
+}
+
+QString UploadLinks::cableSentText()
+{
+    return pcconnect::sentText();
 }
 
 bool UploadLinks::cloudReachable()
@@ -54,7 +60,7 @@ bool UploadLinks::cloudReachable()
 
 bool UploadLinks::lisConnected()
 {
-    return SocketThread::Instance()->linkConnected.load();
+    return LinkManager::instance().readyToSend(LinkManager::Role::Lis);
 }
 
 bool UploadLinks::hubConnected()

@@ -16,6 +16,8 @@ public:
     explicit UploadLinks(QObject* parent = nullptr);
 
     static bool cableOpen();
+    // What a screen tells once records are handed to the cable.
+    static QString cableSentText();
     // The cloud is on line and its connection is up, so that the server's
     // acknowledgement the screens wait for can come.
     static bool cloudReachable();

@@ -1,5 +1,6 @@
 #include "resultdispatcher.h"
 
+#include "cloud/cloudqueue.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "links/hl7msg.h"
@@ -69,21 +70,20 @@ QVector<Framed> bytes(const QByteArrayList& payloads)
 
 QVector<Framed> cloudMessages(const Outgoing& out)
 {
-    using Upload = QMqttInstance::RecordUpload;
-    const QMqttInstance* cloud = QMqttInstance::Instance();
+    const QMqttInstance& cloud = *QMqttInstance::Instance();
     switch (out.kind) {
     case Kind::Result:
-        return bytes(cloud->recordPayloads(Upload::ChkResult, out.record));
+        return bytes(CloudQueue::payloads(cloud, CloudQueue::ChkResult, out.record));
     case Kind::QualityControl:
-        return bytes(cloud->recordPayloads(Upload::QcResult, out.record));
+        return bytes(CloudQueue::payloads(cloud, CloudQueue::QcResult, out.record));
     case Kind::Fault:
-        return bytes(cloud->recordPayloads(Upload::ChkErr, out.record));
+        return bytes(CloudQueue::payloads(cloud, CloudQueue::ChkErr, out.record));
     case Kind::ImmuneResult:
         return bytes(ImmUpload::resultPayloads(out.record));
     case Kind::ImmuneFault:
         return bytes(ImmUpload::faultPayloads(out.record));
     case Kind::StoredImmuneResult:
-        return bytes(cloud->recordPayloads(Upload::ImmChkResult, out.record));
+        return bytes(CloudQueue::payloads(cloud, CloudQueue::ImmChkResult, out.record));
     }
     return {};
 }

@@ -19,6 +19,11 @@ bool DeviceInfoCloud::connected() const
     return cloud->m_client && cloud->m_client->isConnected();
 }
 
+QString DeviceInfoCloud::loginPassword()
+{
+    return QMqttInstance::loginPassword();
+}
+
 void DeviceInfoCloud::sendLog(const QString& path)
 {
     QMqttInstance* cloud = QMqttInstance::Instance();

@@ -18,6 +18,8 @@ public:
 
     // The cloud client exists and is connected.
     bool connected() const;
+    // The password the device logs in to the cloud with, as the page shows it.
+    static QString loginPassword();
     // Sends the archive at `path`; logSent follows the server's answer.
     void sendLog(const QString& path);
     // No logSent after this (the upload was given up or answered).

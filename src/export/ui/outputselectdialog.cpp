@@ -11,7 +11,6 @@
 #include "export/ui/storeda4.h"
 #include "export/ui/uploadroads.h"
 #include "export/uploadlinks.h"
-#include "links/pcconnect.h"
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -243,7 +242,7 @@ void OutputSelectDialog::uploadCOM()
     startBusy();
     UploadLinks::sendToCable(record, recordType);
     endBusy();
-    if (UploadRoads::tell(pcconnect::sentText()))
+    if (UploadRoads::tell(UploadLinks::cableSentText()))
         close();
 }
 

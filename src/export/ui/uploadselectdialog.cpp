@@ -2,7 +2,6 @@
 
 #include "export/ui/uploadroads.h"
 #include "export/uploadlinks.h"
-#include "links/pcconnect.h"
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/pleasewaitwidget.h"
@@ -122,7 +121,7 @@ void UploadSelectDialog::uploadCOM()
     }
     UploadRoads::closeBusy(waitWidget);
     pushButton_back->show();
-    if (UploadRoads::tell(pcconnect::sentText()))
+    if (UploadRoads::tell(UploadLinks::cableSentText()))
         close();
 }
 

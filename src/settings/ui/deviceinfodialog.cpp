@@ -2,7 +2,6 @@
 
 #include "cloud/calibrationdownload.h"
 #include "cloud/networkstate.h"
-#include "cloud/qmqttinstance.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
@@ -168,7 +167,7 @@ void DeviceInfoDialog::paintEvent(QPaintEvent* event)
     painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_LINE));
     painter.drawText(m_deviceIdX, TEXT_DEVICEID_POS_Y,
                      QLatin1Char(' ') + DeviceSettingIni::Instance()->getDeviceID());
-    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, QMqttInstance::loginPassword());
+    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, DeviceInfoCloud::loginPassword());
 }
 
 void DeviceInfoDialog::tell(const QString& text)

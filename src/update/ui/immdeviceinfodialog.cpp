@@ -1,13 +1,13 @@
 #include "update/ui/immdeviceinfodialog.h"
 
 #include "cloud/networkstate.h"
-#include "cloud/qmqttinstance.h"
 #include "common/eventloopexit.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
 #include "platform/networkreplytimer.h"
 #include "platform/systemcommand.h"
+#include "settings/deviceinfocloud.h"
 #include "settings/deviceinfoservice.h"
 #include "settings/devicelinks.h"
 #include "update/checkversion.h"
@@ -184,7 +184,7 @@ void ImmDeviceInfoDialog::paintEvent(QPaintEvent* event)
     painter.setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_EN));
     painter.drawText(deviceNumberPosX, TEXT_DEVICEID_POS_Y,
                      QLatin1Char(' ') + DeviceLinks::immuneMachineId());
-    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, QMqttInstance::loginPassword());
+    painter.drawText(TEXT_LOGINPWD_POS_X, TEXT_LOGINPWD_POS_Y, DeviceInfoCloud::loginPassword());
 }
 
 void ImmDeviceInfoDialog::showWaitWidget(bool show, const QString& text, int withCancel)
