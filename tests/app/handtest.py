@@ -660,9 +660,11 @@ class LisSilentUpload(unittest.TestCase):
         server.listen(1)
         self.addCleanup(server.close)
         taken = []
+        accepted = threading.Event()
 
         def serve():
             client, _ = server.accept()
+            accepted.set()
             with client:
                 while True:
                     chunk = client.recv(65536)
@@ -672,22 +674,18 @@ class LisSilentUpload(unittest.TestCase):
         threading.Thread(target=serve, daemon=True).start()
         with open(walk.instrument.app_path("Setting.ini"), "a", encoding="utf-8") as f:
             f.write("\n[net]\nip=127.0.0.1\nport=%d\ntype=1\nway=1\n" % server.getsockname()[1])
+        # The stored wired LIS is connected to at the start.
         walk.start_app()
-        walk.tap(HOME_SETTINGS)
-        for page in range(3):
-            walk.tap(RIGHT_BUTTON)
-        walk.tap(LIS_SETTINGS, "lis_settings")
-        walk.tap(CONNECT, "lis_connected")
-        walk.tap(LEFT_BUTTON)
-        walk.tap(LEFT_BUTTON, "home")
+        self.assertTrue(accepted.wait(60), "the LIS link did not connect")
         walk.tap(HOME_RECORDS, "records")
         walk.tap(NEXT_PAGE, "records_page_2")
         menu = walk.display.settle()
-        waiting = walk.display.tap(*TCP_UPLOAD)
-        walk.shot("uploading")
+        walk.display.tap(*TCP_UPLOAD)
         self.assertTrue(wait_for(lambda: b"ORU^R01" in b"".join(taken), 60),
                         "the LIS was sent nothing")
-        walk.display.settle(waiting, timeout=120)
+        # The acknowledgement's wait is short at the walk's time scale: the
+        # box is up by the time the screen is still.
+        walk.display.settle()
         walk.shot("timed_out")
         walk.tap(BOX_YES, "records_again")
         self.assertFalse(walk.display.differs(walk.display.frame(), menu),
