@@ -2,7 +2,9 @@
 # tools/run-app without a display: the app runs inside an Xvnc whose port
 # listens on 127.0.0.1 only and greets as an RFB 3.8 server, the simulator
 # answers on its control socket, and an interrupt (Ctrl-C) ends the app, the
-# simulator and the Xvnc. Everything stays inside a temporary folder.
+# simulator and the Xvnc. Everything stays inside a temporary folder. A
+# sanitizer report of the app or the simulator, or a simulator that does not
+# end cleanly, fails the test.
 # Exit 77 (skipped) where Xvnc is not installed.
 set -euo pipefail
 top=$1
@@ -72,6 +74,10 @@ status=0
 wait "$runapp" || status=$?
 runapp=
 [ "$status" -eq 130 ] || fail "run-app ended with $status"
+# Both programs write to run-app's output.
+! grep -qE '(ERROR|WARNING): (Address|Leak|Thread|Memory)Sanitizer|runtime error: |SUMMARY: UndefinedBehaviorSanitizer' "$work/out" ||
+    fail "a sanitizer report"
+! grep -q '^run-app: the simulator ended with' "$work/out" || fail "the simulator did not end cleanly"
 [ -z "$(listening /proc/net/tcp)" ] || fail "Xvnc still listens"
 [ ! -e "$root/sim/control.sock" ] || fail "the simulator did not stop"
 for cmdline in /proc/[0-9]*/cmdline; do

@@ -67,8 +67,13 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
         QVERIFY(command("module fault melting").startsWith("error"));
         resetPeripheralLinks();
     }
+    // The simulator ends with 0 on SIGTERM; a sanitizer that reported in it
+    // makes it end otherwise (the thread sanitizer with 66, the leak check
+    // with 23, the address sanitizer by abort).
     simulator.terminate();
     QVERIFY(simulator.waitForFinished(10000));
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(simulator.exitCode(), 0);
 }
 
 QTEST_MAIN(TestSimProcess)
