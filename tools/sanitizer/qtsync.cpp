@@ -1,14 +1,15 @@
 // Tells ThreadSanitizer where Qt hands data from one thread to another.
 //
 // Debian's Qt is not built with -fsanitize=thread, so the synchronisation that
-// happens inside it is invisible: a queued call or posted event reaching its
-// receiver's thread, a blocking queued call returning to its caller, a QThread
-// that has finished when wait() returns, a QWaitCondition unlocking its mutex
-// while it waits, QRecursiveMutex and QSemaphore. Without this file every value
-// passed through one of them would be reported as a race. Each hook below marks
-// the same hand-off Qt's own (uninstrumented) locks make, keyed by the object
-// involved, so a race between two threads that Qt does not order is still
-// reported.
+// happens inside it is invisible: a posted event, a queued call or a queued
+// signal reaching its receiver's thread, a blocking queued call returning to
+// its caller, a QThread that has finished when wait() returns, a
+// QWaitCondition unlocking its mutex while it waits, QRecursiveMutex and
+// QSemaphore. Without this file every value passed through one of them would
+// be reported as a race. Each hook below marks the same hand-off Qt's own
+// (uninstrumented) locks make, keyed by the object involved, and no other: a
+// race between two threads that Qt does not order (two threads emitting one
+// object's signals, say) is still reported. tests/tsan/ plants such races.
 //
 // tools/run-tests --tsan builds this without instrumentation and preloads it
 // into every process of the run. It does nothing in a process without the
@@ -27,6 +28,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +44,7 @@ struct QSignalSpyCallbackSet
 namespace {
 
 using Annotation = void (*)(void*);
+std::atomic<void (*)(void*)> realFree{nullptr};
 Annotation tsanAcquire = nullptr;
 Annotation tsanRelease = nullptr;
 void (*tsanMutexPreUnlock)(void*, unsigned) = nullptr;
@@ -106,10 +109,20 @@ using Notify = bool (*)(QObject*, QEvent*);
 Notify notifyInternal = nullptr;
 thread_local bool t_passThrough = false;
 
+// A queued signal's hand-off, keyed apart from the sender's own events: the
+// emitting thread releases under it before Qt posts the call, and only the
+// delivery of a queued call from that sender takes it. An emission is not an
+// edge between two threads that emit: Qt takes no lock that orders them.
+const void* emissionKey(const QObject* sender)
+{
+    return sender ? reinterpret_cast<const char*>(sender) + 1 : nullptr;
+}
+
 // Every event of every thread passes here before it is delivered: the receiver
-// takes what was released to it (and, for a queued call, to its sender) before
-// the event was posted, and releases what its handler did to whoever waits on
-// the call (a blocking queued call's caller).
+// takes what was released to it before the event was posted (and, for a
+// queued signal, what its sender's emitters did before they emitted), and
+// releases what its handler did to whoever waits on the call (a blocking
+// queued call's caller).
 bool deliver(void** data)
 {
     if (t_passThrough) {
@@ -118,30 +131,39 @@ bool deliver(void** data)
     }
     auto* receiver = static_cast<QObject*>(data[0]);
     auto* event = static_cast<QEvent*>(data[1]);
-    const QObject* sender = metaCallSender(event);
     acquire(receiver);
-    acquire(sender);
+    acquire(emissionKey(metaCallSender(event)));
     t_passThrough = true;
     *static_cast<bool*>(data[2]) = notifyInternal(receiver, event);
     t_passThrough = false;
     release(receiver);
-    release(sender);
     return true;
 }
 
+// Qt posts a queued connection's call from inside QtCore, where the hooks
+// below cannot see it, in the middle of the emission: the emission's start
+// and its end stand for the post (the end, for the arguments Qt copied into
+// the call). Qt calls these for every emission, queued or not; only a queued
+// call's delivery and QThread::wait() take the release, and a release no one
+// takes orders nothing. No connection of this code blocks on its receiver
+// (Qt::BlockingQueuedConnection), so no emitter takes anything back from a
+// receiver.
 void signalBegin(QObject* sender, int, void**)
 {
-    release(sender);
+    release(emissionKey(sender));
 }
+
 void signalEnd(QObject* sender, int)
 {
-    acquire(sender);
+    release(emissionKey(sender));
 }
 
 QSignalSpyCallbackSet s_signalHooks = {signalBegin, nullptr, signalEnd, nullptr};
 
 __attribute__((constructor)) void install()
 {
+    realFree.store(reinterpret_cast<void (*)(void*)>(dlsym(RTLD_NEXT, "free")),
+                   std::memory_order_release);
     tsanAcquire = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_acquire"));
     tsanRelease = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_release"));
     tsanMutexPreUnlock = reinterpret_cast<decltype(tsanMutexPreUnlock)>(
@@ -188,9 +210,16 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
         real<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
             "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14Connec"
             "tionTypeEPv");
+    // A blocking call's functor is destroyed inside QtCore once the receiver
+    // has run it, before this hook could take what the receiver did: it is
+    // kept until then and destroyed here.
+    if (slot)
+        slot->ref();
     release(object);
     const bool invoked = f(object, slot, type, ret);
     acquire(object);
+    if (slot)
+        slot->destroyIfLastRef();
     return invoked;
 }
 
@@ -247,15 +276,34 @@ void QObject::deleteLater()
     f(this);
 }
 
-// A finished thread's run() is done with everything it touched; its finished()
-// signal (emitted after run() returns) released it under the thread's key.
+// A finished thread's run() is done with everything it touched, and so are
+// the slots its finished() signal ran on it: the end of that emission, the
+// thread's last, released it all under the thread's emission key.
 bool QThread::wait(QDeadlineTimer deadline)
 {
     static auto f = real<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
     const bool done = f(this, deadline);
     if (done)
-        acquire(this);
+        acquire(emissionKey(this));
     return done;
+}
+
+// free() is Qt's and the C library's: our code deletes with operator delete,
+// which the sanitizer sees on its own. The last owner of implicitly shared
+// data (QByteArray, QString, QList) frees it once the share count, kept
+// inside QtCore where its ordering is not seen, drops to nothing; QtCore's
+// functions jump straight to free() at their end (QArrayData::deallocate
+// is nothing else), so the free would be counted as the caller's, our
+// inline destructor's, and reported against the other owners' earlier use.
+// Every free() passes here instead, and tsan.supp names this library: the
+// memory is still freed and forgotten, not counted as written. (Built
+// without sibling calls, so this is not a jump too.)
+extern "C" void free(void* memory)
+{
+    if (auto f = realFree.load(std::memory_order_acquire))
+        f(memory);
+    // Before the constructor below has looked free() up (the loader's own
+    // early allocations), the memory is kept.
 }
 
 // QMutex tells the sanitizer about itself from its inline functions (Qt's
