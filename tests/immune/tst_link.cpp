@@ -3,11 +3,11 @@
 // acknowledgements, resends and their end, and the firmware loader's answers.
 
 #include "immunefixture.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <future>
@@ -59,7 +59,7 @@ void TestLink::handshake()
     bench.module.setSilent(silent);
     QVERIFY(bench.module.plug());
     ImmuneComdata* link = ImmuneComdata::Instance();
-    QSignalSpy closed(link, &ImmuneComdata::closecom);
+    ThreadSpy closed(link, &ImmuneComdata::closecom);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     const QString tty = bench.module.tty();
@@ -75,7 +75,8 @@ void TestLink::handshake()
     QCOMPARE(started.get(), opened);
     QCOMPARE(link->isOpen(), opened);
     QCOMPARE(link->isRunning(), opened);
-    QCOMPARE(closed.count(), opened ? 0 : 1);
+    // A handshake that gave up closed the port on the thread that tried.
+    QTRY_COMPARE(closed.count(), opened ? 0 : 1);
     QCOMPARE(ImmuneTest::countCommand(bench.module.frames(), Init), initFrames);
     // An open link answers at once without a second handshake.
     if (opened) {
@@ -120,7 +121,7 @@ void TestLink::startupCodeReachesGeterrcode()
 {
     ImmuneBench bench;
     bench.module.setStartupCode(QStringLiteral("0503"));
-    QSignalSpy codes(ImmuneComdata::Instance(), &ImmuneComdata::geterrcode);
+    ThreadSpy codes(ImmuneComdata::Instance(), &ImmuneComdata::geterrcode);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     QVERIFY(bench.connect());
@@ -136,8 +137,8 @@ void TestLink::silentModuleGetsSixFramesThenGeterr()
     ImmuneComdata* link = ImmuneComdata::Instance();
     QTRY_VERIFY(!link->errCode.get().isEmpty());
     bench.module.setSilent(true);
-    QSignalSpy errors(link, &ImmuneComdata::geterr);
-    QSignalSpy states(link, &ImmuneComdata::getstate);
+    ThreadSpy errors(link, &ImmuneComdata::geterr);
+    ThreadSpy states(link, &ImmuneComdata::getstate);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     QElapsedTimer clock;
@@ -166,8 +167,8 @@ void TestLink::oneFrameInFlight()
     QVERIFY(bench.connect());
     ImmuneComdata* link = ImmuneComdata::Instance();
     QTRY_VERIFY(!link->errCode.get().isEmpty());
-    QSignalSpy states(link, &ImmuneComdata::getstate);
-    QSignalSpy volume(link, &ImmuneComdata::getvolume);
+    ThreadSpy states(link, &ImmuneComdata::getstate);
+    ThreadSpy volume(link, &ImmuneComdata::getvolume);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     const int before = static_cast<int>(bench.module.frames().size());
@@ -200,8 +201,8 @@ void TestLink::answersThatNeedAResend()
     QTRY_VERIFY(!link->errCode.get().isEmpty());
     bench.module.holdTest(StateResultWaiting, 1);
     QCOMPARE(bench.module.control({"fault", fault.toLatin1(), "1"}), QByteArray("ok"));
-    QSignalSpy states(link, &ImmuneComdata::getstate);
-    QSignalSpy errors(link, &ImmuneComdata::geterr);
+    ThreadSpy states(link, &ImmuneComdata::getstate);
+    ThreadSpy errors(link, &ImmuneComdata::geterr);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->GetState();
@@ -221,8 +222,8 @@ void TestLink::strayFramesAreDropped()
     QVERIFY(bench.connect());
     ImmuneComdata* link = ImmuneComdata::Instance();
     QTRY_VERIFY(!link->errCode.get().isEmpty());
-    QSignalSpy states(link, &ImmuneComdata::getstate);
-    QSignalSpy trayOut(link, &ImmuneComdata::getchamberout);
+    ThreadSpy states(link, &ImmuneComdata::getstate);
+    ThreadSpy trayOut(link, &ImmuneComdata::getchamberout);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     // Unasked answers, an unknown command and noise: none of them counts.
@@ -269,9 +270,9 @@ void TestLink::trayAndVolume()
     QVERIFY(bench.connect());
     ImmuneComdata* link = ImmuneComdata::Instance();
     QTRY_VERIFY(!link->errCode.get().isEmpty());
-    QSignalSpy out(link, &ImmuneComdata::getchamberout);
-    QSignalSpy in(link, &ImmuneComdata::getchamberin);
-    QSignalSpy volume(link, &ImmuneComdata::getvolume);
+    ThreadSpy out(link, &ImmuneComdata::getchamberout);
+    ThreadSpy in(link, &ImmuneComdata::getchamberin);
+    ThreadSpy volume(link, &ImmuneComdata::getvolume);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
 
@@ -293,7 +294,7 @@ void TestLink::trayAndVolume()
     QTRY_COMPARE(link->chamberState.load(), quint8(TrayIsIn));
     QCOMPARE(bench.module.state(), int(StateCardIn));
     // An acknowledgement of a tray command nobody marked emits nothing.
-    QSignalSpy states(link, &ImmuneComdata::getstate);
+    ThreadSpy states(link, &ImmuneComdata::getstate);
     const auto stopBeforeStates = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->writeMyCom(payload(kTestAddress, TrayOut));
     link->GetState();
@@ -310,7 +311,7 @@ void TestLink::stuckTrayNeverArrives()
     ImmuneComdata* link = ImmuneComdata::Instance();
     QTRY_VERIFY(!link->errCode.get().isEmpty());
     QCOMPARE(bench.module.control({"fault", "tray"}), QByteArray("ok"));
-    QSignalSpy out(link, &ImmuneComdata::getchamberout);
+    ThreadSpy out(link, &ImmuneComdata::getchamberout);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     link->Chamber_Out();
@@ -343,10 +344,10 @@ void TestLink::firmwareAcknowledgements()
     QVERIFY(bench.connect());
     ImmuneComdata* link = ImmuneComdata::Instance();
     QTRY_VERIFY(!link->errCode.get().isEmpty());
-    QSignalSpy nextSpy(link, &ImmuneComdata::spinext);
-    QSignalSpy againSpy(link, &ImmuneComdata::spiagain);
-    QSignalSpy errors(link, &ImmuneComdata::geterr);
-    QSignalSpy states(link, &ImmuneComdata::getstate);
+    ThreadSpy nextSpy(link, &ImmuneComdata::spinext);
+    ThreadSpy againSpy(link, &ImmuneComdata::spiagain);
+    ThreadSpy errors(link, &ImmuneComdata::geterr);
+    ThreadSpy states(link, &ImmuneComdata::getstate);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     bench.module.setNextLoaderStatus(status);
@@ -378,7 +379,7 @@ void TestLink::closingSettlesAWaitingRequest()
     auto waiting = std::async(std::launch::async,
                               [link] { return link->request(payload(kTestAddress, State)); });
     QTRY_COMPARE(ImmuneTest::countCommand(bench.module.frames(), State), 1);
-    QSignalSpy closed(link, &ImmuneComdata::closecom);
+    ThreadSpy closed(link, &ImmuneComdata::closecom);
     // The reader emits on its own thread: it stops before the spies go.
     const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
     QVERIFY(link->CloseComm());
