@@ -16,6 +16,7 @@
 #include "instrument/cls_comcyclethread.h"
 #include "instrument/usbcomctl.h"
 #include "links/bluetoothconnect.h"
+#include "links/bluetoothlink.h"
 #include "links/cls_inhubmange.h"
 #include "links/eth0setup.h"
 #include "links/linkmanager.h"
@@ -175,8 +176,10 @@ void publishToHomeScreen(bool serviceConnection)
 {
     HomeServices& home = HomeServices::instance();
     home.lisLink = SocketThread::Instance();
-    home.lisConnected = [] { return SocketThread::Instance()->linkConnected.load(); };
-    home.bluetoothConnected = [] { return BluetoothConnect::Instance()->connectState != 0; };
+    home.lisConnected = [] { return LinkManager::instance().readyToSend(LinkManager::Role::Lis); };
+    home.bluetoothConnected = [] {
+        return LinkManager::instance().readyToSend(LinkManager::Role::Bluetooth);
+    };
     if (serviceConnection)
         home.mqtt = QMqttInstance::Instance();
     home.wifi = wifiWithLisLink();
@@ -207,7 +210,7 @@ void registerLinks()
     using Role = LinkManager::Role;
     LinkManager& links = LinkManager::instance();
     links.add(Role::Cable, [] { return pcconnect::Instance(); });
-    links.add(Role::Bluetooth, [] { return QBluetooth::getInstance(); });
+    links.add(Role::Bluetooth, [] { return QBluetooth::getInstance()->link(); });
     links.add(Role::Lis, [] { return SocketThread::existing(); });
     links.add(Role::Hub, [] { return VX_LanManageModule::Instance()->getTcpClient(); });
     links.add(Role::OlderHub, [] { return CLS_InhubMange::Instance(); });

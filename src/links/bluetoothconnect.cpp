@@ -6,6 +6,7 @@
 #include "config/devicesettingini.h"
 #include "instrument/scannedcode.h"
 #include "links/bluetoothcodeframe.h"
+#include "links/bluetoothlink.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/qbluetooth.h"
@@ -69,7 +70,7 @@ BluetoothConnect::BluetoothConnect()
     // A result the dispatcher queued to the adapter is the one a refusal
     // means, as one written here.
     connect(
-        bluetooth, &QBluetooth::resultWritten, this,
+        bluetooth->link(), &BluetoothLink::resultWritten, this,
         [this](const QByteArray& block) { m_session.keepResult(block); }, Qt::DirectConnection);
     m_thread.setObjectName(QStringLiteral("bluetooth"));
     bluetooth->moveToThread(&m_thread);
@@ -323,7 +324,7 @@ PcSession::Written BluetoothConnect::write(const QByteArray& bytes)
 // so the caller keeps it unsent.
 bool BluetoothConnect::queueMessage(const QByteArray& message, LinkInterface::Purpose purpose)
 {
-    LinkInterface* link = bluetooth;
+    LinkInterface* link = bluetooth->link();
     if (!link->readyToSend()) {
         qWarning() << "no Bluetooth client: message of" << message.size() << "bytes not sent";
         return false;
@@ -354,7 +355,7 @@ void BluetoothConnect::sendImmQCBT(QVector<ImmQualityControlResult> values)
 
 bool BluetoothConnect::Sendwhole()
 {
-    if (!bluetooth->readyToSend()) {
+    if (!bluetooth->clientConnected()) {
         qWarning() << "no Bluetooth client: transfer of every record not sent";
         return false;
     }
@@ -365,9 +366,10 @@ bool BluetoothConnect::Sendwhole()
 // The client went (or stopped reading) while a transfer wrote to it.
 void BluetoothConnect::transferCutShort(int written)
 {
-    emit bluetooth->error(QStringLiteral("Bluetooth client lost during a transfer of records: "
-                                         "%1 records written, the rest not sent")
-                              .arg(written));
+    emit bluetooth->link()->error(
+        QStringLiteral("Bluetooth client lost during a transfer of records: "
+                       "%1 records written, the rest not sent")
+            .arg(written));
 }
 
 void BluetoothConnect::querysearchResult(QDate from, QDate to, bool whole)

@@ -136,14 +136,6 @@ QNetworkAddressEntry CLS_InhubMange::hostInterfaceAddress(const QString& iface)
     return entry;
 }
 
-template <typename F> bool CLS_InhubMange::queuedToOwnThread(F work)
-{
-    if (QThread::currentThread() == thread())
-        return false;
-    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-    return true;
-}
-
 qsizetype CLS_InhubMange::bufferedBytes() const
 {
     return m_textBuffer.pending() + m_binaryBuffer.size() + m_packageData.size();
@@ -181,7 +173,7 @@ void CLS_InhubMange::readStoredHub()
 
 void CLS_InhubMange::StartConnect()
 {
-    if (queuedToOwnThread([this] { StartConnect(); }))
+    if (OwnThreads::queuedUnlessHere(this, [this] { StartConnect(); }))
         return;
     resetRetries();
     if (m_connectType == kManual)
@@ -192,7 +184,7 @@ void CLS_InhubMange::StartConnect()
 
 void CLS_InhubMange::Slot_OnConnectTypeChanged(int type)
 {
-    if (queuedToOwnThread([this, type] { Slot_OnConnectTypeChanged(type); }))
+    if (OwnThreads::queuedUnlessHere(this, [this, type] { Slot_OnConnectTypeChanged(type); }))
         return;
     readStoredHub();
     m_connectType = type;
@@ -402,7 +394,7 @@ void CLS_InhubMange::LostKeepAlive()
 
 void CLS_InhubMange::DisconnectToInHub()
 {
-    if (queuedToOwnThread([this] { DisconnectToInHub(); }))
+    if (OwnThreads::queuedUnlessHere(this, [this] { DisconnectToInHub(); }))
         return;
     clearBuffers();
     for (QTimer* timer :
@@ -492,7 +484,7 @@ void CLS_InhubMange::CheckHeartbeat()
 
 void CLS_InhubMange::SendResult(QVector<AnalyzeResult> vecQrc)
 {
-    if (queuedToOwnThread([this, vecQrc] { SendResult(vecQrc); }))
+    if (OwnThreads::queuedUnlessHere(this, [this, vecQrc] { SendResult(vecQrc); }))
         return;
     if (m_loginTransfer) {
         qDebug() << "login transporting,add data to end";
@@ -513,7 +505,7 @@ void CLS_InhubMange::SendSingleData(const AnalyzeResult& result, bool fromQueue)
 
 void CLS_InhubMange::SendQcResult(QVector<QualityControlResult> group)
 {
-    if (queuedToOwnThread([this, group] { SendQcResult(group); }))
+    if (OwnThreads::queuedUnlessHere(this, [this, group] { SendQcResult(group); }))
         return;
     if (group.isEmpty())
         return;
@@ -548,7 +540,8 @@ void CLS_InhubMange::ProtocolAnalyzeSync(const QVariant& data)
 
 void CLS_InhubMange::SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all)
 {
-    if (queuedToOwnThread([this, from, to, all] { SendBiochemicalAndQCDataByDate(from, to, all); }))
+    if (OwnThreads::queuedUnlessHere(
+            this, [this, from, to, all] { SendBiochemicalAndQCDataByDate(from, to, all); }))
         return;
     startSync(from, to, all);
 }

@@ -133,8 +133,6 @@ protected:
 private:
     friend class TestInhubMange;
 
-    // True when `work` was queued to the client's thread instead of run.
-    template <typename F> bool queuedToOwnThread(F work);
     void listen();
     void stopListening();
     void addHostRoute();

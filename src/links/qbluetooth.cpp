@@ -1,6 +1,7 @@
 #include "qbluetooth.h"
 
 #include "common/processinstance.h"
+#include "links/bluetoothlink.h"
 #include "links/qbluetooththread.h"
 #include "platform/bluetoothserver.h"
 #include "platform/systemcommand.h"
@@ -18,6 +19,8 @@ std::function<std::unique_ptr<BluetoothServer>()>& serverFactory()
 }
 
 } // namespace
+
+QBluetooth::QBluetooth() : m_link(new BluetoothLink(this)) {}
 
 QBluetooth* QBluetooth::getInstance()
 {
@@ -68,7 +71,6 @@ bool QBluetooth::open()
     auto* server = new QBluetoothThread(factory ? factory() : BluetoothServer::create());
     connect(server, &QBluetoothThread::message, this, &QBluetooth::message);
     connect(server, &QBluetoothThread::recv, this, &QBluetooth::recv);
-    connect(server, &QBluetoothThread::recv, this, &QBluetooth::received);
     connect(server, &QBluetoothThread::connected, this, &QBluetooth::connected);
     connect(server, &QBluetoothThread::disconnected, this, &QBluetooth::disconnected);
     // Set on the server's thread, so a send decided right after a client
@@ -129,25 +131,9 @@ bool QBluetooth::isOpen() const
     return !closed;
 }
 
-bool QBluetooth::readyToSend() const
+bool QBluetooth::clientConnected() const
 {
     return m_client;
-}
-
-void QBluetooth::writeBytes(const QByteArray& bytes)
-{
-    if (send(bytes) != bytes.size())
-        emit error(QStringLiteral("bluetooth: %1 bytes not written").arg(bytes.size()));
-}
-
-void QBluetooth::writeMessage(const QByteArray& block, Purpose purpose)
-{
-    if (send(block) != block.size()) {
-        emit error(QStringLiteral("bluetooth: %1 bytes not written").arg(block.size()));
-        return;
-    }
-    if (purpose == Purpose::Result)
-        emit resultWritten(block);
 }
 
 int QBluetooth::send(const QByteArray& data)

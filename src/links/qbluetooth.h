@@ -1,15 +1,15 @@
 #pragma once
 
-#include "links/linkinterface.h"
-
 #include <QByteArray>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 
+class BluetoothLink;
 class BluetoothServer;
 class QBluetoothThread;
 
@@ -18,13 +18,13 @@ class QBluetoothThread;
 // status texts, received chunks and client changes come out of this object's
 // signals. It knows nothing of what the bytes mean (BluetoothConnect does).
 //
-// As a link, what it is sent is written to the client from this object's
-// thread; the protocol's own writes call send() and learn how much went out.
-// open() and close() are called on one thread, the one the server threads
-// are made (and later deleted) on; send() may be called from any thread
-// meanwhile, since the server thread it writes through is swapped and
-// forgotten under a lock.
-class QBluetooth : public LinkInterface
+// The adapter's link shape (a send queued to this object's thread) is an
+// object of its own, link(), so that the synchronous send() here and the
+// queued one never share a name on one object. open() and close() are
+// called on one thread, the one the server threads are made (and later
+// deleted) on; send() may be called from any thread meanwhile, since the
+// server thread it writes through is swapped and forgotten under a lock.
+class QBluetooth : public QObject
 {
     Q_OBJECT
 
@@ -44,40 +44,38 @@ public:
 
     // True once the adapter is on and the server thread started (now or
     // before).
-    bool open() override;
+    bool open();
     // Stops the server thread (it is gone when this returns) and switches
     // the adapter off.
-    void close() override;
-    bool isOpen() const override;
+    void close();
+    bool isOpen() const;
     // A client is connected to the server.
-    bool readyToSend() const override;
+    bool clientConnected() const;
+    // The adapter as a link of the one shape; it lives beside this object
+    // (on its thread) as long as it does.
+    BluetoothLink* link() const { return m_link; }
     // Names adapter hci0; the name is one argument of hciconfig, cut to
     // kMaxNameLength characters.
     void setName(const QString& name);
     // Writes to the connected client now, on the caller's thread: the count
     // written, -1 without a client or when the write failed or stalled, 0
-    // without a server thread. It stands for the link's queued send here,
-    // because the protocol needs the count; the queued one is reached
-    // through LinkInterface.
+    // without a server thread. The protocol needs the count; the queued
+    // send is link()'s.
     int send(const QByteArray& data);
 
 signals:
     void message(QString text);
     void recv(QByteArray data);
-    // A finished result went out whole through the queued send, on this
-    // object's thread: the block a refusal of the client's asks for again.
-    void resultWritten(const QByteArray& block);
-
-protected:
-    void writeBytes(const QByteArray& bytes) override;
-    void writeMessage(const QByteArray& block, Purpose purpose) override;
+    void connected();
+    void disconnected();
 
 private:
-    QBluetooth() = default;
+    QBluetooth();
     void runScript(const char* script);
     // Takes the server thread out of reach of send(); null when none runs.
     QBluetoothThread* takeThread();
 
+    BluetoothLink* m_link;
     std::atomic<bool> closed{true};
     std::atomic<bool> m_client{false};
     QMutex m_threadLock;

@@ -148,8 +148,6 @@ private:
     void boundReceived();
     void takeErgodic();
     bool takeRange();
-    // Runs `work` on the link's thread: at once there, queued from elsewhere.
-    template <typename F> void onLinkThread(F work);
 
     MyTcpSocket* socket = nullptr;
     QByteArray recvBuffer;

@@ -2,6 +2,7 @@
 // answers, the LIS's blocks, and the batches its commands start.
 #include "socketthread.h"
 
+#include "common/ownthread.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/mytcpsocket.h"
@@ -27,23 +28,15 @@ const QByteArray kPatientBody = "ReturnPatient=";
 
 } // namespace
 
-template <typename F> void SocketThread::onLinkThread(F work)
-{
-    if (QThread::currentThread() == thread())
-        work();
-    else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-}
-
 bool SocketThread::open()
 {
-    onLinkThread([this] { Connect(); });
+    OwnThreads::runOn(this, [this] { Connect(); });
     return storedNet().way != NoWay;
 }
 
 void SocketThread::close()
 {
-    onLinkThread([this] { DisconnectLis(storedNet().way); });
+    OwnThreads::runOn(this, [this] { DisconnectLis(storedNet().way); });
 }
 
 bool SocketThread::isOpen() const
@@ -95,7 +88,7 @@ void SocketThread::writeToSocket(const QByteArray& block)
 
 void SocketThread::sendMyTcp(AnalyzeResult* result)
 {
-    onLinkThread([this, record = *result] { slots_sendmytcp(record); });
+    OwnThreads::runOn(this, [this, record = *result] { slots_sendmytcp(record); });
 }
 
 void SocketThread::slots_sendmytcp(AnalyzeResult result)
@@ -105,20 +98,20 @@ void SocketThread::slots_sendmytcp(AnalyzeResult result)
 
 void SocketThread::sendImmMyTcp(AnalyzeResult* result)
 {
-    onLinkThread([this, record = *result] {
+    OwnThreads::runOn(this, [this, record = *result] {
         m_session.sendMessage(HL7msg::Instance()->packimmmessage(record));
     });
 }
 
 void SocketThread::sendQCMyTcp(QVector<QualityControlResult> group)
 {
-    onLinkThread(
-        [this, group] { m_session.sendMessage(HL7msg::Instance()->packqcmessage(group)); });
+    OwnThreads::runOn(
+        this, [this, group] { m_session.sendMessage(HL7msg::Instance()->packqcmessage(group)); });
 }
 
 void SocketThread::sendHl7(const QByteArray& message)
 {
-    onLinkThread([this, message] { m_session.sendMessage(message); });
+    OwnThreads::runOn(this, [this, message] { m_session.sendMessage(message); });
 }
 
 void SocketThread::readNetworkData(QNetworkReply* reply)
@@ -213,7 +206,7 @@ void SocketThread::querysearchQCResult(QDate from, QDate to, bool whole)
 
 void SocketThread::Sendwhole()
 {
-    onLinkThread([this] {
+    OwnThreads::runOn(this, [this] {
         const QDate today = Clock::now().date();
         if (!querysearchResult(today, today, true))
             emit sendend();

@@ -1,5 +1,6 @@
 #include "vx_tcpclientmodule.h"
 
+#include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "links/hl7msg.h"
 #include "links/hubmessages.h"
@@ -43,14 +44,6 @@ VX_TcpClientModule::VX_TcpClientModule(QObject* parent)
 
 VX_TcpClientModule::~VX_TcpClientModule() = default;
 
-template <typename F> bool VX_TcpClientModule::queuedToOwnThread(F work)
-{
-    if (QThread::currentThread() == thread())
-        return false;
-    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-    return true;
-}
-
 bool VX_TcpClientModule::setServerIpAndPort(QString ip, int port)
 {
     m_hub = Hub{ip, port};
@@ -61,7 +54,7 @@ bool VX_TcpClientModule::setServerIpAndPort(QString ip, int port)
 // waits between failed tries afresh.
 void VX_TcpClientModule::slots_OnConnectServer()
 {
-    if (queuedToOwnThread([this] { slots_OnConnectServer(); }))
+    if (OwnThreads::queuedUnlessHere(this, [this] { slots_OnConnectServer(); }))
         return;
     m_retry.reset();
     attempt();
@@ -319,7 +312,7 @@ void VX_TcpClientModule::slots_OnTimeOutReceiveData()
 
 void VX_TcpClientModule::SendSingleData(AnalyzeResult result)
 {
-    if (queuedToOwnThread([this, result] { SendSingleData(result); }))
+    if (OwnThreads::queuedUnlessHere(this, [this, result] { SendSingleData(result); }))
         return;
     if (m_state == Idle)
         SendSingleHl7(HL7msg::Instance()->packmessage(result));
@@ -327,7 +320,7 @@ void VX_TcpClientModule::SendSingleData(AnalyzeResult result)
 
 void VX_TcpClientModule::SendSingleImmData(AnalyzeResult result)
 {
-    if (queuedToOwnThread([this, result] { SendSingleImmData(result); }))
+    if (OwnThreads::queuedUnlessHere(this, [this, result] { SendSingleImmData(result); }))
         return;
     if (m_state == Idle)
         SendSingleHl7(HL7msg::Instance()->packimmmessage(result));
@@ -335,7 +328,7 @@ void VX_TcpClientModule::SendSingleImmData(AnalyzeResult result)
 
 void VX_TcpClientModule::SendQcResult(QVector<QualityControlResult> values)
 {
-    if (queuedToOwnThread([this, values] { SendQcResult(values); }))
+    if (OwnThreads::queuedUnlessHere(this, [this, values] { SendQcResult(values); }))
         return;
     if (m_state == Idle)
         SendSingleHl7(HL7msg::Instance()->packqcmessage(values));
@@ -351,7 +344,8 @@ bool VX_TcpClientModule::SendSingleHl7(const QByteArray& message)
 
 void VX_TcpClientModule::SendBiochemicalAndQCDataByDate(QDate from, QDate to, bool all)
 {
-    if (queuedToOwnThread([this, from, to, all] { SendBiochemicalAndQCDataByDate(from, to, all); }))
+    if (OwnThreads::queuedUnlessHere(
+            this, [this, from, to, all] { SendBiochemicalAndQCDataByDate(from, to, all); }))
         return;
     if (m_state == Idle && !startBatch(from, to, all, AnalyzerBatch))
         emit sendAllData();

@@ -112,9 +112,6 @@ private:
     void finishBatch();
     void attempt();
     void retryLater(const QString& why);
-    // Runs `work` on the client's thread: at once there, else queued; true
-    // when it was queued.
-    template <typename F> bool queuedToOwnThread(F work);
 
     struct Hub
     {

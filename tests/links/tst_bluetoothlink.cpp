@@ -10,6 +10,7 @@
 #include "disc/dravikcode.h"
 #include "links/bluetoothcodeframe.h"
 #include "links/bluetoothconnect.h"
+#include "links/bluetoothlink.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
 #include "links/qbluetooth.h"
@@ -431,13 +432,13 @@ private slots:
         }
         QVERIFY(connectClient());
         ThreadSpy sent(m_link, &BluetoothConnect::wholeSent);
-        ThreadSpy errors(QBluetooth::getInstance(), &LinkInterface::error);
+        ThreadSpy errors(QBluetooth::getInstance()->link(), &LinkInterface::error);
         QSemaphore gate;
         QMetaObject::invokeMethod(
             m_link, [&gate] { gate.tryAcquire(1, 10000); }, Qt::QueuedConnection);
         QVERIFY(m_link->Sendwhole());
         m_client->disconnectFromAnalyzer();
-        WAIT_VERIFY(!QBluetooth::getInstance()->readyToSend());
+        WAIT_VERIFY(!QBluetooth::getInstance()->clientConnected());
         gate.release();
         WAIT_VERIFY(sent.count() == 1);
         QCOMPARE(sent.first().first().toBool(), false);
