@@ -117,6 +117,19 @@ Net3GConfigThread* NetworkManager::cellular()
     return Net3GConfigThread::Instance();
 }
 
+void NetworkManager::showCloudOverWifi(QObject* screen, std::function<void()> up,
+                                       std::function<void()> lost)
+{
+    QObject::connect(cloud(), &QMqttInstance::Signals_MQTT_Connected, screen, std::move(up));
+    QObject::connect(cloud(), &QMqttInstance::Signals_MQTT_wifiDisconnected, screen,
+                     std::move(lost));
+}
+
+void NetworkManager::showCloudOverCellular(QObject* screen, std::function<void()> lost)
+{
+    QObject::connect(cloud(), &QMqttInstance::Signals_MQTT_3gDisconnected, screen, std::move(lost));
+}
+
 QMqttInstance* NetworkManager::cloud()
 {
     return QMqttInstance::Instance();

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 class Net3GConfigThread;
 class QMqttInstance;
 class WiFiConfig;
@@ -32,6 +36,12 @@ public:
     static WiFiConfig* wifi();
     static Net3GConfigThread* cellular();
     static QMqttInstance* cloud();
+    // The service connection's changes a network screen shows, handed to
+    // `screen`'s thread for as long as it lives: `up` once it is connected,
+    // `lost` once it went down over Wi-Fi (or over the cellular link).
+    static void showCloudOverWifi(QObject* screen, std::function<void()> up,
+                                  std::function<void()> lost);
+    static void showCloudOverCellular(QObject* screen, std::function<void()> lost);
 
     // The managers' first steps at start-up: each is initialised, then the
     // cellular link is dialled first (Chinese interface with a recognised

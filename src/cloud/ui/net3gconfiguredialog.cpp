@@ -2,7 +2,6 @@
 
 #include "cloud/net3gconfigthread.h"
 #include "cloud/networkmanager.h"
-#include "cloud/qmqttinstance.h"
 #include "widgets/fonts.h"
 #include "widgets/formwidgets.h"
 #include "widgets/pleasewaitwidget.h"
@@ -58,8 +57,7 @@ void Net3GConfigureDialog::InitDialog()
             &Net3GConfigureDialog::Slots_Timeout);
     connect(manager, &Net3GConfigThread::Signals_3gConnected, this,
             &Net3GConfigureDialog::Slots_MQTT_Connected);
-    connect(NetworkManager::cloud(), &QMqttInstance::Signals_MQTT_3gDisconnected, this,
-            &Net3GConfigureDialog::Slots_MQTT_Disconnected);
+    NetworkManager::showCloudOverCellular(this, [this] { Slots_MQTT_Disconnected(); });
 }
 
 void Net3GConfigureDialog::showConnected()

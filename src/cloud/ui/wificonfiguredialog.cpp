@@ -2,7 +2,6 @@
 
 #include "cloud/networkmanager.h"
 #include "cloud/networkstate.h"
-#include "cloud/qmqttinstance.h"
 #include "cloud/ui/wifipassworddialog.h"
 #include "cloud/wifilist.h"
 #include "config/wifipasswd.h"
@@ -41,14 +40,11 @@ WiFiConfigureDialog::WiFiConfigureDialog(QWidget* parent)
     setObjectName(QStringLiteral("WiFiConfigureDialog"));
     buildForm();
     WiFiConfig* wifi = NetworkManager::wifi();
-    QMqttInstance* mqtt = NetworkManager::cloud();
     connect(wifi, &WiFiConfig::Signals_WiFiTimeout, this, &WiFiConfigureDialog::Slots_WiFitimeout);
     connect(wifi, &WiFiConfig::Signals_WiFiDHCP, this, &WiFiConfigureDialog::Slots_WiFiDHCP);
     connect(wifi, &WiFiConfig::Signals_UpdateState, this, &WiFiConfigureDialog::UpdateState);
-    connect(mqtt, &QMqttInstance::Signals_MQTT_Connected, this,
-            &WiFiConfigureDialog::Slots_MQTT_Connected);
-    connect(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected, this,
-            &WiFiConfigureDialog::Slots_MQTT_Disconnected);
+    NetworkManager::showCloudOverWifi(
+        this, [this] { Slots_MQTT_Connected(); }, [this] { Slots_MQTT_Disconnected(); });
     connect(m_timer, &QTimer::timeout, this, &WiFiConfigureDialog::Timeout);
     if (NetworkManager::cloudUpOverWifi())
         showCloud(true);
