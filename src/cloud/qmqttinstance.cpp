@@ -232,18 +232,21 @@ void QMqttInstance::Slots_MQTT_Disconnect()
         m_client->Disconnect();
 }
 
-// A broker that refuses or never answers gets three tries, each wait twice
-// the one before; a later request starts again.
+// A broker that refuses or never answers gets three tries in all, each
+// kRetryMs after the failure before: a broker that stays down costs three
+// tries per request, not a growing wait. After the third failure the
+// connection waits for the next request (a network that comes up), which
+// gets three tries again.
 void QMqttInstance::Autoconnect()
 {
-    const int wait = m_retry.next();
+    ++m_connectFailCount;
     NetworkState::setNetState(4);
-    if (m_retry.failures() >= kMaxConnectAttempts) {
+    if (m_connectFailCount >= kMaxConnectAttempts) {
         NetworkState::setNetState(5);
-        m_retry.reset();
+        m_connectFailCount = 0;
         return;
     }
-    QTimer::singleShot(Clock::scaled(wait), this, &QMqttInstance::Slots_MQTT_Connect);
+    QTimer::singleShot(Clock::scaled(kRetryMs), this, &QMqttInstance::Slots_MQTT_Connect);
 }
 
 QString QMqttInstance::GetIPbyInterfacename(QString name)
@@ -324,7 +327,7 @@ void QMqttInstance::Slots_MQTT_Connected()
     qDebug() << "QMQTT Connected";
     m_linkUp = true;
     Subscribe(clientId());
-    m_retry.reset();
+    m_connectFailCount = 0;
     NetworkState::setNetState(5);
     restartTimers();
     emit connected();

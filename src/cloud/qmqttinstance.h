@@ -3,7 +3,6 @@
 #include "cloud/qmqttclient.h"
 #include "common/legacydatastream.h"
 #include "common/ownthread.h"
-#include "common/retrybackoff.h"
 #include "common/shared.h"
 #include "config/devicesettingini.h"
 #include "links/linkinterface.h"
@@ -236,7 +235,9 @@ private:
     QList<QString> m_subscribedTopics;
     QTimer* m_heartbeatTimer;
     QTimer* m_watchdogTimer;
-    RetryBackoff m_retry{kRetryMs, 4 * kRetryMs};
+    // Failed attempts of the current request; a connection or the last
+    // attempt's failure sets it back to 0.
+    int m_connectFailCount = 0;
     int m_checkUpdateKind = 0;
     QMQTT::Will* m_will = nullptr;
     Shared<QString> m_clientId;

@@ -26,6 +26,7 @@
 #include "update/pendinguploads.h"
 #include "waituntil.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -218,6 +219,69 @@ private slots:
             QVERIFY(TestWait::pastTimers(mqtt, 2 * Clock::scaled(QMqttInstance::kRetryMs)));
             QCOMPARE(states.get().mid(3 * round), (QList<int>{4, 4, 5}));
         }
+    }
+
+    // The tries of one request are the same period apart, not a growing
+    // wait: the third comes one period after the second failed.
+    void retriesComeOnePeriodApart()
+    {
+        m_cloud.reset();
+        m_broker->stop();
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        Shared<QList<qint64>> failedAt;
+        QElapsedTimer clock;
+        clock.start();
+        connect(
+            mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, mqtt,
+            [&] { failedAt.update([&](QList<qint64>& l) { l << clock.elapsed(); }); },
+            Qt::DirectConnection);
+        const int period = Clock::scaled(QMqttInstance::kRetryMs);
+        QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
+        WAIT_COMPARE(failedAt.get().size(), 2);
+        // A period and a coarse timer's lateness after the second failure.
+        QVERIFY(TestWait::pastTimers(mqtt, period + period / 20 + 1));
+        const QList<qint64> times = failedAt.get();
+        QCOMPARE(times.size(), 3);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(
+                times.at(i) - times.at(i - 1) >= period - period / 20,
+                qPrintable(
+                    QString("try %1 after %2 ms").arg(i + 1).arg(times.at(i) - times.at(i - 1))));
+    }
+
+    // A connection after a failure clears the count: the next outage gets
+    // its three tries again, not what the first one left.
+    void aConnectionClearsTheFailures()
+    {
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        Shared<QList<int>> states;
+        connect(
+            mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, mqtt,
+            [&states] { states.update([](QList<int>& l) { l << NetworkState::netState(); }); },
+            Qt::DirectConnection);
+        QSignalSpy connected(mqtt, &QMqttInstance::Signals_MQTT_Connected);
+        // The first try goes to a port nobody listens on; its retry finds
+        // the broker.
+        const quint16 live = m_broker->port();
+        const quint16 dead = Broker::freePort();
+        onConnectionThread([mqtt, live, dead] {
+            QMqttInstance::setBrokerPortForTest(dead);
+            mqtt->Init();
+            mqtt->Slots_MQTT_Connect();
+            QMqttInstance::setBrokerPortForTest(live);
+            mqtt->Init();
+        });
+        QCOMPARE(states.get(), QList<int>{4});
+        WAIT_COMPARE(connected.size(), 1);
+        WAIT_COMPARE(NetworkState::netState(), 5); // set after the signal
+
+        QSignalSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
+        m_cloud.reset();
+        m_broker->stop();
+        WAIT_COMPARE(wifiDown.size(), 1);
+        QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
+        WAIT_VERIFY(states.get().size() > 1 && states.get().last() == 5);
+        QCOMPARE(states.get(), (QList<int>{4, 4, 4, 5}));
     }
 
     void wrongPasswordIsRefused()
