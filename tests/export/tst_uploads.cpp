@@ -23,6 +23,7 @@
 #include "sim/simpccable.h"
 #include "store/deviceversions.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -61,7 +62,8 @@ AnalyzeResult numbered(const QString& id, int valid, int netupdate = 0)
     return record;
 }
 
-// Answers the next message box with `answer` after checking its text.
+// Answers the next message box with `answer` after checking its text. The
+// wait is closed by then: it is modal too, and a box under it takes no tap.
 void answer(ModalDriver& driver, const QString& text, const QString& button = yes())
 {
     driver.expect("myMessageBox", [text, button](QWidget* box) {
@@ -69,6 +71,9 @@ void answer(ModalDriver& driver, const QString& text, const QString& button = ye
         if (!texts.contains(text))
             QTest::qFail(qPrintable("message " + texts.join('|') + ", expected " + text), __FILE__,
                          __LINE__);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->inherits("PleaseWaitWidget"))
+                QTest::qFail(qPrintable("the wait is still up over " + text), __FILE__, __LINE__);
         ModalDriver::pressButton(box, button);
     });
 }

@@ -125,8 +125,8 @@ private slots:
     void lisUploadConnectsOnce();
     void lanUploadWithoutHub();
     void lanBatchTimedOutStaysTimedOut();
-    void timedOutBoxAnswersATap_data();
-    void timedOutBoxAnswersATap();
+    void failedUploadBoxAnswersATap_data();
+    void failedUploadBoxAnswersATap();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -658,20 +658,27 @@ void TestScreens::lanBatchTimedOutStaysTimedOut()
     VX_LanManageModule::resetInstanceForTest();
 }
 
-void TestScreens::timedOutBoxAnswersATap_data()
+void TestScreens::failedUploadBoxAnswersATap_data()
 {
     QTest::addColumn<QString>("peer");
-    QTest::newRow("a LIS that never answers") << "silent";
-    QTest::newRow("a LIS that acknowledges another message") << "other";
-    QTest::newRow("no cloud service answers") << "cloud";
+    QTest::addColumn<QString>("told");
+    const QString timedOut = ui("ResultDialog", "上传超时!");
+    QTest::newRow("a LIS that never answers") << "silent" << timedOut;
+    QTest::newRow("a LIS that acknowledges another message") << "other" << timedOut;
+    QTest::newRow("no cloud service answers") << "cloud" << timedOut;
+    // The link's error ends the wait at once, without the time-out's.
+    QTest::newRow("a LIS that drops the line")
+        << "close" << ui("ResultDialog", "未连接至目标网络!");
 }
 
-// An upload whose peer never acknowledges it times out: the wait closes
-// before the box opens (the wait is modal too, and a box under it takes no
-// tap), and the box's Yes ends it with nothing left on screen.
-void TestScreens::timedOutBoxAnswersATap()
+// An upload whose peer never acknowledges it times out, and one whose link
+// fails ends with the link's failure: the wait closes before the box opens
+// (the wait is modal too, and a box under it takes no tap), and the box's
+// Yes ends it with nothing left on screen.
+void TestScreens::failedUploadBoxAnswersATap()
 {
     QFETCH(QString, peer);
+    QFETCH(QString, told);
     storeResult("P-1", QDateTime(QDate::currentDate(), QTime(0, 0, 1)));
     ResultDialog menu;
     showAndWait(&menu);
@@ -736,8 +743,9 @@ void TestScreens::timedOutBoxAnswersATap()
     if (peer == "cloud")
         WAIT_VERIFY(NetworkReplyTimer::expireForTest(10000) == 1);
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(texts.filter(ui("ResultDialog", "上传")),
-             QStringList{ui("ResultDialog", "上传超时!")});
+    QVERIFY2(texts.contains(told), qPrintable(texts.join('\n')));
+    const QString timedOut = ui("ResultDialog", "上传超时!");
+    QCOMPARE(texts.contains(timedOut), told == timedOut);
     QVERIFY(!waitShownWithTheBox);
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY(!widget->isVisible() || !widget->inherits("PleaseWaitWidget"));

@@ -317,14 +317,14 @@ void OutputSelectDialog::ResultSuccess()
         close();
 }
 
+// The wait is modal too: a box opened under it could not be answered.
 void OutputSelectDialog::Timeout()
 {
     ackTimer->stop();
     m_awaited = -1;
-    if (UploadRoads::tell(tr("上传超时!"))) {
-        UploadRoads::closeBusy(waitWidget);
+    UploadRoads::closeBusy(waitWidget);
+    if (UploadRoads::tell(tr("上传超时!")))
         close();
-    }
 }
 
 void OutputSelectDialog::ResetSend()

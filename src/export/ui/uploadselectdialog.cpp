@@ -268,12 +268,12 @@ void UploadSelectDialog::LanResetSend()
     resend(Lan);
 }
 
+// The wait is modal too: a box opened under it could not be answered.
 void UploadSelectDialog::Timeout()
 {
     ackTimer->stop();
     m_road = None;
-    if (UploadRoads::tell(tr("上传超时!"))) {
-        UploadRoads::closeBusy(waitWidget);
+    UploadRoads::closeBusy(waitWidget);
+    if (UploadRoads::tell(tr("上传超时!")))
         close();
-    }
 }
