@@ -19,8 +19,8 @@
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
-#include "shell/testend.h"
 #include "store/sqliteinterface.h"
+#include "testflow/runend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
         // finishes it and opens the report.
         const RunOutcome ended;
         auto* screen = new CheckResultDialog(
-            TestEnd::biochemistry(worker, panel, results, tests, ended, PatientTest, session),
+            RunEnd::finishBiochemistry(worker, panel, results, tests, ended, PatientTest, session),
             ended, PatientTest, nullptr);
         screen->show();
         QCoreApplication::processEvents();

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/systempaths.h"
 #include "run/testsession.h"
-#include "shell/testend.h"
+#include "testflow/runend.h"
 #include "testroot.h"
 #include "uitest.h"
 #include "widgets/pleasewaitwidget.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     TestRoot root;
     UiTest::setLanguage(2);
     const TestSession session = prepare();
-    auto* screen = new ImmCheckResultDialog(TestEnd::immune(session, ImmRunResult()), session,
+    auto* screen = new ImmCheckResultDialog(RunEnd::finishImmune(session, ImmRunResult()), session,
                                             ImmRunResult(), ImmPatientTest);
     const QString pdf = SystemPaths::map(QStringLiteral("./report.pdf"));
 

@@ -117,7 +117,7 @@
 #include "settings/ui/userregistrationdialog.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/homeservices.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"

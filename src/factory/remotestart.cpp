@@ -5,7 +5,7 @@
 #include "factory/engineeringrecords.h"
 #include "platform/systempaths.h"
 #include "store/sqliteinterface.h"
-#include "testflow/disccodecheck.h"
+#include "run/disccodecheck.h"
 
 #include <QDebug>
 

@@ -3,7 +3,7 @@
 #include "config/interfacelanguage.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
-#include "testflow/runerrorcodes.h"
+#include "run/runerrorcodes.h"
 
 namespace RecordQuery {
 

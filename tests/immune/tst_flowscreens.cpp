@@ -24,7 +24,7 @@
 #include "links/bluetoothcodeframe.h"
 #include "links/bluetoothconnect.h"
 #include "run/testsession.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "shell/ui/runreports.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"

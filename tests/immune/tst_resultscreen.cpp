@@ -29,10 +29,10 @@
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "shell/homeservices.h"
-#include "shell/testend.h"
 #include "sim/simpccable.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
+#include "testflow/runend.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/reporttablewidget.h"
 
@@ -239,8 +239,8 @@ struct ScreenBench : ImmuneBench
         session.card = c;
         const ImmRunResult run{cancelled, failed, int(thread->GetiQCErrType()),
                                thread->immSummary(), thread->immResult()};
-        screen =
-            new ImmCheckResultDialog(TestEnd::immune(session, run), session, run, ImmPatientTest);
+        screen = new ImmCheckResultDialog(RunEnd::finishImmune(session, run), session, run,
+                                          ImmPatientTest);
         finished = std::make_unique<QSignalSpy>(screen, &ImmCheckResultDialog::finished);
         QObject::connect(screen, &ImmCheckResultDialog::finished, screen,
                          [this] { nextTestAsked = screen->nextTestAsked(); });

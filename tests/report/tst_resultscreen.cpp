@@ -31,10 +31,10 @@
 #include "run/projectinfo.h"
 #include "run/projectthread.h"
 #include "run/testsession.h"
-#include "shell/testend.h"
 #include "sim/simimmunemodule.h"
 #include "sim/simprinter.h"
 #include "store/sqliteinterface.h"
+#include "testflow/runend.h"
 #include "widgets/reporttablewidget.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ struct FinishedRun
     ResultPipeline::Outcome finish(const ProjectThread& run, const RunOutcome& ended,
                                    analyzetype type)
     {
-        return TestEnd::biochemistry(run, panel, results, names, ended, type, session);
+        return RunEnd::finishBiochemistry(run, panel, results, names, ended, type, session);
     }
 
     // The same patient on an immune card.
@@ -330,7 +330,7 @@ void TestResultScreen::refusedRecordIsToldShownAndPrinted()
     const auto closeScreen = qScopeGuard([&screen] { delete screen; });
     if (road == Road::Immune) {
         const TestSession session = run.immuneSession();
-        screen = new ImmCheckResultDialog(TestEnd::immune(session, ImmRunResult()), session,
+        screen = new ImmCheckResultDialog(RunEnd::finishImmune(session, ImmRunResult()), session,
                                           ImmRunResult(), ImmPatientTest);
     } else {
         screen = run.open(road == Road::QC ? QCTest : PatientTest);

@@ -5,7 +5,7 @@
 #include "factorycorrections.h"
 #include "phasebench.h"
 #include "runbench.h"
-#include "testflow/runerrorcodes.h"
+#include "run/runerrorcodes.h"
 #include "waituntil.h"
 
 #include "config/startmode.h"

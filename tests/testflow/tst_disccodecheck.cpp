@@ -1,6 +1,6 @@
 // The decisions of the disc-code check without a screen: shelf life and
 // expiry on fixed dates, the order of the refusals, the script path.
-#include "testflow/disccodecheck.h"
+#include "run/disccodecheck.h"
 
 #include <QtTest>
 

@@ -13,7 +13,7 @@
 #include "run/projectthread.h"
 #include "run/testactivity.h"
 #include "screens/patientinformationdialog.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "sim/simqrcamera.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "testroot.h"
 
 #include "config/devicesettingini.h"
-#include "testflow/runerrorcodes.h"
+#include "run/runerrorcodes.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -20,7 +20,7 @@
 #include "run/projectthread.h"
 #include "run/runarchive.h"
 #include "shell/linkedlist.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "shell/ui/mainwindow.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/replacementtexts.h"

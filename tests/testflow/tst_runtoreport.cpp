@@ -15,7 +15,7 @@
 #include "run/testsession.h"
 #include "screens/runprogress.h"
 #include "shell/linkedlist.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "shell/ui/mainwindow.h"
 #include "widgets/reporttablewidget.h"
 

@@ -52,11 +52,10 @@
 #include "settings/ui/datetimesetdialog.h"
 #include "settings/ui/selectlotdialog.h"
 #include "settings/ui/userregistrationdialog.h"
-#include "shell/runend.h"
-#include "shell/testend.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
 #include "shell/ui/startupfaultbox.h"
+#include "testflow/runend.h"
 #include "testflow/ui/bluescanbarcodedialog.h"
 #include "testflow/ui/cascanbarcodedialog.h"
 #include "testflow/ui/checkdialog.h"
@@ -201,8 +200,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             RunOutcome outcome;
             outcome.failed = error;
             outcome.cancelled = cancel;
-            return new CheckResultDialog(TestEnd::biochemistry(idleRun, panel, results, testNames,
-                                                               outcome, type, bioSession),
+            return new CheckResultDialog(RunEnd::finishBiochemistry(idleRun, panel, results,
+                                                                    testNames, outcome, type,
+                                                                    bioSession),
                                          outcome, type);
         });
     };
@@ -214,7 +214,8 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
             ImmRunResult run;
             run.cancelled = cancel;
             run.failed = error;
-            return new ImmCheckResultDialog(TestEnd::immune(reported, run), reported, run, type);
+            return new ImmCheckResultDialog(RunEnd::finishImmune(reported, run), reported, run,
+                                            type);
         });
     };
     // The stored records of the day, listed as the search form lists them.

@@ -6,7 +6,7 @@
 #include "immune/immprojectthread.h"
 #include "run/testsession.h"
 #include "screens/runprogress.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"

@@ -17,7 +17,7 @@
 #include "shell/homerules.h"
 #include "shell/homeservices.h"
 #include "shell/immunestation.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "shell/servicecontact.h"
 #include "shell/ui/runreports.h"
 #include "store/analyzeresult.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "factory/remoterun.h"
+#include "testflow/remoterun.h"
 #include "shell/ui/ui_main.h"
 #include "update/updatetype.h"
 

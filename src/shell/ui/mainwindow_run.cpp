@@ -12,7 +12,7 @@
 #include "screens/patientformhold.h"
 #include "screens/patientinformationdialog.h"
 #include "shell/linkedlist.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "shell/ui/runreports.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/hl7checkdialog.h"

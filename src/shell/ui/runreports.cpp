@@ -2,7 +2,7 @@
 
 #include "immune/ui/immcheckresultdialog.h"
 #include "report/ui/checkresultdialog.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 
 namespace RunReports {
 

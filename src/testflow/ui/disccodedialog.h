@@ -5,7 +5,7 @@
 #include "run/projectinfo.h"
 #include "run/testsession.h"
 #include "screens/codescreen.h"
-#include "testflow/disccodecheck.h"
+#include "run/disccodecheck.h"
 
 #include <QHash>
 #include <QMap>

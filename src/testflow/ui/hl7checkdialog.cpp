@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "run/testsession.h"
 #include "shell/linkedlist.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "testflow/worklistentry.h"
 #include "testflow/worklistfeed.h"
 #include "widgets/fonts.h"

@@ -22,7 +22,7 @@
 #include "screens/patientformhold.h"
 #include "shell/immunestation.h"
 #include "shell/linkedlist.h"
-#include "shell/runend.h"
+#include "testflow/runend.h"
 #include "testflow/roaddevices.h"
 
 #include <QDateTime>

@@ -3,15 +3,54 @@
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "config/resultsetini.h"
+#include "config/startmode.h"
+#include "factory/vx_httpservermodule.h"
 #include "immune/immprojectthread.h"
 #include "immune/immtray.h"
+#include "instrument/mcuctl.h"
 #include "platform/clock.h"
 #include "run/httprunstatus.h"
 #include "run/projectthread.h"
+#include "run/runerrorcodes.h"
 #include "run/testinprogress.h"
-#include "shell/testend.h"
 #include "store/deviceversions.h"
-#include "testflow/runerrorcodes.h"
+
+namespace {
+
+bool factoryStart()
+{
+    return StartMode::type() == 1;
+}
+
+ResultPipeline::Ending endingOf(const RunOutcome& outcome)
+{
+    using ResultPipeline::Ending;
+    if (outcome.failed)
+        return Ending::Failed;
+    return outcome.cancelled ? Ending::Cancelled : Ending::Reported;
+}
+
+// A reported run starts the fault tips' repeat counts afresh; the count of
+// check errors stays.
+void clearRepeatCounters()
+{
+    const RunErrorCodes::Counters before = RunErrorCodes::storedCounters();
+    RunErrorCodes::Counters after;
+    after.checkError = before.checkError;
+    RunErrorCodes::storeCounters(before, after);
+}
+
+// The PC may ask for the result as soon as it reads the status.
+void handToServer(const ResultPipeline::Outcome& finished)
+{
+    VX_HttpServerModule::lanServer()->setRemoteRecord(finished.record);
+    const QString ended = finished.ending == ResultPipeline::Ending::Failed
+                              ? QStringLiteral("ERR")
+                              : QStringLiteral("DONE");
+    HttpRunStatus::update([&ended](HttpProjectStatus& status) { status.status = ended; });
+}
+
+} // namespace
 
 RunEnd::RunEnd(TestSession session, QObject* parent)
     : QObject(parent), m_session(std::move(session))
@@ -74,12 +113,38 @@ void RunEnd::reportClosed()
 
 bool RunEnd::underRemoteControl()
 {
-    return TestEnd::underRemoteControl();
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
+    return server && server->isListening();
 }
 
 void RunEnd::takeDrawerIn()
 {
-    TestEnd::takeDrawerIn();
+    McuCtl::Instance()->Chamber_In();
+}
+
+ResultPipeline::Outcome
+RunEnd::finishBiochemistry(const ProjectThread& run, const ProjectInfo& panel,
+                           const QMap<QString, TestRes>& results, const QStringList& tests,
+                           const RunOutcome& outcome, analyzetype type, const TestSession& session)
+{
+    ResultPipeline::Options options;
+    options.kind = ResultPipeline::kindOf(type);
+    options.ending = endingOf(outcome);
+    options.factory = factoryStart();
+    options.remote = underRemoteControl();
+    const ResultPipeline::Outcome finished = ResultPipeline::finish(
+        session, ResultPipeline::resultsOf(run, panel, results, tests), options);
+    TestInProgress::end();
+    if (finished.ending == ResultPipeline::Ending::Reported)
+        clearRepeatCounters();
+    if (options.remote)
+        handToServer(finished);
+    return finished;
+}
+
+ResultPipeline::Outcome RunEnd::finishImmune(const TestSession& session, const ImmRunResult& run)
+{
+    return ImmResult::finish(session, run, factoryStart());
 }
 
 // ---- Biochemistry and QC ---------------------------------------------------
@@ -227,8 +292,8 @@ void BiochemistryEnd::recordCancel()
 
 ResultPipeline::Outcome BiochemistryEnd::finish()
 {
-    return TestEnd::biochemistry(*m_worker, m_run->panel, m_worker->resMap(), m_tests, outcome(),
-                                 m_type, session());
+    return finishBiochemistry(*m_worker, m_run->panel, m_worker->resMap(), m_tests, outcome(),
+                              m_type, session());
 }
 
 // ---- Immune ----------------------------------------------------------------
@@ -326,5 +391,5 @@ void ImmuneEnd::recordCancel()
 
 ResultPipeline::Outcome ImmuneEnd::finish()
 {
-    return TestEnd::immune(session(), outcome());
+    return finishImmune(session(), outcome());
 }

@@ -8,6 +8,7 @@
 #include "run/testsession.h"
 #include "testflow/preparedrun.h"
 
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -61,6 +62,21 @@ public:
     static bool underRemoteControl();
     // The disc drawer goes in once the operator has seen the result.
     static void takeDrawerIn();
+
+    // Where a test ends once its run has stopped: the record goes through
+    // the result pipeline (stored, then handed to the links) before any
+    // report screen opens, and the screen gets the pipeline's outcome to
+    // show and print. A test the HTTP control server started leaves its
+    // record with the server and its state at "DONE" or "ERR" here, so the
+    // PC can read the result whether or not a screen ever shows it.
+    // A biochemistry or QC run:
+    static ResultPipeline::Outcome
+    finishBiochemistry(const ProjectThread& run, const ProjectInfo& panel,
+                       const QMap<QString, TestRes>& results, const QStringList& tests,
+                       const RunOutcome& outcome, analyzetype type, const TestSession& session);
+    // An immune run:
+    static ResultPipeline::Outcome finishImmune(const TestSession& session,
+                                                const ImmRunResult& run);
 
     static const int POLL_MS = 1000;
 
