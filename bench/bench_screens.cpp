@@ -117,10 +117,11 @@
 #include "settings/ui/userregistrationdialog.h"
 #include "settings/ui/userverificationdialog.h"
 #include "shell/homeservices.h"
-#include "testflow/runend.h"
 #include "shell/ui/dialogreboottip.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
+#include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "testflow/ui/bluescanbarcodedialog.h"
 #include "testflow/ui/cascanbarcodedialog.h"
 #include "testflow/ui/checkdialog.h"
@@ -207,6 +208,8 @@ struct Instrument
                          ProjectInfo::kScriptSuffix;
         ready = ready && storeDay() && panel.loadFile(script);
         idleRun = std::make_unique<ProjectThread>(&panel);
+        idleEnd = std::make_unique<BiochemistryEnd>(panel, names, PatientTest, session);
+        idleImmuneEnd = std::make_unique<ImmuneEnd>(immune, ImmPatientTest);
         corrections.resize(panel.tests.size());
         for (TestInfo& t : panel.tests) {
             names << t.Name();
@@ -242,6 +245,10 @@ struct Instrument
     ImmProjectThread idleImmune;
     ProjectInfo panel;
     std::unique_ptr<ProjectThread> idleRun;
+    // The runs the forms offer to cancel; they never start.
+    TestFlow flow;
+    std::unique_ptr<BiochemistryEnd> idleEnd;
+    std::unique_ptr<ImmuneEnd> idleImmuneEnd;
     QVector<CorrectInfo> corrections;
     QStringList names;
     QMap<QString, TestRes> results;
@@ -398,18 +405,21 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
              return new EnginecodeDialog(i->ignored, i->lot, i->panel, i->corrections, i->session);
          }},
         {"PatientInformationDialog",
-         [i] { return new PatientInformationDialog(*i->idleRun, i->session.patient, nullptr); }},
+         [i] { return new PatientInformationDialog(*i->idleEnd, i->session.patient, nullptr); }},
         {"InputLOTNODialog",
-         [i] { return new InputLOTNODialog(*i->idleRun, i->session.record, nullptr); }},
+         [i] { return new InputLOTNODialog(*i->idleEnd, i->session.record, nullptr); }},
         {"CheckDialog",
          [i] {
-             // The road starts the run's end as the screen opens: both are the opening.
-             auto end =
-                 std::make_shared<BiochemistryEnd>(i->panel, i->names, PatientTest, i->session);
-             end->start(i->lot, false, i->corrections);
-             return new CheckDialog(end);
+             // The road starts the run as the screen opens: both are the opening.
+             PreparedRun run;
+             run.project = i->panel;
+             run.tests = i->names;
+             run.session = i->session;
+             run.lot = i->lot;
+             run.corrections = i->corrections;
+             return new CheckDialog(i->flow, BiochemistryEnd::startRun(run));
          }},
-        {"CheckCancelDialog", [i] { return new CheckCancelDialog(*i->idleRun, nullptr); }},
+        {"CheckCancelDialog", [i] { return new CheckCancelDialog(*i->idleEnd, nullptr); }},
         {"SelectSwatchTypeDialog",
          [i] { return new SelectSwatchTypeDialog(i->offered, i->session, nullptr); }},
         {"SelectDialog",
@@ -427,7 +437,7 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
         {"SelectTestsDialog", [] { return new SelectTestsDialog(3, nullptr); }},
         plain<SetCompensateDialog>("SetCompensateDialog"),
         plain<ErrInfoDialog>("ErrInfoDialog"),
-        plain<HL7CheckDialog>("HL7CheckDialog"),
+        {"HL7CheckDialog", [i] { return new HL7CheckDialog(i->flow); }},
         {"OutputChipDialog",
          [] { return new OutputChipDialog(PatientTest, AnalyzeResult(), nullptr); }},
         {"TipDialog", [] { return new TipDialog("0231", 0); }},
@@ -450,15 +460,16 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
         {"SelectTestModeDialog", [i] { return new SelectTestModeDialog(i->mode, nullptr); }},
         {"ImmPatientInformationDialog",
          [i] {
-             return new ImmPatientInformationDialog(i->immune.patient, &i->idleImmune, nullptr);
+             return new ImmPatientInformationDialog(i->immune.patient, i->idleImmuneEnd.get(),
+                                                    nullptr);
          }},
         {"ImmCheckDialog",
          [i] {
-             auto end = std::make_shared<ImmuneEnd>(i->immune, ImmPatientTest);
-             end->start();
-             return new ImmCheckDialog(end, nullptr);
+             return new ImmCheckDialog(i->flow, ImmuneEnd::startRun(i->immune, ImmPatientTest),
+                                       nullptr);
          }},
-        {"ImmCheckCancelDialog", [i] { return new ImmCheckCancelDialog(i->idleImmune, nullptr); }},
+        {"ImmCheckCancelDialog",
+         [i] { return new ImmCheckCancelDialog(*i->idleImmuneEnd, nullptr); }},
         {"ImmCheckResultDialog",
          [i] {
              return new ImmCheckResultDialog({ResultPipeline::Ending::Reported, i->immuneReport},

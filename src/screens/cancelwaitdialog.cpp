@@ -2,13 +2,13 @@
 
 #include "config/interfacelanguage.h"
 #include "platform/clock.h"
+#include "testflow/runend.h"
 #include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QPainter>
-#include <QThread>
 
-CancelWaitDialog::CancelWaitDialog(QThread& run, const char* objectName, QWidget* parent)
+CancelWaitDialog::CancelWaitDialog(const RunEnd& run, const char* objectName, QWidget* parent)
     : QDialog(parent), m_run(run)
 {
     setObjectName(QLatin1String(objectName));
@@ -24,7 +24,7 @@ CancelWaitDialog::~CancelWaitDialog() = default;
 
 void CancelWaitDialog::updatetime()
 {
-    if (!m_run.isFinished())
+    if (!m_run.hasStopped())
         return;
     ended();
     m_timer.stop();

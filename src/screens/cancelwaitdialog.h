@@ -4,11 +4,11 @@
 #include <QPixmap>
 #include <QTimer>
 
-class QThread;
+class RunEnd;
 
 // The notice shown while a run is being stopped: the screen that opens it
-// has asked the run's end to stop the run; it closes by itself once the run's thread has
-// finished, after a screen's own end (ended()). It has no buttons; the
+// has asked the test flow to stop the run; it closes by itself once the
+// run's end says the run has stopped, after a screen's own end (ended()). It has no buttons; the
 // first look comes a second after it opened.
 class CancelWaitDialog : public QDialog
 {
@@ -22,7 +22,7 @@ public:
     static const int FONT_SIZE_SMALL = 17;
 
 protected:
-    CancelWaitDialog(QThread& run, const char* objectName, QWidget* parent);
+    CancelWaitDialog(const RunEnd& run, const char* objectName, QWidget* parent);
     // What the road clears once the run has ended.
     virtual void ended() = 0;
     // The notice in the interface language.
@@ -33,7 +33,7 @@ private slots:
     void updatetime();
 
 private:
-    QThread& m_run;
+    const RunEnd& m_run;
     QTimer m_timer;
     QPixmap m_background;
 };

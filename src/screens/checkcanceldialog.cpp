@@ -2,8 +2,8 @@
 
 #include "run/testactivity.h"
 
-CheckCancelDialog::CheckCancelDialog(QThread& worker, QWidget* parent)
-    : CancelWaitDialog(worker, "CheckCancelDialog", parent)
+CheckCancelDialog::CheckCancelDialog(const RunEnd& run, QWidget* parent)
+    : CancelWaitDialog(run, "CheckCancelDialog", parent)
 {
     setWindowTitle(tr("Dialog"));
 }

@@ -10,7 +10,7 @@ class CheckCancelDialog : public CancelWaitDialog
     Q_OBJECT
 
 public:
-    CheckCancelDialog(QThread& worker, QWidget* parent);
+    CheckCancelDialog(const RunEnd& run, QWidget* parent);
     ~CheckCancelDialog() override;
 
 protected:

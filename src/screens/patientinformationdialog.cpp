@@ -1,13 +1,12 @@
 #include "patientinformationdialog.h"
 
 #include "checkcanceldialog.h"
-#include "run/projectthread.h"
 #include "selectsexdialog.h"
+#include "store/patientinfo.h"
 
 #include "config/interfacelanguage.h"
 #include "instrument/scanrouting.h"
 #include "refrange/referencerangeinterface.h"
-#include "run/projectthread.h"
 #include "screens/immselectspeciesdialog.h"
 #include "testflow/patientidreader.h"
 #include "testflow/scanbeep.h"
@@ -66,7 +65,7 @@ void paintRed(QLabel* label)
 
 } // namespace
 
-PatientInformationDialog::PatientInformationDialog(ProjectThread& run, PatientInfo& patient,
+PatientInformationDialog::PatientInformationDialog(const RunEnd& run, PatientInfo& patient,
                                                    QWidget* parent)
     : PatientInformationDialog(patient, 0, parent)
 {
@@ -328,8 +327,7 @@ void PatientInformationDialog::Pagenext()
     patient.setAge(ageInDays());
     patient.setID(lineEdit_id->text());
     patient.setSex(m_sex);
-    if (m_run)
-        m_run->setPatient(patient);
+    emit patientConfirmed(patient);
     stopReader();
     ScanRouting::setPatientIds(false);
     accept();

@@ -4,7 +4,7 @@
 
 class PatientIdReader;
 class PatientInfo;
-class ProjectThread;
+class RunEnd;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,8 +14,8 @@ class VXLPushButton;
 // The two-page patient form of a biochemistry test, shown while the disc is
 // already being measured. The first page holds species, pet name, age and
 // patient ID, the second owner name and sex; confirming the second page
-// writes them into the test's patient (age in days), hands them to the
-// run and accepts.
+// writes them into the test's patient (age in days), hands them back
+// (patientConfirmed) and accepts.
 //
 // The patient ID can be scanned: the form takes the first reader present
 // (barcode reader, QR camera, scan engine), notes it in the scan routing
@@ -28,7 +28,7 @@ class PatientInformationDialog : public BaseStyleDialog
     Q_OBJECT
 
 public:
-    PatientInformationDialog(ProjectThread& run, PatientInfo& patient, QWidget* parent);
+    PatientInformationDialog(const RunEnd& run, PatientInfo& patient, QWidget* parent);
     ~PatientInformationDialog() override;
 
     static const int FONT_SIZE_MIDDLE = 19;
@@ -36,6 +36,8 @@ public:
 
 signals:
     void linetext(QString text);
+    // The last page was confirmed: the run is to take the patient.
+    void patientConfirmed(const PatientInfo& patient);
     // The operator confirmed the cancel of the running test: the road has
     // the run's end cancel it, the form's cancel wait watches the stop, and
     // the form then closes.
@@ -94,7 +96,8 @@ private:
 
     PatientInfo& m_patient;
     int m_speciesMode = 0;
-    ProjectThread* m_run = nullptr;
+    // The run the form offers to cancel, watched by the cancel wait.
+    const RunEnd* m_run = nullptr;
     PatientIdReader* m_reader = nullptr;
     QString m_upText;
     QString m_nextText;

@@ -3,7 +3,7 @@
 #include "factory/vx_httpservermodule.h"
 #include "instrument/scanrouting.h"
 #include "instrument/tempctl.h"
-#include "run/projectthread.h"
+#include "testflow/runend.h"
 
 #include <QDebug>
 
@@ -13,7 +13,7 @@ bool RemoteRun::prepare(bool isQC, RemoteStart::Prepared& prepared)
         qWarning() << "remote start refused: the previous remote run screen is still open";
         return false;
     }
-    m_worker.reset();
+    m_last.reset();
     qInfo() << "PROJECT CLEAR";
     VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
     const QString fileName = server ? server->getProjectInfo().dvkFileName : QString();
@@ -29,10 +29,9 @@ void RemoteRun::stamped(const AnalyzeResult& record)
         server->setRemoteRecord(record);
 }
 
-void RemoteRun::began(std::shared_ptr<ProjectThread> worker, std::function<void()> cancel)
+void RemoteRun::began(std::shared_ptr<BiochemistryEnd> end)
 {
-    m_worker = std::move(worker);
-    m_cancel = std::move(cancel);
+    m_last = std::move(end);
     m_open = true;
 }
 
@@ -40,13 +39,4 @@ void RemoteRun::ended()
 {
     m_open = false;
     TempCtl::Instance()->SetTemp(kIdleTemperature);
-}
-
-ProjectThread* RemoteRun::cancel()
-{
-    if (!m_worker)
-        return nullptr;
-    if (m_cancel)
-        m_cancel();
-    return m_worker.get();
 }

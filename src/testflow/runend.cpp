@@ -14,6 +14,7 @@
 #include "run/runerrorcodes.h"
 #include "run/testinprogress.h"
 #include "store/deviceversions.h"
+#include "testflow/replacementrequest.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ void RunEnd::end()
 
 void RunEnd::cancel()
 {
+    if (m_ended)
+        return;
     recordCancel();
     stop();
 }
@@ -165,6 +168,8 @@ BiochemistryEnd::BiochemistryEnd(const ProjectInfo& panel, QStringList tests, an
     m_run->panel = panel;
     m_run->worker = std::make_unique<ProjectThread>(&m_run->panel, this->session());
     m_worker = std::shared_ptr<ProjectThread>(m_run, m_run->worker.get());
+    connect(m_worker.get(), &ProjectThread::stopmotorRecord, this,
+            &BiochemistryEnd::motorRecordStopped);
 }
 
 BiochemistryEnd::~BiochemistryEnd() = default;
@@ -285,6 +290,18 @@ void BiochemistryEnd::stop()
         m_worker->Stop();
 }
 
+void BiochemistryEnd::takePatient(const PatientInfo& patient)
+{
+    session().patient = patient;
+    m_worker->setPatient(patient);
+}
+
+const AnalyzeResult& BiochemistryEnd::completeForReplacement()
+{
+    ReplacementRequest::complete(session(), m_run->panel.panelid, *m_worker);
+    return session().record;
+}
+
 void BiochemistryEnd::recordCancel()
 {
     m_worker->requestCancel();
@@ -371,6 +388,22 @@ void ImmuneEnd::reportClosed(bool nextTestAsked)
 {
     m_nextTest = nextTestAsked;
     RunEnd::reportClosed();
+}
+
+void ImmuneEnd::look()
+{
+    if (m_thread->isTesting())
+        ++m_elapsed;
+}
+
+bool ImmuneEnd::faultPending() const
+{
+    return m_thread->GetProjectStep() == ImmProjectThread::StepEnded && !m_cancelled && !m_failed;
+}
+
+int ImmuneEnd::faultBits() const
+{
+    return int(m_thread->GetiQCErrType());
 }
 
 bool ImmuneEnd::stopped() const

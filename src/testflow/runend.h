@@ -49,10 +49,13 @@ public:
     // a fault, or the run is cancelled. The watch then sees the stop.
     virtual void stop() = 0;
     // The operator or the PC cancels the run: the cancel is recorded for
-    // the report and the record, and the run's thread stopped.
+    // the report and the record, and the run's thread stopped. A run whose
+    // record is finished has nothing left to cancel.
     void cancel();
 
     bool ended() const { return m_ended; }
+    // The run's thread has stopped (a cancel wait closes then).
+    bool hasStopped() const { return stopped(); }
     // What the pipeline made of the record; valid once ended.
     const ResultPipeline::Outcome& finished() const { return m_finished; }
     // The report screen has closed.
@@ -149,10 +152,18 @@ public:
     RunOutcome outcome() const;
 
     void stop() override;
+    // The patient form was confirmed: the record and the run's calculation
+    // take the patient.
+    void takePatient(const PatientInfo& patient);
+    // The record completed for a replacement-disc request, from the failed
+    // run's fault bits and summary.
+    const AnalyzeResult& completeForReplacement();
 
     static const int COUNTDOWN_MARGIN_S = 10;
 
 signals:
+    // The worker has stopped its motor speed recording.
+    void motorRecordStopped();
     // The worker stopped on a fault: the end-of-run code is set and the
     // fault counted. A run the PC drives is being stopped already; the
     // operator's run waits for the screen to tell the operator.
@@ -197,6 +208,12 @@ public:
     // Hands the session to the thread and starts the run.
     void start();
     ImmProjectThread& thread() const { return *m_thread; }
+    // Seconds the module has tested so far.
+    int elapsedSeconds() const { return m_elapsed; }
+    // The run ended on a fault that no screen has answered yet.
+    bool faultPending() const;
+    // The fault bits the module reported.
+    int faultBits() const;
     // The planned time left: the whole test, or what remains of a test
     // taken up after a restart.
     int plannedSeconds() const { return m_planned; }
@@ -214,6 +231,7 @@ public:
     bool nextTestAsked() const { return m_nextTest; }
 
 protected:
+    void look() override;
     bool stopped() const override;
     void recordCancel() override;
     ResultPipeline::Outcome finish() override;
@@ -224,6 +242,7 @@ private:
     std::unique_ptr<ImmProjectThread> m_thread;
     immanalyzetype m_type;
     int m_planned = 0;
+    int m_elapsed = 0;
     bool m_cancelled = false;
     bool m_failed = false;
     bool m_nextTest = false;

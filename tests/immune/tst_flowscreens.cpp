@@ -24,8 +24,9 @@
 #include "links/bluetoothcodeframe.h"
 #include "links/bluetoothconnect.h"
 #include "run/testsession.h"
-#include "testflow/runend.h"
 #include "shell/ui/runreports.h"
+#include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -83,13 +84,23 @@ int frames(ImmRoadBench& bench, quint8 command)
     return ImmuneTest::countCommand(bench.module()->frames(), command);
 }
 
+// The test flow of the run screens, its reports followed as the home
+// screen follows them.
+std::unique_ptr<TestFlow> s_flow;
+
+TestFlow& testFlow()
+{
+    if (!s_flow) {
+        s_flow = std::make_unique<TestFlow>();
+        RunReports::follow(*s_flow);
+    }
+    return *s_flow;
+}
+
 // A patient run started as the road starts it, its report followed.
 std::shared_ptr<ImmuneEnd> startedRun(const TestSession& session)
 {
-    auto end = std::make_shared<ImmuneEnd>(session, ImmPatientTest);
-    RunReports::follow(*end);
-    end->start();
-    return end;
+    return testFlow().startImmune(session, ImmPatientTest);
 }
 
 } // namespace
@@ -99,6 +110,8 @@ class TestFlowScreens : public QObject
     Q_OBJECT
 
 private slots:
+    // The runs a test started end with it.
+    void cleanup() { s_flow.reset(); }
     void cardCheck_data();
     void cardCheck();
     void everyReaderDeliversTheCard_data();
@@ -477,7 +490,7 @@ void TestFlowScreens::countdownOfATestTakenUp()
     session.card = card;
     session.resumed = true;
     session.record.setDateTime(Clock::now());
-    ImmCheckDialog screen(startedRun(session), nullptr);
+    ImmCheckDialog screen(testFlow(), startedRun(session), nullptr);
     QCOMPARE(screen.plannedSeconds(), 1234);
     QCOMPARE(screen.remainingText(), QStringLiteral("20:34"));
     screen.show();
@@ -569,7 +582,7 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
             qWarning() << "no power-off";
         report->close();
     });
-    ImmCheckDialog screen(startedRun(session), nullptr);
+    ImmCheckDialog screen(testFlow(), startedRun(session), nullptr);
     screen.show();
     QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
     QCOMPARE(bench.powerCuts, 1);
@@ -603,7 +616,7 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
                 })
         .press("myMessageBox", yes())
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen = std::make_unique<ImmCheckDialog>(startedRun(session), nullptr);
+    auto screen = std::make_unique<ImmCheckDialog>(testFlow(), startedRun(session), nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
@@ -629,14 +642,14 @@ void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
     ModalDriver driver(20000);
     driver
         .expect("ImmCheckDialog",
-                [](QWidget* w) { static_cast<ImmCheckDialog*>(w)->thread().Stop(); })
+                [](QWidget* w) { static_cast<ImmCheckDialog*>(w)->runEnd().thread().Stop(); })
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    auto screen = std::make_unique<ImmCheckDialog>(startedRun(session), nullptr);
+    auto screen = std::make_unique<ImmCheckDialog>(testFlow(), startedRun(session), nullptr);
     QSignalSpy finished(screen.get(), &ImmCheckDialog::finished);
     screen->exec();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(int(screen->thread().GetiQCErrType()), 0);
+    QCOMPARE(int(screen->runEnd().thread().GetiQCErrType()), 0);
     QVERIFY(screen->outcome().failed);
     QVERIFY(!classesSeen(driver).contains("myMessageBoxtwo"));
 }
@@ -666,7 +679,7 @@ void TestFlowScreens::runKeepsItsSession()
     ModalDriver driver(20000);
     driver.ignore("ImmCheckDialog")
         .press("ImmCheckResultDialog", caption("ImmCheckResultDialog", "进 舱"));
-    ImmCheckDialog screen(startedRun(road), nullptr);
+    ImmCheckDialog screen(testFlow(), startedRun(road), nullptr);
     ImmCodeInfo next = card;
     next.projectindex = 5;
     next.serial = 88;

@@ -15,6 +15,7 @@
 #include "screens/selectspeciesdialog.h"
 #include "settings/ui/paneltypehelpdialog.h"
 #include "store/sqliteinterface.h"
+#include "testflow/runend.h"
 #include "testflow/ui/inputlotnodialog.h"
 #include "testflow/ui/selectcontroltypedialog.h"
 #include "testflow/ui/selectswatchtypedialog.h"
@@ -290,7 +291,8 @@ void TestChoosers::controlTypeAndLot()
         QCOMPARE(session.controlType, choice);
     }
     ProjectInfo panel;
-    ProjectThread run(&panel);
+    // The run the lot screen offers to cancel; it never starts.
+    BiochemistryEnd run(panel, {}, QCTest, TestSession());
     for (const QString& typed : {QString(), QStringLiteral("QC-2024")}) {
         AnalyzeResult record;
         InputLOTNODialog lot(run, record, nullptr);
@@ -309,7 +311,7 @@ void TestChoosers::controlTypeAndLot()
             ModalDriver::pressButton(&lot, caption("InputLOTNODialog", "下 一 步"));
         });
         QCOMPARE(lot.exec(), int(QDialog::Accepted));
-        QVERIFY(!run.cancelled());
+        QVERIFY(!run.worker()->cancelled());
         QCOMPARE(record.getLotNo(), typed.isEmpty() ? QStringLiteral("-1") : typed);
     }
 }

@@ -13,8 +13,8 @@
 #include "run/projectthread.h"
 #include "run/testactivity.h"
 #include "screens/patientinformationdialog.h"
-#include "testflow/runend.h"
 #include "sim/simqrcamera.h"
+#include "testflow/runend.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,7 +64,8 @@ private slots:
 private:
     std::unique_ptr<FlowBench> m_bench;
     ProjectInfo m_panel;
-    std::unique_ptr<ProjectThread> m_run;
+    // The run the forms offer to cancel; it never starts.
+    std::unique_ptr<BiochemistryEnd> m_run;
     PatientInfo m_patient;
     // Lets a run held at its start go on.
     QSemaphore m_runHeld;
@@ -77,7 +78,7 @@ void TestPatientForm::init()
     // The name fields' pinyin keyboard reads the dictionary.
     QVERIFY(TestRoot::writeFile(m_bench->root.app(QStringLiteral("pinyin/ziku")),
                                 TestRoot::readFile(UiTest::builtFile("pinyin/ziku"))));
-    m_run = std::make_unique<ProjectThread>(&m_panel);
+    m_run = std::make_unique<BiochemistryEnd>(m_panel, QStringList(), PatientTest, TestSession());
     m_patient.clear();
     ScanRouting::reset();
 }
@@ -301,7 +302,7 @@ void TestPatientForm::cancelStopsTheRun()
     ProjectThread& run = *end.worker();
     // A run still held when a check fails is let go before its end goes.
     const auto letGo = qScopeGuard([this] { m_runHeld.release(); });
-    PatientInformationDialog form(run, m_patient, nullptr);
+    PatientInformationDialog form(end, m_patient, nullptr);
     connect(&form, &PatientInformationDialog::cancelConfirmed, &end, &RunEnd::cancel);
     ModalDriver driver;
     driver.expect("PatientInformationDialog", [&run](QWidget* w) {

@@ -9,9 +9,11 @@
 #include "factory/remotestart.h"
 #include "factory/vx_httpservermodule.h"
 #include "report/ui/checkresultdialog.h"
+#include "run/httprunstatus.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
 #include "shell/ui/mainwindow.h"
+#include "testflow/testflow.h"
 #include "testflow/ui/checkdialog.h"
 
 using namespace RunFixture;
@@ -60,6 +62,7 @@ private slots:
     void remoteQcRunKeepsItsLotAndRefusesASecondStart();
     void remoteCancelReachesTheRunAndItsReport();
     void cancelBeforeAnyStart();
+    void remoteRunNeedsNoScreen();
 };
 
 void TestRemoteStart::scriptOfARemoteStart_data()
@@ -157,8 +160,8 @@ void TestRemoteStart::remoteQcRunKeepsItsLotAndRefusesASecondStart()
             watch.reportClosed();
         });
     home.Slots_StartHttpProject();
+    QVERIFY(driver.waitDone(180000));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QVERIFY(driver.done());
     QCOMPARE(runScreens, 1);
     QVERIFY(watch.walkEnded);
 
@@ -198,7 +201,8 @@ void TestRemoteStart::remoteCancelReachesTheRunAndItsReport()
                 [&](QWidget* screen) {
                     watch.seen(screen);
                     QVERIFY(watch.run);
-                    mixing = TestWait::until([&] { return watch.run->thread().isMixing(); });
+                    mixing =
+                        TestWait::until([&] { return watch.run->runEnd().worker()->isMixing(); });
                     home.Slots_CancelHttpProject();
                 })
         .ignore("CheckCancelDialog")
@@ -208,8 +212,8 @@ void TestRemoteStart::remoteCancelReachesTheRunAndItsReport()
             watch.reportClosed();
         });
     home.Slots_StartHttpProject();
+    QVERIFY(driver.waitDone(180000));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
-    QVERIFY(driver.done());
     QVERIFY(mixing);
     QVERIFY(watch.outcome.cancelled);
     QVERIFY(!watch.outcome.failed);
@@ -233,6 +237,59 @@ void TestRemoteStart::cancelBeforeAnyStart()
     QCOMPARE(ModalDriver::openDialogs(), before);
     QVERIFY(!TestActivity::biochemistry());
     FlowBench::resetAll();
+}
+
+// The PC's run goes through the test flow alone, with no screen: the PC
+// reads its state while it runs, its record is stored once it has ended,
+// and the PC's result query answers with it. A cancel that comes after the
+// end finds nothing left to cancel.
+void TestRemoteStart::remoteRunNeedsNoScreen()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    decodedDisc(61, "gangongjiancha");
+    VX_HttpServerModule* server = VX_HttpServerModule::lanServer();
+    QVERIFY(server);
+    QVERIFY(server->transport().start(0));
+    HttpRunStatus::set(HttpProjectStatus::afterReset());
+    const QList<QWidget*> before = ModalDriver::openDialogs();
+
+    TestFlow flow;
+    std::shared_ptr<BiochemistryEnd> remote;
+    connect(&flow, &TestFlow::remoteRunStarted, this,
+            [&remote](std::shared_ptr<BiochemistryEnd> started) { remote = std::move(started); });
+    flow.setRemoteQC(false);
+    flow.startRemote();
+    QVERIFY(remote);
+    QVERIFY(remote->worker()->isRunning());
+    QCOMPARE(HttpRunStatus::get().analyzetype, int(PatientTest));
+    QVERIFY(TestWait::until([&] { return remote->ended(); }));
+    QCOMPARE(remote->finished().ending, ResultPipeline::Ending::Reported);
+    QVERIFY(remote->finished().stored);
+    QCOMPARE(HttpRunStatus::get().status, QStringLiteral("DONE"));
+    const QString db = bench.root.app(SqliteInterface::kFileName);
+    QCOMPARE(run("sqlite3", {db, "select count(*) from PanelChkResult"}).trimmed(),
+             QByteArray("1"));
+
+    const QReturn answer = server->RequestParse({{"RequestName", "GetProjectResult"}});
+    QCOMPARE(answer.returnValue, 1);
+    QCOMPARE(answer.values.value("errCode").toString(), QStringLiteral("0000"));
+    QCOMPARE(answer.values.value("timestampValue"),
+             QVariant(AnalyzeResult::GetTimestamp(remote->session().record.getDateTime())));
+    const QString report = answer.values.value("reportInfo").toString();
+    QVERIFY2(report.contains(QStringLiteral("OBX")), qPrintable(report));
+    QCOMPARE(ModalDriver::openDialogs(), before);
+
+    flow.cancelRemote();
+    QVERIFY(!remote->outcome().cancelled);
+    QCOMPARE(run("sqlite3", {db, "select count(*) from PanelChkResult"}).trimmed(),
+             QByteArray("1"));
+    server->transport().stop();
+    StartMode::setProjectTest(false);
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
 }
 
 QTEST_MAIN(TestRemoteStart)

@@ -20,8 +20,10 @@
 #include "run/projectthread.h"
 #include "run/runarchive.h"
 #include "shell/linkedlist.h"
-#include "testflow/runend.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/runreports.h"
+#include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/replacementtexts.h"
 #include "testflow/ui/setcompensatedialog.h"
@@ -96,6 +98,7 @@ private slots:
     void cancelBeforeTheRunScreen();
     void remoteFailureNeedsNoScreen();
     void countdownKeepsItsMargin();
+    void endAfterItsScreenWentStoresOnce();
 };
 
 void TestRunFaults::implausibleDiscAndReplacementRequest_data()
@@ -194,7 +197,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
         QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
         watch.reportClosed();
     });
-    home.startRun(prepared);
+    home.handOver(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QVERIFY(watch.walkEnded);
@@ -262,15 +265,16 @@ void TestRunFaults::cancelWhileMixing()
     RunScreenWatch watch;
     ModalDriver driver(60000);
     driver.expect("PatientInformationDialog", fillPatientForm)
-        .expect("CheckDialog",
-                [&](QWidget* screen) {
-                    watch.seen(screen);
-                    auto* run = qobject_cast<CheckDialog*>(screen);
-                    QVERIFY(run);
-                    mixing = QTest::qWaitFor([run] { return run->thread().isMixing(); }, 60000);
-                    QVERIFY(
-                        ModalDriver::pressButton(screen, caption("CheckDialog", "取 消 检 测")));
-                })
+        .expect(
+            "CheckDialog",
+            [&](QWidget* screen) {
+                watch.seen(screen);
+                auto* run = qobject_cast<CheckDialog*>(screen);
+                QVERIFY(run);
+                mixing =
+                    QTest::qWaitFor([run] { return run->runEnd().worker()->isMixing(); }, 60000);
+                QVERIFY(ModalDriver::pressButton(screen, caption("CheckDialog", "取 消 检 测")));
+            })
         .press("myMessageBox", caption("myMessageBox", "是"))
         .expect("CheckCancelDialog",
                 [](QWidget* wait) { UiTest::saveToGallery(wait, "testflow", "CheckCancelDialog"); })
@@ -280,7 +284,7 @@ void TestRunFaults::cancelWhileMixing()
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
             watch.reportClosed();
         });
-    home.startRun(prepared);
+    home.handOver(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QVERIFY(mixing);
@@ -383,7 +387,7 @@ void TestRunFaults::cancelBeforeTheRunScreen()
         QVERIFY(!ModalDriver::findButton(screen, caption("CheckResultDialog", "下 一 页")));
         QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
     });
-    home.startRun(prepared);
+    home.handOver(prepared);
     QVERIFY(driver.waitDone(60000));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     // The whole panel would take minutes: the stop came from the cancel.
@@ -472,6 +476,48 @@ void TestRunFaults::countdownKeepsItsMargin()
     QSignalSpy wanted(end.get(), &RunEnd::reportWanted);
     end->cancel();
     QVERIFY(wanted.wait(60000));
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// The run screen goes while its run goes on (a road left early): the flow
+// keeps the run's end, which stores the record once and asks for one report.
+void TestRunFaults::endAfterItsScreenWentStoresOnce()
+{
+    FlowBench bench(1);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    const QList<QWidget*> before = ModalDriver::openDialogs();
+    TestFlow flow;
+    RunReports::follow(flow);
+    int reports = 0;
+    ModalDriver driver(180000);
+    driver.expect("CheckResultDialog", [&](QWidget* screen) {
+        ++reports;
+        QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
+    });
+    std::weak_ptr<BiochemistryEnd> watched;
+    {
+        std::shared_ptr<BiochemistryEnd> end = flow.startBiochemistry(prepared);
+        watched = end;
+        auto* screen = new CheckDialog(flow, end);
+        screen->show();
+        delete screen;
+    }
+    QVERIFY(!watched.expired());
+    QVERIFY(driver.waitDone(180000));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
+    // Once its report has closed the flow lets the end go, and nothing more
+    // is shown or stored.
+    QVERIFY(TestWait::until([&] { return watched.expired(); }));
+    QCOMPARE(reports, 1);
+    QCOMPARE(ModalDriver::openDialogs(), before);
+    QCOMPARE(run("sqlite3", {bench.root.app(SqliteInterface::kFileName),
+                             "select count(*) from PanelChkResult"})
+                 .trimmed(),
+             QByteArray("1"));
+    StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
 }

@@ -15,8 +15,8 @@
 #include "run/testsession.h"
 #include "screens/runprogress.h"
 #include "shell/linkedlist.h"
-#include "testflow/runend.h"
 #include "shell/ui/mainwindow.h"
+#include "testflow/runend.h"
 #include "widgets/reporttablewidget.h"
 
 #include <QLineEdit>
@@ -113,7 +113,7 @@ void TestRunToReport::biochemistryRunToTheReport()
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
             watch.reportClosed();
         });
-    home.startRun(prepared);
+    home.handOver(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QVERIFY(watch.walkEnded);
@@ -245,7 +245,7 @@ void TestRunToReport::qcRunToTheQcTable()
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
             watch.reportClosed();
         });
-    home.startRun(prepared);
+    home.handOver(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
     QVERIFY(watch.walkEnded);
@@ -308,7 +308,7 @@ void TestRunToReport::coagulationRunReportsFourClottingTimes()
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_coagulation");
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
         });
-    home.startRun(prepared);
+    home.handOver(prepared);
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join('\n')));
     QVERIFY(driver.done());
 

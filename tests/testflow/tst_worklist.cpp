@@ -9,6 +9,7 @@
 
 #include "links/pcconnect.h"
 #include "links/worklist.h"
+#include "testflow/testflow.h"
 #include "testflow/ui/hl7checkdialog.h"
 #include "testflow/worklistentry.h"
 
@@ -215,7 +216,8 @@ void TestWorklist::ageInDays()
 void TestWorklist::pagesAndRows()
 {
     setWorklist(5);
-    HL7CheckDialog screen;
+    TestFlow flow;
+    HL7CheckDialog screen(flow);
     screen.show();
     QCOMPARE(screen.pages()->count(), 2);
     QCOMPARE(screen.pages()->currentIndex(), 0);
@@ -245,13 +247,13 @@ void TestWorklist::pagesAndRows()
     QCOMPARE(screen.pages()->currentIndex(), 0);
 
     UiTest::setLanguage(2);
-    HL7CheckDialog english;
+    HL7CheckDialog english(flow);
     english.show();
     UiTest::saveToGallery(&english, "testflow", "HL7CheckDialog_page1_EN");
     QCOMPARE(english.currentTable()->horizontalHeaderItem(2)->text(), QString("Gender"));
 
     Worklist::resetInstanceForTest();
-    HL7CheckDialog empty;
+    HL7CheckDialog empty(flow);
     QCOMPARE(empty.pages()->count(), 0);
     QVERIFY(ModalDriver::pressButton(&empty, caption("HL7CheckDialog", "删 除")));
     QVERIFY(Worklist::Instance()->isEmpty());
@@ -263,7 +265,8 @@ void TestWorklist::pagesAndRows()
 void TestWorklist::touchChoosesTheEntryOfItsPage()
 {
     setWorklist(6);
-    HL7CheckDialog screen;
+    TestFlow flow;
+    HL7CheckDialog screen(flow);
     screen.show();
     QVERIFY(ModalDriver::pressButton(&screen, caption("HL7CheckDialog", "下 一 页")));
     QStringList prompt;
@@ -292,7 +295,8 @@ void TestWorklist::touchChoosesTheEntryOfItsPage()
 void TestWorklist::deleteAcrossPagesKeepsUnseenEntries()
 {
     setWorklist(6);
-    HL7CheckDialog screen;
+    TestFlow flow;
+    HL7CheckDialog screen(flow);
     screen.show();
     screen.checkBox(1)->setChecked(true);
     QVERIFY(ModalDriver::pressButton(&screen, caption("HL7CheckDialog", "下 一 页")));
@@ -316,7 +320,8 @@ void TestWorklist::deleteAcrossPagesKeepsUnseenEntries()
 void TestWorklist::linkThreadAppendsAreListed()
 {
     setWorklist(4);
-    HL7CheckDialog screen;
+    TestFlow flow;
+    HL7CheckDialog screen(flow);
     screen.show();
     screen.checkBox(0)->setChecked(true);
     QScopedPointer<QThread> link(QThread::create([] {
@@ -364,7 +369,8 @@ void TestWorklist::linkAddsWhileTheReportTakes()
 void TestWorklist::refreshDuringATouchKeepsTheTouchedTable()
 {
     setWorklist(2);
-    HL7CheckDialog screen;
+    TestFlow flow;
+    HL7CheckDialog screen(flow);
     screen.show();
     QPointer<QTableWidget> touched = screen.currentTable();
     bool aliveDuringTest = false;

@@ -56,6 +56,7 @@
 #include "shell/ui/progressbarsplashscreen.h"
 #include "shell/ui/startupfaultbox.h"
 #include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "testflow/ui/bluescanbarcodedialog.h"
 #include "testflow/ui/cascanbarcodedialog.h"
 #include "testflow/ui/checkdialog.h"
@@ -161,14 +162,13 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     session.card = m_bench->card(7, 84, 1234);
     session.resumed = true;
     session.record.setDateTime(Clock::now());
-    ImmProjectThread idleImmune;
-    idleImmune.setCodeInfo(session);
 
     ProjectInfo panel;
     QString script = ProjectInfo::kResourceFolder + QStringLiteral("gangongjiancha") +
                      ProjectInfo::kScriptSuffix;
     QVERIFY(panel.loadFile(script));
     ProjectThread idleRun(&panel);
+    TestFlow flow;
     QVector<CorrectInfo> corrections(panel.tests.size());
     QStringList testNames;
     QMap<QString, TestRes> results;
@@ -182,6 +182,9 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
     int lot = 250107;
     SampleTypeSelect offered{1, 1, 1};
     TestSession bioSession;
+    // The runs the forms offer to cancel; they never start.
+    BiochemistryEnd idleEnd(panel, testNames, PatientTest, bioSession);
+    ImmuneEnd idleImmuneEnd(session, ImmPatientTest);
     QStringList lots{QStringLiteral("240301"), QStringLiteral("240302")};
     QString panelName = QStringLiteral("gangongjiancha");
 
@@ -253,12 +256,12 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
         made("EnginecodeDialog",
              [&] { return new EnginecodeDialog(ignored, lot, panel, corrections, bioSession); }),
         pressed("PatientInformationDialog",
-                [&] { return new PatientInformationDialog(idleRun, bioSession.patient, nullptr); },
+                [&] { return new PatientInformationDialog(idleEnd, bioSession.patient, nullptr); },
                 "PatientInformationDialog", {"下 一 步"}),
         pressed("InputLOTNODialog",
-                [&] { return new InputLOTNODialog(idleRun, bioSession.record, nullptr); },
+                [&] { return new InputLOTNODialog(idleEnd, bioSession.record, nullptr); },
                 "InputLOTNODialog", {"取 消 检 测"}),
-        made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleRun, nullptr); }),
+        made("CheckCancelDialog", [&] { return new CheckCancelDialog(idleEnd, nullptr); }),
         made("SelectSwatchTypeDialog",
              [&] { return new SelectSwatchTypeDialog(offered, bioSession, nullptr); }),
         made("SelectDialog",
@@ -268,17 +271,21 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
                      items.append({i, QStringLiteral("P-%1").arg(i)});
                  return new SelectDialog(items);
              }),
-        pressing(screen<HL7CheckDialog>("HL7CheckDialog"), "HL7CheckDialog", {"删 除"}),
+        pressing(made("HL7CheckDialog", [&] { return new HL7CheckDialog(flow); }), "HL7CheckDialog",
+                 {"删 除"}),
         made("OutputChipDialog",
              [] { return new OutputChipDialog(PatientTest, AnalyzeResult(), nullptr); }),
         made("OutputChipDialog QC",
              [] { return new OutputChipDialog(QCTest, AnalyzeResult(), nullptr); }),
         pressed("CheckDialog",
                 [&] {
-                    auto end = std::make_shared<BiochemistryEnd>(panel, testNames, PatientTest,
-                                                                 bioSession);
-                    end->start(lot, false, corrections);
-                    return new CheckDialog(end);
+                    PreparedRun run;
+                    run.project = panel;
+                    run.tests = testNames;
+                    run.session = bioSession;
+                    run.lot = lot;
+                    run.corrections = corrections;
+                    return new CheckDialog(flow, BiochemistryEnd::startRun(run));
                 },
                 "CheckDialog", {"取 消 检 测"}),
         biochemistryReport("CheckResultDialog report", false, false, PatientTest),
@@ -297,18 +304,20 @@ void TestFlowCoverage::everyLookupIsTranslatedAndNoChineseShows()
              [&] { return new SelectTestModeDialog(session.immuneMode, nullptr); }),
         made("SelectPatienttypeDialog",
              [&] { return new SelectPatienttypeDialog(session.samePatient, nullptr); }),
-        pressed(
-            "ImmPatientInformationDialog",
-            [&] { return new ImmPatientInformationDialog(session.patient, &idleImmune, nullptr); },
-            "PatientInformationDialog", {"下 一 步"}),
+        pressed("ImmPatientInformationDialog",
+                [&] {
+                    return new ImmPatientInformationDialog(session.patient, &idleImmuneEnd,
+                                                           nullptr);
+                },
+                "PatientInformationDialog", {"下 一 步"}),
         pressed("ImmCheckDialog",
                 [&] {
-                    auto end = std::make_shared<ImmuneEnd>(session, ImmPatientTest);
-                    end->start();
-                    return new ImmCheckDialog(end, nullptr);
+                    return new ImmCheckDialog(flow, ImmuneEnd::startRun(session, ImmPatientTest),
+                                              nullptr);
                 },
                 "ImmCheckDialog", {"取 消 检 测"}),
-        made("ImmCheckCancelDialog", [&] { return new ImmCheckCancelDialog(idleImmune, nullptr); }),
+        made("ImmCheckCancelDialog",
+             [&] { return new ImmCheckCancelDialog(idleImmuneEnd, nullptr); }),
         immuneReport("ImmCheckResultDialog report", false, false, ImmPatientTest),
         // A quick test's report offers the next quick test on the tray-in.
         pressing(immuneReport("ImmCheckResultDialog quick", false, false, ImmPatientTest, 1),

@@ -2,8 +2,8 @@
 
 #include "run/testactivity.h"
 
-ImmCheckCancelDialog::ImmCheckCancelDialog(QThread& thread, QWidget* parent)
-    : CancelWaitDialog(thread, "ImmCheckCancelDialog", parent)
+ImmCheckCancelDialog::ImmCheckCancelDialog(const RunEnd& run, QWidget* parent)
+    : CancelWaitDialog(run, "ImmCheckCancelDialog", parent)
 {
     setWindowTitle(tr("Dialog"));
 }

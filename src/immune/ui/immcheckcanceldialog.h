@@ -10,7 +10,7 @@ class ImmCheckCancelDialog : public CancelWaitDialog
     Q_OBJECT
 
 public:
-    ImmCheckCancelDialog(QThread& thread, QWidget* parent);
+    ImmCheckCancelDialog(const RunEnd& run, QWidget* parent);
     ~ImmCheckCancelDialog() override;
 
 protected:

@@ -3,10 +3,10 @@
 #include "immcheckcanceldialog.h"
 #include "immfaultbox.h"
 
-#include "immune/immprojectthread.h"
 #include "run/testsession.h"
 #include "screens/runprogress.h"
 #include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
@@ -14,8 +14,9 @@
 
 #include <QPainter>
 
-ImmCheckDialog::ImmCheckDialog(std::shared_ptr<ImmuneEnd> end, QWidget* parent)
-    : BaseStyleDialog(parent), m_end(std::move(end)), m_planned(m_end->plannedSeconds())
+ImmCheckDialog::ImmCheckDialog(TestFlow& flow, std::shared_ptr<ImmuneEnd> end, QWidget* parent)
+    : BaseStyleDialog(parent), m_flow(flow), m_end(std::move(end)),
+      m_planned(m_end->plannedSeconds())
 {
     m_elapsedPicture =
         VXLPushButton::picture(QStringLiteral(":/images_43/checkprocess2")).toImage();
@@ -38,9 +39,9 @@ ImmCheckDialog::ImmCheckDialog(std::shared_ptr<ImmuneEnd> end, QWidget* parent)
 
 ImmCheckDialog::~ImmCheckDialog() = default;
 
-ImmProjectThread& ImmCheckDialog::thread() const
+int ImmCheckDialog::elapsedSeconds() const
 {
-    return m_end->thread();
+    return m_end->elapsedSeconds();
 }
 
 TestSession& ImmCheckDialog::session()
@@ -69,42 +70,39 @@ void ImmCheckDialog::InitDialog()
 
 QString ImmCheckDialog::remainingText() const
 {
-    return RunProgress::countdownText(qMax(m_planned - m_elapsed, 0));
+    return RunProgress::countdownText(qMax(m_planned - elapsedSeconds(), 0));
 }
 
 void ImmCheckDialog::paintEvent(QPaintEvent* event)
 {
     BaseStyleDialog::paintEvent(event);
     QPainter painter(this);
-    const double ratio = m_planned > 0 ? qMin(double(m_elapsed) / m_planned, 1.0) : 1.0;
-    RunProgress::paint(painter, qMax(m_planned - m_elapsed, 0), ratio, m_elapsedPicture,
+    const int elapsed = elapsedSeconds();
+    const double ratio = m_planned > 0 ? qMin(double(elapsed) / m_planned, 1.0) : 1.0;
+    RunProgress::paint(painter, qMax(m_planned - elapsed, 0), ratio, m_elapsedPicture,
                        m_remainingPicture);
 }
 
 void ImmCheckDialog::updatetime()
 {
-    if (thread().isTesting())
-        ++m_elapsed;
     repaint();
-    if (thread().GetProjectStep() == ImmProjectThread::StepEnded && !m_end->cancelled() &&
-        !m_end->failed())
+    if (m_end->faultPending())
         faultBox();
 }
 
 void ImmCheckDialog::faultBox()
 {
     myMessageBoxtwo box(QString(), 1, QString(), QString(), QString(), QString());
-    const QString code = ImmFaultBox::run(box, int(thread().GetiQCErrType()));
-    m_end->setFailed(code);
+    const QString code = ImmFaultBox::run(box, m_end->faultBits());
+    m_flow.fail(*m_end, code);
     // A stop that no fault bit explains has nothing to tell: rather than an
     // empty box, the watch goes on and the report takes the fault road.
     if (code.isEmpty() || box.exec() != 1)
         return;
-    m_end->endOnceStopped();
     pushButton_cancel->setEnabled(false);
     pushButton_back->setEnabled(false);
-    m_end->stop();
-    ImmCheckCancelDialog wait(thread(), this);
+    m_flow.stopAfterFault(*m_end);
+    ImmCheckCancelDialog wait(*m_end, this);
     wait.exec();
 }
 
@@ -113,8 +111,8 @@ void ImmCheckDialog::cancel()
     myMessageBox box(tr("确定取消检测?确定后检测卡将作废!"), 2, QString());
     if (box.exec() != 1)
         return;
-    m_end->cancel();
-    ImmCheckCancelDialog wait(thread(), this);
+    m_flow.cancel(*m_end);
+    ImmCheckCancelDialog wait(*m_end, this);
     wait.exec();
 }
 

@@ -8,13 +8,13 @@
 
 #include <memory>
 
-class ImmProjectThread;
 class ImmuneEnd;
+class TestFlow;
 class VXLPushButton;
 
-// The screen of one running immune test. The road creates and starts the
-// run's end (the run thread, the session and the record's finish) and hands
-// it here: the screen shows it. It counts the planned time down while the
+// The screen of one running immune test. The test flow creates and starts
+// the run's end (the run thread, the session and the record's finish) and
+// the road hands it here: the screen shows it. It counts the planned time down while the
 // module tests (the remaining time of a test taken up after a restart),
 // shows the fault box once when the run ends on a fault and lets the
 // operator cancel or leave the screen while the test goes on. The report
@@ -25,10 +25,9 @@ class ImmCheckDialog : public BaseStyleDialog
     Q_OBJECT
 
 public:
-    ImmCheckDialog(std::shared_ptr<ImmuneEnd> end, QWidget* parent);
+    ImmCheckDialog(TestFlow& flow, std::shared_ptr<ImmuneEnd> end, QWidget* parent);
     ~ImmCheckDialog() override;
 
-    ImmProjectThread& thread() const;
     // This test's session, as the run's end keeps it.
     TestSession& session();
     // The run's end, which finishes the record and asks for the report.
@@ -40,7 +39,7 @@ public:
     // What the run's end hands to the report.
     ImmRunResult outcome() const;
     int plannedSeconds() const { return m_planned; }
-    int elapsedSeconds() const { return m_elapsed; }
+    int elapsedSeconds() const;
     // The time left as shown ("20:34").
     QString remainingText() const;
 
@@ -60,13 +59,13 @@ protected:
 
 private:
     void InitDialog();
-    // The fault box of a run ended on a fault; once confirmed, the end stops
-    // the run, the cancel wait runs and only the run's stop is watched.
+    // The fault box of a run ended on a fault; once confirmed, the flow
+    // stops the run, the cancel wait runs and only the run's stop is watched.
     void faultBox();
 
     VXLPushButton* pushButton_cancel = nullptr;
     VXLPushButton* pushButton_back = nullptr;
-    int m_elapsed = 0;
+    TestFlow& m_flow;
     std::shared_ptr<ImmuneEnd> m_end;
     int m_planned = 0;
     QImage m_elapsedPicture;

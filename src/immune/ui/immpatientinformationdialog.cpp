@@ -2,7 +2,7 @@
 
 #include "immcheckcanceldialog.h"
 
-#include "immune/immprojectthread.h"
+#include "testflow/runend.h"
 #include "widgets/mymessagebox.h"
 
 namespace {
@@ -12,8 +12,8 @@ constexpr int kImmuneSpecies = 1;
 
 } // namespace
 
-ImmPatientInformationDialog::ImmPatientInformationDialog(PatientInfo& patient,
-                                                         ImmProjectThread* run, QWidget* parent)
+ImmPatientInformationDialog::ImmPatientInformationDialog(PatientInfo& patient, const RunEnd* run,
+                                                         QWidget* parent)
     : PatientInformationDialog(patient, kImmuneSpecies, parent), m_immRun(run)
 {
 }

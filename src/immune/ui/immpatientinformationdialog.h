@@ -2,7 +2,7 @@
 
 #include "screens/patientinformationdialog.h"
 
-class ImmProjectThread;
+class RunEnd;
 
 // The patient form of an immune test: the biochemistry test's form over the
 // test's patient, with the three species of the immune cards. Its cancel
@@ -16,12 +16,12 @@ class ImmPatientInformationDialog : public PatientInformationDialog
     Q_OBJECT
 
 public:
-    ImmPatientInformationDialog(PatientInfo& patient, ImmProjectThread* run, QWidget* parent);
+    ImmPatientInformationDialog(PatientInfo& patient, const RunEnd* run, QWidget* parent);
     ~ImmPatientInformationDialog() override;
 
 protected slots:
     void cancel() override;
 
 private:
-    ImmProjectThread* m_immRun;
+    const RunEnd* m_immRun;
 };

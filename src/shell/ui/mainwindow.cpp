@@ -17,12 +17,11 @@
 #include "shell/homerules.h"
 #include "shell/homeservices.h"
 #include "shell/immunestation.h"
-#include "testflow/runend.h"
 #include "shell/servicecontact.h"
-#include "shell/ui/runreports.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
+#include "testflow/runend.h"
 #include "testflow/ui/immuneroad.h"
 #include "testflow/ui/testroad.h"
 #include "update/updateprompts.h"
@@ -59,8 +58,9 @@ QString picturePath(const char* name)
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), immuneStation(new ImmuneStation(this)),
-      updatePrompts(new UpdatePrompts(this)), immuneRoad(std::make_unique<ImmuneRoad>(this))
+      updatePrompts(new UpdatePrompts(this)), immuneRoad(std::make_unique<ImmuneRoad>(this, flow))
 {
+    connectTestFlow();
     // The module's state answer is a hardware wait. The layout below may
     // already start it.
     immWaitTimer.setInterval(Clock::scaled(IMMUNE_WAIT_MS));
@@ -212,8 +212,6 @@ void MainWindow::connectImmuneRoad()
     connect(immuneRoad.get(), &ImmuneRoad::roadBegan, &noticeTimer, &QTimer::stop);
     connect(immuneRoad.get(), &ImmuneRoad::roadEnded, &noticeTimer, qOverload<>(&QTimer::start));
     connect(immuneRoad.get(), &ImmuneRoad::immuneButtonEnabled, this, &MainWindow::SetImmShow);
-    connect(immuneRoad.get(), &ImmuneRoad::runStarted, this,
-            [](ImmuneEnd* run) { RunReports::follow(*run); });
 }
 
 bool MainWindow::remindSponge()
@@ -669,5 +667,5 @@ bool MainWindow::ChkCameraExist()
 
 void MainWindow::Slots_SetIsQC(bool value)
 {
-    isQC = value;
+    flow.setRemoteQC(value);
 }

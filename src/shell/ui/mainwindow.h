@@ -1,7 +1,7 @@
 #pragma once
 
-#include "testflow/remoterun.h"
 #include "shell/ui/ui_main.h"
+#include "testflow/testflow.h"
 #include "update/updatetype.h"
 
 #include <QHash>
@@ -91,10 +91,10 @@ public:
     // Offers a downloaded update package that waits to be installed.
     void Update();
 
-    // The hand-over of the test roads: checks the disc in the rotor, runs
-    // the run screen (with the control-lot screen of a QC run) and through
-    // it the report.
-    void startRun(PreparedRun& run);
+    // The hand-over of the test roads: checks the disc in the rotor, has the
+    // test flow start the run, and runs the run screen (with the control-lot
+    // screen of a QC run) and through it the report.
+    void handOver(PreparedRun& run);
     // The test roads start here.
     void MWBioNewCheck();
     void MWImmNewCheck();
@@ -192,6 +192,9 @@ private:
     // Appends a screen to the biochemistry road's chain and returns its node.
     LinkedList* InsertLinkedList(QDialog* dialog);
     void connectImmuneRoad();
+    // The reports the test flow asks for, and the PC's runs it starts.
+    void connectTestFlow();
+    void showRemoteRun(const std::shared_ptr<BiochemistryEnd>& run);
     QRect faultBand() const;
     void paintFault(QPainter& painter);
     void paintNetwork(QPainter& painter);
@@ -205,10 +208,12 @@ private:
     // is laid out.
     ImmuneStation* immuneStation;
     UpdatePrompts* updatePrompts;
+    // Every test starts, is cancelled and ends through it; the roads and
+    // the run screens below hold it.
+    TestFlow flow;
     // A member rather than a child: the run screen it keeps is a child of
     // this window and must go before the window's children do.
     std::unique_ptr<ImmuneRoad> immuneRoad;
-    RemoteRun remoteRun;
     // Built with the services' connections, once the screen is up.
     HomeDevices* devices = nullptr;
     QTimer clockTimer;
@@ -220,7 +225,6 @@ private:
     QPointer<PleaseWaitWidget> updateWait;
     updateType updateKind = UPDATE_NONE;
     MotorSpeedRecord* speedRecord = nullptr;
-    bool isQC = false;
     QTimer immWaitTimer;
     QPixmap wifiPicture;
     QPixmap n3gPicture;

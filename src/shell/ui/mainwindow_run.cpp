@@ -5,15 +5,14 @@
 #include "cloud/calibrationdownload.h"
 #include "instrument/motorspeedrecord.h"
 #include "links/worklist.h"
-#include "run/projectthread.h"
 #include "run/testactivity.h"
 #include "run/testsession.h"
-#include "screens/checkcanceldialog.h"
 #include "screens/patientformhold.h"
 #include "screens/patientinformationdialog.h"
 #include "shell/linkedlist.h"
-#include "testflow/runend.h"
 #include "shell/ui/runreports.h"
+#include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "testflow/ui/checkdialog.h"
 #include "testflow/ui/hl7checkdialog.h"
 #include "testflow/ui/inputlotnodialog.h"
@@ -24,7 +23,7 @@
 
 #include <QDebug>
 
-void MainWindow::startRun(PreparedRun& run)
+void MainWindow::handOver(PreparedRun& run)
 {
     if (speedRecord)
         speedRecord->setRunFolder(run.session.dataFolder);
@@ -33,13 +32,13 @@ void MainWindow::startRun(PreparedRun& run)
         return;
     }
     TestActivity::setBiochemistry(true);
-    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
-    RunReports::follow(*end);
-    QSharedPointer<CheckDialog> screen(new CheckDialog(end, this));
+    const std::shared_ptr<BiochemistryEnd> end = flow.startBiochemistry(run);
+    QSharedPointer<CheckDialog> screen(new CheckDialog(flow, end, this));
     connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
+    const auto cancel = [this, run = end.get()] { flow.cancel(*run); };
     if (run.type == QCTest) {
-        InputLOTNODialog lot(*end->worker(), end->session().record, this);
-        connect(&lot, &InputLOTNODialog::cancelConfirmed, end.get(), &RunEnd::cancel);
+        InputLOTNODialog lot(*end, end->session().record, this);
+        connect(&lot, &InputLOTNODialog::cancelConfirmed, end.get(), cancel);
         connect(screen.data(), &CheckDialog::finished, &lot, &QDialog::close);
         if (lot.exec() == QDialog::Accepted)
             screen->exec();
@@ -48,14 +47,22 @@ void MainWindow::startRun(PreparedRun& run)
     checkDialog = screen;
     // The patient form comes first, while the run goes on; it goes once the
     // run screen has finished with the report, which waits for it.
-    auto* patient = new PatientInformationDialog(*end->worker(), end->session().patient, this);
-    end->setHold(PatientFormHold::whileOpen(patient, end.get()));
-    connect(patient, &PatientInformationDialog::cancelConfirmed, end.get(), &RunEnd::cancel);
+    auto* patient = new PatientInformationDialog(*end, end->session().patient, this);
+    flow.holdReport(*end, PatientFormHold::whileOpen(patient, end.get()));
+    connect(patient, &PatientInformationDialog::cancelConfirmed, end.get(), cancel);
+    connect(patient, &PatientInformationDialog::patientConfirmed, end.get(),
+            [this, run = end.get()](const PatientInfo& typed) { flow.takePatient(*run, typed); });
     connect(screen.data(), &CheckDialog::finished, patient, &QObject::deleteLater);
     bioChain = nullptr;
     InsertLinkedList(patient);
     InsertLinkedList(screen.data());
     TestRoad::walkChain(bioChain, *screen);
+}
+
+void MainWindow::connectTestFlow()
+{
+    RunReports::follow(flow);
+    connect(&flow, &TestFlow::remoteRunStarted, this, &MainWindow::showRemoteRun);
 }
 
 LinkedList* MainWindow::InsertLinkedList(QDialog* dialog)
@@ -81,9 +88,7 @@ void MainWindow::MWBioNewCheck()
     }
     CalibrationDownload::Instance()->requestCalibrateData(0);
     if (!Worklist::Instance()->isEmpty()) {
-        QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(this));
-        connect(worklist.data(), &HL7CheckDialog::runStarted, this,
-                [](BiochemistryEnd* run) { RunReports::follow(*run); });
+        QSharedPointer<HL7CheckDialog> worklist(new HL7CheckDialog(flow, this));
         worklist->exec();
     } else if (TestActivity::biochemistry()) {
         if (checkDialog)
@@ -92,7 +97,7 @@ void MainWindow::MWBioNewCheck()
         TestRoad::checkPaper();
         PreparedRun run;
         if (TestRoad::prepareBiochemistry(this, run))
-            startRun(run);
+            handOver(run);
     }
     noticeTimer.start();
 }
@@ -114,50 +119,29 @@ void MainWindow::MWQCChk()
         CalibrationDownload::Instance()->requestCalibrateData(0);
         PreparedRun run;
         if (TestRoad::prepareQC(this, run))
-            startRun(run);
+            handOver(run);
     }
     noticeTimer.start();
 }
 
 void MainWindow::Slots_StartHttpProject()
 {
-    RemoteStart::Prepared prepared;
-    if (!remoteRun.prepare(isQC, prepared))
-        return;
-    TestSession& session = prepared.session;
-    TestRoad::stampTest(prepared.project, session);
+    flow.startRemote();
+}
+
+// The PC's run is shown as any other while it goes on; the flow finishes
+// its record, whether or not this screen is still open.
+void MainWindow::showRemoteRun(const std::shared_ptr<BiochemistryEnd>& run)
+{
     if (speedRecord)
-        speedRecord->setRunFolder(session.dataFolder);
-    remoteRun.stamped(session.record);
-    // No loading screen on this road (no dark values were collected) and no
-    // retest items chosen.
-    PreparedRun run;
-    run.session = session;
-    run.lot = prepared.lot;
-    run.project = prepared.project;
-    run.corrections = prepared.corrections;
-    run.type = isQC ? QCTest : PatientTest;
-    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
-    RunReports::follow(*end);
-    // A cancel once the end has gone finds the record finished: nothing to do.
-    remoteRun.began(end->worker(), [owner = std::weak_ptr<BiochemistryEnd>(end)] {
-        if (const std::shared_ptr<BiochemistryEnd> live = owner.lock())
-            live->cancel();
-    });
-    // The PC's run is shown as any other; the record is finished by its end.
-    QSharedPointer<CheckDialog> screen(new CheckDialog(end, nullptr));
-    connect(screen.data(), &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
-    qInfo() << "Step: CheckStart";
-    screen->exec();
-    qInfo() << "Step: Stay";
-    remoteRun.ended();
+        speedRecord->setRunFolder(run->session().dataFolder);
+    auto* screen = new CheckDialog(flow, run, nullptr);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    connect(screen, &CheckDialog::trdfinished, this, &MainWindow::Stopspeedrecord);
+    screen->show();
 }
 
 void MainWindow::Slots_CancelHttpProject()
 {
-    ProjectThread* worker = remoteRun.cancel();
-    if (!worker)
-        return;
-    CheckCancelDialog wait(*worker, nullptr);
-    wait.exec();
+    flow.cancelRemote();
 }

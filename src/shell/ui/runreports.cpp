@@ -3,34 +3,34 @@
 #include "immune/ui/immcheckresultdialog.h"
 #include "report/ui/checkresultdialog.h"
 #include "testflow/runend.h"
+#include "testflow/testflow.h"
 
 namespace RunReports {
 
-void follow(BiochemistryEnd& end)
+void follow(TestFlow& flow)
 {
-    QObject::connect(&end, &RunEnd::reportWanted, &end, [&end] { show(end); });
+    QObject::connect(&flow, &TestFlow::biochemistryReportWanted, &flow,
+                     [&flow](BiochemistryEnd* end) { show(flow, *end); });
+    QObject::connect(&flow, &TestFlow::immuneReportWanted, &flow,
+                     [&flow](ImmuneEnd* end) { show(flow, *end); });
 }
 
-void follow(ImmuneEnd& end)
-{
-    QObject::connect(&end, &RunEnd::reportWanted, &end, [&end] { show(end); });
-}
-
-void show(BiochemistryEnd& end)
+void show(TestFlow& flow, BiochemistryEnd& end)
 {
     auto* report = new CheckResultDialog(end.finished(), end.outcome(), end.type());
-    QObject::connect(report, &CheckResultDialog::finished, &end, &RunEnd::reportClosed);
+    QObject::connect(report, &CheckResultDialog::finished, &end,
+                     [&flow, &end] { flow.reportClosed(end); });
     report->exec();
     delete report;
 }
 
 // The immune report deletes itself once closed.
-void show(ImmuneEnd& end)
+void show(TestFlow& flow, ImmuneEnd& end)
 {
     auto* report =
         new ImmCheckResultDialog(end.finished(), end.session(), end.outcome(), end.type(), nullptr);
     QObject::connect(report, &ImmCheckResultDialog::finished, &end,
-                     [&end, report] { end.reportClosed(report->nextTestAsked()); });
+                     [&flow, &end, report] { flow.reportClosed(end, report->nextTestAsked()); });
     report->exec();
 }
 

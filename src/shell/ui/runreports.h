@@ -2,18 +2,19 @@
 
 class BiochemistryEnd;
 class ImmuneEnd;
+class TestFlow;
 
-// The report screens of the runs the roads have finished: a run's end asks
-// for its report once the record went through the pipeline, and the screen
-// shows and prints the pipeline's outcome. The end learns when it closed.
+// The report screens of the runs the test flow has finished: the flow asks
+// for a run's report once the record went through the pipeline, and the
+// screen shows and prints the pipeline's outcome. The flow learns when it
+// closed.
 namespace RunReports {
 
-// From now on the end's report opens when the end asks for it.
-void follow(BiochemistryEnd& end);
-void follow(ImmuneEnd& end);
+// From now on each report the flow asks for opens.
+void follow(TestFlow& flow);
 
 // The report screen of an ended run, at once.
-void show(BiochemistryEnd& end);
-void show(ImmuneEnd& end);
+void show(TestFlow& flow, BiochemistryEnd& end);
+void show(TestFlow& flow, ImmuneEnd& end);
 
 } // namespace RunReports

@@ -5,14 +5,14 @@
 #include "cloud/networkstate.h"
 #include "config/interfacelanguage.h"
 #include "report/ui/tipdialog.h"
-#include "run/projectthread.h"
+#include "run/runerrorcodes.h"
 #include "run/testsession.h"
 #include "screens/checkcanceldialog.h"
 #include "screens/runprogress.h"
-#include "testflow/runend.h"
 #include "testflow/replacementrequest.h"
 #include "testflow/roaddevices.h"
-#include "run/runerrorcodes.h"
+#include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "testflow/ui/replacementtexts.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
@@ -23,9 +23,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-CheckDialog::CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent)
-    : BaseStyleDialog(parent), m_end(std::move(end)), m_worker(m_end->worker()),
-      m_type(m_end->type())
+CheckDialog::CheckDialog(TestFlow& flow, std::shared_ptr<BiochemistryEnd> end, QWidget* parent)
+    : BaseStyleDialog(parent), m_flow(flow), m_end(std::move(end)), m_type(m_end->type())
 {
     m_planned = m_end->plannedSeconds();
     m_elapsedPicture =
@@ -43,7 +42,7 @@ CheckDialog::CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent)
     connect(m_end.get(), &RunEnd::polled, this, &CheckDialog::updatetime);
     connect(m_end.get(), &BiochemistryEnd::runFailed, this, &CheckDialog::failedRun);
     connect(m_end.get(), &RunEnd::done, this, &CheckDialog::finish);
-    connect(m_worker.get(), &ProjectThread::stopmotorRecord, this, &CheckDialog::trdfinished);
+    connect(m_end.get(), &BiochemistryEnd::motorRecordStopped, this, &CheckDialog::trdfinished);
 
     m_replacement = new ReplacementRequest(this);
     connect(m_replacement, &ReplacementRequest::acknowledged, this,
@@ -54,16 +53,6 @@ CheckDialog::CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent)
 CheckDialog::~CheckDialog()
 {
     closeWait();
-}
-
-std::shared_ptr<ProjectThread> CheckDialog::worker() const
-{
-    return m_worker;
-}
-
-ProjectThread& CheckDialog::thread() const
-{
-    return *m_worker;
 }
 
 QString CheckDialog::endOfRunCode() const
@@ -138,7 +127,7 @@ void CheckDialog::failedRun()
 
 void CheckDialog::Finshed()
 {
-    m_end->pause();
+    m_flow.pause(*m_end);
     if (underHttpControl()) {
         stopAndWait();
         return;
@@ -155,11 +144,10 @@ void CheckDialog::stopAndWait()
     if (m_stopping)
         return;
     m_stopping = true;
-    m_end->endOnceStopped();
     pushButton_cancel->setEnabled(false);
     pushButton_back->setEnabled(false);
-    m_end->stop();
-    CheckCancelDialog wait(*m_worker, this);
+    m_flow.stopAfterFault(*m_end);
+    CheckCancelDialog wait(*m_end, this);
     wait.exec();
 }
 
@@ -192,12 +180,10 @@ void CheckDialog::offerReplacement()
 
 bool CheckDialog::sendReplacementRequest()
 {
-    ReplacementRequest::complete(m_end->session(), m_end->panel().panelid, *m_worker);
-
     m_wait = new PleaseWaitWidget(tr("提交中"), 0, this);
     m_wait->show();
     QCoreApplication::processEvents();
-    m_replacement->send(m_end->session().record);
+    m_replacement->send(m_end->completeForReplacement());
     m_requestPending = true;
     m_requestTimer.start();
     return true;
@@ -252,8 +238,8 @@ void CheckDialog::cancel()
     myMessageBox ask(tr("确定取消检测?确定后盘片将作废!"), 2, QString());
     if (ask.exec() != 1)
         return;
-    m_end->cancel();
-    CheckCancelDialog wait(*m_worker, this);
+    m_flow.cancel(*m_end);
+    CheckCancelDialog wait(*m_end, this);
     wait.exec();
 }
 

@@ -11,18 +11,18 @@
 #include <memory>
 
 class BiochemistryEnd;
+class TestFlow;
 class PleaseWaitWidget;
-class ProjectThread;
 class ReplacementRequest;
 class VXLPushButton;
 
-// The screen of one running biochemistry or QC disc run. The road has the
-// run's end (the panel copy, the worker on it, the session and the record's
-// finish) made and started and hands it here: the screen shows it. Each
-// second of the run the screen shows the end's countdown; a failure the end
-// found is explained to the operator (with the replacement-disc offer for
-// some codes) before the end stops the worker and the cancel wait watches
-// it stop; a confirmed cancel is the end's to carry out as well. The
+// The screen of one running biochemistry or QC disc run. The test flow has
+// the run's end (the panel copy, the worker on it, the session and the
+// record's finish) made and started, and the road hands it here: the screen
+// shows it. Each second of the run the screen shows the end's countdown; a
+// failure the end found is explained to the operator (with the
+// replacement-disc offer for some codes) before the flow stops the run and
+// the cancel wait watches it stop; a confirmed cancel goes to the flow too. The
 // report screen opens when the end asks for it (reportWanted), and its
 // close ends the screen.
 class CheckDialog : public BaseStyleDialog
@@ -30,7 +30,7 @@ class CheckDialog : public BaseStyleDialog
     Q_OBJECT
 
 public:
-    explicit CheckDialog(std::shared_ptr<BiochemistryEnd> end, QWidget* parent = nullptr);
+    CheckDialog(TestFlow& flow, std::shared_ptr<BiochemistryEnd> end, QWidget* parent = nullptr);
     ~CheckDialog() override;
 
     // The run's end, which finishes the record and asks for the report.
@@ -38,10 +38,6 @@ public:
 
     // The run's error code (the HTTP status reports it).
     QString GetErrorCode() const;
-    // The worker. It outlives the screen when a holder keeps it: the panel
-    // copy it runs on goes with it.
-    std::shared_ptr<ProjectThread> worker() const;
-    ProjectThread& thread() const;
     // The end-of-run code of a failed run (empty until then).
     QString endOfRunCode() const;
     // How the run went, with this screen's finding whether it failed; the
@@ -84,8 +80,8 @@ private:
     void closeWait();
     void prompt(const QString& text);
 
+    TestFlow& m_flow;
     std::shared_ptr<BiochemistryEnd> m_end;
-    std::shared_ptr<ProjectThread> m_worker;
     analyzetype m_type;
     int m_planned = 0;
     bool m_stopping = false;

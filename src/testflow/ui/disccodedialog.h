@@ -2,10 +2,10 @@
 
 #include "disc/correctinfo.h"
 #include "disc/dravikcode.h"
+#include "run/disccodecheck.h"
 #include "run/projectinfo.h"
 #include "run/testsession.h"
 #include "screens/codescreen.h"
-#include "run/disccodecheck.h"
 
 #include <QHash>
 #include <QMap>

@@ -10,6 +10,7 @@
 #include "run/testsession.h"
 #include "shell/linkedlist.h"
 #include "testflow/runend.h"
+#include "testflow/testflow.h"
 #include "testflow/worklistentry.h"
 #include "testflow/worklistfeed.h"
 #include "widgets/fonts.h"
@@ -38,7 +39,8 @@ QTableWidgetItem* centred(const QString& text)
 
 } // namespace
 
-HL7CheckDialog::HL7CheckDialog(QWidget* parent) : BaseStyleDialog(parent)
+HL7CheckDialog::HL7CheckDialog(TestFlow& flow, QWidget* parent)
+    : BaseStyleDialog(parent), m_flow(flow)
 {
     resize(480, 272);
     setWindowTitle(tr("Dialog"));
@@ -276,9 +278,8 @@ void HL7CheckDialog::NewCheck(const PatientGet& entry)
     }
     takePatient(run.session);
     run.type = PatientTest;
-    const std::shared_ptr<BiochemistryEnd> end = BiochemistryEnd::startRun(run);
-    emit runStarted(end.get());
-    QSharedPointer<CheckDialog> screen(new CheckDialog(end, this));
+    const std::shared_ptr<BiochemistryEnd> end = m_flow.startBiochemistry(run);
+    QSharedPointer<CheckDialog> screen(new CheckDialog(m_flow, end, this));
     connect(screen.data(), &CheckDialog::finished, this, &HL7CheckDialog::displayRDPatient);
     connect(screen.data(), &CheckDialog::trdfinished, this, &HL7CheckDialog::Stopspeedrecord);
     InsertLinkedList(screen.data());

@@ -9,12 +9,12 @@
 #include <QPointer>
 #include <QVector>
 
-class BiochemistryEnd;
 class CheckDialog;
 class MotorSpeedRecord;
 class QCheckBox;
 class QStackedWidget;
 class QTableWidget;
+class TestFlow;
 class VXLPushButton;
 struct LinkedList;
 
@@ -29,7 +29,7 @@ class HL7CheckDialog : public BaseStyleDialog
     Q_OBJECT
 
 public:
-    explicit HL7CheckDialog(QWidget* parent = nullptr);
+    explicit HL7CheckDialog(TestFlow& flow, QWidget* parent = nullptr);
     ~HL7CheckDialog() override;
 
     // The new-test sequence for worklist entry `entry`.
@@ -54,10 +54,6 @@ public:
     static const int TABLEWIDGET_GEOMETRY_H = 34;
     static const int ROWS_PER_PAGE = 4;
 
-signals:
-    // A run started: its end is to be followed to the report.
-    void runStarted(BiochemistryEnd* run);
-
 private slots:
     void displayRDPatient();
     void pageUp();
@@ -74,6 +70,7 @@ private:
     bool takeSampleType(TestSession& session);
     static void takePatient(TestSession& session);
 
+    TestFlow& m_flow;
     LinkedList* chainHead = nullptr;
     QTableWidget* tableWidget = nullptr;
     QMap<int, QCheckBox*> checkBoxes;

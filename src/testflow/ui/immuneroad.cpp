@@ -22,8 +22,9 @@
 #include "screens/patientformhold.h"
 #include "shell/immunestation.h"
 #include "shell/linkedlist.h"
-#include "testflow/runend.h"
 #include "testflow/roaddevices.h"
+#include "testflow/runend.h"
+#include "testflow/testflow.h"
 
 #include <QDateTime>
 #include <QScopedPointer>
@@ -48,7 +49,7 @@ bool accepted(QDialog* screen)
 
 } // namespace
 
-ImmuneRoad::ImmuneRoad(QWidget* homeScreen) : home(homeScreen)
+ImmuneRoad::ImmuneRoad(QWidget* homeScreen, TestFlow& testFlow) : home(homeScreen), flow(testFlow)
 {
     connect(&immResumeTimer, &QTimer::timeout, this, &ImmuneRoad::newImmcheckDialog);
 }
@@ -125,9 +126,8 @@ bool ImmuneRoad::prepareImmuneRun()
 ImmCheckDialog* ImmuneRoad::openImmuneRun()
 {
     TestActivity::setImmune(true);
-    const std::shared_ptr<ImmuneEnd> end = ImmuneEnd::startRun(immSession, ImmPatientTest);
-    emit runStarted(end.get());
-    immCheckDialog.reset(new ImmCheckDialog(end, home), &QObject::deleteLater);
+    const std::shared_ptr<ImmuneEnd> end = flow.startImmune(immSession, ImmPatientTest);
+    immCheckDialog.reset(new ImmCheckDialog(flow, end, home), &QObject::deleteLater);
     connect(immCheckDialog.data(), &ImmCheckDialog::finished, this, &ImmuneRoad::closeAllCheckdlg);
     return immCheckDialog.data();
 }
@@ -148,10 +148,10 @@ void ImmuneRoad::runImmuneStandard()
         return;
     ImmCheckDialog* run = openImmuneRun();
     ImmuneEnd& end = run->runEnd();
-    immPatientDialog = new ImmPatientInformationDialog(end.session().patient, &end.thread(), home);
-    end.setHold(PatientFormHold::whileOpen(immPatientDialog, &end));
+    immPatientDialog = new ImmPatientInformationDialog(end.session().patient, &end, home);
+    flow.holdReport(end, PatientFormHold::whileOpen(immPatientDialog, &end));
     connect(immPatientDialog.data(), &ImmPatientInformationDialog::cancelConfirmed, &end,
-            &RunEnd::cancel);
+            [this, &end] { flow.cancel(end); });
     connect(run, &ImmCheckDialog::finished, immPatientDialog.data(), &QObject::deleteLater);
     immChain = nullptr;
     InsertImmLinkedList(immPatientDialog);

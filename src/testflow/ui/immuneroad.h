@@ -14,6 +14,7 @@ class ImmuneEnd;
 class QDateTime;
 class QDialog;
 class QWidget;
+class TestFlow;
 struct LinkedList;
 
 // The immune test road beside the biochemistry one: the screens from the
@@ -28,7 +29,7 @@ class ImmuneRoad : public QObject
     Q_OBJECT
 
 public:
-    explicit ImmuneRoad(QWidget* home);
+    ImmuneRoad(QWidget* home, TestFlow& flow);
     ~ImmuneRoad() override;
 
     // The operator's press on the immune button.
@@ -45,8 +46,6 @@ signals:
     void roadBegan();
     void roadEnded();
     void immuneButtonEnabled(bool enable);
-    // A run started: its end is to be followed to the report.
-    void runStarted(ImmuneEnd* run);
 
 private slots:
     void Nexttest();
@@ -67,6 +66,7 @@ private:
     void takeUpHeldTest();
 
     QWidget* home;
+    TestFlow& flow;
     QTimer immResumeTimer;
     LinkedList* immChain = nullptr;
     // The run screen is kept after the road while the test goes on, and

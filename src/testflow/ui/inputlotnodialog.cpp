@@ -1,7 +1,6 @@
 #include "inputlotnodialog.h"
 
 #include "config/interfacelanguage.h"
-#include "run/projectthread.h"
 #include "screens/checkcanceldialog.h"
 #include "store/analyzeresult.h"
 #include "widgets/fonts.h"
@@ -13,8 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
-InputLOTNODialog::InputLOTNODialog(ProjectThread& thread, AnalyzeResult& record, QWidget* parent)
-    : QDialog(parent), m_thread(thread), m_record(record)
+InputLOTNODialog::InputLOTNODialog(const RunEnd& run, AnalyzeResult& record, QWidget* parent)
+    : QDialog(parent), m_run(run), m_record(record)
 {
     setObjectName(QStringLiteral("InputLOTNODialog"));
     resize(480, 272);
@@ -78,7 +77,7 @@ void InputLOTNODialog::cancel()
     if (box.exec() != 1)
         return;
     emit cancelConfirmed();
-    CheckCancelDialog wait(m_thread, this);
+    CheckCancelDialog wait(m_run, this);
     wait.exec();
 }
 

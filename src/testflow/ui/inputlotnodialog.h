@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class AnalyzeResult;
-class ProjectThread;
+class RunEnd;
 class QLineEdit;
 class VXLPushButton;
 
@@ -16,7 +16,7 @@ class InputLOTNODialog : public QDialog
     Q_OBJECT
 
 public:
-    InputLOTNODialog(ProjectThread& thread, AnalyzeResult& record, QWidget* parent);
+    InputLOTNODialog(const RunEnd& run, AnalyzeResult& record, QWidget* parent);
     ~InputLOTNODialog() override;
 
     static const int NUMBERINPUT_POS_X = 90;
@@ -41,7 +41,7 @@ private:
     VXLPushButton* pushButton_cancel = nullptr;
     VXLPushButton* pushButton_Next = nullptr;
     QLineEdit* lineEdit = nullptr;
-    ProjectThread& m_thread;
+    const RunEnd& m_run;
     AnalyzeResult& m_record;
     QString m_nextText;
     QString m_cancelText;

@@ -22,6 +22,7 @@
 #include "shell/homeservices.h"
 #include "shell/linkedlist.h"
 #include "testflow/roaddevices.h"
+#include "testflow/testflow.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/mymessageboxtwo.h"
 
@@ -237,12 +238,7 @@ bool readDisc(PreparedRun& run, QWidget* home)
 
 void stampTest(const ProjectInfo& project, TestSession& session)
 {
-    const QDateTime now = Clock::now();
-    session.record.setDateTime(now);
-    // Kept relative: every reader maps it, and mapping drops the trailing slash.
-    session.dataFolder = QStringLiteral("./TmpData/") + project.name +
-                         now.toString(QStringLiteral("#yyyyMMdd")) + QLatin1Char('/') +
-                         now.toString(QStringLiteral("hhmmss"));
+    TestFlow::stampTest(project, session);
 }
 
 bool loadDisc(PreparedRun& run, QWidget* home)
