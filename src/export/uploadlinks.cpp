@@ -37,6 +37,8 @@ UploadLinks::UploadLinks(QObject* parent) : QObject(parent)
     SocketThread* lis = SocketThread::Instance();
     connect(lis, &SocketThread::receiveright, this, &UploadLinks::lisAcknowledged);
     connect(lis, &SocketThread::receiveerror, this, &UploadLinks::lisRefused);
+    connect(&LinkManager::instance(), &LinkManager::linkError, this,
+            [this](LinkManager::Role role) { emit linkFailed(role); });
     if (VX_TcpClientModule* hub = hubClient()) {
         connect(hub, &VX_TcpClientModule::receiveright, this, &UploadLinks::hubAcknowledged);
         connect(hub, &VX_TcpClientModule::receiveerror, this, &UploadLinks::hubRefused);

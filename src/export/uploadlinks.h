@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/linkmanager.h"
 #include "store/analyzeresult.h"
 
 #include <QObject>
@@ -37,4 +38,7 @@ signals:
     void lisRefused();
     void hubAcknowledged();
     void hubRefused();
+    // A link a screen may be waiting on reported an error (logged already):
+    // the acknowledgement it waits for will not come.
+    void linkFailed(LinkManager::Role role);
 };

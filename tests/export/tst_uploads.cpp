@@ -413,6 +413,27 @@ void TstUploads::lis()
         QVERIFY(drive(driver, 2000));
     }
     QVERIFY(!sent().contains("P-5"));
+    // A LIS that drops the line: the link's error ends the wait at once
+    // with the failure, not with the acknowledgement's time-out.
+    QVERIFY(command("mode close"));
+    {
+        Single single(numbered("P-6", 1), 1);
+        ModalDriver driver(15000);
+        driver.ignore("PleaseWaitWidget");
+        answer(driver, output("未连接至目标网络!"));
+        single.dialog->uploadTcp();
+        QVERIFY(drive(driver));
+    }
+    WAIT_VERIFY(link->linkConnected);
+    {
+        UploadSelectDialog dialog({numbered("P-7", 1)}, 1);
+        dialog.show();
+        ModalDriver driver(15000);
+        driver.ignore("PleaseWaitWidget");
+        answer(driver, batch("未连接至目标网络！"));
+        dialog.uploadTcp();
+        QVERIFY(drive(driver));
+    }
     SocketThread::resetInstanceForTest();
     peer.send("quit");
     QVERIFY_PEER(peer);

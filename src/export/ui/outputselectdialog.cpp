@@ -52,6 +52,7 @@ OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLine
     connect(links, &UploadLinks::lisRefused, this, &OutputSelectDialog::ResetSend);
     connect(links, &UploadLinks::hubAcknowledged, this, &OutputSelectDialog::hubAcknowledged);
     connect(links, &UploadLinks::hubRefused, this, &OutputSelectDialog::hubRefused);
+    connect(links, &UploadLinks::linkFailed, this, &OutputSelectDialog::LinkFailed);
 }
 
 OutputSelectDialog::~OutputSelectDialog()
@@ -314,6 +315,25 @@ void OutputSelectDialog::ResultSuccess()
     m_awaited = -1;
     UploadRoads::closeBusy(waitWidget);
     if (UploadRoads::tell(tr("上传完成!")))
+        close();
+}
+
+void OutputSelectDialog::LinkFailed(LinkManager::Role role)
+{
+    using Role = LinkManager::Role;
+    const int failed = role == Role::Lis     ? Lis
+                       : role == Role::Hub   ? Lan
+                       : role == Role::Cloud ? Cloud
+                                             : -1;
+    if (failed < 0 || failed != m_awaited)
+        return;
+    ackTimer->stop();
+    m_awaited = -1;
+    UploadRoads::closeBusy(waitWidget);
+    const QString told = failed == Cloud ? tr("请到通信界面配置网络连接")
+                         : failed == Lis ? tr("未连接至目标网络!")
+                                         : tr("未连接至目标网络！");
+    if (UploadRoads::tell(told))
         close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/reporttext.h"
+#include "links/linkmanager.h"
 #include "store/analyzeresult.h"
 #include "widgets/basestyledialog.h"
 
@@ -68,6 +69,8 @@ public:
 public slots:
     void ResultSuccess();
     void Timeout();
+    // A link's error ends the wait on that link with its failure.
+    void LinkFailed(LinkManager::Role role);
     void pageup();
     void pagenext();
     void slots_checkButton();

@@ -57,6 +57,7 @@ UploadSelectDialog::UploadSelectDialog(RecordPages pages, int type, QWidget* par
     connect(links, &UploadLinks::lisRefused, this, &UploadSelectDialog::ResetSend);
     connect(links, &UploadLinks::hubAcknowledged, this, &UploadSelectDialog::LanResultSuccess);
     connect(links, &UploadLinks::hubRefused, this, &UploadSelectDialog::LanResetSend);
+    connect(links, &UploadLinks::linkFailed, this, &UploadSelectDialog::LinkFailed);
 }
 
 UploadSelectDialog::~UploadSelectDialog()
@@ -266,6 +267,23 @@ void UploadSelectDialog::LanResultSuccess()
 void UploadSelectDialog::LanResetSend()
 {
     resend(Lan);
+}
+
+void UploadSelectDialog::LinkFailed(LinkManager::Role role)
+{
+    using Role = LinkManager::Role;
+    const Road failed = role == Role::Lis     ? Lis
+                        : role == Role::Hub   ? Lan
+                        : role == Role::Cloud ? Cloud
+                                              : None;
+    if (failed == None || failed != m_road)
+        return;
+    ackTimer->stop();
+    m_road = None;
+    UploadRoads::closeBusy(waitWidget);
+    if (UploadRoads::tell(failed == Cloud ? tr("请到通信界面配置网络连接")
+                                          : tr("未连接至目标网络！")))
+        close();
 }
 
 // The wait is modal too: a box opened under it could not be answered.

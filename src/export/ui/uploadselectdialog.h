@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/linkmanager.h"
 #include "store/analyzeresult.h"
 #include "widgets/basestyledialog.h"
 
@@ -46,6 +47,8 @@ public slots:
     void uploadToServer();
     void ResultSuccess();
     void Timeout();
+    // A link's error ends the wait on that link with its failure.
+    void LinkFailed(LinkManager::Role role);
     void uploadTcp();
     void TcpResultSuccess();
     void ResetSend();
