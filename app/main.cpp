@@ -39,6 +39,7 @@
 #include "shell/ui/startupfaultbox.h"
 #include "store/sqliteinterface.h"
 #include "widgets/fonts.h"
+#include "widgets/picturesahead.h"
 #include "widgets/tscalibratedialog.h"
 
 #include <QApplication>
@@ -228,6 +229,7 @@ int main(int argc, char** argv)
     std::atexit(endThreads);
     const auto threadsEnded = qScopeGuard(endThreads);
     Fonts::install();
+    PicturesAhead::start();
     const QStringList arguments = SystemPaths::initFromArguments(QApplication::arguments());
     if (SystemPaths::isHostMode()) {
         SystemPaths::prepareHostTree();

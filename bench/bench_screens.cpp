@@ -144,6 +144,7 @@
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/numberinputpanel.h"
 #include "widgets/numberkeyboardwidget.h"
+#include "widgets/picturesahead.h"
 #include "widgets/pleasewaitwidget.h"
 #include "widgets/quenorpinyin.h"
 #include "widgets/showlongpicturedialog.h"
@@ -606,6 +607,8 @@ struct FirstOpenings
 // the program starts, then every other screen once in the seed's order.
 int openFirsts(int language, unsigned seed, const QString& only)
 {
+    // As the program starts.
+    PicturesAhead::start();
     MessagePrompt::setHandler([](const QString&, int) { return 1; });
     Instrument instrument(language);
     if (!instrument.ready)
@@ -718,6 +721,7 @@ int main(int argc, char** argv)
         BenchRow::fail("a process of first openings failed");
         return 1;
     }
+    PicturesAhead::start();
     MessagePrompt::setHandler([](const QString&, int) { return 1; });
     Instrument instrument(language);
     if (!instrument.ready) {

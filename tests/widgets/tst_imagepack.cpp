@@ -8,11 +8,13 @@
 
 #include "widgets/fonts.h"
 #include "widgets/longpicture.h"
+#include "widgets/picturesahead.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtMath>
 #include <QtTest>
 
@@ -159,6 +161,7 @@ private slots:
     void noPictureIsAFlatBlock();
     void picturesTheScreensComposeFitTogether();
     void absentPicturesStayAbsent();
+    void picturesReadAheadAreTheDecodedOnes();
     void contactSheets();
 
 private:
@@ -306,6 +309,30 @@ void TestImagePack::absentPicturesStayAbsent()
 {
     for (const char* path : {":/images/hospitaledit.png", ":/images/lineEdit_input.png"})
         QVERIFY2(!QFile::exists(QLatin1String(path)), path);
+}
+
+// The pictures a screen draws are decoded ahead, each the picture a screen
+// would decode itself; the start-up's and the seldom shown ones are not.
+void TestImagePack::picturesReadAheadAreTheDecodedOnes()
+{
+    QPixmapCache::clear();
+    const auto cached = [](const QString& file) {
+        QPixmap kept;
+        return QPixmapCache::find(file, &kept) ? kept : QPixmap();
+    };
+    PicturesAhead::start();
+    const QString last = QStringLiteral(":/images_43/checkprocess2.png");
+    QTRY_VERIFY(!cached(last).isNull());
+    for (const PackRow& row : m_rows) {
+        const QPixmap kept = cached(row.path());
+        const bool seldom = row.isPage() || row.kind == QLatin1String("splash") ||
+                            row.kind == QLatin1String("progress") ||
+                            row.kind == QLatin1String("steppage");
+        QVERIFY2(kept.isNull() == seldom, qPrintable(row.name));
+        if (!seldom)
+            QCOMPARE(kept.toImage(), QPixmap(row.path()).toImage());
+        QVERIFY2(cached(row.path(true)).isNull(), qPrintable(row.name));
+    }
 }
 
 namespace {
