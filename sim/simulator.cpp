@@ -52,7 +52,9 @@ bool Simulator::start()
 bool Simulator::startLinks()
 {
     m_links = std::make_unique<SimLinks>(m_root, m_peripherals->usb());
-    return m_links->serve();
+    const bool serving = m_links->serve();
+    m_publishedLinks.store(m_links.get(), std::memory_order_release);
+    return serving;
 }
 
 void Simulator::stop()
@@ -60,6 +62,7 @@ void Simulator::stop()
     // The control socket goes first: its requests reach every device.
     for (auto& server : m_servers)
         server->stop();
+    m_publishedLinks.store(nullptr, std::memory_order_release);
     m_links.reset();
     if (m_peripherals)
         m_peripherals->stop();

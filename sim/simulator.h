@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     // command socket. A test that plays them in its own process (SimLinks)
     // does not start them here.
     bool startLinks();
-    SimLinks* links() const { return m_links.get(); }
+    SimLinks* links() const { return m_publishedLinks.load(std::memory_order_acquire); }
 
 private:
     QString m_root;
@@ -55,4 +56,7 @@ private:
     std::unique_ptr<SimControl> m_control;
     std::unique_ptr<SimTouchPanel> m_touchPanel;
     std::unique_ptr<SimLinks> m_links;
+    // The control socket's thread answers before the links are started: it
+    // reaches them through this, once they are whole.
+    std::atomic<SimLinks*> m_publishedLinks{nullptr};
 };
